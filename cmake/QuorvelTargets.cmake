@@ -1,0 +1,51 @@
+# Compile settings shared by every target of our own.
+function(quorvel_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_KEYWORDS
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(QUORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A static library of one layer: quorvel_layer(NAME sources... LIBS libs...)
+function(quorvel_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  quorvel_target_options(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# Adds QML files and the C++ sources of QML-facing types to the one "Quorvel"
+# module, from any folder below src/:
+#   quorvel_qml(QML Foo.qml Bar.qml SOURCES FooModel.h FooModel.cpp)
+# The module itself is defined in src/CMakeLists.txt once every folder is read.
+function(quorvel_qml)
+  cmake_parse_arguments(ARG "" "" "QML;SOURCES" ${ARGN})
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  foreach(f IN LISTS ARG_QML)
+    if(rel)
+      set_property(GLOBAL APPEND PROPERTY QUORVEL_QML_FILES "${rel}/${f}")
+    else()
+      set_property(GLOBAL APPEND PROPERTY QUORVEL_QML_FILES "${f}")
+    endif()
+  endforeach()
+  foreach(f IN LISTS ARG_SOURCES)
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/${f}")
+  endforeach()
+endfunction()
+
+# Subfolders that appear as the layers grow; a folder without its own
+# CMakeLists.txt yet is skipped.
+function(quorvel_subdirectories)
+  foreach(d IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt")
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
