@@ -16,7 +16,9 @@ endfunction()
 # A static library of one layer: quorvel_layer(NAME sources... LIBS libs...)
 function(quorvel_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  # A layer gets its sources from its folders; until the first one lands it
+  # builds from an empty file.
+  add_library(${name} STATIC ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   quorvel_target_options(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
