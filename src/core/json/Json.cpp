@@ -1,0 +1,398 @@
+#include "core/json/Json.h"
+
+#include "core/Numbers.h"
+#include "core/json/JsonError.h"
+#include "core/json/JsonInternal.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+const OrderedJson &nullValue()
+{
+    static const OrderedJson value;
+    return value;
+}
+
+Json::Kind kindOf(const OrderedJson &value)
+{
+    switch (value.type()) {
+    case OrderedJson::value_t::boolean:
+        return Json::Kind::Bool;
+    case OrderedJson::value_t::number_integer:
+    case OrderedJson::value_t::number_unsigned:
+        return Json::Kind::Integer;
+    case OrderedJson::value_t::number_float:
+        return Json::Kind::Float;
+    case OrderedJson::value_t::string:
+        return Json::Kind::String;
+    case OrderedJson::value_t::array:
+        return Json::Kind::Array;
+    case OrderedJson::value_t::object:
+        return Json::Kind::Object;
+    default:
+        return Json::Kind::Null;
+    }
+}
+
+bool sameValue(const OrderedJson &a, const OrderedJson &b)
+{
+    const Json::Kind kind = kindOf(a);
+    if (kind != kindOf(b))
+        return false;
+    switch (kind) {
+    case Json::Kind::Null:
+        return true;
+    case Json::Kind::Bool:
+        return a.get<bool>() == b.get<bool>();
+    case Json::Kind::Integer:
+        if (a.is_number_unsigned() != b.is_number_unsigned())
+            return a.get<qint64>() >= 0 && b.get<qint64>() >= 0 && a.get<quint64>() == b.get<quint64>();
+        return a.is_number_unsigned() ? a.get<quint64>() == b.get<quint64>()
+                                      : a.get<qint64>() == b.get<qint64>();
+    case Json::Kind::Float:
+        return a.get<double>() == b.get<double>();
+    case Json::Kind::String:
+        return a.get_ref<const std::string &>() == b.get_ref<const std::string &>();
+    case Json::Kind::Array:
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!sameValue(a[i], b[i]))
+                return false;
+        }
+        return true;
+    case Json::Kind::Object: {
+        if (a.size() != b.size())
+            return false;
+        auto ia = a.items().begin();
+        auto ib = b.items().begin();
+        for (; ia != a.items().end(); ++ia, ++ib) {
+            if (ia.key() != ib.key() || !sameValue(ia.value(), ib.value()))
+                return false;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+void appendJsonString(QByteArray &out, std::string_view text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(text.data() + plain, qsizetype(i - plain));
+        plain = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        }
+    }
+    out.append(text.data() + plain, qsizetype(text.size() - plain));
+    out += '"';
+}
+
+void appendJson(QByteArray &out, const OrderedJson &value)
+{
+    switch (value.type()) {
+    case OrderedJson::value_t::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        break;
+    case OrderedJson::value_t::number_integer: {
+        char buf[24];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, value.get<qint64>()).ptr - buf);
+        break;
+    }
+    case OrderedJson::value_t::number_unsigned: {
+        char buf[24];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, value.get<quint64>()).ptr - buf);
+        break;
+    }
+    case OrderedJson::value_t::number_float: {
+        // JSON has no nan or infinity.
+        const double d = value.get<double>();
+        if (std::isfinite(d))
+            appendDecimalText(out, d);
+        else
+            out += "null";
+        break;
+    }
+    case OrderedJson::value_t::string:
+        appendJsonString(out, value.get_ref<const std::string &>());
+        break;
+    case OrderedJson::value_t::array: {
+        out += '[';
+        bool first = true;
+        for (const OrderedJson &element : value) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendJson(out, element);
+        }
+        out += ']';
+        break;
+    }
+    case OrderedJson::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendJsonString(out, it.key());
+            out += ':';
+            appendJson(out, it.value());
+        }
+        out += '}';
+        break;
+    }
+    default:
+        out += "null";
+    }
+}
+
+const OrderedJson &JsonAccess::get(const Json &json)
+{
+    return json.m_impl ? json.m_impl->value : nullValue();
+}
+
+OrderedJson &JsonAccess::edit(Json &json)
+{
+    if (!json.m_impl)
+        json.m_impl = std::make_unique<Json::Impl>();
+    return json.m_impl->value;
+}
+
+Json JsonAccess::wrap(OrderedJson &&value)
+{
+    return Json(std::make_unique<Json::Impl>(Json::Impl { std::move(value) }));
+}
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) { }
+Json::Json(bool value)
+    : m_impl(std::make_unique<Impl>(Impl { OrderedJson(value) }))
+{
+}
+Json::Json(int value)
+    : m_impl(std::make_unique<Impl>(Impl { OrderedJson(qint64(value)) }))
+{
+}
+Json::Json(qint64 value)
+    : m_impl(std::make_unique<Impl>(Impl { OrderedJson(value) }))
+{
+}
+Json::Json(double value)
+    : m_impl(std::make_unique<Impl>(Impl { OrderedJson(value) }))
+{
+}
+Json::Json(const QString &value)
+    : m_impl(std::make_unique<Impl>(Impl { OrderedJson(value.toStdString()) }))
+{
+}
+Json::Json(std::unique_ptr<Impl> impl)
+    : m_impl(std::move(impl))
+{
+}
+
+Json::Json(const Json &other)
+    : m_impl(other.m_impl ? std::make_unique<Impl>(*other.m_impl) : nullptr)
+{
+}
+Json::Json(Json &&other) noexcept = default;
+Json &Json::operator=(const Json &other)
+{
+    if (this != &other)
+        m_impl = other.m_impl ? std::make_unique<Impl>(*other.m_impl) : nullptr;
+    return *this;
+}
+Json &Json::operator=(Json &&other) noexcept = default;
+Json::~Json() = default;
+
+Json Json::object()
+{
+    return JsonAccess::wrap(OrderedJson::object());
+}
+
+Json Json::array()
+{
+    return JsonAccess::wrap(OrderedJson::array());
+}
+
+Json Json::parse(QByteArrayView utf8)
+{
+    OrderedJson value = OrderedJson::parse(utf8.begin(), utf8.end(), nullptr, false);
+    if (value.is_discarded())
+        throw JsonFormatError(QString(), QStringLiteral("not a JSON text"));
+    return JsonAccess::wrap(std::move(value));
+}
+
+QByteArray Json::dump() const
+{
+    QByteArray out;
+    appendJson(out, JsonAccess::get(*this));
+    return out;
+}
+
+QString Json::dumpText() const
+{
+    return QString::fromUtf8(dump());
+}
+
+QString Json::textForm() const
+{
+    const OrderedJson &v = JsonAccess::get(*this);
+    switch (kind()) {
+    case Kind::Float:
+        return decimalText(v.get<double>());
+    case Kind::String:
+        return fromUtf8(v.get_ref<const std::string &>());
+    default:
+        return dumpText();
+    }
+}
+
+Json::Kind Json::kind() const
+{
+    return kindOf(JsonAccess::get(*this));
+}
+
+bool Json::toBool() const
+{
+    return isBool() && JsonAccess::get(*this).get<bool>();
+}
+
+qint64 Json::toWhole() const
+{
+    return isInteger() ? JsonAccess::get(*this).get<qint64>() : 0;
+}
+
+double Json::toDouble() const
+{
+    return isNumber() ? JsonAccess::get(*this).get<double>() : 0.0;
+}
+
+QString Json::toText() const
+{
+    return isString() ? fromUtf8(JsonAccess::get(*this).get_ref<const std::string &>()) : QString();
+}
+
+bool Json::contains(QAnyStringView key) const
+{
+    const OrderedJson &v = JsonAccess::get(*this);
+    return v.is_object() && v.contains(utf8Key(key));
+}
+
+Json Json::value(QAnyStringView key) const
+{
+    const OrderedJson &v = JsonAccess::get(*this);
+    if (!v.is_object())
+        return {};
+    const auto it = v.find(utf8Key(key));
+    if (it == v.end())
+        return {};
+    return JsonAccess::wrap(OrderedJson(*it));
+}
+
+void Json::set(QAnyStringView key, Json value)
+{
+    OrderedJson &v = JsonAccess::edit(*this);
+    if (v.is_null())
+        v = OrderedJson::object();
+    if (!v.is_object())
+        return;
+    OrderedJson taken = value.m_impl ? std::move(value.m_impl->value) : OrderedJson();
+    v[utf8Key(key)] = std::move(taken);
+}
+
+QStringList Json::keys() const
+{
+    QStringList out;
+    const OrderedJson &v = JsonAccess::get(*this);
+    if (!v.is_object())
+        return out;
+    out.reserve(qsizetype(v.size()));
+    for (auto it = v.begin(); it != v.end(); ++it)
+        out.append(fromUtf8(it.key()));
+    return out;
+}
+
+qsizetype Json::size() const
+{
+    const OrderedJson &v = JsonAccess::get(*this);
+    return v.is_array() || v.is_object() ? qsizetype(v.size()) : 0;
+}
+
+Json Json::at(qsizetype index) const
+{
+    const OrderedJson &v = JsonAccess::get(*this);
+    if (!v.is_array() || index < 0 || std::size_t(index) >= v.size())
+        return {};
+    return JsonAccess::wrap(OrderedJson(v[std::size_t(index)]));
+}
+
+void Json::append(Json value)
+{
+    OrderedJson &v = JsonAccess::edit(*this);
+    if (v.is_null())
+        v = OrderedJson::array();
+    if (!v.is_array())
+        return;
+    v.push_back(value.m_impl ? std::move(value.m_impl->value) : OrderedJson());
+}
+
+bool operator==(const Json &a, const Json &b)
+{
+    return sameValue(JsonAccess::get(a), JsonAccess::get(b));
+}
+
+QList<std::pair<QString, QString>> formFieldsOf(const Json &object)
+{
+    QList<std::pair<QString, QString>> fields;
+    const OrderedJson &v = JsonAccess::get(object);
+    if (!v.is_object())
+        return fields;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.value().is_null())
+            continue;
+        fields.append({ fromUtf8(it.key()), JsonAccess::wrap(OrderedJson(it.value())).textForm() });
+    }
+    return fields;
+}
+
+void PrintTo(const Json &value, std::ostream *os)
+{
+    *os << value.dump().toStdString();
+}

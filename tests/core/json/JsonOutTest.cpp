@@ -1,0 +1,197 @@
+#include "core/json/JsonOut.h"
+#include "core/Nullable.h"
+#include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+
+#include "JsonTestSupport.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Photo
+{
+    qint64 id = 0;
+    QString url;
+    static Photo fromJson(const JsonIn &in) { return { in.wholeRequired("id"), in.text("url") }; }
+    Json toJson() const
+    {
+        JsonOut out;
+        out.whole("id", id).text("url", url);
+        return out.take();
+    }
+};
+
+} // namespace
+
+TEST(JsonOutRules, EachRuleWritesItsShape)
+{
+    JsonOut out;
+    out.whole("id", 12)
+        .wholeOpt("shop_id", std::nullopt)
+        .wholeOpt("city_id", 4)
+        .decimal("price", 1500)
+        .decimal("zero", 0)
+        .decimal("half", 12.5)
+        .decimal("cents", 849.15)
+        .decimalOpt("cost", std::nullopt)
+        .decimalOpt("tax", 2)
+        .decimalNumber("rating", 4)
+        .decimalNumber("lat", 4.05)
+        .decimalTextOrNullText("latitude", std::nullopt)
+        .decimalTextOrNullText("longitude", 9.7)
+        .text("name", u"Café"_s)
+        .textOpt("phone", std::nullopt)
+        .flag10("cod", true)
+        .flag10("is_service", false)
+        .boolean("home", false)
+        .null("uid");
+    EXPECT_EQ(out.dump(),
+        QByteArray(R"({"id":12,"shop_id":null,"city_id":4,"price":"1500.0","zero":"0.0",)"
+                   R"("half":"12.5","cents":"849.15","cost":null,"tax":"2.0","rating":4.0,)"
+                   R"("lat":4.05,"latitude":"null","longitude":"9.7","name":"Café",)"
+                   R"("phone":null,"cod":1,"is_service":0,"home":false,"uid":null})"));
+}
+
+TEST(JsonOutRules, NestedListsAndMaps)
+{
+    const QList<Photo> photos = { { 1, u"a.jpg"_s }, { 2, u"b/c.jpg"_s } };
+    Json map = Json::object();
+    map.set(u"en", Json(u"Chair"_s));
+    map.set(u"fr", Json(u"Chaise élégante"_s));
+
+    JsonOut out;
+    out.listText("photos", photos)
+        .listText("empty", QList<Photo>())
+        .listTextOrNull("none", std::optional<QList<Photo>>())
+        .listTextOrNull("some", std::optional<QList<Photo>>(QList<Photo> { { 3, u"d"_s } }))
+        .listArray("orders", photos)
+        .nested("main", Nullable<Photo>(Photo { 9, u"m"_s }))
+        .nested("other", Nullable<Photo>())
+        .langMapText("name", map)
+        .langMapText("info", Json())
+        .json("raw", Json::parse(R"({"z":1,"a":[2.0,"x"]})"));
+    EXPECT_EQ(out.dump(),
+        QByteArray(R"({"photos":"[{\"id\":1,\"url\":\"a.jpg\"},{\"id\":2,\"url\":\"b/c.jpg\"}]",)"
+                   R"("empty":"[]","none":"null","some":"[{\"id\":3,\"url\":\"d\"}]",)"
+                   R"("orders":[{"id":1,"url":"a.jpg"},{"id":2,"url":"b/c.jpg"}],)"
+                   R"("main":{"id":9,"url":"m"},"other":null,)"
+                   R"("name":"{\"en\":\"Chair\",\"fr\":\"Chaise élégante\"}","info":"null",)"
+                   R"("raw":{"z":1,"a":[2.0,"x"]}})"));
+}
+
+TEST(JsonOutRules, KeyWrittenTwiceKeepsItsPlace)
+{
+    JsonOut out;
+    out.whole("b", 1).whole("a", 2).whole("b", 3);
+    EXPECT_EQ(out.dump(), QByteArray(R"({"b":3,"a":2})"));
+    const Json taken = out.take();
+    EXPECT_EQ(taken.keys(), QStringList({ u"b"_s, u"a"_s }));
+    EXPECT_EQ(out.dump(), QByteArray("{}"));
+}
+
+TEST(JsonOutRules, WrittenFormReadsBack)
+{
+    JsonOut out;
+    out.decimal("price", 849.15)
+        .decimalNumber("reduction", 12.5)
+        .listText("photos", QList<Photo> { { 7, u"x"_s } });
+    const JsonDoc doc = JsonDoc::parse(out.dump());
+    const JsonIn in = doc.root();
+    EXPECT_EQ(in.decimalRequired("price"), 849.15);
+    EXPECT_EQ(in.decimal("reduction"), 12.5);
+    EXPECT_EQ(in.member("photos").isString(), true);
+    EXPECT_EQ(in.list<Photo>("photos", ListRule::NullTextFails).size(), 1);
+}
+
+TEST(JsonValue, KindsStayApart)
+{
+    EXPECT_EQ(Json::parse("20").kind(), Json::Kind::Integer);
+    EXPECT_EQ(Json::parse("20.0").kind(), Json::Kind::Float);
+    EXPECT_NE(Json::parse("20"), Json::parse("20.0"));
+    EXPECT_EQ(Json::parse("20"), Json(20));
+    EXPECT_EQ(Json::parse("-20"), Json(qint64(-20)));
+    EXPECT_EQ(Json::parse("20.0"), Json(20.0));
+    EXPECT_EQ(Json(20.0).dump(), "20.0");
+    EXPECT_NE(Json::parse(R"({"a":1,"b":2})"), Json::parse(R"({"b":2,"a":1})"));
+    EXPECT_EQ(Json::parse(R"({"a":[1,{"b":null}]})"), Json::parse(R"({ "a" : [ 1 , { "b" : null } ] })"));
+    EXPECT_NE(Json(true), Json(1));
+    EXPECT_NE(Json(u"1"_s), Json(1));
+}
+
+TEST(JsonValue, Encoding)
+{
+    Json o = Json::object();
+    o.set(u"z", Json(u"é ü 中 \"q\" \\ /\n\t\u0001"_s));
+    o.set(u"a", Json(1.5e21));
+    o.set(u"m", Json(1e-7));
+    o.set(u"n", Json(std::numeric_limits<double>::quiet_NaN()));
+    o.set(u"list", Json::array());
+    EXPECT_EQ(o.dump(),
+        QByteArray(R"({"z":"é ü 中 \"q\" \\ /\n\t\u0001","a":1.5e+21,"m":1e-7,"n":null,"list":[]})"));
+    EXPECT_EQ(Json::parse(o.dump()).value(u"z"), o.value(u"z"));
+    EXPECT_EQ(Json().dump(), "null");
+}
+
+TEST(JsonValue, TextForms)
+{
+    const std::vector<std::pair<Json, QString>> rows = {
+        { Json(), u"null"_s },
+        { Json(true), u"true"_s },
+        { Json(12), u"12"_s },
+        { Json(12.0), u"12.0"_s },
+        { Json(u"abc"_s), u"abc"_s },
+        { Json::parse(R"([1,"é",{"a":null}])"), uR"([1,"é",{"a":null}])"_s },
+    };
+    for (const auto &[value, text] : rows)
+        EXPECT_EQ(value.textForm(), text);
+}
+
+TEST(JsonValue, ObjectsArraysAndCopies)
+{
+    Json o;
+    o.set(u"b", Json(1));
+    o.set(u"a", Json(u"x"_s));
+    o.set(u"b", Json(2));
+    EXPECT_TRUE(o.isObject());
+    EXPECT_EQ(o.keys(), QStringList({ u"b"_s, u"a"_s }));
+    EXPECT_EQ(o.value(u"b").toWhole(), 2);
+    EXPECT_TRUE(o.contains("a"));
+    EXPECT_FALSE(o.contains("c"));
+    EXPECT_TRUE(o.value("c").isNull());
+
+    Json copy = o;
+    copy.set(u"a", Json(u"changed"_s));
+    EXPECT_EQ(o.value(u"a").toText(), u"x");
+
+    Json list;
+    list.append(Json(1));
+    list.append(o);
+    EXPECT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(1), o);
+    EXPECT_TRUE(list.at(2).isNull());
+    EXPECT_EQ(list.at(0).toDouble(), 1.0);
+    EXPECT_EQ(list.at(0).toText(), QString());
+    expectFailure([] { Json::parse("{,}"); }, Fails::Format, QString());
+}
+
+TEST(NullableHolder, DeepCopiesAndCompares)
+{
+    Nullable<QString> a;
+    EXPECT_FALSE(a);
+    EXPECT_EQ(a, Nullable<QString>());
+    a.emplace(u"x"_s);
+    Nullable<QString> b = a;
+    *b += u"y"_s;
+    EXPECT_EQ(*a, u"x");
+    EXPECT_EQ(*b, u"xy");
+    EXPECT_NE(a, b);
+    b = a;
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, Nullable<QString>());
+    b.reset();
+    EXPECT_FALSE(b.has_value());
+    EXPECT_EQ(a->size(), 1);
+}

@@ -1,0 +1,74 @@
+#include "core/Numbers.h"
+
+#include "JsonTestSupport.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+TEST(Numbers, DecimalTextIsShortestWithOneDecimalForWholeValues)
+{
+    const std::vector<std::pair<double, const char *>> rows = {
+        { 1500, "1500.0" },
+        { 0, "0.0" },
+        { -0.0, "-0.0" },
+        { 12.5, "12.5" },
+        { 849.15, "849.15" },
+        { 1.3, "1.3" },
+        { -2.5, "-2.5" },
+        { 0.1 + 0.2, "0.30000000000000004" },
+        { 1e20, "100000000000000000000.0" },
+        { 123456789012345680000.0, "123456789012345680000.0" },
+        { 1e21, "1e+21" },
+        { 1.5e21, "1.5e+21" },
+        { -2e300, "-2e+300" },
+        { 0.000001, "0.000001" },
+        { 0.0000015, "0.0000015" },
+        { 1e-7, "1e-7" },
+        { 1.25e-7, "1.25e-7" },
+        { 5e-324, "5e-324" },
+        { std::numeric_limits<double>::quiet_NaN(), "NaN" },
+        { std::numeric_limits<double>::infinity(), "Infinity" },
+        { -std::numeric_limits<double>::infinity(), "-Infinity" },
+    };
+    for (const auto &[value, text] : rows)
+        EXPECT_EQ(decimalText(value), QString::fromLatin1(text)) << value;
+}
+
+TEST(Numbers, DecimalTextReadsBackToTheSameDouble)
+{
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<quint64> bits;
+    int checked = 0;
+    while (checked < 2000) {
+        const quint64 b = bits(random);
+        double d;
+        std::memcpy(&d, &b, sizeof d);
+        if (!std::isfinite(d))
+            continue;
+        ++checked;
+        bool ok = false;
+        const double back = decimalText(d).toDouble(&ok);
+        ASSERT_TRUE(ok) << decimalText(d).toStdString();
+        ASSERT_EQ(back, d) << decimalText(d).toStdString();
+    }
+}
+
+TEST(Numbers, RoundToRoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(roundTo(2.5, 0), 3.0);
+    EXPECT_EQ(roundTo(-2.5, 0), -3.0);
+    EXPECT_EQ(roundTo(0.125, 2), 0.13);
+    EXPECT_EQ(roundTo(-0.125, 2), -0.13);
+    EXPECT_EQ(roundTo(33.333333, 1), 33.3);
+    EXPECT_EQ(roundTo(66.66666, 2), 66.67);
+    EXPECT_EQ(roundTo(10, 2), 10.0);
+}
+
+TEST(Numbers, WholeTextIsPlainDigits)
+{
+    EXPECT_EQ(wholeText(0), u"0");
+    EXPECT_EQ(wholeText(-42), u"-42");
+    EXPECT_EQ(wholeText(std::numeric_limits<qint64>::max()), u"9223372036854775807");
+}
