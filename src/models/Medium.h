@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Nullable.h"
+#include "core/json/Json.h"
+
+#include <QObject>
+#include <QString>
+
+class JsonIn;
+struct Photo;
+struct Shop;
+
+// An order network: the channel through which an order arrived (shown as
+// "Network").
+struct Medium
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(qint64 shopId MEMBER shopId)
+    Q_PROPERTY(qint64 fileId MEMBER fileId)
+
+public:
+    qint64 id = 0;
+    QString name;
+    QString description;
+    qint64 shopId = 0;
+    // The picture's id; 0 when there is none.
+    qint64 fileId = 0;
+    Nullable<Shop> shop;
+    Nullable<Photo> photo;
+    // {"en": ..., "fr": ...}; null when absent.
+    Json label;
+    Json info;
+
+    Medium();
+    Medium(const Medium &);
+    Medium(Medium &&) noexcept;
+    Medium &operator=(const Medium &);
+    Medium &operator=(Medium &&) noexcept;
+    ~Medium();
+
+    static Medium fromJson(const JsonIn &in);
+    Json toJson() const;
+
+    bool operator==(const Medium &) const;
+};

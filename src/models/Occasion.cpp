@@ -1,0 +1,13 @@
+#include "models/Occasion.h"
+
+#include "models/support/GiftCriterion.h"
+
+Occasion Occasion::fromJson(const JsonIn &in)
+{
+    return readGiftCriterion<Occasion>(in);
+}
+
+Json Occasion::toJson() const
+{
+    return writeGiftCriterion(*this);
+}

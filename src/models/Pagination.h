@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/json/Json.h"
+
+#include <QObject>
+#include <QString>
+
+class JsonIn;
+
+// The paging state of a server-paged list. It is sent as the query of each
+// page request and replaced after each reply by the record read from the
+// reply's "meta"; a list asks for no further page once `to` is 0.
+struct Pagination
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(qint64 page MEMBER page)
+    Q_PROPERTY(qint64 to MEMBER to)
+    Q_PROPERTY(qint64 total MEMBER total)
+    Q_PROPERTY(qint64 perPage MEMBER perPage)
+    Q_PROPERTY(qint64 currentPage MEMBER currentPage)
+    Q_PROPERTY(qint64 lastPage MEMBER lastPage)
+    Q_PROPERTY(QString term MEMBER term)
+    Q_PROPERTY(QString orderBy MEMBER orderBy)
+    Q_PROPERTY(QString direction MEMBER direction)
+    Q_PROPERTY(bool my MEMBER my)
+    Q_PROPERTY(qint64 shopId MEMBER shopId)
+
+public:
+    qint64 id = 0;
+    // The page to ask for next.
+    qint64 page = 1;
+    // The "to" of the last reply; 0 stops the list.
+    qint64 to = 1;
+    qint64 total = 0;
+    qint64 perPage = 20;
+    // The page last received.
+    qint64 currentPage = 0;
+    // For display only; never sent.
+    qint64 lastPage = 0;
+    QString term;
+    QString orderBy = QStringLiteral("id");
+    QString direction = QStringLiteral("DESC");
+    bool my = false;
+    qint64 shopId = 0;
+
+    // The query form: all eleven keys, every value a text.
+    Json toJson() const;
+    // The next state, read from a reply's "meta".
+    static Pagination fromJson(const JsonIn &meta);
+
+    bool operator==(const Pagination &) const = default;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Nullable.h"
+#include "core/json/Json.h"
+#include "models/PromotionProduct.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class JsonIn;
+struct Shop;
+
+// A dated reduction that a shop runs, with its promoted items.
+struct Promotion
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString photoUrl MEMBER photoUrl)
+    Q_PROPERTY(qint64 shopId MEMBER shopId)
+    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(bool onlyCustomers MEMBER onlyCustomers)
+    Q_PROPERTY(bool onlyFollowers MEMBER onlyFollowers)
+    Q_PROPERTY(bool isFlash MEMBER isFlash)
+    Q_PROPERTY(double reduction MEMBER reduction)
+    Q_PROPERTY(QString reductionType MEMBER reductionType)
+    Q_PROPERTY(qint64 viewsCount MEMBER viewsCount)
+    Q_PROPERTY(qint64 followsCount MEMBER followsCount)
+    Q_PROPERTY(qint64 followed MEMBER followed)
+
+public:
+    qint64 id = 0;
+    QString name;
+    QString description;
+    // The banner photo's address.
+    QString photoUrl;
+    qint64 shopId = 0;
+    qint64 status = 0;
+    bool onlyCustomers = false;
+    bool onlyFollowers = false;
+    bool isFlash = false;
+    Nullable<Shop> shop;
+    double reduction = 0;
+    QString reductionType = QStringLiteral("percentage");
+    qint64 viewsCount = 0;
+    qint64 followsCount = 0;
+    qint64 followed = 0;
+    // Held as received (a date-time text); null when none.
+    Json startDate;
+    Json endDate;
+    QList<PromotionProduct> items;
+    // {"en": ..., "fr": ...}; null when absent.
+    Json label;
+    Json info;
+    Json photo;
+
+    Promotion();
+    Promotion(const Promotion &);
+    Promotion(Promotion &&) noexcept;
+    Promotion &operator=(const Promotion &);
+    Promotion &operator=(Promotion &&) noexcept;
+    ~Promotion();
+
+    static Promotion fromJson(const JsonIn &in);
+    Json toJson() const;
+    // The form posted when a shop saves the promotion.
+    Json toServerJson() const;
+
+    // The start and end as date-times; a value that is not a date-time text
+    // gives the current local time.
+    Q_INVOKABLE QDateTime dateStart() const;
+    Q_INVOKABLE QDateTime dateEnd() const;
+    Q_INVOKABLE bool hasPast() const;
+    Q_INVOKABLE double getReductionPercentage() const;
+    Q_INVOKABLE QString getPhoto() const { return photoUrl; }
+
+    // Adds the item, or, when an item of the same kind and id is there,
+    // replaces it in place (newPro false) or removes it (newPro true: choosing
+    // a record a second time in the form takes it out).
+    void addPromotionItem(const PromotionProduct &item, bool newPro = false);
+
+    bool operator==(const Promotion &) const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/json/Json.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class JsonIn;
+
+// A named classification of shops and of a shop's catalogue, one entry of the
+// server's "types". A type made on this device and not yet saved has no id.
+struct ShopType
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString photo MEMBER photo)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(qint64 sellsCount MEMBER sellsCount)
+    Q_PROPERTY(qint64 childrenCount MEMBER childrenCount)
+
+public:
+    std::optional<qint64> id;
+    QString name;
+    // Not kept in the store.
+    QString code;
+    QString photo;
+    QString description;
+    qint64 status = 0;
+    qint64 sellsCount = 0;
+    qint64 childrenCount = 0;
+    std::optional<qint64> shopId;
+    // {"en": ..., "fr": ...}; null when absent.
+    Json label;
+    Json info;
+
+    static ShopType fromJson(const JsonIn &in);
+    Json toJson() const;
+
+    bool operator==(const ShopType &) const = default;
+};

@@ -1,0 +1,23 @@
+# Catalogue records: products, variants, attributes, features, categories, collections, media and
+# the small catalogue records.
+target_sources(quorvel_models PRIVATE
+  Attribute.h Attribute.cpp
+  AttributeValue.h AttributeValue.cpp
+  Category.h Category.cpp
+  Collection.h Collection.cpp
+  Feature.h Feature.cpp
+  FeatureValue.h FeatureValue.cpp
+  Label.h Label.cpp
+  Option.h Option.cpp
+  Photo.h Photo.cpp
+  Product.h Product.cpp
+  ProductAttributeValue.h ProductAttributeValue.cpp
+  ProductVendor.h ProductVendor.cpp
+  Tag.h Tag.cpp
+  Variant.h Variant.cpp
+  support/RecordContext.h support/RecordContext.cpp
+  support/RecordForms.h
+  support/Commission.h support/Commission.cpp
+  support/CartProduct.h support/City.h support/Friend.h support/Stock.h support/User.h support/Wish.h
+  support/StandInRecords.cpp
+)

@@ -1,0 +1,26 @@
+# Shop and marketing records.
+target_sources(quorvel_models PRIVATE
+  Shop.h Shop.cpp
+  ShopType.h ShopType.cpp
+  Sell.h Sell.cpp
+  Promotion.h Promotion.cpp
+  PromotionProduct.h PromotionProduct.cpp
+  Pagination.h Pagination.cpp
+  Search.h Search.cpp
+  Campaign.h Campaign.cpp
+  Medium.h Medium.cpp
+  Source.h Source.cpp
+  Slide.h Slide.cpp
+  Division.h Division.cpp
+  AgeRange.h AgeRange.cpp
+  Interest.h Interest.cpp
+  Occasion.h Occasion.cpp
+  Setting.h Setting.cpp
+  Language.h Language.cpp
+  Service.h Service.cpp
+  support/Ad.h support/Address.h support/Country.h support/Day.h support/Quarter.h support/Zone.h
+  support/ShopStandIns.cpp
+  support/AttributionChannel.h support/GiftCriterion.h
+  support/Reduction.h support/Reduction.cpp
+  support/Translate.h support/Translate.cpp
+)
