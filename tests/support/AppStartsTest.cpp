@@ -1,20 +1,15 @@
-#include <QQmlApplicationEngine>
-#include <QQmlEngineExtensionPlugin>
+#include "support/QmlHarness.h"
+
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
-
 TEST(AppStarts, MainWindowHasTitleAndMaterialStyle)
 {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Quorvel/app/Main.qml")));
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->title(), QStringLiteral("Quorvel"));
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(QmlHarness::module(QStringLiteral("app/Main.qml"))))
+        << harness.errors().toStdString();
+    ASSERT_NE(harness.window(), nullptr);
+    EXPECT_EQ(harness.window()->title(), QStringLiteral("Quorvel"));
     EXPECT_EQ(QQuickStyle::name(), QStringLiteral("Material"));
 }

@@ -1,3 +1,5 @@
+#include "TestChild.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,5 +7,7 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    if (const auto child = runTestChild(QCoreApplication::arguments()))
+        return *child;
     return RUN_ALL_TESTS();
 }

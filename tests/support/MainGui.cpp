@@ -1,3 +1,5 @@
+#include "TestChild.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
+    if (const auto child = runTestChild(QCoreApplication::arguments()))
+        return *child;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <type_traits>
+#include <utility>
+
+class KvStore;
+
+// One named container: a map from key to JSON value, served from memory and
+// saved as one JSON object file by the store's writer thread.
+//
+// Values are compact JSON text (a number stays "1500.0" or "1500", object
+// keys keep their order); a key that holds nothing reads as a null array.
+// Every method may be called from any thread. `changed` is emitted in the
+// thread that made the change, once per key that really changed; connect
+// with a context object to have it delivered in your own thread.
+//
+// A change is in memory at once and on disk soon after; `flush` waits for
+// the disk. Writes that follow each other quickly are saved together: the
+// file always holds the last state, never a half-written one.
+class KvContainer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~KvContainer() override;
+
+    QString name() const { return m_name; }
+    QString filePath() const { return m_path; }
+
+    QByteArray read(const QString &key) const;
+    bool hasData(const QString &key) const;
+    QStringList keys() const;
+    bool isEmpty() const;
+
+    // Stores any JSON text (kept compact). When `json` is not one JSON value
+    // nothing changes and false comes back.
+    bool write(const QString &key, const QByteArray &json);
+    void remove(const QString &key);
+    // Removes every key.
+    void erase();
+
+    // Waits until every change made so far is on disk (for this container
+    // and every other of its store). False when `timeoutMs` ran out first.
+    bool flush(int timeoutMs = 10000);
+
+    // Calls `callback(value)` in `context`'s thread after each change of
+    // `key`, with the value then held (a null array once removed).
+    template<typename Callback>
+    QMetaObject::Connection watch(const QString &key, const QObject *context, Callback &&callback)
+    {
+        static_assert(std::is_invocable_v<Callback, const QByteArray &>,
+            "the callback takes the new value as const QByteArray &");
+        return connect(this, &KvContainer::changed, context,
+            [this, key, callback = std::forward<Callback>(callback)](const QString &changedKey) {
+                if (changedKey == key)
+                    callback(read(key));
+            });
+    }
+
+Q_SIGNALS:
+    void changed(const QString &key);
+
+private:
+    friend class KvStore;
+    friend class KvWriter;
+
+    KvContainer(KvStore *store, const QString &name, const QString &path);
+    // Loads the file; false only when an existing file cannot be read at all.
+    bool load();
+    void save();
+    void scheduleSave();
+
+    KvStore *m_store;
+    const QString m_name;
+    const QString m_path;
+
+    mutable QMutex m_mutex;
+    QHash<QString, QByteArray> m_values;
+    QStringList m_order; // keys in the order they were first written
+    bool m_persist = true;
+    bool m_queued = false; // guarded by the writer's lock
+};

@@ -1,0 +1,183 @@
+#include "platform/kvstore/KvStore.h"
+
+#include "platform/kvstore/KvContainer.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// The one thread that saves containers. A container waits in the queue at
+// most once: changes made while it waits are picked up when its turn comes,
+// since it copies its state only then.
+class KvWriter
+{
+public:
+    KvWriter()
+        : m_thread([this] { run(); })
+    {
+    }
+
+    // Saves everything still queued before the thread ends.
+    ~KvWriter()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void schedule(KvContainer *container)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (container->m_queued)
+                return;
+            container->m_queued = true;
+            m_queue.push_back(container);
+        }
+        m_wake.notify_all();
+    }
+
+    bool flush(int timeoutMs)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_idle.wait_for(
+            lock, std::chrono::milliseconds(timeoutMs), [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopping, nothing left
+            KvContainer *container = m_queue.front();
+            m_queue.pop_front();
+            container->m_queued = false;
+            m_busy = true;
+            lock.unlock();
+            container->save();
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<KvContainer *> m_queue;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+namespace {
+
+// Names become file names: nothing that could leave the folder.
+bool isValidName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 100)
+        return false;
+    for (const QChar c : name) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || c == u'_' || c == u'-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString KvStore::defaultName()
+{
+    return QStringLiteral("default");
+}
+
+KvStore::KvStore(const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
+{
+    QDir dir(m_folder);
+    if (!dir.exists()) {
+        if (dir.mkpath(QStringLiteral(".")))
+            QFile::setPermissions(
+                m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    m_folderReady = dir.exists();
+    if (!m_folderReady)
+        qWarning().noquote() << "Key-value store: cannot create the folder"
+                             << QDir::toNativeSeparators(m_folder);
+    m_writer = std::make_unique<KvWriter>();
+}
+
+KvStore::~KvStore()
+{
+    m_writer.reset();
+    qDeleteAll(m_containers);
+}
+
+KvContainer *KvStore::open(const QString &name)
+{
+    if (!isValidName(name)) {
+        qWarning().noquote() << "Key-value store: refused container name" << name;
+        return nullptr;
+    }
+    QMutexLocker lock(&m_mutex);
+    if (auto *existing = m_containers.value(name))
+        return existing;
+    if (!m_folderReady) {
+        qWarning().noquote() << "Key-value store: no folder to open container" << name << "in";
+        return nullptr;
+    }
+    auto *container = new KvContainer(this, name, QDir(m_folder).filePath(name + QStringLiteral(".json")));
+    if (!container->load()) {
+        delete container;
+        return nullptr;
+    }
+    if (container->thread() != thread())
+        container->moveToThread(thread());
+    m_containers.insert(name, container);
+    return container;
+}
+
+bool KvStore::openAll(const QStringList &names)
+{
+    if (!open())
+        return false;
+    for (const QString &name : names) {
+        if (!open(name))
+            return false;
+    }
+    return true;
+}
+
+KvContainer *KvStore::container(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_containers.value(name);
+}
+
+bool KvStore::flush(int timeoutMs)
+{
+    return m_writer->flush(timeoutMs);
+}
+
+void KvStore::scheduleSave(KvContainer *container)
+{
+    m_writer->schedule(container);
+}

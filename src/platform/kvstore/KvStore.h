@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class KvContainer;
+class KvWriter;
+
+// The key-value store: named containers kept as "<name>.json" files (mode
+// 0600) in one data folder.
+//
+// A container is opened once and then lives as long as the store; opening
+// it again gives the same object. A file that cannot be parsed never stops
+// the program and is never overwritten: it is renamed to
+// "<name>.json.corrupt-<time>", a console line says so, and the container
+// starts empty.
+//
+// Saving runs on one writer thread, in the order changes were made; the
+// store's destructor saves whatever is still pending.
+class KvStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The container that needs no name.
+    static QString defaultName();
+
+    // `folder` empty: the application's data folder.
+    explicit KvStore(const QString &folder = {}, QObject *parent = nullptr);
+    ~KvStore() override;
+
+    QString folder() const { return m_folder; }
+
+    // Opens (loading it from disk) or returns the open container. Null, with
+    // a console line, when the name is not made of letters, digits, "_" and
+    // "-", or when its file exists but cannot be read.
+    KvContainer *open(const QString &name = defaultName());
+    // Opens the default container and then each of `names`, in order,
+    // stopping at the first that fails. False when one failed.
+    bool openAll(const QStringList &names);
+    // The container when it is open, else null.
+    KvContainer *container(const QString &name = defaultName()) const;
+
+    // Waits until every change made so far is on disk. False on time-out.
+    bool flush(int timeoutMs = 10000);
+
+private:
+    friend class KvContainer;
+    void scheduleSave(KvContainer *container);
+
+    QString m_folder;
+    bool m_folderReady = false;
+    mutable QMutex m_mutex;
+    QHash<QString, KvContainer *> m_containers;
+    std::unique_ptr<KvWriter> m_writer;
+};

@@ -1,0 +1,335 @@
+#include "platform/kvstore/KvStore.h"
+#include "platform/kvstore/KvContainer.h"
+#include "support/TempDir.h"
+#include "support/TestChild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <memory>
+
+namespace {
+
+// Console lines printed while one is alive.
+class MessageLog
+{
+public:
+    MessageLog() { s_lines.clear(), m_previous = qInstallMessageHandler(&MessageLog::handler); }
+    ~MessageLog() { qInstallMessageHandler(m_previous); }
+    QString all() const { return s_lines.join(u'\n'); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_lines.append(message);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+class KvStoreTest : public TempDir
+{
+protected:
+    QStringList filesOf(const QString &name) const
+    {
+        return dir().entryList({ name + QStringLiteral(".json*") }, QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(KvStoreTest, ValuesSurviveAReopenExactly)
+{
+    {
+        KvStore store(path());
+        KvContainer *box = store.open();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->write(QStringLiteral("token"), R"({"id": 3, "access_token": "abc"})"));
+        EXPECT_TRUE(box->write(QStringLiteral("price"), "1500.0"));
+        EXPECT_TRUE(box->write(QStringLiteral("count"), "1500"));
+        EXPECT_TRUE(box->write(QStringLiteral("order"), R"({"z":1,"a":2,"m":[3,{"y":0,"b":1}]})"));
+        EXPECT_TRUE(box->write(QStringLiteral("clé \"é\""), R"("café")"));
+        EXPECT_TRUE(box->write(QStringLiteral("gone"), "true"));
+        box->remove(QStringLiteral("gone"));
+        KvContainer *other = store.open(QStringLiteral("language"));
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(other->write(QStringLiteral("language"), R"("fr")"));
+    }
+    KvStore store(path());
+    KvContainer *box = store.open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->read(QStringLiteral("token")), QByteArrayLiteral(R"({"id":3,"access_token":"abc"})"));
+    EXPECT_EQ(box->read(QStringLiteral("price")), QByteArrayLiteral("1500.0"));
+    EXPECT_EQ(box->read(QStringLiteral("count")), QByteArrayLiteral("1500"));
+    EXPECT_EQ(
+        box->read(QStringLiteral("order")), QByteArrayLiteral(R"({"z":1,"a":2,"m":[3,{"y":0,"b":1}]})"));
+    EXPECT_EQ(box->read(QStringLiteral("clé \"é\"")), QByteArrayLiteral(R"("café")"));
+    EXPECT_FALSE(box->hasData(QStringLiteral("gone")));
+    EXPECT_TRUE(box->read(QStringLiteral("gone")).isNull());
+    EXPECT_EQ(box->keys(),
+        (QStringList { QStringLiteral("token"), QStringLiteral("price"), QStringLiteral("count"),
+            QStringLiteral("order"), QStringLiteral("clé \"é\"") }));
+    EXPECT_EQ(store.open(QStringLiteral("language"))->read(QStringLiteral("language")),
+        QByteArrayLiteral(R"("fr")"));
+
+    // Containers hold tokens: owner only.
+    const auto permissions = QFileInfo(box->filePath()).permissions();
+    EXPECT_EQ(permissions
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
+    EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
+}
+
+TEST_F(KvStoreTest, EraseEmptiesTheContainerOnDiskToo)
+{
+    {
+        KvStore store(path());
+        KvContainer *box = store.open(QStringLiteral("carts"));
+        box->write(QStringLiteral("carts"), "[1,2]");
+        box->write(QStringLiteral("cart"), "{}");
+        ASSERT_TRUE(store.flush());
+        QSignalSpy spy(box, &KvContainer::changed);
+        box->erase();
+        EXPECT_TRUE(box->isEmpty());
+        EXPECT_EQ(spy.count(), 2);
+    }
+    KvStore store(path());
+    EXPECT_TRUE(store.open(QStringLiteral("carts"))->isEmpty());
+}
+
+TEST_F(KvStoreTest, ManyQuickWritesLeaveTheLastValueOnDisk)
+{
+    {
+        KvStore store(path());
+        KvContainer *box = store.open(QStringLiteral("products"));
+        for (int i = 0; i < 2000; ++i) {
+            box->write(QStringLiteral("n"), QByteArray::number(i));
+            if (i % 100 == 0) // big values keep the writer busy while the rest changes
+                box->write(QStringLiteral("big"), '"' + QByteArray(200000, char('a' + i / 100)) + '"');
+            box->write(QStringLiteral("list"), '[' + QByteArray::number(i) + ",\"x\"]");
+        }
+        box->remove(QStringLiteral("big"));
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(readFile(box->filePath()), QByteArrayLiteral(R"({"n":1999,"list":[1999,"x"]})"));
+        box->write(QStringLiteral("n"), "-1");
+        // No flush: the store's destructor saves what is pending.
+    }
+    KvStore store(path());
+    EXPECT_EQ(store.open(QStringLiteral("products"))->read(QStringLiteral("n")), QByteArrayLiteral("-1"));
+}
+
+TEST_F(KvStoreTest, ChangeSignalAndWatchersSeeEachRealChange)
+{
+    KvStore store(path());
+    KvContainer *box = store.open(QStringLiteral("nav"));
+    QSignalSpy spy(box, &KvContainer::changed);
+    QList<QByteArray> seen;
+    QObject context;
+    box->watch(QStringLiteral("tabIndex"), &context, [&](const QByteArray &value) { seen.append(value); });
+
+    box->write(QStringLiteral("tabIndex"), "1");
+    box->write(QStringLiteral("tabIndex"), " 1 "); // same value: no change
+    box->write(QStringLiteral("other"), "true");
+    box->write(QStringLiteral("tabIndex"), "2");
+    box->remove(QStringLiteral("tabIndex"));
+    box->remove(QStringLiteral("tabIndex")); // nothing to remove
+
+    EXPECT_EQ(spy.count(), 4);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0], QByteArrayLiteral("1"));
+    EXPECT_EQ(seen[1], QByteArrayLiteral("2"));
+    EXPECT_TRUE(seen[2].isNull());
+}
+
+TEST_F(KvStoreTest, WritesFromWorkerThreadsReachWatchersOnTheirOwnThread)
+{
+    KvStore store(path());
+    KvContainer *box = store.open(QStringLiteral("user"));
+    QList<QByteArray> seen;
+    QObject context;
+    box->watch(QStringLiteral("shops"), &context, [&](const QByteArray &value) {
+        EXPECT_EQ(QThread::currentThread(), context.thread());
+        seen.append(value);
+    });
+    auto done = QtConcurrent::run([&store] {
+        // A worker opens the container by name, as the store helpers do.
+        return store.open(QStringLiteral("user"))->write(QStringLiteral("shops"), R"([{"id":1}])");
+    });
+    done.waitForFinished();
+    EXPECT_TRUE(done.result());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+    EXPECT_EQ(seen.value(0), QByteArrayLiteral(R"([{"id":1}])"));
+    EXPECT_EQ(box->thread(), store.thread());
+}
+
+TEST_F(KvStoreTest, RefusesValuesThatAreNotJsonAndKeepsTheOldOne)
+{
+    KvStore store(path());
+    KvContainer *box = store.open();
+    ASSERT_TRUE(box->write(QStringLiteral("user"), R"({"id":1})"));
+    MessageLog log;
+    for (const QByteArray &bad : { QByteArray("{\"id\":"), QByteArray(), QByteArray("not json") })
+        EXPECT_FALSE(box->write(QStringLiteral("user"), bad));
+    EXPECT_EQ(box->read(QStringLiteral("user")), QByteArrayLiteral(R"({"id":1})"));
+    EXPECT_FALSE(log.all().contains(QStringLiteral("not json")));
+}
+
+TEST_F(KvStoreTest, OpeningTwiceGivesTheSameContainerAndOpenAllStartsWithTheDefault)
+{
+    KvStore store(path());
+    EXPECT_EQ(store.container(QStringLiteral("config")), nullptr);
+    ASSERT_TRUE(store.openAll({ QStringLiteral("notifications_count"), QStringLiteral("config") }));
+    KvContainer *config = store.container(QStringLiteral("config"));
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(store.open(QStringLiteral("config")), config);
+    EXPECT_NE(store.container(), nullptr);
+    EXPECT_EQ(store.container()->name(), KvStore::defaultName());
+}
+
+TEST_F(KvStoreTest, RefusesNamesThatAreNotPlainFileNames)
+{
+    KvStore store(path());
+    MessageLog log;
+    for (const QString &name : { QString(), QStringLiteral("../escape"), QStringLiteral("a/b"),
+             QStringLiteral("a.b"), QStringLiteral("sp ace") }) {
+        EXPECT_EQ(store.open(name), nullptr) << name.toStdString();
+        EXPECT_FALSE(store.openAll({ name }));
+    }
+    EXPECT_TRUE(QDir(path() + QStringLiteral("/..")).entryList({ QStringLiteral("escape.json") }).isEmpty());
+}
+
+TEST_F(KvStoreTest, DamagedFileIsKeptAsideAndTheContainerStartsEmpty)
+{
+    const QByteArray secret = "SECRET-TOKEN-42";
+    const QByteArray cases[] = {
+        "{\"token\":{\"access_token\":\"" + secret + "\"", // truncated
+        "[\"" + secret + "\"]", // not an object
+        QByteArray("\x00\x01\x02", 3) + secret, // binary
+        QByteArray(), // empty
+    };
+    int round = 0;
+    for (const QByteArray &damaged : cases) {
+        SCOPED_TRACE(round);
+        const QString name = QStringLiteral("box%1").arg(round++);
+        const QString file = filePath(name + QStringLiteral(".json"));
+        writeFile(file, damaged);
+        MessageLog log;
+        {
+            KvStore store(path());
+            KvContainer *box = store.open(name);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isEmpty());
+            EXPECT_TRUE(log.all().contains(file)) << log.all().toStdString();
+            EXPECT_FALSE(log.all().contains(QString::fromLatin1(secret)));
+
+            const QStringList files = filesOf(name);
+            ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+            EXPECT_TRUE(files[0].startsWith(name + QStringLiteral(".json.corrupt-")));
+            EXPECT_EQ(readFile(filePath(files[0])), damaged);
+
+            ASSERT_TRUE(box->write(QStringLiteral("token"), R"({"id":5})"));
+            ASSERT_TRUE(store.flush());
+        }
+        KvStore store(path());
+        EXPECT_EQ(store.open(name)->read(QStringLiteral("token")), QByteArrayLiteral(R"({"id":5})"));
+        EXPECT_EQ(filesOf(name).size(), 2);
+    }
+}
+
+TEST_F(KvStoreTest, AFileThatCannotBeReadFailsTheOpenAndIsLeftAlone)
+{
+    // Something in the file's place that cannot be read as a file, whoever
+    // runs the test (root reads any file whatever its mode).
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("locked.json")));
+    KvStore store(path());
+    MessageLog log;
+    EXPECT_EQ(store.open(QStringLiteral("locked")), nullptr);
+    EXPECT_FALSE(store.openAll({ QStringLiteral("locked") }));
+    EXPECT_TRUE(log.all().contains(filePath(QStringLiteral("locked.json"))));
+    EXPECT_EQ(dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("locked.json") });
+}
+
+// The child keeps rewriting one big value and says how far it got; the
+// parent kills it without warning at some point of that.
+constexpr int bigSize = 12 * 1024 * 1024;
+
+QByteArray bigValue(int n)
+{
+    const QByteArray tag = QByteArray::number(n);
+    return '[' + tag + ",\"" + QByteArray(bigSize, char('a' + n % 26)) + "\"," + tag + ']';
+}
+
+QUORVEL_TEST_CHILD(kvWriter)
+{
+    KvStore store(args.value(0));
+    KvContainer *box = store.open(QStringLiteral("crash"));
+    box->write(QStringLiteral("kept"), R"("written once")");
+    for (int n = 0;; ++n) {
+        box->write(QStringLiteral("big"), bigValue(n));
+        store.flush(60000);
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(KvStoreTest, AWriterKilledMidWriteLeavesAWholeFile)
+{
+    // A save is under way when the folder holds anything but one whole file.
+    auto midSave = [this] {
+        const QFileInfoList files = dir().entryInfoList({ QStringLiteral("crash.json*") }, QDir::Files);
+        return files.size() != 1 || files[0].size() < bigSize;
+    };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        startTestChild(child, QStringLiteral("kvWriter"), { path() });
+        ASSERT_TRUE(child.waitForStarted());
+        int lines = 0;
+        while (lines < round % 3 + 1) {
+            ASSERT_TRUE(child.waitForReadyRead(30000)) << "the writer stopped talking";
+            while (child.canReadLine()) {
+                child.readLine();
+                ++lines;
+            }
+        }
+        // Kill it while a save is in progress when that can be caught.
+        for (int look = 0; look < 20000 && !midSave(); ++look)
+            QThread::usleep(50);
+        child.kill(); // SIGKILL: no destructor, no flush
+        child.waitForFinished();
+
+        MessageLog log;
+        KvStore store(path());
+        KvContainer *box = store.open(QStringLiteral("crash"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(log.all().contains(QStringLiteral("damaged"))) << log.all().toStdString();
+        EXPECT_EQ(box->read(QStringLiteral("kept")), QByteArrayLiteral(R"("written once")"));
+        const QByteArray big = box->read(QStringLiteral("big"));
+        const int n = big.mid(1, big.indexOf(',') - 1).toInt();
+        EXPECT_GE(n, lines - 1);
+        EXPECT_EQ(big, bigValue(n));
+        // The killed save's temporary file is cleared away on opening.
+        EXPECT_EQ(dir().entryList(QDir::Files), QStringList { QStringLiteral("crash.json") });
+    }
+}
+
+} // namespace

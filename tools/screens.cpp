@@ -1,0 +1,178 @@
+// Renders QML components of the Quorvel module at phone, tablet and desktop
+// sizes to PNG files, so that anyone can look at what a person would see.
+//
+//   quorvel_screens --out DIR [--settle MS] [COMPONENT...]
+//
+// COMPONENT is "qrc:/Quorvel/<folder>/<File>.qml" or a .qml file on disk;
+// without one, the main window. Each gives DIR/<File>-phone.png,
+// DIR/<File>-tablet.png and DIR/<File>-desktop.png.
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+namespace {
+
+struct Size
+{
+    const char *name;
+    QSize size;
+};
+
+constexpr Size sizes[] = {
+    { "phone", { 390, 844 } },
+    { "tablet", { 820, 1180 } },
+    { "desktop", { 1440, 900 } },
+};
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "quorvel_screens: %s\n", qPrintable(message));
+}
+
+QUrl componentUrl(const QString &arg)
+{
+    if (arg.startsWith(QStringLiteral("qrc:")))
+        return QUrl(arg);
+    return QUrl::fromLocalFile(QFileInfo(arg).absoluteFilePath());
+}
+
+// Runs the event loop until the window has shown `frames` new frames and at
+// least `settleMs` have passed, so that layouts and entry animations are done.
+bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
+{
+    int swapped = 0;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        ++swapped;
+        window->requestUpdate();
+    });
+    window->requestUpdate();
+    QElapsedTimer timer;
+    timer.start();
+    while ((swapped < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(connection);
+    return swapped >= frames;
+}
+
+bool render(QQmlEngine &engine, const QString &arg, const QDir &out, int settleMs)
+{
+    const QUrl url = componentUrl(arg);
+    QQmlComponent component(&engine, url);
+    std::unique_ptr<QObject> object(component.isError() ? nullptr : component.create());
+    if (!object) {
+        fail(QStringLiteral("cannot load %1:\n%2").arg(url.toString(), component.errorString()));
+        return false;
+    }
+    QQuickWindow *window = qobject_cast<QQuickWindow *>(object.get());
+    std::unique_ptr<QQuickWindow> ownWindow;
+    QQuickItem *item = nullptr;
+    if (!window) {
+        item = qobject_cast<QQuickItem *>(object.get());
+        if (!item) {
+            fail(QStringLiteral("%1 is neither a window nor an item").arg(url.toString()));
+            return false;
+        }
+        ownWindow = std::make_unique<QQuickWindow>();
+        window = ownWindow.get();
+        item->setParentItem(window->contentItem());
+    }
+    const QString name = QFileInfo(url.path()).completeBaseName();
+    bool ok = true;
+    for (const Size &s : sizes) {
+        window->setGeometry(QRect(QPoint(0, 0), s.size));
+        if (item)
+            item->setSize(s.size);
+        window->show();
+        if (!waitForFrames(window, 3, settleMs)) {
+            fail(QStringLiteral("%1 at %2: no frame was drawn").arg(name, QLatin1String(s.name)));
+            ok = false;
+            continue;
+        }
+        const QImage image = window->grabWindow();
+        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(s.name)));
+        if (image.isNull() || !image.save(file)) {
+            fail(QStringLiteral("cannot write %1").arg(file));
+            ok = false;
+            continue;
+        }
+        std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
+    }
+    window->hide();
+    ownWindow.reset();
+    object.reset();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    // Asking QQuickStyle for its name would settle on the platform default.
+    const QString style = qEnvironmentVariable("QT_QUICK_CONTROLS_STYLE");
+    QQuickStyle::setStyle(style.isEmpty() ? QStringLiteral("Material") : style);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders QML pages to PNG at phone, tablet and desktop sizes."));
+    parser.addHelpOption();
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("DIR"));
+    const QCommandLineOption settleOption(QStringLiteral("settle"),
+        QStringLiteral("Milliseconds to let each size settle (default 400)."), QStringLiteral("MS"),
+        QStringLiteral("400"));
+    parser.addOption(outOption);
+    parser.addOption(settleOption);
+    parser.addPositionalArgument(QStringLiteral("component"),
+        QStringLiteral("qrc:/Quorvel/<folder>/<File>.qml or a .qml file; "
+                       "default: the main window."),
+        QStringLiteral("[COMPONENT...]"));
+    parser.process(app);
+
+    if (!parser.isSet(outOption)) {
+        fail(QStringLiteral("--out DIR is required"));
+        return 2;
+    }
+    QDir out(parser.value(outOption));
+    if (!out.mkpath(QStringLiteral("."))) {
+        fail(QStringLiteral("cannot create %1").arg(out.path()));
+        return 2;
+    }
+    QStringList components = parser.positionalArguments();
+    if (components.isEmpty())
+        components << QStringLiteral("qrc:/Quorvel/app/Main.qml");
+    for (const QString &c : std::as_const(components)) {
+        if (!c.startsWith(QStringLiteral("qrc:")) && !c.endsWith(QStringLiteral(".qml"))) {
+            fail(QStringLiteral("%1: routes are not supported yet; give a qrc:/Quorvel/...qml component")
+                     .arg(c));
+            return 2;
+        }
+    }
+    const int settleMs = parser.value(settleOption).toInt();
+
+    bool ok = true;
+    for (const QString &c : std::as_const(components)) {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        ok = render(engine, c, out, settleMs) && ok;
+    }
+    return ok ? 0 : 1;
+}
