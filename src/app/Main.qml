@@ -1,7 +1,10 @@
 import QtQuick
+import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The program's window: the page stack that the router drives, the look from
+// the theme service, and the message bars and loader above every page.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -10,22 +13,89 @@ ApplicationWindow {
     visible: true
     title: "Quorvel"
 
-    Material.theme: Material.Light
-    Material.primary: Material.Indigo
-    Material.accent: Material.Teal
+    Material.theme: Shell.darkMode ? Material.Dark : Material.Light
+    Material.primary: Material.Blue
+    Material.accent: Material.Blue
+    color: Themes.look(Shell.darkMode).background
 
-    header: ToolBar {
-        Label {
-            anchors.centerIn: parent
-            text: window.title
-            font.pixelSize: 20
-            color: "white"
+    // Shows a page the router resolved, in the frame its route asks for.
+    function show(pageUrl: string, params: var, mode: int, frame: string) {
+        let item = pageUrl
+        let props = { "params": params || {} }
+        if (frame === "route" || frame === "group" || frame === "centred") {
+            const page = Qt.createComponent(pageUrl)
+            item = frame === "group" ? groupFrame : frame === "centred" ? centredFrame : routeFrame
+            props = frame === "centred" ? { "inner": page, "params": params || {} }
+                                        : { "page": page, "params": params || {} }
+        }
+        switch (mode) {
+        case 1:
+            stack.replace(item, props)
+            break
+        case 2:
+            stack.clear()
+            stack.push(item, props)
+            break
+        case 3:
+            if (stack.depth > 1)
+                stack.pop()
+            break
+        default:
+            stack.push(item, props)
         }
     }
 
-    Label {
-        objectName: "welcome"
-        anchors.centerIn: parent
-        text: qsTr("Welcome")
+    Component {
+        id: routeFrame
+        RouteView {
+            page: null
+        }
+    }
+    Component {
+        id: groupFrame
+        GroupRouteView {
+            page: null
+            property var params: ({})
+        }
+    }
+    Component {
+        id: centredFrame
+        RouteView {
+            id: centredRoute
+            property Component inner: null
+            page: Component {
+                CentredView {
+                    page: centredRoute.inner
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: Shell.hasRouter ? Router : null
+        ignoreUnknownSignals: true
+        function onNavigated(pageUrl, params, mode) {
+            window.show(pageUrl, params, mode, Router.frame)
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "pageStack"
+        anchors.fill: parent
+        // The back key closes the loader first, then the top page.
+        Keys.onBackPressed: function (event) {
+            if (stack.depth > 1) {
+                Shell.back()
+                event.accepted = true
+            }
+        }
+    }
+
+    // Above the pages and above any open sheet or dialog.
+    MessageOverlay {
+        parent: Overlay.overlay
+        anchors.fill: parent
+        z: 1000
     }
 }

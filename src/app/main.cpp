@@ -1,8 +1,10 @@
+#include "app/StartUp.h"
+#include "screens/HomeActions.h"
+#include "utils/Permissions.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
-#include <QUrl>
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
@@ -13,11 +15,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Quorvel/app/Main.qml")));
+    // The home screen's action sheet asks the shared permission check.
+    HomeActions::setPermissionCheck(
+        [](const QString &action, const QString &model) { return can(action, model); });
+
+    StartUp startUp(StartUp::Options {});
+    // The sequence finishes on the event loop; a failed step ends the program.
+    auto started = [&startUp]() -> QCoro::Task<> {
+        if (!co_await startUp.run())
+            QCoreApplication::exit(1);
+    }();
     return QGuiApplication::exec();
 }
