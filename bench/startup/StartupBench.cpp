@@ -1,0 +1,170 @@
+// Start-up to first frame: the program (its containers holding the cached
+// product lists of a shop with 10,000 products) beside a bare Qt Quick
+// window with one text, each in a fresh process, side by side in one run.
+#include "app/StartUp.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+namespace {
+
+QString g_self;
+QString g_dataFolder;
+std::vector<double> g_program;
+std::vector<double> g_floor;
+
+QByteArray productList(int count, int shopId)
+{
+    QByteArray out = "[";
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            out += ',';
+        out += QStringLiteral(
+            R"({"id":%1,"uid":"P-7-%2-%1","title":"Product %1","description":"A product of the shop, )"
+            R"(number %1, with a description of realistic length for a catalogue.","price":"%3.0",)"
+            R"("reduction":"0.0","reduction_type":"percentage","currency_code":"XAF","shop_id":%2,)"
+            R"("quantity":%4,"photos":[{"id":%1,"url":"https://shop.example/p/%1.jpg",)"
+            R"("thumbnail":"https://shop.example/p/%1_t.jpg"}],"status":1,)"
+            R"("created_at":"2026-11-02T10:00:00.000000Z","updated_at":"2026-12-01T09:30:00.000000Z"})")
+                   .arg(i)
+                   .arg(shopId)
+                   .arg(500 + i % 9000)
+                   .arg(i % 50)
+                   .toUtf8();
+    }
+    out += ']';
+    return out;
+}
+
+void fillContainers(const QString &folder)
+{
+    KvStore store(folder);
+    KvContainer *products = store.open(QStringLiteral("products"));
+    const QByteArray list = productList(10000, 12);
+    products->write(QStringLiteral("products"), list);
+    products->write(QStringLiteral("myProducts"), list);
+    products->write(QStringLiteral("popular_products"), productList(200, 12));
+    store.open(QStringLiteral("routes"))
+        ->write(QStringLiteral("current"), QByteArrayLiteral("\"/businesses/12\""));
+    store.flush();
+}
+
+// Child: runs one kind of start and prints when the first frame is on screen.
+int child(int argc, char **argv, bool program)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    auto done = [] {
+        std::puts("FRAME");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    };
+    if (program) {
+        StartUp::Options options;
+        options.dataFolder = QString::fromLocal8Bit(argv[3]);
+        options.settings = CloudSettings {};
+        StartUp startUp(options);
+        QObject::connect(&startUp, &StartUp::firstFrame, &app, done);
+        auto task = [&startUp]() -> QCoro::Task<> {
+            if (!co_await startUp.run())
+                QCoreApplication::exit(1);
+        }();
+        return QGuiApplication::exec();
+    }
+    QQmlApplicationEngine engine;
+    engine.loadData(
+        "import QtQuick\nimport QtQuick.Controls\nApplicationWindow { visible: true; width: 1024; "
+        "height: 720; Label { anchors.centerIn: parent; text: \"Quorvel\" } }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, done, Qt::SingleShotConnection);
+    return QGuiApplication::exec();
+}
+
+double runChild(bool program)
+{
+    QProcess p;
+    QStringList args { QStringLiteral("--child"),
+        program ? QStringLiteral("program") : QStringLiteral("floor") };
+    if (program)
+        args << g_dataFolder;
+    QElapsedTimer timer;
+    timer.start();
+    p.start(g_self, args);
+    while (p.waitForReadyRead(30000)) {
+        if (p.readAllStandardOutput().contains("FRAME"))
+            break;
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    p.waitForFinished(10000);
+    return ms;
+}
+
+void BM_ProgramToFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double ms = runChild(true);
+        g_program.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+}
+
+void BM_BareWindowToFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double ms = runChild(false);
+        g_floor.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
+        return child(argc, argv, qstrcmp(argv[2], "program") == 0);
+    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM",
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    g_self = QCoreApplication::applicationFilePath();
+    QTemporaryDir dir;
+    g_dataFolder = dir.path();
+    fillContainers(g_dataFolder);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const double floor = median(g_floor);
+    const double program = median(g_program);
+    if (floor > 0)
+        std::printf(
+            "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 3x)\n",
+            program, floor, program / floor);
+    return 0;
+}

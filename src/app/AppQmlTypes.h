@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/Router.h"
+#include "controllers/AuthController.h"
+#include "services/LanguageService.h"
+#include "services/ThemeService.h"
+#include "utils/ShellHelpers.h"
+
+#include <QQmlEngine>
+
+// The shell's services as QML singletons. Each hands over the instance that
+// start-up made (owned by C++); a view loaded without start-up (a component
+// test) gets a fresh one of its own.
+namespace AppQml {
+template<class T> T *handOver(T *existing)
+{
+    if (existing) {
+        QQmlEngine::setObjectOwnership(existing, QQmlEngine::CppOwnership);
+        return existing;
+    }
+    return nullptr;
+}
+} // namespace AppQml
+
+struct RouterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Router)
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
+
+public:
+    static Router *create(QQmlEngine *, QJSEngine *)
+    {
+        if (Router *r = AppQml::handOver(Router::instance()))
+            return r;
+        return new Router();
+    }
+};
+
+struct ThemeServiceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ThemeService)
+    QML_NAMED_ELEMENT(ThemeService)
+    QML_SINGLETON
+
+public:
+    static ThemeService *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ThemeService *s = AppQml::handOver(ThemeService::instance()))
+            return s;
+        return new ThemeService(nullptr);
+    }
+};
+
+struct LanguageServiceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LanguageService)
+    QML_NAMED_ELEMENT(LanguageService)
+    QML_SINGLETON
+
+public:
+    static LanguageService *create(QQmlEngine *, QJSEngine *)
+    {
+        if (LanguageService *s = AppQml::handOver(LanguageService::instance()))
+            return s;
+        return new LanguageService(nullptr);
+    }
+};
+
+struct AuthControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AuthController)
+    QML_NAMED_ELEMENT(AuthController)
+    QML_SINGLETON
+
+public:
+    static AuthController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (AuthController *c = AppQml::handOver(AuthController::instance()))
+            return c;
+        return new AuthController();
+    }
+};
+
+struct ShellHelpersForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ShellHelpers)
+    QML_NAMED_ELEMENT(Helpers)
+    QML_SINGLETON
+
+public:
+    static ShellHelpers *create(QQmlEngine *, QJSEngine *) { return new ShellHelpers(); }
+};

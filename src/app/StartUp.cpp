@@ -1,0 +1,297 @@
+#include "app/StartUp.h"
+
+#include "app/AppRecordContext.h"
+#include "app/Router.h"
+#include "app/bindings/HomeBinding.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
+#include "controllers/ContactController.h"
+#include "core/i18n/Translator.h"
+#include "core/json/Json.h"
+#include "core/json/JsonError.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/cloud/ShortLinks.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/IdbService.h"
+#include "services/LanguageService.h"
+#include "services/ThemeService.h"
+#include "utils/Links.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QtConcurrent>
+#include <QtDebug>
+
+namespace {
+
+// A text stored as a JSON string; empty when absent or of another kind.
+QString storedText(KvContainer *box, const QString &key)
+{
+    if (!box)
+        return {};
+    const QByteArray raw = box->read(key);
+    if (raw.isNull())
+        return {};
+    try {
+        const Json v = Json::parse(raw);
+        return v.isString() ? v.toText() : QString();
+    } catch (const JsonError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+const QStringList &StartUp::containerNames()
+{
+    static const QStringList names {
+        QStringLiteral("notifications_count"),
+        QStringLiteral("language"),
+        QStringLiteral("config"),
+        QStringLiteral("chats"),
+        QStringLiteral("nav"),
+        QStringLiteral("links"),
+        QStringLiteral("sells"),
+        QStringLiteral("address"),
+        QStringLiteral("admin"),
+        QStringLiteral("user"),
+        QStringLiteral("carts"),
+        QStringLiteral("collections"),
+        QStringLiteral("friends"),
+        QStringLiteral("filter"),
+        QStringLiteral("groups"),
+        QStringLiteral("location"),
+        QStringLiteral("notifications"),
+        QStringLiteral("orders"),
+        QStringLiteral("payments"),
+        QStringLiteral("products"),
+        QStringLiteral("settings"),
+        QStringLiteral("shops"),
+        QStringLiteral("will"),
+        QStringLiteral("wishes"),
+        QStringLiteral("withdraw"),
+        QStringLiteral("account"),
+        QStringLiteral("customers"),
+        QStringLiteral("warehouses"),
+        QStringLiteral("suppliers"),
+        QStringLiteral("stocks"),
+        QStringLiteral("purchases"),
+        QStringLiteral("expenses"),
+        QStringLiteral("attributes"),
+        QStringLiteral("features"),
+        QStringLiteral("reviews"),
+        QStringLiteral("printer"),
+        QStringLiteral("campaigns"),
+        QStringLiteral("sources"),
+        QStringLiteral("routes"),
+        QStringLiteral("printers"),
+    };
+    return names;
+}
+
+StartUp::StartUp(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_registry(std::make_unique<Registry>())
+{
+    m_folder = m_options.dataFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        : m_options.dataFolder;
+}
+
+StartUp::~StartUp()
+{
+    // The window goes first: its views still read the services below.
+    m_engine.reset();
+    if (Router::instance() == m_router.get())
+        Router::setInstance(nullptr);
+    if (ThemeService::instance() == m_theme.get())
+        ThemeService::setInstance(nullptr);
+    if (LanguageService::instance() == m_language.get())
+        LanguageService::setInstance(nullptr);
+    if (RemoteConfig::instance() == m_remoteConfig.get())
+        RemoteConfig::setInstance(nullptr);
+    if (shortLinkService() == m_shortLinks.get())
+        setShortLinkService(nullptr);
+    if (&RecordContext::current() == m_context.get())
+        RecordContext::install(nullptr);
+    m_registry->clear();
+    m_idb.waitForFinished();
+    if (m_store)
+        m_store->flush();
+}
+
+void StartUp::step(const QString &name)
+{
+    m_steps.append(name);
+    Q_EMIT stepDone(name);
+}
+
+bool StartUp::remoteConfigDone() const
+{
+    return m_remoteTask && m_remoteTask->isReady();
+}
+
+QCoro::Task<bool> StartUp::run()
+{
+    QPointer<StartUp> self(this);
+    // 1. The application object exists: platform services can be called.
+    if (!QCoreApplication::instance()) {
+        qWarning() << "start-up: no application object";
+        co_return false;
+    }
+    step(QStringLiteral("binding"));
+
+    // 2. The time-zone database, loaded off the UI thread.
+    co_await QtConcurrent::run([] { return QTimeZone::availableTimeZoneIds().size(); });
+    if (!self)
+        co_return false;
+    step(QStringLiteral("timeZones"));
+
+    // 3. Local notifications: nothing to set up on the desktop. Then the
+    // legacy database, started and not awaited.
+    step(QStringLiteral("localNotifications"));
+    m_idb = IdbService::create(m_folder);
+    step(QStringLiteral("legacyDatabase"));
+
+    // 4. The object store.
+    if (m_options.openObjectStore && !m_options.openObjectStore()) {
+        qWarning() << "start-up: the object store cannot be opened";
+        co_return false;
+    }
+    step(QStringLiteral("objectStore"));
+
+    // 5. The cloud app: its settings come from the configuration file and
+    // the environment, never from the program.
+    m_settings = m_options.settings ? *m_options.settings : CloudSettings::load();
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_shortLinks = std::make_unique<ShortLinks>(
+        m_network.get(), m_settings.shortLinkEndpoint, m_settings.shortLinkDomain, m_settings.appId);
+    setShortLinkService(m_shortLinks.get());
+    step(QStringLiteral("cloudApp"));
+
+    // 6. The key-value containers: the default one, then the named ones in order.
+    m_store = std::make_unique<KvStore>(m_folder);
+    if (!m_store->openAll(containerNames())) {
+        qWarning() << "start-up: a key-value container cannot be opened";
+        co_return false;
+    }
+    step(QStringLiteral("containers"));
+
+    // 7. The locale.
+    settleLocale();
+    step(QStringLiteral("locale"));
+
+    // 8. Push handling (nothing runs in the background on the desktop), then
+    // remote configuration, started and not awaited.
+    step(QStringLiteral("push"));
+    m_remoteConfig = std::make_unique<RemoteConfig>(m_network.get());
+    m_remoteConfig->setEndpoint(m_settings.remoteConfigUrl);
+    m_remoteConfig->setCacheFile(QDir(m_folder).filePath(QStringLiteral("remote_config.json")));
+    RemoteConfig::setInstance(m_remoteConfig.get());
+    m_remoteTask.emplace(setRemoteConfig(m_remoteConfig.get(), remoteConfigDefaults(m_settings)));
+    step(QStringLiteral("remoteConfig"));
+
+    // 9, 10. The session and contacts controllers, started at once.
+    m_registry->putEager(std::make_unique<AuthController>());
+    step(QStringLiteral("session"));
+    m_registry->putEager(std::make_unique<ContactController>());
+    step(QStringLiteral("contacts"));
+
+    // 11. The first route: the stored one, else "/".
+    const QString stored
+        = storedText(m_store->container(QStringLiteral("routes")), QStringLiteral("current"));
+    qInfo().noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : stored);
+    m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
+    step(QStringLiteral("initialRoute"));
+
+    // 12, 13. Relative-time texts and date symbols: Qt's locales carry both.
+    step(QStringLiteral("relativeTime"));
+    step(QStringLiteral("dateSymbols"));
+
+    // 14. The root application's settings: themes, the not-found page, the
+    // bindings (every eager controller starts now), the route table.
+    m_theme = std::make_unique<ThemeService>(m_store->container());
+    ThemeService::setInstance(m_theme.get());
+    m_language = std::make_unique<LanguageService>(m_store->container(QStringLiteral("language")));
+    m_language->setLocaleHandler([this](const QString &locale) { applyLocale(locale); });
+    m_language->setSignedIn(
+        [] { return AuthController::instance() && AuthController::instance()->isLogged(); });
+    LanguageService::setInstance(m_language.get());
+    m_context = std::make_unique<AppRecordContext>();
+    RecordContext::install(m_context.get());
+    HomeBinding::dependencies(*m_registry);
+    KvContainer *routes = m_store->container(QStringLiteral("routes"));
+    m_router = std::make_unique<Router>(
+        Router::Guard { [] { return AuthController::instance() && AuthController::instance()->isLogged(); },
+            [routes] { return storedText(routes, QStringLiteral("current")); } });
+    m_router->setRebind([this] { HomeBinding::dependencies(*m_registry); });
+    Router::setInstance(m_router.get());
+    LinkOpener::Hooks hooks = LinkOpener::hooks();
+    hooks.navigate = [](const QString &route) {
+        if (Router::instance())
+            Router::instance()->to(route);
+    };
+    hooks.webHost = m_settings.webHost;
+    LinkOpener::setHooks(std::move(hooks));
+    step(QStringLiteral("rootSettings"));
+
+    // 15. The root application on the first route.
+    applyLocale(m_localeName);
+    if (m_options.showWindow && !loadWindow())
+        co_return false;
+    m_router->offAll(m_initialRoute);
+    step(QStringLiteral("rootApp"));
+    co_return true;
+}
+
+void StartUp::settleLocale()
+{
+    KvContainer *box = m_store->container(QStringLiteral("language"));
+    const QString code = storedText(box, QStringLiteral("language"));
+    if (!code.isEmpty()) {
+        m_localeName = code + QLatin1Char('_') + code.toUpper();
+        return;
+    }
+    const QLocale device = m_options.deviceLocale ? *m_options.deviceLocale : QLocale::system();
+    m_localeName = device.name();
+    // Stored under its canonical code, as Qt names the language.
+    if (box)
+        box->write(QStringLiteral("language"), Json(QLocale::languageToCode(device.language())).dump());
+}
+
+void StartUp::applyLocale(const QString &localeName)
+{
+    m_localeName = localeName;
+    QLocale::setDefault(QLocale(localeName));
+    Translator *translator = Translator::instance();
+    if (translator->tableNames().isEmpty())
+        translator->loadTables();
+    translator->setLanguage(localeName);
+}
+
+bool StartUp::loadWindow()
+{
+    Translator *translator = Translator::instance();
+    QCoreApplication::installTranslator(translator);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
+    m_engine->load(QUrl(m_options.mainQml));
+    if (m_engine->rootObjects().isEmpty()) {
+        qWarning() << "start-up: the main window cannot be loaded";
+        return false;
+    }
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
+        connect(window, &QQuickWindow::frameSwapped, this, &StartUp::firstFrame, Qt::SingleShotConnection);
+        window->requestUpdate();
+    }
+    return true;
+}

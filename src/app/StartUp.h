@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/cloud/CloudSettings.h"
+
+#include <QCoro/QCoroTask>
+#include <QFuture>
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppRecordContext;
+class KvStore;
+class LanguageService;
+class QNetworkAccessManager;
+class QQmlApplicationEngine;
+class Registry;
+class RemoteConfig;
+class Router;
+class ShortLinks;
+class ThemeService;
+
+// The program's start: every service the screens rely on, in one fixed
+// order, then the window on the first route. Owns what it starts for the
+// whole run.
+class StartUp : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString dataFolder; // containers, legacy database, remote cache; empty: the data folder
+        std::optional<CloudSettings> settings; // empty: read from the file and the environment
+        std::optional<QLocale> deviceLocale; // empty: the system's
+        bool showWindow = true; // false: everything but the window
+        QString mainQml = QStringLiteral("qrc:/Quorvel/app/Main.qml");
+        // Opens the object store; empty until the store's service is part of the program.
+        std::function<bool()> openObjectStore;
+    };
+
+    // The containers opened at start, in order, after the default one.
+    static const QStringList &containerNames();
+
+    explicit StartUp(Options options, QObject *parent = nullptr);
+    ~StartUp() override;
+
+    // True once the window has been loaded (or every step ran, without a
+    // window). False when an awaited step failed: the error is on the
+    // console and no screen is shown.
+    QCoro::Task<bool> run();
+
+    // The steps in the order they ran.
+    QStringList steps() const { return m_steps; }
+    QString initialRoute() const { return m_initialRoute; }
+    QString localeName() const { return m_localeName; }
+
+    KvStore *store() const { return m_store.get(); }
+    Router *router() const { return m_router.get(); }
+    RemoteConfig *remoteConfig() const { return m_remoteConfig.get(); }
+    ThemeService *themeService() const { return m_theme.get(); }
+    LanguageService *languageService() const { return m_language.get(); }
+    AppRecordContext *recordContext() const { return m_context.get(); }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    Registry &registry() const { return *m_registry; }
+    // The legacy database's opening (started, not awaited).
+    QFuture<bool> legacyDatabase() const { return m_idb; }
+    // Remote configuration's set-up (started, not awaited).
+    bool remoteConfigDone() const;
+
+Q_SIGNALS:
+    void stepDone(const QString &name);
+    // The window's first frame is on screen.
+    void firstFrame();
+
+private:
+    void step(const QString &name);
+    void settleLocale();
+    void applyLocale(const QString &localeName);
+    bool loadWindow();
+
+    Options m_options;
+    QString m_folder;
+    QStringList m_steps;
+    QString m_initialRoute;
+    QString m_localeName;
+    CloudSettings m_settings;
+    std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<KvStore> m_store;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<RemoteConfig> m_remoteConfig;
+    std::unique_ptr<ShortLinks> m_shortLinks;
+    std::unique_ptr<ThemeService> m_theme;
+    std::unique_ptr<LanguageService> m_language;
+    std::unique_ptr<AppRecordContext> m_context;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::optional<QCoro::Task<>> m_remoteTask;
+    QFuture<bool> m_idb;
+};

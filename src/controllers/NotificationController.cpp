@@ -1,0 +1,464 @@
+#include "controllers/NotificationController.h"
+
+#include "core/Numbers.h"
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
+#include "core/json/JsonOut.h"
+#include "core/messages/MessageService.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "platform/notify/LocalNotifier.h"
+#include "services/BaseService.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+NotificationController *g_instance = nullptr;
+// Each local notification gets the next number, for the whole run.
+int g_notificationNumber = 0;
+
+const QString containerName = u"notifications"_s;
+const QString listKey = u"notifications"_s;
+
+QString requiredText(const JsonIn &in, QAnyStringView key)
+{
+    if (!in.has(key))
+        in.typeError(key, u"a text is required"_s);
+    return in.text(key);
+}
+
+// A data value as text: texts as they are, other values in their text form;
+// none when absent or null.
+std::optional<QString> dataText(const Json &data, QAnyStringView key)
+{
+    const Json value = data.value(key);
+    if (value.isNull())
+        return std::nullopt;
+    return value.isString() ? value.toText() : value.textForm();
+}
+
+// A whole number given as a JSON integer or as decimal digits.
+std::optional<qint64> wholeOf(const Json &value)
+{
+    if (value.isInteger())
+        return value.toWhole();
+    if (!value.isString())
+        return std::nullopt;
+    static const QRegularExpression digits(u"^-?[0-9]{1,18}$"_s);
+    const QString text = value.toText();
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+// The id of a record to fetch: it goes into a request path, so nothing but a
+// positive whole number is taken.
+std::optional<qint64> recordIdOf(const Json &value)
+{
+    const std::optional<qint64> id = wholeOf(value);
+    if (!id || *id <= 0)
+        return std::nullopt;
+    return id;
+}
+
+qint64 shopIdOf(const Json &record)
+{
+    if (const std::optional<qint64> id = wholeOf(record.value(u"shop_id")))
+        return *id;
+    return wholeOf(record.value(u"shop").value(u"id")).value_or(0);
+}
+
+} // namespace
+
+Notification Notification::fromJson(const JsonIn &in)
+{
+    Notification n;
+    n.id = in.textOpt(u"id");
+    n.to = requiredText(in, u"to");
+    n.title = requiredText(in, u"title");
+    n.body = requiredText(in, u"body");
+    n.contentType = requiredText(in, u"content_type");
+    n.avatar = requiredText(in, u"avatar");
+    n.notifiableType = requiredText(in, u"notifiable_type");
+    n.notifiableId = in.wholeRequired(u"notifiable_id");
+    // Server rows name the record only as the notifiable one; stored maps
+    // carry both.
+    n.objectType = in.has(u"object_type") ? in.text(u"object_type") : n.notifiableType;
+    n.objectId = in.has(u"object_id") ? in.whole(u"object_id") : n.notifiableId;
+    const Json created = in.raw(u"created_at");
+    n.createdAt = created.isString() && created.toText() == u"null" ? MicroDateTime::currentLocal()
+                                                                   : in.dateTimeOrNow(u"created_at");
+    n.read = in.has(u"read_at") ? true : in.boolOrFalse(u"read");
+    return n;
+}
+
+Json Notification::toJson() const
+{
+    JsonOut out;
+    out.textOpt(u"id", id)
+        .text(u"to", to)
+        .text(u"title", title)
+        .text(u"body", body)
+        .text(u"content_type", contentType)
+        .text(u"avatar", avatar)
+        .text(u"notifiable_type", notifiableType)
+        .whole(u"notifiable_id", notifiableId)
+        .text(u"object_type", objectType)
+        .whole(u"object_id", objectId)
+        .dateTimeOrNullText(u"created_at", createdAt)
+        .boolean(u"read", read);
+    return out.take();
+}
+
+NotificationController::NotificationController(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(dependencies))
+{
+    if (m_deps.notifier)
+        connect(m_deps.notifier, &LocalNotifier::tapped, this, &NotificationController::onDidReceiveNotification);
+}
+
+NotificationController::~NotificationController()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+NotificationController *NotificationController::instance()
+{
+    return g_instance;
+}
+
+void NotificationController::setInstance(NotificationController *controller)
+{
+    g_instance = controller;
+}
+
+Pagination NotificationController::initialPagination()
+{
+    Pagination p;
+    p.orderBy = u"created_at"_s;
+    return p;
+}
+
+MessageService *NotificationController::messages() const
+{
+    return m_deps.messages ? m_deps.messages : MessageService::instance();
+}
+
+void NotificationController::onInit()
+{
+    KvContainer *box = m_deps.store ? m_deps.store->open(containerName) : nullptr;
+    if (box && box->hasData(listKey)) {
+        try {
+            const JsonDoc doc = JsonDoc::parse(box->read(listKey));
+            const JsonIn root = doc.root();
+            if (root.isArray()) {
+                for (qsizetype i = 0; i < root.size(); ++i) {
+                    // One unreadable entry does not cost the others.
+                    try {
+                        m_notifications.append(Notification::fromJson(root.at(i)));
+                    } catch (const JsonError &e) {
+                        qWarning().noquote() << "A stored notification could not be read:" << e.what();
+                    }
+                }
+            }
+        } catch (const JsonError &e) {
+            qWarning().noquote() << "The stored notifications could not be read:" << e.what();
+        }
+    }
+    // From here on every change of the list is written back.
+    connect(this, &NotificationController::notificationsChanged, this, &NotificationController::store);
+}
+
+void NotificationController::store()
+{
+    KvContainer *box = m_deps.store ? m_deps.store->open(containerName) : nullptr;
+    if (!box)
+        return;
+    Json list = Json::array();
+    for (const Notification &n : std::as_const(m_notifications))
+        list.append(n.toJson());
+    box->write(listKey, list.dump());
+}
+
+void NotificationController::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+QList<Notification> NotificationController::unReadNotifications() const
+{
+    QList<Notification> out;
+    for (const Notification &n : m_notifications)
+        if (!n.read)
+            out.append(n);
+    return out;
+}
+
+void NotificationController::upsert(const Notification &notification)
+{
+    for (Notification &held : m_notifications) {
+        if (held.id == notification.id) {
+            held = notification;
+            return;
+        }
+    }
+    qsizetype at = m_notifications.size();
+    if (notification.createdAt) {
+        const QDateTime created = notification.createdAt->dateTime;
+        for (qsizetype i = 0; i < m_notifications.size(); ++i) {
+            const std::optional<MicroDateTime> &other = m_notifications.at(i).createdAt;
+            if (!other || other->dateTime < created) {
+                at = i;
+                break;
+            }
+        }
+    }
+    m_notifications.insert(at, notification);
+}
+
+void NotificationController::addNotification(const Notification &notification)
+{
+    upsert(notification);
+    Q_EMIT notificationsChanged();
+}
+
+void NotificationController::clear()
+{
+    m_notifications.clear();
+    Q_EMIT notificationsChanged();
+}
+
+bool NotificationController::showNotificationWithActions(const Notification &notification,
+    const QString &channelId, const QString &channelName, const QString &sound, const QString &payload)
+{
+    LocalNotification shown;
+    shown.id = ++g_notificationNumber;
+    shown.title = notification.title;
+    shown.body = notification.body;
+    shown.channelId = channelId;
+    shown.channelName = channelName;
+    shown.sound = sound;
+    shown.soundFile = sound + u".caf"_s;
+    shown.actions = { { u"close"_s, tr_(u"Close"_s) }, { u"view"_s, tr_(u"View"_s) } };
+    shown.category = QString::fromUtf16(categoryIdentifier);
+    shown.payload = payload;
+    if (!m_deps.notifier || !m_deps.notifier->show(shown)) {
+        qInfo() << "A local notification could not be shown";
+        return false;
+    }
+    return true;
+}
+
+QCoro::Task<> NotificationController::handleMessage(PushMessage message)
+{
+    const Json &data = message.data;
+    const std::optional<QString> type = dataText(data, u"type");
+    if (!type)
+        co_return;
+    const QString sound = dataText(data, u"sound").value_or(u"default"_s);
+    const QString to = dataText(data, u"to").value_or(QString());
+    const QString channelId = u"quorvel_"_s + *type;
+    const QString channelName = u"Quorvel "_s + *type;
+
+    if (*type == u"chat") {
+        if (message.notification) {
+            Notification n;
+            n.title = message.notification->title.value_or(tr_(u"New Message"_s));
+            n.body = message.notification->body.value_or(QString());
+            showNotificationWithActions(n, channelId, channelName, sound, to);
+        }
+        const std::optional<qint64> chatId = wholeOf(data.value(u"chat_id"));
+        if (!chatId)
+            co_return;
+        if (!m_deps.loadLatestChatMessages) {
+            qInfo() << "A chat message arrived but no chat list is open to take it";
+            co_return;
+        }
+        co_await m_deps.loadLatestChatMessages({ *chatId });
+        co_return;
+    }
+
+    if (*type == u"print") {
+        const QString objectType = dataText(data, u"object_type").value_or(QString());
+        if (objectType == u"order")
+            co_await initPrintOrder(data.value(u"object_id"));
+        else if (objectType == u"stock")
+            co_await initPrintStock(data.value(u"object_id"));
+        co_return;
+    }
+
+    Notification n;
+    const Json notifiable = data.value(u"notifiable_id");
+    if (!notifiable.isNull()) {
+        const std::optional<qint64> id = wholeOf(notifiable);
+        if (!id) {
+            qWarning() << "A notification with an unreadable notifiable id was dropped";
+            co_return;
+        }
+        n.notifiableId = *id;
+    }
+    const std::optional<PushMessage::Visible> &part = message.notification;
+    n.id = dataText(data, u"id").value_or(u"NOID-"_s + wholeText(m_notifications.size()));
+    n.title = dataText(data, u"title").value_or(
+        part && part->title ? *part->title : u"New Notif.Notification"_s);
+    n.body = dataText(data, u"body").value_or(
+        part && part->body ? *part->body : u"You received a new message"_s);
+    n.avatar = dataText(data, u"avatar").value_or(QString());
+    n.to = to;
+    n.contentType = dataText(data, u"content_type").value_or(QString());
+    n.notifiableType = dataText(data, u"notifiable_type").value_or(QString());
+    n.objectType = dataText(data, u"object_type").value_or(QString());
+    n.objectId = wholeOf(data.value(u"object_id")).value_or(0);
+    n.createdAt = MicroDateTime::currentLocal();
+    n.read = false;
+    if (part)
+        showNotificationWithActions(n, channelId, channelName, sound, to);
+    addNotification(n);
+}
+
+void NotificationController::onDidReceiveNotification(const QString &actionId, const QString &payload)
+{
+    const QString action = actionId.isEmpty() ? u"view"_s : actionId;
+    if (action == u"view" && !payload.isEmpty() && m_deps.openRoute)
+        m_deps.openRoute(payload);
+}
+
+QCoro::Task<> NotificationController::handleReceivedAction(PushMessage message)
+{
+    const std::optional<QString> route = dataText(message.data, u"click_action");
+    if (route && m_deps.openRoute)
+        m_deps.openRoute(*route);
+    co_return;
+}
+
+void NotificationController::stopNewOrderSound()
+{
+    // Nothing plays the new-order sound yet; the call stays so that opened
+    // messages silence it once something does.
+}
+
+QCoro::Task<ApiReply> NotificationController::fetch(QString path, std::optional<Json> query)
+{
+    // Built for this request only, so it carries the session's token as it
+    // is now.
+    std::unique_ptr<BaseService> client = makeProvider<BaseService>();
+    co_return co_await client->get(path, std::move(query));
+}
+
+QCoro::Task<> NotificationController::fetchNotifications()
+{
+    if (m_pagination.to == 0) {
+        m_pagination = initialPagination();
+        Q_EMIT paginationChanged();
+    }
+    setLoading(true);
+    QPointer<NotificationController> self(this);
+    const ApiReply reply = co_await fetch(u"/notifications"_s, m_pagination.toJson());
+    if (!self)
+        co_return;
+    setLoading(false);
+    if (!reply.ok())
+        co_return;
+
+    // Both the rows and the next paging state are read before either is
+    // applied, so a reply that cannot be read leaves the list where it was.
+    Pagination next;
+    QList<Notification> rows;
+    try {
+        const JsonDoc doc = JsonDoc::parse(reply.body.dump());
+        const JsonIn root = doc.root();
+        const std::optional<JsonIn> meta = root.object(u"meta");
+        if (!meta)
+            root.formatError(u"meta", u"missing"_s);
+        next = Pagination::fromJson(*meta);
+        rows = root.list<Notification>(u"data");
+    } catch (const JsonError &e) {
+        qWarning().noquote() << "The notifications could not be read:" << e.what();
+        co_return;
+    }
+    m_pagination = next;
+    Q_EMIT paginationChanged();
+    // The server sends each page newest first and later pages are older:
+    // upsert keeps that order across pages and puts rows newer than the held
+    // ones (a reload from page 1) in front.
+    for (const Notification &row : std::as_const(rows))
+        upsert(row);
+    Q_EMIT notificationsChanged();
+}
+
+QCoro::Task<> NotificationController::initPrintOrder(Json objectId)
+{
+    co_await initPrint(PrintKind::Order, std::move(objectId));
+}
+
+QCoro::Task<> NotificationController::initPrintStock(Json objectId)
+{
+    co_await initPrint(PrintKind::Stock, std::move(objectId));
+}
+
+QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
+{
+    const bool isOrder = kind == PrintKind::Order;
+    // Anyone able to push a message can ask for a print: only a plain record id
+    // is taken, and only for a shop signed in on this machine.
+    const std::optional<qint64> id = recordIdOf(objectId);
+    if (!id) {
+        qWarning() << "A print request without a valid record id was ignored";
+        co_return;
+    }
+    NotificationSession *session = m_deps.session;
+    if (!session || !session->isLogged() || session->servedShopId() <= 0) {
+        qInfo() << "A print request was ignored: no shop is signed in on this machine";
+        co_return;
+    }
+    messages()->showSuccess(
+        tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
+
+    QPointer<NotificationController> self(this);
+    const ApiReply reply = isOrder ? co_await fetch(u"/orders/"_s + wholeText(*id), std::nullopt)
+                                   : co_await fetch(u"/shop/stocks/"_s + wholeText(*id), Json::object());
+    if (!self)
+        co_return;
+    if (!reply.ok()) {
+        messages()->showError(reply.errorMessage());
+        co_return;
+    }
+    const Json &record = reply.body;
+    if (!record.isObject()) {
+        messages()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+        co_return;
+    }
+    // Checked on arrival: the machine may have changed shops meanwhile.
+    const qint64 served = m_deps.session ? m_deps.session->servedShopId() : 0;
+    if (served <= 0 || shopIdOf(record) != served) {
+        qWarning() << "A print request for a record of another shop was refused";
+        co_return;
+    }
+    RemotePrintTarget *printing = m_deps.printing;
+    if (!printing) {
+        qInfo() << "A print request arrived but printing is not set up on this machine";
+        co_return;
+    }
+    if (isOrder)
+        printing->addShopOrder(record);
+    else
+        printing->addStock(record);
+    const std::optional<Json> printer = printing->printerSettings(isOrder ? u"order"_s : u"stock"_s);
+    if (!printer)
+        co_return;
+    if (isOrder)
+        printing->printOrder(*printer, record);
+    else
+        printing->printStock(*printer, { record });
+}

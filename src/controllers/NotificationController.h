@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/json/Json.h"
+#include "core/json/JsonDate.h"
+#include "models/Pagination.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class JsonIn;
+class KvStore;
+class LocalNotifier;
+class MessageService;
+struct ApiReply;
+
+// One notification of the signed-in user, from the server's list or made from
+// a push message. Kept here until the people records arrive with their own.
+struct Notification
+{
+    std::optional<QString> id;
+    QString to;
+    QString title;
+    QString body;
+    QString contentType = QStringLiteral("text");
+    QString avatar;
+    QString notifiableType;
+    qint64 notifiableId = 0;
+    QString objectType;
+    qint64 objectId = 0;
+    bool read = false;
+    std::optional<MicroDateTime> createdAt;
+
+    // A server row or a stored map; throws JsonTypeError/JsonFormatError.
+    static Notification fromJson(const JsonIn &in);
+    Json toJson() const;
+
+    bool operator==(const Notification &) const = default;
+};
+
+// A push message as the messaging service delivers it: the data map (text
+// keys) and, when the message is meant to be seen, its notification part.
+struct PushMessage
+{
+    struct Visible
+    {
+        std::optional<QString> title;
+        std::optional<QString> body;
+    };
+    Json data = Json::object();
+    std::optional<Visible> notification;
+};
+
+// What the controller needs of the session: who is signed in, and the shop
+// this machine works for.
+class NotificationSession
+{
+public:
+    virtual ~NotificationSession() = default;
+    virtual bool isLogged() const = 0;
+    // The shop of the current shop account or the shop chosen on this
+    // machine; 0 when none.
+    virtual qint64 servedShopId() const = 0;
+};
+
+// Where a remotely requested print goes: the shop data the open screens show,
+// and the printing layer with the settings saved on this machine.
+class RemotePrintTarget
+{
+public:
+    virtual ~RemotePrintTarget() = default;
+    virtual void addShopOrder(const Json &order) = 0;
+    virtual void addStock(const Json &stock) = 0;
+    // The saved settings of a document group ("order", "stock"); none when
+    // nothing is saved.
+    virtual std::optional<Json> printerSettings(const QString &group) const = 0;
+    // Start printing and return; failures are the printing layer's to report.
+    virtual void printOrder(const Json &printer, const Json &order) = 0;
+    virtual void printStock(const Json &printer, const QList<Json> &stocks) = 0;
+};
+
+// The handler of push messages and local notifications, and the keeper of the
+// user's notification list (container "notifications", newest first).
+class NotificationController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(int count READ count NOTIFY notificationsChanged)
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY notificationsChanged)
+
+public:
+    struct Dependencies
+    {
+        KvStore *store = nullptr;
+        LocalNotifier *notifier = nullptr;
+        MessageService *messages = nullptr; // null: MessageService::instance()
+        NotificationSession *session = nullptr;
+        RemotePrintTarget *printing = nullptr;
+        // Opens a route on top of the current one (through the guard).
+        std::function<void(const QString &)> openRoute;
+        // The chat controller's fetch of the newest messages of these chats.
+        std::function<QCoro::Task<>(QList<qint64>)> loadLatestChatMessages;
+    };
+
+    explicit NotificationController(Dependencies dependencies, QObject *parent = nullptr);
+    ~NotificationController() override;
+
+    static NotificationController *instance();
+    static void setInstance(NotificationController *controller);
+
+    static constexpr const char16_t *categoryIdentifier = u"plainCategory";
+    // The paging state a list starts from.
+    static Pagination initialPagination();
+
+    // Start hook: restores the list and keeps the container in step with it.
+    void onInit();
+
+    QCoro::Task<> handleMessage(PushMessage message);
+    QCoro::Task<> handleReceivedAction(PushMessage message);
+    void stopNewOrderSound();
+    // `actionId` empty: the notification itself was tapped.
+    void onDidReceiveNotification(const QString &actionId, const QString &payload);
+    // False when the desktop service could not take it.
+    bool showNotificationWithActions(const Notification &notification, const QString &channelId,
+        const QString &channelName, const QString &sound, const QString &payload);
+
+    QCoro::Task<> fetchNotifications();
+    void addNotification(const Notification &notification);
+    // Sign-out: the list goes, and the container with it.
+    void clear();
+
+    // A print asked for from outside: `objectId` as the payload gives it.
+    QCoro::Task<> initPrintOrder(Json objectId);
+    QCoro::Task<> initPrintStock(Json objectId);
+
+    const QList<Notification> &notifications() const { return m_notifications; }
+    QList<Notification> unReadNotifications() const;
+    const Pagination &pagination() const { return m_pagination; }
+    void setPagination(const Pagination &pagination) { m_pagination = pagination; }
+    bool loading() const { return m_loading; }
+    int count() const { return int(m_notifications.size()); }
+    int unreadCount() const { return int(unReadNotifications().size()); }
+
+Q_SIGNALS:
+    void notificationsChanged();
+    void loadingChanged();
+    void paginationChanged();
+
+private:
+    enum class PrintKind { Order, Stock };
+    QCoro::Task<> initPrint(PrintKind kind, Json objectId);
+    // The one place the controller reaches the server.
+    QCoro::Task<ApiReply> fetch(QString path, std::optional<Json> query);
+    MessageService *messages() const;
+    // Replaces the entry with the same id in place; a new one goes before the
+    // first older entry, so the list stays newest first.
+    void upsert(const Notification &notification);
+    void store();
+    void setLoading(bool loading);
+
+    Dependencies m_deps;
+    QList<Notification> m_notifications;
+    Pagination m_pagination = initialPagination();
+    bool m_loading = false;
+};

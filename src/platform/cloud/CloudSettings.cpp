@@ -1,0 +1,79 @@
+#include "platform/cloud/CloudSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QtDebug>
+
+namespace {
+
+struct Field
+{
+    const char *fileKey;
+    const char *envName;
+    void (*apply)(CloudSettings &, const QString &);
+};
+
+const Field kFields[] = {
+    { "web_host", "QUORVEL_WEB_HOST", [](CloudSettings &s, const QString &v) { s.webHost = v; } },
+    { "maker_site", "QUORVEL_MAKER_SITE", [](CloudSettings &s, const QString &v) { s.makerSite = v; } },
+    { "remote_config_url", "QUORVEL_REMOTE_CONFIG_URL",
+        [](CloudSettings &s, const QString &v) { s.remoteConfigUrl = QUrl(v); } },
+    { "short_link_endpoint", "QUORVEL_SHORT_LINK_ENDPOINT",
+        [](CloudSettings &s, const QString &v) { s.shortLinkEndpoint = QUrl(v); } },
+    { "short_link_domain", "QUORVEL_SHORT_LINK_DOMAIN",
+        [](CloudSettings &s, const QString &v) { s.shortLinkDomain = v; } },
+    { "app_id", "QUORVEL_APP_ID", [](CloudSettings &s, const QString &v) { s.appId = v; } },
+    { "firebase_web_api_key", "QUORVEL_FIREBASE_WEB_API_KEY",
+        [](CloudSettings &s, const QString &v) { s.firebaseWebApiKey = v; } },
+    { "android_place_key", "QUORVEL_ANDROID_PLACE_KEY",
+        [](CloudSettings &s, const QString &v) { s.androidPlaceKey = v; } },
+    { "web_place_key", "QUORVEL_WEB_PLACE_KEY",
+        [](CloudSettings &s, const QString &v) { s.webPlaceKey = v; } },
+    { "cloud_api_key", "QUORVEL_CLOUD_API_KEY",
+        [](CloudSettings &s, const QString &v) { s.cloudApiKey = v; } },
+};
+
+QString defaultFile()
+{
+    const QString env = qEnvironmentVariable("QUORVEL_CONFIG");
+    if (!env.isEmpty())
+        return env;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("quorvel.json"));
+}
+
+} // namespace
+
+CloudSettings CloudSettings::load()
+{
+    return load(defaultFile());
+}
+
+CloudSettings CloudSettings::load(const QString &file)
+{
+    CloudSettings s;
+    QFile f(file);
+    if (f.exists()) {
+        QJsonParseError error;
+        const QJsonDocument doc
+            = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
+        if (!doc.isObject()) {
+            qWarning().noquote() << "configuration file" << file << "is not a JSON object; it is ignored";
+        } else {
+            const QJsonObject o = doc.object();
+            for (const Field &field : kFields) {
+                const QJsonValue v = o.value(QLatin1String(field.fileKey));
+                if (v.isString())
+                    field.apply(s, v.toString());
+            }
+        }
+    }
+    for (const Field &field : kFields) {
+        if (qEnvironmentVariableIsSet(field.envName))
+            field.apply(s, qEnvironmentVariable(field.envName));
+    }
+    return s;
+}

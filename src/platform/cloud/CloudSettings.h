@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Deployment values of the cloud project and the service's web site. None of
+// them is compiled in: they come from a configuration file and the
+// environment, and every feature that uses one works (in a reduced way) when
+// it is missing.
+//
+// Sources, later ones winning:
+//   1. built-in defaults (addresses only; keys are empty),
+//   2. the JSON file named by QUORVEL_CONFIG, else "quorvel.json" in the
+//      program's configuration folder,
+//   3. one environment variable per value (QUORVEL_WEB_HOST, ...).
+struct CloudSettings
+{
+    QString webHost = QStringLiteral("quorvel.com"); // host of the service's own web site
+    QString makerSite = QStringLiteral("https://quorvel.com"); // the maker's web site
+    QUrl remoteConfigUrl; // remote configuration endpoint; empty: built-in defaults only
+    QUrl shortLinkEndpoint; // base of the short-link REST interface; empty: long links are shared
+    QString shortLinkDomain; // https prefix of the short links
+    QString appId = QStringLiteral("com.quorvel.app"); // package name and bundle id of the phone builds
+    QString firebaseWebApiKey;
+    QString androidPlaceKey;
+    QString webPlaceKey;
+    QString cloudApiKey;
+
+    // Reads the file and the environment over the defaults. A file that is
+    // missing is fine; one that cannot be read is named on the console (never
+    // its contents: it holds keys) and skipped.
+    static CloudSettings load();
+    static CloudSettings load(const QString &file);
+
+    QString webBase() const { return QStringLiteral("https://") + webHost; }
+};

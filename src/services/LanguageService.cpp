@@ -1,0 +1,59 @@
+#include "services/LanguageService.h"
+
+#include "core/json/Json.h"
+#include "core/json/JsonError.h"
+#include "platform/kvstore/KvContainer.h"
+
+namespace {
+LanguageService *g_instance = nullptr;
+const QString kKey = QStringLiteral("language");
+} // namespace
+
+LanguageService::LanguageService(KvContainer *box, QObject *parent)
+    : QObject(parent)
+    , m_box(box)
+{
+}
+
+LanguageService *LanguageService::instance()
+{
+    return g_instance;
+}
+void LanguageService::setInstance(LanguageService *service)
+{
+    g_instance = service;
+}
+
+QString LanguageService::loadLanguageFromBox() const
+{
+    const QString fallback = QStringLiteral("en");
+    if (!m_box)
+        return fallback;
+    const QByteArray raw = m_box->read(kKey);
+    if (raw.isNull())
+        return fallback;
+    try {
+        const Json value = Json::parse(raw);
+        return value.isString() ? value.toText() : fallback;
+    } catch (const JsonError &) {
+        return fallback;
+    }
+}
+
+QString LanguageService::localeFor(const QString &code)
+{
+    return code == u"en" ? QStringLiteral("en_US") : QStringLiteral("fr_FR");
+}
+
+void LanguageService::switchLanguage(const QString &code)
+{
+    if (m_applyLocale)
+        m_applyLocale(localeFor(code));
+    if (m_box)
+        m_box->write(kKey, Json(code).dump());
+    Q_EMIT languageChanged();
+    if (m_reloadSettings)
+        m_reloadSettings();
+    if (m_reloadProfile && m_isLogged && m_isLogged())
+        m_reloadProfile();
+}

@@ -1,0 +1,54 @@
+#include "services/ThemeService.h"
+
+#include "core/json/Json.h"
+#include "core/json/JsonError.h"
+#include "platform/kvstore/KvContainer.h"
+
+namespace {
+ThemeService *g_instance = nullptr;
+const QString kKey = QStringLiteral("isDarkMode");
+} // namespace
+
+ThemeService::ThemeService(KvContainer *box, QObject *parent)
+    : QObject(parent)
+    , m_box(box)
+    , m_dark(loadThemeFromBox())
+{
+}
+
+ThemeService *ThemeService::instance()
+{
+    return g_instance;
+}
+void ThemeService::setInstance(ThemeService *service)
+{
+    g_instance = service;
+}
+
+bool ThemeService::loadThemeFromBox() const
+{
+    if (!m_box)
+        return false;
+    const QByteArray raw = m_box->read(kKey);
+    if (raw.isNull())
+        return false;
+    try {
+        return Json::parse(raw).toBool();
+    } catch (const JsonError &) {
+        return false;
+    }
+}
+
+void ThemeService::saveThemeToBox(bool dark)
+{
+    if (m_box)
+        m_box->write(kKey, Json(dark).dump());
+}
+
+void ThemeService::switchTheme()
+{
+    const bool stored = loadThemeFromBox();
+    m_dark = !stored;
+    Q_EMIT themeChanged();
+    saveThemeToBox(!stored);
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// A page centred between two empty areas: alone on phones, 1 : 4 : 1 on
+// tablets, 2 : 4 : 2 on desktops.
+ResponsiveLayout {
+    id: centred
+
+    required property Component page
+
+    phoneWidget: pageAlone
+    tabletWidget: Component {
+        CentredRow {
+            side: 1
+        }
+    }
+    desktopWidget: Component {
+        CentredRow {
+            side: 2
+        }
+    }
+
+    Component {
+        id: pageAlone
+        Loader {
+            objectName: "routePage"
+            sourceComponent: centred.page
+        }
+    }
+
+    component CentredRow: Page {
+        id: row
+        property int side: 1
+        readonly property real unit: width / (4 + 2 * side)
+        Loader {
+            objectName: "routePage"
+            x: row.unit * row.side
+            width: row.unit * 4
+            height: parent.height
+            sourceComponent: centred.page
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "utils/ShellHelpers.h"
+
+#include "core/format/Format.h"
+#include "utils/Links.h"
+#include "utils/Permissions.h"
+
+bool ShellHelpers::can(const QString &action, const QString &resource) const
+{
+    return ::can(action, resource);
+}
+bool ShellHelpers::hasRole() const
+{
+    return ::hasRole();
+}
+
+void ShellHelpers::openLink(const QString &address, bool notInApp, bool open) const
+{
+    LinkOpener::openLink(address, notInApp, open);
+}
+
+void ShellHelpers::openwhatsapp(const QString &number, const QString &message) const
+{
+    LinkOpener::openwhatsapp(number, message);
+}
+
+QString ShellHelpers::formatPrice(const QString &code, double amount, bool compact) const
+{
+    return ::formatPrice(code, amount, compact);
+}
+
+double ShellHelpers::calculateNumber(double amount) const
+{
+    return ::calculateNumber(amount);
+}
+
+QString ShellHelpers::shortNumber(double number, int decimals, bool hideIfZero) const
+{
+    return ::shortNumber(number, decimals, hideIfZero);
+}
+
+QString ShellHelpers::formatDateToLocale(const QDateTime &date, const QString &code, bool addJm) const
+{
+    return ::formatDateToLocale(date, code, addJm);
+}
+
+QString ShellHelpers::formatDateToShortLocale(const QDateTime &date, const QString &code, bool addJm) const
+{
+    return ::formatDateToShortLocale(date, code, addJm);
+}
+
+QString ShellHelpers::getOrder(const QString &sortValue) const
+{
+    return ::getOrder(sortValue);
+}
+bool ShellHelpers::isNumeric(const QString &text) const
+{
+    return isNumericUsingRegExp(text);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+// The shared helpers as views call them: permission checks, links and the
+// formatting of prices, numbers and dates.
+class ShellHelpers : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE bool can(const QString &action, const QString &resource) const;
+    Q_INVOKABLE bool hasRole() const;
+    Q_INVOKABLE void openLink(const QString &address, bool notInApp = false, bool open = false) const;
+    Q_INVOKABLE void openwhatsapp(const QString &number, const QString &message = {}) const;
+
+    Q_INVOKABLE QString formatPrice(const QString &currencyCode, double amount, bool compact = false) const;
+    Q_INVOKABLE double calculateNumber(double amount) const;
+    Q_INVOKABLE QString shortNumber(double number, int decimals = 0, bool hideIfZero = false) const;
+    Q_INVOKABLE QString formatDateToLocale(
+        const QDateTime &date, const QString &languageCode, bool addJm = true) const;
+    Q_INVOKABLE QString formatDateToShortLocale(
+        const QDateTime &date, const QString &languageCode, bool addJm = true) const;
+    Q_INVOKABLE QString getOrder(const QString &sortValue) const;
+    Q_INVOKABLE bool isNumeric(const QString &text) const;
+};

@@ -1,0 +1,105 @@
+#include "app/Router.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Session
+{
+    bool logged = false;
+    QString stored;
+};
+
+std::unique_ptr<Router> makeRouter(Session &s)
+{
+    return std::make_unique<Router>(Router::Guard { [&s] { return s.logged; }, [&s] { return s.stored; } },
+        [](const QString &) { return true; });
+}
+
+} // namespace
+
+TEST(Router, GuardOnTheStartRoute)
+{
+    struct Case
+    {
+        bool logged;
+        const char *stored;
+        const char *lands; // location shown
+        const char *page;
+    };
+    const Case cases[] = {
+        { false, "", "/login", "LoginScreen" },
+        { false, "/businesses/12", "/login", "LoginScreen" },
+        { true, "/businesses/12", "/businesses/12", "BusinessHomePage" },
+        // signed in without a stored route: home, not the login screen
+        { true, "", "/", "SplashScreen" },
+        // a stored value that is no in-app path counts as none
+        { true, "https://evil.example/", "/", "SplashScreen" },
+        // a stored route is matched through the table like any other
+        { true, "/nowhere", "/nowhere", "ErrorScreen" },
+        { true, "/", "/", "SplashScreen" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.logged ? " signed in" : " signed out"));
+        Session s { c.logged, QString::fromLatin1(c.stored) };
+        auto router = makeRouter(s);
+        router->offAll(QStringLiteral("/"));
+        EXPECT_EQ(router->location(), QString::fromLatin1(c.lands));
+        EXPECT_EQ(router->pageName(), QString::fromLatin1(c.page));
+    }
+}
+
+TEST(Router, UnknownPathsNoLongerFallThroughToTheGuard)
+{
+    Session s { false, {} };
+    auto router = makeRouter(s);
+    router->to(QStringLiteral("/no_such_page"));
+    EXPECT_EQ(router->pageName(), u"ErrorScreen");
+    router->to(QStringLiteral("javascript:alert(1)"));
+    EXPECT_EQ(router->pageName(), u"ErrorScreen");
+}
+
+TEST(Router, StackOperationsReportTheirMode)
+{
+    Session s { true, {} };
+    auto router = makeRouter(s);
+    QSignalSpy spy(router.get(), &Router::navigated);
+
+    router->offAll(QStringLiteral("/market?section=new"));
+    router->to(QStringLiteral("/businesses/12/orders?status=2"));
+    router->to(QStringLiteral("/groups/5"));
+    router->off(QStringLiteral("/timeline"));
+    EXPECT_EQ(router->depth(), 3);
+    EXPECT_EQ(router->frame(), u"centred");
+    router->back();
+    EXPECT_EQ(router->location(), u"/businesses/12/orders?status=2");
+    EXPECT_EQ(router->params(),
+        (QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("12") },
+            { QStringLiteral("status"), QStringLiteral("2") } }));
+
+    ASSERT_EQ(spy.size(), 5);
+    const int modes[] = { Router::ReplaceAll, Router::Push, Router::Push, Router::Replace, Router::Pop };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(spy.at(i).at(2).toInt(), modes[i]) << i;
+    EXPECT_EQ(spy.at(2).at(0).toString(), u"qrc:/Quorvel/pages/cart/GroupPage.qml");
+    EXPECT_EQ(spy.at(2).at(1).toMap().value(QStringLiteral("groupId")).toString(), u"5");
+
+    // The first page is never popped.
+    router->back();
+    router->back();
+    EXPECT_EQ(router->depth(), 1);
+    EXPECT_EQ(spy.size(), 6);
+}
+
+TEST(Router, StockRoutesEvaluateTheBindingsAgain)
+{
+    Session s { true, {} };
+    auto router = makeRouter(s);
+    int rebinds = 0;
+    router->setRebind([&rebinds] { ++rebinds; });
+    router->to(QStringLiteral("/businesses/12/orders"));
+    router->to(QStringLiteral("/businesses/12/stocks"));
+    router->to(QStringLiteral("/histories"));
+    EXPECT_EQ(rebinds, 2);
+}

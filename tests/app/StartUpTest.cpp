@@ -1,0 +1,201 @@
+#include "app/StartUp.h"
+#include "app/Router.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
+#include "core/i18n/Translator.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/IdbService.h"
+#include "services/LanguageService.h"
+#include "services/ThemeService.h"
+#include "support/TempDir.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+namespace {
+
+class StartUpTest : public TempDir
+{
+protected:
+    StartUp::Options options(bool window = false)
+    {
+        StartUp::Options o;
+        o.dataFolder = path();
+        CloudSettings s;
+        // An address where nothing answers: remote configuration is unreachable.
+        s.remoteConfigUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/config").arg(closedPort()));
+        o.settings = s;
+        o.deviceLocale = QLocale(QStringLiteral("iw_IL")); // reported under a legacy code
+        o.showWindow = window;
+        return o;
+    }
+
+    // Seeds a container before start-up opens it.
+    void seed(const QString &container, const QString &key, const QByteArray &json)
+    {
+        KvStore store(path());
+        store.open(container)->write(key, json);
+        ASSERT_TRUE(store.flush());
+    }
+
+    static quint16 closedPort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        return probe.serverPort(); // closed again when the probe goes
+    }
+};
+
+const QStringList kOrder {
+    QStringLiteral("binding"),
+    QStringLiteral("timeZones"),
+    QStringLiteral("localNotifications"),
+    QStringLiteral("legacyDatabase"),
+    QStringLiteral("objectStore"),
+    QStringLiteral("cloudApp"),
+    QStringLiteral("containers"),
+    QStringLiteral("locale"),
+    QStringLiteral("push"),
+    QStringLiteral("remoteConfig"),
+    QStringLiteral("session"),
+    QStringLiteral("contacts"),
+    QStringLiteral("initialRoute"),
+    QStringLiteral("relativeTime"),
+    QStringLiteral("dateSymbols"),
+    QStringLiteral("rootSettings"),
+    QStringLiteral("rootApp"),
+};
+
+} // namespace
+
+TEST_F(StartUpTest, FirstRunRunsEveryStepInOrderAndReachesTheFirstFrame)
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    StartUp startUp(options(true));
+    QStringList seen;
+    QObject::connect(&startUp, &StartUp::stepDone, [&seen](const QString &name) { seen << name; });
+    QSignalSpy frame(&startUp, &StartUp::firstFrame);
+
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    EXPECT_EQ(seen, kOrder);
+    EXPECT_EQ(startUp.steps(), kOrder);
+    ASSERT_NE(startUp.engine(), nullptr);
+    ASSERT_FALSE(startUp.engine()->rootObjects().isEmpty());
+    // the frame may have come while the sequence ran
+    EXPECT_TRUE(!frame.isEmpty() || frame.wait(10000));
+
+    // No stored route and nobody signed in: the guard shows the login screen.
+    EXPECT_EQ(startUp.initialRoute(), u"/");
+    EXPECT_EQ(startUp.router()->location(), u"/login");
+    const QString loginPage = startUp.router()->pageName();
+    EXPECT_TRUE(
+        loginPage == u"LoginScreen" || loginPage == u"ErrorScreen"); // until the sign-in screens exist
+    EXPECT_EQ(Router::instance(), startUp.router());
+
+    // The device's language is stored under its canonical code; the locale
+    // stays the device's own.
+    EXPECT_EQ(startUp.store()->container(QStringLiteral("language"))->read(QStringLiteral("language")),
+        QByteArrayLiteral("\"he\""));
+    EXPECT_EQ(startUp.localeName(), u"he_IL");
+
+    // Every container of the start list is open.
+    for (const QString &name : StartUp::containerNames())
+        EXPECT_NE(startUp.store()->container(name), nullptr) << name.toStdString();
+
+    EXPECT_TRUE(startUp.legacyDatabase().result());
+    EXPECT_TRUE(QFile::exists(filePath(IdbService::databaseName())));
+}
+
+TEST_F(StartUpTest, RemoteConfigurationUnreachableLeavesTheDefaults)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    // started, not awaited: start-up did not wait for it
+    RemoteConfig *config = startUp.remoteConfig();
+    ASSERT_EQ(RemoteConfig::instance(), config);
+    EXPECT_TRUE(config->getBool(QStringLiteral("login_with_google")));
+    EXPECT_EQ(config->getString(QStringLiteral("quorvel_terms_url")), u"");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return startUp.remoteConfigDone(); }, 15000));
+    EXPECT_TRUE(config->getBool(QStringLiteral("login_with_google")));
+    EXPECT_EQ(config->getInt(QStringLiteral("lensoraers_count")), 5);
+}
+
+TEST_F(StartUpTest, StoredLanguageAndRouteAreUsed)
+{
+    struct Case
+    {
+        QByteArray language;
+        const char *locale;
+    };
+    for (const Case &c : { Case { "\"fr\"", "fr_FR" }, Case { "\"en\"", "en_EN" } }) {
+        seed(QStringLiteral("language"), QStringLiteral("language"), c.language);
+        seed(QStringLiteral("routes"), QStringLiteral("current"), QByteArrayLiteral("\"/businesses/12\""));
+        StartUp startUp(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        EXPECT_EQ(startUp.localeName(), QString::fromLatin1(c.locale));
+        EXPECT_EQ(Translator::instance()->localeName(), QString::fromLatin1(c.locale));
+        // the stored language is kept, not replaced by the device's
+        EXPECT_EQ(startUp.store()->container(QStringLiteral("language"))->read(QStringLiteral("language")),
+            c.language);
+        // the stored route is the first route and goes through the table
+        EXPECT_EQ(startUp.initialRoute(), u"/businesses/12");
+        EXPECT_EQ(startUp.router()->stack().constLast().location, u"/businesses/12");
+    }
+}
+
+TEST_F(StartUpTest, SessionAndContactsAreStartedBeforeTheBindingsAndKept)
+{
+    StartUp startUp(options());
+    AuthController *seenAtSession = nullptr;
+    QObject::connect(&startUp, &StartUp::stepDone, [&](const QString &name) {
+        if (name == u"session")
+            seenAtSession = AuthController::instance();
+    });
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    ASSERT_NE(seenAtSession, nullptr);
+    EXPECT_EQ(startUp.registry().find<AuthController>(), seenAtSession);
+    EXPECT_EQ(AuthController::instance(), seenAtSession);
+    // a signed-in user without a stored route lands home
+    seenAtSession->setSession(User {}, QStringLiteral("t"));
+    startUp.router()->offAll(QStringLiteral("/"));
+    EXPECT_EQ(startUp.router()->location(), u"/");
+}
+
+TEST_F(StartUpTest, AnUnreadableContainerStopsTheSequence)
+{
+    // A folder where a container file should be cannot be read as one.
+    ASSERT_TRUE(dir().mkpath(QStringLiteral("config.json")));
+    StartUp startUp(options(true));
+    EXPECT_FALSE(QCoro::waitFor(startUp.run()));
+    EXPECT_FALSE(startUp.steps().contains(u"containers"));
+    EXPECT_EQ(startUp.engine(), nullptr);
+}
+
+TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
+{
+    {
+        StartUp startUp(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        EXPECT_FALSE(startUp.themeService()->isDark());
+        startUp.themeService()->switchTheme();
+        startUp.languageService()->switchLanguage(QStringLiteral("fr"));
+        // in force at once
+        EXPECT_EQ(Translator::instance()->localeName(), u"fr_FR");
+        EXPECT_EQ(QLocale().name(), u"fr_FR");
+    }
+    StartUp again(options());
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    EXPECT_TRUE(again.themeService()->isDark());
+    EXPECT_EQ(again.languageService()->loadLanguageFromBox(), u"fr");
+    EXPECT_EQ(again.localeName(), u"fr_FR");
+}
