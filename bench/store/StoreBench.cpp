@@ -1,0 +1,715 @@
+// Our store against the floor it builds on (LMDB + FlatBuffers used directly)
+// and against SQLite, over the same 100,000 order-like records of about 300
+// bytes. Prints the time ratios at the end.
+
+#include "platform/objectstore/Entity.h"
+#include "platform/objectstore/Store.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <flatbuffers/flatbuffers.h>
+#include <lmdb.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int recordCount = 100'000;
+constexpr int shops = 20;
+
+struct Order
+{
+    std::optional<std::int64_t> id;
+    QString reference;
+    std::int64_t shopId = 0;
+    std::int64_t status = 0;
+    QDateTime createdAt;
+    double total = 0;
+    QString customerName;
+    QString phone;
+    QString address;
+    QString description;
+    QString indexes;
+};
+
+} // namespace
+
+template<> struct objectstore::EntityDescription<Order>
+{
+    static constexpr std::uint32_t entityId = 1;
+    static constexpr std::uint32_t lastPropertyId = 11;
+    static constexpr auto fields = std::tuple {
+        field<&Order::id>(1, "id"),
+        field<&Order::reference>(2, "reference"),
+        field<&Order::shopId>(3, "shopId"),
+        field<&Order::status>(4, "status"),
+        field<&Order::createdAt>(5, "createdAt"),
+        field<&Order::total>(6, "total"),
+        field<&Order::customerName>(7, "customerName"),
+        field<&Order::phone>(8, "phone"),
+        field<&Order::address>(9, "address"),
+        field<&Order::description>(10, "description"),
+        field<&Order::indexes>(11, "indexes"),
+    };
+};
+
+namespace {
+
+struct Order_
+{
+    static constexpr auto reference = objectstore::queryProperty<&Order::reference>();
+    static constexpr auto shopId = objectstore::queryProperty<&Order::shopId>();
+    static constexpr auto status = objectstore::queryProperty<&Order::status>();
+    static constexpr auto createdAt = objectstore::queryProperty<&Order::createdAt>();
+};
+
+QString referenceOf(int i)
+{
+    return QStringLiteral("ORD-%1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
+std::vector<Order> makeOrders(int count, int start = 0)
+{
+    std::mt19937 random(42 + start);
+    std::vector<Order> orders;
+    orders.reserve(count);
+    const qint64 base = 1'700'000'000'000;
+    for (int i = start; i < start + count; ++i) {
+        Order o;
+        o.reference = referenceOf(i);
+        o.shopId = 1 + static_cast<std::int64_t>(random() % shops);
+        o.status = static_cast<std::int64_t>(random() % 6);
+        o.createdAt
+            = QDateTime::fromMSecsSinceEpoch(base + static_cast<qint64>(random() % 30'000'000'000), Qt::UTC);
+        o.total = static_cast<double>(random() % 1'000'000) / 100.0;
+        o.customerName = QStringLiteral("Customer %1 Nguema").arg(random() % 5000);
+        o.phone = QStringLiteral("+2376%1").arg(random() % 100'000'000, 8, 10, QLatin1Char('0'));
+        o.address = QStringLiteral("%1 rue de la Réunification, quartier %2, Douala")
+                        .arg(random() % 300)
+                        .arg(random() % 90);
+        o.description
+            = QStringLiteral("Commande de %1 articles, livraison express, paiement à la livraison %2")
+                  .arg(random() % 20)
+                  .arg(i);
+        o.indexes = (o.reference + QLatin1Char(' ') + o.customerName + QLatin1Char(' ') + o.phone).toLower();
+        orders.push_back(std::move(o));
+    }
+    return orders;
+}
+
+// --- our store ---------------------------------------------------------------
+
+objectstore::ModelDefinition orderModel()
+{
+    using namespace objectstore;
+    auto prop = [](std::uint32_t id, const char *name, PropertyType t, std::uint32_t flags = 0,
+                    std::uint32_t index = 0) {
+        return ModelProperty { IdUid { id, 100 + id }, name, t, flags,
+            index ? IdUid { index, 900 + index } : IdUid {} };
+    };
+    ModelEntity e { IdUid { 1, 1 }, "Order", IdUid { 11, 111 }, 0, {} };
+    e.properties = { prop(1, "id", PropertyType::Long, PropertyFlags::Id),
+        prop(2, "reference", PropertyType::String,
+            PropertyFlags::Unique | PropertyFlags::IndexHash | PropertyFlags::UniqueOnConflictReplace, 1),
+        prop(3, "shopId", PropertyType::Long), prop(4, "status", PropertyType::Long),
+        prop(5, "createdAt", PropertyType::Date), prop(6, "total", PropertyType::Double),
+        prop(7, "customerName", PropertyType::String), prop(8, "phone", PropertyType::String),
+        prop(9, "address", PropertyType::String), prop(10, "description", PropertyType::String),
+        prop(11, "indexes", PropertyType::String) };
+    ModelDefinition d;
+    d.model.entities = std::make_shared<const std::vector<ModelEntity>>(std::vector<ModelEntity> { e });
+    d.model.lastEntityId = IdUid { 1, 1 };
+    d.model.lastIndexId = IdUid { 1, 901 };
+    d.bind(bindingOf<Order>());
+    return d;
+}
+
+std::shared_ptr<objectstore::Store> openOurs(
+    const QString &dir, objectstore::StoreOptions::Durability durability)
+{
+    objectstore::StoreOptions options;
+    options.durability = durability;
+    options.initialMapSize = std::size_t(1) << 30;
+    return objectstore::Store::open(dir, orderModel(), options);
+}
+
+// --- the raw reference: LMDB + FlatBuffers by hand ----------------------------
+
+void ok(int rc)
+{
+    if (rc != MDB_SUCCESS) {
+        std::fprintf(stderr, "lmdb: %s\n", mdb_strerror(rc));
+        std::abort();
+    }
+}
+
+flatbuffers::voffset_t vt(int slot)
+{
+    return flatbuffers::FieldIndexToOffset(static_cast<flatbuffers::voffset_t>(slot));
+}
+
+struct Raw
+{
+    MDB_env *env = nullptr;
+    MDB_dbi byId = 0, byKey = 0;
+    flatbuffers::FlatBufferBuilder fb { 512 };
+
+    Raw(const QString &dir, unsigned flags)
+    {
+        QDir().mkpath(dir);
+        ok(mdb_env_create(&env));
+        ok(mdb_env_set_maxdbs(env, 2));
+        ok(mdb_env_set_mapsize(env, std::size_t(1) << 30));
+        ok(mdb_env_open(env, QFile::encodeName(dir).constData(), MDB_NOTLS | flags, 0644));
+        MDB_txn *txn;
+        ok(mdb_txn_begin(env, nullptr, 0, &txn));
+        ok(mdb_dbi_open(txn, "id", MDB_CREATE, &byId));
+        ok(mdb_dbi_open(txn, "key", MDB_CREATE, &byKey));
+        ok(mdb_txn_commit(txn));
+        fb.ForceDefaults(true);
+    }
+    ~Raw() { mdb_env_close(env); }
+
+    void build(const Order &o, std::int64_t id)
+    {
+        fb.Clear();
+        const QByteArray s[] = { o.reference.toUtf8(), o.customerName.toUtf8(), o.phone.toUtf8(),
+            o.address.toUtf8(), o.description.toUtf8(), o.indexes.toUtf8() };
+        flatbuffers::uoffset_t off[6];
+        for (int i = 0; i < 6; ++i)
+            off[i] = fb.CreateString(s[i].constData(), static_cast<std::size_t>(s[i].size())).o;
+        const auto start = fb.StartTable();
+        fb.AddElement<std::int64_t>(vt(0), id, 0);
+        fb.AddOffset(vt(1), flatbuffers::Offset<void>(off[0]));
+        fb.AddElement<std::int64_t>(vt(2), o.shopId, 0);
+        fb.AddElement<std::int64_t>(vt(3), o.status, 0);
+        fb.AddElement<std::int64_t>(vt(4), o.createdAt.toMSecsSinceEpoch(), 0);
+        fb.AddElement<double>(vt(5), o.total, 0);
+        for (int i = 1; i < 6; ++i)
+            fb.AddOffset(vt(5 + i), flatbuffers::Offset<void>(off[i]));
+        fb.Finish(flatbuffers::Offset<void>(fb.EndTable(start)));
+    }
+
+    static Order decode(const void *data)
+    {
+        const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(data);
+        auto text = [&](int slot) {
+            const auto *s = t->GetPointer<const flatbuffers::String *>(vt(slot));
+            return s ? QString::fromUtf8(s->c_str(), s->size()) : QString();
+        };
+        Order o;
+        o.id = t->GetField<std::int64_t>(vt(0), 0);
+        o.reference = text(1);
+        o.shopId = t->GetField<std::int64_t>(vt(2), 0);
+        o.status = t->GetField<std::int64_t>(vt(3), 0);
+        o.createdAt = QDateTime::fromMSecsSinceEpoch(t->GetField<std::int64_t>(vt(4), 0), Qt::LocalTime);
+        o.total = t->GetField<double>(vt(5), 0);
+        o.customerName = text(6);
+        o.phone = text(7);
+        o.address = text(8);
+        o.description = text(9);
+        o.indexes = text(10);
+        return o;
+    }
+
+    static void idKey(std::uint8_t *to, std::uint64_t id)
+    {
+        for (int i = 7; i >= 0; --i, id >>= 8)
+            to[i] = static_cast<std::uint8_t>(id);
+    }
+
+    // One put inside an open write transaction; a taken key replaces its holder.
+    void put(MDB_txn *txn, const Order &o, std::int64_t id)
+    {
+        build(o, id);
+        std::uint8_t key[8];
+        idKey(key, static_cast<std::uint64_t>(id));
+        const QByteArray ref = o.reference.toUtf8();
+        MDB_val rk { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) },
+            rv { 8, key };
+        if (mdb_put(txn, byKey, &rk, &rv, MDB_NOOVERWRITE) == MDB_KEYEXIST) {
+            MDB_val old { 8, rv.mv_data };
+            mdb_del(txn, byId, &old, nullptr);
+            MDB_val rv2 { 8, key };
+            ok(mdb_put(txn, byKey, &rk, &rv2, 0));
+        }
+        MDB_val k { 8, key }, v { fb.GetSize(), fb.GetBufferPointer() };
+        ok(mdb_put(txn, byId, &k, &v, 0));
+    }
+
+    template<typename F> void read(F &&f)
+    {
+        MDB_txn *txn;
+        ok(mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn));
+        f(txn);
+        mdb_txn_abort(txn);
+    }
+
+    template<typename F> void scan(MDB_txn *txn, F &&f)
+    {
+        MDB_cursor *c;
+        ok(mdb_cursor_open(txn, byId, &c));
+        MDB_val k, v;
+        int rc = mdb_cursor_get(c, &k, &v, MDB_FIRST);
+        while (rc == MDB_SUCCESS) {
+            f(k, v);
+            rc = mdb_cursor_get(c, &k, &v, MDB_NEXT);
+        }
+        mdb_cursor_close(c);
+    }
+};
+
+// --- SQLite -----------------------------------------------------------------------
+
+struct Sql
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *insert = nullptr, *byId = nullptr, *byRef = nullptr, *count = nullptr, *page = nullptr;
+
+    explicit Sql(const QString &file, bool durable)
+    {
+        sqlite3_open(QFile::encodeName(file).constData(), &db);
+        exec("PRAGMA journal_mode=WAL");
+        exec(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        exec("CREATE TABLE IF NOT EXISTS orders(id INTEGER PRIMARY KEY, reference TEXT NOT NULL UNIQUE, "
+             "shopId "
+             "INTEGER, status INTEGER, createdAt INTEGER, total REAL, customerName TEXT, phone TEXT, address "
+             "TEXT, "
+             "description TEXT, indexes TEXT)");
+        prepare(&insert,
+            "INSERT OR REPLACE INTO orders(reference, shopId, status, createdAt, total, customerName, "
+            "phone, address, description, indexes) VALUES(?,?,?,?,?,?,?,?,?,?)");
+        prepare(&byId, "SELECT * FROM orders WHERE id=?");
+        prepare(&byRef, "SELECT * FROM orders WHERE reference=?");
+        prepare(&count, "SELECT count(*) FROM orders WHERE shopId=? AND status IN (1, 2)");
+        prepare(&page, "SELECT * FROM orders WHERE shopId=? ORDER BY createdAt DESC LIMIT 20 OFFSET 40");
+    }
+    ~Sql()
+    {
+        for (auto *s : { insert, byId, byRef, count, page })
+            sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    void exec(const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    void prepare(sqlite3_stmt **s, const char *sql) { sqlite3_prepare_v2(db, sql, -1, s, nullptr); }
+
+    void put(const Order &o)
+    {
+        const QByteArray t[] = { o.reference.toUtf8(), o.customerName.toUtf8(), o.phone.toUtf8(),
+            o.address.toUtf8(), o.description.toUtf8(), o.indexes.toUtf8() };
+        sqlite3_bind_text(insert, 1, t[0].constData(), static_cast<int>(t[0].size()), SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 2, o.shopId);
+        sqlite3_bind_int64(insert, 3, o.status);
+        sqlite3_bind_int64(insert, 4, o.createdAt.toMSecsSinceEpoch());
+        sqlite3_bind_double(insert, 5, o.total);
+        for (int i = 1; i < 6; ++i)
+            sqlite3_bind_text(insert, 5 + i, t[i].constData(), static_cast<int>(t[i].size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+
+    static Order row(sqlite3_stmt *s)
+    {
+        auto text = [&](int c) {
+            return QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+        };
+        Order o;
+        o.id = sqlite3_column_int64(s, 0);
+        o.reference = text(1);
+        o.shopId = sqlite3_column_int64(s, 2);
+        o.status = sqlite3_column_int64(s, 3);
+        o.createdAt = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 4), Qt::LocalTime);
+        o.total = sqlite3_column_double(s, 5);
+        o.customerName = text(6);
+        o.phone = text(7);
+        o.address = text(8);
+        o.description = text(9);
+        o.indexes = text(10);
+        return o;
+    }
+};
+
+// --- the shared data set ------------------------------------------------------------
+
+struct DataSet
+{
+    QTemporaryDir dir;
+    std::vector<Order> orders = makeOrders(recordCount);
+    std::shared_ptr<objectstore::Store> ours;
+    std::unique_ptr<Raw> raw;
+    std::unique_ptr<Sql> sql;
+
+    DataSet()
+    {
+        ours = openOurs(dir.filePath(QStringLiteral("ours")), objectstore::StoreOptions::Durability::NoSync);
+        std::vector<Order> copy = orders;
+        ours->box<Order>().putMany(copy);
+        raw = std::make_unique<Raw>(dir.filePath(QStringLiteral("raw")), MDB_NOSYNC);
+        MDB_txn *txn;
+        ok(mdb_txn_begin(raw->env, nullptr, 0, &txn));
+        for (int i = 0; i < recordCount; ++i)
+            raw->put(txn, orders[i], i + 1);
+        ok(mdb_txn_commit(txn));
+        sql = std::make_unique<Sql>(dir.filePath(QStringLiteral("orders.sqlite")), false);
+        sql->exec("BEGIN");
+        for (const Order &o : orders)
+            sql->put(o);
+        sql->exec("COMMIT");
+    }
+};
+
+DataSet &data()
+{
+    static DataSet d;
+    return d;
+}
+
+std::vector<std::int64_t> randomIds(int n)
+{
+    std::mt19937 random(7);
+    std::vector<std::int64_t> ids(n);
+    for (auto &id : ids)
+        id = 1 + static_cast<std::int64_t>(random() % recordCount);
+    return ids;
+}
+
+// --- bulk put: 100,000 records in one transaction --------------------------------------
+
+void BulkPut_ours(benchmark::State &state)
+{
+    const auto orders = makeOrders(recordCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto store = openOurs(dir.path(), objectstore::StoreOptions::Durability::NoSync);
+        std::vector<Order> copy = orders;
+        state.ResumeTiming();
+        store->box<Order>().putMany(copy);
+    }
+}
+
+void BulkPut_raw(benchmark::State &state)
+{
+    const auto orders = makeOrders(recordCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        Raw raw(dir.path(), MDB_NOSYNC);
+        state.ResumeTiming();
+        MDB_txn *txn;
+        ok(mdb_txn_begin(raw.env, nullptr, 0, &txn));
+        for (int i = 0; i < recordCount; ++i)
+            raw.put(txn, orders[i], i + 1);
+        ok(mdb_txn_commit(txn));
+    }
+}
+
+void BulkPut_sqlite(benchmark::State &state)
+{
+    const auto orders = makeOrders(recordCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        Sql sql(dir.filePath(QStringLiteral("o.sqlite")), false);
+        state.ResumeTiming();
+        sql.exec("BEGIN");
+        for (const Order &o : orders)
+            sql.put(o);
+        sql.exec("COMMIT");
+    }
+}
+
+// --- get by id ---------------------------------------------------------------------------
+
+void GetById_ours(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
+    const auto ids = randomIds(4096);
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(box.get(ids[i++ & 4095]));
+}
+
+void GetById_raw(benchmark::State &state)
+{
+    Raw &raw = *data().raw;
+    const auto ids = randomIds(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        raw.read([&](MDB_txn *txn) {
+            std::uint8_t key[8];
+            Raw::idKey(key, static_cast<std::uint64_t>(ids[i++ & 4095]));
+            MDB_val k { 8, key }, v;
+            if (mdb_get(txn, raw.byId, &k, &v) == MDB_SUCCESS)
+                benchmark::DoNotOptimize(Raw::decode(v.mv_data));
+        });
+    }
+}
+
+void GetById_sqlite(benchmark::State &state)
+{
+    Sql &sql = *data().sql;
+    const auto ids = randomIds(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int64(sql.byId, 1, ids[i++ & 4095]);
+        if (sqlite3_step(sql.byId) == SQLITE_ROW)
+            benchmark::DoNotOptimize(Sql::row(sql.byId));
+        sqlite3_reset(sql.byId);
+    }
+}
+
+// --- lookup by unique key -------------------------------------------------------------------
+
+void KeyLookup_ours(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
+    const auto ids = randomIds(4096);
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            box.query(Order_::reference.equals(referenceOf(static_cast<int>(ids[i++ & 4095] - 1))))
+                .findFirst());
+}
+
+void KeyLookup_raw(benchmark::State &state)
+{
+    Raw &raw = *data().raw;
+    const auto ids = randomIds(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QByteArray ref = referenceOf(static_cast<int>(ids[i++ & 4095] - 1)).toUtf8();
+        raw.read([&](MDB_txn *txn) {
+            MDB_val k { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) }, id, v;
+            if (mdb_get(txn, raw.byKey, &k, &id) == MDB_SUCCESS
+                && mdb_get(txn, raw.byId, &id, &v) == MDB_SUCCESS)
+                benchmark::DoNotOptimize(Raw::decode(v.mv_data));
+        });
+    }
+}
+
+void KeyLookup_sqlite(benchmark::State &state)
+{
+    Sql &sql = *data().sql;
+    const auto ids = randomIds(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QByteArray ref = referenceOf(static_cast<int>(ids[i++ & 4095] - 1)).toUtf8();
+        sqlite3_bind_text(sql.byRef, 1, ref.constData(), static_cast<int>(ref.size()), SQLITE_STATIC);
+        if (sqlite3_step(sql.byRef) == SQLITE_ROW)
+            benchmark::DoNotOptimize(Sql::row(sql.byRef));
+        sqlite3_reset(sql.byRef);
+    }
+}
+
+// --- filtered count: shopId = 7 and status in (1, 2) --------------------------------------------
+
+void FilteredCount_ours(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            box.query(Order_::shopId.equals(7) && Order_::status.oneOf({ 1, 2 })).count());
+}
+
+void FilteredCount_raw(benchmark::State &state)
+{
+    Raw &raw = *data().raw;
+    for (auto _ : state) {
+        std::uint64_t n = 0;
+        raw.read([&](MDB_txn *txn) {
+            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) {
+                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+                const auto status = t->GetField<std::int64_t>(vt(3), 0);
+                n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
+            });
+        });
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void FilteredCount_sqlite(benchmark::State &state)
+{
+    Sql &sql = *data().sql;
+    for (auto _ : state) {
+        sqlite3_bind_int64(sql.count, 1, 7);
+        sqlite3_step(sql.count);
+        benchmark::DoNotOptimize(sqlite3_column_int64(sql.count, 0));
+        sqlite3_reset(sql.count);
+    }
+}
+
+// --- paged sorted query: shop 7, newest first, third page of 20 ----------------------------------
+
+void PagedSorted_ours(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            box.query(Order_::shopId.equals(7)).order(Order_::createdAt, true).offset(40).limit(20).find());
+}
+
+void PagedSorted_raw(benchmark::State &state)
+{
+    Raw &raw = *data().raw;
+    for (auto _ : state) {
+        std::vector<Order> page;
+        raw.read([&](MDB_txn *txn) {
+            struct Hit
+            {
+                std::int64_t created;
+                std::uint64_t id;
+                const void *data;
+            };
+            std::vector<Hit> hits;
+            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) {
+                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+                if (t->GetField<std::int64_t>(vt(2), 0) == 7)
+                    hits.push_back({ t->GetField<std::int64_t>(vt(4), 0),
+                        static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data });
+            });
+            auto later = [](const Hit &a, const Hit &b) {
+                return a.created != b.created ? a.created > b.created : a.id < b.id;
+            };
+            const std::size_t end = std::min<std::size_t>(hits.size(), 60);
+            std::partial_sort(
+                hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(end), hits.end(), later);
+            for (std::size_t i = 40; i < end; ++i)
+                page.push_back(Raw::decode(hits[i].data));
+        });
+        benchmark::DoNotOptimize(page);
+    }
+}
+
+void PagedSorted_sqlite(benchmark::State &state)
+{
+    Sql &sql = *data().sql;
+    for (auto _ : state) {
+        std::vector<Order> page;
+        sqlite3_bind_int64(sql.page, 1, 7);
+        while (sqlite3_step(sql.page) == SQLITE_ROW)
+            page.push_back(Sql::row(sql.page));
+        sqlite3_reset(sql.page);
+        benchmark::DoNotOptimize(page);
+    }
+}
+
+// --- a full scan against reading the same file hot ------------------------------------------------
+
+void Scan_ours(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(box.query(Order_::shopId.greaterThan(0)).count());
+}
+
+void Scan_hotfile(benchmark::State &state)
+{
+    const QString file = data().dir.filePath(QStringLiteral("ours/data.mdb"));
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        std::FILE *f = std::fopen(QFile::encodeName(file).constData(), "rb");
+        std::size_t total = 0, n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+            total += n;
+        std::fclose(f);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// --- one durable put per commit --------------------------------------------------------------------
+
+void DurablePut_ours(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto store = openOurs(dir.path(), objectstore::StoreOptions::Durability::OneSync);
+    auto &box = store->box<Order>();
+    auto orders = makeOrders(20'000, recordCount);
+    std::size_t i = 0;
+    for (auto _ : state)
+        box.put(orders[i++ % orders.size()]);
+}
+
+void DurablePut_sqlite(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    Sql sql(dir.filePath(QStringLiteral("o.sqlite")), true);
+    auto orders = makeOrders(20'000, recordCount);
+    std::size_t i = 0;
+    for (auto _ : state)
+        sql.put(orders[i++ % orders.size()]);
+}
+
+// Records each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> nanos;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const auto &r : runs)
+            nanos[r.run_name.function_name] = r.GetAdjustedRealTime()
+                * (r.time_unit == benchmark::kMillisecond        ? 1e6
+                        : r.time_unit == benchmark::kMicrosecond ? 1e3
+                                                                 : 1);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BulkPut_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BulkPut_raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BulkPut_sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GetById_ours);
+BENCHMARK(GetById_raw);
+BENCHMARK(GetById_sqlite);
+BENCHMARK(KeyLookup_ours);
+BENCHMARK(KeyLookup_raw);
+BENCHMARK(KeyLookup_sqlite);
+BENCHMARK(FilteredCount_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilteredCount_raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilteredCount_sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(PagedSorted_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(PagedSorted_raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(PagedSorted_sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_hotfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(DurablePut_ours)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(DurablePut_sqlite)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    data(); // build the shared data set before anything is timed
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto &t = reporter.nanos;
+    auto ratio = [&](const std::string &a, const std::string &b) {
+        return t.contains(a) && t.contains(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
+    };
+    std::printf("\n%-15s %12s %12s %12s\n", "operation", "ours/raw", "ours/sqlite", "raw/sqlite");
+    for (const char *op : { "BulkPut", "GetById", "KeyLookup", "FilteredCount", "PagedSorted" }) {
+        const std::string o = std::string(op) + "_ours", r = std::string(op) + "_raw",
+                          s = std::string(op) + "_sqlite";
+        std::printf("%-15s %12.2f %12.2f %12.2f\n", op, ratio(o, r), ratio(o, s), ratio(r, s));
+    }
+    std::printf("%-15s %12s %12.2f\n", "DurablePut", "-", ratio("DurablePut_ours", "DurablePut_sqlite"));
+    std::printf("%-15s scan / hot sequential read of the same file: %.2f\n", "Scan",
+        ratio("Scan_ours", "Scan_hotfile"));
+    std::printf("(times relative: below 1 means the first is faster)\n");
+    benchmark::Shutdown();
+    return 0;
+}

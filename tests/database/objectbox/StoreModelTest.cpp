@@ -1,0 +1,176 @@
+#include "database/objectbox/StoreModel.h"
+#include "database/objectbox/Campaign.h"
+
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace objectstore;
+using objectbox::Campaign;
+
+TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
+{
+    const auto &entities = *objectbox::storeEntities();
+    ASSERT_EQ(entities.size(), 55u);
+    std::size_t properties = 0;
+    std::map<PropertyType, int> types;
+    std::map<std::uint32_t, int> flags;
+    std::set<std::uint32_t> indexes;
+    std::set<std::uint64_t> uids;
+    std::set<std::string> selfAssigned;
+    std::map<std::string, std::vector<std::uint32_t>> retired;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        const ModelEntity &e = entities[i];
+        EXPECT_EQ(e.id.id, i + 1);
+        uids.insert(e.id.uid);
+        if (e.idSelfAssignable())
+            selfAssigned.insert(e.name);
+        for (std::uint32_t id = 1; id <= e.lastPropertyId.id; ++id)
+            if (!e.property(id))
+                retired[e.name].push_back(id);
+        for (const auto &p : e.properties) {
+            ++properties;
+            ++types[p.type];
+            ++flags[p.flags];
+            uids.insert(p.id.uid);
+            if (p.indexId.id) {
+                EXPECT_TRUE(indexes.insert(p.indexId.id).second) << p.name;
+                uids.insert(p.indexId.uid);
+            }
+        }
+    }
+    EXPECT_EQ(properties, 1246u);
+    EXPECT_EQ(types[PropertyType::Long], 514);
+    EXPECT_EQ(types[PropertyType::String], 387);
+    EXPECT_EQ(types[PropertyType::Double], 191);
+    EXPECT_EQ(types[PropertyType::LongVector], 78);
+    EXPECT_EQ(types[PropertyType::Date], 46);
+    EXPECT_EQ(types[PropertyType::Bool], 23);
+    EXPECT_EQ(types[PropertyType::StringVector], 7);
+    EXPECT_EQ(flags[34848], 45);
+    EXPECT_EQ(flags[32808], 1);
+    EXPECT_EQ(flags[8], 25);
+    EXPECT_EQ(flags[2048], 1);
+    EXPECT_EQ(indexes.size(), 72u);
+    for (std::uint32_t unused : { 5u, 15u, 23u })
+        EXPECT_FALSE(indexes.contains(unused));
+    EXPECT_EQ(*indexes.rbegin(), 75u);
+    EXPECT_EQ(uids.size(), 1373u); // all distinct, none 0
+    EXPECT_FALSE(uids.contains(0));
+    EXPECT_EQ(selfAssigned,
+        (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
+            "ExpenseCategory", "Feature", "History", "Medium", "ProductCollectionVariant",
+            "ProductFeatureValue", "Source", "Stock", "User" }));
+    EXPECT_EQ(retired,
+        (std::map<std::string, std::vector<std::uint32_t>> { { "Product", { 43 } },
+            { "PurchaseProduct", { 23 } }, { "Shop", { 38, 39, 107, 117, 118 } }, { "Return", { 17 } },
+            { "Delivery", { 11, 20 } } }));
+    EXPECT_EQ(entities[8].property("uid")->flags, 32808u); // Country's numeric key
+    EXPECT_EQ(entities[48].name, "Campaign");
+}
+
+TEST(StoreModel, DefinitionsShareOneEntityList)
+{
+    const ModelDefinition a = objectbox::getObjectBoxModel();
+    const ModelDefinition b = objectbox::getObjectBoxModel();
+    EXPECT_EQ(a.model.entities.get(), b.model.entities.get());
+    EXPECT_EQ(a.model.lastEntityId.id, 55u);
+    EXPECT_EQ(a.model.lastIndexId.id, 75u);
+    EXPECT_EQ(a.model.lastRelationId, IdUid {});
+    EXPECT_NO_THROW(validateModel(a.model));
+    EXPECT_TRUE(a.bindings.contains(std::type_index(typeid(Campaign))));
+}
+
+namespace {
+
+template<typename T> T await(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        try {
+            result = co_await std::move(task);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+    };
+    auto outer = run();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+Campaign campaign(const char *uid, const char *title, std::optional<std::int64_t> shopId)
+{
+    Campaign c;
+    c.uid = QString::fromUtf8(uid);
+    c.title = QString::fromUtf8(title);
+    c.shopId = shopId;
+    return c;
+}
+
+StoreOptions fast()
+{
+    StoreOptions o;
+    o.durability = StoreOptions::Durability::NoSync;
+    return o;
+}
+
+using StoreOpening = TempDir;
+
+} // namespace
+
+TEST_F(StoreOpening, OpensPersistsAndQueriesCampaigns)
+{
+    const QString folder = filePath(QStringLiteral("quorvel.db"));
+    auto store = await(objectbox::openStore(folder, fast()));
+    auto &box = store->box<Campaign>();
+    Campaign a = campaign("1", "Summer", 7), b = campaign("2", "Winter", 0), c = campaign("3", "Other", 8);
+    c.description = QStringLiteral("Soldes d'ÉTÉ");
+    box.put(a);
+    box.put(b);
+    box.put(c);
+    Campaign given = campaign("4", "Given", 7);
+    given.id = 500; // campaigns keep the id they are given
+    EXPECT_EQ(box.put(given), 500);
+
+    using objectbox::Campaign_;
+    const auto shop7 = Campaign_::shopId.equals(7) || Campaign_::shopId.equals(0);
+    EXPECT_EQ(box.query(shop7).count(), 3u);
+    const auto search = Campaign_::title.equals(QStringLiteral("été"))
+        || Campaign_::description.contains(QStringLiteral("été"), Qt::CaseInsensitive);
+    const auto found = box.query(search).find();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].uid, QStringLiteral("3"));
+
+    // A second campaign with a stored uid replaces the first, whatever its id.
+    Campaign again = campaign("1", "Summer again", 7);
+    box.put(again);
+    EXPECT_NE(again.id, a.id);
+    EXPECT_FALSE(box.get(*a.id));
+    EXPECT_EQ(box.query(Campaign_::uid.equals(QStringLiteral("1"))).findFirst()->title,
+        QStringLiteral("Summer again"));
+    store->close();
+
+    auto reopened = await(objectbox::openStore(folder, fast()));
+    EXPECT_EQ(reopened->box<Campaign>().count(), 4u);
+    EXPECT_EQ(reopened->box<Campaign>().get(500)->title, QStringLiteral("Given"));
+}
+
+TEST_F(StoreOpening, FailuresReachTheTask)
+{
+    QFile blocker(filePath(QStringLiteral("quorvel.db")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_THROW(await(objectbox::openStore(blocker.fileName(), fast())), StoreError);
+}

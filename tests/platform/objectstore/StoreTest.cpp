@@ -1,0 +1,318 @@
+#include "TestKinds.h"
+
+#include "support/TempDir.h"
+#include "support/TestChild.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+
+using namespace objectstore;
+using testkinds::item;
+
+namespace {
+
+class StoreTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        store = testkinds::open(path());
+    }
+    std::shared_ptr<Store> store;
+};
+
+} // namespace
+
+TEST_F(StoreTest, PutAssignsIdsAndWritesThemIntoTheRecord)
+{
+    auto &box = store->box<Item>();
+    EXPECT_EQ(&box, &store->box<Item>()); // one box per kind
+    Item a = item("a", "first");
+    EXPECT_EQ(box.put(a), 1);
+    EXPECT_EQ(a.id, std::optional<std::int64_t>(1));
+    const auto back = box.get(1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->id, std::optional<std::int64_t>(1)); // the stored bytes carry the id
+    EXPECT_EQ(*back, a);
+
+    a.name = QStringLiteral("renamed");
+    EXPECT_EQ(box.put(a), 1); // a second put overwrites
+    EXPECT_EQ(box.count(), 1u);
+    EXPECT_EQ(box.get(1)->name, QStringLiteral("renamed"));
+    EXPECT_FALSE(box.get(99));
+}
+
+TEST_F(StoreTest, IdsAreNeverReused)
+{
+    auto &box = store->box<Item>();
+    Item a = item(nullptr, "a"), b = item(nullptr, "b");
+    box.put(a);
+    box.put(b);
+    EXPECT_TRUE(box.remove(*b.id));
+    EXPECT_FALSE(box.remove(*b.id));
+    Item c = item(nullptr, "c");
+    EXPECT_EQ(box.put(c), 3);
+    EXPECT_EQ(box.removeAll(), 2u);
+    Item d = item(nullptr, "d");
+    EXPECT_EQ(box.put(d), 4);
+    store->close();
+    store = testkinds::open(path());
+    Item e = item(nullptr, "e");
+    EXPECT_EQ(store->box<Item>().put(e), 5); // the sequence survives a reopen
+}
+
+TEST_F(StoreTest, SelfAssignedIdsAreKeptAndTheSequenceStaysAbove)
+{
+    auto &tags = store->box<Tag>();
+    Tag given { 100, 1, QStringLiteral("given") };
+    EXPECT_EQ(tags.put(given), 100);
+    Tag fresh { 0, 2, QStringLiteral("fresh") };
+    EXPECT_EQ(tags.put(fresh), 101);
+    EXPECT_EQ(fresh.id, 101);
+    Tag lower { 50, 3, QStringLiteral("lower") };
+    EXPECT_EQ(tags.put(lower), 50);
+    Tag next { 0, 4, QStringLiteral("next") };
+    EXPECT_EQ(tags.put(next), 102);
+    EXPECT_EQ(tags.get(50)->label, QStringLiteral("lower"));
+
+    // Other kinds take only ids the store gave.
+    Item stray = item("s", "stray");
+    stray.id = 77;
+    EXPECT_THROW(store->box<Item>().put(stray), StoreError);
+    EXPECT_EQ(store->box<Item>().count(), 0u);
+}
+
+TEST_F(StoreTest, UniqueKeysReplaceAcrossIds)
+{
+    auto &box = store->box<Item>();
+    Item first = item("same", "first");
+    Item second = item("same", "second");
+    box.put(first);
+    box.put(second);
+    EXPECT_NE(*first.id, *second.id);
+    EXPECT_EQ(box.count(), 1u);
+    EXPECT_FALSE(box.get(*first.id));
+    EXPECT_EQ(
+        box.query(Item_::key.equals(QStringLiteral("same"))).findFirst()->name, QStringLiteral("second"));
+
+    // The empty text is a key like any other; null keys never conflict.
+    Item e1 = item("", "e1"), e2 = item("", "e2");
+    box.put(e1);
+    box.put(e2);
+    Item n1 = item(nullptr, "n1"), n2 = item(nullptr, "n2");
+    box.put(n1);
+    box.put(n2);
+    EXPECT_EQ(box.count(), 4u);
+
+    // Changing an object's key frees the old one.
+    second.key = QStringLiteral("moved");
+    box.put(second);
+    Item reuse = item("same", "reuse");
+    box.put(reuse);
+    EXPECT_TRUE(box.get(*second.id));
+    EXPECT_EQ(box.count(), 5u);
+
+    // Long keys (hashed in the index) and integer keys behave alike.
+    const QString longKey(2000, QLatin1Char('x'));
+    Item l1 = item(nullptr, "l1"), l2 = item(nullptr, "l2");
+    l1.key = longKey;
+    l2.key = longKey;
+    box.put(l1);
+    box.put(l2);
+    EXPECT_FALSE(box.get(*l1.id));
+    EXPECT_EQ(box.query(Item_::key.equals(longKey)).findFirst()->name, QStringLiteral("l2"));
+    Tag t1 { 10, -5, QStringLiteral("t1") }, t2 { 11, -5, QStringLiteral("t2") };
+    store->box<Tag>().put(t1);
+    store->box<Tag>().put(t2);
+    EXPECT_EQ(store->box<Tag>().getAll(), std::vector<Tag> { t2 });
+}
+
+TEST_F(StoreTest, ReopensWithTheSameAndAnExtendedModel)
+{
+    Item a = item("a", "kept", 3);
+    store->box<Item>().put(a);
+    store->close();
+    EXPECT_THROW(store->box<Item>().count(), StoreClosedError);
+
+    store = testkinds::open(path());
+    EXPECT_EQ(store->box<Item>().get(1)->name, QStringLiteral("kept"));
+    store->close();
+
+    store = testkinds::open(path(), true);
+    EXPECT_EQ(store->box<Item>().get(1)->count, 3);
+    store->close();
+    // Going back to the older model would drop what the newer one wrote.
+    EXPECT_THROW(testkinds::open(path()), ModelMismatchError);
+}
+
+TEST_F(StoreTest, ClashingModelsAreRefused)
+{
+    store->close();
+    struct Case
+    {
+        const char *what;
+        void (*change)(std::vector<ModelEntity> &);
+    };
+    const Case cases[] = {
+        { "entity uid", [](std::vector<ModelEntity> &e) { e[0].id.uid = 77; } },
+        { "property uid", [](std::vector<ModelEntity> &e) { e[0].properties[2].id.uid = 77; } },
+        { "property type",
+            [](std::vector<ModelEntity> &e) { e[0].properties[2].type = PropertyType::Long; } },
+        { "uniqueness",
+            [](std::vector<ModelEntity> &e) { e[0].properties[2].flags = PropertyFlags::Unique; } },
+        { "shared uid",
+            [](std::vector<ModelEntity> &e) { e[1].properties[2].id.uid = e[0].properties[2].id.uid; } },
+        { "reused retired id",
+            [](std::vector<ModelEntity> &e) {
+                // Drop "created" (12) and give its id to a new property.
+                e[0].properties.back() = testkinds::prop(1, 12, "other", PropertyType::Long);
+                e[0].properties.back().id.uid = 5555;
+            } },
+    };
+    for (const auto &c : cases) {
+        ModelDefinition d = testkinds::definition();
+        auto entities = *d.model.entities;
+        c.change(entities);
+        d.model.entities = std::make_shared<const std::vector<ModelEntity>>(std::move(entities));
+        EXPECT_THROW(Store::open(path(), d), ModelMismatchError) << c.what;
+    }
+    // A refused open leaves nothing open behind.
+    store = testkinds::open(path());
+    EXPECT_TRUE(store->isOpen());
+}
+
+TEST_F(StoreTest, RefusesUnboundKindsAndASecondOpenInOneProcess)
+{
+    struct Unbound
+    {
+    };
+    EXPECT_THROW(store->box<Unbound>(), StoreError);
+    EXPECT_THROW(testkinds::open(path()), StoreError);
+}
+
+TEST_F(StoreTest, MapGrowsWhenFull)
+{
+    store->close();
+    StoreOptions options;
+    options.initialMapSize = 256 * 1024;
+    store = testkinds::open(path(), false, options);
+    const std::size_t before = store->mapSize();
+    auto &box = store->box<Item>();
+    for (int i = 0; i < 2000; ++i) {
+        Item it = item(nullptr, "");
+        it.name = QString(300, QLatin1Char('a' + i % 26));
+        box.put(it);
+    }
+    EXPECT_GT(store->mapSize(), before);
+    EXPECT_EQ(box.count(), 2000u);
+}
+
+// --- Other processes -------------------------------------------------------
+
+// Puts items one by one and reports each committed id on stdout.
+QUORVEL_TEST_CHILD(objectstore_writer)
+{
+    StoreOptions options;
+    options.durability = StoreOptions::Durability::OneSync;
+    auto store = Store::open(args.value(0), testkinds::definition(), options);
+    auto &box = store->box<Item>();
+    const int count = args.value(1).toInt();
+    for (int i = 0; count == 0 || i < count; ++i) {
+        Item it = item(nullptr, "child", i);
+        box.put(it);
+        std::printf("%lld\n", static_cast<long long>(*it.id));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+TEST_F(StoreTest, CommittedPutsSurviveAKilledProcess)
+{
+    store->close();
+    QProcess child;
+    startTestChild(child, QStringLiteral("objectstore_writer"), { path(), QStringLiteral("0") });
+    ASSERT_TRUE(child.waitForStarted());
+    QList<std::int64_t> committed;
+    while (committed.size() < 200 && child.waitForReadyRead(10000))
+        while (child.canReadLine())
+            committed.append(child.readLine().trimmed().toLongLong());
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+    while (child.canReadLine())
+        committed.append(child.readLine().trimmed().toLongLong());
+    ASSERT_GE(committed.size(), 200);
+
+    store = testkinds::open(path());
+    auto &box = store->box<Item>();
+    for (std::int64_t id : committed)
+        ASSERT_TRUE(box.get(id)) << id;
+    EXPECT_GE(box.count(), std::uint64_t(committed.size()));
+}
+
+TEST_F(StoreTest, ASecondProcessSharesTheFolder)
+{
+    Item mine = item("parent", "parent");
+    store->box<Item>().put(mine);
+    QProcess child;
+    startTestChild(child, QStringLiteral("objectstore_writer"), { path(), QStringLiteral("3") });
+    ASSERT_TRUE(child.waitForFinished(30000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    auto &box = store->box<Item>();
+    EXPECT_EQ(box.count(), 4u);
+    EXPECT_EQ(box.get(*mine.id)->name, QStringLiteral("parent"));
+    Item after = item(nullptr, "after");
+    EXPECT_EQ(box.put(after), 5); // ids continue past the other process's
+}
+
+TEST_F(StoreTest, PutManyIsOneTransaction)
+{
+    auto &box = store->box<Item>();
+    std::vector<Item> batch { item("a", "1"), item("b", "2"), item("a", "3") };
+    EXPECT_EQ(box.putMany(batch), (std::vector<std::int64_t> { 1, 2, 3 }));
+    EXPECT_EQ(batch[2].id, std::optional<std::int64_t>(3));
+    EXPECT_EQ(box.count(), 2u); // the third replaced the first inside the batch
+
+    std::vector<Item> failing { item("c", "4"), item("d", "5") };
+    failing[1].id = 999; // not stored, and Item ids are the store's
+    EXPECT_THROW(box.putMany(failing), StoreError);
+    EXPECT_FALSE(failing[0].id);
+    EXPECT_EQ(box.count(), 2u);
+    Item next = item(nullptr, "next");
+    EXPECT_EQ(box.put(next), 4);
+}
+
+TEST_F(StoreTest, ADamagedStoredRecordFailsReadsAndQueriesWithARangeError)
+{
+    auto &box = store->box<Item>();
+    Item good = item("g", "good");
+    box.put(good);
+    // A table whose name offset points far past the end of the record.
+    RecordBuilder b;
+    const auto key = b.writeString(std::string_view("key"));
+    const auto name = b.writeString(std::string_view("name"));
+    b.startTable(13);
+    b.addInt64(0, 0);
+    b.addOffset(1, key);
+    b.addOffset(2, name);
+    b.finish(b.endTable());
+    std::vector<std::uint8_t> broken(b.data().begin(), b.data().end());
+    const std::uint32_t far = 0x7FFFFFF0u;
+    std::memcpy(broken.data() + RecordView(broken).fieldPosition(2), &far, 4);
+    const std::int64_t id = box.raw().put(broken, 0);
+
+    EXPECT_THROW(box.get(id), RecordRangeError);
+    EXPECT_THROW(box.query(Item_::name.contains(QStringLiteral("x"))).find(), RecordRangeError);
+    EXPECT_THROW(box.getAll(), RecordRangeError);
+    EXPECT_EQ(box.get(*good.id)->name, QStringLiteral("good")); // the rest stays readable
+    EXPECT_TRUE(box.remove(id));
+    EXPECT_EQ(box.count(), 1u);
+
+    // A record whose key cannot be read is refused at put.
+    std::memcpy(broken.data() + RecordView(broken).fieldPosition(1), &far, 4);
+    EXPECT_THROW(box.raw().put(broken, 0), RecordRangeError);
+}
