@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class MessageService;
+
+// What a caller gets back from showLoader(). Closing goes through the handle,
+// so a caller only ever closes its own loader: one the user already dismissed
+// is not closed again, and nothing beneath it (a page, another loader) goes.
+class LoaderHandle
+{
+public:
+    LoaderHandle() = default;
+
+    // True when this call closed the loader; false when it was already gone.
+    bool close();
+    bool isOpen() const;
+    int id() const { return m_id; }
+
+private:
+    friend class MessageService;
+    LoaderHandle(MessageService *service, int id)
+        : m_service(service)
+        , m_id(id)
+    {
+    }
+
+    QPointer<MessageService> m_service;
+    int m_id = 0;
+};
+
+// The message bars and the modal loader. The service only holds what is on
+// screen; the overlay in the main window draws it. Callable from controllers:
+// it needs no view.
+//
+// Bars are a list model (newest last), each living `barLifetimeMs` and then
+// removed by expire(). Titles are translation keys, translated by the view so
+// that a language switch re-translates a bar already shown; messages are shown
+// exactly as given.
+class MessageService : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool loaderOpen READ loaderOpen NOTIFY loaderChanged)
+    Q_PROPERTY(bool loaderDismissible READ loaderDismissible NOTIFY loaderChanged)
+    Q_PROPERTY(QString loaderTitle READ loaderTitle NOTIFY loaderChanged)
+    Q_PROPERTY(int barLifetimeMs READ barLifetimeMs CONSTANT)
+
+public:
+    enum Kind { Success, Error, Info };
+    Q_ENUM(Kind)
+    enum Position { Bottom, Top };
+    Q_ENUM(Position)
+    enum Role { IdRole = Qt::UserRole + 1, KindRole, TitleKeyRole, MessageRole, ColorRole, PositionRole };
+
+    explicit MessageService(QObject *parent = nullptr);
+    ~MessageService() override;
+
+    // The program's one instance; created on first use unless one was made
+    // before (a test can make its own).
+    static MessageService *instance();
+
+    Q_INVOKABLE void showSuccess(const QString &message, MessageService::Position position = Bottom);
+    Q_INVOKABLE void showError(const QString &message);
+    Q_INVOKABLE void showInfo(const QString &message);
+
+    // Opens a loader on top of any open one and returns at once.
+    LoaderHandle showLoader(bool dismissible = true, const QString &title = {});
+    // The same for views, which keep the id instead of a handle.
+    Q_INVOKABLE int openLoader(bool dismissible = true, const QString &title = {});
+    // Closes the loader with this id; false when it is no longer open.
+    Q_INVOKABLE bool closeLoader(int id);
+    // A tap on the barrier or the back action: closes the topmost loader only
+    // when it is dismissible. Returns whether one was closed.
+    Q_INVOKABLE bool dismissLoader();
+
+    // Removes a bar whose time is up (the view calls this from its timer).
+    Q_INVOKABLE void expire(int barId);
+
+    bool isLoaderOpen(int id) const;
+    bool loaderOpen() const { return !m_loaders.isEmpty(); }
+    bool loaderDismissible() const;
+    QString loaderTitle() const;
+    int loaderCount() const { return int(m_loaders.size()); }
+    int barLifetimeMs() const { return 4000; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void loaderChanged();
+
+private:
+    struct Bar
+    {
+        int id;
+        Kind kind;
+        QString message;
+        Position position;
+    };
+    struct Loader
+    {
+        int id;
+        bool dismissible;
+        QString title;
+    };
+
+    void addBar(Kind kind, const QString &message, Position position);
+
+    QList<Bar> m_bars;
+    QList<Loader> m_loaders;
+    int m_nextId = 1;
+};

@@ -1,0 +1,123 @@
+#include "screens/HomeActions.h"
+
+#include "utils/Permissions.h"
+
+#include <QDateTime>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+HomeActions::PermissionCheck &permissionCheck()
+{
+    static HomeActions::PermissionCheck check;
+    return check;
+}
+
+struct Entry
+{
+    const char16_t *key;
+    const char16_t *model;
+    bool scan;
+    // The shop's form this entry opens: "/businesses/S" + form + "?&shop_id=S".
+    const char16_t *form;
+};
+
+constexpr Entry entryTable[] = {
+    { u"New Product", u"Product", false, nullptr },
+    { u"New Order", u"Order", true, nullptr },
+    { u"New Delivery", u"Delivery", true, u"/new_delivery" },
+    { u"New Collection", u"Collection", false, nullptr },
+    { u"New Customer", u"Customer", false, u"/edit_customer/0" },
+    { u"New Supplier", u"Supplier", false, u"/edit_supplier/0" },
+    { u"New Expense", u"Expense", false, u"/edit_expense/0" },
+    { u"New Purchase", u"Purchase", false, u"/edit_purchase/0" },
+    { u"New Supply", u"Batch", false, u"/new_batch" },
+    { u"New Promotion", u"Promotion", false, u"/new_promotion" },
+    { u"New Return", u"Return", true, u"/new_return" },
+};
+
+QString num(qint64 n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+HomeActions::HomeActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void HomeActions::setPermissionCheck(PermissionCheck check)
+{
+    permissionCheck() = std::move(check);
+}
+
+QVariantList HomeActions::entries() const
+{
+    QVariantList out;
+    // Without a check of its own (tests install one) the signed-in user's rights decide.
+    const PermissionCheck allowed = permissionCheck()
+        ? permissionCheck()
+        : PermissionCheck([](const QString &action, const QString &model) { return can(action, model); });
+    for (const Entry &e : entryTable) {
+        const QString model = QString::fromUtf16(e.model);
+        if (!allowed(QStringLiteral("create"), model))
+            continue;
+        out.append(QVariantMap {
+            { QStringLiteral("key"), QString::fromUtf16(e.key) },
+            { QStringLiteral("model"), model },
+            { QStringLiteral("scan"), e.scan },
+        });
+    }
+    return out;
+}
+
+QString HomeActions::routeFor(const QString &key, int shopId, int userId) const
+{
+    const QString s = num(shopId);
+    if (key == u"New Product")
+        return u"/products/0?&uid="_s
+            + productUid(userId, shopId, QDateTime::currentMSecsSinceEpoch() * 1000);
+    if (key == u"New Collection")
+        return u"/collections/0?&shopId="_s + s;
+    for (const Entry &e : entryTable) {
+        if (e.form && key == QStringView(e.key))
+            return u"/businesses/"_s + s + QString::fromUtf16(e.form) + u"?&shop_id="_s + s;
+    }
+    return {};
+}
+
+QString HomeActions::productUid(int userId, int shopId, qint64 epochMicros)
+{
+    const QString shop = shopId > 0 ? num(shopId) : u"shop"_s;
+    return u"P-"_s + num(userId) + u'-' + shop + u'-' + num(epochMicros);
+}
+
+QString HomeActions::deliveryReference(int shopId, const QDateTime &now, int orderCount)
+{
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return num(shopId) + num(d.year()) + num(d.month()) + num(d.day()) + num(t.hour()) + num(t.minute())
+        + num(t.second()) + num(orderCount);
+}
+
+QString HomeActions::expenseReference(int shopId, qint64 epochMillis, int expenseCount)
+{
+    return u"O"_s + num(shopId) + u'-' + num(epochMillis) + u'-' + num(expenseCount);
+}
+
+QString HomeActions::purchaseReference(int shopId, qint64 epochMillis, int purchaseCount)
+{
+    return u"P"_s + num(shopId) + u'-' + num(epochMillis) + u'-' + num(purchaseCount);
+}
+
+QString HomeActions::supplyReference(int shopId, const QDateTime &now, int supplyCount)
+{
+    const QDate d = now.date();
+    return u"B"_s + num(shopId) + u'-' + num(d.year()) + u'-' + num(d.month()) + u'-' + num(d.day()) + u'-'
+        + num(supplyCount + 1);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <functional>
+
+class QDateTime;
+
+// The entries of the home screen's "Select action" sheet and the values made
+// for the records they create. Which entries show is decided by the
+// signed-in user's rights in the current shop, unless a test installs a
+// permission check of its own.
+class HomeActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // (action, model) -> allowed
+    using PermissionCheck = std::function<bool(const QString &action, const QString &model)>;
+
+    explicit HomeActions(QObject *parent = nullptr);
+
+    static void setPermissionCheck(PermissionCheck check);
+
+    // Allowed entries in sheet order, each {"key", "model", "scan"}: "key" is
+    // the entry's text key, "scan" whether the row ends in a QR-scan button.
+    Q_INVOKABLE QVariantList entries() const;
+
+    // The route an entry opens for shop S (empty for "New Order", whose
+    // controller opens its own form). A product route carries its new uid.
+    Q_INVOKABLE QString routeFor(const QString &key, int shopId, int userId) const;
+
+    // "P-<user>-<shop or the word shop>-<microseconds since the epoch>".
+    static QString productUid(int userId, int shopId, qint64 epochMicros);
+    // The shop id, then year, month, day, hour, minute, second, then the order count.
+    static QString deliveryReference(int shopId, const QDateTime &now, int orderCount);
+    static QString expenseReference(int shopId, qint64 epochMillis, int expenseCount);
+    static QString purchaseReference(int shopId, qint64 epochMillis, int purchaseCount);
+    static QString supplyReference(int shopId, const QDateTime &now, int supplyCount);
+};

@@ -1,0 +1,283 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The tabbed home on narrow windows: Market, Wishes, Chat, Profile in a
+// swipeable view, a bottom bar with unread badges that slides away while a
+// page scrolls down, and a centre button that creates records. The tab state
+// lives in NavController; this screen shows it and forwards gestures to it.
+Page {
+    id: home
+    objectName: "homeScreen"
+
+    property var params: ({})
+
+    // Unread counts from the chat and notification controllers once they exist.
+    property int chatUnread: typeof ChatController !== "undefined" ? ChatController.unreadMessagesCount : 0
+    property int notificationUnread: typeof NotificationController !== "undefined"
+                                     ? NotificationController.unreadCount : 0
+
+    readonly property bool barVisible: NavController.isBottomBarVisible
+    readonly property int tabIndex: NavController.tabIndex
+    // Over the market and wishes the bar floats, translucent, over the page.
+    readonly property bool floatingBar: tabIndex === 0 || tabIndex === 1
+    readonly property real barHeight: 58.5
+
+    // Which page the profile tab shows: "guest", "business" or "profile".
+    readonly property string profileKind: !Shell.signedIn ? "guest" : Shell.shopAccount ? "business" : "profile"
+
+    background: null
+
+    Component.onCompleted: Qt.callLater(function () {
+        if (typeof AuthController === "undefined" || !AuthController.isLoadingProfile)
+            console.log("loading user from init of homescreen")
+    })
+
+    SwipeView {
+        id: pages
+        objectName: "homePages"
+        anchors.fill: parent
+        currentIndex: home.tabIndex
+        onCurrentIndexChanged: {
+            if (currentIndex !== NavController.tabIndex)
+                NavController.changeTabIndex(currentIndex)
+        }
+
+        PageSlot {
+            objectName: "marketTab"
+            url: "qrc:/Quorvel/pages/search/SearchPage.qml"
+            title: qsTr("Market")
+            icon: "search"
+        }
+        ResponsiveLayout {
+            id: wishesTab
+            objectName: "wishesTab"
+            readonly property bool wide: windowClass === "desktop" || (windowClass === "tablet" && landscape)
+            phoneWidget: wide ? timelineWide : timelineNarrow
+            tabletWidget: wide ? timelineWide : timelineNarrow
+            desktopWidget: timelineWide
+            Component {
+                id: timelineWide
+                PageSlot {
+                    url: "qrc:/Quorvel/pages/wish/TimelinePage.qml"
+                    title: qsTr("Wishes")
+                    icon: "heart"
+                }
+            }
+            Component {
+                id: timelineNarrow
+                PageSlot {
+                    url: "qrc:/Quorvel/pages/wish/TimelineMobile.qml"
+                    title: qsTr("Wishes")
+                    icon: "heart"
+                }
+            }
+        }
+        PageSlot {
+            objectName: "chatTab"
+            url: "qrc:/Quorvel/apps/chat/Chats.qml"
+            title: qsTr("Chat")
+            icon: "chat"
+        }
+        Item {
+            id: profileTab
+            objectName: "profileTab"
+            readonly property string kind: home.profileKind
+            clip: true
+            Repeater {
+                model: ["guest", "business", "profile"]
+                delegate: PageSlot {
+                    required property string modelData
+                    objectName: "profile_" + modelData
+                    anchors.fill: parent
+                    // A change between the shop's home and the profile cross-fades.
+                    opacity: profileTab.kind === modelData ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 300 }
+                    }
+                    url: modelData === "guest" ? "qrc:/Quorvel/pages/profile/GuestProfilePage.qml"
+                         : modelData === "business" ? "qrc:/Quorvel/pages/shop/BusinessHomePage.qml"
+                         : "qrc:/Quorvel/pages/profile/ProfilePage.qml"
+                    title: "Profile"
+                    icon: "person"
+                }
+            }
+        }
+    }
+
+    // The bottom bar: slides to height 0 while hidden.
+    Rectangle {
+        id: bar
+        objectName: "bottomBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: home.barVisible ? home.barHeight : 0
+        clip: true
+        color: home.floatingBar ? Qt.rgba(0, 0, 0, 0.4) : home.Material.backgroundColor
+        Behavior on height {
+            NumberAnimation { duration: 300 }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 0.5
+            color: "grey"
+        }
+
+        Item {
+            anchors.fill: parent
+            anchors.topMargin: 0.5
+            readonly property real itemWidth: width / 5
+            Repeater {
+                model: [
+                    { "icon": "home", "label": qsTr("Market"), "badge": 0 },
+                    { "icon": "heartSquare", "label": qsTr("Wishes"), "badge": 0 },
+                    { "icon": "chat", "label": qsTr("Chat"), "badge": home.chatUnread },
+                    { "icon": "person", "label": "Profile", "badge": home.notificationUnread }
+                ]
+                delegate: ItemDelegate {
+                    id: tab
+                    required property var modelData
+                    required property int index
+                    readonly property bool selected: home.tabIndex === index
+                    readonly property color tint: selected ? Themes.primary
+                                                           : home.floatingBar ? "white" : home.Material.hintTextColor
+                    objectName: "tab" + index
+                    // The centre button takes the middle fifth of the bar.
+                    x: index < 2 ? index * parent.itemWidth : (index + 1) * parent.itemWidth
+                    width: parent.itemWidth
+                    height: home.barHeight
+                    ToolTip.text: index === 1 ? qsTr("Wishes") : ""
+                    ToolTip.visible: index === 1 && hovered
+                    onClicked: NavController.barItemChangedIndex(index)
+                    contentItem: Column {
+                        spacing: 2
+                        Item {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 24
+                            height: 24
+                            Icon {
+                                anchors.fill: parent
+                                name: tab.modelData.icon
+                                color: tab.tint
+                            }
+                            BadgeWidget {
+                                objectName: "badge" + tab.index
+                                anchors.right: parent.right
+                                anchors.top: parent.top
+                                anchors.rightMargin: -8
+                                anchors.topMargin: -4
+                                count: tab.modelData.badge
+                                maximum: 10
+                                fontSize: 8
+                            }
+                        }
+                        Label {
+                            objectName: "tabLabel" + tab.index
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: tab.modelData.label
+                            color: tab.tint
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        id: centre
+        objectName: "centreButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: home.barVisible ? 6 : 40
+        width: home.barVisible ? 48 : 40
+        height: width
+        padding: 0
+        Material.elevation: home.barVisible ? 6 : 0
+        background: Rectangle {
+            radius: width / 2
+            color: home.barVisible ? Themes.primary : "transparent"
+            border.width: home.barVisible ? 4 : 0
+            border.color: Qt.rgba(0.13, 0.59, 0.95, 0.5)
+        }
+        contentItem: Item {
+            Icon {
+                anchors.centerIn: parent
+                name: home.barVisible ? "plus" : "arrowUpCircle"
+                size: home.barVisible ? 24 : 30
+                color: "white"
+            }
+        }
+        onClicked: home.centrePressed()
+    }
+
+    function centrePressed() {
+        if (!barVisible) {
+            NavController.toggleVisibility()
+            return
+        }
+        if (!Shell.signedIn) {
+            Shell.to("/phonescreen?source=product&leading=1")
+            return
+        }
+        if (Shell.shopAccount) {
+            actionSheet.open()
+            return
+        }
+        Shell.to("/products/0")
+    }
+
+    HomeActions {
+        id: actions
+    }
+
+    BottomSheet {
+        id: actionSheet
+        objectName: "actionSheet"
+        title: qsTr("Select action")
+        initialChildSize: 0.9
+        Material.theme: Shell.darkMode ? Material.Dark : Material.Light
+        readonly property var entries: visible ? actions.entries() : []
+        readonly property int shopId: typeof AuthController !== "undefined" && AuthController.account
+                                      && AuthController.account.shop ? AuthController.account.shop.id : 0
+        readonly property int userId: typeof AuthController !== "undefined" && AuthController.user
+                                      ? AuthController.user.id : 0
+        content: Component {
+            Column {
+                width: parent ? parent.width : 0
+                Repeater {
+                    model: actionSheet.entries
+                    delegate: ItemDelegate {
+                        id: entry
+                        required property var modelData
+                        objectName: "action_" + modelData.key
+                        width: parent.width
+                        text: qsTr(modelData.key)
+                        onClicked: {
+                            actionSheet.close()
+                            const route = actions.routeFor(modelData.key, actionSheet.shopId, actionSheet.userId)
+                            if (route.length > 0)
+                                Shell.to(route)
+                        }
+                        ToolButton {
+                            objectName: "scan_" + entry.modelData.key
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: entry.modelData.scan
+                            enabled: PageFiles.exists("qrc:/Quorvel/pages/order/QrCodeScannerPage.qml")
+                            contentItem: Icon {
+                                name: "qr"
+                                color: Themes.primary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// The page of "/": the tabbed home screen on phones and on tablets in
+// portrait, the market search page on wider windows, inside the page frame.
+RouteView {
+    id: splash
+    objectName: "splashScreen"
+
+    readonly property string content: windowClass === "desktop" ? "market"
+                                      : windowClass === "tablet" ? (landscape ? "market" : "home")
+                                      : (tabletSized && landscape ? "market" : "home")
+
+    page: Component {
+        Loader {
+            sourceComponent: splash.content === "market" ? market : homeScreen
+        }
+    }
+
+    Component {
+        id: homeScreen
+        DismissKeyboard {
+            HomeScreen {
+                anchors.fill: parent
+            }
+        }
+    }
+    Component {
+        id: market
+        PageSlot {
+            objectName: "marketPage"
+            url: "qrc:/Quorvel/pages/search/SearchPage.qml"
+            title: qsTr("Market")
+            icon: "search"
+            properties: ({ "params": splash.params })
+        }
+    }
+
+    Component.onCompleted: Qt.callLater(function () {
+        // No application badge service on this platform: nothing to clear.
+        console.log("application badge: not supported here")
+        if (typeof PromotionController !== "undefined" && PromotionController.loadFlashSales)
+            PromotionController.loadFlashSales()
+    })
+}

@@ -1,0 +1,202 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A draggable sheet sliding up from the bottom: a drag handle, an optional
+// header (picture or back arrow, title, subtitle, a button that leads on) and
+// the content. Heights are fractions of the window height H: it opens at
+// initialChildSize + 0.04, can be dragged between minChildSize + 0.04 and 0.94,
+// and the content area never exceeds 0.8 H.
+Popup {
+    id: sheet
+    objectName: "bottomSheet"
+
+    property string title: ""
+    property Component subTitle: null
+    property url image
+    property string viewTitle: ""
+    property bool showTop: true
+    property real initialChildSize: 0.5
+    property real minChildSize: 0.4
+    property Component content: null
+    // What the header's button and picture do; null: the picture opens the photo view.
+    property var viewAction: null
+
+    signal viewClicked()
+
+    readonly property real screenHeight: parent ? parent.height : 0
+    readonly property real openFraction: Math.min(initialChildSize + 0.04, maxFraction)
+    readonly property real minFraction: minChildSize + 0.04
+    readonly property real maxFraction: 0.94
+    property real fraction: openFraction
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    padding: 0
+    width: parent ? parent.width : 0
+    height: screenHeight * fraction
+    x: 0
+    y: screenHeight - height
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: fraction = openFraction
+
+    function runView() {
+        close()
+        if (viewAction)
+            viewAction()
+        viewClicked()
+    }
+
+    background: Rectangle {
+        color: Material.dialogColor
+        radius: 16
+        // Only the top corners are rounded.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 16
+            color: parent.color
+        }
+    }
+
+    contentItem: Flickable {
+        id: flick
+        clip: true
+        contentHeight: body.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+
+        Column {
+            id: body
+            width: flick.width
+
+            // Dragging the handle resizes the sheet; below its lowest height it closes.
+            Item {
+                objectName: "dragHandle"
+                width: parent.width
+                height: 24
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 30
+                    height: 4
+                    radius: 2
+                    color: Material.hintTextColor
+                }
+                DragHandler {
+                    target: null
+                    yAxis.enabled: true
+                    xAxis.enabled: false
+                    property real startFraction: sheet.fraction
+                    onActiveChanged: {
+                        if (active)
+                            startFraction = sheet.fraction
+                        else if (sheet.fraction < sheet.minFraction)
+                            sheet.close()
+                    }
+                    onTranslationChanged: {
+                        if (sheet.screenHeight > 0)
+                            sheet.fraction = Math.min(sheet.maxFraction, Math.max(
+                                sheet.minFraction - 0.05,
+                                startFraction - translation.y / sheet.screenHeight))
+                    }
+                }
+            }
+
+            ItemDelegate {
+                id: header
+                objectName: "sheetHeader"
+                visible: sheet.showTop
+                width: parent.width
+                height: visible ? Math.max(64, headerRow.implicitHeight + 16) : 0
+                hoverEnabled: false
+                down: false
+                contentItem: Row {
+                    id: headerRow
+                    spacing: 12
+                    Item {
+                        width: 50
+                        height: 50
+                        anchors.verticalCenter: parent.verticalCenter
+                        Image {
+                            id: picture
+                            objectName: "sheetImage"
+                            anchors.fill: parent
+                            visible: sheet.image.toString().length > 0 && status !== Image.Error
+                            source: sheet.image
+                            fillMode: Image.PreserveAspectCrop
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: sheet.runView()
+                            }
+                        }
+                        Rectangle {
+                            // The picture could not be loaded: the program's mark instead.
+                            anchors.fill: parent
+                            visible: sheet.image.toString().length > 0 && picture.status === Image.Error
+                            radius: 6
+                            color: Themes.primary
+                            Label {
+                                anchors.centerIn: parent
+                                text: "Q"
+                                color: "white"
+                                font.bold: true
+                                font.pixelSize: 24
+                            }
+                        }
+                        ToolButton {
+                            objectName: "sheetBack"
+                            anchors.centerIn: parent
+                            visible: sheet.image.toString().length === 0
+                            contentItem: Icon {
+                                name: "back"
+                                color: Material.foreground
+                            }
+                            onClicked: sheet.close()
+                        }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: header.availableWidth - 62 - viewButton.width - 12
+                        Label {
+                            objectName: "sheetTitle"
+                            width: parent.width
+                            text: sheet.title
+                            font.pixelSize: 16
+                            font.bold: true
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
+                        }
+                        Loader {
+                            width: parent.width
+                            sourceComponent: sheet.subTitle
+                            active: sheet.subTitle !== null
+                        }
+                    }
+                    Button {
+                        id: viewButton
+                        objectName: "sheetViewButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        flat: true
+                        text: sheet.viewTitle
+                        onClicked: sheet.runView()
+                    }
+                }
+            }
+
+            Flickable {
+                objectName: "sheetContent"
+                width: parent.width
+                height: Math.min(contentLoader.implicitHeight, sheet.screenHeight * 0.8)
+                contentHeight: contentLoader.implicitHeight
+                clip: true
+                Loader {
+                    id: contentLoader
+                    width: parent.width
+                    sourceComponent: sheet.content
+                }
+            }
+        }
+    }
+}

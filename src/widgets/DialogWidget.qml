@@ -1,0 +1,39 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// Any content over a blurred backdrop, tinted black at `tintOpacity`, on a
+// 50 % black barrier. A tap that no control of the content takes closes it.
+Popup {
+    id: dialog
+    objectName: "dialogWidget"
+
+    property Component content: null
+    property real tintOpacity: 0
+    property Item backdrop: parent && parent.Window.window ? parent.Window.window.contentItem : null
+
+    parent: Overlay.overlay
+    modal: true
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+    background: Item {}
+
+    contentItem: ContainerBlurWidget {
+        backdrop: dialog.backdrop
+        opacityValue: dialog.tintOpacity
+        TapHandler {
+            onTapped: dialog.close()
+        }
+        Loader {
+            anchors.centerIn: parent
+            sourceComponent: dialog.content
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// A bold heading of size 12.
+Label {
+    font.pixelSize: 12
+    font.weight: Font.Bold
+    wrapMode: Text.Wrap
+}

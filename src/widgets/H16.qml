@@ -1,0 +1,11 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// A bold heading of size 16.
+Label {
+    font.pixelSize: 16
+    font.weight: Font.Bold
+    elide: Text.ElideRight
+    maximumLineCount: 1
+}

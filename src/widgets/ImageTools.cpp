@@ -1,0 +1,114 @@
+#include "widgets/ImageTools.h"
+
+#include "core/messages/MessageService.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+#include <QCoro/QCoroFuture>
+
+using namespace Qt::StringLiterals;
+
+ImageTools::ImageTools(QObject *parent)
+    : QObject(parent)
+{
+}
+
+std::optional<int> ImageTools::compressQuality(qint64 byteCount)
+{
+    const double kb = double(byteCount) / 1024.0;
+    qInfo().noquote() << "megabytes size" << kb / 1024.0;
+    if (kb <= 300)
+        return std::nullopt;
+    const int quality = kb <= 500 ? 100 : kb <= 1500 ? 95 : kb <= 2000 ? 90 : 80;
+    qInfo().noquote() << "comppress" << quality;
+    return quality;
+}
+
+std::optional<QByteArray> ImageTools::encodeJpeg(const QByteArray &bytes, int quality)
+{
+    QBuffer in;
+    in.setData(bytes);
+    QImageReader reader(&in);
+    // Photos from phones carry their orientation in the metadata; keep it.
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return std::nullopt;
+    return out;
+}
+
+QCoro::Task<std::optional<QByteArray>> ImageTools::compressImageFromBytes(QByteArray bytes)
+{
+    std::optional<QByteArray> result;
+    const std::optional<int> quality = compressQuality(bytes.size());
+    if (!quality) {
+        result = bytes;
+        co_return result;
+    }
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    QFuture<std::optional<QByteArray>> encoding
+        = QtConcurrent::run([bytes, q = *quality] { return encodeJpeg(bytes, q); });
+    co_await encoding;
+    loader.close();
+    result = encoding.result();
+    if (!result)
+        qWarning() << "compress: the picture could not be decoded";
+    co_return result;
+}
+
+QCoro::Task<std::optional<QByteArray>> ImageTools::compressImage(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "compress: cannot read" << path;
+        co_return std::nullopt;
+    }
+    std::optional<QByteArray> result = co_await compressImageFromBytes(file.readAll());
+    co_return result;
+}
+
+QString ImageTools::cropToFile(const QString &path, const QRectF &normalizedRect, int quality)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const QRectF unit(0, 0, 1, 1);
+    const QRectF r = normalizedRect.intersected(unit);
+    const QRect pixels = QRectF(
+        r.x() * image.width(), r.y() * image.height(), r.width() * image.width(), r.height() * image.height())
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    if (pixels.isEmpty())
+        return {};
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QDir().mkpath(dir);
+    const QString out = dir + u"/crop-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()) + u".jpg"_s;
+    QImageWriter writer(out, "jpeg");
+    writer.setQuality(std::clamp(quality, 0, 100));
+    if (!writer.write(image.copy(pixels)))
+        return {};
+    return out;
+}
+
+QString ImageTools::localPath(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <QUrl>
+#include <QtQmlIntegration>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// Preparing pictures before upload: shrinking large ones to a lower JPEG
+// quality and writing a cropped copy. Picking happens in the view
+// (ImagePicker), cropping with CropScreen, both of which end up here.
+class ImageTools : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ImageTools(QObject *parent = nullptr);
+
+    // The JPEG quality a picture of this many bytes is compressed at, or
+    // nullopt when it is small enough (300 KB and less) to be sent as it is.
+    static std::optional<int> compressQuality(qint64 byteCount);
+
+    // Re-encodes `bytes` as JPEG at `quality`; nullopt when they are not a picture.
+    static std::optional<QByteArray> encodeJpeg(const QByteArray &bytes, int quality);
+
+    // The bytes, compressed when large. A large picture is encoded on a
+    // worker while a dismissible loader shows; the loader is closed on every
+    // outcome. nullopt when the bytes could not be decoded as a picture.
+    static QCoro::Task<std::optional<QByteArray>> compressImageFromBytes(QByteArray bytes);
+    // The same for a file on disk; nullopt when it cannot be read either.
+    static QCoro::Task<std::optional<QByteArray>> compressImage(QString path);
+
+    // Writes the part `normalizedRect` (fractions 0..1 of the width and
+    // height) of the picture at `path` as a JPEG of the given quality into the
+    // temporary folder and returns its path; empty when the picture cannot be
+    // read or written.
+    Q_INVOKABLE static QString cropToFile(const QString &path, const QRectF &normalizedRect, int quality);
+
+    // A local file's path from a picker's address ("file:///a/b.jpg" -> "/a/b.jpg").
+    Q_INVOKABLE static QString localPath(const QUrl &url);
+};

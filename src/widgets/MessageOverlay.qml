@@ -1,0 +1,124 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Draws what the message service holds: the bars (top or bottom, newest
+// nearest the edge) and the modal loader above everything.
+Item {
+    id: overlay
+    objectName: "messageOverlay"
+
+    component Bar: Rectangle {
+        id: bar
+        required property int barId
+        required property string titleKey
+        required property string message
+        required property color color
+        required property int position
+
+        objectName: "messageBar"
+        width: Math.min(overlay.width - 16, 560)
+        height: column.implicitHeight + 24
+        radius: 8
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+
+        Column {
+            id: column
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 2
+            Text {
+                objectName: "messageBarTitle"
+                width: parent.width
+                text: qsTr(bar.titleKey)
+                color: "white"
+                font.pixelSize: 16
+                font.weight: Font.ExtraBold
+            }
+            Text {
+                objectName: "messageBarText"
+                width: parent.width
+                text: bar.message
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.Light
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Timer {
+            interval: MessageService.barLifetimeMs
+            running: true
+            onTriggered: MessageService.expire(bar.barId)
+        }
+    }
+
+    Column {
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: MessageService
+            delegate: Bar {
+                visible: position === MessageService.Top
+                height: visible ? implicitHeight : 0
+            }
+        }
+    }
+
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: MessageService
+            delegate: Bar {
+                visible: position === MessageService.Bottom
+            }
+        }
+    }
+
+    // The loader: a modal barrier with the spinner and an optional title.
+    Rectangle {
+        id: loader
+        objectName: "loaderBarrier"
+        anchors.fill: parent
+        visible: MessageService.loaderOpen
+        color: Qt.rgba(0, 0, 0, 0.54)
+        onVisibleChanged: if (visible) forceActiveFocus()
+
+        MouseArea {
+            objectName: "loaderBarrierArea"
+            anchors.fill: parent
+            // Swallows every tap; only a dismissible loader closes on one.
+            onClicked: MessageService.dismissLoader()
+        }
+
+        Keys.onBackPressed: MessageService.dismissLoader()
+        Keys.onEscapePressed: MessageService.dismissLoader()
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+            Item {
+                width: 60
+                height: 60
+                anchors.horizontalCenter: parent.horizontalCenter
+                LoadingWidget {
+                    anchors.centerIn: parent
+                }
+            }
+            Text {
+                objectName: "loaderTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: MessageService.loaderTitle.length > 0
+                text: MessageService.loaderTitle
+                color: "white"
+                font.pixelSize: 12
+            }
+        }
+    }
+}

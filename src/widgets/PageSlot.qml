@@ -1,0 +1,62 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Holds a page of another feature by its file in the module. Until that page
+// is built, a titled empty page stands in its place.
+Item {
+    id: slot
+
+    property url url
+    property string title: ""
+    property var properties: ({})
+    readonly property bool available: PageFiles.exists(url)
+    readonly property Item page: loader.item
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        Component.onCompleted: {
+            if (slot.available)
+                setSource(slot.url, slot.properties)
+            else
+                sourceComponent = standIn
+        }
+    }
+
+    // The icon the stand-in shows while the real page is not built.
+    property string icon: "home"
+
+    Component {
+        id: standIn
+        Page {
+            id: standInPage
+            objectName: "standInPage"
+            header: ToolBar {
+                Material.background: standInPage.Material.backgroundColor
+                Material.foreground: standInPage.Material.primaryTextColor
+                Material.elevation: 0
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 16
+                    text: slot.title
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: standInPage.Material.dividerColor
+                }
+            }
+            Icon {
+                anchors.centerIn: parent
+                name: slot.icon
+                size: Math.min(parent.width, parent.height) * 0.25
+                color: Qt.rgba(0.5, 0.5, 0.5, 0.18)
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Switches between the light and the dark look; the icon shows the look on screen.
+ToolButton {
+    objectName: "themeButton"
+    readonly property bool darkOnScreen: Material.theme === Material.Dark
+    contentItem: Icon {
+        name: parent.darkOnScreen ? "halfCircleFilled" : "halfCircle"
+        color: Themes.primary
+        size: 24
+    }
+    onClicked: Shell.switchTheme()
+}

@@ -1,0 +1,107 @@
+#include "screens/HomeActions.h"
+#include "screens/NavController.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList keysOf(const QVariantList &entries)
+{
+    QStringList keys;
+    for (const QVariant &e : entries)
+        keys << e.toMap().value(u"key"_s).toString();
+    return keys;
+}
+
+struct PermissionReset
+{
+    ~PermissionReset() { HomeActions::setPermissionCheck({}); }
+};
+
+} // namespace
+
+TEST(HomeActions, EntriesFollowCreateRightsInSheetOrder)
+{
+    PermissionReset reset;
+    HomeActions actions;
+    EXPECT_TRUE(actions.entries().isEmpty()) << "no permission check installed: nothing allowed";
+
+    QStringList asked;
+    HomeActions::setPermissionCheck([&](const QString &action, const QString &model) {
+        asked << action + u':' + model;
+        return model == u"Return" || model == u"Product" || model == u"Batch";
+    });
+    const QVariantList entries = actions.entries();
+    EXPECT_EQ(keysOf(entries), (QStringList { u"New Product"_s, u"New Supply"_s, u"New Return"_s }));
+    EXPECT_EQ(asked.size(), 11);
+    EXPECT_TRUE(asked.contains(u"create:Batch"_s));
+    EXPECT_FALSE(entries.at(0).toMap().value(u"scan"_s).toBool());
+    EXPECT_TRUE(entries.at(2).toMap().value(u"scan"_s).toBool());
+
+    HomeActions::setPermissionCheck([](const QString &, const QString &) { return false; });
+    EXPECT_TRUE(actions.entries().isEmpty());
+}
+
+TEST(HomeActions, RoutesOfTheEntries)
+{
+    HomeActions actions;
+    const struct
+    {
+        const char *key, *route;
+    } table[] = {
+        { "New Delivery", "/businesses/7/new_delivery?&shop_id=7" },
+        { "New Collection", "/collections/0?&shopId=7" },
+        { "New Customer", "/businesses/7/edit_customer/0?&shop_id=7" },
+        { "New Supplier", "/businesses/7/edit_supplier/0?&shop_id=7" },
+        { "New Expense", "/businesses/7/edit_expense/0?&shop_id=7" },
+        { "New Purchase", "/businesses/7/edit_purchase/0?&shop_id=7" },
+        { "New Supply", "/businesses/7/new_batch?&shop_id=7" },
+        { "New Promotion", "/businesses/7/new_promotion?&shop_id=7" },
+        { "New Return", "/businesses/7/new_return?&shop_id=7" },
+        { "New Order", "" },
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(actions.routeFor(QString::fromUtf8(row.key), 7, 3), QString::fromUtf8(row.route))
+            << row.key;
+    EXPECT_TRUE(actions.routeFor(u"New Product"_s, 7, 3).startsWith(u"/products/0?&uid=P-3-7-"_s));
+}
+
+TEST(HomeActions, GeneratedReferences)
+{
+    const QDateTime now(QDate(2024, 3, 5), QTime(9, 7, 4));
+    EXPECT_EQ(HomeActions::productUid(3, 7, 1700000000123456), u"P-3-7-1700000000123456"_s);
+    EXPECT_EQ(HomeActions::productUid(3, 0, 5), u"P-3-shop-5"_s);
+    // No leading zeros anywhere.
+    EXPECT_EQ(HomeActions::deliveryReference(7, now, 12), u"7202435974"_s + u"12"_s);
+    EXPECT_EQ(HomeActions::expenseReference(7, 1700000000123, 4), u"O7-1700000000123-4"_s);
+    EXPECT_EQ(HomeActions::purchaseReference(7, 1700000000123, 0), u"P7-1700000000123-0"_s);
+    EXPECT_EQ(HomeActions::supplyReference(7, now, 2), u"B7-2024-3-5-3"_s);
+}
+
+TEST(NavController, TabsAndBarVisibility)
+{
+    NavController nav(nullptr);
+    QSignalSpy changed(&nav, &NavController::changed);
+    EXPECT_EQ(nav.tabIndex(), 0);
+    EXPECT_TRUE(nav.isBottomBarVisible());
+
+    nav.updateVisibility(NavController::TowardsEnd);
+    EXPECT_FALSE(nav.isBottomBarVisible());
+    // A tap on a bar item shows the bar again and selects the tab.
+    nav.barItemChangedIndex(2);
+    EXPECT_TRUE(nav.isBottomBarVisible());
+    EXPECT_EQ(nav.tabIndex(), 2);
+    nav.changeTabIndex(3);
+    EXPECT_EQ(nav.tabIndex(), 3);
+    nav.changeTabIndex(7); // out of range: ignored
+    EXPECT_EQ(nav.tabIndex(), 3);
+    nav.toggleVisibility();
+    nav.toggleVisibility();
+    EXPECT_TRUE(nav.isBottomBarVisible());
+    EXPECT_EQ(changed.count(), 5);
+}

@@ -1,0 +1,331 @@
+#include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
+#include "screens/HomeActions.h"
+#include "screens/NavController.h"
+#include "support/QmlHarness.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QUrl probe(const char *file)
+{
+    return QUrl::fromLocalFile(QStringLiteral(QUORVEL_SCREENS_TEST_DIR "/qml/") + QString::fromUtf8(file));
+}
+
+// The Shell singleton of the engine, to watch navigation and fake a session.
+QObject *shellOf(QmlHarness &h)
+{
+    QQmlComponent component(h.engine());
+    component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    return probe ? probe->property("shell").value<QObject *>() : nullptr;
+}
+
+QString lastLocation(const QSignalSpy &spy)
+{
+    return spy.isEmpty() ? QString() : spy.last().at(0).toString();
+}
+
+} // namespace
+
+TEST(ResponsiveLayout, ChoosesByWindowWidthWithoutFallingBack)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(probe("ResponsiveProbe.qml"))) << qPrintable(h.errors());
+    const struct
+    {
+        double width;
+        const char *variant;
+    } table[] = { { 1200, "desktop" }, { 1440, "desktop" }, { 1199.5, "tablet" }, { 600, "tablet" },
+        { 599, "phone" }, { 250, "phone" } };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.width);
+        h.root()->setProperty("probeWidth", row.width);
+        EXPECT_EQ(h.find(u"all"_s)->property("windowClass").toString(), QString::fromUtf8(row.variant));
+        EXPECT_NE(h.find(QString::fromUtf8(row.variant) + u"Variant"_s), nullptr);
+    }
+    const auto current
+        = [&](const char *name) { return h.find(QString::fromUtf8(name))->property("current"); };
+    for (double w : { 800.0, 1400.0 }) {
+        h.root()->setProperty("probeWidth", w);
+        EXPECT_TRUE(current("phoneOnly").value<QQuickItem *>() == nullptr) << w;
+    }
+    h.root()->setProperty("probeWidth", 500.0);
+    EXPECT_TRUE(current("desktopOnly").value<QQuickItem *>() == nullptr);
+    EXPECT_TRUE(current("phoneOnly").value<QQuickItem *>() != nullptr);
+}
+
+TEST(RouteView, FrameFollowsWindowSizeAndOrientation)
+{
+    const struct
+    {
+        int w, h;
+        const char *frame;
+    } table[] = { { 390, 844, "page" }, { 1000, 800, "two" }, { 800, 1000, "page" }, { 900, 900, "page" },
+        { 1300, 700, "three" } };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.frame);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(probe("RouteProbe.qml"), {}, QSize(row.w, row.h))) << qPrintable(h.errors());
+        EXPECT_EQ(h.root()->property("frameKind").toString(), QString::fromUtf8(row.frame));
+        EXPECT_NE(h.find(u"probePage"_s), nullptr);
+        QObject *profile = h.find(u"profileColumn"_s);
+        EXPECT_EQ(profile != nullptr, std::string(row.frame) != "page");
+        if (profile) {
+            // Signed out: the guest profile.
+            EXPECT_TRUE(profile->property("url").toString().endsWith(u"GuestProfilePage.qml"_s));
+            auto *page = qobject_cast<QQuickItem *>(h.find(u"routePage"_s));
+            auto *column = qobject_cast<QQuickItem *>(profile->parent());
+            ASSERT_TRUE(page && column);
+            EXPECT_NEAR(page->width() / column->width(), std::string(row.frame) == "two" ? 2.0 : 2.5, 0.01);
+        }
+        EXPECT_EQ(h.find(u"shopColumn"_s) != nullptr, std::string(row.frame) == "three");
+    }
+}
+
+class HomeScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NavController::instance()->barItemChangedIndex(0);
+        ASSERT_TRUE(h.load(QmlHarness::module(u"screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
+        shell = shellOf(h);
+        ASSERT_NE(shell, nullptr);
+    }
+    void TearDown() override
+    {
+        HomeActions::setPermissionCheck({});
+        if (!shell)
+            return;
+        shell->setProperty("signedInOverride", false);
+        shell->setProperty("shopAccountOverride", false);
+    }
+
+    QmlHarness h;
+    QObject *shell = nullptr;
+};
+
+TEST_F(HomeScreenTest, TabsBadgesAndTapsReachTheNavController)
+{
+    EXPECT_EQ(h.find(u"tabLabel0"_s)->property("text").toString(), u"Market"_s);
+    EXPECT_EQ(h.find(u"tabLabel1"_s)->property("text").toString(), u"Wishes"_s);
+    EXPECT_EQ(h.find(u"tabLabel2"_s)->property("text").toString(), u"Chat"_s);
+    EXPECT_EQ(h.find(u"tabLabel3"_s)->property("text").toString(), u"Profile"_s);
+
+    const struct
+    {
+        int count;
+        bool visible;
+        const char *text;
+    } table[] = { { 0, false, "0" }, { 9, true, "9" }, { 10, true, "9+" }, { 25, true, "9+" } };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.count);
+        h.root()->setProperty("chatUnread", row.count);
+        h.root()->setProperty("notificationUnread", row.count);
+        for (const char *badge : { "badge2", "badge3" }) {
+            QObject *b = h.find(QString::fromUtf8(badge));
+            EXPECT_EQ(b->property("visible").toBool(), row.visible);
+            EXPECT_EQ(b->property("text").toString(), QString::fromUtf8(row.text));
+        }
+    }
+    EXPECT_FALSE(h.find(u"badge0"_s)->property("visible").toBool());
+
+    ASSERT_TRUE(h.click(u"tab2"_s));
+    EXPECT_EQ(NavController::instance()->tabIndex(), 2);
+    EXPECT_EQ(h.find(u"homePages"_s)->property("currentIndex").toInt(), 2);
+}
+
+TEST_F(HomeScreenTest, CentreButtonByBarAndSession)
+{
+    QSignalSpy nav(shell, SIGNAL(navigationRequested(QString, int)));
+
+    // Hidden bar: the press only shows the bar again.
+    NavController::instance()->toggleVisibility();
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    EXPECT_TRUE(NavController::instance()->isBottomBarVisible());
+    EXPECT_TRUE(nav.isEmpty());
+
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    EXPECT_EQ(lastLocation(nav), u"/phonescreen?source=product&leading=1"_s);
+
+    shell->setProperty("signedInOverride", true);
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    EXPECT_EQ(lastLocation(nav), u"/products/0"_s);
+    EXPECT_FALSE(h.find(u"actionSheet"_s)->property("visible").toBool());
+}
+
+TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
+{
+    shell->setProperty("signedInOverride", true);
+    shell->setProperty("shopAccountOverride", true);
+
+    // No rights: the sheet shows its title and no entries.
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    QObject *sheet = h.find(u"actionSheet"_s);
+    QTRY_VERIFY(sheet->property("visible").toBool());
+    EXPECT_EQ(h.find(u"sheetTitle"_s)->property("text").toString(), u"Select action"_s);
+    EXPECT_EQ(h.find(u"action_New Product"_s), nullptr);
+    QMetaObject::invokeMethod(sheet, "close");
+    QTRY_VERIFY(!sheet->property("visible").toBool());
+
+    HomeActions::setPermissionCheck([](const QString &action, const QString &model) {
+        return action == u"create" && model != u"Product";
+    });
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    QTRY_VERIFY(sheet->property("visible").toBool());
+    EXPECT_EQ(h.find(u"action_New Product"_s), nullptr);
+    ASSERT_NE(h.find(u"action_New Return"_s), nullptr);
+    EXPECT_TRUE(h.find(u"scan_New Return"_s)->property("visible").toBool());
+    EXPECT_FALSE(h.find(u"scan_New Customer"_s)->property("visible").toBool());
+
+    QSignalSpy nav(shell, SIGNAL(navigationRequested(QString, int)));
+    ASSERT_TRUE(h.click(u"action_New Customer"_s));
+    EXPECT_EQ(lastLocation(nav), u"/businesses/0/edit_customer/0?&shop_id=0"_s);
+    QTRY_VERIFY(!sheet->property("visible").toBool());
+}
+
+TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"app/Main.qml"_s))) << qPrintable(h.errors());
+    MessageService *messages = MessageService::instance();
+
+    messages->showError(u"Server message, shown as it is"_s);
+    QTRY_VERIFY(h.find(u"messageBarTitle"_s) != nullptr);
+    EXPECT_EQ(h.find(u"messageBarTitle"_s)->property("text").toString(), u"Error"_s);
+    EXPECT_EQ(h.find(u"messageBarText"_s)->property("text").toString(), u"Server message, shown as it is"_s);
+    messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
+
+    QObject *barrier = h.find(u"loaderBarrier"_s);
+    ASSERT_NE(barrier, nullptr);
+    LoaderHandle locked = messages->showLoader(false);
+    EXPECT_TRUE(barrier->property("visible").toBool());
+    EXPECT_FALSE(h.find(u"loaderTitle"_s)->property("visible").toBool());
+    QTest::mouseClick(h.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(locked.isOpen()) << "a tap does not close a non-dismissible loader";
+    EXPECT_TRUE(locked.close());
+    EXPECT_FALSE(barrier->property("visible").toBool());
+
+    LoaderHandle open = messages->showLoader(true, u" "_s);
+    EXPECT_TRUE(h.find(u"loaderTitle"_s)->property("visible").toBool()) << "a title of spaces still shows";
+    // A tap on the barrier, away from the spinner.
+    QTest::mouseClick(h.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(open.isOpen());
+    EXPECT_FALSE(open.close());
+}
+
+TEST(ErrorScreen, ReloadButtonOnlyWithAnActionAndContentReplacesText)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/ErrorScreen.qml"_s))) << qPrintable(h.errors());
+    EXPECT_EQ(h.find(u"errorHeading"_s)->property("text").toString(), u"Not found"_s);
+    EXPECT_FALSE(h.find(u"reloadButton"_s)->property("visible").toBool());
+
+    QmlHarness withReload;
+    ASSERT_TRUE(withReload.load(probe("ErrorProbe.qml"))) << qPrintable(withReload.errors());
+    EXPECT_TRUE(withReload.find(u"reloadButton"_s)->property("visible").toBool());
+    ASSERT_TRUE(withReload.click(u"reloadButton"_s));
+    EXPECT_EQ(withReload.root()->property("reloads").toInt(), 1);
+    withReload.root()->setProperty("withContent", true);
+    EXPECT_FALSE(withReload.find(u"reloadButton"_s)->property("visible").toBool());
+    EXPECT_FALSE(withReload.item(u"errorMessage"_s)->isVisible());
+    EXPECT_NE(withReload.find(u"customContent"_s), nullptr);
+}
+
+TEST(Onboarding, LastPageShowsOnlyGetStarted)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/OnboardingScreen.qml"_s))) << qPrintable(h.errors());
+    EXPECT_TRUE(h.find(u"nextButton"_s)->property("visible").toBool());
+    EXPECT_FALSE(h.find(u"getStartedBar"_s)->property("visible").toBool());
+    h.find(u"onboardingPages"_s)->setProperty("currentIndex", 2);
+    QTRY_COMPARE(h.root()->property("currentPage").toInt(), 2);
+    EXPECT_FALSE(h.find(u"nextButton"_s)->property("visible").toBool());
+    EXPECT_FALSE(h.find(u"englishButton"_s)->property("visible").toBool());
+    EXPECT_TRUE(h.find(u"getStartedBar"_s)->property("visible").toBool());
+    EXPECT_TRUE(h.find(u"skipButton"_s)->property("visible").toBool());
+
+    QSignalSpy nav(shellOf(h), SIGNAL(navigationRequested(QString, int)));
+    ASSERT_TRUE(h.click(u"getStartedButton"_s));
+    EXPECT_EQ(lastLocation(nav), u"/privacyscreen"_s);
+}
+
+TEST_F(HomeScreenTest, LanguageSwitchRetranslatesTabsButNotProfile)
+{
+    Translator translator;
+    translator.setTables({ { u"en_US"_s, {} },
+        { u"fr_FR"_s,
+            { { u"Market"_s, u"March\u00e9"_s }, { u"Wishes"_s, u"Souhaits"_s },
+                { u"Chat"_s, u"Discussion"_s }, { u"Profile"_s, u"Profil"_s } } } });
+    translator.setLanguage(u"fr_FR"_s);
+    QCoreApplication::installTranslator(&translator);
+    h.engine()->retranslate();
+    EXPECT_EQ(h.find(u"tabLabel0"_s)->property("text").toString(), u"March\u00e9"_s);
+    EXPECT_EQ(h.find(u"tabLabel1"_s)->property("text").toString(), u"Souhaits"_s);
+    EXPECT_EQ(h.find(u"tabLabel2"_s)->property("text").toString(), u"Discussion"_s);
+    EXPECT_EQ(h.find(u"tabLabel3"_s)->property("text").toString(), u"Profile"_s);
+    QCoreApplication::removeTranslator(&translator);
+    h.engine()->retranslate();
+    EXPECT_EQ(h.find(u"tabLabel0"_s)->property("text").toString(), u"Market"_s);
+}
+
+TEST(GroupRouteView, ColumnsByWindow)
+{
+    const auto widthOf = [](QmlHarness &h, const char *name) {
+        QQuickItem *item = h.item(QString::fromUtf8(name));
+        return item ? item->width() : -1.0;
+    };
+    {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(probe("GroupProbe.qml"), {}, QSize(1000, 800))) << qPrintable(h.errors());
+        EXPECT_NEAR(widthOf(h, "routePage") / widthOf(h, "groupsColumn"), 2.0, 0.01);
+        EXPECT_EQ(h.find(u"cartsColumn"_s), nullptr);
+    }
+    {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(probe("GroupProbe.qml"), {}, QSize(800, 1000))) << qPrintable(h.errors());
+        EXPECT_EQ(h.find(u"groupsColumn"_s), nullptr) << "portrait: the page alone";
+    }
+    {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(probe("GroupProbe.qml"), {}, QSize(1440, 900))) << qPrintable(h.errors());
+        const double unit = (1440.0 - 100) / 10;
+        EXPECT_NEAR(widthOf(h, "groupsColumn"), 2 * unit, 0.01);
+        EXPECT_NEAR(widthOf(h, "routePage"), 4 * unit, 0.01);
+        EXPECT_NEAR(widthOf(h, "cartsColumn"), 3 * unit, 0.01);
+    }
+}
+
+TEST(HomePage, ActionsOnlyWhenSignedInAndThePillOnlyOnPhones)
+{
+    const struct
+    {
+        bool signedIn;
+        int width;
+        bool actions, pill;
+    } table[] = { { false, 390, false, false }, { true, 390, true, true }, { true, 800, true, false } };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.width);
+        QmlHarness h;
+        QObject *shell = shellOf(h);
+        ASSERT_NE(shell, nullptr);
+        shell->setProperty("signedInOverride", row.signedIn);
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/HomePage.qml"_s), {}, QSize(row.width, 844)))
+            << qPrintable(h.errors());
+        EXPECT_EQ(h.item(u"homeActions"_s)->isVisible(), row.actions);
+        EXPECT_EQ(h.item(u"yourWishesButton"_s)->isVisible(), row.pill);
+        shell->setProperty("signedInOverride", false);
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+GroupRouteView {
+    page: Component {
+        Page {
+            objectName: "probePage"
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+RouteView {
+    objectName: "frame"
+    page: Component {
+        Page {
+            objectName: "probePage"
+        }
+    }
+}

@@ -1,0 +1,117 @@
+#include "widgets/ImageTools.h"
+#include "core/messages/MessageService.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoro/QCoroTask>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray noisyPng(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    quint32 seed = 12345; // fixed: the same picture every run
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed | 0xFF000000u);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A coroutine of its own (not a capturing lambda, whose captures would not
+// outlive the first suspension).
+template<typename T> QCoro::Task<void> storeResult(QCoro::Task<T> task, std::optional<T> *out)
+{
+    *out = co_await std::move(task);
+}
+
+template<typename T> T await(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    auto done = storeResult(std::move(task), &result);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    return result.value_or(T {});
+}
+
+} // namespace
+
+TEST(ImageTools, QualityBandsByKilobytes)
+{
+    const struct
+    {
+        qint64 bytes;
+        std::optional<int> quality;
+    } table[] = {
+        { 0, std::nullopt },
+        { 307200, std::nullopt }, // 300 KB: sent as it is
+        { 307201, 100 },
+        { 500 * 1024, 100 },
+        { 500 * 1024 + 1, 95 },
+        { 1500 * 1024, 95 },
+        { 1500 * 1024 + 1, 90 },
+        { 2000 * 1024, 90 },
+        { 2000 * 1024 + 1, 80 },
+        { 50 * 1024 * 1024, 80 },
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(ImageTools::compressQuality(row.bytes), row.quality) << row.bytes;
+}
+
+TEST(ImageTools, SmallPictureUnchangedLargeOneReencodedWithLoaderClosed)
+{
+    const QByteArray small = noisyPng(40, 40);
+    ASSERT_LE(small.size(), 307200);
+    EXPECT_EQ(await(ImageTools::compressImageFromBytes(small)), std::optional<QByteArray>(small));
+    EXPECT_FALSE(MessageService::instance()->loaderOpen());
+
+    const QByteArray large = noisyPng(400, 400);
+    ASSERT_GT(large.size(), 307200);
+    const std::optional<QByteArray> out = await(ImageTools::compressImageFromBytes(large));
+    ASSERT_TRUE(out.has_value());
+    QBuffer buffer;
+    buffer.setData(*out);
+    QImageReader reader(&buffer);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(400, 400));
+    EXPECT_FALSE(MessageService::instance()->loaderOpen());
+}
+
+TEST(ImageTools, BrokenPictureReportsFailureAndClosesLoader)
+{
+    const QByteArray junk(400 * 1024, 'x');
+    EXPECT_EQ(await(ImageTools::compressImageFromBytes(junk)), std::nullopt);
+    EXPECT_FALSE(MessageService::instance()->loaderOpen());
+    EXPECT_EQ(await(ImageTools::compressImage(u"/no/such/picture.jpg"_s)), std::nullopt);
+}
+
+TEST(ImageTools, CropWritesTheChosenPartAsJpeg)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(u"in.png"_s);
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(source));
+
+    const QString out = ImageTools::cropToFile(source, QRectF(0.25, 0, 0.5, 1), 70);
+    ASSERT_FALSE(out.isEmpty());
+    QImageReader reader(out);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(100, 100));
+    QFile::remove(out);
+
+    EXPECT_TRUE(ImageTools::cropToFile(dir.filePath(u"missing.png"_s), QRectF(0, 0, 1, 1), 70).isEmpty());
+    EXPECT_TRUE(ImageTools::cropToFile(source, QRectF(2, 2, 1, 1), 70).isEmpty()) << "outside the picture";
+}
