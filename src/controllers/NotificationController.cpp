@@ -260,12 +260,12 @@ bool NotificationController::showNotificationWithActions(const Notification &not
     return true;
 }
 
-QCoro::Task<> NotificationController::handleMessage(PushMessage message)
+NotificationController::Followup NotificationController::takeMessage(const PushMessage &message)
 {
     const Json &data = message.data;
     const std::optional<QString> type = dataText(data, u"type");
     if (!type)
-        co_return;
+        return {};
     const QString sound = dataText(data, u"sound").value_or(u"default"_s);
     const QString to = dataText(data, u"to").value_or(QString());
     const QString channelId = u"quorvel_"_s + *type;
@@ -280,22 +280,17 @@ QCoro::Task<> NotificationController::handleMessage(PushMessage message)
         }
         const std::optional<qint64> chatId = wholeOf(data.value(u"chat_id"));
         if (!chatId)
-            co_return;
-        if (!m_deps.loadLatestChatMessages) {
-            qInfo() << "A chat message arrived but no chat list is open to take it";
-            co_return;
-        }
-        co_await m_deps.loadLatestChatMessages({ *chatId });
-        co_return;
+            return {};
+        return { Followup::Chat, Json(*chatId) };
     }
 
     if (*type == u"print") {
         const QString objectType = dataText(data, u"object_type").value_or(QString());
         if (objectType == u"order")
-            co_await initPrintOrder(data.value(u"object_id"));
-        else if (objectType == u"stock")
-            co_await initPrintStock(data.value(u"object_id"));
-        co_return;
+            return { Followup::PrintOrder, data.value(u"object_id") };
+        if (objectType == u"stock")
+            return { Followup::PrintStock, data.value(u"object_id") };
+        return {};
     }
 
     Notification n;
@@ -304,16 +299,14 @@ QCoro::Task<> NotificationController::handleMessage(PushMessage message)
         const std::optional<qint64> id = wholeOf(notifiable);
         if (!id) {
             qWarning() << "A notification with an unreadable notifiable id was dropped";
-            co_return;
+            return {};
         }
         n.notifiableId = *id;
     }
     const std::optional<PushMessage::Visible> &part = message.notification;
     n.id = dataText(data, u"id").value_or(u"NOID-"_s + wholeText(m_notifications.size()));
-    n.title = dataText(data, u"title").value_or(
-        part && part->title ? *part->title : u"New Notif.Notification"_s);
-    n.body = dataText(data, u"body").value_or(
-        part && part->body ? *part->body : u"You received a new message"_s);
+    n.title = dataText(data, u"title").value_or(part && part->title ? *part->title : u"New Notif.Notification"_s);
+    n.body = dataText(data, u"body").value_or(part && part->body ? *part->body : u"You received a new message"_s);
     n.avatar = dataText(data, u"avatar").value_or(QString());
     n.to = to;
     n.contentType = dataText(data, u"content_type").value_or(QString());
@@ -325,6 +318,29 @@ QCoro::Task<> NotificationController::handleMessage(PushMessage message)
     if (part)
         showNotificationWithActions(n, channelId, channelName, sound, to);
     addNotification(n);
+    return {};
+}
+
+QCoro::Task<> NotificationController::handleMessage(PushMessage message)
+{
+    const Followup next = takeMessage(message);
+    switch (next.kind) {
+    case Followup::None:
+        break;
+    case Followup::Chat:
+        if (!m_deps.loadLatestChatMessages) {
+            qInfo().noquote() << u"A chat message arrived but no chat list is open to take it"_s;
+            break;
+        }
+        co_await m_deps.loadLatestChatMessages(QList<qint64>(1, next.value.toWhole()));
+        break;
+    case Followup::PrintOrder:
+        co_await initPrintOrder(next.value);
+        break;
+    case Followup::PrintStock:
+        co_await initPrintStock(next.value);
+        break;
+    }
 }
 
 void NotificationController::onDidReceiveNotification(const QString &actionId, const QString &payload)
@@ -334,11 +350,16 @@ void NotificationController::onDidReceiveNotification(const QString &actionId, c
         m_deps.openRoute(payload);
 }
 
-QCoro::Task<> NotificationController::handleReceivedAction(PushMessage message)
+void NotificationController::openClickAction(const PushMessage &message)
 {
     const std::optional<QString> route = dataText(message.data, u"click_action");
     if (route && m_deps.openRoute)
         m_deps.openRoute(*route);
+}
+
+QCoro::Task<> NotificationController::handleReceivedAction(PushMessage message)
+{
+    openClickAction(message);
     co_return;
 }
 
@@ -354,6 +375,21 @@ QCoro::Task<ApiReply> NotificationController::fetch(QString path, std::optional<
     // is now.
     std::unique_ptr<BaseService> client = makeProvider<BaseService>();
     co_return co_await client->get(path, std::move(query));
+}
+
+std::optional<NotificationController::NotificationPage> NotificationController::readPage(const Json &body)
+{
+    try {
+        const JsonDoc doc = JsonDoc::parse(body.dump());
+        const JsonIn root = doc.root();
+        const std::optional<JsonIn> meta = root.object(u"meta");
+        if (!meta)
+            root.formatError(u"meta", u"missing"_s);
+        return NotificationPage { Pagination::fromJson(*meta), root.list<Notification>(u"data") };
+    } catch (const JsonError &e) {
+        qWarning().noquote() << "The notifications could not be read:" << e.what();
+        return std::nullopt;
+    }
 }
 
 QCoro::Task<> NotificationController::fetchNotifications()
@@ -373,20 +409,11 @@ QCoro::Task<> NotificationController::fetchNotifications()
 
     // Both the rows and the next paging state are read before either is
     // applied, so a reply that cannot be read leaves the list where it was.
-    Pagination next;
-    QList<Notification> rows;
-    try {
-        const JsonDoc doc = JsonDoc::parse(reply.body.dump());
-        const JsonIn root = doc.root();
-        const std::optional<JsonIn> meta = root.object(u"meta");
-        if (!meta)
-            root.formatError(u"meta", u"missing"_s);
-        next = Pagination::fromJson(*meta);
-        rows = root.list<Notification>(u"data");
-    } catch (const JsonError &e) {
-        qWarning().noquote() << "The notifications could not be read:" << e.what();
+    std::optional<NotificationPage> page = readPage(reply.body);
+    if (!page)
         co_return;
-    }
+    const Pagination next = page->next;
+    const QList<Notification> rows = page->rows;
     m_pagination = next;
     Q_EMIT paginationChanged();
     // The server sends each page newest first and later pages are older:
@@ -414,20 +441,23 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     // is taken, and only for a shop signed in on this machine.
     const std::optional<qint64> id = recordIdOf(objectId);
     if (!id) {
-        qWarning() << "A print request without a valid record id was ignored";
+        qWarning().noquote() << u"A print request without a valid record id was ignored"_s;
         co_return;
     }
     NotificationSession *session = m_deps.session;
     if (!session || !session->isLogged() || session->servedShopId() <= 0) {
-        qInfo() << "A print request was ignored: no shop is signed in on this machine";
+        qInfo().noquote() << u"A print request was ignored: no shop is signed in on this machine"_s;
         co_return;
     }
     messages()->showSuccess(
         tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
 
     QPointer<NotificationController> self(this);
-    const ApiReply reply = isOrder ? co_await fetch(u"/orders/"_s + wholeText(*id), std::nullopt)
-                                   : co_await fetch(u"/shop/stocks/"_s + wholeText(*id), Json::object());
+    const QString path = (isOrder ? u"/orders/"_s : u"/shop/stocks/"_s) + wholeText(*id);
+    std::optional<Json> query;
+    if (!isOrder)
+        query = Json::object();
+    const ApiReply reply = co_await fetch(path, std::move(query));
     if (!self)
         co_return;
     if (!reply.ok()) {
@@ -442,12 +472,12 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     // Checked on arrival: the machine may have changed shops meanwhile.
     const qint64 served = m_deps.session ? m_deps.session->servedShopId() : 0;
     if (served <= 0 || shopIdOf(record) != served) {
-        qWarning() << "A print request for a record of another shop was refused";
+        qWarning().noquote() << u"A print request for a record of another shop was refused"_s;
         co_return;
     }
     RemotePrintTarget *printing = m_deps.printing;
     if (!printing) {
-        qInfo() << "A print request arrived but printing is not set up on this machine";
+        qInfo().noquote() << u"A print request arrived but printing is not set up on this machine"_s;
         co_return;
     }
     if (isOrder)
@@ -460,5 +490,5 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     if (isOrder)
         printing->printOrder(*printer, record);
     else
-        printing->printStock(*printer, { record });
+        printing->printStock(*printer, QList<Json>(1, record));
 }

@@ -152,6 +152,21 @@ Q_SIGNALS:
 
 private:
     enum class PrintKind { Order, Stock };
+    // What a push message leaves to wait for once its quick part is done.
+    struct Followup
+    {
+        enum Kind { None, Chat, PrintOrder, PrintStock } kind = None;
+        Json value; // the chat id or the record id
+    };
+    struct NotificationPage
+    {
+        Pagination next;
+        QList<Notification> rows;
+    };
+    // The parts of the handlers that wait for nothing.
+    Followup takeMessage(const PushMessage &message);
+    void openClickAction(const PushMessage &message);
+    static std::optional<NotificationPage> readPage(const Json &body);
     QCoro::Task<> initPrint(PrintKind kind, Json objectId);
     // The one place the controller reaches the server.
     QCoro::Task<ApiReply> fetch(QString path, std::optional<Json> query);
