@@ -1,13 +1,21 @@
 // Renders QML components of the Quorvel module at phone, tablet and desktop
 // sizes to PNG files, so that anyone can look at what a person would see.
 //
-//   quorvel_screens --out DIR [--settle MS] [COMPONENT...]
+//   quorvel_screens --out DIR [--settle MS] [ROUTE | COMPONENT...]
 //
-// COMPONENT is "qrc:/Quorvel/<folder>/<File>.qml" or a .qml file on disk;
-// without one, the main window. Each gives DIR/<File>-phone.png,
-// DIR/<File>-tablet.png and DIR/<File>-desktop.png.
+// ROUTE is an in-app path ("/onboarding"): the program starts as usual, on a
+// fresh data folder, and opens that route. COMPONENT is
+// "qrc:/Quorvel/<folder>/<File>.qml" or a .qml file on disk. Without either,
+// the main screens. Each gives DIR/<Name>-phone.png, DIR/<Name>-tablet.png and
+// DIR/<Name>-desktop.png, <Name> being the route ("login") or the file's name.
+
+#include "app/Router.h"
+#include "app/StartUp.h"
 
 #include <QCommandLineParser>
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -70,6 +78,8 @@ bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
     return swapped >= frames;
 }
 
+bool grabSizes(QQuickWindow *window, QQuickItem *item, const QString &name, const QDir &out, int settleMs);
+
 bool render(QQmlEngine &engine, const QString &arg, const QDir &out, int settleMs)
 {
     const QUrl url = componentUrl(arg);
@@ -93,6 +103,15 @@ bool render(QQmlEngine &engine, const QString &arg, const QDir &out, int settleM
         item->setParentItem(window->contentItem());
     }
     const QString name = QFileInfo(url.path()).completeBaseName();
+    const bool ok = grabSizes(window, item, name, out, settleMs);
+    window->hide();
+    ownWindow.reset();
+    object.reset();
+    return ok;
+}
+
+bool grabSizes(QQuickWindow *window, QQuickItem *item, const QString &name, const QDir &out, int settleMs)
+{
     bool ok = true;
     for (const Size &s : sizes) {
         window->setGeometry(QRect(QPoint(0, 0), s.size));
@@ -113,9 +132,35 @@ bool render(QQmlEngine &engine, const QString &arg, const QDir &out, int settleM
         }
         std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
     }
+    return ok;
+}
+
+// Starts the program as a person would (on a fresh data folder, so nobody is
+// signed in) and opens the route.
+bool renderRoute(const QString &route, const QDir &out, int settleMs)
+{
+    QTemporaryDir data;
+    StartUp::Options options;
+    options.dataFolder = data.path();
+    StartUp startUp(options);
+    if (!QCoro::waitFor(startUp.run()) || !startUp.engine() || startUp.engine()->rootObjects().isEmpty()) {
+        fail(QStringLiteral("%1: the program did not start").arg(route));
+        return false;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst());
+    if (!window) {
+        fail(QStringLiteral("the main component is not a window"));
+        return false;
+    }
+    startUp.router()->offAll(route);
+    waitForFrames(window, 3, settleMs);
+    // Named after the route asked for: two routes may land on one page.
+    QString name = route.mid(1).section(u'?', 0, 0);
+    name.replace(u'/', u'_');
+    if (name.isEmpty())
+        name = QStringLiteral("root");
+    const bool ok = grabSizes(window, nullptr, name, out, settleMs);
     window->hide();
-    ownWindow.reset();
-    object.reset();
     return ok;
 }
 
@@ -158,11 +203,11 @@ int main(int argc, char *argv[])
     }
     QStringList components = parser.positionalArguments();
     if (components.isEmpty())
-        components << QStringLiteral("qrc:/Quorvel/app/Main.qml");
+        components = { QStringLiteral("/splashscreen"), QStringLiteral("/onboarding"), QStringLiteral("/login"),
+            QStringLiteral("qrc:/Quorvel/screens/HomeScreen.qml") };
     for (const QString &c : std::as_const(components)) {
-        if (!c.startsWith(QStringLiteral("qrc:")) && !c.endsWith(QStringLiteral(".qml"))) {
-            fail(QStringLiteral("%1: routes are not supported yet; give a qrc:/Quorvel/...qml component")
-                     .arg(c));
+        if (!c.startsWith(u'/') && !c.startsWith(QStringLiteral("qrc:")) && !c.endsWith(QStringLiteral(".qml"))) {
+            fail(QStringLiteral("%1: give a route (\"/login\") or a qrc:/Quorvel/...qml component").arg(c));
             return 2;
         }
     }
@@ -170,6 +215,10 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     for (const QString &c : std::as_const(components)) {
+        if (c.startsWith(u'/')) {
+            ok = renderRoute(c, out, settleMs) && ok;
+            continue;
+        }
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         ok = render(engine, c, out, settleMs) && ok;
