@@ -93,7 +93,7 @@ Notification Notification::fromJson(const JsonIn &in)
     n.objectId = in.has(u"object_id") ? in.whole(u"object_id") : n.notifiableId;
     const Json created = in.raw(u"created_at");
     n.createdAt = created.isString() && created.toText() == u"null" ? MicroDateTime::currentLocal()
-                                                                   : in.dateTimeOrNow(u"created_at");
+                                                                    : in.dateTimeOrNow(u"created_at");
     n.read = in.has(u"read_at") ? true : in.boolOrFalse(u"read");
     return n;
 }
@@ -121,7 +121,8 @@ NotificationController::NotificationController(Dependencies dependencies, QObjec
     , m_deps(std::move(dependencies))
 {
     if (m_deps.notifier)
-        connect(m_deps.notifier, &LocalNotifier::tapped, this, &NotificationController::onDidReceiveNotification);
+        connect(
+            m_deps.notifier, &LocalNotifier::tapped, this, &NotificationController::onDidReceiveNotification);
 }
 
 NotificationController::~NotificationController()
@@ -305,8 +306,10 @@ NotificationController::Followup NotificationController::takeMessage(const PushM
     }
     const std::optional<PushMessage::Visible> &part = message.notification;
     n.id = dataText(data, u"id").value_or(u"NOID-"_s + wholeText(m_notifications.size()));
-    n.title = dataText(data, u"title").value_or(part && part->title ? *part->title : u"New Notif.Notification"_s);
-    n.body = dataText(data, u"body").value_or(part && part->body ? *part->body : u"You received a new message"_s);
+    n.title
+        = dataText(data, u"title").value_or(part && part->title ? *part->title : u"New Notif.Notification"_s);
+    n.body = dataText(data, u"body")
+                 .value_or(part && part->body ? *part->body : u"You received a new message"_s);
     n.avatar = dataText(data, u"avatar").value_or(QString());
     n.to = to;
     n.contentType = dataText(data, u"content_type").value_or(QString());
@@ -449,8 +452,7 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
         qInfo().noquote() << u"A print request was ignored: no shop is signed in on this machine"_s;
         co_return;
     }
-    messages()->showSuccess(
-        tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
+    messages()->showSuccess(tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
 
     QPointer<NotificationController> self(this);
     const QString path = (isOrder ? u"/orders/"_s : u"/shop/stocks/"_s) + wholeText(*id);

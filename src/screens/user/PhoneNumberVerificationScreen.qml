@@ -17,7 +17,7 @@ Page {
     // Every attempt, also without a session (tests, screenshots).
     signal verificationRequested(string code)
 
-    function codeChanged(text) {
+    function codeChanged(text, field) {
         if (text.length !== 6)
             return;
         verificationRequested(text);
@@ -26,7 +26,8 @@ Page {
         else
             console.info("Code verification is not available here");
         // The on-screen keyboard goes with the focus.
-        screen.forceActiveFocus();
+        if (field)
+            field.focus = false;
     }
 
     header: ToolBar {
@@ -78,6 +79,7 @@ Page {
                     text: qsTr("Enter 6 digits verification code sent to your number.")
                 }
                 TextField {
+                    id: codeField
                     objectName: "verificationCode"
                     property string name: "verification_code"
                     width: 200
@@ -86,7 +88,7 @@ Page {
                     text: ""
                     horizontalAlignment: TextInput.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
-                    onTextChanged: screen.codeChanged(text)
+                    onTextChanged: screen.codeChanged(text, codeField)
                 }
                 SmsCountDownWidget {
                     width: parent.width
