@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+
 #include "app/AppRecordContext.h"
 #include "app/Router.h"
 #include "app/bindings/HomeBinding.h"
@@ -9,10 +10,12 @@
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
+#include "database/objectbox/StoreModel.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/cloud/ShortLinks.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/objectstore/Store.h"
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
@@ -162,8 +165,20 @@ QCoro::Task<bool> StartUp::run()
     step(QStringLiteral("legacyDatabase"));
 
     // 4. The object store.
-    if (m_options.openObjectStore && !m_options.openObjectStore()) {
-        qWarning() << "start-up: the object store cannot be opened";
+    try {
+        QString storeFolder = m_options.objectStoreFolder;
+        if (storeFolder.isEmpty()) {
+            const QString base = m_options.dataFolder.isEmpty()
+                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                : m_options.dataFolder;
+            storeFolder = QDir(base).filePath(QStringLiteral("quorvel.db"));
+        }
+        auto store = co_await objectbox::openStore(storeFolder);
+        if (!self)
+            co_return false;
+        m_objectStore = std::move(store);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "start-up: the object store cannot be opened:" << e.what();
         co_return false;
     }
     step(QStringLiteral("objectStore"));

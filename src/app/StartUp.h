@@ -13,6 +13,9 @@
 #include <optional>
 
 class AppRecordContext;
+namespace objectstore {
+class Store;
+}
 class KvStore;
 class LanguageService;
 class QNetworkAccessManager;
@@ -38,8 +41,9 @@ public:
         std::optional<QLocale> deviceLocale; // empty: the system's
         bool showWindow = true; // false: everything but the window
         QString mainQml = QStringLiteral("qrc:/Quorvel/app/Main.qml");
-        // Opens the object store; empty until the store's service is part of the program.
-        std::function<bool()> openObjectStore;
+        // The object store's folder; empty: "quorvel.db" in the documents
+        // folder, or in dataFolder when one is given.
+        QString objectStoreFolder;
     };
 
     // The containers opened at start, in order, after the default one.
@@ -66,6 +70,7 @@ public:
     AppRecordContext *recordContext() const { return m_context.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     Registry &registry() const { return *m_registry; }
+    std::shared_ptr<objectstore::Store> objectStore() const { return m_objectStore; }
     // The legacy database's opening (started, not awaited).
     QFuture<bool> legacyDatabase() const { return m_idb; }
     // Remote configuration's set-up (started, not awaited).
@@ -90,6 +95,7 @@ private:
     CloudSettings m_settings;
     std::unique_ptr<Registry> m_registry;
     std::unique_ptr<KvStore> m_store;
+    std::shared_ptr<objectstore::Store> m_objectStore;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<RemoteConfig> m_remoteConfig;
     std::unique_ptr<ShortLinks> m_shortLinks;

@@ -16,6 +16,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -89,6 +90,9 @@ TEST_F(StartUpTest, FirstRunRunsEveryStepInOrderAndReachesTheFirstFrame)
     ASSERT_TRUE(QCoro::waitFor(startUp.run()));
     EXPECT_EQ(seen, kOrder);
     EXPECT_EQ(startUp.steps(), kOrder);
+    // The object store is open for the whole run, in its own folder.
+    ASSERT_NE(startUp.objectStore(), nullptr);
+    EXPECT_TRUE(QDir(path()).exists(QStringLiteral("quorvel.db")));
     ASSERT_NE(startUp.engine(), nullptr);
     ASSERT_FALSE(startUp.engine()->rootObjects().isEmpty());
     // the frame may have come while the sequence ran
