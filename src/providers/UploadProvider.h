@@ -1,0 +1,77 @@
+#pragma once
+
+#include "models/Photo.h"
+#include "services/BaseService.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkReply;
+
+// Lets the caller stop an upload: the chunk in flight is abandoned and no
+// further chunk is sent.
+class UploadCancel
+{
+public:
+    void cancel();
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    friend class UploadProvider;
+    bool m_cancelled = false;
+    QPointer<QNetworkReply> m_current;
+};
+
+// Content held in memory instead of a file on disk.
+struct UploadFile
+{
+    QString name; // the file's name (a path is reduced to its last segment)
+    QByteArray bytes;
+};
+
+// Sends files to the server: in chunks with progress ("/fileuploadchunk"),
+// or one image in one form ("/fileupload"). Uploads use their own requests
+// with only the bearer and the upload's headers, and no time-out.
+class UploadProvider : public BaseService
+{
+public:
+    static constexpr qint64 chunkLimit = 500000;
+    static constexpr qint64 maxUploadBytes = 10 * 1048576;
+
+    static std::unique_ptr<UploadProvider> instance() { return makeProvider<UploadProvider>(); }
+    void onInit() override;
+
+    using Progress = std::function<void(double)>;
+
+    // The message that refuses a file of `size` bytes, none when it may go.
+    static std::optional<QString> refusal(qint64 size);
+
+    // Gives the server's record of the file, or the empty photo (no id, no
+    // address) on any failure; a file over 10 MB is refused with a message
+    // before any request.
+    QCoro::Task<Photo> upload(QString path, QString folder, Progress onProgress, QString fileType,
+        std::optional<UploadFile> file = std::nullopt, std::optional<qint64> fileId = std::nullopt,
+        std::shared_ptr<UploadCancel> cancel = {});
+    // A picked import file, sent with "for_upload" = "1".
+    QCoro::Task<Photo> uploadBytes(QString path, Progress onProgress);
+    // One image in one request while the loader shows; none on failure.
+    QCoro::Task<std::optional<Photo>> imageUpload(QString path, QString folder, QString description = {},
+        qint64 fileableId = 0, QString fileableType = {}, QString type = QStringLiteral("image"));
+
+private:
+    struct Source
+    {
+        QString path; // read from disk when `bytes` is none
+        std::optional<QByteArray> bytes;
+        qint64 size = 0;
+        QString fileName;
+    };
+    QCoro::Task<Photo> sendChunks(Source source, QList<QPair<QByteArray, QByteArray>> headers,
+        QList<QPair<QString, QString>> extraFields, Progress onProgress,
+        std::shared_ptr<UploadCancel> cancel);
+};

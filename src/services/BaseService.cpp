@@ -1,0 +1,361 @@
+#include "services/BaseService.h"
+
+#include "platform/cloud/CredentialStore.h"
+#include "platform/cloud/SignInProvider.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
+#include <QDebug>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSysInfo>
+#include <QUrlQuery>
+
+namespace {
+
+BaseService::Environment &env()
+{
+    static BaseService::Environment e;
+    return e;
+}
+
+// Stored values are compact JSON texts; a text comes back without quotes,
+// any other value in its text form.
+std::optional<QString> storedText(KvContainer *box, const QString &key)
+{
+    if (!box || !box->hasData(key))
+        return std::nullopt;
+    try {
+        const Json value = Json::parse(box->read(key));
+        if (value.isNull())
+            return std::nullopt;
+        return value.textForm();
+    } catch (const JsonError &) {
+        return std::nullopt;
+    }
+}
+
+QString accessTokenOf(const QByteArray &tokenMap)
+{
+    if (tokenMap.isEmpty())
+        return {};
+    try {
+        const Json map = Json::parse(tokenMap);
+        const Json access = map.value(u"access_token");
+        return access.isNull() ? QString() : access.textForm();
+    } catch (const JsonError &) {
+        return {};
+    }
+}
+
+QUrl addressOf(const QUrl &base, const QString &path, const std::optional<Json> &query)
+{
+    const qsizetype mark = path.indexOf(QLatin1Char('?'));
+    if (!query)
+        return QUrl(base.toString() + path);
+    // The map is the whole query: a query written into the path goes.
+    QUrl url(base.toString() + (mark >= 0 ? path.left(mark) : path));
+    QStringList items;
+    for (const QString &key : query->keys())
+        items.append(QString::fromLatin1(QUrl::toPercentEncoding(key)) + QLatin1Char('=')
+            + QString::fromLatin1(QUrl::toPercentEncoding(query->value(key).textForm())));
+    url.setQuery(items.isEmpty() ? QString() : items.join(QLatin1Char('&')), QUrl::StrictMode);
+    return url;
+}
+
+ApiReply replyOf(QNetworkReply *reply)
+{
+    ApiReply out;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        out.status = status.toInt();
+    out.statusText = status.isValid()
+        ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
+        : reply->errorString();
+    for (const auto &pair : reply->rawHeaderPairs())
+        out.headers.append(pair);
+    if (status.isValid())
+        out.bytes = reply->readAll();
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    if (contentType.contains("application/json")) {
+        try {
+            out.body = Json::parse(out.bytes);
+            out.isJson = true;
+        } catch (const JsonError &) {
+            out.body = Json(out.bodyText());
+        }
+    } else {
+        out.body = Json(out.bodyText());
+    }
+    return out;
+}
+
+// One re-authentication that every request answered 401 meanwhile waits for,
+// so a burst of 401 replies posts "/login" once. The round object lives while
+// the round runs; its result outlives it.
+struct RoundResult
+{
+    std::optional<QString> bearer; // none: retry with the headers as they were
+};
+
+class Round : public QObject
+{
+    Q_OBJECT
+public:
+    std::shared_ptr<RoundResult> result = std::make_shared<RoundResult>();
+Q_SIGNALS:
+    void finished();
+};
+
+QPointer<Round> g_round;
+std::shared_ptr<RoundResult> g_lastRound;
+
+} // namespace
+
+void BaseService::setEnvironment(Environment environment)
+{
+    env() = std::move(environment);
+}
+const BaseService::Environment &BaseService::environment()
+{
+    return env();
+}
+
+QUrl BaseService::defaultBaseUrl()
+{
+    return QUrl(QStringLiteral("https://quorvel.com/api"));
+}
+
+BaseService::BaseService() = default;
+BaseService::~BaseService() = default;
+
+void BaseService::onInit()
+{
+    const Environment &e = env();
+    if (e.secrets)
+        m_captured.accessToken = accessTokenOf(e.secrets->read(QStringLiteral("token")));
+    KvContainer *box = e.store ? e.store->container() : nullptr;
+    m_captured.fcmToken = storedText(box, QStringLiteral("fcm_token"));
+    m_captured.guestId = storedText(box, QStringLiteral("guest"));
+    m_baseUrl = e.baseUrl.isEmpty() ? defaultBaseUrl() : e.baseUrl;
+    // No trailing slash: paths bring their own.
+    QString base = m_baseUrl.toString();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    m_baseUrl = QUrl(base);
+}
+
+QHttpMultiPart *BaseService::buildMultipart(const ApiForm &form)
+{
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : form.fields) {
+        QHttpPart part;
+        part.setHeader(
+            QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setBody(value.toUtf8());
+        multi->append(part);
+    }
+    for (const ApiForm::File &file : form.files) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+            QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
+        part.setBody(file.data);
+        multi->append(part);
+    }
+    return multi;
+}
+
+QString BaseService::deviceId()
+{
+    static const QString id = QString::fromLatin1(QSysInfo::machineUniqueId());
+    return id;
+}
+
+QCoro::Task<ApiReply> BaseService::get(const QString &path, std::optional<Json> query)
+{
+    return send(Method::Get, path, std::move(query), std::monostate {});
+}
+
+QCoro::Task<ApiReply> BaseService::post(const QString &path, Json body)
+{
+    return send(Method::Post, path, std::nullopt, std::move(body));
+}
+
+QCoro::Task<ApiReply> BaseService::post(const QString &path, ApiForm form)
+{
+    return send(Method::Post, path, std::nullopt, std::move(form));
+}
+
+QCoro::Task<ApiReply> BaseService::del(const QString &path)
+{
+    return send(Method::Delete, path, std::nullopt, std::monostate {});
+}
+
+namespace {
+
+struct Outgoing
+{
+    BaseService::Method method;
+    QUrl url;
+    QList<QPair<QByteArray, QByteArray>> headers; // without "Authorization"
+    std::variant<std::monostate, Json, ApiForm> body;
+};
+
+QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
+{
+    const BaseService::Environment &e = env();
+    if (!e.network) {
+        ApiReply none;
+        none.statusText = QStringLiteral("Can not connect to server. Reason: no network access");
+        co_return none;
+    }
+    QNetworkRequest r(request.url);
+    r.setTransferTimeout(int(e.timeout.count()));
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    r.setMaximumRedirectsAllowed(5);
+    for (const auto &[name, value] : request.headers)
+        r.setRawHeader(name, value);
+    // The header steps run just before each send: the language is read now.
+    KvContainer *language = e.store ? e.store->container(QStringLiteral("language")) : nullptr;
+    const QString code = storedText(language, QStringLiteral("language")).value_or(QStringLiteral("en"));
+    r.setRawHeader("Accept-Language", code.toUtf8());
+    r.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + bearer.toUtf8());
+
+    QNetworkReply *reply = nullptr;
+    if (const auto *form = std::get_if<ApiForm>(&request.body)) {
+        QHttpMultiPart *multi = BaseService::buildMultipart(*form);
+        reply = e.network->post(r, multi);
+        multi->setParent(reply);
+    } else {
+        r.setRawHeader("Content-Type", "application/json; charset=utf-8");
+        switch (request.method) {
+        case BaseService::Method::Get:
+            reply = e.network->get(r);
+            break;
+        case BaseService::Method::Delete:
+            reply = e.network->deleteResource(r);
+            break;
+        case BaseService::Method::Post: {
+            const auto *json = std::get_if<Json>(&request.body);
+            reply = e.network->post(r, json ? json->dump() : QByteArrayLiteral("{}"));
+            break;
+        }
+        }
+    }
+    co_await qCoro(reply).waitForFinished();
+    ApiReply out = replyOf(reply);
+    reply->deleteLater();
+    qInfo().noquote() << QStringLiteral("Results for: ") + request.url.toString();
+    co_return out;
+}
+
+// The re-authentication step for one 401. Gives the bearer the retry carries,
+// or none to retry with the headers as they were.
+QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sentBearer, QUrl loginUrl)
+{
+    // A round already running answers for this request too.
+    if (g_round) {
+        std::shared_ptr<RoundResult> shared = g_round->result;
+        co_await qCoro(g_round.data(), &Round::finished);
+        // A copy: the task moves what it is given.
+        std::optional<QString> bearer = shared->bearer;
+        co_return bearer;
+    }
+    // A round that ended after this request was sent: its bearer is the one
+    // to retry with, without another "/login".
+    if (g_lastRound && g_lastRound->bearer && *g_lastRound->bearer != sentBearer) {
+        std::optional<QString> bearer = g_lastRound->bearer;
+        co_return bearer;
+    }
+
+    auto *round = new Round;
+    g_round = round;
+    std::shared_ptr<RoundResult> result = round->result;
+
+    const BaseService::Environment &e = env();
+    qInfo().noquote() << QStringLiteral("re authenticating for  ") + failed.url.toString();
+    // The stored user stays: a successful renewal keeps the session as it was,
+    // and a failed one signs out, which removes it.
+    if (e.secrets)
+        e.secrets->remove(QStringLiteral("token"));
+    if (e.tokenCleared)
+        e.tokenCleared();
+
+    SignInProvider *provider = SignInProvider::instance();
+    std::optional<QString> identity;
+    if (provider && provider->currentUser())
+        identity = co_await provider->idToken();
+    if (!identity || identity->isEmpty()) {
+        qInfo().noquote() << QStringLiteral("No token yet");
+    } else {
+        Json body = Json::object();
+        body.set(u"Firebasetoken", Json(*identity));
+        Outgoing login { BaseService::Method::Post, loginUrl, failed.headers, std::move(body) };
+        const ApiReply reply = co_await sendOnce(std::move(login), sentBearer);
+        if (!reply.ok() || !reply.body.isObject()) {
+            qInfo().noquote() << QStringLiteral("Url going to ") + failed.url.toString();
+            if (e.signOut)
+                e.signOut();
+        } else {
+            if (e.secrets)
+                e.secrets->write(QStringLiteral("token"), reply.body.dump());
+            if (e.tokenRenewed)
+                e.tokenRenewed(reply.body);
+            const Json access = reply.body.value(u"access_token");
+            result->bearer = access.isNull() ? QString() : access.textForm();
+        }
+    }
+    g_lastRound = result;
+    g_round = nullptr;
+    Q_EMIT round->finished(); // wakes every request waiting on this round
+    round->deleteLater();
+    std::optional<QString> bearer = result->bearer;
+    co_return bearer;
+}
+
+} // namespace
+
+QCoro::Task<ApiReply> BaseService::send(
+    Method method, QString path, std::optional<Json> query, std::variant<std::monostate, Json, ApiForm> body)
+{
+    Outgoing request { method, addressOf(m_baseUrl, path, query), {}, std::move(body) };
+    request.headers.append(qMakePair(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")));
+    request.headers.append(qMakePair(QByteArrayLiteral("Charset"), QByteArrayLiteral("utf-8")));
+    if (m_captured.fcmToken)
+        request.headers.append(qMakePair(QByteArrayLiteral("Firebase-Token"), m_captured.fcmToken->toUtf8()));
+    if (m_captured.guestId)
+        request.headers.append(qMakePair(QByteArrayLiteral("Qid"), m_captured.guestId->toUtf8()));
+    request.headers.append(qMakePair(QByteArrayLiteral("Did"), deviceId().toUtf8()));
+    request.headers.append(qMakePair(QByteArrayLiteral("Platform"), QByteArrayLiteral("windows")));
+    const QUrl loginUrl(m_baseUrl.toString() + QStringLiteral("/login"));
+
+    QString bearer = m_captured.accessToken;
+    constexpr int maxReauthentications = 3;
+    for (int attempt = 1;; ++attempt) {
+        ApiReply reply = co_await sendOnce(request, bearer);
+        if (reply.status != 401 || attempt > maxReauthentications)
+            co_return reply;
+        if (const auto renewed = co_await reauthenticate(request, bearer, loginUrl))
+            bearer = *renewed;
+    }
+}
+
+QCoro::Task<bool> BaseService::storeWithIsolate(Json value, QString container, QString key)
+{
+    KvStore *store = env().store;
+    KvContainer *box = store ? store->container(container) : nullptr;
+    if (!box)
+        co_return false;
+    // Containers live as long as their store, and their writes are thread-safe.
+    auto future = QtConcurrent::run(
+        [box, value = std::move(value), key = std::move(key)] { return box->write(key, value.dump()); });
+    co_return co_await future;
+}
+
+#include "BaseService.moc"

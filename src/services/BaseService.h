@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
+#include "services/ApiForm.h"
+#include "services/ApiReply.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+class CredentialStore;
+class KvStore;
+class QHttpMultiPart;
+class QNetworkAccessManager;
+
+// The base of every client of the service's server. A provider is built for
+// one operation (through its instance()), captures the stored token,
+// messaging token and guest id when built, and adds one operation per
+// endpoint; everything the requests share lives here: the base address, the
+// common headers, the time-out, redirects, re-authentication on 401 and the
+// shape of replies.
+//
+// Requests never throw for a failed exchange: a reply without a status comes
+// back instead. Everything runs on the thread of the network manager (the
+// UI thread); the worker helpers below hand their results back to it.
+class BaseService
+{
+public:
+    // What every provider shares, set once by start-up (tests set their own).
+    struct Environment
+    {
+        QNetworkAccessManager *network = nullptr;
+        KvStore *store = nullptr; // default container and "language"
+        CredentialStore *secrets = nullptr; // the "token" map
+        QUrl baseUrl; // ends in "/api"; empty: defaultBaseUrl()
+        std::chrono::milliseconds timeout = std::chrono::seconds(120);
+        // The session's side of re-authentication.
+        std::function<void()> tokenCleared;
+        std::function<void(const Json &tokenMap)> tokenRenewed;
+        std::function<void()> signOut;
+    };
+    static void setEnvironment(Environment environment);
+    static const Environment &environment();
+    static QUrl defaultBaseUrl();
+
+    enum class Method { Get, Post, Delete };
+
+    BaseService();
+    virtual ~BaseService();
+    BaseService(const BaseService &) = delete;
+    BaseService &operator=(const BaseService &) = delete;
+
+    // The start hook: captures the stored values. Providers that override it
+    // call it first.
+    virtual void onInit();
+
+    QString baseUrl() const { return m_baseUrl.toString(); }
+
+    // A query given here becomes the whole query string: one written into the
+    // path is dropped. Values are sent as their text form.
+    QCoro::Task<ApiReply> get(const QString &path, std::optional<Json> query = std::nullopt);
+    QCoro::Task<ApiReply> post(const QString &path, Json body);
+    QCoro::Task<ApiReply> post(const QString &path, ApiForm form);
+    QCoro::Task<ApiReply> del(const QString &path);
+
+    // The form as a multipart body (the caller owns it).
+    static QHttpMultiPart *buildMultipart(const ApiForm &form);
+
+    // The device id sent as "Did": read once per run.
+    static QString deviceId();
+
+    // Worker-thread helpers. A failing conversion fails the task with its own
+    // error (JsonTypeError, ...), never a partial result.
+    template<class T> static QCoro::Task<QList<T>> decodeListInIsolate(Json array)
+    {
+        // Named first: a temporary inside co_await is destroyed twice by g++ 12.
+        auto future = onWorker([array = std::move(array)] {
+            const JsonDoc doc = JsonDoc::parse(array.dump());
+            const JsonIn root = doc.root();
+            if (!root.isArray())
+                root.typeError(u"", QStringLiteral("expected an array"));
+            QList<T> out;
+            out.reserve(root.size());
+            for (qsizetype i = 0; i < root.size(); ++i) {
+                const JsonIn element = root.at(i);
+                if (!element.isObject())
+                    element.typeError(u"", QStringLiteral("expected an object"));
+                out.append(T::fromJson(element));
+            }
+            return out;
+        });
+        auto outcome = co_await future;
+        co_return take<QList<T>>(std::move(outcome));
+    }
+    template<class T> static QCoro::Task<T> decodeJsonInIsolate(Json value)
+    {
+        // Named first: a temporary inside co_await is destroyed twice by g++ 12.
+        auto future = onWorker([value = std::move(value)] {
+            const JsonDoc doc = JsonDoc::parse(value.dump());
+            return T::fromJson(doc.root());
+        });
+        auto outcome = co_await future;
+        co_return take<T>(std::move(outcome));
+    }
+    template<class T, class M>
+    static QCoro::Task<qsizetype> findIndexInIsolate(
+        QList<T> list, M message, std::function<bool(const T &, const M &)> test)
+    {
+        // Named first: a temporary inside co_await is destroyed twice by g++ 12.
+        auto future
+            = onWorker([list = std::move(list), message = std::move(message), test = std::move(test)] {
+                  for (qsizetype i = 0; i < list.size(); ++i)
+                      if (test(list.at(i), message))
+                          return i;
+                  return qsizetype(-1);
+              });
+        auto outcome = co_await future;
+        co_return take<qsizetype>(std::move(outcome));
+    }
+    // Writes the value under `key` of the named container on a worker; false
+    // when the container is not open or the value is refused.
+    static QCoro::Task<bool> storeWithIsolate(Json value, QString container, QString key);
+    template<class T> static QCoro::Task<bool> storeInIsolate(QList<T> list, QString container, QString key)
+    {
+        Json array = Json::array();
+        for (const T &item : list)
+            array.append(item.toJson());
+        co_return co_await storeWithIsolate(std::move(array), std::move(container), std::move(key));
+    }
+
+protected:
+    struct Captured
+    {
+        QString accessToken;
+        std::optional<QString> fcmToken;
+        std::optional<QString> guestId;
+    };
+    const Captured &captured() const { return m_captured; }
+
+private:
+    QCoro::Task<ApiReply> send(Method method, QString path, std::optional<Json> query,
+        std::variant<std::monostate, Json, ApiForm> body);
+
+    // Runs `work` on a worker thread; its exception comes back as a value, so
+    // that the awaiting coroutine rethrows it itself.
+    template<class F> static auto onWorker(F work)
+    {
+        using R = std::invoke_result_t<F>;
+        return QtConcurrent::run([work = std::move(work)]() -> std::variant<R, std::exception_ptr> {
+            try {
+                return work();
+            } catch (...) {
+                return std::current_exception();
+            }
+        });
+    }
+    template<class R> static R take(std::variant<R, std::exception_ptr> outcome)
+    {
+        if (auto *error = std::get_if<std::exception_ptr>(&outcome))
+            std::rethrow_exception(*error);
+        return std::get<R>(std::move(outcome));
+    }
+
+    Captured m_captured;
+    QUrl m_baseUrl;
+};
+
+// A provider's instance(): a new provider whose start hook has run.
+template<class P> std::unique_ptr<P> makeProvider()
+{
+    auto provider = std::make_unique<P>();
+    provider->onInit();
+    return provider;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/cloud/CredentialStore.h"
+#include "platform/cloud/SignInProvider.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/BaseService.h"
+#include "support/FakeServer.h"
+#include "support/TempDir.h"
+
+#include <QCoro/QCoroTask>
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+// A sign-in service double: a user and an identity token set by the test.
+class FakeSignIn : public SignInProvider
+{
+public:
+    std::optional<ProviderUser> user;
+    std::optional<QString> token;
+    int signOuts = 0;
+
+    std::optional<ProviderUser> currentUser() const override { return user; }
+    QCoro::Task<std::optional<QString>> idToken() override { co_return user ? token : std::nullopt; }
+    QCoro::Task<> signOut() override
+    {
+        ++signOuts;
+        user.reset();
+        Q_EMIT authStateChanged(std::nullopt);
+        co_return;
+    }
+    QCoro::Task<bool> signInWithPhoneCode(QString, QString) override { co_return false; }
+};
+
+// A fresh store, credential store, sign-in double and fake server for each
+// test, wired into the providers' environment.
+class ApiTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        ASSERT_TRUE(server.isListening());
+        store = std::make_unique<KvStore>(path());
+        ASSERT_TRUE(store->openAll(
+            { QStringLiteral("language"), QStringLiteral("user"), QStringLiteral("account") }));
+        SignInProvider::setInstance(&signIn);
+        CredentialStore::setInstance(&secrets);
+        BaseService::Environment e;
+        e.network = &network;
+        e.store = store.get();
+        e.secrets = &secrets;
+        e.baseUrl = server.url(QStringLiteral("/api"));
+        e.tokenCleared = [this] { ++tokenClears; };
+        e.tokenRenewed = [this](const Json &map) { renewed.append(map); };
+        e.signOut = [this] {
+            ++signOuts;
+            signIn.user.reset();
+        };
+        BaseService::setEnvironment(e);
+    }
+    void TearDown() override
+    {
+        BaseService::setEnvironment({});
+        SignInProvider::setInstance(nullptr);
+        CredentialStore::setInstance(nullptr);
+    }
+
+    KvContainer *box(const QString &name = KvStore::defaultName()) { return store->container(name); }
+    void storeToken(const QString &access)
+    {
+        Json map = Json::object();
+        map.set(u"id", Json(1));
+        map.set(u"access_token", Json(access));
+        secrets.write(QStringLiteral("token"), map.dump());
+    }
+    qsizetype count(const QString &p) const
+    {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server.requests())
+            n += r.path == p;
+        return n;
+    }
+
+    FakeServer server;
+    QNetworkAccessManager network;
+    std::unique_ptr<KvStore> store;
+    CredentialStore secrets;
+    FakeSignIn signIn;
+    int tokenClears = 0;
+    int signOuts = 0;
+    QList<Json> renewed;
+};

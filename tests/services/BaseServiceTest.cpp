@@ -1,0 +1,246 @@
+#include "services/ApiTestSupport.h"
+
+#include "models/Shop.h"
+#include "services/BaseService.h"
+
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BaseServiceTest : public ApiTest
+{
+protected:
+    ApiReply get(const QString &p, std::optional<Json> query = std::nullopt)
+    {
+        auto provider = makeProvider<BaseService>();
+        return QCoro::waitFor(provider->get(p, std::move(query)));
+    }
+};
+
+TEST_F(BaseServiceTest, NothingStoredSendsEmptyBearerAndNoGuestHeaders)
+{
+    server.on("GET", QStringLiteral("/api/ping"), FakeReply::json("{}"));
+    const ApiReply reply = get(QStringLiteral("/ping"));
+    ASSERT_TRUE(reply.ok());
+    const FakeRequest r = server.lastRequest();
+    EXPECT_EQ(r.header("Accept"), "application/json");
+    EXPECT_EQ(r.header("Charset"), "utf-8");
+    EXPECT_EQ(r.header("Accept-Language"), "en");
+    // HTTP drops the trailing space of "Bearer ".
+    EXPECT_EQ(r.header("Authorization").trimmed(), "Bearer");
+    EXPECT_TRUE(r.header("Firebase-Token").isNull());
+    EXPECT_TRUE(r.header("Qid").isNull());
+    EXPECT_FALSE(r.header("Did").isNull());
+    EXPECT_EQ(r.header("Platform"), "windows");
+    EXPECT_EQ(r.header("Content-Type"), "application/json; charset=utf-8");
+}
+
+TEST_F(BaseServiceTest, StoredValuesBecomeHeadersAndProviderKeepsWhatItCaptured)
+{
+    storeToken(QStringLiteral("abc"));
+    box()->write(QStringLiteral("fcm_token"), R"("fcm1")");
+    box()->write(QStringLiteral("guest"), R"("12")");
+    box(QStringLiteral("language"))->write(QStringLiteral("language"), R"("fr")");
+    server.on("GET", QStringLiteral("/api/ping"), FakeReply::json("{}"));
+    auto provider = makeProvider<BaseService>();
+    storeToken(QStringLiteral("later")); // a sign-in after the provider was built
+    QCoro::waitFor(provider->get(QStringLiteral("/ping")));
+    const FakeRequest r = server.lastRequest();
+    EXPECT_EQ(r.header("Authorization"), "Bearer abc");
+    EXPECT_EQ(r.header("Firebase-Token"), "fcm1");
+    EXPECT_EQ(r.header("Qid"), "12");
+    EXPECT_EQ(r.header("Accept-Language"), "fr");
+}
+
+TEST_F(BaseServiceTest, QueryMapReplacesWrittenQuery)
+{
+    server.on("GET", QStringLiteral("/api/codes"), FakeReply::json("{}"));
+    server.on("GET", QStringLiteral("/api/v1/my/shops"), FakeReply::json("{}"));
+    Json query = Json::object();
+    query.set(u"shop", Json(4));
+    query.set(u"term", Json(QStringLiteral("a&b c+d")));
+    get(QStringLiteral("/codes?"), query);
+    EXPECT_EQ(server.lastRequest().path, QStringLiteral("/api/codes"));
+    EXPECT_EQ(server.lastRequest().query.query(QUrl::FullyDecoded), QStringLiteral("shop=4&term=a&b c+d"));
+    EXPECT_EQ(server.lastRequest().queryValue(QStringLiteral("term")), QStringLiteral("a&b c+d"));
+
+    get(QStringLiteral("/v3/products?&my=true"), Json::object());
+    EXPECT_TRUE(server.lastRequest().query.isEmpty());
+    get(QStringLiteral("/v1/my/shops?me=1"));
+    EXPECT_EQ(server.lastRequest().queryValue(QStringLiteral("me")), QStringLiteral("1"));
+}
+
+TEST_F(BaseServiceTest, FailedRepliesGiveMessageOrFallbackAndNoReplyIsOffline)
+{
+    struct Case
+    {
+        FakeReply reply;
+        std::optional<int> status;
+        QString message;
+    };
+    const QString unknown = QStringLiteral("An unknown error occurred. Please try again.");
+    const QList<Case> cases {
+        { FakeReply::error(500, QStringLiteral("Stock too low")), 500, QStringLiteral("Stock too low") },
+        { FakeReply::error(500), 500, unknown },
+        { FakeReply::text("<html>oops</html>", 500), 500, unknown },
+        { FakeReply::noReply(), std::nullopt, unknown },
+    };
+    for (const Case &c : cases) {
+        server.reset();
+        server.on("GET", QStringLiteral("/api/x"), c.reply);
+        const ApiReply reply = get(QStringLiteral("/x"));
+        EXPECT_FALSE(reply.ok());
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(reply.offline(), !c.status.has_value());
+        EXPECT_EQ(reply.errorMessage(), c.message);
+    }
+}
+
+TEST_F(BaseServiceTest, JsonBodyIsDecodedAndBrokenJsonStaysText)
+{
+    server.on("GET", QStringLiteral("/api/a"), FakeReply::json(R"({"id":3})"));
+    server.on("GET", QStringLiteral("/api/b"), FakeReply::json("{broken"));
+    EXPECT_EQ(get(QStringLiteral("/a")).body.value(u"id"), Json(3));
+    const ApiReply broken = get(QStringLiteral("/b"));
+    EXPECT_FALSE(broken.isJson);
+    EXPECT_EQ(broken.body, Json(QStringLiteral("{broken")));
+}
+
+TEST_F(BaseServiceTest, RenewalRetriesWithNewBearerAndKeepsStoredUser)
+{
+    storeToken(QStringLiteral("old"));
+    box()->write(QStringLiteral("user"), R"({"id":5})");
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::json(R"({"data":[]})"));
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":1,"access_token":"new","firebase_token":"f"})"));
+    const ApiReply reply = get(QStringLiteral("/orders"));
+    EXPECT_TRUE(reply.ok());
+    ASSERT_EQ(server.requestCount(), 3);
+    const FakeRequest login = server.requests().at(1);
+    EXPECT_EQ(Json::parse(login.body), Json::parse(R"({"Firebasetoken":"idtok"})"));
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer new");
+    EXPECT_EQ(Json::parse(secrets.read(QStringLiteral("token"))).value(u"access_token"),
+        Json(QStringLiteral("new")));
+    EXPECT_EQ(box()->read(QStringLiteral("user")), R"({"id":5})");
+    EXPECT_EQ(tokenClears, 1);
+    ASSERT_EQ(renewed.size(), 1);
+    EXPECT_EQ(signOuts, 0);
+}
+
+TEST_F(BaseServiceTest, EndlessUnauthorizedSendsFourTimesAndSignsOutOnFailedLogin)
+{
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
+    const ApiReply reply = get(QStringLiteral("/orders"));
+    EXPECT_EQ(reply.status, 401);
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 4);
+    EXPECT_EQ(count(QStringLiteral("/api/login")), 1); // the user is gone after the sign-out
+    EXPECT_EQ(signOuts, 1);
+}
+
+TEST_F(BaseServiceTest, UnauthorizedWhileLoginSucceedsRenewsThreeTimes)
+{
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"n1"})"));
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"n2"})"));
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"n3"})"));
+    EXPECT_EQ(get(QStringLiteral("/orders")).status, 401);
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 4);
+    EXPECT_EQ(count(QStringLiteral("/api/login")), 3);
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer n3");
+    EXPECT_EQ(signOuts, 0);
+}
+
+TEST_F(BaseServiceTest, NoProviderUserRetriesWithoutLogin)
+{
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    EXPECT_EQ(get(QStringLiteral("/orders")).status, 401);
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 4);
+    EXPECT_EQ(count(QStringLiteral("/api/login")), 0);
+}
+
+TEST_F(BaseServiceTest, ConcurrentUnauthorizedRepliesShareOneLogin)
+{
+    storeToken(QStringLiteral("old"));
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    for (const QString &p :
+        { QStringLiteral("/api/a"), QStringLiteral("/api/b"), QStringLiteral("/api/c") }) {
+        server.on("GET", p, FakeReply::error(401));
+        server.on("GET", p, FakeReply::json("{}"));
+    }
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":1,"access_token":"new"})").delayed(100));
+    auto a = makeProvider<BaseService>();
+    auto b = makeProvider<BaseService>();
+    auto c = makeProvider<BaseService>();
+    auto run = [&]() -> QCoro::Task<QList<ApiReply>> {
+        auto ta = a->get(QStringLiteral("/a"));
+        auto tb = b->get(QStringLiteral("/b"));
+        auto tc = c->get(QStringLiteral("/c"));
+        QList<ApiReply> out;
+        out.append(co_await ta);
+        out.append(co_await tb);
+        out.append(co_await tc);
+        co_return out;
+    };
+    const QList<ApiReply> replies = QCoro::waitFor(run());
+    for (const ApiReply &r : replies)
+        EXPECT_TRUE(r.ok());
+    EXPECT_EQ(count(QStringLiteral("/api/login")), 1);
+    for (const FakeRequest &r : server.requests().mid(server.requestCount() - 3))
+        EXPECT_EQ(r.header("Authorization"), "Bearer new");
+}
+
+TEST_F(BaseServiceTest, WorkerDecodesInOrderAndFailsWhole)
+{
+    const Json rows = Json::parse(R"([{"id":1,"title":"A"},{"id":2,"title":"B"}])");
+    const QList<Shop> shops = QCoro::waitFor(BaseService::decodeListInIsolate<Shop>(rows));
+    ASSERT_EQ(shops.size(), 2);
+    EXPECT_EQ(shops.at(1).title, QStringLiteral("B"));
+    EXPECT_TRUE(QCoro::waitFor(BaseService::decodeListInIsolate<Shop>(Json::array())).isEmpty());
+    auto failsWhole = []() -> QCoro::Task<bool> {
+        try {
+            co_await BaseService::decodeListInIsolate<Shop>(Json::parse(R"([{"id":1},3])"));
+        } catch (const JsonTypeError &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    EXPECT_TRUE(QCoro::waitFor(failsWhole()));
+    EXPECT_EQ(QCoro::waitFor(BaseService::decodeJsonInIsolate<Shop>(Json::parse(R"({"id":9})"))).id, 9);
+}
+
+TEST_F(BaseServiceTest, FindIndexGivesFirstMatchOrMinusOne)
+{
+    const std::function<bool(const int &, const int &)> eq
+        = [](const int &a, const int &b) { return a == b; };
+    EXPECT_EQ(QCoro::waitFor(BaseService::findIndexInIsolate<int, int>({ 4, 7, 7 }, 7, eq)), 1);
+    EXPECT_EQ(QCoro::waitFor(BaseService::findIndexInIsolate<int, int>({ 4 }, 9, eq)), -1);
+    EXPECT_EQ(QCoro::waitFor(BaseService::findIndexInIsolate<int, int>({}, 9, eq)), -1);
+}
+
+TEST_F(BaseServiceTest, StoreHelperWritesAndKeepsOtherKeys)
+{
+    box(QStringLiteral("user"))->write(QStringLiteral("other"), "1");
+    EXPECT_TRUE(QCoro::waitFor(BaseService::storeWithIsolate(
+        Json::parse(R"([1,2])"), QStringLiteral("user"), QStringLiteral("wishes"))));
+    EXPECT_EQ(box(QStringLiteral("user"))->read(QStringLiteral("wishes")), "[1,2]");
+    EXPECT_EQ(box(QStringLiteral("user"))->read(QStringLiteral("other")), "1");
+    EXPECT_FALSE(
+        QCoro::waitFor(BaseService::storeWithIsolate(Json(1), QStringLiteral("nope"), QStringLiteral("k"))));
+}
+
+} // namespace
