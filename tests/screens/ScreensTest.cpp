@@ -184,7 +184,8 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
         return action == u"create" && model != u"Product";
     });
     ASSERT_TRUE(h.click(u"centreButton"_s));
-    QTRY_VERIFY(sheet->property("visible").toBool());
+    // Clicks land where the entries are only once the sheet has slid in.
+    QTRY_VERIFY(sheet->property("opened").toBool());
     EXPECT_EQ(h.find(u"action_New Product"_s), nullptr);
     ASSERT_NE(h.find(u"action_New Return"_s), nullptr);
     EXPECT_TRUE(h.find(u"scan_New Return"_s)->property("visible").toBool());
