@@ -11,11 +11,14 @@
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "database/objectbox/StoreModel.h"
+#include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/cloud/ShortLinks.h"
+#include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/objectstore/Store.h"
+#include "services/BaseService.h"
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
@@ -126,6 +129,12 @@ StartUp::~StartUp()
     if (&RecordContext::current() == m_context.get())
         RecordContext::install(nullptr);
     m_registry->clear();
+    if (BaseService::environment().store == m_store.get())
+        BaseService::setEnvironment({});
+    if (CredentialStore::instance() == m_secrets.get())
+        CredentialStore::setInstance(nullptr);
+    if (SignInProvider::instance() == m_signIn.get())
+        SignInProvider::setInstance(nullptr);
     m_idb.waitForFinished();
     if (m_store)
         m_store->flush();
@@ -214,7 +223,28 @@ QCoro::Task<bool> StartUp::run()
     m_remoteTask.emplace(setRemoteConfig(m_remoteConfig.get(), remoteConfigDefaults(m_settings)));
     step(QStringLiteral("remoteConfig"));
 
-    // 9, 10. The session and contacts controllers, started at once.
+    // 9, 10. The session and contacts controllers, started at once. The
+    // server client first: its address, the containers and the tokens, which
+    // live in the system's credential store and never in a container file.
+    if (m_options.osCredentialStore) {
+        auto keychain = std::make_unique<KeychainCredentialStore>(QStringLiteral("Quorvel"));
+        auto loading = keychain->load({ QStringLiteral("token"), QStringLiteral("guest_token") });
+        co_await loading;
+        if (!self)
+            co_return false;
+        m_secrets = std::move(keychain);
+    } else {
+        m_secrets = std::make_unique<MemoryCredentialStore>();
+    }
+    CredentialStore::setInstance(m_secrets.get());
+    m_signIn = std::make_unique<NoSignInProvider>();
+    SignInProvider::setInstance(m_signIn.get());
+    BaseService::Environment server;
+    server.network = m_network.get();
+    server.store = m_store.get();
+    server.secrets = m_secrets.get();
+    server.baseUrl = m_settings.apiBase();
+    BaseService::setEnvironment(std::move(server));
     m_registry->putEager(std::make_unique<AuthController>());
     step(QStringLiteral("session"));
     m_registry->putEager(std::make_unique<ContactController>());

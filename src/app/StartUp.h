@@ -13,6 +13,8 @@
 #include <optional>
 
 class AppRecordContext;
+class CredentialStore;
+class SignInProvider;
 namespace objectstore {
 class Store;
 }
@@ -44,6 +46,8 @@ public:
         // The object store's folder; empty: "quorvel.db" in the documents
         // folder, or in dataFolder when one is given.
         QString objectStoreFolder;
+        // false: the session's tokens are kept in memory for this run (tests).
+        bool osCredentialStore = true;
     };
 
     // The containers opened at start, in order, after the default one.
@@ -96,6 +100,8 @@ private:
     std::unique_ptr<Registry> m_registry;
     std::unique_ptr<KvStore> m_store;
     std::shared_ptr<objectstore::Store> m_objectStore;
+    std::unique_ptr<CredentialStore> m_secrets;
+    std::unique_ptr<SignInProvider> m_signIn;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<RemoteConfig> m_remoteConfig;
     std::unique_ptr<ShortLinks> m_shortLinks;

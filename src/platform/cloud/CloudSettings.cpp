@@ -18,6 +18,7 @@ struct Field
 
 const Field kFields[] = {
     { "web_host", "QUORVEL_WEB_HOST", [](CloudSettings &s, const QString &v) { s.webHost = v; } },
+    { "api_url", "QUORVEL_API_URL", [](CloudSettings &s, const QString &v) { s.apiUrl = QUrl(v); } },
     { "maker_site", "QUORVEL_MAKER_SITE", [](CloudSettings &s, const QString &v) { s.makerSite = v; } },
     { "remote_config_url", "QUORVEL_REMOTE_CONFIG_URL",
         [](CloudSettings &s, const QString &v) { s.remoteConfigUrl = QUrl(v); } },

@@ -16,6 +16,7 @@
 struct CloudSettings
 {
     QString webHost = QStringLiteral("quorvel.com"); // host of the service's own web site
+    QUrl apiUrl; // the server's API address, ending in "/api"; empty: the web host's "/api"
     QString makerSite = QStringLiteral("https://quorvel.com"); // the maker's web site
     QUrl remoteConfigUrl; // remote configuration endpoint; empty: built-in defaults only
     QUrl shortLinkEndpoint; // base of the short-link REST interface; empty: long links are shared
@@ -33,4 +34,5 @@ struct CloudSettings
     static CloudSettings load(const QString &file);
 
     QString webBase() const { return QStringLiteral("https://") + webHost; }
+    QUrl apiBase() const { return apiUrl.isEmpty() ? QUrl(webBase() + QStringLiteral("/api")) : apiUrl; }
 };
