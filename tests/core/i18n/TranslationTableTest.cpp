@@ -57,7 +57,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
 {
     EXPECT_EQ(translator.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1627);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1636);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
