@@ -11,6 +11,7 @@
 
 #include "app/Router.h"
 #include "app/StartUp.h"
+#include "core/i18n/Translator.h"
 
 #include <QCommandLineParser>
 #include <QCoro/QCoroTask>
@@ -219,6 +220,12 @@ int main(int argc, char *argv[])
             ok = renderRoute(c, out, settleMs) && ok;
             continue;
         }
+        // A component on its own speaks the system's language ("--env LANG=fr_FR.UTF-8").
+        Translator *translator = Translator::instance();
+        if (translator->tableNames().isEmpty())
+            translator->loadTables();
+        translator->setLanguage(QLocale::system().name());
+        QCoreApplication::installTranslator(translator);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         ok = render(engine, c, out, settleMs) && ok;
