@@ -18,6 +18,12 @@
 
 namespace {
 
+bool isSignInPath(const QString &path)
+{
+    const QString p = path.section(u'?', 0, 0);
+    return p == u"/connect" || p == u"/login";
+}
+
 BaseService::Environment &env()
 {
     static BaseService::Environment e;
@@ -339,7 +345,9 @@ QCoro::Task<ApiReply> BaseService::send(
     constexpr int maxReauthentications = 3;
     for (int attempt = 1;; ++attempt) {
         ApiReply reply = co_await sendOnce(request, bearer);
-        if (reply.status != 401 || attempt > maxReauthentications)
+        // A 401 to a sign-in itself means wrong credentials, not an expired
+        // session: it goes back to the caller as it is.
+        if (reply.status != 401 || attempt > maxReauthentications || isSignInPath(path))
             co_return reply;
         if (const auto renewed = co_await reauthenticate(request, bearer, loginUrl))
             bearer = *renewed;

@@ -146,6 +146,22 @@ TEST_F(BaseServiceTest, EndlessUnauthorizedSendsFourTimesAndSignsOutOnFailedLogi
     EXPECT_EQ(signOuts, 1);
 }
 
+TEST_F(BaseServiceTest, UnauthorizedSignInIsAnsweredAsItIs)
+{
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    server.on(
+        "POST", QStringLiteral("/api/connect"), FakeReply::error(401, QStringLiteral("Wrong password")));
+    auto provider = makeProvider<BaseService>();
+    const ApiReply reply = QCoro::waitFor(provider->post(QStringLiteral("/connect"), Json::object()));
+    EXPECT_EQ(reply.status, 401);
+    EXPECT_EQ(reply.errorMessage(), QStringLiteral("Wrong password"));
+    EXPECT_EQ(count(QStringLiteral("/api/connect")), 1);
+    EXPECT_EQ(count(QStringLiteral("/api/login")), 0);
+    EXPECT_EQ(signOuts, 0);
+}
+
 TEST_F(BaseServiceTest, UnauthorizedWhileLoginSucceedsRenewsThreeTimes)
 {
     signIn.user
