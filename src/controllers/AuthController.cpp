@@ -203,6 +203,31 @@ QCoro::Task<bool> AuthController::connectWithPassword(
     co_return true;
 }
 
+void AuthController::signInWithPassword(const QString &email, const QString &password)
+{
+    auto run = [](QPointer<AuthController> self, QString email, QString password) -> QCoro::Task<> {
+        auto signIn = self->connectWithPassword(std::move(email), std::move(password));
+        const bool ok = co_await signIn;
+        if (!self)
+            co_return;
+        QVariantList shops;
+        if (ok) {
+            for (const Json &shop : self->shops()) {
+                const Json image = shop.value(u"image");
+                shops.append(QVariantMap {
+                    { QStringLiteral("id"), shop.value(u"id").isNull() ? 0 : shop.value(u"id").toWhole() },
+                    { QStringLiteral("title"),
+                        shop.value(u"title").isString() ? shop.value(u"title").toText() : QString() },
+                    { QStringLiteral("image"), image.isString() ? image.toText() : QString() },
+                });
+            }
+        }
+        Q_EMIT self->passwordSignInFinished(ok, shops);
+    };
+    auto task = run(QPointer<AuthController>(this), email, password);
+    Q_UNUSED(task);
+}
+
 void AuthController::logout()
 {
     auto task = signOut();

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -54,6 +55,10 @@ public:
     QCoro::Task<bool> connectWithPassword(
         QString email, QString password, std::optional<qint64> shop = std::nullopt);
 
+    // The login screen's sign-in: connectWithPassword, then
+    // passwordSignInFinished with the shops of the reply (id, title, image).
+    Q_INVOKABLE void signInWithPassword(const QString &email, const QString &password);
+
     // Signs out: the provider, every session value and its stored keys.
     Q_INVOKABLE void logout();
     QCoro::Task<bool> signOut();
@@ -65,6 +70,7 @@ public:
 Q_SIGNALS:
     void sessionChanged();
     void signingInChanged();
+    void passwordSignInFinished(bool ok, const QVariantList &shops);
     // Sign-out is done; the shell goes to "/".
     void signedOut();
 

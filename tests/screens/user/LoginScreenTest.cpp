@@ -5,12 +5,11 @@
 #include "core/messages/MessageService.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonDocument>
-#include <QTest>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,27 +75,19 @@ protected:
         ASSERT_NE(shell, nullptr);
         navigations = std::make_unique<QSignalSpy>(shell, SIGNAL(navigationRequested(QString, int)));
         requests = std::make_unique<QSignalSpy>(h.root(), SIGNAL(signInRequested(QString, QString)));
+        finished = std::make_unique<QSignalSpy>(&auth, &AuthController::passwordSignInFinished);
     }
 
-    // Runs the controller's sign-in for the last request of the screen and
-    // hands a success to the screen, as the controller's finish would.
+    // Waits for the controller's sign-in that the screen started; the screen
+    // itself goes on from its finish.
     bool finishLastRequest()
     {
         if (requests->isEmpty())
             return false;
-        const QList<QVariant> call = requests->takeLast();
-        const bool ok = QCoro::waitFor(auth.connectWithPassword(call.at(0).toString(), call.at(1).toString()));
-        if (ok) {
-            QMetaObject::invokeMethod(harness->root(), "signedIn", Q_ARG(QVariant, QVariant(sessionShops())));
-        }
-        return ok;
-    }
-    QVariantList sessionShops() const
-    {
-        QVariantList shops;
-        for (const Json &shop : auth.shops())
-            shops.append(QJsonDocument::fromJson(shop.dump()).toVariant());
-        return shops;
+        requests->takeLast();
+        if (finished->isEmpty() && !finished->wait(5000))
+            return false;
+        return finished->takeFirst().at(0).toBool();
     }
 
     // The program's one instance: what the screen and the controller show.
@@ -106,6 +97,7 @@ protected:
     QObject *shell = nullptr;
     std::unique_ptr<QSignalSpy> navigations;
     std::unique_ptr<QSignalSpy> requests;
+    std::unique_ptr<QSignalSpy> finished;
 };
 
 TEST_F(LoginScreenTest, TypedCredentialsArePostedAndOneShopOpensItsDashboard)
@@ -118,20 +110,19 @@ TEST_F(LoginScreenTest, TypedCredentialsArePostedAndOneShopOpensItsDashboard)
     QmlHarness &h = *harness;
     ASSERT_TRUE(h.type(u"usernameField"_s, u"ama@example.com"_s));
     ASSERT_TRUE(h.type(u"passwordField"_s, u"s3cret"_s));
-    ASSERT_TRUE(h.click(u"loginButton"_s));
-    ASSERT_EQ(requests->size(), 1);
-    EXPECT_EQ(requests->at(0).at(0).toString(), u"ama@example.com");
-    EXPECT_EQ(requests->at(0).at(1).toString(), u"s3cret");
 
     // While the reply is awaited the button cannot be pressed again.
     QObject *button = h.find(u"loginButton"_s);
-    const QList<QVariant> call = requests->takeLast();
     bool enabledWhileWaiting = true;
     QObject::connect(&auth, &AuthController::signingInChanged, button, [&] {
         if (auth.isSigningIn())
             enabledWhileWaiting = button->property("enabled").toBool();
     });
-    ASSERT_TRUE(QCoro::waitFor(auth.connectWithPassword(call.at(0).toString(), call.at(1).toString())));
+    ASSERT_TRUE(h.click(u"loginButton"_s));
+    ASSERT_EQ(requests->size(), 1);
+    EXPECT_EQ(requests->at(0).at(0).toString(), u"ama@example.com");
+    EXPECT_EQ(requests->at(0).at(1).toString(), u"s3cret");
+    ASSERT_TRUE(finishLastRequest());
     EXPECT_FALSE(enabledWhileWaiting);
     EXPECT_TRUE(button->property("enabled").toBool());
 
@@ -141,7 +132,6 @@ TEST_F(LoginScreenTest, TypedCredentialsArePostedAndOneShopOpensItsDashboard)
         Json::parse(R"({"email":"ama@example.com","password":"s3cret"})"));
     EXPECT_FALSE(messages.loaderOpen());
 
-    QMetaObject::invokeMethod(h.root(), "signedIn", Q_ARG(QVariant, QVariant(sessionShops())));
     EXPECT_EQ(stackReplacements(*navigations), QStringList { u"/businesses/8"_s });
 }
 
@@ -184,7 +174,7 @@ TEST_F(LoginScreenTest, ThePasswordIsHiddenUntilShown)
     QObject *field = h.find(u"passwordField"_s);
     ASSERT_NE(field, nullptr);
     const int password = 2; // TextInput.Password
-    const int normal = 0;   // TextInput.Normal
+    const int normal = 0; // TextInput.Normal
     EXPECT_EQ(field->property("echoMode").toInt(), password);
     ASSERT_TRUE(h.click(u"passwordToggle"_s));
     EXPECT_EQ(field->property("echoMode").toInt(), normal);
@@ -218,7 +208,8 @@ TEST_F(LoginScreenTest, TheShopsOfTheReplyChooseWhereToGo)
     // Several: nothing opens until one is picked.
     load(1024);
     QmlHarness &h = *harness;
-    QMetaObject::invokeMethod(h.root(), "signedIn", Q_ARG(QVariant, QVariant(QVariantList { boutique, kiosk })));
+    QMetaObject::invokeMethod(
+        h.root(), "signedIn", Q_ARG(QVariant, QVariant(QVariantList { boutique, kiosk })));
     EXPECT_TRUE(stackReplacements(*navigations).isEmpty());
     QObject *picker = h.find(u"shopPicker"_s);
     ASSERT_NE(picker, nullptr);
