@@ -16,6 +16,7 @@
 #include "models/support/User.h"
 
 #include <QSet>
+#include <algorithm>
 
 Product::Product() = default;
 Product::Product(const Product &) = default;
@@ -207,48 +208,47 @@ Json Product::toJsonServer() const
     return out.take();
 }
 
+namespace {
+
+using PhotoAddress = std::optional<QString> Photo::*;
+
+// A picture address of a product: the variant's own when it has one; else,
+// when the first photo knows any of `known` or a local path, the first
+// non-empty of `preferred`, falling back to the path.
+QString pictureAddress(const Product &p, PhotoAddress own, std::initializer_list<PhotoAddress> known,
+    std::initializer_list<PhotoAddress> preferred)
+{
+    if (p.variant && p.variant->photo && ((*p.variant->photo).*own))
+        return *((*p.variant->photo).*own);
+    if (!p.photos || p.photos->isEmpty())
+        return {};
+    const Photo &first = p.photos->first();
+    const bool anyKnown = first.path
+        || std::any_of(known.begin(), known.end(), [&](PhotoAddress a) { return bool(first.*a); });
+    if (!anyKnown)
+        return {};
+    for (PhotoAddress a : preferred)
+        if ((first.*a) && !(first.*a)->isEmpty())
+            return *(first.*a);
+    return first.path.value_or(QString());
+}
+
+} // namespace
+
 QString Product::getPhotoUrl() const
 {
-    if (variant && variant->photo && variant->photo->url)
-        return *variant->photo->url;
-    if (!photos || photos->isEmpty())
-        return {};
-    const Photo &first = photos->first();
-    if (!first.url && !first.path)
-        return {};
-    if (first.url && !first.url->isEmpty())
-        return *first.url;
-    return first.path.value_or(QString());
+    return pictureAddress(*this, &Photo::url, { &Photo::url }, { &Photo::url });
 }
 
 QString Product::getThumbnailUrl() const
 {
-    if (variant && variant->photo && variant->photo->thumbnail)
-        return *variant->photo->thumbnail;
-    if (!photos || photos->isEmpty())
-        return {};
-    const Photo &first = photos->first();
-    if (!first.url && !first.path)
-        return {};
-    if (first.thumbnail && !first.thumbnail->isEmpty())
-        return *first.thumbnail;
-    return first.path.value_or(QString());
+    return pictureAddress(*this, &Photo::thumbnail, { &Photo::url }, { &Photo::thumbnail });
 }
 
 QString Product::getPhotoUrl150() const
 {
-    if (variant && variant->photo && variant->photo->url150)
-        return *variant->photo->url150;
-    if (!photos || photos->isEmpty())
-        return {};
-    const Photo &first = photos->first();
-    if (!first.url150 && !first.url && !first.path)
-        return {};
-    if (first.url150 && !first.url150->isEmpty())
-        return *first.url150;
-    if (first.url && !first.url->isEmpty())
-        return *first.url;
-    return first.path.value_or(QString());
+    return pictureAddress(
+        *this, &Photo::url150, { &Photo::url150, &Photo::url }, { &Photo::url150, &Photo::url });
 }
 
 double Product::getPriceWithReduction() const
