@@ -1,0 +1,1 @@
+quorvel_qml(QML LoginScreen.qml)
