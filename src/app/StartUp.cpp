@@ -6,6 +6,7 @@
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
+#include "core/messages/Navigation.h"
 #include "controllers/ContactController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
@@ -116,6 +117,7 @@ StartUp::~StartUp()
 {
     // The window goes first: its views still read the services below.
     m_engine.reset();
+    Navigation::install({});
     if (Router::instance() == m_router.get())
         Router::setInstance(nullptr);
     if (ThemeService::instance() == m_theme.get())
@@ -286,6 +288,29 @@ QCoro::Task<bool> StartUp::run()
     };
     hooks.webHost = m_settings.webHost;
     LinkOpener::setHooks(std::move(hooks));
+    Navigation::install(Navigation::Hooks {
+        [](const QString &location) {
+            if (Router::instance())
+                Router::instance()->to(location);
+        },
+        [](const QString &location) {
+            if (Router::instance())
+                Router::instance()->off(location);
+        },
+        [](const QString &location) {
+            if (Router::instance())
+                Router::instance()->offAll(location);
+        },
+        [] {
+            if (Router::instance())
+                Router::instance()->back();
+        },
+        [this]() -> int {
+            if (m_engine && !m_engine->rootObjects().isEmpty())
+                if (auto *window = qobject_cast<QWindow *>(m_engine->rootObjects().constFirst()))
+                    return window->width();
+            return 0;
+        } });
     step(QStringLiteral("rootSettings"));
 
     // 15. The root application on the first route.
