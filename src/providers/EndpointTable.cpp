@@ -1,5 +1,9 @@
 #include "providers/EndpointTable.h"
 
+#include "providers/ProviderLog.h"
+
+#include <QUrl>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -13,6 +17,31 @@ constexpr Sends Q = Sends::Query;
 constexpr Sends B = Sends::Body;
 constexpr Sends E = Sends::EmptyBody;
 constexpr Sends F = Sends::Form;
+} // namespace
+
+Q_LOGGING_CATEGORY(lcProviders, "quorvel.providers", QtInfoMsg)
+
+namespace {
+// Fills %1, %2, ... in one pass, each id as one path segment: an id's own
+// text can neither add segments or a query nor be taken for a placeholder.
+QString fillPath(const QString &path, const QStringList &ids)
+{
+    QString out;
+    out.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (c == u'%' && i + 1 < path.size() && path.at(i + 1).isDigit()) {
+            const qsizetype n = path.at(i + 1).digitValue();
+            if (n >= 1 && n <= ids.size()) {
+                out += QString::fromLatin1(QUrl::toPercentEncoding(ids.at(n - 1)));
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
 } // namespace
 
 const QList<Endpoint> &endpointTable()
@@ -128,7 +157,7 @@ const QList<Endpoint> &endpointTable()
         { "UserProvider", "postCreateReferrer", P, "/users/create_referrer", B },
         { "UserProvider", "postWish", P, "/wishes", B },
         { "UserProvider", "postWill", P, "/wills", B },
-        { "UserProvider", "postLensoraUserRequest", P, "/lensorausers", E },
+        { "UserProvider", "postLensoraUserRequest", P, "/lensorausers", B },
         { "ViewProvider", "postView", P, "/views", B },
         { "ViewProvider", "getViews", G, "/views", Q },
         { "ViewProvider", "getViewsStatistics", G, "/views_statistics", Q },
@@ -152,6 +181,13 @@ const Endpoint &endpoint(const char *provider, const char *operation)
     throw std::out_of_range(std::string("no endpoint ") + provider + "." + operation);
 }
 
+void ApiProvider::onInit()
+{
+    BaseService::onInit();
+    if (m_hookLine)
+        qCDebug(lcProviders, "%s", m_hookLine);
+}
+
 QCoro::Task<ApiReply> ApiProvider::call(
     const char *provider, const char *operation, QStringList ids, Json payload, ApiForm form, QString path)
 {
@@ -163,9 +199,7 @@ QCoro::Task<ApiReply> ApiProvider::call(
 QCoro::Task<ApiReply> ApiProvider::call(
     const Endpoint &row, QStringList ids, Json payload, ApiForm form, QString path)
 {
-    QString target = path.isEmpty() ? QString::fromLatin1(row.path) : path;
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        target.replace(QLatin1Char('%') + QString::number(i + 1), ids.at(i));
+    const QString target = fillPath(path.isEmpty() ? QString::fromLatin1(row.path) : path, ids);
     switch (row.sends) {
     case Sends::Nothing:
         if (row.method == Method::Delete) {
@@ -177,6 +211,10 @@ QCoro::Task<ApiReply> ApiProvider::call(
             co_return co_await task;
         }
     case Sends::Query: {
+        if (payload.isNull()) { // no map: a query written into the path stays
+            auto task = get(target);
+            co_return co_await task;
+        }
         auto task = get(target, std::move(payload));
         co_return co_await task;
     }

@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "providers/ProviderLog.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
@@ -59,7 +60,7 @@ void UploadCancel::cancel()
 void UploadProvider::onInit()
 {
     BaseService::onInit();
-    qInfo().noquote() << QStringLiteral("upload provider init");
+    qCDebug(lcProviders, "upload provider init");
 }
 
 std::optional<QString> UploadProvider::refusal(qint64 size)

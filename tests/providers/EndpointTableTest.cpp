@@ -1,161 +1,444 @@
 #include "services/ApiTestSupport.h"
 
-#include "providers/EndpointTable.h"
+#include "providers/AdProvider.h"
+#include "providers/AdministratorProvider.h"
+#include "providers/BatchProvider.h"
+#include "providers/CartProvider.h"
+#include "providers/CollectionProvider.h"
+#include "providers/CustomerProvider.h"
+#include "providers/DeliveryProvider.h"
+#include "providers/ExpenseProvider.h"
+#include "providers/FeedProvider.h"
+#include "providers/FollowProvider.h"
+#include "providers/GiftProvider.h"
+#include "providers/GroupProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/LocationProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
+#include "providers/PaymentProvider.h"
+#include "providers/ProductProvider.h"
+#include "providers/PromotionProvider.h"
+#include "providers/ProviderLog.h"
+#include "providers/PurchaseProvider.h"
+#include "providers/ReceiverProvider.h"
+#include "providers/ReturnProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/SupplierProvider.h"
+#include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
+#include "providers/WarehouseProvider.h"
+#include "providers/WillProvider.h"
+#include "providers/WishProvider.h"
+#include "providers/WithdrawProvider.h"
 
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-struct Row
+using Send = std::function<QCoro::Task<ApiReply>()>;
+
+// A fresh provider kept alive for the whole exchange, as request sites do.
+template<class P, class F> Send via(F call)
 {
-    const char *provider;
-    const char *operation;
-    QStringList ids;
+    return [call]() -> QCoro::Task<ApiReply> {
+        auto provider = P::instance();
+        auto task = call(*provider);
+        co_return co_await task;
+    };
+}
+
+Json paging()
+{
+    Json q = Json::object();
+    q.set(u"page", Json(2));
+    q.set(u"search", Json(u"a b&c/?"_s));
+    return q;
+}
+Json body()
+{
+    Json b = Json::object();
+    b.set(u"id", Json(5));
+    b.set(u"note", Json(u"x"_s));
+    return b;
+}
+ApiForm form()
+{
+    ApiForm f;
+    f.field(u"title"_s, u"T"_s);
+    f.file({ u"file"_s, u"a.jpg"_s, "image/jpeg", "JPEG" });
+    return f;
+}
+
+enum class Expect { Nothing, Query, Body, EmptyBody, Form };
+
+struct Case
+{
+    const char *name; // provider.operation
+    Send send;
     QByteArray method;
-    const char *path; // with its written query, if any
-    const char *givenPath; // for operations whose caller gives the path
+    QString path; // as it arrives, without "/api" and the query
+    Expect sends;
+    QString writtenQuery = {}; // kept when no map is sent
 };
 
-// Every provider operation: what goes over the wire for ids 11 and 22.
-const QList<Row> &rows()
+// Every operation of every provider, read off the server's endpoint list,
+// called through its typed method with ids 11, 22, 33.
+const QList<Case> &cases()
 {
-    static const QList<Row> all {
-        { "AdministratorProvider", "getAdministrators", {}, "GET", "/administrators", "" },
-        { "AdministratorProvider", "getAdministrator", { QStringLiteral("11"), QStringLiteral("22") }, "GET",
-            "/administrators/22/11", "" },
-        { "AdministratorProvider", "postAdministrator", {}, "POST", "/administrators", "" },
-        { "AdministratorProvider", "deleteAdministrator", { QStringLiteral("11"), QStringLiteral("22") },
-            "DELETE", "/administrators/11/22", "" },
-        { "BatchProvider", "getBatches", {}, "GET", "/batches", "" },
-        { "BatchProvider", "getBatch", { QStringLiteral("11") }, "GET", "/batches/11", "" },
-        { "BatchProvider", "getBatchProducts", {}, "GET", "/batch_statistics", "" },
-        { "BatchProvider", "postBatch", {}, "POST", "/batches", "" },
-        { "BatchProvider", "postAction", {}, "POST", "/given/path", "/given/path" },
-        { "CartProvider", "getCodes", {}, "GET", "/codes", "" },
-        { "CartProvider", "getDiscounts", {}, "GET", "/discounts", "" },
-        { "CartProvider", "postCode", {}, "POST", "/cart/code", "" },
-        { "CartProvider", "deleteProductFromCart", { QStringLiteral("11") }, "DELETE",
-            "/carts/delete/product/11", "" },
-        { "CartProvider", "deleteCart", { QStringLiteral("11") }, "DELETE", "/carts/11", "" },
-        { "CollectionProvider", "getCollections", {}, "GET", "/v1/collections", "" },
-        { "CollectionProvider", "getCollection", { QStringLiteral("11") }, "GET", "/v1/collections/11", "" },
-        { "CollectionProvider", "postCollection", {}, "POST", "/v1/collections", "" },
-        { "CollectionProvider", "addProductToCollection", { QStringLiteral("11"), QStringLiteral("22") },
-            "POST", "/collections/11/22", "" },
-        { "CollectionProvider", "deleteProductFromCollection", { QStringLiteral("11"), QStringLiteral("22") },
-            "DELETE", "/collections/11/22", "" },
-        { "CollectionProvider", "updateStatus", { QStringLiteral("11"), QStringLiteral("22") }, "POST",
-            "/collections/update_status/11/22", "" },
-        { "CollectionProvider", "deleteCollection", { QStringLiteral("11") }, "DELETE", "/collections/11",
-            "" },
-        { "CustomerProvider", "getCustomers", {}, "GET", "/customers", "" },
-        { "CustomerProvider", "getCustomer", { QStringLiteral("11") }, "GET", "/customers/11", "" },
-        { "CustomerProvider", "getCustomersStatistics", {}, "GET", "/customers_statistics", "" },
-        { "CustomerProvider", "postCustomer", {}, "POST", "/customers", "" },
-        { "CustomerProvider", "deleteCustomer", { QStringLiteral("11") }, "DELETE", "/customers/11", "" },
-        { "DeliveryProvider", "getDeliveries", {}, "GET", "/deliveries", "" },
-        { "DeliveryProvider", "getDelivery", { QStringLiteral("11") }, "GET", "/deliveries/11", "" },
-        { "DeliveryProvider", "getDeliveryProducts", {}, "GET", "/delivery_statistics", "" },
-        { "DeliveryProvider", "postDelivery", {}, "POST", "/deliveries", "" },
-        { "DeliveryProvider", "markReceived", {}, "POST", "/deliveries/update/received", "" },
-        { "ExpenseProvider", "getExpenses", {}, "GET", "/expenses", "" },
-        { "ExpenseProvider", "getExpenseStatistics", {}, "GET", "/expense_statistics", "" },
-        { "ExpenseProvider", "getCategories", {}, "GET", "/expense_categories", "" },
-        { "ExpenseProvider", "postExpense", {}, "POST", "/expenses", "" },
-        { "FeedProvider", "getFeeds", {}, "GET", "/v1/feeds", "" },
-        { "FollowProvider", "postFollow", {}, "POST", "/follows", "" },
-        { "GiftProvider", "postGift", {}, "POST", "/gifts", "" },
-        { "GroupProvider", "getGroup", {}, "GET", "/given/path", "/given/path" },
-        { "GroupProvider", "checkTransport", {}, "POST", "/transport", "" },
-        { "HomeProvider", "getData", {}, "GET", "/given/path", "/given/path" },
-        { "LocationProvider", "getCities", {}, "GET", "/cities", "" },
-        { "NotificationProvider", "getNotifications", {}, "GET", "/notifications", "" },
-        { "NotificationProvider", "getNotification", { QStringLiteral("11") }, "GET", "/notifications/11",
-            "" },
-        { "NotificationProvider", "readNotification", {}, "GET", "/notifications/read/all", "" },
-        { "OrderProvider", "getOrders", {}, "GET", "/orders", "" },
-        { "OrderProvider", "getOrder", { QStringLiteral("11") }, "GET", "/orders/11", "" },
-        { "OrderProvider", "getOrderProducts", {}, "GET", "/orderproducts", "" },
-        { "OrderProvider", "postOrder", {}, "POST", "/orders", "" },
-        { "OrderProvider", "postPayment", { QStringLiteral("11") }, "POST", "/orders/payment/11", "" },
-        { "OrderProvider", "markReceived", {}, "POST", "/orders/update/received", "" },
-        { "PaymentProvider", "getPayments", {}, "GET", "/payments", "" },
-        { "PaymentProvider", "getPayment", { QStringLiteral("11") }, "GET", "/payments/11", "" },
-        { "PaymentProvider", "postPayment", {}, "POST", "/payments", "" },
-        { "ProductProvider", "getProducts", {}, "GET", "/v3/products", "" },
-        { "ProductProvider", "getProduct", { QStringLiteral("11") }, "GET", "/v3/products/11", "" },
-        { "ProductProvider", "postProduct", {}, "POST", "/v3/products", "" },
-        { "ProductProvider", "deleteProduct", { QStringLiteral("11") }, "DELETE", "/v3/products/11", "" },
-        { "ProductProvider", "updateStatus", { QStringLiteral("11"), QStringLiteral("22") }, "POST",
-            "/v3/products/update_status/11/22", "" },
-        { "ProductProvider", "storeVariant", {}, "POST", "/variants", "" },
-        { "ProductProvider", "deleteVariant", { QStringLiteral("11") }, "DELETE", "/variants/11", "" },
-        { "ProductProvider", "storeAttribute", {}, "POST", "/v3/products/add/attribute", "" },
-        { "ProductProvider", "deleteAttribute", {}, "POST", "/products/delete/attribute", "" },
-        { "ProductProvider", "storeAttributeValue", {}, "POST", "/attribute/values", "" },
-        { "ProductProvider", "deleteAttributeValue", { QStringLiteral("11"), QStringLiteral("22") }, "DELETE",
-            "/attribute/values/11/22", "" },
-        { "ProductProvider", "storeFeatureValue", {}, "POST", "/feature/values", "" },
-        { "ProductProvider", "deleteFeatureValue", { QStringLiteral("11"), QStringLiteral("22") }, "DELETE",
-            "/feature/values/11/22", "" },
-        { "ProductProvider", "findProduct", {}, "POST", "/find_products", "" },
-        { "PromotionProvider", "getPromotions", {}, "GET", "/promotions", "" },
-        { "PromotionProvider", "getPromotion", { QStringLiteral("11") }, "GET", "/promotions/11", "" },
-        { "PromotionProvider", "postPromotion", {}, "POST", "/promotions", "" },
-        { "PromotionProvider", "deletePromotion", { QStringLiteral("11") }, "DELETE", "/promotions/11", "" },
-        { "PurchaseProvider", "getPurchases", {}, "GET", "/purchases", "" },
-        { "PurchaseProvider", "getPurchase", { QStringLiteral("11") }, "GET", "/purchases/11", "" },
-        { "PurchaseProvider", "getPurchaseProducts", {}, "GET", "/purchase_statistics", "" },
-        { "PurchaseProvider", "postPurchase", {}, "POST", "/purchases", "" },
-        { "ReturnProvider", "getReturns", {}, "GET", "/returns", "" },
-        { "ReturnProvider", "getReturn", { QStringLiteral("11") }, "GET", "/returns/11", "" },
-        { "ReturnProvider", "getReturnProducts", {}, "GET", "/return_statistics", "" },
-        { "ReturnProvider", "postReturn", {}, "POST", "/returns", "" },
-        { "SellProvider", "getSells", {}, "GET", "/v1/sells", "" },
-        { "SellProvider", "getSellsFromImage", {}, "POST", "/image_search", "" },
-        { "SellProvider", "postSell", {}, "POST", "/v1/sells", "" },
-        { "SellProvider", "deleteSell", { QStringLiteral("11") }, "DELETE", "/sells/11", "" },
-        { "ShopProvider", "getShops", {}, "GET", "/v1/shops", "" },
-        { "ShopProvider", "getShop", { QStringLiteral("11") }, "GET", "/v1/shops/11", "" },
-        { "ShopProvider", "getMyShops", {}, "GET", "/v1/my/shops?me=1", "" },
-        { "ShopProvider", "getShopIncomeStatement", { QStringLiteral("11") }, "GET",
-            "/v1/income_statement/11", "" },
-        { "ShopProvider", "postShop", {}, "POST", "/v1/shops", "" },
-        { "ShopProvider", "postGetShopInfo", {}, "POST", "/v1/shop_info", "" },
-        { "ShopProvider", "verifyShop", { QStringLiteral("11") }, "POST", "/shops/verify/11", "" },
-        { "SupplierProvider", "getSuppliers", {}, "GET", "/suppliers", "" },
-        { "SupplierProvider", "getSupplier", { QStringLiteral("11") }, "GET", "/suppliers/11", "" },
-        { "SupplierProvider", "getSuppliersStatistics", {}, "GET", "/suppliers_statistics", "" },
-        { "SupplierProvider", "postSupplier", {}, "POST", "/suppliers", "" },
-        { "SupplierProvider", "deleteSupplier", { QStringLiteral("11") }, "DELETE", "/suppliers/11", "" },
-        { "UserProvider", "getMe", {}, "GET", "/v1/profile", "" },
-        { "UserProvider", "getUser", { QStringLiteral("11") }, "GET", "/users/11", "" },
-        { "UserProvider", "login", {}, "POST", "/login", "" },
-        { "UserProvider", "connect", {}, "POST", "/connect", "" },
-        { "UserProvider", "deviceToken", {}, "POST", "/firebase/token", "" },
-        { "UserProvider", "deviceNoAuthToken", {}, "POST", "/firebase/no/token", "" },
-        { "UserProvider", "postUser", {}, "POST", "/users", "" },
-        { "UserProvider", "postGuest", {}, "POST", "/guests", "" },
-        { "UserProvider", "postReferrer", {}, "POST", "/users/referrer", "" },
-        { "UserProvider", "postCreateUsername", {}, "POST", "/users/create_username", "" },
-        { "UserProvider", "postCreateReferrer", {}, "POST", "/users/create_referrer", "" },
-        { "UserProvider", "postWish", {}, "POST", "/wishes", "" },
-        { "UserProvider", "postWill", {}, "POST", "/wills", "" },
-        { "UserProvider", "postLensoraUserRequest", {}, "POST", "/lensorausers", "" },
-        { "ViewProvider", "postView", {}, "POST", "/views", "" },
-        { "ViewProvider", "getViews", {}, "GET", "/views", "" },
-        { "ViewProvider", "getViewsStatistics", {}, "GET", "/views_statistics", "" },
-        { "WarehouseProvider", "getWarehouses", {}, "GET", "/warehouses", "" },
-        { "WarehouseProvider", "getWarehouse", { QStringLiteral("11") }, "GET", "/warehouses/11", "" },
-        { "WarehouseProvider", "postWarehouse", {}, "POST", "/warehouses", "" },
-        { "WillProvider", "deleteWill", { QStringLiteral("11") }, "DELETE", "/wills/11", "" },
-        { "WishProvider", "getWishes", {}, "GET", "/v1/wishes", "" },
-        { "WishProvider", "getWish", { QStringLiteral("11") }, "GET", "/v1/wishes/11", "" },
-        { "WithdrawProvider", "getWithdraws", {}, "GET", "/withdraws", "" },
-        { "WithdrawProvider", "postWithdraw", {}, "POST", "/withdraws", "" },
+    static const QList<Case> all {
+        { "AdministratorProvider.getAdministrators",
+            via<AdministratorProvider>([](auto &p) { return p.getAdministrators(paging()); }), "GET",
+            u"/administrators"_s, Expect::Query },
+        { "AdministratorProvider.getAdministrator",
+            via<AdministratorProvider>([](auto &p) { return p.getAdministrator(11, 22); }), "GET",
+            u"/administrators/22/11"_s, Expect::Nothing },
+        { "AdministratorProvider.postAdministrator",
+            via<AdministratorProvider>([](auto &p) { return p.postAdministrator(body()); }), "POST",
+            u"/administrators"_s, Expect::Body },
+        { "AdministratorProvider.deleteAdministrator",
+            via<AdministratorProvider>([](auto &p) { return p.deleteAdministrator(11, 22); }), "DELETE",
+            u"/administrators/11/22"_s, Expect::Nothing },
+        { "BatchProvider.getBatches", via<BatchProvider>([](auto &p) { return p.getBatches(paging()); }),
+            "GET", u"/batches"_s, Expect::Query },
+        { "BatchProvider.getBatch", via<BatchProvider>([](auto &p) { return p.getBatch(11); }), "GET",
+            u"/batches/11"_s, Expect::Nothing },
+        { "BatchProvider.getBatchProducts",
+            via<BatchProvider>([](auto &p) { return p.getBatchProducts(paging()); }), "GET",
+            u"/batch_statistics"_s, Expect::Query },
+        { "BatchProvider.postBatch", via<BatchProvider>([](auto &p) { return p.postBatch(form()); }), "POST",
+            u"/batches"_s, Expect::Form },
+        { "BatchProvider.postAction", via<BatchProvider>([](auto &p) {
+             return p.postAction(QStringLiteral("/batch/action/cancel/11"));
+         }),
+            "POST", u"/batch/action/cancel/11"_s, Expect::EmptyBody },
+        { "CartProvider.getCodes", via<CartProvider>([](auto &p) { return p.getCodes(paging()); }), "GET",
+            u"/codes"_s, Expect::Query },
+        { "CartProvider.getDiscounts", via<CartProvider>([](auto &p) { return p.getDiscounts(paging()); }),
+            "GET", u"/discounts"_s, Expect::Query },
+        { "CartProvider.postCode", via<CartProvider>([](auto &p) { return p.postCode(body()); }), "POST",
+            u"/cart/code"_s, Expect::Body },
+        { "CartProvider.deleteProductFromCart",
+            via<CartProvider>([](auto &p) { return p.deleteProductFromCart(11); }), "DELETE",
+            u"/carts/delete/product/11"_s, Expect::Nothing },
+        { "CartProvider.deleteCart", via<CartProvider>([](auto &p) { return p.deleteCart(11); }), "DELETE",
+            u"/carts/11"_s, Expect::Nothing },
+        { "CollectionProvider.getCollections",
+            via<CollectionProvider>([](auto &p) { return p.getCollections(paging()); }), "GET",
+            u"/v1/collections"_s, Expect::Query },
+        { "CollectionProvider.getCollections", via<CollectionProvider>([](auto &p) {
+             return p.getCollections(paging(), QStringLiteral("/my/collections"));
+         }),
+            "GET", u"/my/collections"_s, Expect::Query },
+        { "CollectionProvider.getCollection",
+            via<CollectionProvider>([](auto &p) { return p.getCollection(11); }), "GET",
+            u"/v1/collections/11"_s, Expect::Nothing },
+        { "CollectionProvider.postCollection",
+            via<CollectionProvider>([](auto &p) { return p.postCollection(form()); }), "POST",
+            u"/v1/collections"_s, Expect::Form },
+        { "CollectionProvider.addProductToCollection",
+            via<CollectionProvider>([](auto &p) { return p.addProductToCollection(11, 22); }), "POST",
+            u"/collections/11/22"_s, Expect::EmptyBody },
+        { "CollectionProvider.addProductToCollection",
+            via<CollectionProvider>([](auto &p) { return p.addProductToCollection(11, 22, body()); }), "POST",
+            u"/collections/11/22"_s, Expect::Body },
+        { "CollectionProvider.deleteProductFromCollection",
+            via<CollectionProvider>([](auto &p) { return p.deleteProductFromCollection(11, 22); }), "DELETE",
+            u"/collections/11/22"_s, Expect::Nothing },
+        { "CollectionProvider.deleteProductFromCollection",
+            via<CollectionProvider>([](auto &p) { return p.deleteProductFromCollection(11, 22, 33); }),
+            "DELETE", u"/collections/11/22/33"_s, Expect::Nothing },
+        { "CollectionProvider.updateStatus",
+            via<CollectionProvider>([](auto &p) { return p.updateStatus(11, 0); }), "POST",
+            u"/collections/update_status/11/0"_s, Expect::EmptyBody },
+        { "CollectionProvider.deleteCollection",
+            via<CollectionProvider>([](auto &p) { return p.deleteCollection(11); }), "DELETE",
+            u"/collections/11"_s, Expect::Nothing },
+        { "CustomerProvider.getCustomers",
+            via<CustomerProvider>([](auto &p) { return p.getCustomers(paging()); }), "GET", u"/customers"_s,
+            Expect::Query },
+        { "CustomerProvider.getCustomer", via<CustomerProvider>([](auto &p) { return p.getCustomer(11); }),
+            "GET", u"/customers/11"_s, Expect::Nothing },
+        { "CustomerProvider.getCustomersStatistics",
+            via<CustomerProvider>([](auto &p) { return p.getCustomersStatistics(paging()); }), "GET",
+            u"/customers_statistics"_s, Expect::Query },
+        { "CustomerProvider.postCustomer",
+            via<CustomerProvider>([](auto &p) { return p.postCustomer(body()); }), "POST", u"/customers"_s,
+            Expect::Body },
+        { "CustomerProvider.deleteCustomer",
+            via<CustomerProvider>([](auto &p) { return p.deleteCustomer(11); }), "DELETE", u"/customers/11"_s,
+            Expect::Nothing },
+        { "DeliveryProvider.getDeliveries",
+            via<DeliveryProvider>([](auto &p) { return p.getDeliveries(paging()); }), "GET", u"/deliveries"_s,
+            Expect::Query },
+        { "DeliveryProvider.getDelivery", via<DeliveryProvider>([](auto &p) { return p.getDelivery(11); }),
+            "GET", u"/deliveries/11"_s, Expect::Nothing },
+        { "DeliveryProvider.getDeliveryProducts",
+            via<DeliveryProvider>([](auto &p) { return p.getDeliveryProducts(paging()); }), "GET",
+            u"/delivery_statistics"_s, Expect::Query },
+        { "DeliveryProvider.postDelivery",
+            via<DeliveryProvider>([](auto &p) { return p.postDelivery(form()); }), "POST", u"/deliveries"_s,
+            Expect::Form },
+        { "DeliveryProvider.markReceived",
+            via<DeliveryProvider>([](auto &p) { return p.markReceived(body()); }), "POST",
+            u"/deliveries/update/received"_s, Expect::Body },
+        { "ExpenseProvider.getExpenses",
+            via<ExpenseProvider>([](auto &p) { return p.getExpenses(paging()); }), "GET", u"/expenses"_s,
+            Expect::Query },
+        { "ExpenseProvider.getExpenseStatistics",
+            via<ExpenseProvider>([](auto &p) { return p.getExpenseStatistics(paging()); }), "GET",
+            u"/expense_statistics"_s, Expect::Query },
+        { "ExpenseProvider.getCategories",
+            via<ExpenseProvider>([](auto &p) { return p.getCategories(paging()); }), "GET",
+            u"/expense_categories"_s, Expect::Query },
+        { "ExpenseProvider.postExpense", via<ExpenseProvider>([](auto &p) { return p.postExpense(form()); }),
+            "POST", u"/expenses"_s, Expect::Form },
+        { "FeedProvider.getFeeds", via<FeedProvider>([](auto &p) { return p.getFeeds(paging()); }), "GET",
+            u"/v1/feeds"_s, Expect::Query },
+        { "FollowProvider.postFollow", via<FollowProvider>([](auto &p) { return p.postFollow(body()); }),
+            "POST", u"/follows"_s, Expect::Body },
+        { "GiftProvider.postGift", via<GiftProvider>([](auto &p) { return p.postGift(body()); }), "POST",
+            u"/gifts"_s, Expect::Body },
+        { "GroupProvider.getGroup",
+            via<GroupProvider>([](auto &p) { return p.getGroup(QStringLiteral("/group/11")); }), "GET",
+            u"/group/11"_s, Expect::Nothing },
+        { "GroupProvider.checkTransport",
+            via<GroupProvider>([](auto &p) { return p.checkTransport(body()); }), "POST", u"/transport"_s,
+            Expect::Body },
+        { "HomeProvider.getData",
+            via<HomeProvider>([](auto &p) { return p.getData(QStringLiteral("/shops?me=1"), paging()); }),
+            "GET", u"/shops"_s, Expect::Query },
+        { "HomeProvider.getData",
+            via<HomeProvider>([](auto &p) { return p.getData(QStringLiteral("/v3/products?&my=true")); }),
+            "GET", u"/v3/products"_s, Expect::Nothing, u"my=true"_s },
+        { "LocationProvider.getCities", via<LocationProvider>([](auto &p) { return p.getCities(paging()); }),
+            "GET", u"/cities"_s, Expect::Query },
+        { "NotificationProvider.getNotifications",
+            via<NotificationProvider>([](auto &p) { return p.getNotifications(paging()); }), "GET",
+            u"/notifications"_s, Expect::Query },
+        { "NotificationProvider.getNotification",
+            via<NotificationProvider>([](auto &p) { return p.getNotification(11); }), "GET",
+            u"/notifications/11"_s, Expect::Nothing },
+        { "NotificationProvider.readNotification",
+            via<NotificationProvider>([](auto &p) { return p.readNotification(); }), "GET",
+            u"/notifications/read/all"_s, Expect::Nothing },
+        { "OrderProvider.getOrders", via<OrderProvider>([](auto &p) { return p.getOrders(paging()); }), "GET",
+            u"/orders"_s, Expect::Query },
+        { "OrderProvider.getOrder", via<OrderProvider>([](auto &p) { return p.getOrder(11); }), "GET",
+            u"/orders/11"_s, Expect::Nothing },
+        { "OrderProvider.getOrderProducts",
+            via<OrderProvider>([](auto &p) { return p.getOrderProducts(paging()); }), "GET",
+            u"/orderproducts"_s, Expect::Query },
+        { "OrderProvider.postOrder", via<OrderProvider>([](auto &p) { return p.postOrder(body()); }), "POST",
+            u"/orders"_s, Expect::Body },
+        { "OrderProvider.postPayment", via<OrderProvider>([](auto &p) { return p.postPayment(11, body()); }),
+            "POST", u"/orders/payment/11"_s, Expect::Body },
+        { "OrderProvider.markReceived", via<OrderProvider>([](auto &p) { return p.markReceived(body()); }),
+            "POST", u"/orders/update/received"_s, Expect::Body },
+        { "PaymentProvider.getPayments",
+            via<PaymentProvider>([](auto &p) { return p.getPayments(paging()); }), "GET", u"/payments"_s,
+            Expect::Query },
+        { "PaymentProvider.getPayments", via<PaymentProvider>([](auto &p) {
+             return p.getPayments(paging(), QStringLiteral("/paymentslist"));
+         }),
+            "GET", u"/paymentslist"_s, Expect::Query },
+        { "PaymentProvider.getPayment", via<PaymentProvider>([](auto &p) { return p.getPayment(11); }), "GET",
+            u"/payments/11"_s, Expect::Nothing },
+        { "PaymentProvider.postPayment", via<PaymentProvider>([](auto &p) { return p.postPayment(body()); }),
+            "POST", u"/payments"_s, Expect::Body },
+        { "ProductProvider.getProducts",
+            via<ProductProvider>([](auto &p) { return p.getProducts(paging()); }), "GET", u"/v3/products"_s,
+            Expect::Query },
+        { "ProductProvider.getProduct", via<ProductProvider>([](auto &p) { return p.getProduct(11); }), "GET",
+            u"/v3/products/11"_s, Expect::Nothing },
+        { "ProductProvider.postProduct", via<ProductProvider>([](auto &p) { return p.postProduct(form()); }),
+            "POST", u"/v3/products"_s, Expect::Form },
+        { "ProductProvider.deleteProduct", via<ProductProvider>([](auto &p) { return p.deleteProduct(11); }),
+            "DELETE", u"/v3/products/11"_s, Expect::Nothing },
+        { "ProductProvider.updateStatus", via<ProductProvider>([](auto &p) { return p.updateStatus(11, 1); }),
+            "POST", u"/v3/products/update_status/11/1"_s, Expect::EmptyBody },
+        { "ProductProvider.storeVariant",
+            via<ProductProvider>([](auto &p) { return p.storeVariant(body()); }), "POST", u"/variants"_s,
+            Expect::Body },
+        { "ProductProvider.deleteVariant", via<ProductProvider>([](auto &p) { return p.deleteVariant(11); }),
+            "DELETE", u"/variants/11"_s, Expect::Nothing },
+        { "ProductProvider.storeAttribute",
+            via<ProductProvider>([](auto &p) { return p.storeAttribute(body()); }), "POST",
+            u"/v3/products/add/attribute"_s, Expect::Body },
+        { "ProductProvider.deleteAttribute",
+            via<ProductProvider>([](auto &p) { return p.deleteAttribute(body()); }), "POST",
+            u"/products/delete/attribute"_s, Expect::Body },
+        { "ProductProvider.storeAttributeValue",
+            via<ProductProvider>([](auto &p) { return p.storeAttributeValue(body()); }), "POST",
+            u"/attribute/values"_s, Expect::Body },
+        { "ProductProvider.deleteAttributeValue",
+            via<ProductProvider>([](auto &p) { return p.deleteAttributeValue(11, 22); }), "DELETE",
+            u"/attribute/values/11/22"_s, Expect::Nothing },
+        { "ProductProvider.storeFeatureValue",
+            via<ProductProvider>([](auto &p) { return p.storeFeatureValue(body()); }), "POST",
+            u"/feature/values"_s, Expect::Body },
+        { "ProductProvider.deleteFeatureValue",
+            via<ProductProvider>([](auto &p) { return p.deleteFeatureValue(0, 22); }), "DELETE",
+            u"/feature/values/0/22"_s, Expect::Nothing },
+        { "ProductProvider.findProduct", via<ProductProvider>([](auto &p) { return p.findProduct(form()); }),
+            "POST", u"/find_products"_s, Expect::Form },
+        { "PromotionProvider.getPromotions",
+            via<PromotionProvider>([](auto &p) { return p.getPromotions(paging()); }), "GET",
+            u"/promotions"_s, Expect::Query },
+        { "PromotionProvider.getPromotion",
+            via<PromotionProvider>([](auto &p) { return p.getPromotion(11); }), "GET", u"/promotions/11"_s,
+            Expect::Nothing },
+        { "PromotionProvider.postPromotion",
+            via<PromotionProvider>([](auto &p) { return p.postPromotion(body()); }), "POST", u"/promotions"_s,
+            Expect::Body },
+        { "PromotionProvider.deletePromotion",
+            via<PromotionProvider>([](auto &p) { return p.deletePromotion(11); }), "DELETE",
+            u"/promotions/11"_s, Expect::Nothing },
+        { "PurchaseProvider.getPurchases",
+            via<PurchaseProvider>([](auto &p) { return p.getPurchases(paging()); }), "GET", u"/purchases"_s,
+            Expect::Query },
+        { "PurchaseProvider.getPurchase", via<PurchaseProvider>([](auto &p) { return p.getPurchase(11); }),
+            "GET", u"/purchases/11"_s, Expect::Nothing },
+        { "PurchaseProvider.getPurchaseProducts",
+            via<PurchaseProvider>([](auto &p) { return p.getPurchaseProducts(paging()); }), "GET",
+            u"/purchase_statistics"_s, Expect::Query },
+        { "PurchaseProvider.postPurchase",
+            via<PurchaseProvider>([](auto &p) { return p.postPurchase(form()); }), "POST", u"/purchases"_s,
+            Expect::Form },
+        { "ReturnProvider.getReturns", via<ReturnProvider>([](auto &p) { return p.getReturns(paging()); }),
+            "GET", u"/returns"_s, Expect::Query },
+        { "ReturnProvider.getReturn", via<ReturnProvider>([](auto &p) { return p.getReturn(11); }), "GET",
+            u"/returns/11"_s, Expect::Nothing },
+        { "ReturnProvider.getReturnProducts",
+            via<ReturnProvider>([](auto &p) { return p.getReturnProducts(paging()); }), "GET",
+            u"/return_statistics"_s, Expect::Query },
+        { "ReturnProvider.postReturn", via<ReturnProvider>([](auto &p) { return p.postReturn(form()); }),
+            "POST", u"/returns"_s, Expect::Form },
+        { "SellProvider.getSells", via<SellProvider>([](auto &p) { return p.getSells(paging()); }), "GET",
+            u"/v1/sells"_s, Expect::Query },
+        { "SellProvider.getSellsFromImage",
+            via<SellProvider>([](auto &p) { return p.getSellsFromImage(form()); }), "POST",
+            u"/image_search"_s, Expect::Form },
+        { "SellProvider.postSell", via<SellProvider>([](auto &p) { return p.postSell(body()); }), "POST",
+            u"/v1/sells"_s, Expect::Body },
+        { "SellProvider.deleteSell", via<SellProvider>([](auto &p) { return p.deleteSell(11); }), "DELETE",
+            u"/sells/11"_s, Expect::Nothing },
+        { "ShopProvider.getShops", via<ShopProvider>([](auto &p) { return p.getShops(paging()); }), "GET",
+            u"/v1/shops"_s, Expect::Query },
+        { "ShopProvider.getShops",
+            via<ShopProvider>([](auto &p) { return p.getShops(paging(), QStringLiteral("/v1/my/shops")); }),
+            "GET", u"/v1/my/shops"_s, Expect::Query },
+        { "ShopProvider.getShop", via<ShopProvider>([](auto &p) { return p.getShop(11); }), "GET",
+            u"/v1/shops/11"_s, Expect::Nothing },
+        { "ShopProvider.getShop", via<ShopProvider>([](auto &p) { return p.getShop(11, paging()); }), "GET",
+            u"/v1/shops/11"_s, Expect::Query },
+        { "ShopProvider.getMyShops", via<ShopProvider>([](auto &p) { return p.getMyShops(); }), "GET",
+            u"/v1/my/shops"_s, Expect::Nothing, u"me=1"_s },
+        { "ShopProvider.getShopIncomeStatement",
+            via<ShopProvider>([](auto &p) { return p.getShopIncomeStatement(11, paging()); }), "GET",
+            u"/v1/income_statement/11"_s, Expect::Query },
+        { "ShopProvider.postShop", via<ShopProvider>([](auto &p) { return p.postShop(form()); }), "POST",
+            u"/v1/shops"_s, Expect::Form },
+        { "ShopProvider.postGetShopInfo",
+            via<ShopProvider>([](auto &p) { return p.postGetShopInfo(form()); }), "POST", u"/v1/shop_info"_s,
+            Expect::Form },
+        { "ShopProvider.verifyShop", via<ShopProvider>([](auto &p) { return p.verifyShop(11, body()); }),
+            "POST", u"/shops/verify/11"_s, Expect::Body },
+        { "SupplierProvider.getSuppliers",
+            via<SupplierProvider>([](auto &p) { return p.getSuppliers(paging()); }), "GET", u"/suppliers"_s,
+            Expect::Query },
+        { "SupplierProvider.getSupplier", via<SupplierProvider>([](auto &p) { return p.getSupplier(11); }),
+            "GET", u"/suppliers/11"_s, Expect::Nothing },
+        { "SupplierProvider.getSuppliersStatistics",
+            via<SupplierProvider>([](auto &p) { return p.getSuppliersStatistics(paging()); }), "GET",
+            u"/suppliers_statistics"_s, Expect::Query },
+        { "SupplierProvider.postSupplier",
+            via<SupplierProvider>([](auto &p) { return p.postSupplier(body()); }), "POST", u"/suppliers"_s,
+            Expect::Body },
+        { "SupplierProvider.deleteSupplier",
+            via<SupplierProvider>([](auto &p) { return p.deleteSupplier(11); }), "DELETE", u"/suppliers/11"_s,
+            Expect::Nothing },
+        { "UserProvider.getMe", via<UserProvider>([](auto &p) { return p.getMe(); }), "GET", u"/v1/profile"_s,
+            Expect::Nothing },
+        { "UserProvider.getUser", via<UserProvider>([](auto &p) { return p.getUser(11); }), "GET",
+            u"/users/11"_s, Expect::Nothing },
+        { "UserProvider.login", via<UserProvider>([](auto &p) { return p.login(body()); }), "POST",
+            u"/login"_s, Expect::Body },
+        { "UserProvider.connect", via<UserProvider>([](auto &p) { return p.connect(body()); }), "POST",
+            u"/connect"_s, Expect::Body },
+        { "UserProvider.deviceToken", via<UserProvider>([](auto &p) { return p.deviceToken(body()); }),
+            "POST", u"/firebase/token"_s, Expect::Body },
+        { "UserProvider.deviceNoAuthToken",
+            via<UserProvider>([](auto &p) { return p.deviceNoAuthToken(body()); }), "POST",
+            u"/firebase/no/token"_s, Expect::Body },
+        { "UserProvider.postUser", via<UserProvider>([](auto &p) { return p.postUser(body()); }), "POST",
+            u"/users"_s, Expect::Body },
+        { "UserProvider.postGuest", via<UserProvider>([](auto &p) { return p.postGuest(body()); }), "POST",
+            u"/guests"_s, Expect::Body },
+        { "UserProvider.postReferrer", via<UserProvider>([](auto &p) { return p.postReferrer(body()); }),
+            "POST", u"/users/referrer"_s, Expect::Body },
+        { "UserProvider.postCreateUsername",
+            via<UserProvider>([](auto &p) { return p.postCreateUsername(body()); }), "POST",
+            u"/users/create_username"_s, Expect::Body },
+        { "UserProvider.postCreateReferrer",
+            via<UserProvider>([](auto &p) { return p.postCreateReferrer(body()); }), "POST",
+            u"/users/create_referrer"_s, Expect::Body },
+        { "UserProvider.postWish", via<UserProvider>([](auto &p) { return p.postWish(body()); }), "POST",
+            u"/wishes"_s, Expect::Body },
+        { "UserProvider.postWill", via<UserProvider>([](auto &p) { return p.postWill(body()); }), "POST",
+            u"/wills"_s, Expect::Body },
+        { "UserProvider.postLensoraUserRequest",
+            via<UserProvider>([](auto &p) { return p.postLensoraUserRequest(); }), "POST", u"/lensorausers"_s,
+            Expect::EmptyBody },
+        { "ViewProvider.postView", via<ViewProvider>([](auto &p) { return p.postView(body()); }), "POST",
+            u"/views"_s, Expect::Body },
+        { "ViewProvider.getViews", via<ViewProvider>([](auto &p) { return p.getViews(paging()); }), "GET",
+            u"/views"_s, Expect::Query },
+        { "ViewProvider.getViewsStatistics",
+            via<ViewProvider>([](auto &p) { return p.getViewsStatistics(paging()); }), "GET",
+            u"/views_statistics"_s, Expect::Query },
+        { "WarehouseProvider.getWarehouses",
+            via<WarehouseProvider>([](auto &p) { return p.getWarehouses(paging()); }), "GET",
+            u"/warehouses"_s, Expect::Query },
+        { "WarehouseProvider.getWarehouse",
+            via<WarehouseProvider>([](auto &p) { return p.getWarehouse(11); }), "GET", u"/warehouses/11"_s,
+            Expect::Nothing },
+        { "WarehouseProvider.postWarehouse",
+            via<WarehouseProvider>([](auto &p) { return p.postWarehouse(form()); }), "POST", u"/warehouses"_s,
+            Expect::Form },
+        { "WillProvider.deleteWill", via<WillProvider>([](auto &p) { return p.deleteWill(11); }), "DELETE",
+            u"/wills/11"_s, Expect::Nothing },
+        { "WishProvider.getWishes", via<WishProvider>([](auto &p) { return p.getWishes(paging()); }), "GET",
+            u"/v1/wishes"_s, Expect::Query },
+        { "WishProvider.getWish", via<WishProvider>([](auto &p) { return p.getWish(11); }), "GET",
+            u"/v1/wishes/11"_s, Expect::Nothing },
+        { "WithdrawProvider.getWithdraws",
+            via<WithdrawProvider>([](auto &p) { return p.getWithdraws(paging()); }), "GET", u"/withdraws"_s,
+            Expect::Query },
+        { "WithdrawProvider.postWithdraw",
+            via<WithdrawProvider>([](auto &p) { return p.postWithdraw(body()); }), "POST", u"/withdraws"_s,
+            Expect::Body },
     };
     return all;
+}
+
+QList<QPair<QString, QString>> sorted(const QUrlQuery &query)
+{
+    auto items = query.queryItems(QUrl::FullyDecoded);
+    std::sort(items.begin(), items.end());
+    return items;
 }
 
 class EndpointTableTest : public ApiTest
@@ -164,73 +447,159 @@ class EndpointTableTest : public ApiTest
 
 TEST_F(EndpointTableTest, EveryOperationSendsItsMethodPathQueryHeadersAndBody)
 {
-    storeToken(QStringLiteral("tok"));
-    box()->write(QStringLiteral("guest"), R"("9")");
+    storeToken(u"tok"_s);
+    box()->write(u"guest"_s, R"("9")");
+    const auto pagingItems = sorted(QUrlQuery(u"page=2&search=a%20b%26c%2F%3F"_s));
     QSet<QString> covered;
-    for (const Row &row : rows()) {
-        SCOPED_TRACE(std::string(row.provider) + "." + row.operation);
-        const Endpoint &endpoint = ::endpoint(row.provider, row.operation);
-        covered.insert(QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation));
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        covered.insert(QString::fromLatin1(c.name));
         server.reset();
-        const QString written = QString::fromLatin1(row.path);
-        const QString path = written.section(QLatin1Char('?'), 0, 0);
-        server.on(row.method, QStringLiteral("/api") + path, FakeReply::json(R"({"id":1})"));
+        server.on(c.method, u"/api"_s + c.path, FakeReply::json(R"({"id":1})"));
 
-        Json payload = Json::object();
-        ApiForm form;
-        switch (endpoint.sends) {
-        case Sends::Query:
-            payload.set(u"page", Json(2));
-            payload.set(u"search", Json(QStringLiteral("a b&c")));
-            break;
-        case Sends::Body:
-            payload.set(u"id", Json(5));
-            payload.set(u"note", Json(QStringLiteral("x")));
-            break;
-        case Sends::Form:
-            form.field(QStringLiteral("title"), QStringLiteral("T"));
-            form.file({ QStringLiteral("file"), QStringLiteral("a.jpg"), "image/jpeg", "JPEG" });
-            break;
-        default:
-            break;
-        }
-        const ApiReply reply = QCoro::waitFor(ApiProvider::instance()->call(
-            endpoint, row.ids, payload, form, QString::fromLatin1(row.givenPath)));
+        const ApiReply reply = QCoro::waitFor(c.send());
         EXPECT_TRUE(reply.ok());
+        EXPECT_EQ(reply.body, Json::parse(R"({"id":1})"));
         ASSERT_EQ(server.requestCount(), 1);
         const FakeRequest r = server.lastRequest();
-        EXPECT_EQ(r.method, row.method);
-        EXPECT_EQ(r.path, QStringLiteral("/api") + path);
+        EXPECT_EQ(r.method, c.method);
+        EXPECT_EQ(r.path, u"/api"_s + c.path);
         EXPECT_EQ(r.header("Authorization"), "Bearer tok");
         EXPECT_EQ(r.header("Qid"), "9");
         EXPECT_EQ(r.header("Platform"), "windows");
         EXPECT_EQ(r.header("Accept"), "application/json");
-        switch (endpoint.sends) {
-        case Sends::Query:
-            EXPECT_EQ(r.queryValue(QStringLiteral("page")), QStringLiteral("2"));
-            EXPECT_EQ(r.queryValue(QStringLiteral("search")), QStringLiteral("a b&c"));
-            EXPECT_EQ(r.query.queryItems().size(), 2); // a written query is dropped
+        switch (c.sends) {
+        case Expect::Query:
+            // The map is the whole query: one written into the path goes.
+            EXPECT_EQ(sorted(r.query), pagingItems);
+            EXPECT_TRUE(r.body.isEmpty());
             break;
-        case Sends::Body:
-            EXPECT_EQ(Json::parse(r.body), payload);
+        case Expect::Body:
+            EXPECT_EQ(Json::parse(r.body), body());
+            EXPECT_TRUE(r.query.isEmpty());
             break;
-        case Sends::EmptyBody:
+        case Expect::EmptyBody:
             EXPECT_EQ(Json::parse(r.body), Json::object());
+            EXPECT_TRUE(r.query.isEmpty());
             break;
-        case Sends::Form:
+        case Expect::Form:
             ASSERT_NE(r.part("title"), nullptr);
             EXPECT_EQ(r.part("title")->data, "T");
             ASSERT_NE(r.part("file"), nullptr);
             EXPECT_EQ(r.part("file")->fileName, "a.jpg");
+            EXPECT_EQ(r.part("file")->data, "JPEG");
             break;
-        case Sends::Nothing:
-            EXPECT_EQ(r.query.toString(), written.section(QLatin1Char('?'), 1));
+        case Expect::Nothing:
+            EXPECT_EQ(r.query.toString(), c.writtenQuery);
+            EXPECT_TRUE(r.body.isEmpty());
             break;
         }
     }
-    // The table and this list name the same operations.
-    EXPECT_EQ(covered.size(), endpointTable().size());
-    EXPECT_EQ(endpointTable().size(), 121);
+    // Every row of the table is reached by a typed method above, and the
+    // table holds no row the server does not know.
+    QSet<QString> rows;
+    for (const Endpoint &row : endpointTable())
+        rows.insert(QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation));
+    EXPECT_EQ(covered, rows);
+}
+
+// Sees each address as it leaves, before the server decodes it.
+class RecordingNetwork : public QNetworkAccessManager
+{
+public:
+    QStringList urls;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        urls.append(request.url().toString(QUrl::FullyEncoded));
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+};
+
+TEST_F(EndpointTableTest, TextIdsStayOneSegmentEach)
+{
+    RecordingNetwork recording;
+    BaseService::Environment e = BaseService::environment();
+    e.network = &recording;
+    BaseService::setEnvironment(e);
+    const QString api = server.url(u"/api"_s).toString();
+    struct IdCase
+    {
+        const char *provider;
+        const char *operation;
+        QStringList ids;
+        QString path; // after the base address
+    };
+    const QList<IdCase> idCases {
+        // Separators in an id's text are sent encoded: no new segment, no query.
+        { "UserProvider", "getUser", { u"7/../x?y=1#z"_s }, u"/users/7%2F..%2Fx%3Fy%3D1%23z"_s },
+        // A placeholder inside an id's text is not filled by the next id.
+        { "AdministratorProvider", "getAdministrator", { u"%2"_s, u"5"_s }, u"/administrators/5/%252"_s },
+    };
+    for (const IdCase &c : idCases) {
+        SCOPED_TRACE(c.operation);
+        recording.urls.clear();
+        QCoro::waitFor(ApiProvider::instance()->call(c.provider, c.operation, c.ids));
+        EXPECT_EQ(recording.urls.join(u' ').toStdString(), (api + c.path).toStdString());
+    }
+}
+
+// Start-hook lines go to the providers' category at debug level, so they
+// show only when that category is switched on.
+class HookLines
+{
+public:
+    HookLines() { s_lines.clear(), m_previous = qInstallMessageHandler(&HookLines::handler); }
+    ~HookLines() { qInstallMessageHandler(m_previous); }
+    static QStringList take() { return std::exchange(s_lines, {}); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (qstrcmp(context.category, "quorvel.providers") == 0)
+            s_lines.append((type == QtDebugMsg ? u"debug: "_s : u"other: "_s) + text);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+TEST_F(EndpointTableTest, StartHooksPrintTheirLineOnlyWhenAskedFor)
+{
+    EXPECT_FALSE(lcProviders().isDebugEnabled());
+    const QList<QPair<std::function<void()>, QString>> hooks {
+        { [] { AdministratorProvider::instance(); }, u"administrator provider init"_s },
+        { [] { AdProvider::instance(); }, u"ad provider init"_s },
+        { [] { CustomerProvider::instance(); }, u"customer provider init"_s },
+        { [] { FeedProvider::instance(); }, u"wish provider init"_s },
+        { [] { FollowProvider::instance(); }, u"follow provider init"_s },
+        { [] { GiftProvider::instance(); }, u"gift provider init"_s },
+        { [] { ProductProvider::instance(); }, u"product provider init"_s },
+        { [] { ReceiverProvider::instance(); }, u"receiver provider init"_s },
+        { [] { SellProvider::instance(); }, u"wish provider init"_s },
+        { [] { SupplierProvider::instance(); }, u"supplier provider init"_s },
+        { [] { UploadProvider::instance(); }, u"upload provider init"_s },
+        { [] { UserProvider::instance(); }, u"user provider init"_s },
+        { [] { WillProvider::instance(); }, u"wish provider init"_s },
+        { [] { WishProvider::instance(); }, u"wish provider init"_s },
+        { [] { WithdrawProvider::instance(); }, u"withdraw provider init"_s },
+        // Providers without a line of their own print nothing.
+        { [] { ShopProvider::instance(); }, {} },
+        { [] { NotificationProvider::instance(); }, {} },
+        { [] { HomeProvider::instance(); }, {} },
+    };
+    HookLines lines;
+    for (const auto &[make, line] : hooks)
+        make();
+    EXPECT_EQ(HookLines::take(), QStringList());
+
+    QLoggingCategory::setFilterRules(u"quorvel.providers.debug=true"_s);
+    for (const auto &[make, line] : hooks) {
+        SCOPED_TRACE(line.toStdString());
+        make();
+        EXPECT_EQ(HookLines::take(), line.isEmpty() ? QStringList() : QStringList { u"debug: "_s + line });
+    }
+    QLoggingCategory::setFilterRules({});
 }
 
 } // namespace
