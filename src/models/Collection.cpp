@@ -6,12 +6,12 @@
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
+#include "models/User.h"
+#include "models/Wish.h"
 #include "models/support/RecordContext.h"
 #include "models/support/RecordForms.h"
 #include "models/support/Reduction.h"
 #include "models/support/Translate.h"
-#include "models/support/User.h"
-#include "models/support/Wish.h"
 
 Collection::Collection() = default;
 Collection::Collection(const Collection &) = default;

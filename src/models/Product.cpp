@@ -4,16 +4,16 @@
 #include "core/json/JsonOut.h"
 #include "models/Collection.h"
 #include "models/Feature.h"
+#include "models/Friend.h"
 #include "models/ProductVendor.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
+#include "models/User.h"
 #include "models/support/Commission.h"
-#include "models/support/Friend.h"
 #include "models/support/RecordContext.h"
 #include "models/support/RecordForms.h"
 #include "models/support/Reduction.h"
-#include "models/support/User.h"
 
 #include <QSet>
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Shop.h"
+#include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/Reduction.h"
-#include "models/support/User.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
-#include "models/support/User.h"
-#include "models/support/Wish.h"
+#include "models/User.h"
+#include "models/Wish.h"
 
 namespace {
 

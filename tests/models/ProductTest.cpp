@@ -2,13 +2,13 @@
 
 #include "models/Collection.h"
 #include "models/Feature.h"
+#include "models/Friend.h"
 #include "models/Product.h"
 #include "models/ProductVendor.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
-#include "models/support/Friend.h"
-#include "models/support/User.h"
+#include "models/User.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

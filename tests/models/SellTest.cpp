@@ -7,8 +7,8 @@
 #include "models/Promotion.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/User.h"
 #include "models/Variant.h"
-#include "models/support/User.h"
 
 namespace {
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Nullable.h"
+#include "core/json/Json.h"
+
+#include <QObject>
+#include <QString>
+
+class JsonIn;
+struct User;
+
+// One entry of the signed-in user's address book as the server knows it, with the registered
+// user it matched when there is one.
+struct Friend
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString displayName MEMBER displayName)
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(QString fullPhone MEMBER fullPhone)
+    Q_PROPERTY(QString avatar50 MEMBER avatar50)
+    Q_PROPERTY(QString avatar100 MEMBER avatar100)
+    Q_PROPERTY(QString avatar200 MEMBER avatar200)
+    Q_PROPERTY(QString avatar MEMBER avatar)
+    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(qint64 friendId MEMBER friendId)
+
+public:
+    qint64 id = 0;
+    // The name in the address book.
+    QString name;
+    QString displayName;
+    QString phone;
+    // The number with its country code.
+    QString fullPhone;
+    QString avatar50;
+    QString avatar100;
+    QString avatar200;
+    QString avatar;
+    qint64 status = 1;
+    qint64 friendId = 0;
+    // The matched registered user, under "friend" (a C++ keyword, hence the underscore).
+    Nullable<User> friend_;
+
+    Friend();
+    Friend(const Friend &);
+    Friend(Friend &&) noexcept;
+    Friend &operator=(const Friend &);
+    Friend &operator=(Friend &&) noexcept;
+    ~Friend();
+
+    static Friend fromJson(const JsonIn &in);
+    Json toJson() const;
+
+    // A contact with an id above 0 uses the service; the others are only phone numbers.
+    Q_INVOKABLE bool isOnPlatform() const { return id > 0; }
+
+    bool operator==(const Friend &) const;
+};

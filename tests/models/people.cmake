@@ -1,0 +1,9 @@
+quorvel_test(quorvel_people_records_tests
+  SOURCES
+    PeopleTestSupport.h
+    UserTest.cpp
+    GuestTokenTest.cpp
+    WishWillTest.cpp
+    FollowFriendTest.cpp
+    AccountTest.cpp
+  LIBS quorvel_models)
