@@ -1,6 +1,7 @@
 #include "database/objectbox/StoreModel.h"
 
 #include "database/objectbox/Campaign.h"
+#include "database/objectbox/StaffStore.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -63,6 +64,7 @@ objectstore::ModelDefinition getObjectBoxModel()
     definition.model.lastIndexId = IdUid { 75, lastIndex ? lastIndex->indexId.uid : 0 };
     definition.model.lastRelationId = IdUid { 0, 0 };
     bindDescribed<Campaign>(definition);
+    bindStaffKinds(definition);
     return definition;
 }
 

@@ -1,0 +1,90 @@
+#include "controllers/ShopController.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "models/User.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+ShopController *s_instance = nullptr;
+
+} // namespace
+
+ShopController::ShopController(DataController *data, QObject *parent)
+    : QObject(parent)
+    , m_data(data)
+{
+}
+
+ShopController::~ShopController()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ShopController *ShopController::instance()
+{
+    return s_instance;
+}
+
+void ShopController::setInstance(ShopController *controller)
+{
+    s_instance = controller;
+}
+
+void ShopController::setCurrentShop(const Shop &shop)
+{
+    m_currentShop = shop;
+}
+
+void ShopController::setCurrentAdministrator(const Administrator &administrator)
+{
+    m_currentAdministrator = administrator;
+}
+
+void ShopController::notifyListeners()
+{
+    Q_EMIT changed();
+}
+
+QVariantMap ShopController::currentShopMap() const
+{
+    return m_currentShop.toJson().toVariantMap();
+}
+
+QVariantMap ShopController::currentAdministratorMap() const
+{
+    QVariantMap map = m_currentAdministrator.toJson().toVariantMap();
+    map.remove(QStringLiteral("password"));
+    return map;
+}
+
+DataController *ShopController::data() const
+{
+    return m_data ? m_data : DataController::instance();
+}
+
+QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
+{
+    QPointer<ShopController> self(this);
+    QPointer<DataController> hub(data());
+    if (!hub)
+        co_return;
+    QCoro::Task<> loading = hub->loadAdministrators(shopId);
+    co_await std::move(loading);
+    if (!self || !hub)
+        co_return;
+    const AuthController *auth = AuthController::instance();
+    const qint64 userId = auth ? auth->user().id : 0;
+    for (const Administrator &member : hub->administrators()) {
+        if (member.shopId == shopId && member.userId == userId) {
+            m_currentAdministrator = member;
+            notifyListeners();
+            // The stock module's branch filter joins once that module exists.
+            break;
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/Administrator.h"
+#include "models/Shop.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+
+class DataController;
+
+// The shop the business side works on, and the signed-in user's staff record
+// for it. Both start blank (id 0) in every run; nothing here is stored.
+class ShopController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap currentShop READ currentShopMap NOTIFY changed)
+    Q_PROPERTY(qint64 currentShopId READ currentShopId NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentAdministrator READ currentAdministratorMap NOTIFY changed)
+
+public:
+    // `data` is the data hub that loadAdmin fills and reads; without one,
+    // DataController::instance() is asked when needed.
+    explicit ShopController(DataController *data = nullptr, QObject *parent = nullptr);
+    ~ShopController() override;
+
+    // The hub and this controller refer to each other; whichever is built
+    // second is handed to the first.
+    void setDataController(DataController *data) { m_data = data; }
+
+    static ShopController *instance();
+    static void setInstance(ShopController *controller);
+
+    const Shop &currentShop() const { return m_currentShop; }
+    void setCurrentShop(const Shop &shop);
+    const Administrator &currentAdministrator() const { return m_currentAdministrator; }
+    void setCurrentAdministrator(const Administrator &administrator);
+
+    // Refills the data hub's staff list with the shop's members from the local
+    // store and makes the signed-in user's member of that shop the current
+    // administrator; without one the current administrator stays.
+    QCoro::Task<> loadAdmin(qint64 shopId);
+
+    void notifyListeners();
+
+    qint64 currentShopId() const { return m_currentShop.id; }
+    QVariantMap currentShopMap() const;
+    QVariantMap currentAdministratorMap() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    DataController *data() const;
+
+    DataController *m_data = nullptr;
+    Shop m_currentShop;
+    Administrator m_currentAdministrator;
+};

@@ -1,0 +1,74 @@
+#include "database/objectbox/PasswordHash.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
+
+namespace objectbox {
+
+namespace {
+
+constexpr int saltBytes = 16;
+constexpr int keyBytes = 32;
+constexpr int iterations = 310000;
+// A stored text asking for more work than this is not ours.
+constexpr int maxIterations = 10000000;
+const QString scheme = QStringLiteral("pbkdf2-sha256");
+
+QByteArray derive(const QByteArray &password, const QByteArray &salt, int rounds, int length)
+{
+    QByteArray key(length, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+            reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), rounds, EVP_sha256(),
+            length, reinterpret_cast<unsigned char *>(key.data()))
+        != 1)
+        throw std::runtime_error("password hashing failed");
+    return key;
+}
+
+} // namespace
+
+QString hashPassword(const QString &password)
+{
+    if (password.isEmpty())
+        return {};
+    QByteArray salt(saltBytes, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), saltBytes) != 1)
+        throw std::runtime_error("no random salt available");
+    QByteArray secret = password.toUtf8();
+    const QByteArray key = derive(secret, salt, iterations, keyBytes);
+    OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+    return scheme + u'$' + QString::number(iterations) + u'$' + QString::fromLatin1(salt.toBase64()) + u'$'
+        + QString::fromLatin1(key.toBase64());
+}
+
+bool verifyPassword(const QString &password, const QString &encoded)
+{
+    if (password.isEmpty() || encoded.isEmpty())
+        return false;
+    const QList<QStringView> parts = QStringView(encoded).split(u'$');
+    if (parts.size() != 4 || parts[0] != scheme)
+        return false;
+    bool ok = false;
+    const int rounds = parts[1].toInt(&ok);
+    if (!ok || rounds < 1 || rounds > maxIterations)
+        return false;
+    const auto decode = [](QStringView text) {
+        return QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    };
+    const auto salt = decode(parts[2]);
+    const auto stored = decode(parts[3]);
+    if (!salt || !stored || salt.decoded.isEmpty() || stored.decoded.size() < 16)
+        return false;
+    QByteArray secret = password.toUtf8();
+    const QByteArray key = derive(secret, salt.decoded, rounds, int(stored.decoded.size()));
+    OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+    return CRYPTO_memcmp(key.constData(), stored.decoded.constData(), size_t(key.size())) == 0;
+}
+
+} // namespace objectbox

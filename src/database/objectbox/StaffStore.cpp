@@ -1,0 +1,60 @@
+#include "database/objectbox/StaffStore.h"
+
+#include "database/objectbox/PasswordHash.h"
+
+namespace objectbox {
+
+namespace {
+template<typename T> void bindKind(objectstore::ModelDefinition &definition)
+{
+    const auto *entity = definition.model.entity(objectstore::EntityDescription<T>::entityId);
+    if (!entity)
+        throw objectstore::ModelMismatchError("the model lacks a described kind");
+    objectstore::checkDescription<T>(*entity);
+    definition.bind(objectstore::bindingOf<T>());
+}
+} // namespace
+
+void bindStaffKinds(objectstore::ModelDefinition &definition)
+{
+    bindKind<Administrator>(definition);
+    bindKind<Shop>(definition);
+    bindKind<Warehouse>(definition);
+}
+
+std::optional<Shop> getShop(objectstore::Store &store, const QString &uid)
+{
+    return store.box<Shop>().query(Shop_::uid.equals(uid)).findFirst();
+}
+
+std::optional<Warehouse> getWarehouse(objectstore::Store &store, const QString &uid)
+{
+    return store.box<Warehouse>().query(Warehouse_::uid.equals(uid)).findFirst();
+}
+
+std::optional<Administrator> getAdministratorUsingUserAndPassword(
+    objectstore::Store &store, const QString &username, const QString &password)
+{
+    // Without an order the store answers in ascending id, the server id.
+    const std::vector<Administrator> named
+        = store.box<Administrator>().query(Administrator_::username.equals(username)).find();
+    for (const Administrator &member : named) {
+        if (member.password.isEmpty())
+            continue;
+        if (verifyPassword(password, member.password))
+            return member;
+    }
+    return std::nullopt;
+}
+
+std::vector<Administrator> getShopAdministrators(objectstore::Store &store, std::int64_t shopId)
+{
+    return store.box<Administrator>().query(Administrator_::shopId.equals(shopId)).find();
+}
+
+std::vector<Warehouse> getShopWarehouses(objectstore::Store &store, std::int64_t shopId)
+{
+    return store.box<Warehouse>().query(Warehouse_::shopId.equals(shopId)).find();
+}
+
+} // namespace objectbox

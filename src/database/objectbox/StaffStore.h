@@ -1,0 +1,37 @@
+#pragma once
+
+// The store lookups of the staff sign-in and the shop dashboard: shops,
+// branches and staff members.
+
+#include "database/objectbox/Administrator.h"
+#include "database/objectbox/Shop.h"
+#include "database/objectbox/Warehouse.h"
+#include "platform/objectstore/Store.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace objectbox {
+
+// Adds the bindings of the staff, shop and branch kinds to a definition.
+void bindStaffKinds(objectstore::ModelDefinition &definition);
+
+// The stored shop whose uid is exactly `uid` (case and blanks count), or none.
+std::optional<Shop> getShop(objectstore::Store &store, const QString &uid);
+// The stored branch whose uid is exactly `uid`, or none.
+std::optional<Warehouse> getWarehouse(objectstore::Store &store, const QString &uid);
+
+// The first member, in ascending store id, whose user name is exactly
+// `username` and whose stored hash `password` verifies. Members stored
+// without a password are skipped.
+std::optional<Administrator> getAdministratorUsingUserAndPassword(
+    objectstore::Store &store, const QString &username, const QString &password);
+
+// The staff members of one shop, in ascending store id.
+std::vector<Administrator> getShopAdministrators(objectstore::Store &store, std::int64_t shopId);
+// The branches of one shop, in ascending store id.
+std::vector<Warehouse> getShopWarehouses(objectstore::Store &store, std::int64_t shopId);
+
+} // namespace objectbox

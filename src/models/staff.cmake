@@ -1,0 +1,7 @@
+# Staff members and roles; the staff store form uses the store layer.
+target_sources(quorvel_models PRIVATE
+  Administrator.h Administrator.cpp
+  Role.h Role.cpp)
+target_link_libraries(quorvel_models PUBLIC quorvel_database)
+# The shop's stored form read back into its record.
+target_sources(quorvel_models PRIVATE ShopFromStore.h ShopFromStore.cpp)

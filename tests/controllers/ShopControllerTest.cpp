@@ -1,0 +1,172 @@
+#include "services/ApiTestSupport.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/StaffTestStore.h"
+#include "models/Shop.h"
+#include "models/User.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The data hub and the shop controller over a fresh object store, with a
+// session beside them.
+class ShopControllerTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        objects = openStaffTestStore(filePath(u"quorvel.db"_s));
+        auth.onInit();
+        AuthController::setInstance(&auth);
+        data = std::make_unique<DataController>(objects, &shops, &auth);
+        shops.setDataController(data.get());
+    }
+    void TearDown() override
+    {
+        AuthController::setInstance(nullptr);
+        ApiTest::TearDown();
+    }
+
+    void putShop(qint64 id, const QString &title)
+    {
+        objectbox::Shop e;
+        e.uid = QString::number(id);
+        e.title = title;
+        objects->box<objectbox::Shop>().put(e);
+    }
+    void putMember(qint64 id, qint64 shopId, qint64 userId, const QString &username, const QString &password)
+    {
+        Administrator a;
+        a.id = id;
+        a.shopId = shopId;
+        a.userId = userId;
+        a.username = username;
+        a.password = password;
+        a.permissions = { u"create-order"_s };
+        a.toObjectBox(*objects);
+    }
+    static Shop shopWithId(qint64 id)
+    {
+        Shop s;
+        s.id = id;
+        return s;
+    }
+
+    std::shared_ptr<objectstore::Store> objects;
+    AuthController auth;
+    ShopController shops;
+    std::unique_ptr<DataController> data;
+};
+
+TEST_F(ShopControllerTest, LocalSignInMakesTheMembersStoredShopCurrent)
+{
+    putShop(2, u"Boutique"_s);
+    putMember(12, 2, 5, u"ama"_s, u"pw"_s);
+    QSignalSpy shopChanges(&shops, &ShopController::changed);
+
+    const auto member = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->id, 12);
+    EXPECT_EQ(member->userId, 5);
+    EXPECT_EQ(member->password, u"");
+    EXPECT_EQ(shops.currentShop().id, 2);
+    EXPECT_EQ(shops.currentShop().title, u"Boutique");
+    EXPECT_EQ(shops.currentAdministrator().id, 12);
+    EXPECT_GE(shopChanges.size(), 1);
+    ASSERT_EQ(data->administrators().size(), 1);
+    EXPECT_EQ(data->administrators().first().permissions, QStringList { u"create-order"_s });
+    ASSERT_EQ(auth.shops().size(), 1);
+    EXPECT_EQ(auth.shops().first().id, 2);
+
+    // Signing in again merges the member instead of adding a second entry.
+    ASSERT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s)));
+    EXPECT_EQ(data->administrators().size(), 1);
+    EXPECT_EQ(auth.shops().size(), 1);
+}
+
+TEST_F(ShopControllerTest, AMemberWhoseShopIsNotStoredLeavesTheCurrentShop)
+{
+    putMember(12, 9, 5, u"ama"_s, u"pw"_s);
+    shops.setCurrentShop(shopWithId(7));
+
+    const auto member = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->shopId, 9);
+    EXPECT_EQ(shops.currentShop().id, 7);
+    EXPECT_EQ(shops.currentAdministrator().id, 0);
+    EXPECT_TRUE(auth.shops().isEmpty());
+    EXPECT_EQ(data->administrators().size(), 1);
+}
+
+TEST_F(ShopControllerTest, NobodySignedInChangesNothing)
+{
+    putShop(2, u"Boutique"_s);
+    putMember(12, 2, 5, u"ama"_s, u"pw"_s);
+    putMember(13, 2, 6, u"kofi"_s, QString());
+    QSignalSpy shopChanges(&shops, &ShopController::changed);
+    for (const auto &[name, password] : { std::pair { u"ama"_s, u"wrong"_s }, std::pair { u"AMA"_s, u"pw"_s },
+             std::pair { u"ama"_s, QString() }, std::pair { u"kofi"_s, QString() } }) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(QCoro::waitFor(data->loginUsingLocal(name, password)));
+    }
+    EXPECT_TRUE(data->administrators().isEmpty());
+    EXPECT_EQ(shops.currentShop().id, 0);
+    EXPECT_TRUE(shopChanges.isEmpty());
+}
+
+TEST_F(ShopControllerTest, BranchesOfOneShopReplaceThoseOfOthers)
+{
+    for (const auto &[uid, shopId, name] : { std::tuple { u"7"_s, 2, u"Main"_s },
+             std::tuple { u"9"_s, 2, u"Port"_s }, std::tuple { u"8"_s, 3, u"Other"_s } }) {
+        objectbox::Warehouse w;
+        w.uid = uid;
+        w.shopId = shopId;
+        w.name = name;
+        objects->box<objectbox::Warehouse>().put(w);
+    }
+    objectbox::Warehouse old;
+    old.uid = u"7"_s;
+    old.shopId = 2;
+    old.name = u"Old name"_s;
+    data->addWarehouse(old);
+    objectbox::Warehouse elsewhere;
+    elsewhere.uid = u"8"_s;
+    elsewhere.shopId = 3;
+    data->addWarehouse(elsewhere);
+
+    QCoro::waitFor(data->loadWarehouses(2));
+    QStringList names;
+    for (const objectbox::Warehouse &w : data->warehouses())
+        names.append(w.name);
+    EXPECT_EQ(names, (QStringList { u"Main"_s, u"Port"_s }));
+}
+
+TEST_F(ShopControllerTest, LoadAdminTakesTheSignedInUsersMemberOfThatShop)
+{
+    User me;
+    me.id = 5;
+    auth.setUser(me);
+    putMember(12, 2, 6, u"kofi"_s, u"pw"_s);
+    putMember(13, 2, 5, u"ama"_s, u"pw"_s);
+    putMember(14, 3, 6, u"kofi"_s, u"pw"_s);
+
+    QCoro::waitFor(shops.loadAdmin(2));
+    EXPECT_EQ(shops.currentAdministrator().id, 13);
+    EXPECT_EQ(data->administrators().size(), 2);
+
+    // No member of mine in shop 3: the previous one stays, the list is shop 3's.
+    QCoro::waitFor(shops.loadAdmin(3));
+    EXPECT_EQ(shops.currentAdministrator().id, 13);
+    ASSERT_EQ(data->administrators().size(), 1);
+    EXPECT_EQ(data->administrators().first().id, 14);
+}
+
+} // namespace

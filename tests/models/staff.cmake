@@ -1,0 +1,3 @@
+quorvel_test(quorvel_staff_records_tests
+  SOURCES AdministratorTest.cpp
+  LIBS quorvel_models quorvel_test_support)
