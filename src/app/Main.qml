@@ -92,6 +92,12 @@ ApplicationWindow {
         }
     }
 
+    // The session's dialogs (promoter and promo codes, username) and its
+    // share page.
+    SessionDialogs {
+        anchors.fill: parent
+    }
+
     // Above the pages and above any open sheet or dialog.
     MessageOverlay {
         parent: Overlay.overlay

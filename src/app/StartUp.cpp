@@ -1,23 +1,31 @@
 #include "app/StartUp.h"
 
-
 #include "app/AppRecordContext.h"
 #include "app/Router.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
-#include "core/messages/Navigation.h"
 #include "controllers/ContactController.h"
+#include "controllers/NotificationController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
+#include "core/messages/Navigation.h"
 #include "database/objectbox/StoreModel.h"
+#include "models/Account.h"
+#include "platform/cloud/AccountPicker.h"
+#include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
+#include "platform/cloud/Messaging.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/cloud/RestSignIn.h"
 #include "platform/cloud/ShortLinks.h"
 #include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/notify/LocalNotifier.h"
 #include "platform/objectstore/Store.h"
 #include "services/BaseService.h"
 #include "services/IdbService.h"
@@ -54,7 +62,32 @@ QString storedText(KvContainer *box, const QString &key)
     }
 }
 
+// What the notification handler asks of the session.
+class SessionOfNotifications : public NotificationSession
+{
+public:
+    bool isLogged() const override
+    {
+        return AuthController::instance() && AuthController::instance()->isLogged();
+    }
+    qint64 servedShopId() const override
+    {
+        const AuthController *auth = AuthController::instance();
+        if (auth && auth->account().type == u"shop")
+            return auth->account().typeId;
+        // The shop chosen on this machine (a staff sign-in).
+        const ShopController *shops = ShopController::instance();
+        return shops ? shops->currentShopId() : 0;
+    }
+};
+
 } // namespace
+
+NotificationSession &StartUp::sessionOfNotifications()
+{
+    static SessionOfNotifications session;
+    return session;
+}
 
 const QStringList &StartUp::containerNames()
 {
@@ -137,6 +170,12 @@ StartUp::~StartUp()
         CredentialStore::setInstance(nullptr);
     if (SignInProvider::instance() == m_signIn.get())
         SignInProvider::setInstance(nullptr);
+    if (Messaging::instance() == m_messaging.get())
+        Messaging::setInstance(nullptr);
+    if (Analytics::instance() == m_analytics.get())
+        Analytics::setInstance(nullptr);
+    if (AccountPicker::instance() == m_picker.get())
+        AccountPicker::setInstance(nullptr);
     m_idb.waitForFinished();
     if (m_store)
         m_store->flush();
@@ -169,8 +208,9 @@ QCoro::Task<bool> StartUp::run()
         co_return false;
     step(QStringLiteral("timeZones"));
 
-    // 3. Local notifications: nothing to set up on the desktop. Then the
-    // legacy database, started and not awaited.
+    // 3. Local notifications: the desktop's service (or the console). Then
+    // the legacy database, started and not awaited.
+    m_notifier = LocalNotifier::createDefault();
     step(QStringLiteral("localNotifications"));
     m_idb = IdbService::create(m_folder);
     step(QStringLiteral("legacyDatabase"));
@@ -215,8 +255,15 @@ QCoro::Task<bool> StartUp::run()
     settleLocale();
     step(QStringLiteral("locale"));
 
-    // 8. Push handling (nothing runs in the background on the desktop), then
+    // 8. Push handling (nothing runs in the background on the desktop; no
+    // push service is configured, so the device registers "no_token"), then
     // remote configuration, started and not awaited.
+    m_messaging = std::make_unique<NoMessaging>();
+    Messaging::setInstance(m_messaging.get());
+    m_analytics = std::make_unique<NoAnalytics>();
+    Analytics::setInstance(m_analytics.get());
+    m_picker = std::make_unique<NoAccountPicker>();
+    AccountPicker::setInstance(m_picker.get());
     step(QStringLiteral("push"));
     m_remoteConfig = std::make_unique<RemoteConfig>(m_network.get());
     m_remoteConfig->setEndpoint(m_settings.remoteConfigUrl);
@@ -230,7 +277,8 @@ QCoro::Task<bool> StartUp::run()
     // live in the system's credential store and never in a container file.
     if (m_options.osCredentialStore) {
         auto keychain = std::make_unique<KeychainCredentialStore>(QStringLiteral("Quorvel"));
-        auto loading = keychain->load({ QStringLiteral("token"), QStringLiteral("guest_token") });
+        auto loading = keychain->load(
+            { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in") });
         co_await loading;
         if (!self)
             co_return false;
@@ -239,7 +287,13 @@ QCoro::Task<bool> StartUp::run()
         m_secrets = std::make_unique<MemoryCredentialStore>();
     }
     CredentialStore::setInstance(m_secrets.get());
-    m_signIn = std::make_unique<NoSignInProvider>();
+    // The identity service's REST sign-in where one is configured; without
+    // it sessions come from the password sign-in alone.
+    if (!m_settings.signInUrl.isEmpty() && !m_settings.firebaseWebApiKey.isEmpty())
+        m_signIn = std::make_unique<RestSignInProvider>(
+            m_network.get(), m_settings.signInUrl, m_settings.firebaseWebApiKey, m_secrets.get());
+    else
+        m_signIn = std::make_unique<NoSignInProvider>();
     SignInProvider::setInstance(m_signIn.get());
     BaseService::Environment server;
     server.network = m_network.get();
@@ -247,7 +301,19 @@ QCoro::Task<bool> StartUp::run()
     server.secrets = m_secrets.get();
     server.baseUrl = m_settings.apiBase();
     BaseService::setEnvironment(std::move(server));
-    m_registry->putEager(std::make_unique<AuthController>());
+    // The data hub over the object store, first of the controllers.
+    m_registry->putEager(std::make_unique<DataController>(m_objectStore));
+    // The notification handler first: the session hands it push messages
+    // from its start hook on.
+    NotificationController::Dependencies notifications;
+    notifications.store = m_store.get();
+    notifications.notifier = m_notifier.get();
+    notifications.session = &sessionOfNotifications();
+    notifications.openRoute = [](const QString &route) { Navigation::to(route); };
+    m_registry->putEager(std::make_unique<NotificationController>(std::move(notifications)));
+    AuthController *session = m_registry->putEager(std::make_unique<AuthController>());
+    // Sign-out builds the non-permanent controllers afresh at their next use.
+    connect(session, &AuthController::signedOut, this, [this] { m_registry->dropInstances(); });
     step(QStringLiteral("session"));
     m_registry->putEager(std::make_unique<ContactController>());
     step(QStringLiteral("contacts"));
@@ -288,11 +354,10 @@ QCoro::Task<bool> StartUp::run()
     };
     hooks.webHost = m_settings.webHost;
     LinkOpener::setHooks(std::move(hooks));
-    Navigation::install(Navigation::Hooks {
-        [](const QString &location) {
-            if (Router::instance())
-                Router::instance()->to(location);
-        },
+    Navigation::install(Navigation::Hooks { [](const QString &location) {
+                                               if (Router::instance())
+                                                   Router::instance()->to(location);
+                                           },
         [](const QString &location) {
             if (Router::instance())
                 Router::instance()->off(location);

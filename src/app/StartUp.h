@@ -12,8 +12,13 @@
 #include <memory>
 #include <optional>
 
+class AccountPicker;
+class Analytics;
 class AppRecordContext;
 class CredentialStore;
+class LocalNotifier;
+class Messaging;
+class NotificationSession;
 class SignInProvider;
 namespace objectstore {
 class Store;
@@ -86,6 +91,7 @@ Q_SIGNALS:
     void firstFrame();
 
 private:
+    static NotificationSession &sessionOfNotifications();
     void step(const QString &name);
     void settleLocale();
     void applyLocale(const QString &localeName);
@@ -102,6 +108,10 @@ private:
     std::shared_ptr<objectstore::Store> m_objectStore;
     std::unique_ptr<CredentialStore> m_secrets;
     std::unique_ptr<SignInProvider> m_signIn;
+    std::unique_ptr<LocalNotifier> m_notifier;
+    std::unique_ptr<Messaging> m_messaging;
+    std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<AccountPicker> m_picker;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<RemoteConfig> m_remoteConfig;
     std::unique_ptr<ShortLinks> m_shortLinks;

@@ -1,23 +1,54 @@
 #include "controllers/AuthController.h"
 
+#include "controllers/NotificationController.h"
+#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "models/Account.h"
+#include "models/Follow.h"
+#include "models/Guest.h"
+#include "models/Pagination.h"
+#include "models/Shop.h"
+#include "models/Token.h"
+#include "models/User.h"
+#include "models/Will.h"
+#include "models/Wish.h"
+#include "platform/cloud/AccountPicker.h"
+#include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
-#include "platform/cloud/SignInProvider.h"
+#include "platform/cloud/Messaging.h"
+#include "platform/cloud/RestSignIn.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/EndpointTable.h"
 #include "services/BaseService.h"
 
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QTimer>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
 
 namespace {
+
 AuthController *g_instance = nullptr;
 
-const QString kToken = QStringLiteral("token");
-const QString kGuestToken = QStringLiteral("guest_token");
+// Keys of the credential store: the only place the tokens live.
+const QString kSecretToken = u"token"_s;
+const QString kSecretGuestToken = u"guest_token"_s;
+
+// Containers and keys of the session.
+const QString kAccount = u"account"_s;
+const QString kUser = u"user"_s;
 
 KvContainer *container(const QString &name = KvStore::defaultName())
 {
@@ -32,15 +63,240 @@ CredentialStore *secrets()
     return CredentialStore::instance();
 }
 
-QString accessTokenOf(const Json &map)
+// Keys of a sign-in reply that belong to the token, never to the user record
+// kept in a container.
+bool isSecretKey(const QString &key)
 {
-    const Json access = map.value(u"access_token");
-    return access.isNull() ? QString() : access.textForm();
+    return key == u"access_token" || key == u"firebase_token" || key == u"token" || key == u"refresh_token";
 }
+
+Json withoutSecrets(const Json &body)
+{
+    Json out = Json::object();
+    for (const QString &key : body.keys())
+        if (!isSecretKey(key))
+            out.set(key, body.value(key));
+    return out;
+}
+
+Json jsonOf(const QJsonObject &object)
+{
+    return Json::parse(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// A stored list read element by element: an unreadable element costs only
+// itself.
+template<class T> std::optional<QList<T>> storedList(KvContainer *box, const QString &key)
+{
+    if (!box || !box->hasData(key))
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(box->read(key));
+        const JsonIn root = doc.root();
+        if (!root.isArray())
+            return std::nullopt;
+        QList<T> out;
+        for (qsizetype i = 0; i < root.size(); ++i) {
+            try {
+                if (root.at(i).isObject())
+                    out.append(T::fromJson(root.at(i)));
+            } catch (const JsonError &e) {
+                qWarning().noquote() << u"A stored entry of \"%1\" cannot be read:"_s.arg(key) << e.what();
+            }
+        }
+        return out;
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The stored \"%1\" cannot be read:"_s.arg(key) << e.what();
+        return std::nullopt;
+    }
+}
+
+template<class T> std::optional<T> storedRecord(KvContainer *box, const QString &key)
+{
+    if (!box || !box->hasData(key))
+        return std::nullopt;
+    try {
+        return readJson<T>(box->read(key));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The stored \"%1\" cannot be read:"_s.arg(key) << e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> storedValue(KvContainer *box, const QString &key)
+{
+    if (!box || !box->hasData(key))
+        return std::nullopt;
+    try {
+        return Json::parse(box->read(key));
+    } catch (const JsonError &) {
+        return std::nullopt;
+    }
+}
+
+template<class T> Json arrayOf(const QList<T> &list)
+{
+    Json array = Json::array();
+    for (const T &item : list)
+        array.append(item.toJson());
+    return array;
+}
+
+// Same id replaces the entry in place, else the record goes last.
+template<class T> void upsert(QList<T> &list, const T &item)
+{
+    for (T &entry : list) {
+        if (entry.id == item.id) {
+            entry = item;
+            return;
+        }
+    }
+    list.append(item);
+}
+
+Account shopAccount(const Shop &shop)
+{
+    Account a;
+    a.type = u"shop"_s;
+    a.typeId = shop.id;
+    a.status = 1;
+    a.shop = shop;
+    return a;
+}
+
+// An account as it may be kept in a container or shown: a guest account
+// without the guest's token.
+Json storableAccount(const Account &account)
+{
+    if (!account.guest || account.guest->token.isEmpty())
+        return account.toJson();
+    Account kept = account;
+    kept.guest->token.clear();
+    return kept.toJson();
+}
+
+Json storableAccounts(const QList<Account> &accounts)
+{
+    Json array = Json::array();
+    for (const Account &a : accounts)
+        array.append(storableAccount(a));
+    return array;
+}
+
+QVariantMap accountMapOf(const Account &account)
+{
+    QVariantMap map = storableAccount(account).toVariantMap();
+    map.insert(u"title"_s, account.getTitle());
+    map.insert(u"photo"_s, account.getPhoto());
+    return map;
+}
+
+PushMessage pushMessageOf(const MessagingMessage &message)
+{
+    PushMessage push;
+    push.data = jsonOf(message.data);
+    if (message.notification)
+        push.notification = PushMessage::Visible { message.notification->title, message.notification->body };
+    return push;
+}
+
+// The query of the user's shop lists: every shop on one page.
+Json shopListQuery()
+{
+    Pagination page;
+    page.perPage = 1000;
+    Json query = page.toJson();
+    query.set(u"me", Json(u"1"_s));
+    return query;
+}
+
+} // namespace
+
+namespace {
+// The order of the session's worker writes. Sign-out raises the generation, so
+// that a write started before it is dropped and a signed-out session is never
+// written back; per key, only the newest write started lands, so an older
+// encoding that finishes late never overwrites a newer value.
+struct WriteOrder
+{
+    quint64 generation = 0;
+    QHash<QString, quint64> latest;
+};
+} // namespace
+
+struct AuthController::State
+{
+    std::optional<ProviderUser> firebaseUser;
+    Token token;
+    User user;
+    Guest guest;
+    Account account;
+    QList<Account> accounts;
+    QString shopSearchText;
+    QString source;
+    QString verificationId;
+    QString telephone;
+    QString promoterCode;
+    QString promoCode;
+    QString username;
+    bool isLogged = false;
+    bool isSendingToken = false;
+    bool authResolved = false;
+    bool lensoraTerms = false;
+    int imageSearchCount = 0;
+    int shopFormPage = 1;
+    bool isSigningIn = false;
+    bool isPhoneSignIn = false;
+    bool isLoadingUser = false;
+    QList<Shop> shops;
+    QList<Follow> follows;
+    QList<Wish> wishes;
+    QList<Will> wills;
+    bool isLoadingShops = false;
+    bool askPhone = false;
+    bool askEmail = false;
+    bool chevronIndicated = false;
+    bool showEngagementTools = false;
+
+    // Write-back watchers, attached by the start hook.
+    bool watchUser = false;
+    bool watchAccount = false;
+    bool watchToken = false;
+    bool watchGuest = false;
+    bool watchWishes = false;
+    bool watchShops = false;
+    bool watchCounters = false;
+    WriteOrder writes;
+    // One subscription per message stream.
+    bool foregroundSubscribed = false;
+    bool openedSubscribed = false;
+    bool stopSoundOnOpen = false;
+    bool started = false;
+};
+
+namespace {
+
+// Encodes on a worker, then writes unless the session was signed out or a
+// newer value of the same key was started meanwhile.
+QCoro::Task<> storeOnWorker(
+    QPointer<AuthController> self, WriteOrder *order, Json value, QString containerName, QString key)
+{
+    const quint64 startedAt = order->generation;
+    const QString slot = containerName + u'/' + key;
+    const quint64 ticket = ++order->latest[slot];
+    auto future = QtConcurrent::run([value = std::move(value)] { return value.dump(); });
+    const QByteArray text = co_await future;
+    if (!self || order->generation != startedAt || order->latest.value(slot) != ticket)
+        co_return;
+    if (KvContainer *box = container(containerName))
+        box->write(key, text);
+}
+
 } // namespace
 
 AuthController::AuthController(QObject *parent)
     : QObject(parent)
+    , d(std::make_unique<State>())
 {
 }
 
@@ -59,31 +315,38 @@ void AuthController::setInstance(AuthController *controller)
     g_instance = controller;
 }
 
+// ---------------------------------------------------------------- restore
+
 void AuthController::onInit()
 {
-    if (CredentialStore *s = secrets()) {
-        try {
-            const QByteArray stored = s->read(kToken);
-            if (!stored.isEmpty()) {
-                m_tokenMap = Json::parse(stored);
-                m_token = accessTokenOf(m_tokenMap);
-            }
-        } catch (const JsonError &) {
-            qWarning().noquote() << QStringLiteral("The stored session cannot be read; it is dropped.");
-            s->remove(kToken);
-        }
-    }
-    if (KvContainer *box = container(); box && box->hasData(QStringLiteral("user"))) {
-        try {
-            m_user = readJson<User>(box->read(QStringLiteral("user")));
-            m_isLogged = true;
-        } catch (const JsonError &) {
-            box->remove(QStringLiteral("user"));
-        }
-    }
-    // The server client reaches the session through these hooks.
-    BaseService::Environment e = BaseService::environment();
+    if (d->started)
+        return;
+    d->started = true;
     QPointer<AuthController> self(this);
+
+    // 1, 2. The provider's identity, and each state it reports from now on.
+    SignInProvider *provider = SignInProvider::instance();
+    if (provider) {
+        d->firebaseUser = provider->currentUser();
+        connect(provider, &SignInProvider::authStateChanged, this, [this](std::optional<ProviderUser> user) {
+            // Handled after the step that made the provider report it
+            // (a sign-out resets the session before its report is seen).
+            QMetaObject::invokeMethod(
+                this,
+                [this, user] {
+                    if (user == d->firebaseUser)
+                        return;
+                    d->firebaseUser = user;
+                    auto task = setUserState(user);
+                    Q_UNUSED(task);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    restore();
+
+    // The server client's side of re-authentication.
+    BaseService::Environment e = BaseService::environment();
     e.tokenCleared = [self] {
         if (self)
             self->tokenCleared();
@@ -94,60 +357,896 @@ void AuthController::onInit()
     };
     e.signOut = [self] {
         if (self)
-            self->logout();
+            self->signOut();
     };
     BaseService::setEnvironment(std::move(e));
-    Q_EMIT sessionChanged();
-}
 
-void AuthController::storeToken(const Json &tokenMap)
-{
-    m_tokenMap = tokenMap;
-    m_token = accessTokenOf(tokenMap);
-    if (CredentialStore *s = secrets()) {
-        if (m_token.isEmpty())
-            s->remove(kToken);
-        else
-            s->write(kToken, tokenMap.dump());
+    // 13. Nobody stored: this device registers as a guest.
+    if (!d->isLogged) {
+        auto token = getToken();
+        auto messaging = setUpMessaging();
+        auto interacted = setupInteractedMessage();
+        Q_UNUSED(token);
+        Q_UNUSED(messaging);
+        Q_UNUSED(interacted);
     }
+
+    // 14. The engagement tools' hint counts as shown from here on.
+    if (KvContainer *box = container()) {
+        box->write(u"chevronIndicated"_s, "true");
+        const std::optional<Json> stored = storedValue(box, u"chevronIndicated"_s);
+        d->chevronIndicated = stored && stored->toBool();
+    }
+
+    // The first state of the provider's stream: the state held now, handled
+    // once the start-up step that registered this controller is over.
+    QTimer::singleShot(0, this, [this] {
+        auto task = setUserState(d->firebaseUser);
+        Q_UNUSED(task);
+    });
+    notifyListeners();
 }
 
-void AuthController::setSession(const User &user, const QString &token)
+void AuthController::restore()
 {
-    Json map = Json::object();
-    map.set(u"id", Json(user.id));
-    map.set(u"access_token", Json(token));
-    map.set(u"firebase_token", Json(QString()));
-    storeToken(map);
-    m_user = user;
-    m_isLogged = true;
-    if (KvContainer *box = container())
-        box->write(QStringLiteral("user"), user.toJson().dump());
-    Q_EMIT sessionChanged();
-}
+    KvContainer *box = container();
+    KvContainer *accountBox = container(kAccount);
+    KvContainer *userBox = container(kUser);
 
-void AuthController::clearSession()
-{
-    m_user = User();
-    storeToken(Json::object());
-    m_isLogged = false;
-    Q_EMIT sessionChanged();
+    // 3. The token lives in the credential store only.
+    if (CredentialStore *s = secrets(); s && s->contains(kSecretToken)) {
+        try {
+            d->token = readJson<Token>(s->read(kSecretToken));
+        } catch (const JsonError &) {
+            qWarning().noquote() << u"The stored session token cannot be read; it is dropped."_s;
+            s->remove(kSecretToken);
+        }
+    }
+    // 4.
+    if (std::optional<User> user = storedRecord<User>(box, u"user"_s)) {
+        d->isLogged = true;
+        d->user = *user;
+    }
+    d->watchUser = true;
+    // 5.
+    if (std::optional<Account> account = storedRecord<Account>(accountBox, kAccount))
+        d->account = *account;
+    d->watchAccount = true;
+    // 6.
+    if (std::optional<Json> count = storedValue(userBox, u"imageSearch"_s); count && count->isInteger())
+        d->imageSearchCount = int(count->toWhole());
+    if (std::optional<Json> terms = storedValue(userBox, u"lensoraTerms"_s); terms && terms->isBool())
+        d->lensoraTerms = terms->toBool();
+    // 7.
+    d->watchToken = true;
+    // 8. The guest's token comes from the credential store.
+    if (std::optional<Guest> guest = storedRecord<Guest>(box, u"guestuser"_s)) {
+        d->guest = *guest;
+        if (CredentialStore *s = secrets())
+            d->guest.token = QString::fromUtf8(s->read(kSecretGuestToken));
+    }
+    d->watchGuest = true;
+    // 9-11.
+    if (auto wishes = storedList<Wish>(userBox, u"wishes"_s))
+        d->wishes = *wishes;
+    d->watchWishes = true;
+    if (auto shops = storedList<Shop>(userBox, u"shops"_s))
+        d->shops = *shops;
+    d->watchShops = true;
+    if (auto accounts = storedList<Account>(accountBox, u"accounts"_s))
+        d->accounts = *accounts;
+    // 12.
+    d->watchCounters = true;
 }
 
 void AuthController::tokenCleared()
 {
-    // The server client removed the stored map already.
-    m_tokenMap = Json::object();
-    m_token.clear();
-    Q_EMIT sessionChanged();
+    // The server client removed the stored map already; the user stays.
+    d->token = Token();
+    notifyListeners();
 }
 
 void AuthController::tokenRenewed(const Json &tokenMap)
 {
-    // The user stays as it was: only the token changes.
-    storeToken(tokenMap);
-    Q_EMIT sessionChanged();
+    // Only the token changes: the user and the stored "user" stay as they were.
+    try {
+        setToken(readJson<Token>(tokenMap));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The renewed token cannot be read:"_s << e.what();
+    }
+    notifyListeners();
 }
+
+// ---------------------------------------------------------------- records
+
+std::optional<ProviderUser> AuthController::firebaseUser() const
+{
+    return d->firebaseUser;
+}
+
+const User &AuthController::user() const
+{
+    return d->user;
+}
+
+void AuthController::setUser(const User &user)
+{
+    d->user = user;
+    if (d->watchUser) {
+        auto task = storeOnWorker(this, &d->writes, user.toJson(), KvStore::defaultName(), u"user"_s);
+        Q_UNUSED(task);
+    }
+}
+
+const Token &AuthController::token() const
+{
+    return d->token;
+}
+
+void AuthController::setToken(const Token &token)
+{
+    d->token = token;
+    if (d->watchToken)
+        writeToken();
+}
+
+void AuthController::writeToken()
+{
+    CredentialStore *s = secrets();
+    if (!s)
+        return;
+    if (d->token == Token())
+        s->remove(kSecretToken);
+    else
+        s->write(kSecretToken, d->token.toJson().dump());
+}
+
+const Guest &AuthController::guest() const
+{
+    return d->guest;
+}
+
+void AuthController::setGuest(const Guest &guest)
+{
+    d->guest = guest;
+    if (d->watchGuest)
+        writeGuest();
+}
+
+void AuthController::writeGuest()
+{
+    // The container keeps the guest without its token.
+    Guest kept = d->guest;
+    kept.token.clear();
+    if (KvContainer *box = container())
+        box->write(u"guestuser"_s, kept.toJson().dump());
+    if (CredentialStore *s = secrets()) {
+        if (d->guest.token.isEmpty())
+            s->remove(kSecretGuestToken);
+        else
+            s->write(kSecretGuestToken, d->guest.token.toUtf8());
+    }
+}
+
+const Account &AuthController::account() const
+{
+    return d->account;
+}
+
+void AuthController::setAccount(const Account &account)
+{
+    d->account = account;
+    if (d->watchAccount) {
+        auto task = storeOnWorker(this, &d->writes, storableAccount(account), kAccount, kAccount);
+        Q_UNUSED(task);
+    }
+}
+
+QCoro::Task<> AuthController::storeAccount()
+{
+    co_await storeOnWorker(this, &d->writes, storableAccount(d->account), kAccount, kAccount);
+}
+
+const QList<Account> &AuthController::accounts() const
+{
+    return d->accounts;
+}
+
+const QList<Shop> &AuthController::shops() const
+{
+    return d->shops;
+}
+
+void AuthController::setShops(const QList<Shop> &shops)
+{
+    d->shops = shops;
+    if (d->watchShops) {
+        auto task = storeOnWorker(this, &d->writes, arrayOf(shops), kUser, u"shops"_s);
+        Q_UNUSED(task);
+    }
+}
+
+const QList<Wish> &AuthController::wishes() const
+{
+    return d->wishes;
+}
+const QList<Follow> &AuthController::follows() const
+{
+    return d->follows;
+}
+const QList<Will> &AuthController::wills() const
+{
+    return d->wills;
+}
+
+void AuthController::addWish(const Wish &wish)
+{
+    upsert(d->wishes, wish);
+    if (d->watchWishes) {
+        auto task = storeOnWorker(this, &d->writes, arrayOf(d->wishes), kUser, u"wishes"_s);
+        Q_UNUSED(task);
+    }
+    notifyListeners();
+}
+
+void AuthController::addFollow(const Follow &follow)
+{
+    upsert(d->follows, follow);
+    notifyListeners();
+}
+
+void AuthController::addWill(const Will &will)
+{
+    upsert(d->wills, will);
+    notifyListeners();
+}
+
+void AuthController::setLogged(bool logged)
+{
+    d->isLogged = logged;
+}
+
+void AuthController::setSession(const User &user, const QString &accessToken)
+{
+    Token token;
+    token.id = user.id;
+    token.accessToken = accessToken;
+    d->isLogged = true;
+    setToken(token);
+    writeToken();
+    setUser(user);
+    if (KvContainer *box = container())
+        box->write(u"user"_s, user.toJson().dump());
+    notifyListeners();
+}
+
+void AuthController::notifyListeners()
+{
+    Q_EMIT changed();
+}
+
+Account AuthController::userAccount(const User &user)
+{
+    Account a;
+    a.type = u"user"_s;
+    a.typeId = user.id;
+    a.status = 1;
+    a.user = user;
+    return a;
+}
+
+// ---------------------------------------------------------------- fields
+
+bool AuthController::isLogged() const
+{
+    return d->isLogged;
+}
+bool AuthController::authResolved() const
+{
+    return d->authResolved;
+}
+bool AuthController::isSigningIn() const
+{
+    return d->isSigningIn;
+}
+bool AuthController::isSendingToken() const
+{
+    return d->isSendingToken;
+}
+bool AuthController::isPhoneSignIn() const
+{
+    return d->isPhoneSignIn;
+}
+bool AuthController::isLoadingUser() const
+{
+    return d->isLoadingUser;
+}
+bool AuthController::isLoadingShops() const
+{
+    return d->isLoadingShops;
+}
+bool AuthController::askPhone() const
+{
+    return d->askPhone;
+}
+bool AuthController::askEmail() const
+{
+    return d->askEmail;
+}
+bool AuthController::chevronIndicated() const
+{
+    return d->chevronIndicated;
+}
+void AuthController::setChevronIndicated(bool value)
+{
+    d->chevronIndicated = value;
+    if (KvContainer *box = container())
+        box->write(u"chevronIndicated"_s, value ? "true" : "false");
+    notifyListeners();
+}
+bool AuthController::showEngagementTools() const
+{
+    return d->showEngagementTools;
+}
+void AuthController::setShowEngagementTools(bool value)
+{
+    d->showEngagementTools = value;
+    notifyListeners();
+}
+bool AuthController::lensoraTerms() const
+{
+    return d->lensoraTerms;
+}
+void AuthController::setLensoraTerms(bool value)
+{
+    d->lensoraTerms = value;
+    if (d->watchCounters)
+        if (KvContainer *box = container(kUser))
+            box->write(u"lensoraTerms"_s, value ? "true" : "false");
+    notifyListeners();
+}
+int AuthController::imageSearchCount() const
+{
+    return d->imageSearchCount;
+}
+void AuthController::setImageSearchCount(int value)
+{
+    d->imageSearchCount = value;
+    if (d->watchCounters)
+        if (KvContainer *box = container(kUser))
+            box->write(u"imageSearch"_s, QByteArray::number(value));
+    notifyListeners();
+}
+int AuthController::shopFormPage() const
+{
+    return d->shopFormPage;
+}
+void AuthController::setShopFormPage(int value)
+{
+    d->shopFormPage = value;
+    notifyListeners();
+}
+QString AuthController::source() const
+{
+    return d->source;
+}
+void AuthController::setSource(const QString &value)
+{
+    d->source = value;
+    notifyListeners();
+}
+QString AuthController::verificationId() const
+{
+    return d->verificationId;
+}
+void AuthController::setVerificationId(const QString &value)
+{
+    d->verificationId = value;
+    notifyListeners();
+}
+QString AuthController::telephone() const
+{
+    return d->telephone;
+}
+QString AuthController::promoterCode() const
+{
+    return d->promoterCode;
+}
+void AuthController::setPromoterCode(const QString &value)
+{
+    d->promoterCode = value;
+    notifyListeners();
+}
+QString AuthController::promoCode() const
+{
+    return d->promoCode;
+}
+void AuthController::setPromoCode(const QString &value)
+{
+    d->promoCode = value;
+    notifyListeners();
+}
+QString AuthController::username() const
+{
+    return d->username;
+}
+void AuthController::setUsername(const QString &value)
+{
+    d->username = value;
+    notifyListeners();
+}
+QString AuthController::shopSearchText() const
+{
+    return d->shopSearchText;
+}
+void AuthController::setShopSearchText(const QString &value)
+{
+    d->shopSearchText = value;
+    notifyListeners();
+}
+qint64 AuthController::userId() const
+{
+    return d->user.id;
+}
+
+QVariantMap AuthController::userMap() const
+{
+    return d->user.toJson().toVariantMap();
+}
+
+QVariantMap AuthController::guestMap() const
+{
+    // Views never see the guest's token.
+    Guest shown = d->guest;
+    shown.token.clear();
+    return shown.toJson().toVariantMap();
+}
+
+QVariantMap AuthController::accountMap() const
+{
+    return accountMapOf(d->account);
+}
+
+QVariantList AuthController::accountList() const
+{
+    QVariantList list;
+    for (const Account &a : d->accounts)
+        list.append(accountMapOf(a));
+    return list;
+}
+
+QVariantList AuthController::shopList() const
+{
+    QVariantList list;
+    for (const Shop &shop : d->shops)
+        list.append(shop.toJson().toVariantMap());
+    return list;
+}
+
+void AuthController::setUserField(const QString &key, const QVariant &value)
+{
+    Json form = d->user.toJson();
+    const Json field = Json::fromVariant(value);
+    form.set(key, field);
+    try {
+        setUser(readJson<User>(form));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The profile field \"%1\" cannot be set:"_s.arg(key) << e.what();
+        return;
+    }
+    notifyListeners();
+}
+
+// ---------------------------------------------------------------- provider states
+
+QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
+{
+    QPointer<AuthController> self(this);
+    if (!user) {
+        if (!d->token.accessToken.isEmpty()) {
+            // A password sign-in holds a server token and no provider identity.
+            d->isLogged = true;
+        } else {
+            d->isLogged = false;
+            if (KvContainer *box = container()) {
+                box->remove(u"token"_s);
+                box->remove(u"user"_s);
+            }
+        }
+        firebaseSetup();
+    } else {
+        d->isLogged = true;
+        // The identity token is asked for without waiting for it here.
+        auto refresh = [](QPointer<AuthController> self) -> QCoro::Task<> {
+            SignInProvider *provider = SignInProvider::instance();
+            std::optional<QString> identity;
+            if (provider)
+                identity = co_await provider->idToken();
+            if (!self)
+                co_return;
+            Token token = self->d->token;
+            token.firebaseToken = identity.value_or(QString());
+            self->setToken(token);
+            KvContainer *box = container();
+            if (box && box->hasData(u"user"_s) && !self->d->token.accessToken.isEmpty()) {
+                auto load = [](QPointer<AuthController> self) -> QCoro::Task<> {
+                    co_await self->loadUser();
+                    qInfo().noquote() << u"The signed-in user is loaded"_s;
+                };
+                auto loading = load(self);
+                Q_UNUSED(loading);
+                self->firebaseSetup();
+            } else {
+                auto exchange = self->sendTokenToServer();
+                Q_UNUSED(exchange);
+            }
+        };
+        auto refreshing = refresh(self);
+        Q_UNUSED(refreshing);
+        if (Analytics *analytics = Analytics::instance())
+            co_await analytics->setUserId(user->uid);
+        if (!self)
+            co_return;
+    }
+    d->authResolved = true;
+    notifyListeners();
+}
+
+void AuthController::firebaseSetup()
+{
+    // The notification handler is registered by start-up before this
+    // controller; the navigation controller follows `changed` through the
+    // connection start-up makes.
+    auto token = getToken();
+    auto messaging = setUpMessaging();
+    auto interacted = setupInteractedMessage();
+    Q_UNUSED(token);
+    Q_UNUSED(messaging);
+    Q_UNUSED(interacted);
+}
+
+// ---------------------------------------------------------------- server loads
+
+QCoro::Task<> AuthController::loadUser()
+{
+    QPointer<AuthController> self(this);
+    d->isLoadingUser = true;
+    notifyListeners();
+    auto request = ApiProvider::instance()->call("UserProvider", "getMe");
+    const ApiReply reply = co_await request;
+    if (!self)
+        co_return;
+    d->isLoadingUser = false;
+    notifyListeners();
+    if (!reply.ok() || !reply.body.isObject())
+        co_return;
+    try {
+        auto decoding = BaseService::decodeJsonInIsolate<User>(withoutSecrets(reply.body));
+        const User user = co_await decoding;
+        if (!self)
+            co_return;
+        if (user.id > 0) {
+            setUser(user);
+            notifyListeners();
+        }
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The profile cannot be read:"_s << e.what();
+    }
+    const Json shops = reply.body.value(u"shops");
+    if (shops.isArray()) {
+        try {
+            auto decoding = BaseService::decodeListInIsolate<Shop>(shops);
+            const QList<Shop> list = co_await decoding;
+            if (!self)
+                co_return;
+            setShops(list);
+            notifyListeners();
+        } catch (const JsonError &e) {
+            qWarning().noquote() << u"The profile's shops cannot be read:"_s << e.what();
+        }
+    }
+    if (!self)
+        co_return;
+    co_await createAccounts();
+}
+
+namespace {
+
+QCoro::Task<> loadShops(QPointer<AuthController> self, QString path)
+{
+    auto request = ApiProvider::instance()->call("ShopProvider", "getShops", {}, shopListQuery(), {}, path);
+    const ApiReply reply = co_await request;
+    if (!self || !reply.ok())
+        co_return;
+    const Json data = reply.body.value(u"data");
+    if (!data.isArray())
+        co_return;
+    try {
+        auto decoding = BaseService::decodeListInIsolate<Shop>(data);
+        const QList<Shop> shops = co_await decoding;
+        if (!self)
+            co_return;
+        self->setShops(shops);
+        self->notifyListeners();
+        auto accounts = self->createAccounts();
+        Q_UNUSED(accounts);
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The shop list cannot be read:"_s << e.what();
+    }
+}
+
+} // namespace
+
+void AuthController::loadUserData()
+{
+    auto task = loadShops(this, QString());
+    Q_UNUSED(task);
+}
+
+void AuthController::getShopsFromServer()
+{
+    auto task = loadShops(this, u"/v1/my/shops"_s);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> AuthController::createAccounts()
+{
+    QPointer<AuthController> self(this);
+    const Account mine = userAccount(d->user);
+    bool replaced = false;
+    for (Account &a : d->accounts) {
+        if (a.type == u"user" && a.typeId == mine.typeId) {
+            a = mine;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        d->accounts.append(mine);
+    for (const Shop &shop : std::as_const(d->shops)) {
+        const bool listed = std::any_of(d->accounts.cbegin(), d->accounts.cend(),
+            [&](const Account &a) { return a.type == u"shop" && a.typeId == shop.id; });
+        if (!listed)
+            d->accounts.append(shopAccount(shop));
+        if (d->account.type == u"shop" && d->account.typeId == shop.id)
+            setAccount(shopAccount(shop));
+    }
+    if (d->account.type == u"user")
+        setAccount(userAccount(d->user));
+    notifyListeners();
+    co_await storeOnWorker(self, &d->writes, storableAccounts(d->accounts), kAccount, u"accounts"_s);
+}
+
+QList<Shop> AuthController::getMyShops() const
+{
+    const QString term = d->shopSearchText.toLower();
+    QList<Shop> out;
+    for (const Shop &shop : d->shops)
+        if (shop.title.toLower().contains(term))
+            out.append(shop);
+    return out;
+}
+
+QVariantList AuthController::myShops() const
+{
+    QVariantList list;
+    for (const Shop &shop : getMyShops())
+        list.append(shop.toJson().toVariantMap());
+    return list;
+}
+
+void AuthController::addShop(const Shop &shop)
+{
+    QList<Shop> shops = d->shops;
+    upsert(shops, shop);
+    setShops(shops);
+    notifyListeners();
+}
+
+// ---------------------------------------------------------------- token exchange
+
+QCoro::Task<bool> AuthController::sendTokenToServer()
+{
+    QPointer<AuthController> self(this);
+    d->isSigningIn = true;
+    std::optional<QString> identity;
+    if (SignInProvider *provider = SignInProvider::instance(); provider && d->firebaseUser)
+        identity = co_await provider->idToken();
+    if (!self)
+        co_return false;
+    if (!identity || identity->isEmpty()) {
+        co_await logout();
+        co_return false;
+    }
+    // One exchange at a time.
+    if (d->isSendingToken)
+        co_return false;
+
+    KvContainer *box = container();
+    const std::optional<Json> phone = storedValue(box, u"telephone"_s);
+    d->telephone = phone && phone->isString() ? phone->toText() : QString();
+    const std::optional<Json> referrer = storedValue(box, u"referrer"_s);
+    Json body = Json::object();
+    body.set(u"Firebasetoken", Json(*identity));
+    body.set(u"phone", Json(d->telephone));
+    body.set(u"referrer", referrer ? *referrer : Json());
+
+    LoaderHandle loader = MessageService::instance()->showLoader(false);
+    d->isSendingToken = true;
+    notifyListeners();
+    auto request = ApiProvider::instance()->call("UserProvider", "login", {}, std::move(body));
+    const ApiReply reply = co_await request;
+    loader.close();
+    if (!self)
+        co_return false;
+    d->isSendingToken = false;
+
+    if (!reply.ok()) {
+        QString message;
+        if (const std::optional<QString> server = reply.serverMessage())
+            message = *server;
+        else if (!reply.bytes.isEmpty() && !reply.isJson)
+            message = reply.bodyText();
+        else
+            message = tr_("Error");
+        MessageService::instance()->showError(message);
+        notifyListeners();
+        co_return false;
+    }
+    Token token;
+    User user;
+    try {
+        token = readJson<Token>(reply.body);
+        user = readJson<User>(withoutSecrets(reply.body));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The sign-in reply cannot be read:"_s << e.what();
+        MessageService::instance()->showError(tr_("Error"));
+        notifyListeners();
+        co_return false;
+    }
+
+    const bool phoneSignIn = d->isPhoneSignIn;
+    if (phoneSignIn)
+        Navigation::back(); // the verification page
+    notifyListeners();
+    d->isSigningIn = false;
+    firebaseSetup();
+    d->isLogged = true;
+    setToken(token);
+    writeToken();
+    setUser(user);
+    if (box)
+        box->write(u"user"_s, user.toJson().dump());
+    const Json shops = reply.body.value(u"shops");
+    if (shops.isArray()) {
+        QList<Shop> list;
+        for (qsizetype i = 0; i < shops.size(); ++i) {
+            try {
+                list.append(readJson<Shop>(shops.at(i)));
+            } catch (const JsonError &e) {
+                qWarning().noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
+            }
+        }
+        setShops(list);
+    }
+    notifyListeners();
+    if (d->account.typeId == 0 && d->account.type.isEmpty())
+        setAccount(userAccount(d->user));
+    auto accounts = createAccounts();
+    Q_UNUSED(accounts);
+    co_await afterExchange(phoneSignIn);
+    co_return true;
+}
+
+QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
+{
+    QPointer<AuthController> self(this);
+    if (phoneSignIn) {
+        if (Analytics *analytics = Analytics::instance()) {
+            // Named first: g++ 12 cannot keep literals alive across this await.
+            QVariantMap parameters;
+            parameters.insert(QStringLiteral("method"), QStringLiteral("phone"));
+            auto logged = analytics->logEvent(QStringLiteral("login"), std::move(parameters));
+            co_await logged;
+        }
+        if (!self)
+            co_return;
+        d->isPhoneSignIn = false;
+    }
+    Navigation::offAll(u"/"_s);
+    notifyListeners();
+
+    if (d->source == u"create-shop") {
+        if (ShopController *shops = ShopController::instance())
+            shops->notifyListeners();
+        Navigation::to(u"/create-shop?page="_s + QString::number(d->shopFormPage));
+        co_return;
+    }
+    if (d->user.name != d->user.phone)
+        co_return;
+    // Someone who signed up with nothing but a phone number completes the
+    // profile first.
+    d->askPhone = d->user.phone.isEmpty();
+    d->askEmail = d->user.email.isEmpty();
+    notifyListeners();
+    Navigation::to(u"/profileforminfo"_s);
+    const bool finished = co_await qCoro(this, &AuthController::profileFormDone);
+    if (!self || !finished || d->user.id <= 0)
+        co_return;
+    auto post = ApiProvider::instance()->call("UserProvider", "postUser", {}, d->user.toJson());
+    co_await post;
+    if (!self)
+        co_return;
+    Q_EMIT dialogRequested(u"referrer"_s);
+}
+
+void AuthController::profileFormClosed(bool finished)
+{
+    Q_EMIT profileFormDone(finished);
+}
+
+// ---------------------------------------------------------------- provider sign-in
+
+void AuthController::verifyCode(const QString &code)
+{
+    auto run = [](QPointer<AuthController> self, QString code) -> QCoro::Task<> {
+        self->d->isPhoneSignIn = true;
+        self->notifyListeners();
+        LoaderHandle loader = MessageService::instance()->showLoader(true);
+        // The sign-in that follows goes through the token exchange.
+        if (KvContainer *box = container()) {
+            box->remove(u"token"_s);
+            box->remove(u"user"_s);
+        }
+        if (CredentialStore *s = secrets())
+            s->remove(kSecretToken);
+        SignInProvider *provider = SignInProvider::instance();
+        bool ok = false;
+        if (provider)
+            ok = co_await provider->signInWithPhoneCode(self->d->verificationId, code);
+        loader.close();
+        Analytics *analytics = Analytics::instance();
+        if (ok) {
+            if (analytics)
+                co_await analytics->logEvent(u"login_code_verified"_s);
+            co_return;
+        }
+        if (analytics)
+            co_await analytics->logEvent(u"login_code_verification_failed"_s);
+        if (self)
+            Navigation::back(); // the verification page, which shows the failure
+    };
+    auto task = run(this, code);
+    Q_UNUSED(task);
+}
+
+void AuthController::signInWithGoogle()
+{
+    auto run = []() -> QCoro::Task<> {
+        LoaderHandle loader = MessageService::instance()->showLoader(true);
+        std::optional<AccountCredential> account;
+        if (AccountPicker *picker = AccountPicker::instance())
+            account = co_await picker->pick();
+        bool ok = false;
+        auto *provider = qobject_cast<CredentialSignInProvider *>(SignInProvider::instance());
+        if (account && provider)
+            ok = co_await provider->signInWithAccountCredential(account->accessToken, account->idToken);
+        loader.close();
+        if (Analytics *analytics = Analytics::instance())
+            co_await analytics->logEvent(ok ? u"login_code_verified"_s : u"login_code_verification_failed"_s);
+    };
+    auto task = run();
+    Q_UNUSED(task);
+}
+
+void AuthController::signInWithFacebook()
+{
+    // No such sign-in is offered: the loader waits for a tap outside it.
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    Q_UNUSED(loader);
+}
+
+// ---------------------------------------------------------------- password sign-in
 
 QCoro::Task<bool> AuthController::connectWithPassword(
     QString email, QString password, std::optional<qint64> shop)
@@ -158,48 +1257,43 @@ QCoro::Task<bool> AuthController::connectWithPassword(
     body.set(u"password", Json(password));
     if (shop)
         body.set(u"shop", Json(*shop));
-    m_isSigningIn = true;
-    Q_EMIT signingInChanged();
+    d->isSigningIn = true;
+    notifyListeners();
     LoaderHandle loader = MessageService::instance()->showLoader(true);
-    auto provider = ApiProvider::instance();
-    auto task = provider->call("UserProvider", "connect", {}, std::move(body));
-    const ApiReply reply = co_await task;
+    auto request = ApiProvider::instance()->call("UserProvider", "connect", {}, std::move(body));
+    const ApiReply reply = co_await request;
     loader.close();
     if (!self)
         co_return false;
-    m_isSigningIn = false;
-    Q_EMIT signingInChanged();
+    d->isSigningIn = false;
+    notifyListeners();
     if (!reply.ok() || !reply.body.isObject()) {
-        MessageService::instance()->showError(reply.errorMessage(QStringLiteral("Error")));
+        MessageService::instance()->showError(reply.errorMessage(u"Error"_s));
         co_return false;
     }
-    Json tokenMap = Json::object();
-    tokenMap.set(u"id", reply.body.value(u"id"));
-    tokenMap.set(u"access_token", reply.body.value(u"access_token"));
-    tokenMap.set(u"firebase_token", reply.body.value(u"firebase_token"));
-    // The user record is kept in a container: it must not carry the tokens.
-    Json userMap = Json::object();
-    for (const QString &key : reply.body.keys())
-        if (key != u"access_token" && key != u"firebase_token" && key != u"token" && key != u"refresh_token")
-            userMap.set(key, reply.body.value(key));
+    Token token;
+    User user;
+    QList<Shop> shops;
     try {
-        m_user = readJson<User>(userMap);
-    } catch (const JsonError &error) {
-        qWarning().noquote() << QStringLiteral("The signed-in user cannot be read:") << error.what();
+        token = readJson<Token>(reply.body);
+        user = readJson<User>(withoutSecrets(reply.body));
+        const Json list = reply.body.value(u"shops");
+        for (qsizetype i = 0; list.isArray() && i < list.size(); ++i)
+            shops.append(readJson<Shop>(list.at(i)));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The signed-in user cannot be read:"_s << e.what();
         MessageService::instance()->showError(tr_("Error"));
         co_return false;
     }
-    storeToken(tokenMap);
-    m_isLogged = true;
-    const Json shops = reply.body.value(u"shops");
-    if (shops.isArray()) {
-        m_shops.clear();
-        for (qsizetype i = 0; i < shops.size(); ++i)
-            m_shops.append(shops.at(i));
-    }
+    d->isLogged = true;
+    setToken(token);
+    writeToken();
+    setUser(user);
+    if (reply.body.value(u"shops").isArray())
+        setShops(shops);
     if (KvContainer *box = container())
-        box->write(QStringLiteral("user"), m_user.toJson().dump());
-    Q_EMIT sessionChanged();
+        box->write(u"user"_s, user.toJson().dump());
+    notifyListeners();
     co_return true;
 }
 
@@ -212,67 +1306,193 @@ void AuthController::signInWithPassword(const QString &email, const QString &pas
             co_return;
         QVariantList shops;
         if (ok) {
-            for (const Json &shop : self->shops()) {
-                const Json image = shop.value(u"image");
+            for (const Shop &shop : self->shops())
                 shops.append(QVariantMap {
-                    { QStringLiteral("id"), shop.value(u"id").isNull() ? 0 : shop.value(u"id").toWhole() },
-                    { QStringLiteral("title"),
-                        shop.value(u"title").isString() ? shop.value(u"title").toText() : QString() },
-                    { QStringLiteral("image"), image.isString() ? image.toText() : QString() },
-                });
-            }
+                    { u"id"_s, shop.id }, { u"title"_s, shop.title }, { u"image"_s, shop.image } });
         }
         Q_EMIT self->passwordSignInFinished(ok, shops);
     };
-    auto task = run(QPointer<AuthController>(this), email, password);
+    auto task = run(this, email, password);
     Q_UNUSED(task);
 }
 
-void AuthController::logout()
-{
-    auto task = signOut();
-    Q_UNUSED(task);
-}
+// ---------------------------------------------------------------- sign-out
 
-QCoro::Task<bool> AuthController::signOut()
+QCoro::Task<bool> AuthController::logout()
 {
     QPointer<AuthController> self(this);
-    if (SignInProvider *provider = SignInProvider::instance()) {
-        auto task = provider->signOut();
-        co_await task;
-    }
+    if (SignInProvider *provider = SignInProvider::instance())
+        co_await provider->signOut();
     if (!self)
         co_return false;
-    m_user = User();
-    storeToken(Json::object());
-    m_isLogged = false;
-    m_shops.clear();
-    // Everything the session set goes, the lists made in this run and the
-    // guest identity included, so the next person starts clean.
-    m_wishes.clear();
-    m_follows.clear();
-    m_wills.clear();
-    if (CredentialStore *s = secrets()) {
-        s->remove(kToken);
-        s->remove(kGuestToken);
+    // Writes still on their way belong to the session that ends here.
+    ++d->writes.generation;
+    d->token = Token();
+    d->user = User();
+    d->telephone.clear();
+    d->account = Account();
+    d->accounts.clear();
+    setShops({});
+    d->isLogged = false;
+    // Everything else the session set goes too, so the next person starts
+    // clean: the lists made in this run and the guest identity.
+    d->wishes.clear();
+    if (d->watchWishes) {
+        auto task = storeOnWorker(this, &d->writes, Json::array(), kUser, u"wishes"_s);
+        Q_UNUSED(task);
     }
-    if (KvContainer *box = container()) {
-        for (const QString &key :
-            { QStringLiteral("user"), QStringLiteral("guest"), QStringLiteral("guestuser") })
+    d->follows.clear();
+    d->wills.clear();
+    d->guest = Guest();
+    notifyListeners();
+
+    if (NotificationController *notifications = NotificationController::instance())
+        notifications->clear();
+
+    if (KvContainer *box = container())
+        for (const QString &key : { u"token"_s, u"user"_s, u"guest"_s, u"guestuser"_s })
             box->remove(key);
-    }
     const QList<std::pair<QString, QStringList>> stored {
-        { QStringLiteral("chats"), { QStringLiteral("chats"), QStringLiteral("messages") } },
-        { QStringLiteral("notifications"), { QStringLiteral("notifications") } },
-        { QStringLiteral("groups"), { QStringLiteral("groups") } },
-        { QStringLiteral("account"), { QStringLiteral("account"), QStringLiteral("accounts") } },
-        { QStringLiteral("user"), { QStringLiteral("shops"), QStringLiteral("wishes") } },
+        { u"chats"_s, { u"chats"_s, u"messages"_s } },
+        { u"notifications"_s, { u"notifications"_s } },
+        { u"groups"_s, { u"groups"_s } },
+        { kAccount, { kAccount, u"accounts"_s } },
     };
     for (const auto &[name, keys] : stored)
         if (KvContainer *box = container(name))
             for (const QString &key : keys)
                 box->remove(key);
-    Q_EMIT sessionChanged();
+    if (CredentialStore *s = secrets()) {
+        s->remove(kSecretToken);
+        s->remove(kSecretGuestToken);
+    }
+    notifyListeners();
     Q_EMIT signedOut();
+    Navigation::offAll(u"/"_s);
     co_return true;
+}
+
+void AuthController::signOut()
+{
+    auto task = logout();
+    Q_UNUSED(task);
+}
+
+// ---------------------------------------------------------------- messaging
+
+QCoro::Task<> AuthController::getToken()
+{
+    QPointer<AuthController> self(this);
+    MessagingToken answer { .failed = true, .token = std::nullopt };
+    if (Messaging *messaging = Messaging::instance())
+        answer = co_await messaging->requestToken();
+    if (!self)
+        co_return;
+    AuthController *target = instance() ? instance() : this;
+    if (answer.failed) {
+        co_await target->sendMessagingTokenToServer(u"no_token"_s);
+        co_return;
+    }
+    co_await target->sendMessagingTokenToServer(answer.token.value_or(u"null"_s));
+    if (!self)
+        co_return;
+    co_await setupMessagesListener();
+}
+
+QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
+{
+    Json body = Json::object();
+    body.set(u"token", Json(token));
+    if (KvContainer *box = container())
+        box->write(u"fcm_token"_s, Json(token).dump());
+    // The reply is handled when it comes; the caller does not wait for it.
+    auto registration = [](QPointer<AuthController> self, bool logged, Json body) -> QCoro::Task<> {
+        auto request = ApiProvider::instance()->call(
+            "UserProvider", logged ? "deviceToken" : "deviceNoAuthToken", {}, std::move(body));
+        const ApiReply reply = co_await request;
+        // A refusal changes nothing, whatever its body holds.
+        if (!self || !reply.ok() || !reply.body.isObject() || reply.body.value(u"id").isNull())
+            co_return;
+        if (KvContainer *box = container())
+            box->write(u"guest"_s, Json(reply.body.value(u"id").textForm()).dump());
+        try {
+            self->setGuest(readJson<Guest>(reply.body));
+            self->notifyListeners();
+        } catch (const JsonError &e) {
+            qWarning().noquote() << u"The guest record cannot be read:"_s << e.what();
+        }
+    };
+    auto task = registration(this, d->isLogged, std::move(body));
+    Q_UNUSED(task);
+    co_return;
+}
+
+QCoro::Task<> AuthController::setUpMessaging()
+{
+    Messaging *messaging = Messaging::instance();
+    if (!messaging)
+        co_return;
+    QPointer<Messaging> guard(messaging);
+    co_await messaging->requestPermission();
+    if (guard)
+        co_await guard->setForegroundPresentationOptions();
+}
+
+void AuthController::applyMessage(const PushMessage &message, bool opened, bool stopSound)
+{
+    NotificationController *notifications = NotificationController::instance();
+    if (!notifications)
+        return;
+    if (!opened) {
+        auto task = notifications->handleMessage(message);
+        Q_UNUSED(task);
+        return;
+    }
+    if (stopSound)
+        notifications->stopNewOrderSound();
+    auto task = notifications->handleReceivedAction(message);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> AuthController::setupInteractedMessage()
+{
+    QPointer<AuthController> self(this);
+    Messaging *messaging = Messaging::instance();
+    if (!messaging)
+        co_return;
+    QPointer<Messaging> guard(messaging);
+    const std::optional<MessagingMessage> first = co_await messaging->initialMessage();
+    if (!self || !guard)
+        co_return;
+    if (first)
+        applyMessage(pushMessageOf(*first), true, false);
+    // One subscription for opened messages, however often this runs: a
+    // message opened once opens its route once.
+    if (!d->openedSubscribed) {
+        d->openedSubscribed = true;
+        connect(guard, &Messaging::messageOpened, this, [this](const MessagingMessage &message) {
+            applyMessage(pushMessageOf(message), true, d->stopSoundOnOpen);
+        });
+    }
+}
+
+QCoro::Task<> AuthController::setupMessagesListener()
+{
+    Messaging *messaging = Messaging::instance();
+    if (!messaging)
+        co_return;
+    if (!d->foregroundSubscribed) {
+        d->foregroundSubscribed = true;
+        connect(messaging, &Messaging::messageReceived, this,
+            [this](const MessagingMessage &message) { applyMessage(pushMessageOf(message), false, false); });
+    }
+    // Opened messages now also stop the new-order sound first.
+    d->stopSoundOnOpen = true;
+    if (!d->openedSubscribed) {
+        d->openedSubscribed = true;
+        connect(messaging, &Messaging::messageOpened, this, [this](const MessagingMessage &message) {
+            applyMessage(pushMessageOf(message), true, d->stopSoundOnOpen);
+        });
+    }
+    co_return;
 }

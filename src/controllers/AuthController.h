@@ -1,28 +1,73 @@
 #pragma once
 
-#include "core/json/Json.h"
-#include "models/support/User.h"
+#include "models/User.h"
+#include "platform/cloud/SignInProvider.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
+#include <memory>
 #include <optional>
+#include <variant>
 
-// The session: who is signed in, the server's access token, the guest
-// identity of this device and the signed-in user's shops.
+class Json;
+struct Account;
+struct Follow;
+struct Guest;
+struct Shop;
+struct Token;
+struct Will;
+struct Wish;
+struct PushMessage;
+
+// The session of the person using the program: the sign-in provider's
+// identity, the server's access token, the signed-in user, this device's
+// guest identity, the account acted as and the accounts to switch between,
+// the user's shops and the wishes, follows and wills made.
 //
-// The token map ("id", "access_token", "firebase_token") and the guest's
-// token live in the credential store only, never in a container file; the
-// user record and the guest id are kept in the default container. The token
-// is never shown and never printed.
+// The session is mirrored into key-value containers so that the next start
+// shows it before the server answers. Secrets are the exception: the access
+// token, the guest's token and the sign-in provider's tokens live only in the
+// credential store ("token", "guest_token"), never in a container file and
+// never on the console. The default container's "token" key is therefore
+// never written; it is only removed where the session is cleared.
+//
+// One change signal, changed(), stands for every field.
 class AuthController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isLogged READ isLogged NOTIFY sessionChanged)
-    Q_PROPERTY(qint64 userId READ userId NOTIFY sessionChanged)
-    Q_PROPERTY(bool isSigningIn READ isSigningIn NOTIFY signingInChanged)
+    Q_PROPERTY(bool isLogged READ isLogged NOTIFY changed)
+    Q_PROPERTY(bool authResolved READ authResolved NOTIFY changed)
+    Q_PROPERTY(bool isSigningIn READ isSigningIn NOTIFY changed)
+    Q_PROPERTY(bool isSendingToken READ isSendingToken NOTIFY changed)
+    Q_PROPERTY(bool isPhoneSignIn READ isPhoneSignIn NOTIFY changed)
+    Q_PROPERTY(bool isLoadingUser READ isLoadingUser NOTIFY changed)
+    Q_PROPERTY(bool isLoadingShops READ isLoadingShops NOTIFY changed)
+    Q_PROPERTY(bool askPhone READ askPhone NOTIFY changed)
+    Q_PROPERTY(bool askEmail READ askEmail NOTIFY changed)
+    Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY changed)
+    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY changed)
+    Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY changed)
+    Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY changed)
+    Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY changed)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY changed)
+    Q_PROPERTY(QString verificationId READ verificationId WRITE setVerificationId NOTIFY changed)
+    Q_PROPERTY(QString telephone READ telephone NOTIFY changed)
+    Q_PROPERTY(QString promoterCode READ promoterCode WRITE setPromoterCode NOTIFY changed)
+    Q_PROPERTY(QString promoCode READ promoCode WRITE setPromoCode NOTIFY changed)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
+    Q_PROPERTY(QString shopSearchText READ shopSearchText WRITE setShopSearchText NOTIFY changed)
+    Q_PROPERTY(qint64 userId READ userId NOTIFY changed)
+    Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
+    Q_PROPERTY(QVariantMap guest READ guestMap NOTIFY changed)
+    Q_PROPERTY(QVariantMap account READ accountMap NOTIFY changed)
+    Q_PROPERTY(QVariantList accounts READ accountList NOTIFY changed)
+    Q_PROPERTY(QVariantList shops READ shopList NOTIFY changed)
 
 public:
     explicit AuthController(QObject *parent = nullptr);
@@ -32,58 +77,160 @@ public:
     static void setInstance(AuthController *controller);
 
     // Start hook, run once when the controller is registered: restores the
-    // stored session and takes the server client's re-authentication hooks.
+    // stored session, attaches the write-back watchers, follows the sign-in
+    // provider and takes the server client's re-authentication hooks.
     void onInit();
 
-    bool isLogged() const { return m_isLogged; }
-    qint64 userId() const { return m_user.id; }
-    const User &user() const { return m_user; }
-    // The server's access token. Never shown, never printed.
-    QString token() const { return m_token; }
-    bool isSigningIn() const { return m_isSigningIn; }
-    const QList<Json> &shops() const { return m_shops; }
-    const QList<Json> &wishes() const { return m_wishes; }
-    const QList<Json> &follows() const { return m_follows; }
-    const QList<Json> &wills() const { return m_wills; }
+    // Session records.
+    std::optional<ProviderUser> firebaseUser() const;
+    const User &user() const;
+    void setUser(const User &user);
+    const Token &token() const;
+    void setToken(const Token &token);
+    const Guest &guest() const;
+    void setGuest(const Guest &guest);
+    const Account &account() const;
+    void setAccount(const Account &account);
+    // Writes the current account to "account"/"account" now.
+    QCoro::Task<> storeAccount();
+    const QList<Account> &accounts() const;
+    const QList<Shop> &shops() const;
+    void setShops(const QList<Shop> &shops);
+    const QList<Wish> &wishes() const;
+    const QList<Follow> &follows() const;
+    const QList<Will> &wills() const;
+    void setLogged(bool logged);
+    // A signed-in session in one step: the user and the server's access
+    // token (kept in the credential store), then the listeners notified.
+    void setSession(const User &user, const QString &accessToken);
+    void notifyListeners();
+    // The account of the user: id 0, type "user", type_id the user's id,
+    // status 1.
+    static Account userAccount(const User &user);
 
-    // Sets the session and stores it (the token map in the credential store).
-    void setSession(const User &user, const QString &token);
-    void clearSession();
+    // Plain fields.
+    bool isLogged() const;
+    bool authResolved() const;
+    bool isSigningIn() const;
+    bool isSendingToken() const;
+    bool isPhoneSignIn() const;
+    bool isLoadingUser() const;
+    bool isLoadingShops() const;
+    bool askPhone() const;
+    bool askEmail() const;
+    bool chevronIndicated() const;
+    void setChevronIndicated(bool value);
+    bool showEngagementTools() const;
+    void setShowEngagementTools(bool value);
+    bool lensoraTerms() const;
+    void setLensoraTerms(bool value);
+    int imageSearchCount() const;
+    void setImageSearchCount(int value);
+    int shopFormPage() const;
+    void setShopFormPage(int value);
+    QString source() const;
+    void setSource(const QString &value);
+    QString verificationId() const;
+    void setVerificationId(const QString &value);
+    QString telephone() const;
+    QString promoterCode() const;
+    void setPromoterCode(const QString &value);
+    QString promoCode() const;
+    void setPromoCode(const QString &value);
+    QString username() const;
+    void setUsername(const QString &value);
+    QString shopSearchText() const;
+    void setShopSearchText(const QString &value);
+    qint64 userId() const;
+
+    // What the views read.
+    QVariantMap userMap() const;
+    QVariantMap guestMap() const;
+    QVariantMap accountMap() const;
+    QVariantList accountList() const;
+    QVariantList shopList() const;
+
+    // Each sign-in state the provider reports.
+    QCoro::Task<> setUserState(std::optional<ProviderUser> user);
+    // Profile, shops and accounts.
+    QCoro::Task<> loadUser();
+    void loadUserData();
+    void getShopsFromServer();
+    QCoro::Task<> createAccounts();
+    QList<Shop> getMyShops() const;
+    Q_INVOKABLE QVariantList myShops() const;
+    void addShop(const Shop &shop);
+
+    // Sign-in, token exchange and sign-out.
+    QCoro::Task<bool> sendTokenToServer();
+    Q_INVOKABLE void verifyCode(const QString &code);
+    Q_INVOKABLE void signInWithGoogle();
+    Q_INVOKABLE void signInWithFacebook();
+    QCoro::Task<bool> logout();
+    // The views' sign-out: starts logout().
+    Q_INVOKABLE void signOut();
+    // The profile wizard's answer to the token exchange.
+    Q_INVOKABLE void profileFormClosed(bool finished);
 
     // Password sign-in through POST "/connect"; `shop` for a shop's staff.
     // True when the server accepted it; a refusal shows its message.
     QCoro::Task<bool> connectWithPassword(
         QString email, QString password, std::optional<qint64> shop = std::nullopt);
-
     // The login screen's sign-in: connectWithPassword, then
     // passwordSignInFinished with the shops of the reply (id, title, image).
     Q_INVOKABLE void signInWithPassword(const QString &email, const QString &password);
 
-    // Signs out: the provider, every session value and its stored keys.
-    Q_INVOKABLE void logout();
-    QCoro::Task<bool> signOut();
+    // Messaging token and push messages.
+    QCoro::Task<> getToken();
+    QCoro::Task<> setUpMessaging();
+    QCoro::Task<> setupInteractedMessage();
+    QCoro::Task<> setupMessagesListener();
+    QCoro::Task<> sendMessagingTokenToServer(QString token);
+    void firebaseSetup();
 
-    // Called by the server client around a re-authentication.
-    void tokenCleared();
-    void tokenRenewed(const Json &tokenMap);
+    // Session actions (AuthActions.cpp).
+    QCoro::Task<std::optional<std::variant<Wish, bool>>> addToWishList(QString collection,
+        QString description, std::optional<qint64> objectId, QString status, QString type,
+        qint64 ownableId = 0, QString ownableType = {}, qint64 variantId = 0);
+    void addWish(const Wish &wish);
+    QCoro::Task<std::optional<std::variant<Follow, bool>>> follow(
+        std::optional<qint64> targetId, QString status, QString type);
+    void addFollow(const Follow &follow);
+    QCoro::Task<> createWill(qint64 wishId);
+    void addWill(const Will &will);
+    Q_INVOKABLE void referrer();
+    Q_INVOKABLE void createReferrer();
+    Q_INVOKABLE bool isReferral() const;
+    Q_INVOKABLE void createUserName();
+    Q_INVOKABLE void shareProfile();
+    Q_INVOKABLE void sendLensoraRequest();
+    Q_INVOKABLE void savePromoterCode();
+    Q_INVOKABLE void savePromoCode();
+    Q_INVOKABLE void saveUserName();
+
+    // The profile forms: sets one key of the session user's JSON form.
+    Q_INVOKABLE void setUserField(const QString &key, const QVariant &value);
 
 Q_SIGNALS:
-    void sessionChanged();
-    void signingInChanged();
-    void passwordSignInFinished(bool ok, const QVariantList &shops);
-    // Sign-out is done; the shell goes to "/".
+    void changed();
+    void dialogRequested(const QString &name);
+    void dialogClosed(const QString &name);
+    void shareRequested(const QString &link, const QString &text);
     void signedOut();
+    void passwordSignInFinished(bool ok, const QVariantList &shops);
+    void profileFormDone(bool finished);
 
 private:
-    void storeToken(const Json &tokenMap);
+    struct State;
 
-    User m_user;
-    QString m_token;
-    Json m_tokenMap;
-    bool m_isLogged = false;
-    bool m_isSigningIn = false;
-    QList<Json> m_shops;
-    QList<Json> m_wishes;
-    QList<Json> m_follows;
-    QList<Json> m_wills;
+    void attachWatchers();
+    void restore();
+    void tokenCleared();
+    void tokenRenewed(const Json &tokenMap);
+    void writeToken();
+    void writeGuest();
+    void applyMessage(const PushMessage &message, bool opened, bool stopSound);
+    QCoro::Task<> afterExchange(bool phoneSignIn);
+
+    std::unique_ptr<State> d;
 };

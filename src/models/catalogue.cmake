@@ -18,6 +18,6 @@ target_sources(quorvel_models PRIVATE
   support/RecordContext.h support/RecordContext.cpp
   support/RecordForms.h
   support/Commission.h support/Commission.cpp
-  support/CartProduct.h support/City.h support/Friend.h support/Stock.h support/User.h support/Wish.h
+  support/CartProduct.h support/City.h support/Stock.h
   support/StandInRecords.cpp
 )

@@ -6,6 +6,7 @@
 #include "platform/kvstore/KvStore.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QHash>
 #include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QHttpMultiPart>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QUrlQuery>
+
+#include <mutex>
 
 namespace {
 
@@ -361,8 +364,30 @@ QCoro::Task<bool> BaseService::storeWithIsolate(Json value, QString container, Q
     if (!box)
         co_return false;
     // Containers live as long as their store, and their writes are thread-safe.
-    auto future = QtConcurrent::run(
-        [box, value = std::move(value), key = std::move(key)] { return box->write(key, value.dump()); });
+    // Workers may finish in any order: per key, a write older than one
+    // already made is dropped, so a late encoding never brings back an older
+    // value.
+    struct Order
+    {
+        std::mutex mutex;
+        QHash<QString, quint64> started;
+        QHash<QString, quint64> written;
+    };
+    static Order order;
+    const QString slot = container + u'/' + key;
+    quint64 ticket = 0;
+    {
+        std::lock_guard lock(order.mutex);
+        ticket = ++order.started[slot];
+    }
+    auto future = QtConcurrent::run([box, value = std::move(value), key = std::move(key), slot, ticket] {
+        const QByteArray text = value.dump();
+        std::lock_guard lock(order.mutex);
+        if (order.written.value(slot) > ticket)
+            return true; // a newer value is in place already
+        order.written[slot] = ticket;
+        return box->write(key, text);
+    });
     co_return co_await future;
 }
 

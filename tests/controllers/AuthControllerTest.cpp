@@ -1,27 +1,127 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/NotificationController.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "models/Account.h"
+#include "models/Guest.h"
+#include "models/Shop.h"
+#include "models/Token.h"
+#include "models/User.h"
+#include "models/Wish.h"
+#include "platform/cloud/CloudDoubles.h"
+#include "platform/notify/LocalNotifier.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
+QStringList g_output;
+
+void keepOutput(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_output.append(message);
+}
+
+ProviderUser person(const QString &uid = QStringLiteral("uid-1"))
+{
+    return ProviderUser { .uid = uid, .phoneNumber = {}, .email = {}, .displayName = {} };
+}
+
+// A session with its own doubles of every cloud layer, a notification handler
+// and a navigation recorder, against the fake server.
 class AuthControllerTest : public ApiTest
 {
 protected:
     void SetUp() override
     {
         ApiTest::SetUp();
+        g_output.clear();
+        previousHandler = qInstallMessageHandler(keepOutput);
         for (const QString &name :
             { QStringLiteral("chats"), QStringLiteral("notifications"), QStringLiteral("groups") })
             ASSERT_TRUE(store->open(name));
-        auth.onInit();
+        SignInProvider::setInstance(&provider);
+        Messaging::setInstance(&messaging);
+        Analytics::setInstance(&analytics);
+        AccountPicker::setInstance(&picker);
+        NotificationController::Dependencies deps;
+        deps.store = store.get();
+        deps.notifier = &notifier;
+        deps.messages = &messages;
+        deps.openRoute = [this](const QString &route) { opened.append(route); };
+        notifications = std::make_unique<NotificationController>(std::move(deps));
+        NotificationController::setInstance(notifications.get());
+        notifications->onInit();
+        finishedReplies = std::make_unique<QSignalSpy>(&network, &QNetworkAccessManager::finished);
+        Navigation::install({ [this](const QString &l) { routes.append(u"to "_s + l); },
+            [this](const QString &l) { routes.append(u"off "_s + l); },
+            [this](const QString &l) { routes.append(u"offAll "_s + l); },
+            [this] { routes.append(u"back"_s); }, [] { return 1024; } });
     }
-    // No file of the data folder holds `secret`.
-    void expectNowhereOnDisk(const QByteArray &secret)
+    void TearDown() override
+    {
+        auth.reset();
+        AuthController::setInstance(nullptr);
+        NotificationController::setInstance(nullptr);
+        notifications.reset();
+        Navigation::install({});
+        Messaging::setInstance(nullptr);
+        Analytics::setInstance(nullptr);
+        AccountPicker::setInstance(nullptr);
+        qInstallMessageHandler(previousHandler);
+        ApiTest::TearDown();
+    }
+
+    // The session's start: restore, then the provider's first state.
+    AuthController &start()
+    {
+        auth = std::make_unique<AuthController>();
+        AuthController::setInstance(auth.get());
+        auth->onInit();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return auth->authResolved(); }));
+        return *auth;
+    }
+    // `count` replies have come back and been handled: a reply's handler
+    // runs before the manager reports it finished.
+    void waitForReplies(qsizetype count)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finishedReplies->size() >= count; }));
+    }
+    // Every worker write and event started so far has landed.
+    void settle()
+    {
+        QTest::qWait(0);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(store->flush());
+    }
+    QList<FakeRequest> sentTo(const QString &path) const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path)
+                out.append(r);
+        return out;
+    }
+    Json stored(const QString &key, const QString &name = KvStore::defaultName())
+    {
+        return Json::parse(box(name)->read(key));
+    }
+    // No file of the data folder and no console line holds `secret`.
+    void expectNowhere(const QByteArray &secret)
     {
         ASSERT_TRUE(store->flush());
         QDirIterator it(path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -30,98 +130,606 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_FALSE(file.readAll().contains(secret)) << file.fileName().toStdString();
         }
+        for (const QString &line : std::as_const(g_output))
+            EXPECT_FALSE(line.contains(QString::fromUtf8(secret))) << line.toStdString();
+    }
+    void storeSession(const QString &access)
+    {
+        if (!access.isEmpty())
+            storeToken(access);
+        box()->write(QStringLiteral("user"), R"({"id":5,"name":"Ama"})");
     }
 
+    QtMessageHandler previousHandler = nullptr;
+    FakeCredentialSignIn provider;
+    FakeMessaging messaging;
+    RecordingAnalytics analytics;
+    FakeAccountPicker picker;
+    RecordingNotifier notifier;
     MessageService messages;
-    AuthController auth;
+    std::unique_ptr<NotificationController> notifications;
+    QStringList routes;
+    QStringList opened;
+    std::unique_ptr<AuthController> auth;
+    std::unique_ptr<QSignalSpy> finishedReplies;
 };
+
+const QByteArray kLoginReply = R"({"id":5,"access_token":"acc-secret","firebase_token":"fb-secret",)"
+                               R"("name":"Ama","phone":"+237600","email":"ama@x.cm",)"
+                               R"("shops":[{"id":8,"title":"Boutique"},{"id":9,"title":"Kiosque"}]})";
+
+// ---------------------------------------------------------------- restore and guest
+
+TEST_F(AuthControllerTest, FirstStartRegistersTheDeviceAsAGuestTwice)
+{
+    server.on("POST", QStringLiteral("/api/firebase/no/token"),
+        FakeReply::json(R"({"id":12,"token":"guest-secret","name":"Wisher","username":"wisher"})"));
+    AuthController &session = start();
+    waitForReplies(2);
+    settle();
+
+    EXPECT_FALSE(session.isLogged());
+    EXPECT_TRUE(session.chevronIndicated());
+    EXPECT_EQ(session.user().id, 0);
+    EXPECT_TRUE(session.accounts().isEmpty());
+    const QList<FakeRequest> registrations = sentTo(QStringLiteral("/api/firebase/no/token"));
+    ASSERT_EQ(registrations.size(), 2);
+    EXPECT_EQ(Json::parse(registrations.at(0).body), Json::parse(R"({"token":"no_token"})"));
+    EXPECT_EQ(stored(QStringLiteral("fcm_token")), Json(u"no_token"_s));
+    EXPECT_EQ(stored(QStringLiteral("guest")), Json(u"12"_s));
+    EXPECT_EQ(session.guest().id, 12);
+    EXPECT_EQ(session.guest().token, u"guest-secret"_s);
+    EXPECT_EQ(secrets.read(QStringLiteral("guest_token")), "guest-secret");
+    EXPECT_EQ(stored(QStringLiteral("guestuser")).value(u"id"), Json(12));
+    // Acting as the guest keeps its token out of the account container too.
+    Account asGuest;
+    asGuest.type = u"guest"_s;
+    asGuest.typeId = 12;
+    asGuest.guest = session.guest();
+    session.setAccount(asGuest);
+    settle();
+    EXPECT_EQ(stored(u"account"_s, u"account"_s).value(u"type"), Json(u"guest"_s));
+    EXPECT_FALSE(QJsonDocument::fromVariant(session.accountMap()).toJson().contains("guest-secret"));
+    expectNowhere("guest-secret");
+
+    // Every later request carries the guest id and the messaging token.
+    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/home")));
+    EXPECT_EQ(server.lastRequest().header("Qid"), "12");
+    EXPECT_EQ(server.lastRequest().header("Firebase-Token"), "no_token");
+}
+
+TEST_F(AuthControllerTest, GuestRegistrationRepliesWithoutAGuestChangeNothing)
+{
+    box()->write(QStringLiteral("guest"), R"("3")");
+    box()->write(QStringLiteral("guestuser"), R"({"id":3,"name":"Wisher"})");
+    const QList<FakeReply> replies {
+        FakeReply::json(R"([{"id":12}])"),
+        FakeReply::text("12"),
+        FakeReply::json(R"({"name":"x"})"),
+        FakeReply::json(R"({"id":null})"),
+        FakeReply::json(R"({"id":12,"message":"refused"})", 500),
+    };
+    for (const FakeReply &reply : replies) {
+        server.on("POST", QStringLiteral("/api/firebase/no/token"), reply);
+        AuthController session;
+        AuthController::setInstance(&session);
+        session.onInit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.authResolved(); }));
+        waitForReplies(2);
+        settle();
+        EXPECT_EQ(stored(QStringLiteral("guest")), Json(u"3"_s));
+        EXPECT_EQ(session.guest().id, 3);
+        server.reset();
+        finishedReplies->clear();
+    }
+    AuthController::setInstance(nullptr);
+
+    // An id whose record cannot be read: the id is kept, the guest is not.
+    server.on("POST", QStringLiteral("/api/firebase/no/token"), FakeReply::json(R"({"id":"14"})"));
+    AuthController &session = start();
+    waitForReplies(2);
+    settle();
+    EXPECT_EQ(stored(QStringLiteral("guest")), Json(u"14"_s));
+    EXPECT_EQ(session.guest().id, 3);
+}
+
+TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
+{
+    struct Case
+    {
+        const char *name;
+        QString access;
+        bool providerUser;
+        bool loggedAfter;
+        bool profileReloaded;
+        const char *registration;
+    };
+    const Case cases[] {
+        { "password session", u"tok"_s, false, true, false, "/api/firebase/token" },
+        { "no token, no provider user", QString(), false, false, false, "/api/firebase/no/token" },
+        { "provider user and token", u"tok"_s, true, true, true, "/api/firebase/token" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        finishedReplies->clear();
+        server.on("POST", QStringLiteral("/api/firebase/no/token"), FakeReply::json("{}"));
+        server.on("POST", QStringLiteral("/api/firebase/token"), FakeReply::json("{}"));
+        server.on("GET", QStringLiteral("/api/v1/profile"), FakeReply::json(R"({"id":5,"name":"Ama"})"));
+        secrets.remove(QStringLiteral("token"));
+        storeSession(c.access);
+        box(u"user"_s)->write(QStringLiteral("shops"), R"([{"id":8,"title":"Boutique"}])");
+        box(u"account"_s)
+            ->write(QStringLiteral("accounts"), R"([{"id":0,"type":"user","type_id":5,"status":1}])");
+        provider.user = c.providerUser ? std::optional(person()) : std::nullopt;
+        provider.token = u"identity-1"_s;
+
+        auth = std::make_unique<AuthController>();
+        AuthController::setInstance(auth.get());
+        auth->onInit();
+        // What was stored shows before the provider's first state.
+        EXPECT_TRUE(auth->isLogged());
+        EXPECT_EQ(auth->user().id, 5);
+        ASSERT_EQ(auth->shops().size(), 1);
+        EXPECT_EQ(auth->accounts().size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->authResolved(); }));
+        waitForReplies(c.profileReloaded ? 2 : 1);
+        settle();
+        EXPECT_EQ(auth->isLogged(), c.loggedAfter);
+        EXPECT_EQ(sentTo(u"/api/v1/profile"_s).size(), c.profileReloaded ? 1 : 0);
+        EXPECT_FALSE(sentTo(QString::fromLatin1(c.registration)).isEmpty());
+        EXPECT_EQ(box()->hasData(u"user"_s), c.loggedAfter);
+        EXPECT_TRUE(sentTo(u"/api/login"_s).isEmpty());
+        auth.reset();
+    }
+}
+
+// ---------------------------------------------------------------- accounts and shops
+
+TEST_F(AuthControllerTest, AccountsFollowTheUserAndShops)
+{
+    AuthController &session = start();
+    User ama(5, u"Ama"_s);
+    session.setUser(ama);
+    Shop boutique;
+    boutique.id = 8;
+    boutique.title = u"Boutique"_s;
+    Shop kiosque;
+    kiosque.id = 9;
+    kiosque.title = u"Kiosque"_s;
+    session.setShops({ boutique, kiosque });
+    Account acting;
+    acting.type = u"shop"_s;
+    acting.typeId = 9;
+    session.setAccount(acting);
+
+    for (int run = 0; run < 2; ++run) { // again: the same three
+        QCoro::waitFor(session.createAccounts());
+        ASSERT_EQ(session.accounts().size(), 3);
+        EXPECT_EQ(session.accounts().at(0).type, u"user"_s);
+        EXPECT_EQ(session.accounts().at(0).typeId, 5);
+        EXPECT_EQ(session.accounts().at(1).typeId, 8);
+        EXPECT_EQ(session.accounts().at(2).typeId, 9);
+        for (const Account &a : session.accounts())
+            EXPECT_EQ(a.status, 1);
+    }
+    // The current shop account is rebuilt from the shop it names.
+    ASSERT_TRUE(session.account().shop);
+    EXPECT_EQ(session.account().shop->title, u"Kiosque"_s);
+    settle();
+    EXPECT_EQ(stored(u"accounts"_s, u"account"_s).size(), 3);
+    EXPECT_EQ(stored(u"account"_s, u"account"_s).value(u"type_id"), Json(9));
+
+    // Another user: a second user account; nothing is removed.
+    session.setUser(User(6, u"Kofi"_s));
+    QCoro::waitFor(session.createAccounts());
+    ASSERT_EQ(session.accounts().size(), 4);
+    EXPECT_EQ(session.accounts().at(3).typeId, 6);
+    EXPECT_EQ(session.accountList().at(3).toMap().value(u"title"_s), session.accounts().at(3).getTitle());
+}
+
+TEST_F(AuthControllerTest, ProfileLoadReplacesShopsAndAddShopUpserts)
+{
+    storeSession(u"tok"_s);
+    box(u"user"_s)->write(QStringLiteral("shops"), R"([{"id":1,"title":"Old"}])");
+    // Answered in this order.
+    server.on("GET", QStringLiteral("/api/v1/profile"), FakeReply::json(R"({"id":5,"name":"Ama K."})"));
+    server.on("GET", QStringLiteral("/api/v1/profile"),
+        FakeReply::json(
+            R"({"id":5,"name":"Ama","shops":[{"id":8,"title":"BouTIQUE du coin"},{"id":9,"title":"Kiosque"}]})"));
+    server.on("GET", QStringLiteral("/api/v1/profile"), FakeReply::error(500));
+    AuthController &session = start();
+    waitForReplies(1);
+    settle();
+
+    // Without "shops" the list stays, and the accounts are still rebuilt.
+    QCoro::waitFor(session.loadUser());
+    EXPECT_FALSE(session.isLoadingUser());
+    EXPECT_EQ(session.user().name, u"Ama K."_s);
+    ASSERT_EQ(session.shops().size(), 1);
+    EXPECT_EQ(session.accounts().size(), 2);
+
+    QCoro::waitFor(session.loadUser());
+    ASSERT_EQ(session.shops().size(), 2);
+    Shop renamed = session.shops().at(0);
+    renamed.title = u"Chez Ama"_s;
+    session.addShop(renamed);
+    Shop added;
+    added.id = 10;
+    added.title = u"Boutique 2"_s;
+    session.addShop(added);
+    ASSERT_EQ(session.shops().size(), 3);
+    EXPECT_EQ(session.shops().at(0).title, u"Chez Ama"_s);
+    settle();
+    const Json kept = stored(u"shops"_s, u"user"_s);
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ(kept.at(0).value(u"title"), Json(u"Chez Ama"_s));
+
+    session.setShopSearchText(u"BOUTIQUE"_s);
+    const QList<Shop> found = session.getMyShops();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0).id, 10);
+
+    // A refused reload changes nothing.
+    QCoro::waitFor(session.loadUser());
+    EXPECT_EQ(session.shops().size(), 3);
+    EXPECT_FALSE(session.isLoadingUser());
+}
+
+TEST_F(AuthControllerTest, ShopListsSendTheFullPageQuery)
+{
+    AuthController &session = start();
+    server.on(
+        "GET", QStringLiteral("/api/v1/my/shops"), FakeReply::json(R"({"data":[{"id":8,"title":"B"}]})"));
+    session.getShopsFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.shops().size() == 1; }));
+    const FakeRequest sent = sentTo(u"/api/v1/my/shops"_s).constFirst();
+    EXPECT_EQ(sent.queryValue(u"per_page"_s), u"1000"_s);
+    EXPECT_EQ(sent.queryValue(u"me"_s), u"1"_s);
+    EXPECT_EQ(sent.queryValue(u"my"_s), u"false"_s);
+    EXPECT_EQ(sent.queryValue(u"direction"_s), u"DESC"_s);
+
+    server.on("GET", QStringLiteral("/api/v1/shops"), FakeReply::error(500));
+    session.loadUserData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentTo(u"/api/v1/shops"_s).isEmpty(); }));
+    settle();
+    EXPECT_EQ(session.shops().size(), 1);
+}
+
+// ---------------------------------------------------------------- token exchange
+
+TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly)
+{
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(kLoginReply));
+    AuthController &session = start();
+    waitForReplies(2);
+    provider.token = u"identity-secret"_s;
+    provider.report(person());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"acc-secret"; }));
+    settle();
+
+    const FakeRequest login = sentTo(u"/api/login"_s).constFirst();
+    EXPECT_EQ(login.body, R"({"Firebasetoken":"identity-secret","phone":"","referrer":null})");
+    EXPECT_EQ(session.token().accessToken, u"acc-secret"_s);
+    EXPECT_EQ(session.user().id, 5);
+    ASSERT_EQ(session.shops().size(), 2);
+    EXPECT_EQ(session.account().type, u"user"_s);
+    EXPECT_EQ(session.accounts().size(), 3);
+    EXPECT_TRUE(routes.contains(u"offAll /"_s));
+    EXPECT_FALSE(routes.contains(u"to /profileforminfo"_s)); // name differs from phone
+    // The device's messaging token is now the signed-in user's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sentTo(u"/api/firebase/token"_s).isEmpty(); }));
+    EXPECT_EQ(analytics.userIds, QStringList { u"uid-1"_s });
+    EXPECT_FALSE(messages.loaderOpen());
+
+    EXPECT_EQ(Json::parse(secrets.read(u"token"_s)).value(u"access_token"), Json(u"acc-secret"_s));
+    EXPECT_FALSE(box()->hasData(u"token"_s));
+    EXPECT_FALSE(stored(u"user"_s).contains(u"access_token"));
+    for (const QByteArray &secret :
+        { QByteArray("acc-secret"), QByteArray("fb-secret"), QByteArray("identity-secret") })
+        expectNowhere(secret);
+    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/home")));
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer acc-secret");
+
+    // Restarted: the token comes back from the credential store.
+    auth.reset();
+    AuthController again;
+    again.onInit();
+    EXPECT_EQ(again.token().accessToken, u"acc-secret"_s);
+    EXPECT_TRUE(again.isLogged());
+}
+
+TEST_F(AuthControllerTest, ExchangeKeepsAChosenAccountAndShopsWhenTheReplyHasNone)
+{
+    box(u"user"_s)->write(QStringLiteral("shops"), R"([{"id":8,"title":"Boutique"}])");
+    box(u"account"_s)->write(QStringLiteral("account"), R"({"id":0,"type":"shop","type_id":8,"status":1})");
+    server.on(
+        "POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":5,"access_token":"a","name":"Ama"})"));
+    AuthController &session = start();
+    provider.token = u"identity-1"_s;
+    provider.report(person());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"a"; }));
+    settle();
+    ASSERT_EQ(session.shops().size(), 1);
+    EXPECT_EQ(session.account().type, u"shop"_s);
+    EXPECT_EQ(session.account().typeId, 8);
+    EXPECT_EQ(session.accounts().size(), 2);
+}
+
+TEST_F(AuthControllerTest, RefusedExchangeShowsTheBestMessageAndStays)
+{
+    struct Case
+    {
+        FakeReply reply;
+        QString shown;
+    };
+    const QList<Case> cases {
+        { FakeReply::error(422, u"Account blocked"_s), u"Account blocked"_s },
+        { FakeReply::text("Service down", 503), u"Service down"_s },
+        { FakeReply::json("{}", 500), u"Error"_s },
+    };
+    for (const Case &c : cases)
+        server.on("POST", QStringLiteral("/api/login"), c.reply);
+    AuthController &session = start();
+    provider.token = u"identity-1"_s;
+    provider.report(person()); // the first exchange follows the report
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.rowCount() == 1; }));
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases.at(i);
+        const int bars = int(i);
+        if (i > 0) {
+            EXPECT_FALSE(QCoro::waitFor(session.sendTokenToServer()));
+        }
+        ASSERT_EQ(messages.rowCount(), bars + 1);
+        EXPECT_EQ(messages.data(messages.index(bars), MessageService::MessageRole).toString(), c.shown);
+        EXPECT_TRUE(session.isSigningIn());
+        EXPECT_FALSE(session.isSendingToken());
+        EXPECT_FALSE(messages.loaderOpen());
+        EXPECT_FALSE(routes.contains(u"offAll /"_s));
+    }
+}
+
+TEST_F(AuthControllerTest, OneExchangeAtATimeAndNoIdentitySignsOut)
+{
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":5,"access_token":"a","name":"Ama"})").delayed(200));
+    AuthController &session = start();
+    provider.token = u"identity-1"_s;
+    provider.report(person()); // starts the first exchange
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isSendingToken(); }));
+    EXPECT_FALSE(QCoro::waitFor(session.sendTokenToServer()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"a"; }));
+    EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
+    EXPECT_TRUE(session.isLogged());
+
+    provider.token.reset();
+    EXPECT_FALSE(QCoro::waitFor(session.sendTokenToServer()));
+    EXPECT_FALSE(session.isLogged());
+    EXPECT_EQ(provider.signOuts, 1);
+    EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
+}
+
+TEST_F(AuthControllerTest, PhoneSignInCompletesTheProfileThenAsksForAPromoter)
+{
+    // Signed up with nothing but a phone number: the name is the phone.
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":5,"access_token":"a","name":"+237600","phone":"+237600","email":""})"));
+    server.on("POST", QStringLiteral("/api/users"), FakeReply::error(500));
+    AuthController &session = start();
+    QSignalSpy dialogs(&session, &AuthController::dialogRequested);
+    storeSession(u"old"_s); // dropped by the verification
+    session.setVerificationId(u"verif-1"_s);
+    session.verifyCode(u"123456"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.contains(u"to /profileforminfo"_s); }));
+    EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
+    EXPECT_TRUE(session.askEmail());
+    EXPECT_FALSE(session.askPhone());
+    EXPECT_FALSE(session.isPhoneSignIn());
+    EXPECT_EQ(analytics.eventNames(), (QStringList { u"login_code_verified"_s, u"login"_s }));
+    EXPECT_EQ(analytics.events.at(1).second.value(u"method"_s), u"phone"_s);
+    // The verification page closes, then the whole stack goes to "/".
+    EXPECT_EQ(routes.indexOf(u"back"_s) < routes.indexOf(u"offAll /"_s), true);
+
+    session.setUserField(u"name"_s, u"Ama"_s);
+    session.profileFormClosed(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.size() == 1; }));
+    EXPECT_EQ(dialogs.at(0).at(0).toString(), u"referrer"_s);
+    const FakeRequest posted = sentTo(u"/api/users"_s).constFirst();
+    EXPECT_EQ(Json::parse(posted.body).value(u"name"), Json(u"Ama"_s));
+}
+
+TEST_F(AuthControllerTest, SignInStartedFromAShopFormReturnsToIt)
+{
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":5,"access_token":"a","name":"+237600","phone":"+237600"})"));
+    AuthController &session = start();
+    session.setSource(u"create-shop"_s);
+    session.setShopFormPage(2);
+    provider.token = u"identity-1"_s;
+    provider.report(person());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.contains(u"to /create-shop?page=2"_s); }));
+    settle();
+    EXPECT_FALSE(routes.contains(u"to /profileforminfo"_s));
+    EXPECT_EQ(routes.indexOf(u"offAll /"_s), routes.indexOf(u"to /create-shop?page=2"_s) - 1);
+}
+
+TEST_F(AuthControllerTest, RefusedCredentialsLeaveTheSessionAsItWas)
+{
+    AuthController &session = start();
+    waitForReplies(2);
+    settle();
+    // A wrong code closes the verification page.
+    session.verifyCode(u"000000"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.contains(u"back"_s); }));
+    // A cancelled account picker.
+    session.signInWithGoogle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analytics.events.size() == 2; }));
+    EXPECT_EQ(analytics.eventNames(),
+        (QStringList { u"login_code_verification_failed"_s, u"login_code_verification_failed"_s }));
+    EXPECT_EQ(picker.picks, 1);
+    settle();
+    EXPECT_FALSE(session.isLogged());
+    EXPECT_FALSE(provider.currentUser());
+    EXPECT_TRUE(sentTo(u"/api/login"_s).isEmpty());
+    EXPECT_FALSE(messages.loaderOpen());
+
+    // A chosen account goes through the exchange.
+    server.on(
+        "POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":5,"access_token":"a","name":"Ama"})"));
+    picker.account = AccountCredential { u"acc"_s, u"id"_s };
+    session.signInWithGoogle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"a"; }));
+    EXPECT_TRUE(analytics.eventNames().contains(u"login_code_verified"_s));
+}
+
+// ---------------------------------------------------------------- sign-out
+
+TEST_F(AuthControllerTest, SignOutClearsEverySessionValueTwiceAsOnce)
+{
+    server.on("POST", QStringLiteral("/api/firebase/token"),
+        FakeReply::json(R"({"id":12,"token":"guest-secret"})"));
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(kLoginReply));
+    AuthController &session = start();
+    provider.token = u"identity-1"_s;
+    provider.report(person());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isLogged() && session.guest().id == 12; }));
+    Wish wish;
+    wish.id = 3;
+    wish.type = u"product"_s;
+    session.addWish(wish);
+    box(u"notifications"_s)->write(u"notifications"_s, "[]");
+    box(u"chats"_s)->write(u"chats"_s, "[]");
+    settle();
+    server.reset();
+    server.on("POST", QStringLiteral("/api/firebase/no/token"), FakeReply::json("{}"));
+    QSignalSpy signedOut(&session, &AuthController::signedOut);
+    // Writes still on their way when the sign-out starts never bring the
+    // session back.
+    session.setUser(session.user());
+    session.setAccount(session.account());
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(QCoro::waitFor(session.logout()));
+        settle();
+        EXPECT_FALSE(session.isLogged());
+        EXPECT_EQ(session.token(), Token());
+        EXPECT_EQ(session.user().id, 0);
+        EXPECT_EQ(session.account(), Account());
+        EXPECT_TRUE(session.accounts().isEmpty());
+        EXPECT_TRUE(session.shops().isEmpty());
+        EXPECT_TRUE(session.wishes().isEmpty());
+        EXPECT_EQ(session.guest().id, 0);
+        for (const QString &key : { u"token"_s, u"user"_s, u"guest"_s, u"guestuser"_s })
+            EXPECT_FALSE(box()->hasData(key)) << key.toStdString();
+        EXPECT_FALSE(box(u"account"_s)->hasData(u"account"_s));
+        EXPECT_FALSE(box(u"account"_s)->hasData(u"accounts"_s));
+        EXPECT_FALSE(box(u"chats"_s)->hasData(u"chats"_s));
+        EXPECT_FALSE(box(u"notifications"_s)->hasData(u"notifications"_s));
+        EXPECT_EQ(stored(u"shops"_s, u"user"_s), Json::array());
+        EXPECT_EQ(stored(u"wishes"_s, u"user"_s), Json::array());
+        EXPECT_FALSE(secrets.contains(u"token"_s));
+        EXPECT_FALSE(secrets.contains(u"guest_token"_s));
+        EXPECT_TRUE(routes.endsWith(u"offAll /"_s));
+    }
+    EXPECT_EQ(signedOut.size(), 2);
+    // The provider's report of no user: registered as a guest again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sentTo(u"/api/firebase/no/token"_s).isEmpty(); }));
+    EXPECT_TRUE(sentTo(u"/api/firebase/token"_s).isEmpty());
+    EXPECT_FALSE(session.isLogged());
+}
+
+TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
+{
+    storeSession(u"old"_s);
+    provider.user = person();
+    provider.token = u"identity-1"_s;
+    server.on("GET", QStringLiteral("/api/v1/profile"), FakeReply::json(R"({"id":5,"name":"Ama"})"));
+    AuthController &session = start();
+    waitForReplies(2);
+    settle();
+
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::json("{}"));
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":1,"access_token":"fresh"})").delayed(50));
+    auto one = makeProvider<BaseService>();
+    auto two = makeProvider<BaseService>();
+    auto a = one->get(QStringLiteral("/orders"));
+    auto b = two->get(QStringLiteral("/orders"));
+    EXPECT_TRUE(QCoro::waitFor(std::move(a)).ok());
+    EXPECT_TRUE(QCoro::waitFor(std::move(b)).ok());
+    EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
+    EXPECT_EQ(session.token().accessToken, u"fresh"_s);
+    EXPECT_TRUE(session.isLogged());
+    EXPECT_EQ(session.user().id, 5);
+    EXPECT_TRUE(box()->hasData(u"user"_s));
+
+    // A refused renewal signs out.
+    server.reset();
+    server.on("POST", QStringLiteral("/api/firebase/no/token"), FakeReply::json("{}"));
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
+    provider.user = person();
+    EXPECT_EQ(QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/orders"))).status, 401);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.isLogged() && !box()->hasData(u"user"_s); }));
+}
+
+// ---------------------------------------------------------------- messaging
+
+TEST_F(AuthControllerTest, PushMessagesReachTheNotificationHandlerOnce)
+{
+    messaging.answer = MessagingToken { .failed = false, .token = std::nullopt };
+    messaging.startedBy
+        = MessagingMessage { QJsonObject { { u"click_action"_s, u"/orders"_s } }, std::nullopt };
+    AuthController &session = start();
+    waitForReplies(2);
+    settle();
+    // A token request answered without a token registers "null".
+    EXPECT_EQ(Json::parse(sentTo(u"/api/firebase/no/token"_s).constFirst().body),
+        Json::parse(R"({"token":"null"})"));
+    EXPECT_EQ(opened, QStringList { u"/orders"_s });
+    EXPECT_GE(messaging.permissionRequests, 1);
+
+    // Set up several times (every provider state), yet one delivery each.
+    session.firebaseSetup();
+    settle();
+    Q_EMIT messaging.messageReceived(MessagingMessage {
+        QJsonObject { { u"type"_s, u"order"_s }, { u"id"_s, u"n-1"_s }, { u"to"_s, u"/orders/1"_s } },
+        MessagingMessage::Visible { u"New order"_s, u"Order #1"_s } });
+    Q_EMIT messaging.messageOpened(
+        MessagingMessage { QJsonObject { { u"click_action"_s, u"/orders/1"_s } }, std::nullopt });
+    settle();
+    ASSERT_EQ(notifications->notifications().size(), 1);
+    EXPECT_EQ(notifications->notifications().at(0).id, std::optional<QString>(u"n-1"_s));
+    EXPECT_EQ(notifier.shown.size(), 1);
+    EXPECT_EQ(opened, (QStringList { u"/orders"_s, u"/orders/1"_s }));
+}
+
+// ---------------------------------------------------------------- password sign-in
 
 TEST_F(AuthControllerTest, PasswordSignInKeepsTokenOutOfTheDataFolder)
 {
-    server.on("POST", QStringLiteral("/api/connect"),
-        FakeReply::json(
-            R"({"id":5,"access_token":"tok-123","firebase_token":"","name":"Ama","shops":[{"id":8,"title":"Boutique"}]})"));
-    ASSERT_TRUE(QCoro::waitFor(auth.connectWithPassword(QStringLiteral("ama"), QStringLiteral("pw"), 8)));
-    EXPECT_EQ(
-        Json::parse(server.lastRequest().body), Json::parse(R"({"email":"ama","password":"pw","shop":8})"));
-    EXPECT_TRUE(auth.isLogged());
-    EXPECT_EQ(auth.userId(), 5);
-    EXPECT_EQ(auth.token(), QStringLiteral("tok-123"));
-    ASSERT_EQ(auth.shops().size(), 1);
-    EXPECT_EQ(auth.shops().at(0).value(u"id"), Json(8));
-    EXPECT_EQ(Json::parse(secrets.read(QStringLiteral("token"))).value(u"access_token"),
-        Json(QStringLiteral("tok-123")));
-    EXPECT_TRUE(box()->hasData(QStringLiteral("user")));
-    expectNowhereOnDisk("tok-123");
-
-    // The next provider carries the new bearer.
-    server.on("GET", QStringLiteral("/api/v1/profile"), FakeReply::json("{}"));
-    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/profile")));
-    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer tok-123");
-}
-
-TEST_F(AuthControllerTest, RefusedSignInShowsServerMessage)
-{
-    server.on(
-        "POST", QStringLiteral("/api/connect"), FakeReply::error(422, QStringLiteral("Wrong password")));
-    EXPECT_FALSE(QCoro::waitFor(auth.connectWithPassword(QStringLiteral("ama"), QStringLiteral("bad"))));
-    EXPECT_FALSE(auth.isLogged());
-    ASSERT_EQ(messages.rowCount(), 1);
-    EXPECT_EQ(messages.data(messages.index(0), MessageService::MessageRole).toString(),
-        QStringLiteral("Wrong password"));
-    EXPECT_FALSE(messages.loaderOpen());
-}
-
-TEST_F(AuthControllerTest, RestoreThenSignOutClearsEverySessionValue)
-{
-    storeToken(QStringLiteral("old"));
-    box()->write(QStringLiteral("user"), R"({"id":5})");
-    box()->write(QStringLiteral("guest"), R"("12")");
-    box()->write(QStringLiteral("guestuser"), R"({"id":12})");
-    box(QStringLiteral("account"))->write(QStringLiteral("account"), R"({"id":0})");
-    box(QStringLiteral("notifications"))->write(QStringLiteral("notifications"), "[]");
-    AuthController restored;
-    restored.onInit();
-    EXPECT_TRUE(restored.isLogged());
-    EXPECT_EQ(restored.userId(), 5);
-    EXPECT_EQ(restored.token(), QStringLiteral("old"));
-
-    for (int i = 0; i < 2; ++i) { // twice ends as once
-        EXPECT_TRUE(QCoro::waitFor(restored.signOut()));
-        EXPECT_FALSE(restored.isLogged());
-        EXPECT_TRUE(restored.token().isEmpty());
-        EXPECT_FALSE(secrets.contains(QStringLiteral("token")));
-        for (const QString &key :
-            { QStringLiteral("user"), QStringLiteral("guest"), QStringLiteral("guestuser") })
-            EXPECT_FALSE(box()->hasData(key)) << key.toStdString();
-        EXPECT_FALSE(box(QStringLiteral("account"))->hasData(QStringLiteral("account")));
-        EXPECT_FALSE(box(QStringLiteral("notifications"))->hasData(QStringLiteral("notifications")));
-    }
-}
-
-TEST_F(AuthControllerTest, FailedReauthenticationSignsOutAndRenewalKeepsUser)
-{
-    AuthController session;
-    session.onInit(); // takes the server client's hooks
-    box()->write(QStringLiteral("user"), R"({"id":5})");
-    signIn.user
-        = ProviderUser { .uid = QStringLiteral("u"), .phoneNumber = {}, .email = {}, .displayName = {} };
-    signIn.token = QStringLiteral("id");
-    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
-    server.on("GET", QStringLiteral("/api/orders"), FakeReply::json("{}"));
-    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"fresh"})"));
-    EXPECT_TRUE(QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/orders"))).ok());
-    EXPECT_EQ(session.token(), QStringLiteral("fresh"));
-    EXPECT_TRUE(box()->hasData(QStringLiteral("user")));
+    AuthController &session = start();
+    server.on("POST", QStringLiteral("/api/connect"), FakeReply::json(kLoginReply));
+    ASSERT_TRUE(QCoro::waitFor(session.connectWithPassword(u"ama"_s, u"pw-secret"_s, 8)));
+    EXPECT_EQ(Json::parse(sentTo(u"/api/connect"_s).constFirst().body),
+        Json::parse(R"({"email":"ama","password":"pw-secret","shop":8})"));
+    EXPECT_TRUE(session.isLogged());
+    EXPECT_EQ(session.userId(), 5);
+    EXPECT_EQ(session.token().accessToken, u"acc-secret"_s);
+    ASSERT_EQ(session.shops().size(), 2);
+    settle();
+    expectNowhere("acc-secret");
+    expectNowhere("pw-secret");
 
     server.reset();
-    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
-    server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
-    signIn.user
-        = ProviderUser { .uid = QStringLiteral("u"), .phoneNumber = {}, .email = {}, .displayName = {} };
-    EXPECT_EQ(QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/orders"))).status, 401);
-    EXPECT_FALSE(session.isLogged());
-    EXPECT_FALSE(box()->hasData(QStringLiteral("user")));
+    server.on("POST", QStringLiteral("/api/connect"), FakeReply::error(422, u"Wrong password"_s));
+    EXPECT_FALSE(QCoro::waitFor(session.connectWithPassword(u"ama"_s, u"bad"_s)));
+    EXPECT_EQ(messages.data(messages.index(messages.rowCount() - 1), MessageService::MessageRole).toString(),
+        u"Wrong password"_s);
+    EXPECT_FALSE(messages.loaderOpen());
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "core/json/JsonError.h"
 #include "core/json/JsonInternal.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -395,4 +399,22 @@ QList<std::pair<QString, QString>> formFieldsOf(const Json &object)
 void PrintTo(const Json &value, std::ostream *os)
 {
     *os << value.dump().toStdString();
+}
+
+QVariant Json::toVariant() const
+{
+    // Wrapped in a list: a document must be an object or an array.
+    const QByteArray text = '[' + dump() + ']';
+    return QJsonDocument::fromJson(text).array().at(0).toVariant();
+}
+
+QVariantMap Json::toVariantMap() const
+{
+    return isObject() ? toVariant().toMap() : QVariantMap();
+}
+
+Json Json::fromVariant(const QVariant &value)
+{
+    const QJsonArray wrapped { QJsonValue::fromVariant(value) };
+    return parse(QJsonDocument(wrapped).toJson(QJsonDocument::Compact)).at(0);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstddef>
 #include <iosfwd>
@@ -50,6 +51,11 @@ public:
     // Compact encoding, non-ASCII text left as UTF-8; floats by decimalText()
     // (nan and the infinities, which JSON lacks, as null).
     QByteArray dump() const;
+    // The value as Qt's variant tree (maps, lists, numbers, texts) for the
+    // views, and back. A variant that JSON cannot hold becomes null.
+    QVariant toVariant() const;
+    QVariantMap toVariantMap() const; // empty unless an object
+    static Json fromVariant(const QVariant &value);
     QString dumpText() const;
     // null -> "null", true -> "true", 12 -> "12", 12.0 -> "12.0", a string ->
     // itself, arrays and objects -> their compact encoding.

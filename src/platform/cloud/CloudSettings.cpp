@@ -26,6 +26,7 @@ const Field kFields[] = {
         [](CloudSettings &s, const QString &v) { s.shortLinkEndpoint = QUrl(v); } },
     { "short_link_domain", "QUORVEL_SHORT_LINK_DOMAIN",
         [](CloudSettings &s, const QString &v) { s.shortLinkDomain = v; } },
+    { "sign_in_url", "QUORVEL_SIGN_IN_URL", [](CloudSettings &s, const QString &v) { s.signInUrl = QUrl(v); } },
     { "app_id", "QUORVEL_APP_ID", [](CloudSettings &s, const QString &v) { s.appId = v; } },
     { "firebase_web_api_key", "QUORVEL_FIREBASE_WEB_API_KEY",
         [](CloudSettings &s, const QString &v) { s.firebaseWebApiKey = v; } },

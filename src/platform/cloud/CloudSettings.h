@@ -21,6 +21,7 @@ struct CloudSettings
     QUrl remoteConfigUrl; // remote configuration endpoint; empty: built-in defaults only
     QUrl shortLinkEndpoint; // base of the short-link REST interface; empty: long links are shared
     QString shortLinkDomain; // https prefix of the short links
+    QUrl signInUrl; // the identity service's REST sign-in; empty: password sign-in only
     QString appId = QStringLiteral("com.quorvel.app"); // package name and bundle id of the phone builds
     QString firebaseWebApiKey;
     QString androidPlaceKey;

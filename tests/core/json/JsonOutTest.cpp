@@ -195,3 +195,20 @@ TEST(NullableHolder, DeepCopiesAndCompares)
     EXPECT_FALSE(b.has_value());
     EXPECT_EQ(a->size(), 1);
 }
+
+// The views get records as variant trees and hand edited values back (a
+// variant map keeps its keys sorted, so objects come back in key order).
+TEST(JsonValue, VariantTreeRoundTrip)
+{
+    for (const char *text : { R"({"id":12,"name":"Ama","nested":{"x":1.5},"tags":["a",1,null]})", "12", R"("text")",
+             "null", "true", "[]" }) {
+        SCOPED_TRACE(text);
+        const Json value = Json::parse(text);
+        EXPECT_EQ(Json::fromVariant(value.toVariant()), value);
+    }
+    EXPECT_EQ(Json::parse(R"({"id":12})").toVariantMap().value(QStringLiteral("id")).toLongLong(), 12);
+    EXPECT_TRUE(Json::parse("[1]").toVariantMap().isEmpty());
+    QVariantMap edited;
+    edited.insert(QStringLiteral("country_id"), 7);
+    EXPECT_EQ(Json::fromVariant(edited), Json::parse(R"({"country_id":7})"));
+}
