@@ -1,0 +1,302 @@
+// What the signed-in person does through the session: wishes, follows,
+// wills, their username and promo code, the code of whoever invited them,
+// sharing their profile and asking for photo-search access. The lists
+// themselves (addWish, addFollow, addWill) are kept by AuthController.cpp.
+
+#include "controllers/AuthController.h"
+
+#include "core/i18n/Translator.h"
+#include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
+#include "core/messages/MessageService.h"
+#include "models/Follow.h"
+#include "models/User.h"
+#include "models/Will.h"
+#include "models/Wish.h"
+#include "platform/cloud/Analytics.h"
+#include "platform/cloud/CloudSettings.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "providers/FollowProvider.h"
+#include "providers/UserProvider.h"
+#include "services/LanguageService.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The server's answers to a new username or promo code: the accepted text
+// itself, or one of these markers.
+const QString takenMarker = u"@#EXIST"_s;
+const QString refusedMarker = u"@#INVALID"_s;
+const char *const tryAgain = "An error occurred. Try again";
+
+// The reply's text: a plain-text body, or a JSON string.
+QString replyText(const ApiReply &reply)
+{
+    return reply.body.isString() ? reply.body.toText() : reply.bodyText();
+}
+
+// A 2xx body read as a record; none when it is not one (the server answered
+// with something else), which callers treat like a refusal.
+template<class T> std::optional<T> recordOf(const ApiReply &reply, const char *what)
+{
+    if (!reply.body.isObject()) {
+        qWarning().noquote() << what << "reply is not an object";
+        return std::nullopt;
+    }
+    try {
+        return readJson<T>(reply.body);
+    } catch (const JsonError &error) {
+        qWarning().noquote() << what << "reply could not be read:" << error.what();
+        return std::nullopt;
+    }
+}
+
+QString languageCode()
+{
+    LanguageService *language = LanguageService::instance();
+    return language ? language->loadLanguageFromBox() : u"en"_s;
+}
+
+QString webBase()
+{
+    return CloudSettings::load().webBase();
+}
+
+// Hands the link to the share page, with the message that goes with it.
+void shareLink(AuthController *session, const QString &link)
+{
+    // A short link is not asked for here, so the long link is the one shared.
+    Q_EMIT session->shareRequested(
+        link, tr_("Hey there! Please install QuorVel to see my wishes. @link", { { u"link"_s, link } }));
+}
+
+QCoro::Task<> shareAppLink(QPointer<AuthController> session)
+{
+    if (Analytics *analytics = Analytics::instance()) {
+        // Named first: g++ 12 cannot keep a braced temporary across co_await.
+        QVariantMap parameters;
+        parameters.insert(u"content_type"_s, u"App Link"_s);
+        parameters.insert(u"item_id"_s, u"app"_s);
+        parameters.insert(u"method"_s, u"profile"_s);
+        auto logged = analytics->logEvent(u"share"_s, std::move(parameters));
+        co_await logged;
+    }
+    if (!session)
+        co_return;
+    shareLink(session, webBase() + u"/?&l="_s + languageCode());
+}
+
+QCoro::Task<> postPromoterCode(QString code)
+{
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    Json body = Json::object();
+    body.set(u"referrer", Json(code));
+    auto provider = UserProvider::instance();
+    const ApiReply reply = co_await provider->postReferrer(std::move(body));
+    // Whatever the answer, the person is not bothered with it; a request that
+    // got no answer leaves the (dismissible) loader for the person to close.
+    if (!reply.offline())
+        loader.close();
+}
+
+// A name the person claims (their promo code or their username): the server
+// answers with the name itself when it is theirs now, or with a marker.
+struct Claim
+{
+    QCoro::Task<ApiReply> (UserProvider::*post)(Json);
+    QString key; // of the posted body
+    QString value;
+    const char *taken;
+    const char *refused;
+    std::function<void(AuthController *)> accepted;
+};
+
+QCoro::Task<> postClaim(QPointer<AuthController> session, Claim claim)
+{
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    Json body = Json::object();
+    body.set(claim.key, Json(claim.value));
+    auto provider = UserProvider::instance();
+    const ApiReply reply = co_await (provider.get()->*claim.post)(std::move(body));
+    loader.close();
+    if (!session)
+        co_return;
+    MessageService *messages = MessageService::instance();
+    const QString answer = reply.ok() ? replyText(reply) : QString();
+    // Every failure leaves the dialog open for another try.
+    if (reply.ok() && answer == claim.value)
+        claim.accepted(session);
+    else if (reply.ok() && answer == takenMarker)
+        messages->showError(tr_(claim.taken));
+    else if (reply.ok() && answer == refusedMarker)
+        messages->showError(tr_(claim.refused));
+    else
+        messages->showError(tr_(tryAgain));
+}
+
+QCoro::Task<> postLensoraRequest()
+{
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    auto provider = UserProvider::instance();
+    const ApiReply reply = co_await provider->postLensoraUserRequest(Json::object());
+    loader.close();
+    // A refused or unanswered request must not read as sent.
+    if (reply.ok())
+        MessageService::instance()->showSuccess(
+            tr_("Request sent successfully. We will let you know once your request is accepted."));
+    else
+        MessageService::instance()->showError(tr_(tryAgain));
+}
+
+} // namespace
+
+QCoro::Task<std::optional<std::variant<Wish, bool>>> AuthController::addToWishList(QString collection,
+    QString description, std::optional<qint64> objectId, QString status, QString type, qint64 ownableId,
+    QString ownableType, qint64 variantId)
+{
+    if (type.isEmpty() || !objectId)
+        co_return std::nullopt;
+    QPointer<AuthController> self(this);
+    Json body = Json::object();
+    body.set(u"type", Json(type));
+    body.set(u"object", Json(*objectId));
+    body.set(u"status", Json(status));
+    body.set(u"description", Json(description));
+    body.set(u"collection", Json(collection));
+    body.set(u"ownable_type", Json(ownableType));
+    body.set(u"ownable_id", Json(ownableId));
+    body.set(u"variant_id", Json(variantId));
+    auto provider = UserProvider::instance();
+    const ApiReply reply = co_await provider->postWish(std::move(body));
+    if (!reply.ok())
+        co_return std::variant<Wish, bool>(true);
+    std::optional<Wish> wish = recordOf<Wish>(reply, "wish");
+    if (!wish)
+        co_return std::variant<Wish, bool>(true);
+    if (self)
+        self->addWish(*wish);
+    co_return *wish;
+}
+
+QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
+    std::optional<qint64> targetId, QString status, QString type)
+{
+    if (type.isEmpty())
+        co_return std::nullopt;
+    QPointer<AuthController> self(this);
+    Json body = Json::object();
+    body.set(u"type", Json(type));
+    body.set(u"type_id", targetId ? Json(*targetId) : Json());
+    body.set(u"status", Json(status));
+    auto provider = FollowProvider::instance();
+    const ApiReply reply = co_await provider->postFollow(std::move(body));
+    if (!reply.ok())
+        co_return std::variant<Follow, bool>(true);
+    std::optional<Follow> follow = recordOf<Follow>(reply, "follow");
+    if (!follow)
+        co_return std::variant<Follow, bool>(true);
+    if (self)
+        self->addFollow(*follow);
+    co_return *follow;
+}
+
+QCoro::Task<> AuthController::createWill(qint64 wishId)
+{
+    QPointer<AuthController> self(this);
+    Json body = Json::object();
+    body.set(u"wish", Json(wishId));
+    auto provider = UserProvider::instance();
+    const ApiReply reply = co_await provider->postWill(std::move(body));
+    if (!reply.ok() || !self)
+        co_return;
+    if (std::optional<Will> will = recordOf<Will>(reply, "will"))
+        self->addWill(*will);
+}
+
+void AuthController::referrer()
+{
+    Q_EMIT dialogRequested(u"referrer"_s);
+}
+
+void AuthController::savePromoterCode()
+{
+    Q_EMIT dialogClosed(u"referrer"_s);
+    postPromoterCode(promoterCode());
+}
+
+void AuthController::createReferrer()
+{
+    Q_EMIT dialogRequested(u"createReferrer"_s);
+}
+
+void AuthController::savePromoCode()
+{
+    const QString code = promoCode();
+    postClaim(QPointer<AuthController>(this),
+        Claim { &UserProvider::postCreateReferrer, u"referrer"_s, code, "This code is already taken",
+            "This code is not allowed", [code](AuthController *session) {
+                Q_EMIT session->dialogClosed(u"createReferrer"_s);
+                User user = session->user();
+                user.promoCode = code;
+                session->setUser(user);
+                session->notifyListeners();
+                // Shows the new code.
+                session->shareProfile();
+            } });
+}
+
+bool AuthController::isReferral() const
+{
+    const QString phone = user().phone;
+    if (phone.size() <= 4)
+        return false;
+    RemoteConfig *config = RemoteConfig::instance();
+    const QString countries = config ? config->getString(u"referral_countries"_s) : QString();
+    return countries.contains(phone.left(3));
+}
+
+void AuthController::createUserName()
+{
+    setUsername(user().username);
+    Q_EMIT dialogRequested(u"createUserName"_s);
+}
+
+void AuthController::saveUserName()
+{
+    const QString name = username();
+    postClaim(QPointer<AuthController>(this),
+        Claim { &UserProvider::postCreateUsername, u"username"_s, name, "This @username is already taken",
+            "This @username is not allowed", [name](AuthController *session) {
+                User user = session->user();
+                user.username = name;
+                session->setUser(user);
+                session->notifyListeners();
+                Q_EMIT session->dialogClosed(u"createUserName"_s);
+            } });
+}
+
+void AuthController::shareProfile()
+{
+    RemoteConfig *config = RemoteConfig::instance();
+    const bool program = config && config->getBool(u"quorvel_referral_program"_s);
+    if (isLogged() && program && isReferral()) {
+        if (!user().promoCode.isEmpty())
+            Q_EMIT dialogRequested(u"promoCode"_s);
+        else
+            createReferrer();
+        return;
+    }
+    shareAppLink(QPointer<AuthController>(this));
+}
+
+void AuthController::sendLensoraRequest()
+{
+    postLensoraRequest();
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// Shows the person's promo code, with a way to change it and to share it.
+SessionDialog {
+    id: dialog
+    objectName: "promoCodeDialog"
+    dialogName: "promoCode"
+    title: qsTr("Promo code")
+    confirmText: qsTr("Share")
+    onConfirmed: {
+        dialog.close();
+        SessionShare.shareReferral();
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: qsTr("Your promo code is:")
+    }
+    H16 {
+        objectName: "promoCodeText"
+        Layout.fillWidth: true
+        text: AuthController.user.promo_code || ""
+    }
+    Button {
+        objectName: "promoCodeEdit"
+        flat: true
+        text: qsTr("Edit")
+        onClicked: {
+            dialog.close();
+            AuthController.createReferrer();
+        }
+    }
+}
