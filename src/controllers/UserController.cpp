@@ -1,0 +1,288 @@
+#include "controllers/UserController.h"
+
+#include "controllers/AuthController.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "providers/EndpointTable.h"
+#include "providers/UploadProvider.h"
+#include "services/BaseService.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+UserController *g_instance = nullptr;
+
+const QString kContainer = QStringLiteral("user");
+const QString kUsers = QStringLiteral("users");
+
+KvContainer *usersContainer()
+{
+    KvStore *store = BaseService::environment().store;
+    return store ? store->container(kContainer) : nullptr;
+}
+
+// Optional sign, digits, optional surrounding blanks.
+std::optional<qint64> decimalId(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+QVariantMap dateMap(QDate date)
+{
+    return { { QStringLiteral("year"), date.year() }, { QStringLiteral("month"), date.month() },
+        { QStringLiteral("day"), date.day() } };
+}
+} // namespace
+
+InvalidUserId::InvalidUserId(const QString &id)
+    : std::invalid_argument(QStringLiteral("not a user id: \"%1\"").arg(id).toStdString())
+{
+}
+
+UserController::UserController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UserController::~UserController()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+UserController *UserController::instance()
+{
+    return g_instance;
+}
+
+void UserController::setInstance(UserController *controller)
+{
+    g_instance = controller;
+}
+
+void UserController::onInit()
+{
+    if (KvContainer *box = usersContainer(); box && box->hasData(kUsers)) {
+        try {
+            const JsonDoc doc = JsonDoc::parse(box->read(kUsers));
+            const JsonIn root = doc.root();
+            if (root.isArray()) {
+                QList<User> restored;
+                restored.reserve(root.size());
+                for (qsizetype i = 0; i < root.size(); ++i)
+                    restored.append(User::fromJson(root.at(i)));
+                m_users = std::move(restored);
+            }
+        } catch (const JsonError &error) {
+            // A list that no longer reads starts empty; it is written anew on the next change.
+            qWarning().noquote() << QStringLiteral("stored users not read:") << error.what();
+        }
+    }
+    if (!m_watching) {
+        m_watching = true;
+        connect(this, &UserController::usersChanged, this, &UserController::storeUsers);
+    }
+}
+
+QVariantList UserController::usersList() const
+{
+    QVariantList out;
+    out.reserve(m_users.size());
+    for (const User &u : m_users)
+        out.append(u.toJson().toVariant());
+    return out;
+}
+
+QVariantMap UserController::userMap() const
+{
+    return m_user.toJson().toVariant().toMap();
+}
+
+void UserController::notifyListeners()
+{
+    Q_EMIT changed();
+}
+
+void UserController::storeUsers() const
+{
+    KvContainer *box = usersContainer();
+    if (!box)
+        return;
+    Json array = Json::array();
+    for (const User &u : m_users)
+        array.append(u.toJson());
+    box->write(kUsers, array.dump());
+}
+
+QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> id)
+{
+    if (!id)
+        co_return std::nullopt;
+    const std::optional<qint64> userId = decimalId(*id);
+    if (!userId)
+        throw InvalidUserId(*id);
+
+    for (const User &known : std::as_const(m_users)) {
+        if (known.id == *userId) {
+            m_user = known;
+            notifyListeners();
+            co_return m_user;
+        }
+    }
+
+    QPointer<UserController> self(this);
+    m_loading = true;
+    notifyListeners();
+    auto provider = ApiProvider::instance();
+    auto request = provider->call("UserProvider", "getUser", { QString::number(*userId) });
+    const ApiReply reply = co_await request;
+    if (!self)
+        co_return std::nullopt;
+    m_loading = false;
+    notifyListeners();
+    if (!reply.ok())
+        co_return std::nullopt;
+
+    User fetched;
+    try {
+        fetched = readJson<User>(reply.body);
+    } catch (const JsonError &error) {
+        qWarning().noquote() << QStringLiteral("user reply not read:") << error.what();
+        co_return std::nullopt;
+    }
+    // A lookup of the same id that answered first has added it already: keep one entry.
+    addUser(fetched);
+    m_user = fetched;
+    notifyListeners();
+    co_return fetched;
+}
+
+void UserController::addUser(const User &user)
+{
+    bool replaced = false;
+    for (User &known : m_users) {
+        if (known.id == user.id) {
+            known = user;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        m_users.append(user);
+    Q_EMIT usersChanged();
+    notifyListeners();
+}
+
+void UserController::changeTabIndex(int index)
+{
+    m_tabIndex = index;
+    notifyListeners();
+}
+
+void UserController::chooseCountry(const QVariantMap &country)
+{
+    AuthController *auth = AuthController::instance();
+    if (!auth)
+        return;
+    // A map, not the view's script object, so that the record receives the nested object.
+    auth->setUserField(QStringLiteral("country"), QVariant(country));
+    auth->setUserField(QStringLiteral("country_id"), country.value(QStringLiteral("id")).toLongLong());
+    auth->setUserField(QStringLiteral("country_code"), country.value(QStringLiteral("code")).toString());
+    auth->setUserField(QStringLiteral("currency_code"), country.value(QStringLiteral("currency")).toString());
+}
+
+void UserController::uploadAvatar(const QStringList &paths)
+{
+    // Runs on its own; the avatar is set whenever the server answers.
+    auto run = [](QPointer<UserController> self, QStringList files) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        // Named first: a temporary inside co_await is destroyed twice by g++ 12.
+        auto uploads = self->uploadAvatars(std::move(files));
+        co_await uploads;
+    };
+    auto task = run(QPointer<UserController>(this), paths);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> UserController::uploadAvatars(QStringList paths)
+{
+    QPointer<UserController> self(this);
+    for (const QString &path : paths) {
+        auto uploader = UploadProvider::instance();
+        auto upload = uploader->imageUpload(path, QStringLiteral("/users/"));
+        const std::optional<Photo> photo = co_await upload;
+        if (!self)
+            co_return;
+        if (!photo || !photo->url || photo->url->isEmpty())
+            continue; // the upload has shown its own message
+        if (AuthController *auth = AuthController::instance())
+            auth->setUserField(QStringLiteral("avatar"), *photo->url);
+    }
+}
+
+QDate UserController::defaultBirthDate(QDate today)
+{
+    return today.addDays(-4380);
+}
+
+QDate UserController::firstBirthDate(QDate today)
+{
+    return QDate(today.addDays(-73000).year(), 1, 1);
+}
+
+QDate UserController::lastBirthDate(QDate today)
+{
+    return QDate(today.addDays(-3650).year(), 1, 1);
+}
+
+std::optional<QDate> UserController::birthDateOf(const QVariantMap &user)
+{
+    const int year = user.value(QStringLiteral("year_of_birth")).toInt();
+    const int month = user.value(QStringLiteral("month_of_birth")).toInt();
+    const int day = user.value(QStringLiteral("day_of_birth")).toInt();
+    if (year == 0 || month == 0 || day == 0)
+        return std::nullopt;
+    return QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+}
+
+QVariantMap UserController::birthDateFields(QDate date)
+{
+    return {
+        { QStringLiteral("year_of_birth"), date.year() },
+        { QStringLiteral("month_of_birth"), date.month() },
+        { QStringLiteral("day_of_birth"), date.day() },
+        { QStringLiteral("date_of_birth"),
+            QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year()) },
+    };
+}
+
+QVariantMap UserController::initialBirthDate(const QVariantMap &user) const
+{
+    return dateMap(birthDateOf(user).value_or(defaultBirthDate(QDate::currentDate())));
+}
+
+QVariantMap UserController::firstBirthDate() const
+{
+    return dateMap(firstBirthDate(QDate::currentDate()));
+}
+
+QVariantMap UserController::lastBirthDate() const
+{
+    return dateMap(lastBirthDate(QDate::currentDate()));
+}
+
+QVariantMap UserController::birthDateFields(int year, int month, int day) const
+{
+    return birthDateFields(QDate(year, month, day));
+}

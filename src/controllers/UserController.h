@@ -1,0 +1,114 @@
+#pragma once
+
+#include "models/User.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+#include <stdexcept>
+
+// A user id that is not decimal text: the user's page shows its error screen.
+class InvalidUserId : public std::invalid_argument
+{
+public:
+    explicit InvalidUserId(const QString &id);
+};
+
+// Other people's profiles: the ones already looked up (kept in the "user"
+// container under "users" across runs), the one shown on the user's page,
+// and the page on screen of the profile wizard.
+//
+// One change signal, changed(), stands for every field. The wizard's page
+// lives here for the whole run, so reopening the wizard comes back to the
+// page it was left on.
+class UserController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList users READ usersList NOTIFY changed)
+    Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
+
+public:
+    explicit UserController(QObject *parent = nullptr);
+    ~UserController() override;
+
+    static UserController *instance();
+    static void setInstance(UserController *controller);
+
+    // Start hook: restores "users" from the "user" container and from then on
+    // writes the list back after every change.
+    void onInit();
+
+    const QList<User> &users() const { return m_users; }
+    const User &user() const { return m_user; }
+    bool loading() const { return m_loading; }
+    int pageCount() const { return m_pageCount; }
+    int tabIndex() const { return m_tabIndex; }
+
+    QVariantList usersList() const;
+    QVariantMap userMap() const;
+
+    // The user with that id, from the users already looked up, else from the
+    // server (GET "/users/<id>"); it becomes `user`. None without an id or
+    // when the server gives no user. Throws InvalidUserId, before any
+    // request, when `id` is not decimal text.
+    QCoro::Task<std::optional<User>> getUser(std::optional<QString> id);
+    // The entry with the same id is replaced in place, else `user` is appended.
+    void addUser(const User &user);
+    // The wizard's page on screen.
+    Q_INVOKABLE void changeTabIndex(int index);
+
+    // The country picked in the details form becomes the session user's
+    // "country", with its id, code and currency beside it.
+    Q_INVOKABLE void chooseCountry(const QVariantMap &country);
+
+    // Uploads each picked picture in turn to "/users/"; every one that the
+    // server takes becomes the session user's "avatar".
+    Q_INVOKABLE void uploadAvatar(const QStringList &paths);
+    QCoro::Task<> uploadAvatars(QStringList paths);
+
+    // Birth-date rules of the profile forms, as {"year", "month", "day"} maps
+    // for the views. A date is offered from 1 January 200 years back (73000
+    // days) to 1 January 10 years back (3650 days); without one the field
+    // starts 12 years back (4380 days).
+    static QDate defaultBirthDate(QDate today);
+    static QDate firstBirthDate(QDate today);
+    static QDate lastBirthDate(QDate today);
+    // The user's birth date from "year_of_birth", "month_of_birth" and
+    // "day_of_birth" when none is 0 (days and months past the end roll over),
+    // else none.
+    static std::optional<QDate> birthDateOf(const QVariantMap &user);
+    // The keys the date form writes for `date`, "date_of_birth" as d/M/yyyy.
+    static QVariantMap birthDateFields(QDate date);
+
+    Q_INVOKABLE QVariantMap initialBirthDate(const QVariantMap &user) const;
+    Q_INVOKABLE QVariantMap firstBirthDate() const;
+    Q_INVOKABLE QVariantMap lastBirthDate() const;
+    Q_INVOKABLE QVariantMap birthDateFields(int year, int month, int day) const;
+
+    void notifyListeners();
+
+Q_SIGNALS:
+    void changed();
+    // `users` changed: the watcher stores the list.
+    void usersChanged();
+
+private:
+    void storeUsers() const;
+
+    QList<User> m_users;
+    User m_user;
+    bool m_loading = false;
+    int m_pageCount = 5;
+    int m_tabIndex = 0;
+    bool m_watching = false;
+};

@@ -1,0 +1,33 @@
+import QtQuick
+import Quorvel
+import QtQuick.Layouts
+
+// The wizard's birth-date page. The day picked sets the three numbers and
+// the "d/M/yyyy" text of the session user; the record derives the date from them.
+FormStep {
+    id: form
+    objectName: "userDobForm"
+    heading: qsTr("Date Of Birth")
+    explanations: [
+        qsTr("Quorvel collects your birth date in order to notify your family and friends on your birthday, send you free gifts and promotions on your birthday, and celebrate you with others born in the same month as you.")
+    ]
+
+    function toDate(d) {
+        return new Date(d.year, d.month - 1, d.day)
+    }
+
+    DateFieldWidget {
+        objectName: "userDob"
+        Layout.fillWidth: true
+        label: qsTr("Date of birth")
+        name: "dateOfBirth"
+        date: form.toDate(UserController.initialBirthDate(AuthController.user))
+        firstDate: form.toDate(UserController.firstBirthDate())
+        lastDate: form.toDate(UserController.lastBirthDate())
+        onChanged: picked => {
+            const fields = UserController.birthDateFields(picked.getFullYear(), picked.getMonth() + 1, picked.getDate())
+            for (const key of ["year_of_birth", "month_of_birth", "day_of_birth", "date_of_birth"])
+                AuthController.setUserField(key, fields[key])
+        }
+    }
+}

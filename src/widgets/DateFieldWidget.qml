@@ -1,0 +1,176 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A date field filled by picking, never by typing: a caption, then a box
+// showing the date as day/month/year without leading zeros. A tap opens a
+// picker at `date` that offers only days from `firstDate` to `lastDate`;
+// the day picked goes to `changed` (a Date at local midnight). Dates are
+// read in local time.
+ColumnLayout {
+    id: field
+
+    property string label: ""
+    // The caller's form key; carried, not shown.
+    property string name: ""
+    property date date: new Date()
+    property date firstDate: new Date(1900, 0, 1)
+    property date lastDate: new Date(2100, 11, 31)
+
+    signal changed(date value)
+
+    // Made once from `date`; later only a pick changes it.
+    property string shownText: ""
+    readonly property alias picker: dialog
+
+    spacing: 8
+
+    function shortText(d) {
+        return d.getDate() + "/" + (d.getMonth() + 1) + "/" + d.getFullYear()
+    }
+    function daysIn(year, month) {
+        return new Date(year, month, 0).getDate()
+    }
+    function range(from, to) {
+        const out = []
+        for (let i = from; i <= to; ++i)
+            out.push(i)
+        return out
+    }
+    // What the picker offers, month 1..12.
+    function years() {
+        return range(firstDate.getFullYear(), lastDate.getFullYear())
+    }
+    function months(year) {
+        const from = year === firstDate.getFullYear() ? firstDate.getMonth() + 1 : 1
+        const to = year === lastDate.getFullYear() ? lastDate.getMonth() + 1 : 12
+        return range(from, to)
+    }
+    function days(year, month) {
+        const first = year === firstDate.getFullYear() && month === firstDate.getMonth() + 1
+        const last = year === lastDate.getFullYear() && month === lastDate.getMonth() + 1
+        return range(first ? firstDate.getDate() : 1, last ? Math.min(lastDate.getDate(), daysIn(year, month))
+                                                           : daysIn(year, month))
+    }
+    // The nearest day within the range.
+    function clamp(year, month, day) {
+        const lo = new Date(firstDate.getFullYear(), firstDate.getMonth(), firstDate.getDate())
+        const hi = new Date(lastDate.getFullYear(), lastDate.getMonth(), lastDate.getDate())
+        const d = new Date(year, month - 1, Math.min(day, daysIn(year, month)))
+        return d < lo ? lo : (d > hi ? hi : d)
+    }
+
+    function openPicker() {
+        const start = clamp(date.getFullYear(), date.getMonth() + 1, date.getDate())
+        dialog.year = start.getFullYear()
+        dialog.month = start.getMonth() + 1
+        dialog.day = start.getDate()
+        dialog.open()
+    }
+    // What the picker's OK does with the day on its wheels.
+    function pick(year, month, day) {
+        const picked = clamp(year, month, day)
+        field.changed(picked)
+        shownText = shortText(picked)
+    }
+
+    Component.onCompleted: shownText = shortText(date)
+
+    Label {
+        objectName: "caption_" + field.name
+        Layout.fillWidth: true
+        text: field.label
+        font.pixelSize: 16
+        font.bold: true
+    }
+
+    TextField {
+        id: box
+        objectName: "input_" + field.name
+        Layout.fillWidth: true
+        readOnly: true
+        text: field.shownText
+        placeholderText: field.label
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 12
+        bottomPadding: 12
+        background: Rectangle {
+            radius: 12
+            color: field.Material.theme === Material.Dark ? "#2A2A2A" : "#F5F5F5"
+            border.width: 1
+            border.color: Themes.lightBlue
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: field.openPicker()
+        }
+    }
+
+    Dialog {
+        id: dialog
+        objectName: "datePicker"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: field.label
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        background: Rectangle {
+            radius: 4
+            color: dialog.Material.dialogColor
+        }
+
+        property int year: 2000
+        property int month: 1
+        property int day: 1
+        readonly property var yearList: field.years()
+        readonly property var monthList: field.months(year)
+        readonly property var dayList: field.days(year, month)
+
+        // Keeps the wheels on a day the range allows when another wheel moves.
+        property bool syncing: false
+        function moveTo(y, m, d) {
+            if (syncing)
+                return
+            syncing = true
+            const c = field.clamp(y, m, d)
+            year = c.getFullYear()
+            month = c.getMonth() + 1
+            day = c.getDate()
+            yearWheel.currentIndex = Math.max(0, yearList.indexOf(year))
+            monthWheel.currentIndex = Math.max(0, monthList.indexOf(month))
+            dayWheel.currentIndex = Math.max(0, dayList.indexOf(day))
+            syncing = false
+        }
+
+        onAboutToShow: moveTo(year, month, day)
+        onAccepted: field.pick(year, month, day)
+
+        RowLayout {
+            spacing: 8
+            Tumbler {
+                id: dayWheel
+                objectName: "dayWheel"
+                model: dialog.dayList
+                onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.dayList.length)
+                    dialog.moveTo(dialog.year, dialog.month, dialog.dayList[currentIndex])
+            }
+            Tumbler {
+                id: monthWheel
+                objectName: "monthWheel"
+                model: dialog.monthList
+                onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.monthList.length)
+                    dialog.moveTo(dialog.year, dialog.monthList[currentIndex], dialog.day)
+            }
+            Tumbler {
+                id: yearWheel
+                objectName: "yearWheel"
+                model: dialog.yearList
+                onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.yearList.length)
+                    dialog.moveTo(dialog.yearList[currentIndex], dialog.month, dialog.day)
+            }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+quorvel_test(quorvel_inputs_tests GUI
+  SOURCES InputsTest.cpp
+  LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin quorvel_controllers Qt6::Quick)
