@@ -1,0 +1,78 @@
+#include "screens/user/AccountSwitcher.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/Navigation.h"
+#include "models/Account.h"
+#include "models/Shop.h"
+#include "screens/NavController.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+AccountSwitcher::AccountSwitcher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AccountSwitcher::choose(const QString &type, qint64 typeId)
+{
+    const AuthController *auth = AuthController::instance();
+    if (!auth)
+        return;
+    const QList<Account> &accounts = auth->accounts();
+    const auto found = std::find_if(accounts.cbegin(), accounts.cend(),
+        [&](const Account &a) { return a.type == type && a.typeId == typeId; });
+    if (found != accounts.cend())
+        chooseAccount(*found); // runs on by itself; the signals report its steps
+}
+
+QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
+{
+    QPointer<AccountSwitcher> self(this);
+    QPointer<AuthController> auth(AuthController::instance());
+    if (!auth)
+        co_return false;
+
+    if (account.type == u"shop") {
+        // The session's copy of the shop is the fresh one; the account may
+        // hold an older copy from the stored list.
+        const qint64 shopId = account.shop && account.shop->id > 0 ? account.shop->id : account.typeId;
+        const QList<Shop> &shops = auth->shops();
+        const auto shop
+            = std::find_if(shops.cbegin(), shops.cend(), [&](const Shop &s) { return s.id == shopId; });
+        if (shop == shops.cend()) {
+            qInfo() << "account switch: shop" << shopId << "is not among the session's shops";
+            co_return false;
+        }
+        account.shop = *shop;
+        ShopController *current = ShopController::instance();
+        if (current) {
+            current->setCurrentShop(*shop);
+            current->notifyListeners();
+        }
+        // Neither load is waited for: the screens fill in as they arrive.
+        if (DataController *data = DataController::instance())
+            data->loadWarehouses(shopId);
+        if (current)
+            current->loadAdmin(shopId);
+        Q_EMIT shopChanged();
+    }
+
+    auth->setAccount(account);
+    auth->notifyListeners();
+    if (NavController *nav = NavController::instance())
+        Q_EMIT nav->changed();
+    co_await auth->storeAccount();
+
+    if (self)
+        Q_EMIT self->closeRequested();
+    if (account.type != u"shop")
+        Navigation::offAll(u"/"_s);
+    co_return true;
+}

@@ -1,0 +1,13 @@
+# The searchable list, the sheet trigger, the picture placeholder and the
+# share page with its QR code.
+find_package(ZXing REQUIRED GLOBAL)
+quorvel_qml(
+  QML
+    FilterListViewWidget.qml
+    BottomWidget.qml
+    NotFoundWidget.qml
+    SharePage.qml
+  SOURCES
+    QrCodeEncoder.h
+    QrCodeEncoder.cpp)
+set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS ZXing::ZXing)

@@ -1,0 +1,180 @@
+#include "support/QmlHarness.h"
+#include "widgets/QrCodeEncoder.h"
+
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QUrl probe(const char *name)
+{
+    return QUrl::fromLocalFile(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name));
+}
+
+QStringList names(const QVariant &records)
+{
+    QStringList out;
+    for (const QVariant &r : records.toList())
+        out.append(r.toMap().value(u"name"_s).toString());
+    return out;
+}
+
+// Reads a QR code from a picture: what a phone pointed at the screen gets.
+ZXing::Result readCode(const QImage &picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    return ZXing::ReadBarcode(ZXing::ImageView(
+        grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())));
+}
+
+// The symbol painted module by module, with a quiet zone, as a picture.
+QImage paint(const QrCodeEncoder::Symbol &s, int scale = 4)
+{
+    const int side = (s.size + 8) * scale;
+    QImage out(side, side, QImage::Format_Grayscale8);
+    out.fill(255);
+    for (int y = 0; y < s.size; ++y)
+        for (int x = 0; x < s.size; ++x)
+            if (s.modules.at(y * s.size + x) == u'1') {
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        out.setPixel((x + 4) * scale + dx, (y + 4) * scale + dy, 0);
+            }
+    return out;
+}
+
+} // namespace
+
+TEST(FilterListViewWidget, SearchKeepsOrderAndLeavesTheSelection)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(probe("ListsProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
+    QObject *list = h.find(u"list"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(names(list->property("visibleItems")),
+        QStringList({ u"Apple"_s, u"banana"_s, u"Cherry"_s, u"Mango"_s }));
+    QTRY_VERIFY(h.find(u"fruit_Mango"_s) != nullptr);
+
+    // Every change of the text searches again, in the order of the items.
+    ASSERT_TRUE(h.type(u"filterSearch"_s, u"an"_s));
+    EXPECT_EQ(list->property("term").toString(), u"an"_s);
+    EXPECT_EQ(names(list->property("visibleItems")), QStringList({ u"banana"_s, u"Mango"_s }));
+    QTRY_VERIFY(h.find(u"fruit_Apple"_s) == nullptr);
+    EXPECT_NE(h.find(u"fruit_banana"_s), nullptr);
+
+    ASSERT_TRUE(h.type(u"filterSearch"_s, u"zz"_s));
+    EXPECT_TRUE(list->property("visibleItems").toList().isEmpty());
+    // The ticked record stays ticked while hidden.
+    EXPECT_EQ(names(list->property("selected")), QStringList({ u"Apple"_s }));
+}
+
+TEST(FilterListViewWidget, LaterItemsOnlyShowAtTheNextSearch)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(probe("ListsProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
+    QObject *list = h.find(u"list"_s);
+    QVariantList fewer = h.root()->property("fruits").toList().mid(0, 2);
+    h.root()->setProperty("fruits", fewer);
+    // A caller's rebuild does not reset what is shown or ticked.
+    EXPECT_EQ(list->property("visibleItems").toList().size(), 4);
+    EXPECT_EQ(names(list->property("selected")), QStringList({ u"Apple"_s }));
+    ASSERT_TRUE(h.type(u"filterSearch"_s, u"a"_s));
+    EXPECT_EQ(names(list->property("visibleItems")), QStringList({ u"Apple"_s, u"banana"_s }));
+}
+
+TEST(BottomWidget, OpensAtItsSizeWithFreshContentEachTime)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(probe("ListsProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
+    QObject *trigger = h.find(u"withSheet"_s);
+    ASSERT_TRUE(h.click(u"withSheet"_s));
+    QTRY_VERIFY(trigger->property("isOpen").toBool());
+    QObject *sheet = h.find(u"bottomWidgetSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    EXPECT_NEAR(sheet->property("height").toDouble(), 0.74 * 800, 0.5);
+    EXPECT_FALSE(h.item(u"sheetHeader"_s)->isVisible()) << "the trigger's sheet has no header";
+
+    ASSERT_TRUE(h.type(u"sheetField"_s, u"typed"_s));
+    QMetaObject::invokeMethod(trigger, "close");
+    QTRY_VERIFY(!trigger->property("isOpen").toBool());
+    ASSERT_TRUE(h.click(u"withSheet"_s));
+    QTRY_VERIFY(h.find(u"sheetField"_s) != nullptr);
+    EXPECT_EQ(h.find(u"sheetField"_s)->property("text").toString(), QString());
+}
+
+TEST(BottomWidget, WithoutSheetATapOpensNothing)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(probe("ListsProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"withoutSheet"_s));
+    EXPECT_FALSE(h.find(u"withoutSheet"_s)->property("isOpen").toBool());
+}
+
+TEST(QrCodeEncoder, CodesReadBackAtLevelL)
+{
+    struct Case
+    {
+        QString text;
+        int size;
+    };
+    const QList<Case> cases = {
+        { u"https://quorvel.example/p/12"_s, 25 }, // version 2
+        { u"https://quorvel.example/collections/1234?&shopId=8&wishId=99&uid=abc&l=fr"_s, 33 },
+        { u"Boutique Ama · Yaoundé"_s, 0 }, // size not checked: non-Latin text
+    };
+    for (const Case &c : cases) {
+        const QrCodeEncoder::Symbol s = QrCodeEncoder::symbol(c.text);
+        ASSERT_GT(s.size, 0) << qPrintable(c.text);
+        if (c.size) {
+            EXPECT_EQ(s.size, c.size) << qPrintable(c.text);
+        }
+        EXPECT_EQ(s.modules.size(), s.size * s.size);
+        const ZXing::Result read = readCode(paint(s));
+        ASSERT_TRUE(read.isValid()) << qPrintable(c.text);
+        EXPECT_EQ(QString::fromStdString(read.text()), c.text);
+        EXPECT_EQ(read.ecLevel(), "L");
+    }
+    // Beyond the largest symbol: no code, and no failure.
+    EXPECT_EQ(QrCodeEncoder::symbol(QString(4000, u'x')).size, 0);
+}
+
+TEST(SharePage, ShowsTheLinkAsACodeToScan)
+{
+    QmlHarness h;
+    const QString link = u"https://quorvel.example/profile/5?&l=en"_s;
+    ASSERT_TRUE(
+        h.load(QmlHarness::module(u"widgets/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    EXPECT_EQ(h.find(u"shareTitle"_s)->property("text").toString(), u"Share"_s);
+    // No action given: the title and the code only.
+    EXPECT_FALSE(h.item(u"shareButton"_s)->isVisible());
+
+    QQuickItem *box = h.item(u"shareCodeBox"_s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_DOUBLE_EQ(box->width(), 340);
+    QImage shot;
+    QTRY_VERIFY((shot = h.window()->grabWindow(), !shot.isNull() && readCode(shot).isValid()));
+    EXPECT_EQ(QString::fromStdString(readCode(shot).text()), link);
+}
+
+TEST(SharePage, EachPressOfShareRunsTheAction)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(probe("SharePageProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.item(u"shareButton"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"shareButton"_s));
+    ASSERT_TRUE(h.click(u"shareButton"_s));
+    EXPECT_EQ(h.root()->property("shares").toInt(), 2);
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Quorvel
+
+// The share page with an action that counts its runs.
+SharePage {
+    property int shares: 0
+    link: "https://quorvel.example/profile/5?&l=en"
+    shareAction: function () { shares++ }
+}
