@@ -4,11 +4,10 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel
 
-// Sign-in with a user name (or e-mail address) and a password. The session
-// controller posts the pair and, while it waits, shows the loader and keeps
-// the button disabled; a refusal shows the server's message. Afterwards the
-// screen opens the user's only shop, lets the user pick one of several, or
-// goes to "/".
+// Sign-in with a user name (or e-mail address) and a password. A shop's
+// staff member registered on this machine is signed in at once; anyone else
+// by the server. Afterwards the screen opens the user's only shop, lets the
+// user pick one of several, or goes to "/".
 Page {
     id: screen
     objectName: "loginScreen"
@@ -20,54 +19,19 @@ Page {
     property string password: ""
     property bool passwordShown: false
 
-    // Shops offered by the picker after a sign-in with more than one.
-    property var pickerShops: []
-
-    readonly property bool waiting: Shell.hasSession && AuthController.isSigningIn === true
-    readonly property string windowClass: width >= 1200 ? "desktop" : width >= 600 ? "tablet" : "phone"
-
-    signal signInRequested(string email, string password)
+    readonly property string windowClass: {
+        const w = screen.Window.window ? screen.Window.window.width : screen.width;
+        return w >= 1200 ? "desktop" : w >= 600 ? "tablet" : "phone";
+    }
 
     function submit() {
-        if (waiting)
-            return;
-        if (username.length === 0) {
-            MessageService.showError(qsTr("A username/email is required to login"));
-            return;
-        }
-        signInRequested(username, password);
-        if (Shell.hasSession && typeof AuthController.signInWithPassword === "function")
-            AuthController.signInWithPassword(username, password);
+        actions.submit(username, password);
     }
 
-    // After a successful sign-in: where to go by the shops of the reply.
-    function signedIn(shops) {
-        const list = shops || [];
-        if (list.length === 0) {
-            Shell.offAll("/");
-        } else if (list.length === 1) {
-            gotoShop(list[0]);
-        } else {
-            pickerShops = list;
-            shopPicker.open();
-        }
-    }
-
-    function gotoShop(shop) {
-        shopPicker.close();
-        if (Shell.hasSession && typeof AuthController.chooseShop === "function")
-            AuthController.chooseShop(shop.id);
-        const windowWidth = screen.Window.window ? screen.Window.window.width : screen.width;
-        Shell.offAll(windowWidth <= 600 ? "/" : "/businesses/" + shop.id);
-    }
-
-    Connections {
-        target: Shell.hasSession ? AuthController : null
-        ignoreUnknownSignals: true
-        function onPasswordSignInFinished(ok, shops) {
-            if (ok)
-                screen.signedIn(shops);
-        }
+    LoginActions {
+        id: actions
+        objectName: "loginActions"
+        onShopsOffered: shopPicker.open()
     }
 
     Image {
@@ -92,6 +56,8 @@ Page {
 
     ContainerBlurWidget {
         id: panel
+        // Light text and fields on the dark panel.
+        Material.theme: Material.Dark
         anchors.centerIn: parent
         width: Math.min(300, screen.width - 32)
         height: Math.min(300, form.implicitHeight + 40)
@@ -146,7 +112,6 @@ Page {
                 objectName: "loginButton"
                 Layout.fillWidth: true
                 text: qsTr("LOGIN")
-                enabled: !screen.waiting
                 highlighted: true
                 onClicked: screen.submit()
             }
@@ -189,18 +154,47 @@ Page {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: screen.pickerShops
+                model: actions.offeredShops
                 delegate: ItemDelegate {
+                    id: row
                     required property var modelData
                     required property int index
                     objectName: "shopRow" + index
                     width: ListView.view.width
-                    text: modelData.title || modelData.name || ""
-                    icon.source: modelData.image || ""
-                    icon.width: 50
-                    icon.height: 50
-                    icon.color: "transparent"
-                    onClicked: screen.gotoShop(modelData)
+                    height: 66
+                    contentItem: RowLayout {
+                        spacing: 12
+                        Item {
+                            Layout.preferredWidth: 50
+                            Layout.preferredHeight: 50
+                            Image {
+                                id: shopImage
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectCrop
+                                source: row.modelData.photo || ""
+                            }
+                            NotFoundWidget {
+                                anchors.fill: parent
+                                visible: shopImage.status !== Image.Ready
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.modelData.title || ""
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: "#1F000000"
+                        visible: row.index < row.ListView.view.count - 1
+                    }
+                    onClicked: {
+                        shopPicker.close();
+                        actions.chooseShop(index);
+                    }
                 }
                 ScrollBar.vertical: ScrollBar {}
             }

@@ -13,23 +13,35 @@ Page {
 
     signal logoutRequested()
 
+    // The loader of a sign-out in progress (0 when none).
+    property int loader: 0
+
+    function finish() {
+        // Only our own loader, and only while it is open: the new first page
+        // must stay.
+        if (loader)
+            MessageService.closeLoader(loader);
+        loader = 0;
+        Shell.offAll("/");
+        if (typeof NavController !== "undefined")
+            NavController.tabIndex = 0;
+    }
+
     function logout() {
         logoutRequested();
-        const loader = typeof MessageService !== "undefined" ? MessageService.openLoader(false) : 0;
-        const finish = function () {
-            // Only our own loader, and only while it is open: the new first
-            // page must stay.
-            if (loader)
-                MessageService.closeLoader(loader);
-            Shell.offAll("/");
-            if (typeof NavController !== "undefined")
-                NavController.tabIndex = 0;
-        };
-        const done = Shell.hasSession && typeof AuthController.logout === "function" ? AuthController.logout() : undefined;
-        if (done && typeof done.then === "function")
-            done.then(finish);
-        else
+        if (!Shell.hasSession) {
             finish();
+            return;
+        }
+        loader = MessageService.openLoader(false);
+        AuthController.signOut();
+    }
+
+    Connections {
+        target: Shell.hasSession ? AuthController : null
+        function onSignedOut() {
+            screen.finish();
+        }
     }
 
     Column {

@@ -2,41 +2,31 @@
 #include "support/QmlHarness.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/StaffTestStore.h"
+#include "models/Account.h"
+#include "models/Shop.h"
+#include "models/Token.h"
+#include "models/User.h"
 
-#include <QCoro/QCoroTask>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QDirIterator>
+#include <QFile>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QObject *shellOf(QmlHarness &h)
-{
-    QQmlComponent component(h.engine());
-    component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
-    std::unique_ptr<QObject> probe(component.create());
-    return probe ? probe->property("shell").value<QObject *>() : nullptr;
-}
-
-// Locations the screen asked to replace the whole stack with.
-QStringList stackReplacements(const QSignalSpy &navigations)
-{
-    QStringList out;
-    for (const QList<QVariant> &call : navigations)
-        if (call.at(1).toInt() == 2)
-            out.append(call.at(0).toString());
-    return out;
-}
 
 QStringList bars(const MessageService &messages)
 {
@@ -46,177 +36,367 @@ QStringList bars(const MessageService &messages)
     return out;
 }
 
-// The screen, the session controller and the fake server, with the screen's
-// sign-in request handed to the controller's password sign-in. The
-// controller offers that sign-in to C++ only, so this fixture stands in for
-// the missing call from the screen.
+Json parsed(const QByteArray &bytes)
+{
+    return Json::parse(bytes);
+}
+
+// The screen with the session, the shop controller and the data hub over a
+// fresh object store, against the fake server; navigation is recorded and
+// the window width is the test's.
 class LoginScreenTest : public ApiTest
 {
 protected:
     void SetUp() override
     {
         ApiTest::SetUp();
+        objects = openStaffTestStore(filePath(u"quorvel.db"_s));
         auth.onInit();
         AuthController::setInstance(&auth);
+        data = std::make_unique<DataController>(objects, &shops, &auth);
+        shops.setDataController(data.get());
+        ShopController::setInstance(&shops);
+        DataController::setInstance(data.get());
+        Navigation::install({
+            .to = [this](const QString &l) { pushed.append(l); },
+            .off = [this](const QString &l) { pushed.append(l); },
+            .offAll = [this](const QString &l) { replaced.append(l); },
+            .back = [] {},
+            .windowWidth = [this] { return windowWidth; },
+        });
+        shownBefore = bars(messages).size();
     }
     void TearDown() override
     {
+        harness.reset();
+        // Let background work (stored values, the sign-in in the background) end first.
+        QTest::qWait(0);
+        QThreadPool::globalInstance()->waitForDone();
+        Navigation::install({});
+        ShopController::setInstance(nullptr);
+        DataController::setInstance(nullptr);
         AuthController::setInstance(nullptr);
         ApiTest::TearDown();
     }
 
-    void load(int width = 1024)
+    void load(const QString &file = u"screens/user/LoginScreen.qml"_s, const QVariantMap &properties = {})
     {
         harness = std::make_unique<QmlHarness>();
-        QmlHarness &h = *harness;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"screens/user/LoginScreen.qml"_s), {}, QSize(width, 800)))
-            << qPrintable(h.errors());
-        shell = shellOf(h);
-        ASSERT_NE(shell, nullptr);
-        navigations = std::make_unique<QSignalSpy>(shell, SIGNAL(navigationRequested(QString, int)));
-        requests = std::make_unique<QSignalSpy>(h.root(), SIGNAL(signInRequested(QString, QString)));
-        finished = std::make_unique<QSignalSpy>(&auth, &AuthController::passwordSignInFinished);
+        ASSERT_TRUE(harness->load(QmlHarness::module(file), properties, QSize(1024, 800)))
+            << qPrintable(harness->errors());
     }
 
-    // Waits for the controller's sign-in that the screen started; the screen
-    // itself goes on from its finish.
-    bool finishLastRequest()
+    void signIn(const QString &username, const QString &password)
     {
-        if (requests->isEmpty())
-            return false;
-        requests->takeLast();
-        if (finished->isEmpty() && !finished->wait(5000))
-            return false;
-        return finished->takeFirst().at(0).toBool();
+        load();
+        if (!username.isEmpty()) {
+            ASSERT_TRUE(harness->type(u"usernameField"_s, username));
+        }
+        if (!password.isEmpty()) {
+            ASSERT_TRUE(harness->type(u"passwordField"_s, password));
+        }
+        ASSERT_TRUE(harness->click(u"loginButton"_s));
     }
 
-    // The program's one instance: what the screen and the controller show.
+    // The sign-in requests; the session sends others of its own.
+    QList<FakeRequest> connects() const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/connect")
+                out.append(r);
+        return out;
+    }
+    bool waitForConnect()
+    {
+        return QTest::qWaitFor([&] { return !connects().isEmpty(); }, 5000);
+    }
+
+    bool waitForNavigation()
+    {
+        return QTest::qWaitFor([&] { return !replaced.isEmpty(); }, 5000);
+    }
+    QStringList shown() const { return bars(messages).mid(shownBefore); }
+
+    void putShop(qint64 id, const QString &title)
+    {
+        objectbox::Shop e;
+        e.uid = QString::number(id);
+        e.title = title;
+        objects->box<objectbox::Shop>().put(e);
+    }
+    void putStaff(qint64 shopId)
+    {
+        Administrator a;
+        a.id = 12;
+        a.shopId = shopId;
+        a.userId = 5;
+        a.username = u"ama"_s;
+        a.password = u"pw"_s;
+        a.toObjectBox(*objects);
+    }
+    // A user signed in earlier on this machine, whose token is still kept.
+    void previousSession()
+    {
+        Token old;
+        old.id = 1;
+        old.accessToken = u"old-user-token"_s;
+        auth.setToken(old);
+        storeToken(u"old-user-token"_s);
+    }
+
+    // The program's one instance: what the screen and the controllers show.
     MessageService &messages = *MessageService::instance();
+    qsizetype shownBefore = 0;
+    std::shared_ptr<objectstore::Store> objects;
     AuthController auth;
+    ShopController shops;
+    std::unique_ptr<DataController> data;
     std::unique_ptr<QmlHarness> harness;
-    QObject *shell = nullptr;
-    std::unique_ptr<QSignalSpy> navigations;
-    std::unique_ptr<QSignalSpy> requests;
-    std::unique_ptr<QSignalSpy> finished;
+    int windowWidth = 1024;
+    QStringList replaced;
+    QStringList pushed;
 };
 
-TEST_F(LoginScreenTest, TypedCredentialsArePostedAndOneShopOpensItsDashboard)
+const QByteArray oneShopReply = R"({"id":5,"access_token":"tok-9","firebase_token":"","name":"Ama",)"
+                                R"("shops":[{"id":8,"title":"Boutique"}]})";
+
+TEST_F(LoginScreenTest, ServerSignInWithOneShopOpensItsDashboard)
 {
-    server.on("POST", u"/api/connect"_s,
-        FakeReply::json(R"({"id":5,"access_token":"tok-9","firebase_token":"","name":"Ama",)"
-                        R"("shops":[{"id":8,"title":"Boutique"}]})")
-            .delayed(200));
-    load(1024);
-    QmlHarness &h = *harness;
-    ASSERT_TRUE(h.type(u"usernameField"_s, u"ama@example.com"_s));
-    ASSERT_TRUE(h.type(u"passwordField"_s, u"s3cret"_s));
+    server.on("POST", u"/api/connect"_s, FakeReply::json(oneShopReply));
+    signIn(u"ama@example.com"_s, u"s3cret"_s);
+    ASSERT_TRUE(waitForNavigation());
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(0);
 
-    // While the reply is awaited the button cannot be pressed again.
-    QObject *button = h.find(u"loginButton"_s);
-    bool enabledWhileWaiting = true;
-    QObject::connect(&auth, &AuthController::signingInChanged, button, [&] {
-        if (auth.isSigningIn())
-            enabledWhileWaiting = button->property("enabled").toBool();
-    });
-    ASSERT_TRUE(h.click(u"loginButton"_s));
-    ASSERT_EQ(requests->size(), 1);
-    EXPECT_EQ(requests->at(0).at(0).toString(), u"ama@example.com");
-    EXPECT_EQ(requests->at(0).at(1).toString(), u"s3cret");
-    ASSERT_TRUE(finishLastRequest());
-    EXPECT_FALSE(enabledWhileWaiting);
-    EXPECT_TRUE(button->property("enabled").toBool());
-
-    ASSERT_EQ(server.requestCount(), 1);
-    EXPECT_EQ(server.lastRequest().method, "POST");
-    EXPECT_EQ(Json::parse(server.lastRequest().body),
-        Json::parse(R"({"email":"ama@example.com","password":"s3cret"})"));
+    ASSERT_EQ(connects().size(), 1);
+    EXPECT_EQ(connects().first().method, "POST");
+    EXPECT_EQ(parsed(connects().first().body), parsed(R"({"email":"ama@example.com","password":"s3cret"})"));
+    EXPECT_EQ(replaced, QStringList { u"/businesses/8"_s });
     EXPECT_FALSE(messages.loaderOpen());
+    EXPECT_TRUE(shown().isEmpty());
 
-    EXPECT_EQ(stackReplacements(*navigations), QStringList { u"/businesses/8"_s });
-}
+    EXPECT_TRUE(auth.isLogged());
+    EXPECT_EQ(auth.user().id, 5);
+    EXPECT_EQ(auth.token().accessToken, u"tok-9");
+    EXPECT_EQ(shops.currentShop().id, 8);
+    EXPECT_EQ(auth.account().type, u"shop");
+    EXPECT_EQ(auth.account().typeId, 8);
+    const Json stored = parsed(box(u"account"_s)->read(u"account"_s));
+    EXPECT_EQ(stored.value(u"type").toText(), u"shop");
+    EXPECT_EQ(stored.value(u"type_id").toWhole(), 8);
 
-TEST_F(LoginScreenTest, RefusalShowsTheServersMessageAndStaysSignedOut)
-{
-    for (int status : { 401, 422 }) {
-        SCOPED_TRACE(status);
-        server.reset();
-        server.on("POST", u"/api/connect"_s, FakeReply::error(status, u"Wrong password"_s));
-        const qsizetype shownBefore = bars(messages).size();
-        load();
-        QmlHarness &h = *harness;
-        ASSERT_TRUE(h.type(u"usernameField"_s, u"ama"_s));
-        ASSERT_TRUE(h.type(u"passwordField"_s, u"bad"_s));
-        ASSERT_TRUE(h.click(u"loginButton"_s));
-        EXPECT_FALSE(finishLastRequest());
-        EXPECT_EQ(bars(messages).mid(shownBefore), QStringList { u"Wrong password"_s });
-        EXPECT_FALSE(auth.isLogged());
-        EXPECT_FALSE(messages.loaderOpen());
-        EXPECT_TRUE(stackReplacements(*navigations).isEmpty());
+    // The token lives in the credential store only: no file of the data
+    // folder holds it.
+    store->flush();
+    QDirIterator files(path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("tok-9")) << qPrintable(f.fileName());
     }
 }
 
-TEST_F(LoginScreenTest, AnEmptyUserNameIsRefusedBeforeAnyRequest)
+TEST_F(LoginScreenTest, RefusalsShowTheServersTextAndChangeNothing)
 {
-    const qsizetype shownBefore = bars(messages).size();
-    load();
-    QmlHarness &h = *harness;
-    ASSERT_TRUE(h.type(u"passwordField"_s, u"pw"_s));
-    ASSERT_TRUE(h.click(u"loginButton"_s));
-    EXPECT_TRUE(requests->isEmpty());
-    EXPECT_EQ(server.requestCount(), 0);
-    EXPECT_EQ(bars(messages).mid(shownBefore), QStringList { u"A username/email is required to login"_s });
-}
-
-TEST_F(LoginScreenTest, ThePasswordIsHiddenUntilShown)
-{
-    load();
-    QmlHarness &h = *harness;
-    QObject *field = h.find(u"passwordField"_s);
-    ASSERT_NE(field, nullptr);
-    const int password = 2; // TextInput.Password
-    const int normal = 0; // TextInput.Normal
-    EXPECT_EQ(field->property("echoMode").toInt(), password);
-    ASSERT_TRUE(h.click(u"passwordToggle"_s));
-    EXPECT_EQ(field->property("echoMode").toInt(), normal);
-    ASSERT_TRUE(h.click(u"passwordToggle"_s));
-    EXPECT_EQ(field->property("echoMode").toInt(), password);
+    struct Case
+    {
+        const char *name;
+        FakeReply reply;
+        QString text;
+    };
+    const Case cases[] = {
+        { "status with message", FakeReply::error(401, u"Wrong password"_s), u"Wrong password"_s },
+        { "status with a plain body", FakeReply::text("Bad gateway", 502), u"Bad gateway"_s },
+        { "status without body", FakeReply::text({}, 500), u"Error"_s },
+        { "no answer", FakeReply::noReply(), u"Error"_s },
+        { "2xx with message and error", FakeReply::json(R"({"message":"Account locked","error":true})"),
+            u"Account locked"_s },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        server.on("POST", u"/api/connect"_s, c.reply);
+        shownBefore = bars(messages).size();
+        signIn(u"ama"_s, u"bad"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+        EXPECT_EQ(shown(), QStringList { c.text });
+        EXPECT_FALSE(auth.isLogged());
+        EXPECT_FALSE(messages.loaderOpen());
+        EXPECT_TRUE(replaced.isEmpty());
+    }
 }
 
 TEST_F(LoginScreenTest, TheShopsOfTheReplyChooseWhereToGo)
 {
-    const QVariantMap boutique { { u"id"_s, 8 }, { u"title"_s, u"Boutique"_s } };
-    const QVariantMap kiosk { { u"id"_s, 9 }, { u"title"_s, u"Kiosk"_s } };
     struct Case
     {
         const char *name;
         int width;
-        QVariantList shops;
+        QByteArray reply;
         QString location;
     };
     const Case cases[] = {
-        { "no shop", 1024, {}, u"/"_s },
-        { "one shop, wide window", 601, { boutique }, u"/businesses/8"_s },
-        { "one shop, phone-wide window", 600, { boutique }, u"/"_s },
+        { "no shops key", 1024, R"({"id":5,"access_token":"t","name":"Ama"})", u"/"_s },
+        { "one shop, 601 wide", 601, oneShopReply, u"/businesses/8"_s },
+        { "one shop, 600 wide", 600, oneShopReply, u"/"_s },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        load(c.width);
-        QMetaObject::invokeMethod(harness->root(), "signedIn", Q_ARG(QVariant, QVariant(c.shops)));
-        EXPECT_EQ(stackReplacements(*navigations), QStringList { c.location });
+        server.reset();
+        server.on("POST", u"/api/connect"_s, FakeReply::json(c.reply));
+        // Shops the session knew before do not count: only the reply's do.
+        auth.setShops({ Shop() });
+        replaced.clear();
+        windowWidth = c.width;
+        signIn(u"ama"_s, u"pw"_s);
+        ASSERT_TRUE(waitForNavigation());
+        EXPECT_EQ(replaced, QStringList { c.location });
     }
+}
 
-    // Several: nothing opens until one is picked.
-    load(1024);
-    QmlHarness &h = *harness;
-    QMetaObject::invokeMethod(
-        h.root(), "signedIn", Q_ARG(QVariant, QVariant(QVariantList { boutique, kiosk })));
-    EXPECT_TRUE(stackReplacements(*navigations).isEmpty());
-    QObject *picker = h.find(u"shopPicker"_s);
+TEST_F(LoginScreenTest, SeveralShopsWaitForThePersonsChoice)
+{
+    server.on("POST", u"/api/connect"_s,
+        FakeReply::json(R"({"id":5,"access_token":"t","name":"Ama",)"
+                        R"("shops":[{"id":8,"title":"Boutique"},{"id":9,"title":"Kiosk"}]})"));
+    signIn(u"ama"_s, u"pw"_s);
+    QObject *picker = harness->find(u"shopPicker"_s);
     ASSERT_NE(picker, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 2000));
-    ASSERT_TRUE(h.click(u"shopRow1"_s));
-    EXPECT_EQ(stackReplacements(*navigations), QStringList { u"/businesses/9"_s });
-    EXPECT_FALSE(picker->property("visible").toBool() && picker->property("opened").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 5000));
+    EXPECT_TRUE(replaced.isEmpty());
+    EXPECT_EQ(auth.shops().size(), 2);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"shopRow1"_s) != nullptr; }, 2000));
+    ASSERT_TRUE(harness->click(u"shopRow1"_s));
+    ASSERT_TRUE(waitForNavigation());
+    EXPECT_EQ(replaced, QStringList { u"/businesses/9"_s });
+    EXPECT_EQ(shops.currentShop().title, u"Kiosk");
+}
+
+TEST_F(LoginScreenTest, ARepliedBodyOfTheWrongShapeStopsQuietly)
+{
+    server.on("POST", u"/api/connect"_s, FakeReply::json("[1,2]"));
+    signIn(u"ama"_s, u"pw"_s);
+    ASSERT_TRUE(waitForConnect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.loaderOpen(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(replaced.isEmpty());
+    EXPECT_FALSE(auth.isLogged());
+}
+
+TEST_F(LoginScreenTest, AnAccountChosenEarlierStaysCurrent)
+{
+    Shop earlier;
+    earlier.id = 3;
+    Account chosen;
+    chosen.type = u"shop"_s;
+    chosen.typeId = 3;
+    chosen.shop = earlier;
+    auth.setAccount(chosen);
+    server.on("POST", u"/api/connect"_s, FakeReply::json(R"({"id":5,"access_token":"t","name":"Ama"})"));
+    signIn(u"ama"_s, u"pw"_s);
+    ASSERT_TRUE(waitForNavigation());
+    EXPECT_EQ(auth.account().typeId, 3);
+    EXPECT_EQ(auth.account().type, u"shop");
+    bool hasUserAccount = false;
+    for (const Account &a : auth.accounts())
+        hasUserAccount = hasUserAccount || (a.type == u"user" && a.typeId == 5);
+    EXPECT_TRUE(hasUserAccount);
+}
+
+TEST_F(LoginScreenTest, StaffOfThisMachineIsInAtOnceAndTheServerAskedWithoutTheOldToken)
+{
+    previousSession();
+    putShop(2, u"Boutique"_s);
+    putStaff(2);
+    server.on("POST", u"/api/connect"_s,
+        FakeReply::json(R"({"id":7,"access_token":"staff-token","name":"Ama Staff"})").delayed(300));
+
+    signIn(u"ama"_s, u"pw"_s);
+    ASSERT_TRUE(waitForNavigation());
+    // Opened from the machine's own records, before the server answered.
+    EXPECT_EQ(replaced, QStringList { u"/businesses/2"_s });
+    EXPECT_TRUE(auth.isLogged());
+    EXPECT_EQ(auth.user().id, 5);
+    EXPECT_EQ(auth.user().name, u"ama");
+    EXPECT_EQ(auth.token().accessToken, u"");
+    EXPECT_EQ(shops.currentAdministrator().id, 12);
+    EXPECT_FALSE(messages.loaderOpen());
+
+    ASSERT_TRUE(waitForConnect());
+    const FakeRequest request = connects().first();
+    EXPECT_EQ(parsed(request.body), parsed(R"({"email":"ama","password":"pw","shop":"2"})"));
+    EXPECT_FALSE(request.header("Authorization").contains("old-user-token"));
+
+    // The answer refreshes the user and the token; the shop stays open.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.token().accessToken == u"staff-token"; }, 5000));
+    EXPECT_EQ(auth.user().id, 7);
+    EXPECT_EQ(auth.account().type, u"shop");
+    EXPECT_EQ(auth.account().typeId, 2);
+    EXPECT_EQ(replaced.size(), 1);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(LoginScreenTest, StaffWhoseShopIsNotHereOpensTheShopHeldAndSendsItsId)
+{
+    putStaff(9);
+    server.on("POST", u"/api/connect"_s, FakeReply::noReply());
+    signIn(u"ama"_s, u"pw"_s);
+    ASSERT_TRUE(waitForNavigation());
+    EXPECT_EQ(replaced, QStringList { u"/businesses/0"_s });
+    ASSERT_TRUE(waitForConnect());
+    EXPECT_EQ(parsed(connects().first().body), parsed(R"({"email":"ama","password":"pw","shop":"0"})"));
+    // Offline: the background sign-in says so, the staff sign-in stays.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+    EXPECT_EQ(shown(), QStringList { u"Error"_s });
+    EXPECT_TRUE(auth.isLogged());
+    EXPECT_EQ(auth.account().type, u"shop");
+}
+
+TEST_F(LoginScreenTest, AnEmptyUserNameIsRefusedAndAnEmptyPasswordIsSent)
+{
+    signIn(QString(), u"pw"_s);
+    EXPECT_EQ(shown(), QStringList { u"A username/email is required to login"_s });
+    QTest::qWait(50);
+    EXPECT_TRUE(connects().isEmpty());
+
+    server.on("POST", u"/api/connect"_s, FakeReply::error(401, u"Wrong password"_s));
+    signIn(u"ama"_s, QString());
+    ASSERT_TRUE(waitForConnect());
+    EXPECT_EQ(parsed(connects().first().body), parsed(R"({"email":"ama","password":""})"));
+}
+
+TEST_F(LoginScreenTest, ThePhoneRouteShowsThisScreen)
+{
+    load(u"screens/user/PhoneNumberScreen.qml"_s,
+        { { u"params"_s, QVariantMap { { u"source"_s, u"privacy"_s } } } });
+    EXPECT_EQ(harness->root()->objectName(), u"loginScreen");
+    for (const QString &name : { u"usernameField"_s, u"passwordField"_s, u"loginButton"_s, u"productLogo"_s })
+        EXPECT_NE(harness->item(name), nullptr) << name.toStdString();
+}
+
+TEST_F(LoginScreenTest, ThePasswordIsHiddenUntilShownAndThePicturesAreBuiltIn)
+{
+    load();
+    QObject *field = harness->find(u"passwordField"_s);
+    ASSERT_NE(field, nullptr);
+    const int password = 2; // TextInput.Password
+    const int normal = 0; // TextInput.Normal
+    EXPECT_EQ(field->property("echoMode").toInt(), password);
+    ASSERT_TRUE(harness->click(u"passwordToggle"_s));
+    EXPECT_EQ(field->property("echoMode").toInt(), normal);
+    ASSERT_TRUE(harness->click(u"passwordToggle"_s));
+    EXPECT_EQ(field->property("echoMode").toInt(), password);
+
+    for (const QString &picture : { u":/Quorvel/assets/images/shop_login.jpg"_s,
+             u":/Quorvel/assets/images/logos/logo_with_text-4x.png"_s }) {
+        QFile f(picture);
+        EXPECT_TRUE(f.exists()) << picture.toStdString();
+        EXPECT_LT(f.size(), 200 * 1024);
+    }
+    EXPECT_EQ(harness->item(u"productLogo"_s)->height(), 70); // 1024 wide: a tablet
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/Shop.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+// What the login screen does: the local staff sign-in first, the server's
+// password sign-in ("/connect"), the choice of the account to act as and the
+// opening of a shop. One per screen; the work it starts may outlive it (the
+// background sign-in after a staff sign-in goes on after the screen has gone).
+class LoginActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The shops of the "Select a shop" dialog: each shop's map plus "photo".
+    Q_PROPERTY(QVariantList offeredShops READ offeredShops NOTIFY shopsOffered)
+
+public:
+    explicit LoginActions(QObject *parent = nullptr);
+    ~LoginActions() override;
+
+    // "LOGIN" pressed: starts signIn().
+    Q_INVOKABLE void submit(const QString &username, const QString &password);
+    // A row of the "Select a shop" dialog tapped.
+    Q_INVOKABLE void chooseShop(int index);
+
+    // An empty user name is refused; a staff member stored on this machine is
+    // signed in at once and the server sign-in repeated in the background;
+    // anyone else signs in with the server.
+    QCoro::Task<> signIn(QString username, QString password);
+    // The server's password sign-in. Without a shop it shows the loader and
+    // chooses where to go afterwards; with one (the background sign-in after
+    // a staff sign-in) it sends the shop's id and navigates nowhere.
+    QCoro::Task<> login(QString username, QString password, std::optional<Shop> shop = std::nullopt);
+    // Makes the shop the current account and opens its first page.
+    static QCoro::Task<> gotoShop(Shop shop);
+
+    QVariantList offeredShops() const;
+
+Q_SIGNALS:
+    // Several shops came back: the screen opens "Select a shop".
+    void shopsOffered();
+
+private:
+    QList<Shop> m_offered;
+};
