@@ -291,7 +291,8 @@ QCoro::Task<bool> StartUp::run()
     // it sessions come from the password sign-in alone.
     if (!m_settings.signInUrl.isEmpty() && !m_settings.firebaseWebApiKey.isEmpty())
         m_signIn = std::make_unique<RestSignInProvider>(
-            m_network.get(), m_settings.signInUrl, m_settings.firebaseWebApiKey, m_secrets.get());
+            m_network.get(), m_settings.signInUrl, m_settings.firebaseWebApiKey, m_secrets.get(),
+            m_settings.signInRefreshUrl);
     else
         m_signIn = std::make_unique<NoSignInProvider>();
     SignInProvider::setInstance(m_signIn.get());

@@ -136,7 +136,9 @@ QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> 
         if (known.id == *userId) {
             m_user = known;
             notifyListeners();
-            co_return m_user;
+            // A copy: the task library moves from a non-local named in co_return.
+            const User shown = m_user;
+            co_return shown;
         }
     }
 

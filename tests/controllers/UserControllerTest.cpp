@@ -66,6 +66,7 @@ TEST_F(UserControllerTest, LooksUpOnceThenAnswersFromTheList)
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->id, 7);
     EXPECT_EQ(users.user().id, 7);
+    EXPECT_EQ(users.user().name, QStringLiteral("Kofi")) << "the shown user keeps its fields";
     EXPECT_EQ(count(kUsersPath), 1) << "the second lookup sends nothing";
     EXPECT_EQ(users.users().size(), 2);
 }

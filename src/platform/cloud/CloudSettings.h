@@ -22,6 +22,7 @@ struct CloudSettings
     QUrl shortLinkEndpoint; // base of the short-link REST interface; empty: long links are shared
     QString shortLinkDomain; // https prefix of the short links
     QUrl signInUrl; // the identity service's REST sign-in; empty: password sign-in only
+    QUrl signInRefreshUrl; // its identity-token renewal; empty: tokens are not renewed
     QString appId = QStringLiteral("com.quorvel.app"); // package name and bundle id of the phone builds
     QString firebaseWebApiKey;
     QString androidPlaceKey;

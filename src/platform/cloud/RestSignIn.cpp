@@ -3,6 +3,7 @@
 #include "platform/cloud/CredentialStore.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QDateTime>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -14,6 +15,21 @@ namespace {
 
 const QString kSessionKey = QStringLiteral("sign_in");
 
+// Renewed this long before the service's expiry, so that a request does not
+// leave with a token about to run out.
+constexpr qint64 kExpiryMarginMs = 60 * 1000;
+
+qint64 expiryOf(const QJsonValue &expiresIn)
+{
+    // The service writes the lifetime in seconds, as text.
+    bool ok = false;
+    const qint64 seconds
+        = expiresIn.isString() ? expiresIn.toString().toLongLong(&ok) : qint64(expiresIn.toDouble(-1));
+    if (expiresIn.isString() ? !ok : seconds < 0)
+        return 0;
+    return QDateTime::currentMSecsSinceEpoch() + seconds * 1000;
+}
+
 ProviderUser userOf(const QJsonObject &session)
 {
     return ProviderUser { .uid = session.value(QLatin1String("localId")).toString(),
@@ -24,13 +40,14 @@ ProviderUser userOf(const QJsonObject &session)
 
 } // namespace
 
-RestSignInProvider::RestSignInProvider(
-    QNetworkAccessManager *network, QUrl endpoint, QString apiKey, CredentialStore *secrets, QObject *parent)
+RestSignInProvider::RestSignInProvider(QNetworkAccessManager *network, QUrl endpoint, QString apiKey,
+    CredentialStore *secrets, QUrl refreshUrl, QObject *parent)
     : CredentialSignInProvider(parent)
     , m_network(network)
     , m_endpoint(std::move(endpoint))
     , m_apiKey(std::move(apiKey))
     , m_secrets(secrets)
+    , m_refreshUrl(std::move(refreshUrl))
 {
     if (!m_secrets)
         return;
@@ -38,6 +55,8 @@ RestSignInProvider::RestSignInProvider(
     if (!kept.value(QLatin1String("localId")).toString().isEmpty()) {
         m_user = userOf(kept);
         m_idToken = kept.value(QLatin1String("idToken")).toString();
+        m_refreshToken = kept.value(QLatin1String("refreshToken")).toString();
+        m_expiresAt = qint64(kept.value(QLatin1String("expiresAt")).toDouble(0));
     }
 }
 
@@ -47,7 +66,66 @@ QCoro::Task<std::optional<QString>> RestSignInProvider::idToken()
 {
     if (!m_user || m_idToken.isEmpty())
         co_return std::nullopt;
-    co_return m_idToken;
+    const bool expired
+        = m_expiresAt > 0 && QDateTime::currentMSecsSinceEpoch() >= m_expiresAt - kExpiryMarginMs;
+    if (expired && !m_refreshUrl.isEmpty() && !m_refreshToken.isEmpty()) {
+        QPointer<RestSignInProvider> self(this);
+        auto renewing = refresh();
+        const bool renewed = co_await renewing;
+        if (!self)
+            co_return std::nullopt;
+        if (!renewed) {
+            // The service no longer knows this identity.
+            auto ending = signOut();
+            co_await ending;
+            co_return std::nullopt;
+        }
+    }
+    // A copy: g++ 12 moves from a member named in co_return after a co_await.
+    const QString token = m_idToken;
+    co_return token;
+}
+
+QCoro::Task<bool> RestSignInProvider::refresh()
+{
+    if (!m_network)
+        co_return true;
+    QPointer<RestSignInProvider> self(this);
+    QUrl url = m_refreshUrl;
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("key"), m_apiKey);
+    url.setQuery(query);
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("refresh_token"));
+    form.addQueryItem(QStringLiteral("refresh_token"), m_refreshToken);
+    QNetworkRequest request(url);
+    request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setTransferTimeout(60000);
+    QNetworkReply *reply = m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+    co_await qCoro(reply).waitForFinished();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    if (!self)
+        co_return true;
+    if (status == 0 || status >= 500) {
+        // No answer: the old token goes out and the next request tries again.
+        co_return true;
+    }
+    const QString idToken = answer.value(QLatin1String("id_token")).toString();
+    if (status < 200 || status > 299 || idToken.isEmpty()) {
+        qInfo().noquote()
+            << QStringLiteral("The sign-in service refused to renew the identity (status %1)").arg(status);
+        co_return false;
+    }
+    m_idToken = idToken;
+    const QString refreshToken = answer.value(QLatin1String("refresh_token")).toString();
+    if (!refreshToken.isEmpty())
+        m_refreshToken = refreshToken;
+    m_expiresAt = expiryOf(answer.value(QLatin1String("expires_in")));
+    store();
+    co_return true;
 }
 
 QCoro::Task<> RestSignInProvider::signOut()
@@ -123,11 +201,25 @@ void RestSignInProvider::keep(const QJsonObject &answer)
 {
     m_user = userOf(answer);
     m_idToken = answer.value(QLatin1String("idToken")).toString();
-    if (!m_secrets)
+    m_refreshToken = answer.value(QLatin1String("refreshToken")).toString();
+    m_expiresAt = expiryOf(answer.value(QLatin1String("expiresIn")));
+    store();
+}
+
+void RestSignInProvider::store() const
+{
+    if (!m_secrets || !m_user)
         return;
-    QJsonObject kept;
-    for (const char *key : { "localId", "phoneNumber", "email", "displayName", "idToken", "refreshToken" })
-        if (answer.contains(QLatin1String(key)))
-            kept.insert(QLatin1String(key), answer.value(QLatin1String(key)));
+    QJsonObject kept { { QStringLiteral("localId"), m_user->uid }, { QStringLiteral("idToken"), m_idToken } };
+    if (!m_user->phoneNumber.isEmpty())
+        kept.insert(QStringLiteral("phoneNumber"), m_user->phoneNumber);
+    if (!m_user->email.isEmpty())
+        kept.insert(QStringLiteral("email"), m_user->email);
+    if (!m_user->displayName.isEmpty())
+        kept.insert(QStringLiteral("displayName"), m_user->displayName);
+    if (!m_refreshToken.isEmpty())
+        kept.insert(QStringLiteral("refreshToken"), m_refreshToken);
+    if (m_expiresAt > 0)
+        kept.insert(QStringLiteral("expiresAt"), double(m_expiresAt));
     m_secrets->write(kSessionKey, QJsonDocument(kept).toJson(QJsonDocument::Compact));
 }

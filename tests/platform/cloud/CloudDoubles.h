@@ -22,7 +22,9 @@ public:
     QCoro::Task<MessagingToken> requestToken() override
     {
         ++tokenRequests;
-        co_return answer;
+        // A copy: the task library moves from a non-local named in co_return.
+        const MessagingToken given = answer;
+        co_return given;
     }
     QCoro::Task<> requestPermission() override
     {
@@ -71,7 +73,8 @@ public:
     QCoro::Task<std::optional<AccountCredential>> pick() override
     {
         ++picks;
-        co_return account;
+        const std::optional<AccountCredential> given = account;
+        co_return given;
     }
 };
 

@@ -14,14 +14,26 @@ namespace {
 
 const QString kPhonePath = QStringLiteral("/v1/accounts:signInWithPhoneNumber");
 const QString kIdpPath = QStringLiteral("/v1/accounts:signInWithIdp");
+const QString kRefreshPath = QStringLiteral("/token/v1/token");
 
 class RestSignInTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<RestSignInProvider> make()
+    std::unique_ptr<RestSignInProvider> make(bool renews = false)
     {
-        return std::make_unique<RestSignInProvider>(
-            &network, server.url(QStringLiteral("/v1")), QStringLiteral("key-1"), &secrets);
+        return std::make_unique<RestSignInProvider>(&network, server.url(QStringLiteral("/v1")),
+            QStringLiteral("key-1"), &secrets, renews ? server.url(kRefreshPath) : QUrl());
+    }
+    // Signs in with a token that has run out already.
+    std::unique_ptr<RestSignInProvider> signedInExpired(bool renews)
+    {
+        server.on("POST", kPhonePath,
+            FakeReply::json(
+                R"({"localId":"uid-7","idToken":"id-old","refreshToken":"refresh-1","expiresIn":"0"})"));
+        auto provider = make(renews);
+        EXPECT_TRUE(
+            QCoro::waitFor(provider->signInWithPhoneCode(QStringLiteral("v"), QStringLiteral("123456"))));
+        return provider;
     }
     static QJsonObject bodyOf(const FakeRequest &r) { return QJsonDocument::fromJson(r.body).object(); }
 
@@ -104,6 +116,57 @@ TEST_F(RestSignInTest, AccountCredentialGoesAsTheIdentityServicePostBody)
     ASSERT_TRUE(provider->currentUser());
     EXPECT_EQ(provider->currentUser()->email, QStringLiteral("a@b.c"));
     EXPECT_EQ(provider->currentUser()->displayName, QStringLiteral("Ama"));
+}
+
+// Identity tokens run out after an hour: an expired one is renewed before it
+// is handed out, and the renewed one is what the next run starts with.
+TEST_F(RestSignInTest, ExpiredTokenIsRenewedWithTheRefreshToken)
+{
+    auto provider = signedInExpired(true);
+    server.on("POST", kRefreshPath,
+        FakeReply::json(R"({"id_token":"id-new","refresh_token":"refresh-2","expires_in":"3600"})"));
+    EXPECT_EQ(QCoro::waitFor(provider->idToken()), std::optional<QString>(QStringLiteral("id-new")));
+    const FakeRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.path, kRefreshPath);
+    EXPECT_EQ(sent.queryValue(QStringLiteral("key")), QStringLiteral("key-1"));
+    const QUrlQuery form(QString::fromUtf8(sent.body));
+    EXPECT_EQ(form.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("refresh_token"));
+    EXPECT_EQ(form.queryItemValue(QStringLiteral("refresh_token")), QStringLiteral("refresh-1"));
+
+    // Fresh now: no further renewal; a restart keeps the renewed token.
+    const qsizetype requests = server.requestCount();
+    EXPECT_EQ(QCoro::waitFor(provider->idToken()), std::optional<QString>(QStringLiteral("id-new")));
+    EXPECT_EQ(server.requestCount(), requests);
+    auto next = make(true);
+    EXPECT_EQ(QCoro::waitFor(next->idToken()), std::optional<QString>(QStringLiteral("id-new")));
+}
+
+TEST_F(RestSignInTest, RenewalRefusedEndsTheIdentityUnansweredKeepsIt)
+{
+    {
+        auto provider = signedInExpired(true);
+        server.on("POST", kRefreshPath, FakeReply::error(400, QStringLiteral("INVALID_REFRESH_TOKEN")));
+        QSignalSpy states(provider.get(), &SignInProvider::authStateChanged);
+        EXPECT_FALSE(QCoro::waitFor(provider->idToken()));
+        EXPECT_FALSE(provider->currentUser());
+        ASSERT_EQ(states.size(), 1);
+        EXPECT_FALSE(secrets.contains(QStringLiteral("sign_in")));
+    }
+    {
+        server.reset();
+        auto provider = signedInExpired(true);
+        server.on("POST", kRefreshPath, FakeReply::noReply());
+        EXPECT_EQ(QCoro::waitFor(provider->idToken()), std::optional<QString>(QStringLiteral("id-old")));
+        EXPECT_TRUE(provider->currentUser());
+    }
+    {
+        // No renewal address: the token is handed out as it is.
+        server.reset();
+        auto provider = signedInExpired(false);
+        const qsizetype requests = server.requestCount();
+        EXPECT_EQ(QCoro::waitFor(provider->idToken()), std::optional<QString>(QStringLiteral("id-old")));
+        EXPECT_EQ(server.requestCount(), requests);
+    }
 }
 
 } // namespace
