@@ -23,6 +23,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 
@@ -294,6 +295,19 @@ void AuthController::shareProfile()
         return;
     }
     shareAppLink(QPointer<AuthController>(this));
+}
+
+QString AuthController::referralLink(const QString &promoCode)
+{
+    // The code is the person's own text: kept from reshaping the address.
+    return webBase() + u"/r/"_s + QString::fromUtf8(QUrl::toPercentEncoding(promoCode)) + u"?&l="_s
+        + languageCode();
+}
+
+void AuthController::shareReferralLink()
+{
+    if (!user().promoCode.isEmpty())
+        shareLink(this, referralLink(user().promoCode));
 }
 
 void AuthController::sendLensoraRequest()

@@ -2,6 +2,7 @@
 
 #include "controllers/NotificationController.h"
 #include "controllers/ShopController.h"
+#include "core/Upsert.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -33,8 +34,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
-#include <QHash>
-#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -142,18 +141,6 @@ template<class T> Json arrayOf(const QList<T> &list)
     return array;
 }
 
-// Same id replaces the entry in place, else the record goes last.
-template<class T> void upsert(QList<T> &list, const T &item)
-{
-    for (T &entry : list) {
-        if (entry.id == item.id) {
-            entry = item;
-            return;
-        }
-    }
-    list.append(item);
-}
-
 Account shopAccount(const Shop &shop)
 {
     Account a;
@@ -212,18 +199,6 @@ Json shopListQuery()
 
 } // namespace
 
-namespace {
-// The order of the session's worker writes. Sign-out raises the generation, so
-// that a write started before it is dropped and a signed-out session is never
-// written back; per key, only the newest write started lands, so an older
-// encoding that finishes late never overwrites a newer value.
-struct WriteOrder
-{
-    quint64 generation = 0;
-    QHash<QString, quint64> latest;
-};
-} // namespace
-
 struct AuthController::State
 {
     std::optional<ProviderUser> firebaseUser;
@@ -266,7 +241,9 @@ struct AuthController::State
     bool watchWishes = false;
     bool watchShops = false;
     bool watchCounters = false;
-    WriteOrder writes;
+    // Raised by sign-out: a worker write started before it is dropped, so
+    // that a signed-out session is never written back.
+    quint64 generation = 0;
     // One subscription per message stream.
     bool foregroundSubscribed = false;
     bool openedSubscribed = false;
@@ -276,20 +253,15 @@ struct AuthController::State
 
 namespace {
 
-// Encodes on a worker, then writes unless the session was signed out or a
-// newer value of the same key was started meanwhile.
+// Encodes on a worker, then writes unless the session was signed out
+// meanwhile (or a newer value of the key was started).
 QCoro::Task<> storeOnWorker(
-    QPointer<AuthController> self, WriteOrder *order, Json value, QString containerName, QString key)
+    QPointer<AuthController> self, const quint64 *generation, Json value, QString containerName, QString key)
 {
-    const quint64 startedAt = order->generation;
-    const QString slot = containerName + u'/' + key;
-    const quint64 ticket = ++order->latest[slot];
-    auto future = QtConcurrent::run([value = std::move(value)] { return value.dump(); });
-    const QByteArray text = co_await future;
-    if (!self || order->generation != startedAt || order->latest.value(slot) != ticket)
-        co_return;
-    if (KvContainer *box = container(containerName))
-        box->write(key, text);
+    const quint64 startedAt = *generation;
+    auto storing = BaseService::storeWithIsolate(std::move(value), std::move(containerName), std::move(key),
+        [self, generation, startedAt] { return self && *generation == startedAt; });
+    co_await storing;
 }
 
 } // namespace
@@ -473,7 +445,7 @@ void AuthController::setUser(const User &user)
 {
     d->user = user;
     if (d->watchUser) {
-        auto task = storeOnWorker(this, &d->writes, user.toJson(), KvStore::defaultName(), u"user"_s);
+        auto task = storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), u"user"_s);
         Q_UNUSED(task);
     }
 }
@@ -537,14 +509,14 @@ void AuthController::setAccount(const Account &account)
 {
     d->account = account;
     if (d->watchAccount) {
-        auto task = storeOnWorker(this, &d->writes, storableAccount(account), kAccount, kAccount);
+        auto task = storeOnWorker(this, &d->generation, storableAccount(account), kAccount, kAccount);
         Q_UNUSED(task);
     }
 }
 
 QCoro::Task<> AuthController::storeAccount()
 {
-    co_await storeOnWorker(this, &d->writes, storableAccount(d->account), kAccount, kAccount);
+    co_await storeOnWorker(this, &d->generation, storableAccount(d->account), kAccount, kAccount);
 }
 
 const QList<Account> &AuthController::accounts() const
@@ -561,7 +533,7 @@ void AuthController::setShops(const QList<Shop> &shops)
 {
     d->shops = shops;
     if (d->watchShops) {
-        auto task = storeOnWorker(this, &d->writes, arrayOf(shops), kUser, u"shops"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(shops), kUser, u"shops"_s);
         Q_UNUSED(task);
     }
 }
@@ -581,9 +553,9 @@ const QList<Will> &AuthController::wills() const
 
 void AuthController::addWish(const Wish &wish)
 {
-    upsert(d->wishes, wish);
+    upsertById(d->wishes, wish);
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->writes, arrayOf(d->wishes), kUser, u"wishes"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, u"wishes"_s);
         Q_UNUSED(task);
     }
     notifyListeners();
@@ -591,13 +563,13 @@ void AuthController::addWish(const Wish &wish)
 
 void AuthController::addFollow(const Follow &follow)
 {
-    upsert(d->follows, follow);
+    upsertById(d->follows, follow);
     notifyListeners();
 }
 
 void AuthController::addWill(const Will &will)
 {
-    upsert(d->wills, will);
+    upsertById(d->wills, will);
     notifyListeners();
 }
 
@@ -1014,7 +986,7 @@ QCoro::Task<> AuthController::createAccounts()
     if (d->account.type == u"user")
         setAccount(userAccount(d->user));
     notifyListeners();
-    co_await storeOnWorker(self, &d->writes, storableAccounts(d->accounts), kAccount, u"accounts"_s);
+    co_await storeOnWorker(self, &d->generation, storableAccounts(d->accounts), kAccount, u"accounts"_s);
 }
 
 QList<Shop> AuthController::getMyShops() const
@@ -1038,7 +1010,7 @@ QVariantList AuthController::myShops() const
 void AuthController::addShop(const Shop &shop)
 {
     QList<Shop> shops = d->shops;
-    upsert(shops, shop);
+    upsertById(shops, shop);
     setShops(shops);
     notifyListeners();
 }
@@ -1246,76 +1218,6 @@ void AuthController::signInWithFacebook()
     Q_UNUSED(loader);
 }
 
-// ---------------------------------------------------------------- password sign-in
-
-QCoro::Task<bool> AuthController::connectWithPassword(
-    QString email, QString password, std::optional<qint64> shop)
-{
-    QPointer<AuthController> self(this);
-    Json body = Json::object();
-    body.set(u"email", Json(email));
-    body.set(u"password", Json(password));
-    if (shop)
-        body.set(u"shop", Json(*shop));
-    d->isSigningIn = true;
-    notifyListeners();
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
-    auto request = ApiProvider::instance()->call("UserProvider", "connect", {}, std::move(body));
-    const ApiReply reply = co_await request;
-    loader.close();
-    if (!self)
-        co_return false;
-    d->isSigningIn = false;
-    notifyListeners();
-    if (!reply.ok() || !reply.body.isObject()) {
-        MessageService::instance()->showError(reply.errorMessage(u"Error"_s));
-        co_return false;
-    }
-    Token token;
-    User user;
-    QList<Shop> shops;
-    try {
-        token = readJson<Token>(reply.body);
-        user = readJson<User>(withoutSecrets(reply.body));
-        const Json list = reply.body.value(u"shops");
-        for (qsizetype i = 0; list.isArray() && i < list.size(); ++i)
-            shops.append(readJson<Shop>(list.at(i)));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The signed-in user cannot be read:"_s << e.what();
-        MessageService::instance()->showError(tr_("Error"));
-        co_return false;
-    }
-    d->isLogged = true;
-    setToken(token);
-    writeToken();
-    setUser(user);
-    if (reply.body.value(u"shops").isArray())
-        setShops(shops);
-    if (KvContainer *box = container())
-        box->write(u"user"_s, user.toJson().dump());
-    notifyListeners();
-    co_return true;
-}
-
-void AuthController::signInWithPassword(const QString &email, const QString &password)
-{
-    auto run = [](QPointer<AuthController> self, QString email, QString password) -> QCoro::Task<> {
-        auto signIn = self->connectWithPassword(std::move(email), std::move(password));
-        const bool ok = co_await signIn;
-        if (!self)
-            co_return;
-        QVariantList shops;
-        if (ok) {
-            for (const Shop &shop : self->shops())
-                shops.append(QVariantMap {
-                    { u"id"_s, shop.id }, { u"title"_s, shop.title }, { u"image"_s, shop.image } });
-        }
-        Q_EMIT self->passwordSignInFinished(ok, shops);
-    };
-    auto task = run(this, email, password);
-    Q_UNUSED(task);
-}
-
 // ---------------------------------------------------------------- sign-out
 
 QCoro::Task<bool> AuthController::logout()
@@ -1326,7 +1228,7 @@ QCoro::Task<bool> AuthController::logout()
     if (!self)
         co_return false;
     // Writes still on their way belong to the session that ends here.
-    ++d->writes.generation;
+    ++d->generation;
     d->token = Token();
     d->user = User();
     d->telephone.clear();
@@ -1338,7 +1240,7 @@ QCoro::Task<bool> AuthController::logout()
     // clean: the lists made in this run and the guest identity.
     d->wishes.clear();
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->writes, Json::array(), kUser, u"wishes"_s);
+        auto task = storeOnWorker(this, &d->generation, Json::array(), kUser, u"wishes"_s);
         Q_UNUSED(task);
     }
     d->follows.clear();

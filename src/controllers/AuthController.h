@@ -172,14 +172,6 @@ public:
     // The profile wizard's answer to the token exchange.
     Q_INVOKABLE void profileFormClosed(bool finished);
 
-    // Password sign-in through POST "/connect"; `shop` for a shop's staff.
-    // True when the server accepted it; a refusal shows its message.
-    QCoro::Task<bool> connectWithPassword(
-        QString email, QString password, std::optional<qint64> shop = std::nullopt);
-    // The login screen's sign-in: connectWithPassword, then
-    // passwordSignInFinished with the shops of the reply (id, title, image).
-    Q_INVOKABLE void signInWithPassword(const QString &email, const QString &password);
-
     // Messaging token and push messages.
     QCoro::Task<> getToken();
     QCoro::Task<> setUpMessaging();
@@ -203,6 +195,11 @@ public:
     Q_INVOKABLE bool isReferral() const;
     Q_INVOKABLE void createUserName();
     Q_INVOKABLE void shareProfile();
+    // The promo-code dialog's "Share": the user's referral link to the share
+    // page; nothing without a promo code.
+    Q_INVOKABLE void shareReferralLink();
+    // "https://<web host>/r/<code>?&l=<language>", the code percent-encoded.
+    static QString referralLink(const QString &promoCode);
     Q_INVOKABLE void sendLensoraRequest();
     Q_INVOKABLE void savePromoterCode();
     Q_INVOKABLE void savePromoCode();
@@ -217,7 +214,6 @@ Q_SIGNALS:
     void dialogClosed(const QString &name);
     void shareRequested(const QString &link, const QString &text);
     void signedOut();
-    void passwordSignInFinished(bool ok, const QVariantList &shops);
     void profileFormDone(bool finished);
 
 private:

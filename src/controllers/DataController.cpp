@@ -2,9 +2,10 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
-#include "models/ShopFromStore.h"
+#include "core/Upsert.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
+#include "models/ShopFromStore.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
@@ -58,27 +59,16 @@ void DataController::notifyListeners()
 
 void DataController::addAdministrator(const Administrator &administrator)
 {
-    for (Administrator &entry : m_administrators) {
-        if (entry.id == administrator.id) {
-            entry = administrator;
-            Q_EMIT administratorsChanged();
-            return;
-        }
-    }
-    m_administrators.append(administrator);
+    upsertById(m_administrators, administrator);
     Q_EMIT administratorsChanged();
 }
 
 void DataController::mergeWarehouse(const objectbox::Warehouse &warehouse)
 {
     // A branch is known by its server id; two without one are the same.
-    for (objectbox::Warehouse &entry : m_warehouses) {
-        if (entry.uid == warehouse.uid) {
-            entry = warehouse;
-            return;
-        }
-    }
-    m_warehouses.append(warehouse);
+    if (!replaceFirst(m_warehouses, warehouse,
+            [&warehouse](const objectbox::Warehouse &entry) { return entry.uid == warehouse.uid; }))
+        m_warehouses.append(warehouse);
 }
 
 void DataController::addWarehouse(const objectbox::Warehouse &warehouse)

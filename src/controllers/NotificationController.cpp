@@ -1,6 +1,7 @@
 #include "controllers/NotificationController.h"
 
 #include "core/Numbers.h"
+#include "core/Upsert.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -208,12 +209,9 @@ QList<Notification> NotificationController::unReadNotifications() const
 
 void NotificationController::upsert(const Notification &notification)
 {
-    for (Notification &held : m_notifications) {
-        if (held.id == notification.id) {
-            held = notification;
-            return;
-        }
-    }
+    if (replaceFirst(m_notifications, notification,
+            [&notification](const Notification &held) { return held.id == notification.id; }))
+        return;
     qsizetype at = m_notifications.size();
     if (notification.createdAt) {
         const QDateTime created = notification.createdAt->dateTime;

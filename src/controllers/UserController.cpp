@@ -1,6 +1,7 @@
 #include "controllers/UserController.h"
 
 #include "controllers/AuthController.h"
+#include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "platform/kvstore/KvContainer.h"
@@ -171,16 +172,7 @@ QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> 
 
 void UserController::addUser(const User &user)
 {
-    bool replaced = false;
-    for (User &known : m_users) {
-        if (known.id == user.id) {
-            known = user;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        m_users.append(user);
+    upsertById(m_users, user);
     Q_EMIT usersChanged();
     notifyListeners();
 }

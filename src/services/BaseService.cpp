@@ -6,9 +6,9 @@
 #include "platform/kvstore/KvStore.h"
 
 #include <QCoro/QCoroNetworkReply>
-#include <QHash>
 #include <QCoro/QCoroSignal>
 #include <QDebug>
+#include <QHash>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,8 +16,6 @@
 #include <QPointer>
 #include <QSysInfo>
 #include <QUrlQuery>
-
-#include <mutex>
 
 namespace {
 
@@ -357,38 +355,21 @@ QCoro::Task<ApiReply> BaseService::send(
     }
 }
 
-QCoro::Task<bool> BaseService::storeWithIsolate(Json value, QString container, QString key)
+QCoro::Task<bool> BaseService::storeWithIsolate(
+    Json value, QString container, QString key, std::function<bool()> stillWanted)
 {
+    // Encodings finish in any order: per key only the newest write started
+    // lands, so a late encoding never brings back an older value.
+    static QHash<QString, quint64> latest;
+    const QString slot = container + u'/' + key;
+    const quint64 ticket = ++latest[slot];
+    auto future = QtConcurrent::run([value = std::move(value)] { return value.dump(); });
+    const QByteArray text = co_await future;
+    if (latest.value(slot) != ticket || (stillWanted && !stillWanted()))
+        co_return false;
     KvStore *store = env().store;
     KvContainer *box = store ? store->container(container) : nullptr;
-    if (!box)
-        co_return false;
-    // Containers live as long as their store, and their writes are thread-safe.
-    // Workers may finish in any order: per key, a write older than one
-    // already made is dropped, so a late encoding never brings back an older
-    // value.
-    struct Order
-    {
-        std::mutex mutex;
-        QHash<QString, quint64> started;
-        QHash<QString, quint64> written;
-    };
-    static Order order;
-    const QString slot = container + u'/' + key;
-    quint64 ticket = 0;
-    {
-        std::lock_guard lock(order.mutex);
-        ticket = ++order.started[slot];
-    }
-    auto future = QtConcurrent::run([box, value = std::move(value), key = std::move(key), slot, ticket] {
-        const QByteArray text = value.dump();
-        std::lock_guard lock(order.mutex);
-        if (order.written.value(slot) > ticket)
-            return true; // a newer value is in place already
-        order.written[slot] = ticket;
-        return box->write(key, text);
-    });
-    co_return co_await future;
+    co_return box && box->write(key, text);
 }
 
 #include "BaseService.moc"

@@ -129,9 +129,13 @@ public:
         auto outcome = co_await future;
         co_return take<qsizetype>(std::move(outcome));
     }
-    // Writes the value under `key` of the named container on a worker; false
-    // when the container is not open or the value is refused.
-    static QCoro::Task<bool> storeWithIsolate(Json value, QString container, QString key);
+    // Encodes the value on a worker, then writes it under `key` of the named
+    // container on the calling thread (one thread, the user interface's). Of
+    // several writes of one key only the newest started lands; `stillWanted`,
+    // when given, is asked right before the write. False when the write was
+    // dropped, the container is not open or the value is refused.
+    static QCoro::Task<bool> storeWithIsolate(
+        Json value, QString container, QString key, std::function<bool()> stillWanted = {});
     template<class T> static QCoro::Task<bool> storeInIsolate(QList<T> list, QString container, QString key)
     {
         Json array = Json::array();

@@ -707,29 +707,4 @@ TEST_F(AuthControllerTest, PushMessagesReachTheNotificationHandlerOnce)
     EXPECT_EQ(opened, (QStringList { u"/orders"_s, u"/orders/1"_s }));
 }
 
-// ---------------------------------------------------------------- password sign-in
-
-TEST_F(AuthControllerTest, PasswordSignInKeepsTokenOutOfTheDataFolder)
-{
-    AuthController &session = start();
-    server.on("POST", QStringLiteral("/api/connect"), FakeReply::json(kLoginReply));
-    ASSERT_TRUE(QCoro::waitFor(session.connectWithPassword(u"ama"_s, u"pw-secret"_s, 8)));
-    EXPECT_EQ(Json::parse(sentTo(u"/api/connect"_s).constFirst().body),
-        Json::parse(R"({"email":"ama","password":"pw-secret","shop":8})"));
-    EXPECT_TRUE(session.isLogged());
-    EXPECT_EQ(session.userId(), 5);
-    EXPECT_EQ(session.token().accessToken, u"acc-secret"_s);
-    ASSERT_EQ(session.shops().size(), 2);
-    settle();
-    expectNowhere("acc-secret");
-    expectNowhere("pw-secret");
-
-    server.reset();
-    server.on("POST", QStringLiteral("/api/connect"), FakeReply::error(422, u"Wrong password"_s));
-    EXPECT_FALSE(QCoro::waitFor(session.connectWithPassword(u"ama"_s, u"bad"_s)));
-    EXPECT_EQ(messages.data(messages.index(messages.rowCount() - 1), MessageService::MessageRole).toString(),
-        u"Wrong password"_s);
-    EXPECT_FALSE(messages.loaderOpen());
-}
-
 } // namespace

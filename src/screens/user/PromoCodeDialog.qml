@@ -12,7 +12,7 @@ SessionDialog {
     confirmText: qsTr("Share")
     onConfirmed: {
         dialog.close();
-        SessionShare.shareReferral();
+        AuthController.shareReferralLink();
     }
 
     Label {

@@ -6,7 +6,4 @@ quorvel_qml(
     PromoterCodeDialog.qml
     PromoCodeDialog.qml
     CreatePromoCodeDialog.qml
-    UserNameDialog.qml
-  SOURCES
-    SessionShare.h
-    SessionShare.cpp)
+    UserNameDialog.qml)

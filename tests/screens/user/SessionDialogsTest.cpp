@@ -5,7 +5,6 @@
 #include "core/messages/MessageService.h"
 #include "models/User.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "screens/user/SessionShare.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -218,11 +217,11 @@ TEST_F(SessionDialogsTest, PromoCodeDialogEditsOrSharesTheReferralLink)
     EXPECT_EQ(bars(), QStringList { u"Copied"_s });
 }
 
-TEST(SessionShare, TheCodeCannotReshapeTheLink)
+TEST(ReferralLink, TheCodeCannotReshapeTheLink)
 {
     qputenv("QUORVEL_CONFIG", "/nonexistent/quorvel.json");
     qputenv("QUORVEL_WEB_HOST", "shop.example");
-    EXPECT_EQ(SessionShare::referralLink(u"AB/C?X#"_s), u"https://shop.example/r/AB%2FC%3FX%23?&l=en");
+    EXPECT_EQ(AuthController::referralLink(u"AB/C?X#"_s), u"https://shop.example/r/AB%2FC%3FX%23?&l=en");
     qunsetenv("QUORVEL_WEB_HOST");
     qunsetenv("QUORVEL_CONFIG");
 }
