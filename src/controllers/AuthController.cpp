@@ -578,20 +578,6 @@ void AuthController::setLogged(bool logged)
     d->isLogged = logged;
 }
 
-void AuthController::setSession(const User &user, const QString &accessToken)
-{
-    Token token;
-    token.id = user.id;
-    token.accessToken = accessToken;
-    d->isLogged = true;
-    setToken(token);
-    writeToken();
-    setUser(user);
-    if (KvContainer *box = container())
-        box->write(u"user"_s, user.toJson().dump());
-    notifyListeners();
-}
-
 void AuthController::notifyListeners()
 {
     Q_EMIT changed();

@@ -100,9 +100,6 @@ public:
     const QList<Follow> &follows() const;
     const QList<Will> &wills() const;
     void setLogged(bool logged);
-    // A signed-in session in one step: the user and the server's access
-    // token (kept in the credential store), then the listeners notified.
-    void setSession(const User &user, const QString &accessToken);
     void notifyListeners();
     // The account of the user: id 0, type "user", type_id the user's id,
     // status 1.

@@ -170,7 +170,7 @@ TEST_F(StartUpTest, SessionAndContactsAreStartedBeforeTheBindingsAndKept)
     EXPECT_EQ(startUp.registry().find<AuthController>(), seenAtSession);
     EXPECT_EQ(AuthController::instance(), seenAtSession);
     // a signed-in user without a stored route lands home
-    seenAtSession->setSession(User {}, QStringLiteral("t"));
+    seenAtSession->setLogged(true);
     startUp.router()->offAll(QStringLiteral("/"));
     EXPECT_EQ(startUp.router()->location(), u"/");
 }
