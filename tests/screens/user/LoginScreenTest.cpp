@@ -28,6 +28,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Everything the program prints while a test runs.
+QStringList g_output;
+void keepOutput(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_output.append(message);
+}
+
 QStringList bars(const MessageService &messages)
 {
     QStringList out;
@@ -164,6 +171,8 @@ const QByteArray oneShopReply = R"({"id":5,"access_token":"tok-9","firebase_toke
 TEST_F(LoginScreenTest, ServerSignInWithOneShopOpensItsDashboard)
 {
     server.on("POST", u"/api/connect"_s, FakeReply::json(oneShopReply));
+    g_output.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepOutput);
     signIn(u"ama@example.com"_s, u"s3cret"_s);
     ASSERT_TRUE(waitForNavigation());
     QThreadPool::globalInstance()->waitForDone();
@@ -194,6 +203,12 @@ TEST_F(LoginScreenTest, ServerSignInWithOneShopOpensItsDashboard)
         QFile f(files.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_FALSE(f.readAll().contains("tok-9")) << qPrintable(f.fileName());
+    }
+    // Nor does anything the program printed, nor does the password show.
+    qInstallMessageHandler(previous);
+    for (const QString &line : std::as_const(g_output)) {
+        EXPECT_FALSE(line.contains(u"tok-9"_s)) << qPrintable(line);
+        EXPECT_FALSE(line.contains(u"s3cret"_s)) << qPrintable(line);
     }
 }
 
