@@ -42,12 +42,14 @@ function(quorvel_qml)
   endforeach()
 endfunction()
 
-# Subfolders that appear as the layers grow; a folder without its own
-# CMakeLists.txt yet is skipped.
+# Subfolders of a layer. Each must have its own CMakeLists.txt: a renamed or
+# missing folder fails the configure step instead of silently dropping its
+# sources or tests.
 function(quorvel_subdirectories)
   foreach(d IN LISTS ARGN)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt")
-      add_subdirectory(${d})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt")
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${d} has no CMakeLists.txt")
     endif()
+    add_subdirectory(${d})
   endforeach()
 endfunction()
