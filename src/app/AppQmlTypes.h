@@ -2,6 +2,7 @@
 
 #include "app/Router.h"
 #include "controllers/AuthController.h"
+#include "controllers/NotificationController.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 #include "utils/ShellHelpers.h"
@@ -83,6 +84,22 @@ public:
         if (AuthController *c = AppQml::handOver(AuthController::instance()))
             return c;
         return new AuthController();
+    }
+};
+
+struct NotificationControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NotificationController)
+    QML_NAMED_ELEMENT(NotificationController)
+    QML_SINGLETON
+
+public:
+    static NotificationController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
+            return c;
+        return new NotificationController({});
     }
 };
 

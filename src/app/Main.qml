@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The program's window: the page stack that the router drives, the look from
 // the theme service, and the message bars and loader above every page.
 ApplicationWindow {
@@ -72,8 +77,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: Shell.hasRouter ? Router : null
-        ignoreUnknownSignals: true
+        target: Router
         function onNavigated(pageUrl, params, mode) {
             window.show(pageUrl, params, mode, Router.frame)
         }

@@ -315,6 +315,7 @@ QCoro::Task<bool> StartUp::run()
     AuthController *session = m_registry->putEager(std::make_unique<AuthController>());
     // Sign-out builds the non-permanent controllers afresh at their next use.
     connect(session, &AuthController::signedOut, this, [this] { m_registry->dropInstances(); });
+    connect(session, &AuthController::sessionCleared, this, [this] { m_registry->dropInstances(); });
     step(QStringLiteral("session"));
     m_registry->putEager(std::make_unique<ContactController>());
     step(QStringLiteral("contacts"));
@@ -338,6 +339,14 @@ QCoro::Task<bool> StartUp::run()
     m_language->setLocaleHandler([this](const QString &locale) { applyLocale(locale); });
     m_language->setSignedIn(
         [] { return AuthController::instance() && AuthController::instance()->isLogged(); });
+    // A switch asks the server for the signed-in user's profile again, in
+    // the new language.
+    m_language->setReloadProfile([] {
+        if (AuthController *session = AuthController::instance()) {
+            auto loading = session->loadUser();
+            Q_UNUSED(loading);
+        }
+    });
     LanguageService::setInstance(m_language.get());
     m_context = std::make_unique<AppRecordContext>();
     RecordContext::install(m_context.get());

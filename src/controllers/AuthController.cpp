@@ -1266,6 +1266,38 @@ void AuthController::signOut()
     Q_UNUSED(task);
 }
 
+void AuthController::loginOrHome()
+{
+    auto leave = [](QPointer<AuthController> self) -> QCoro::Task<> {
+        KvContainer *box = container();
+        if (box && box->hasData(kUser)) {
+            Navigation::offAll(u"/"_s);
+            co_return;
+        }
+        if (self->d->firebaseUser) {
+            if (SignInProvider *provider = SignInProvider::instance())
+                co_await provider->signOut();
+            if (!self)
+                co_return;
+            // The provider's report of no identity then ends the session
+            // as any sign-out does.
+            self->d->token = Token();
+            if (KvContainer *defaults = container()) {
+                defaults->remove(u"token"_s);
+                defaults->remove(kUser);
+            }
+            // The access token itself lives in the credential store.
+            if (CredentialStore *s = secrets())
+                s->remove(kSecretToken);
+            self->notifyListeners();
+            Q_EMIT self->sessionCleared();
+        }
+        Navigation::to(u"/privacyscreen"_s);
+    };
+    auto task = leave(QPointer<AuthController>(this));
+    Q_UNUSED(task);
+}
+
 // ---------------------------------------------------------------- messaging
 
 QCoro::Task<> AuthController::getToken()

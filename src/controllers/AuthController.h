@@ -166,6 +166,10 @@ public:
     QCoro::Task<bool> logout();
     // The views' sign-out: starts logout().
     Q_INVOKABLE void signOut();
+    // The introduction's exit: home when a user is stored; else a provider
+    // identity left without a user is signed out and its tokens removed
+    // (sessionCleared), then the consent screen opens over the introduction.
+    Q_INVOKABLE void loginOrHome();
     // The profile wizard's answer to the token exchange.
     Q_INVOKABLE void profileFormClosed(bool finished);
 
@@ -211,6 +215,9 @@ Q_SIGNALS:
     void dialogClosed(const QString &name);
     void shareRequested(const QString &link, const QString &text);
     void signedOut();
+    // The controllers built for the session that just ended must be built
+    // afresh at their next use.
+    void sessionCleared();
     void profileFormDone(bool finished);
 
 private:

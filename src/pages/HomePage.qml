@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The wishes home: the title, the tools to wish products and start
 // collections, and the feed of wishes of the user's friends and family,
 // loaded page by page by the wish controller.
@@ -11,23 +16,12 @@ Page {
     objectName: "homePage"
 
     property var params: ({})
-    readonly property bool hasWishes: typeof WishController !== "undefined"
-    readonly property bool loading: hasWishes && WishController.homeLoading === true
     readonly property bool phone: Window.width < 600
 
-    // The feed's entries; empty until the wish controller exists.
-    readonly property var wishes: hasWishes ? WishController.homeWishes : []
-
-    Component.onCompleted: {
-        if (!Shell.signedIn || !hasWishes)
-            return
-        Qt.callLater(function () {
-            if (typeof ContactController !== "undefined" && ContactController.fetchContacts)
-                ContactController.fetchContacts()
-            WishController.getWishesFromServer()
-            WishController.getMyWishesFromServer()
-        })
-    }
+    // The feed's entries and its loading flag. The program has no wish
+    // controller yet: the feed stays empty and nothing is loaded or refreshed.
+    readonly property var wishes: []
+    readonly property bool loading: false
 
     ListView {
         id: feed
@@ -37,21 +31,6 @@ Page {
         model: page.wishes
         spacing: 8
 
-        // Pull to refresh: released far enough above the top.
-        property bool pulled: false
-        onContentYChanged: {
-            if (contentY < originY - 80 && dragging)
-                pulled = true
-            if (!page.loading && atYEnd && contentHeight > height && page.hasWishes)
-                WishController.getWishesFromServer()
-        }
-        onDraggingChanged: {
-            if (!dragging && pulled) {
-                pulled = false
-                if (page.hasWishes)
-                    WishController.refreshWishes()
-            }
-        }
 
         header: Column {
             width: feed.width
@@ -103,7 +82,7 @@ Page {
         delegate: ItemDelegate {
             required property var modelData
             width: feed.width
-            text: modelData && modelData.description !== undefined ? modelData.description : ""
+            text: modelData.description
         }
 
         footer: Item {

@@ -14,8 +14,10 @@ Page {
     title: qsTr("Not found")
     property string message: qsTr("The page you are trying to access could not be found.")
     property Component content: null
-    // An action without arguments; absent: no "Reload" button.
-    property var reload: null
+    // Whether the holder handles reload(); false: no "Reload" button.
+    property bool canReload: false
+
+    signal reload()
     // Route parameters, unused here.
     property var params: ({})
 
@@ -72,7 +74,7 @@ Page {
         Button {
             objectName: "reloadButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: typeof screen.reload === "function"
+            visible: screen.canReload
             flat: true
             text: qsTr("Reload")
             onClicked: screen.reload()

@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The tabbed home on narrow windows: Market, Wishes, Chat, Profile in a
 // swipeable view, a bottom bar with unread badges that slides away while a
 // page scrolls down, and a centre button that creates records. The tab state
@@ -13,10 +18,10 @@ Page {
 
     property var params: ({})
 
-    // Unread counts from the chat and notification controllers once they exist.
-    property int chatUnread: typeof ChatController !== "undefined" ? ChatController.unreadMessagesCount : 0
-    property int notificationUnread: typeof NotificationController !== "undefined"
-                                     ? NotificationController.unreadCount : 0
+    // Unread counts of the badges. No chat controller is registered in this
+    // program yet, so the chat badge shows nothing until one sets it.
+    property int chatUnread: 0
+    property int notificationUnread: NotificationController.unreadCount
 
     readonly property bool barVisible: NavController.isBottomBarVisible
     readonly property int tabIndex: NavController.tabIndex
@@ -29,10 +34,12 @@ Page {
 
     background: null
 
+    // qmllint disable type
     Component.onCompleted: Qt.callLater(function () {
         if (typeof AuthController === "undefined" || !AuthController.isLoadingProfile)
             console.log("loading user from init of homescreen")
     })
+    // qmllint enable type
 
     SwipeView {
         id: pages
@@ -128,6 +135,7 @@ Page {
         }
 
         Item {
+            id: tabRow
             anchors.fill: parent
             anchors.topMargin: 0.5
             readonly property real itemWidth: width / 5
@@ -147,8 +155,8 @@ Page {
                                                            : home.floatingBar ? "white" : home.Material.hintTextColor
                     objectName: "tab" + index
                     // The centre button takes the middle fifth of the bar.
-                    x: index < 2 ? index * parent.itemWidth : (index + 1) * parent.itemWidth
-                    width: parent.itemWidth
+                    x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth
+                    width: tabRow.itemWidth
                     height: home.barHeight
                     ToolTip.text: index === 1 ? qsTr("Wishes") : ""
                     ToolTip.visible: index === 1 && hovered
@@ -242,10 +250,11 @@ Page {
         initialChildSize: 0.9
         Material.theme: Shell.darkMode ? Material.Dark : Material.Light
         readonly property var entries: visible ? actions.entries() : []
-        readonly property int shopId: typeof AuthController !== "undefined" && AuthController.account
-                                      && AuthController.account.shop ? AuthController.account.shop.id : 0
-        readonly property int userId: typeof AuthController !== "undefined" && AuthController.user
-                                      ? AuthController.user.id : 0
+        // The account and the user are JSON maps: read untyped.
+        readonly property var account: AuthController.account
+        readonly property var user: AuthController.user
+        readonly property int shopId: account.shop ? account.shop.id : 0
+        readonly property int userId: user.id || 0
         content: Component {
             Column {
                 width: parent ? parent.width : 0

@@ -1,15 +1,45 @@
 #include "screens/NavController.h"
 
+#include "core/json/Json.h"
+#include "core/json/JsonError.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/BaseService.h"
+
 #include <QQmlEngine>
+#include <QtDebug>
 
 namespace {
 NavController *s_instance = nullptr;
 constexpr int tabCount = 4;
+const QString kKey = QStringLiteral("tabIndex");
+
+int storedTab(const KvContainer *box)
+{
+    if (!box)
+        return 0;
+    const QByteArray raw = box->read(kKey);
+    if (raw.isNull())
+        return 0;
+    try {
+        const Json value = Json::parse(raw);
+        if (!value.isInteger())
+            return 0;
+        const qint64 index = value.toWhole();
+        return index >= 0 && index < tabCount ? int(index) : 0;
+    } catch (const JsonError &) {
+        return 0;
+    }
+}
 } // namespace
 
-NavController::NavController(QObject *parent)
+NavController::NavController(KvContainer *box, QObject *parent)
     : QObject(parent)
+    , m_box(box)
+    , m_tabIndex(storedTab(box))
 {
+    if (box)
+        qInfo().noquote() << QStringLiteral("stored tab ") + QString::number(m_tabIndex);
     if (!s_instance)
         s_instance = this;
 }
@@ -22,8 +52,10 @@ NavController::~NavController()
 
 NavController *NavController::instance()
 {
-    if (!s_instance)
-        s_instance = new NavController(nullptr);
+    if (!s_instance) {
+        KvStore *store = BaseService::environment().store;
+        new NavController(store ? store->container(QStringLiteral("nav")) : nullptr, nullptr);
+    }
     return s_instance;
 }
 
@@ -34,11 +66,18 @@ NavController *NavController::create(QQmlEngine *, QJSEngine *)
     return nav;
 }
 
+void NavController::store() const
+{
+    if (m_box)
+        m_box->write(kKey, QByteArray::number(m_tabIndex));
+}
+
 void NavController::setTabIndex(int index)
 {
     if (index < 0 || index >= tabCount || index == m_tabIndex)
         return;
     m_tabIndex = index;
+    store();
     Q_EMIT changed();
 }
 
@@ -49,6 +88,7 @@ void NavController::select(int index)
     const bool wasChanged = !m_barVisible || index != m_tabIndex;
     m_barVisible = true;
     m_tabIndex = index;
+    store();
     if (wasChanged)
         Q_EMIT changed();
 }

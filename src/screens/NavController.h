@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QtQmlIntegration>
 
+class KvContainer;
 class QQmlEngine;
 class QJSEngine;
 
 // Tab state of the home screen: which tab is open and whether the bottom bar
-// shows. The screen only shows this state and forwards gestures here.
+// shows. The screen only shows this state and forwards gestures here. The tab
+// is kept under "tabIndex" in the container "nav", so the next start opens
+// on the tab the user left.
 class NavController : public QObject
 {
     Q_OBJECT
@@ -20,10 +24,13 @@ public:
     enum ScrollDirection { TowardsEnd, TowardsStart };
     Q_ENUM(ScrollDirection)
 
-    // No default argument: QML must reach the instance through create().
-    explicit NavController(QObject *parent);
+    // Restores the tab from `box` (null: nothing is kept). No default
+    // argument: QML must reach the instance through create().
+    NavController(KvContainer *box, QObject *parent);
     ~NavController() override;
 
+    // The one instance; the first call builds it over the container "nav"
+    // of the server client's key-value store.
     static NavController *instance();
     static NavController *create(QQmlEngine *, QJSEngine *);
 
@@ -44,7 +51,9 @@ Q_SIGNALS:
 
 private:
     void select(int index);
+    void store() const;
 
+    QPointer<KvContainer> m_box;
     int m_tabIndex = 0;
     bool m_barVisible = true;
 };

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
 import QtQuick.Controls
@@ -37,14 +38,6 @@ Page {
             "shortWidth": 200
         }]
 
-    function loginOrHome() {
-        if (typeof AuthController !== "undefined" && AuthController.loginOrHome) {
-            AuthController.loginOrHome();
-            return;
-        }
-        Shell.to("/privacyscreen");
-    }
-
     Button {
         objectName: "skipButton"
         anchors.top: parent.top
@@ -53,7 +46,7 @@ Page {
         flat: true
         text: qsTr("Skip")
         Material.foreground: "white"
-        onClicked: onboarding.loginOrHome()
+        onClicked: AuthController.loginOrHome()
     }
 
     Column {
@@ -81,6 +74,7 @@ Page {
             onWidthChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
             model: onboarding.slides
             delegate: Item {
+                id: slide
                 required property var modelData
                 // One slide fills the view.
                 width: slides.width
@@ -92,20 +86,20 @@ Page {
                     Rectangle {
                         // Picture of the slide.
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: onboarding.tall ? modelData.tallWidth : modelData.shortWidth
+                        width: onboarding.tall ? slide.modelData.tallWidth : slide.modelData.shortWidth
                         height: width * 0.8
                         radius: 24
                         color: Qt.rgba(1, 1, 1, 0.15)
                         Icon {
                             anchors.centerIn: parent
-                            name: modelData.icon
+                            name: slide.modelData.icon
                             color: "white"
                             size: parent.height * 0.6
                         }
                     }
                     Label {
                         width: parent.width
-                        text: modelData.title
+                        text: slide.modelData.title
                         color: "white"
                         font.pixelSize: onboarding.tall ? 26 : 18
                         font.family: "CM Sans Serif"
@@ -114,7 +108,7 @@ Page {
                     }
                     Label {
                         width: parent.width
-                        text: modelData.text
+                        text: slide.modelData.text
                         color: "white"
                         font.pixelSize: onboarding.tall ? 18 : 14
                         lineHeight: 1.2
@@ -207,7 +201,7 @@ Page {
             font.pixelSize: 18
             font.bold: true
             Material.foreground: "#0D47A1"
-            onClicked: onboarding.loginOrHome()
+            onClicked: AuthController.loginOrHome()
         }
     }
 }

@@ -2,6 +2,11 @@ import QtQuick
 import Quorvel
 import QtQuick.Controls
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The page of "/": the tabbed home screen on phones and on tablets in
 // portrait, the market search page on wider windows, inside the page frame.
 RouteView {
@@ -37,10 +42,12 @@ RouteView {
         }
     }
 
+    // qmllint disable type
     Component.onCompleted: Qt.callLater(function () {
         // No application badge service on this platform: nothing to clear.
         console.log("application badge: not supported here")
         if (typeof PromotionController !== "undefined" && PromotionController.loadFlashSales)
             PromotionController.loadFlashSales()
     })
+    // qmllint enable type
 }

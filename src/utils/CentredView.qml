@@ -2,6 +2,11 @@ import QtQuick
 import Quorvel
 import QtQuick.Controls
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // A page centred between two empty areas: alone on phones, 1 : 4 : 1 on
 // tablets, 2 : 4 : 2 on desktops.
 ResponsiveLayout {

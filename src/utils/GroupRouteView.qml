@@ -2,6 +2,11 @@ import QtQuick
 import Quorvel
 import QtQuick.Controls
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The frame of one order group's page: alone on phones and on tablets in
 // portrait; beside the order groups (1 : 2) on tablets in landscape; on
 // desktop widths blank, order groups, 50 px, the page, 50 px, the carts

@@ -19,10 +19,10 @@ Item {
     readonly property string windowClass: windowWidth >= 1200 ? "desktop" : windowWidth >= 600 ? "tablet" : "phone"
     readonly property bool tabletSized: Math.min(windowWidth, windowHeight) >= 600
     readonly property bool landscape: windowWidth > windowHeight
-    readonly property Item current: loader.item
+    readonly property Item current: loader.item as Item
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitWidth: loader.implicitWidth
+    implicitHeight: loader.implicitHeight
 
     Loader {
         id: loader

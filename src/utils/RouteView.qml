@@ -2,6 +2,11 @@ import QtQuick
 import Quorvel
 import QtQuick.Controls
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The frame of a routed page: the page alone on narrow windows, beside the
 // profile column on a tablet-sized window in landscape (2 : 4), between the
 // profile column and the shop list on desktop widths (2 : 5 : 2, 20 px gaps).

@@ -11,8 +11,8 @@ Item {
     property bool flag: false
     property Component content: null
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : (arrived ? 0 : spinner.implicitWidth)
-    implicitHeight: loader.item ? loader.item.implicitHeight : (arrived ? 0 : spinner.implicitHeight)
+    implicitWidth: loader.item ? loader.implicitWidth : (arrived ? 0 : spinner.implicitWidth)
+    implicitHeight: loader.item ? loader.implicitHeight : (arrived ? 0 : spinner.implicitHeight)
 
     BusyIndicator {
         id: spinner

@@ -20,8 +20,9 @@ Popup {
     property real initialChildSize: 0.5
     property real minChildSize: 0.4
     property Component content: null
-    // What the header's button and picture do; null: the picture opens the photo view.
-    property var viewAction: null
+    // Whether the holder handles viewClicked(), which the header's button and
+    // picture emit; false: the picture opens the photo view.
+    property bool hasViewAction: false
 
     signal viewClicked()
 
@@ -44,9 +45,33 @@ Popup {
 
     function runView() {
         close()
-        if (viewAction)
-            viewAction()
         viewClicked()
+    }
+
+    // Without an action of its own the picture opens full screen over the
+    // sheet, which stays open underneath.
+    function pictureTapped() {
+        if (hasViewAction)
+            runView()
+        else
+            photoView.open()
+    }
+
+    Popup {
+        id: photoView
+        objectName: "sheetPhotoView"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        contentItem: PageSlot {
+            url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
+            title: qsTr("Preview")
+            icon: "camera"
+            properties: ({ "photo": String(sheet.image), "photos": [] })
+        }
     }
 
     background: Rectangle {
@@ -61,8 +86,9 @@ Popup {
         }
     }
 
-    contentItem: Flickable {
+    Flickable {
         id: flick
+        anchors.fill: parent
         clip: true
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.DragOverBounds
@@ -103,16 +129,20 @@ Popup {
                 }
             }
 
-            ItemDelegate {
+            // A list row: 16 in from the sides, at least 64 high.
+            Item {
                 id: header
                 objectName: "sheetHeader"
                 visible: sheet.showTop
                 width: parent.width
                 height: visible ? Math.max(64, headerRow.implicitHeight + 16) : 0
-                hoverEnabled: false
-                down: false
-                contentItem: Row {
+                Row {
                     id: headerRow
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
                     spacing: 12
                     Item {
                         width: 50
@@ -122,18 +152,19 @@ Popup {
                             id: picture
                             objectName: "sheetImage"
                             anchors.fill: parent
-                            visible: sheet.image.toString().length > 0 && status !== Image.Error
+                            visible: String(sheet.image).length > 0 && status !== Image.Error
                             source: sheet.image
                             fillMode: Image.PreserveAspectCrop
                             MouseArea {
+                                objectName: "sheetImageArea"
                                 anchors.fill: parent
-                                onClicked: sheet.runView()
+                                onClicked: sheet.pictureTapped()
                             }
                         }
                         Rectangle {
                             // The picture could not be loaded: the program's mark instead.
                             anchors.fill: parent
-                            visible: sheet.image.toString().length > 0 && picture.status === Image.Error
+                            visible: String(sheet.image).length > 0 && picture.status === Image.Error
                             radius: 6
                             color: Themes.primary
                             Label {
@@ -147,7 +178,7 @@ Popup {
                         ToolButton {
                             objectName: "sheetBack"
                             anchors.centerIn: parent
-                            visible: sheet.image.toString().length === 0
+                            visible: String(sheet.image).length === 0
                             contentItem: Icon {
                                 name: "back"
                                 color: Material.foreground
@@ -157,7 +188,7 @@ Popup {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: header.availableWidth - 62 - viewButton.width - 12
+                        width: headerRow.width - 62 - viewButton.width - 12
                         Label {
                             objectName: "sheetTitle"
                             width: parent.width

@@ -1,6 +1,11 @@
 import QtQuick
 import Quorvel
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // A trigger that opens `sheet` in a draggable bottom sheet starting at
 // `initialSize` of the window's height (the sheet adds its usual 0.04), with
 // no header. The sheet's content is built afresh at every opening, so nothing
@@ -59,7 +64,7 @@ Item {
     Component {
         id: sheetWithKeyboard
         DismissKeyboard {
-            implicitHeight: body.item ? body.item.implicitHeight : 0
+            implicitHeight: body.item ? body.implicitHeight : 0
             height: implicitHeight
             Loader {
                 id: body

@@ -4,6 +4,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The country of a form: a row "Country" with the chosen country's name.
 // When enabled, a tap opens a sheet of the countries known to the server,
 // searchable by name, code or dialling code; a tap on one gives it to
@@ -23,9 +28,11 @@ ItemDelegate {
     function isChosen(c) {
         return hasCountry && c && c.id === country.id
     }
+    // The countries as JSON maps, read untyped.
+    readonly property var countries: CountryChoices.countries
     // The countries the sheet shows for `search`.
     function shown(search) {
-        return CountryChoices.countries.filter(c => CountryChoices.matches(c, search))
+        return countries.filter(c => CountryChoices.matches(c, search))
     }
     function choose(c) {
         if (!enabled)
@@ -102,6 +109,7 @@ ItemDelegate {
                     clip: true
                     model: field.shown(search.text)
                     delegate: ItemDelegate {
+                        id: countryRow
                         required property var modelData
                         objectName: "country_" + modelData.id
                         readonly property bool chosen: field.isChosen(modelData)
@@ -110,12 +118,12 @@ ItemDelegate {
                         contentItem: ColumnLayout {
                             spacing: 2
                             Label {
-                                text: modelData.name || ""
-                                color: chosen ? Themes.primary : field.Material.foreground
+                                text: countryRow.modelData.name || ""
+                                color: countryRow.chosen ? Themes.primary : field.Material.foreground
                             }
                             Label {
-                                text: (modelData.code || "") + ", " + (modelData.currency || "")
-                                color: chosen ? Themes.primary : field.Material.secondaryTextColor
+                                text: (countryRow.modelData.code || "") + ", " + (countryRow.modelData.currency || "")
+                                color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor
                                 font.pixelSize: 12
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
 import QtQuick.Controls
@@ -39,7 +40,8 @@ Popup {
         color: crop.Material.backgroundColor
     }
 
-    contentItem: Page {
+    Page {
+        anchors.fill: parent
         header: ToolBar {
             Material.background: crop.Material.backgroundColor
             Material.foreground: crop.Material.primaryTextColor

@@ -3,6 +3,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // A searchable list of records the caller already holds. Every change of the
 // search text shows the records of `items` that `filter(record, text)` accepts,
 // in their order. The rows are built by `itemBuilder`, a component made with

@@ -16,14 +16,8 @@ Pane {
     Material.elevation: 2
     padding: 16
 
-    function session(method) {
-        if (Shell.hasSession && typeof AuthController[method] === "function")
-            AuthController[method]();
-        else
-            console.info("Sign-in is not available here:", method);
-    }
-
-    contentItem: Column {
+    Column {
+        anchors.fill: parent
         spacing: 10
 
         Label {
@@ -62,7 +56,7 @@ Pane {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            onClicked: card.session("signInWithFacebook")
+            onClicked: AuthController.signInWithFacebook()
         }
 
         Button {
@@ -95,7 +89,7 @@ Pane {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            onClicked: card.session("signInWithGoogle")
+            onClicked: AuthController.signInWithGoogle()
         }
 
         Button {

@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // Draws what the message service holds: the bars (top or bottom, newest
 // nearest the edge) and the modal loader above everything.
 Item {

@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // Holds a page of another feature by its file in the module. Until that page
 // is built, a titled empty page stands in its place.
 Item {
@@ -12,7 +17,7 @@ Item {
     property string title: ""
     property var properties: ({})
     readonly property bool available: PageFiles.exists(url)
-    readonly property Item page: loader.item
+    readonly property Item page: loader.item as Item
 
     Loader {
         id: loader

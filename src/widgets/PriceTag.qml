@@ -17,7 +17,7 @@ AbstractButton {
     readonly property bool showsOriginal: originalPrice > 0 && originalPrice !== price
 
     function money(amount: real): string {
-        return "FCFA" + Math.round(amount).toLocaleString(Qt.locale("en_US"), "f", 0)
+        return Helpers.formatPrice("XAF", amount)
     }
 
     enabled: clickable

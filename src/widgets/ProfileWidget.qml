@@ -47,7 +47,7 @@ Item {
             visible: profile.circular && picture.status === Image.Ready
             readonly property url address: profile.imageUrl
             onAddressChanged: {
-                if (address.toString() !== "")
+                if (String(address) !== "")
                     loadImage(address)
                 requestPaint()
             }

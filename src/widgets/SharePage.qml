@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Quorvel
 
 // A link shown as a QR code for another person to scan from the screen, and,
-// when the caller gives `shareAction`, a "Share" button that runs it.
+// when the caller sets `canShare`, a "Share" button that emits shared().
 //
 // The page is closed with the back control: as a routed page it goes back
 // through the router; wherever it is shown, closeRequested() lets its holder
@@ -14,20 +14,16 @@ Page {
     objectName: "sharePage"
 
     property string link: ""
-    // A function without arguments; none: no "Share" button.
-    property var shareAction: null
+    // Whether the holder handles shared(); false: no "Share" button.
+    property bool canShare: false
 
     signal shared()
     signal closeRequested()
 
     readonly property var symbol: QrCodeEncoder.encode(link)
-    readonly property bool canShare: typeof shareAction === "function"
-
     function share() {
-        if (!canShare)
-            return
-        shareAction()
-        shared()
+        if (canShare)
+            shared()
     }
 
     header: ToolBar {

@@ -4,6 +4,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The text field of the forms: a caption above an outlined, filled box.
 // `changed(text)` gives the whole text after every change the user makes.
 // `initialValue` is read once, when the field is made: later values do not
@@ -26,10 +31,12 @@ ColumnLayout {
     // "text", "number", "phone", "multiline", "url", "email" or "name".
     property string keyboardType: "text"
 
-    readonly property string text: input.item ? input.item.text : ""
+    // What the box holds; both kinds of box report their text here.
+    readonly property string text: typedText
+    property string typedText: ""
     readonly property string hint: hintText === undefined || hintText === null ? label : String(hintText)
     readonly property bool captionShown: label !== ""
-    readonly property Item editor: input.item
+    readonly property Item editor: input.item as Item
 
     signal changed(string text)
 
@@ -94,7 +101,11 @@ ColumnLayout {
                 text = field.initialValue
                 ready = true
             }
-            onTextChanged: if (ready && !readOnly) field.changed(text)
+            onTextChanged: {
+                field.typedText = text
+                if (ready && !readOnly)
+                    field.changed(text)
+            }
         }
     }
 
@@ -125,7 +136,11 @@ ColumnLayout {
                 text = field.initialValue
                 ready = true
             }
-            onTextChanged: if (ready && !readOnly) field.changed(text)
+            onTextChanged: {
+                field.typedText = text
+                if (ready && !readOnly)
+                    field.changed(text)
+            }
         }
     }
 }

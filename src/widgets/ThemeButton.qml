@@ -5,10 +5,11 @@ import QtQuick.Controls.Material
 
 // Switches between the light and the dark look; the icon shows the look on screen.
 ToolButton {
+    id: button
     objectName: "themeButton"
     readonly property bool darkOnScreen: Material.theme === Material.Dark
     contentItem: Icon {
-        name: parent.darkOnScreen ? "halfCircleFilled" : "halfCircle"
+        name: button.darkOnScreen ? "halfCircleFilled" : "halfCircle"
         color: Themes.primary
         size: 24
     }

@@ -6,39 +6,50 @@ import QtQuick.Controls.Material
 // the full-screen photo viewers. Material style with blue as the seed and
 // primary colour, and the shared text styles.
 QtObject {
+    // One look: the colours a screen takes from it.
+    component Look: QtObject {
+        required property int theme
+        required property color background
+        required property color card
+        required property color text
+        required property color icon
+        required property color divider
+        required property color sheet
+    }
+
     readonly property color seed: "#2196F3"
     readonly property color primary: "#1976D2"
     readonly property color lightBlue: "#BBDEFB"
 
-    readonly property QtObject light: QtObject {
-        readonly property int theme: Material.Light
-        readonly property color background: "#FAFAFA"
-        readonly property color card: "#FFFFFF"
-        readonly property color text: "#000000"
-        readonly property color icon: "#1976D2"
-        readonly property color divider: "#E0E0E0"
-        readonly property color sheet: "#FFFFFF"
+    readonly property Look light: Look {
+        theme: Material.Light
+        background: "#FAFAFA"
+        card: "#FFFFFF"
+        text: "#000000"
+        icon: "#1976D2"
+        divider: "#E0E0E0"
+        sheet: "#FFFFFF"
     }
-    readonly property QtObject dark: QtObject {
-        readonly property int theme: Material.Dark
-        readonly property color background: "#303030"
-        readonly property color card: "#424242"
-        readonly property color text: "#FFFFFF"
-        readonly property color icon: "#64B5F6"
-        readonly property color divider: "#707070"
-        readonly property color sheet: "#424242"
+    readonly property Look dark: Look {
+        theme: Material.Dark
+        background: "#303030"
+        card: "#424242"
+        text: "#FFFFFF"
+        icon: "#64B5F6"
+        divider: "#707070"
+        sheet: "#424242"
     }
-    readonly property QtObject black: QtObject {
-        readonly property int theme: Material.Dark
-        readonly property color background: "#000000"
-        readonly property color card: "#212121"
-        readonly property color text: "#FFFFFF"
-        readonly property color icon: "#64B5F6"
-        readonly property color divider: "#707070"
-        readonly property color sheet: "transparent"
+    readonly property Look black: Look {
+        theme: Material.Dark
+        background: "#000000"
+        card: "#212121"
+        text: "#FFFFFF"
+        icon: "#64B5F6"
+        divider: "#707070"
+        sheet: "transparent"
     }
 
-    function look(dark: bool): QtObject {
+    function look(dark: bool): Look {
         return dark ? this.dark : light
     }
 

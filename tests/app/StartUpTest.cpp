@@ -9,6 +9,9 @@
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
+#include "models/Token.h"
+#include "models/User.h"
+#include "support/FakeServer.h"
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
@@ -202,4 +205,43 @@ TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
     EXPECT_TRUE(again.themeService()->isDark());
     EXPECT_EQ(again.languageService()->loadLanguageFromBox(), u"fr");
     EXPECT_EQ(again.localeName(), u"fr_FR");
+}
+
+// Start-up wires the language switch to the session: a signed-in user's
+// profile is asked for again, in the new language; nobody signed in, nothing
+// is asked.
+TEST_F(StartUpTest, LanguageSwitchReloadsTheSignedInProfile)
+{
+    FakeServer server;
+    ASSERT_TRUE(server.isListening());
+    server.on("GET", QStringLiteral("/api/v1/profile"), FakeReply::json(R"({"id":5,"name":"Ama"})"));
+    StartUp::Options o = options();
+    o.osCredentialStore = false;
+    o.settings->apiUrl = server.url(QStringLiteral("/api"));
+    StartUp startUp(o);
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    AuthController *session = AuthController::instance();
+    ASSERT_NE(session, nullptr);
+    const auto profileRequests = [&] {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/v1/profile")
+                out.append(r);
+        return out;
+    };
+
+    startUp.languageService()->switchLanguage(QStringLiteral("en"));
+
+    Token token;
+    token.accessToken = QStringLiteral("acc");
+    session->setToken(token);
+    User user;
+    user.id = 5;
+    session->setUser(user);
+    session->setLogged(true);
+    startUp.languageService()->switchLanguage(QStringLiteral("fr"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->user().name == u"Ama"; }));
+    // One request: the switch made while signed out asked for nothing.
+    ASSERT_EQ(profileRequests().size(), 1);
+    EXPECT_EQ(profileRequests().constFirst().header("Accept-Language"), "fr");
 }

@@ -639,6 +639,52 @@ TEST_F(AuthControllerTest, SignOutClearsEverySessionValueTwiceAsOnce)
     EXPECT_FALSE(session.isLogged());
 }
 
+// The introduction's exit: a stored user goes home; an identity the server
+// never took is signed out before the consent screen opens.
+TEST_F(AuthControllerTest, LoginOrHomeGoesHomeOrSignsOutALoneIdentity)
+{
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::error(422, u"Account blocked"_s));
+    server.on("POST", QStringLiteral("/api/firebase/no/token"), FakeReply::json("{}"));
+    AuthController &session = start();
+    QSignalSpy cleared(&session, &AuthController::sessionCleared);
+
+    // Nobody: straight on to the consent screen.
+    routes.clear();
+    session.loginOrHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !routes.isEmpty(); }));
+    EXPECT_EQ(routes, QStringList { u"to /privacyscreen"_s });
+    EXPECT_EQ(cleared.size(), 0);
+
+    // A provider identity that the server refused: no user is stored.
+    provider.token = u"identity-1"_s;
+    provider.report(person());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.rowCount() == 1 && !session.isSendingToken(); }));
+    ASSERT_TRUE(session.firebaseUser().has_value());
+    storeToken(u"acc-secret"_s);
+    box()->write(u"token"_s, R"("stale")");
+    routes.clear();
+    session.loginOrHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !routes.isEmpty(); }));
+    EXPECT_EQ(routes, QStringList { u"to /privacyscreen"_s });
+    EXPECT_EQ(provider.signOuts, 1);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_FALSE(box()->hasData(u"token"_s));
+    EXPECT_FALSE(box()->hasData(u"user"_s));
+    EXPECT_FALSE(secrets.contains(u"token"_s));
+    EXPECT_TRUE(session.token().accessToken.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !session.firebaseUser().has_value(); }));
+    EXPECT_FALSE(session.isLogged());
+
+    // A stored user: home, replacing the whole stack, nothing signed out.
+    box()->write(u"user"_s, R"({"id":5,"name":"Ama"})");
+    routes.clear();
+    session.loginOrHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !routes.isEmpty(); }));
+    EXPECT_EQ(routes, QStringList { u"offAll /"_s });
+    EXPECT_EQ(provider.signOuts, 1);
+    EXPECT_EQ(cleared.size(), 1);
+}
+
 TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
 {
     storeSession(u"old"_s);

@@ -1,8 +1,13 @@
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
 
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/BaseService.h"
+
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +90,7 @@ TEST(HomeActions, GeneratedReferences)
 
 TEST(NavController, TabsAndBarVisibility)
 {
-    NavController nav(nullptr);
+    NavController nav(nullptr, nullptr);
     QSignalSpy changed(&nav, &NavController::changed);
     EXPECT_EQ(nav.tabIndex(), 0);
     EXPECT_TRUE(nav.isBottomBarVisible());
@@ -104,4 +109,42 @@ TEST(NavController, TabsAndBarVisibility)
     nav.toggleVisibility();
     EXPECT_TRUE(nav.isBottomBarVisible());
     EXPECT_EQ(changed.count(), 5);
+}
+
+// The tab survives a restart: every change is written to "nav"/"tabIndex",
+// and the controller that start-up builds reads it back.
+TEST(NavController, KeepsTheTabInTheNavContainer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    KvStore store(dir.path());
+    KvContainer *box = store.open(u"nav"_s);
+    ASSERT_NE(box, nullptr);
+    {
+        NavController nav(box, nullptr);
+        nav.barItemChangedIndex(2);
+        EXPECT_EQ(box->read(u"tabIndex"_s), "2");
+        nav.changeTabIndex(1);
+        EXPECT_EQ(box->read(u"tabIndex"_s), "1");
+        nav.setTabIndex(3);
+        EXPECT_EQ(box->read(u"tabIndex"_s), "3");
+    }
+
+    // The program's own instance finds the container through the server
+    // client's store.
+    delete NavController::instance();
+    BaseService::Environment environment;
+    environment.store = &store;
+    BaseService::setEnvironment(environment);
+    NavController *restored = NavController::instance();
+    EXPECT_EQ(restored->tabIndex(), 3);
+    delete restored;
+    BaseService::setEnvironment({});
+
+    // What is not a tab opens on the first one.
+    for (const QByteArray stored : { "7", "-1", "\"2\"", "1.0" }) {
+        SCOPED_TRACE(stored.constData());
+        ASSERT_TRUE(box->write(u"tabIndex"_s, stored));
+        EXPECT_EQ(NavController(box, nullptr).tabIndex(), 0);
+    }
 }

@@ -1,5 +1,6 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
 #include "support/QmlHarness.h"
@@ -258,9 +259,19 @@ TEST(Onboarding, LastPageShowsOnlyGetStarted)
     EXPECT_TRUE(h.find(u"getStartedBar"_s)->property("visible").toBool());
     EXPECT_TRUE(h.find(u"skipButton"_s)->property("visible").toBool());
 
-    QSignalSpy nav(shellOf(h), SIGNAL(navigationRequested(QString, int)));
+    // Both exits run the session's loginOrHome: nobody is signed in, so the
+    // consent screen opens over the introduction.
+    QStringList routes;
+    Navigation::install({ [&](const QString &l) { routes.append(u"to "_s + l); },
+        [&](const QString &l) { routes.append(u"off "_s + l); },
+        [&](const QString &l) { routes.append(u"offAll "_s + l); }, [&] { routes.append(u"back"_s); },
+        [] { return 390; } });
     ASSERT_TRUE(h.click(u"getStartedButton"_s));
-    EXPECT_EQ(lastLocation(nav), u"/privacyscreen"_s);
+    QTRY_COMPARE(routes, QStringList { u"to /privacyscreen"_s });
+    ASSERT_TRUE(h.click(u"skipButton"_s));
+    QTRY_COMPARE(routes.size(), 2);
+    EXPECT_EQ(routes.last(), u"to /privacyscreen"_s);
+    Navigation::install({});
 }
 
 TEST_F(HomeScreenTest, LanguageSwitchRetranslatesTabsButNotProfile)

@@ -1,4 +1,8 @@
+#include "core/format/Format.h"
 #include "support/QmlHarness.h"
+
+#include <QFont>
+#include <QLocale>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -45,6 +49,38 @@ TEST(BottomSheet, OpeningHeightsAndBackArrow)
     QTRY_VERIFY(!tall->property("visible").toBool());
 }
 
+// The header's picture opens the photo view when the sheet has no action of
+// its own; with one, it closes the sheet and runs the action.
+TEST(BottomSheet, PictureOpensThePhotoViewOrRunsTheAction)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(sheetProbe(), {}, QSize(390, 800))) << qPrintable(h.errors());
+    QObject *photoSheet = h.find(u"photoSheet"_s);
+    QMetaObject::invokeMethod(photoSheet, "open");
+    QTRY_VERIFY(photoSheet->property("opened").toBool());
+    QObject *photoView = photoSheet->findChild<QObject *>(u"sheetPhotoView"_s);
+    ASSERT_NE(photoView, nullptr);
+    QQuickItem *picture = photoSheet->findChild<QQuickItem *>(u"sheetImageArea"_s);
+    ASSERT_TRUE(picture && picture->isVisible()) << "the picture loads and shows";
+    ASSERT_TRUE(h.click(picture));
+    QTRY_VERIFY(photoView->property("opened").toBool());
+    EXPECT_TRUE(photoSheet->property("visible").toBool()) << "the sheet stays underneath";
+    EXPECT_EQ(h.root()->property("viewRuns").toInt(), 0);
+    QMetaObject::invokeMethod(photoView, "close");
+    QMetaObject::invokeMethod(photoSheet, "close");
+    QTRY_VERIFY(!photoSheet->property("visible").toBool());
+
+    QObject *withAction = h.find(u"pictureActionSheet"_s);
+    QMetaObject::invokeMethod(withAction, "open");
+    QTRY_VERIFY(withAction->property("opened").toBool());
+    picture = withAction->findChild<QQuickItem *>(u"sheetImageArea"_s);
+    ASSERT_TRUE(picture && picture->isVisible());
+    ASSERT_TRUE(h.click(picture));
+    EXPECT_EQ(h.root()->property("viewRuns").toInt(), 1);
+    QTRY_VERIFY(!withAction->property("visible").toBool());
+    EXPECT_FALSE(withAction->findChild<QObject *>(u"sheetPhotoView"_s)->property("visible").toBool());
+}
+
 TEST(AsyncWidget, SpinnerUntilTheAnswerThenContentOrNothing)
 {
     QmlHarness h;
@@ -71,10 +107,29 @@ TEST(PriceTag, FormerPriceOnlyWhenSetAndDifferent)
     QObject *reduced = h.find(u"reducedPrice"_s);
     EXPECT_FALSE(equal->property("showsOriginal").toBool());
     EXPECT_TRUE(reduced->property("showsOriginal").toBool());
-    QString text;
-    QMetaObject::invokeMethod(reduced, "money", Q_RETURN_ARG(QString, text), Q_ARG(double, 1500));
-    EXPECT_TRUE(text.startsWith(u"FCFA"_s)) << qPrintable(text);
-    EXPECT_TRUE(text.contains(u"1,500"_s) || text.contains(u"1 500"_s)) << qPrintable(text);
+    EXPECT_EQ(reduced->findChild<QObject *>(u"originalPrice"_s)->property("font").value<QFont>().pixelSize(), 13);
+}
+
+// The tag writes its amounts as every other price is written, in the
+// language in force.
+TEST(PriceTag, WritesPricesAsThePriceFormatterDoes)
+{
+    const QLocale previous;
+    for (const QLocale &locale : { QLocale(QLocale::English, QLocale::UnitedStates),
+             QLocale(QLocale::French, QLocale::France) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(sheetProbe())) << qPrintable(h.errors());
+        QObject *reduced = h.find(u"reducedPrice"_s);
+        EXPECT_EQ(reduced->findChild<QObject *>(u"price"_s)->property("text").toString(),
+            formatPrice(u"XAF"_s, 1500));
+        EXPECT_EQ(reduced->findChild<QObject *>(u"originalPrice"_s)->property("text").toString(),
+            formatPrice(u"XAF"_s, 2000));
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(formatPrice(u"XAF"_s, 1500), u"FCFA\u00A01,500"_s);
+    QLocale::setDefault(previous);
 }
 
 TEST(DialogWidget, TapOnAnEmptyPartCloses)

@@ -105,12 +105,13 @@ Page {
             }
             Item { Layout.fillWidth: true }
             Button {
+                id: nextButton
                 objectName: "nextButton"
                 // Filled in the primary colour.
                 contentItem: Label {
-                    text: parent.text
+                    text: nextButton.text
                     color: "white"
-                    font: parent.font
+                    font: nextButton.font
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -118,7 +119,7 @@ Page {
                     implicitWidth: 88
                     implicitHeight: 40
                     radius: 20
-                    color: parent.down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
+                    color: nextButton.down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
                 }
                 text: UserController.tabIndex < UserController.pageCount - 1 ? qsTr("Next") : qsTr("Finish")
                 onClicked: wizard.next()

@@ -15,7 +15,9 @@ FormStep {
         label: qsTr("About")
         name: "about"
         maxLines: 5
-        initialValue: AuthController.user.about || ""
+        // The user is a JSON map: read untyped.
+        readonly property var user: AuthController.user
+        initialValue: user.about || ""
         onChanged: text => AuthController.setUserField("about", text)
     }
 }

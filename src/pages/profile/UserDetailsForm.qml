@@ -32,7 +32,9 @@ FormStep {
         objectName: "userCountry"
         Layout.fillWidth: true
         enabled: true
-        country: AuthController.user.country || null
+        // The user is a JSON map: read untyped.
+        readonly property var user: AuthController.user
+        country: user.country || null
         onChanged: c => UserController.chooseCountry(c)
     }
 }

@@ -26,7 +26,9 @@ FormStep {
                 id: tile
                 required property var modelData
                 required property int index
-                readonly property bool marked: AuthController.user.gender === modelData.code
+                // The user is a JSON map: read untyped.
+                readonly property var user: AuthController.user
+                readonly property bool marked: user.gender === modelData.code
                 objectName: "gender" + modelData.code
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -17,7 +17,9 @@ FormStep {
         objectName: "userAvatar"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 16
-        imageUrl: AuthController.user.avatar || ""
+        // The user is a JSON map: read untyped.
+        readonly property var user: AuthController.user
+        imageUrl: user.avatar || ""
         editable: true
         circular: true
         onChanged: files => {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -162,20 +163,21 @@ Page {
                     objectName: "shopRow" + index
                     width: ListView.view.width
                     height: 66
+                    property bool photoShown: false
                     contentItem: RowLayout {
                         spacing: 12
                         Item {
                             Layout.preferredWidth: 50
                             Layout.preferredHeight: 50
                             Image {
-                                id: shopImage
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectCrop
                                 source: row.modelData.photo || ""
+                                onStatusChanged: row.photoShown = status === Image.Ready
                             }
                             NotFoundWidget {
                                 anchors.fill: parent
-                                visible: shopImage.status !== Image.Ready
+                                visible: !row.photoShown
                             }
                         }
                         Label {

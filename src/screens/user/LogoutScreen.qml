@@ -23,22 +23,17 @@ Page {
             MessageService.closeLoader(loader);
         loader = 0;
         Shell.offAll("/");
-        if (typeof NavController !== "undefined")
-            NavController.tabIndex = 0;
+        NavController.tabIndex = 0;
     }
 
     function logout() {
         logoutRequested();
-        if (!Shell.hasSession) {
-            finish();
-            return;
-        }
         loader = MessageService.openLoader(false);
         AuthController.signOut();
     }
 
     Connections {
-        target: Shell.hasSession ? AuthController : null
+        target: AuthController
         function onSignedOut() {
             screen.finish();
         }

@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The six-digit code of a phone sign-in: the sixth character starts the
 // check at once, there is no button. Under the field the countdown offers
 // the other ways to sign in after a minute.
@@ -21,10 +26,7 @@ Page {
         if (text.length !== 6)
             return;
         verificationRequested(text);
-        if (Shell.hasSession && typeof AuthController.verifyCode === "function")
-            AuthController.verifyCode(text);
-        else
-            console.info("Code verification is not available here");
+        AuthController.verifyCode(text);
         // The on-screen keyboard goes with the focus.
         if (field)
             field.focus = false;

@@ -3,6 +3,11 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // Why signing in is asked for, the agreement to the terms and the privacy
 // policy, and the way on to the login screen. Going on is the agreement:
 // nothing is stored.
@@ -30,10 +35,12 @@ Page {
     function goOn() {
         Shell.to("/phonescreen?source=" + source);
     }
+    // The checkout group a guest goes on with; the checkout that opens this
+    // screen sets it (the program has no group controller to ask).
+    property int checkoutGroupId: 0
     function continueAsGuest() {
-        const group = typeof GroupController !== "undefined" && GroupController.group ? GroupController.group.id : 0;
         Shell.back();
-        Shell.to("/groups/" + group);
+        Shell.to("/groups/" + checkoutGroupId);
     }
 
     header: ToolBar {
@@ -48,7 +55,7 @@ Page {
                 objectName: "privacyBack"
                 // The explicit arrow when asked for, else the usual one when
                 // there is a page to go back to.
-                visible: screen.hideLeading || (Shell.hasRouter && Router.depth > 1)
+                visible: screen.hideLeading || Router.depth > 1
                 contentItem: Icon {
                     name: "back"
                     color: screen.Material.foreground

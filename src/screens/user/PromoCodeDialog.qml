@@ -22,7 +22,9 @@ SessionDialog {
     H16 {
         objectName: "promoCodeText"
         Layout.fillWidth: true
-        text: AuthController.user.promo_code || ""
+        // The user is a JSON map: read untyped.
+        readonly property var user: AuthController.user
+        text: user.promo_code || ""
     }
     Button {
         objectName: "promoCodeEdit"

@@ -31,8 +31,9 @@ Dialog {
         color: dialog.Material.dialogColor
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
         id: column
+        anchors.fill: parent
         spacing: 12
     }
 

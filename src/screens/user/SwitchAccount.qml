@@ -4,6 +4,11 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel
 
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // The current account's picture as a round button; a tap lists the session's
 // accounts in a sheet to act as another one. Signed out it only says "Login".
 // shopChanged() is emitted once a shop account has been made current.
@@ -16,14 +21,13 @@ Item {
 
     signal shopChanged()
 
-    readonly property bool signedIn: Shell.hasSession && AuthController.isLogged === true
-    readonly property bool loading: Shell.hasSession && AuthController.isLoadingUser === true
-    readonly property var current: Shell.hasSession && AuthController.account ? AuthController.account : ({})
+    readonly property bool signedIn: AuthController.isLogged
+    readonly property bool loading: AuthController.isLoadingUser
+    // The session's account and accounts are JSON maps: read untyped.
+    readonly property var current: AuthController.account
+    readonly property var allAccounts: AuthController.accounts
     // The accounts offered, in the session's order.
-    readonly property var accounts: {
-        const all = Shell.hasSession && AuthController.accounts ? AuthController.accounts : []
-        return shopsOnly ? all.filter(a => a.type === "shop") : all
-    }
+    readonly property var accounts: shopsOnly ? allAccounts.filter(a => a.type === "shop") : allAccounts
     readonly property real screenHeight: Window.height > 0 ? Window.height : 800
     readonly property alias sheetOpen: trigger.isOpen
 

@@ -7,7 +7,8 @@ ErrorScreen {
     property bool withContent: false
     title: "Warehouse not found"
     message: "The warehouse you are trying see could not load. Please try again."
-    reload: function () { reloads++ }
+    canReload: true
+    onReload: reloads++
     content: withContent ? custom : null
     Component {
         id: custom

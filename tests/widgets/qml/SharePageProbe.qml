@@ -5,5 +5,6 @@ import Quorvel
 SharePage {
     property int shares: 0
     link: "https://quorvel.example/profile/5?&l=en"
-    shareAction: function () { shares++ }
+    canShare: true
+    onShared: shares++
 }

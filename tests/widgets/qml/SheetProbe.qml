@@ -25,7 +25,20 @@ Item {
         objectName: "viewSheet"
         initialChildSize: 0.9
         showTop: false
-        viewAction: function () { viewRuns++ }
+        hasViewAction: true
+        onViewClicked: viewRuns++
+    }
+    BottomSheet {
+        objectName: "photoSheet"
+        title: "A product"
+        image: "qrc:/Quorvel/assets/images/shop_login.jpg"
+    }
+    BottomSheet {
+        objectName: "pictureActionSheet"
+        title: "A product"
+        image: "qrc:/Quorvel/assets/images/shop_login.jpg"
+        hasViewAction: true
+        onViewClicked: viewRuns++
     }
     DialogWidget {
         id: dialog
