@@ -2,9 +2,10 @@ import QtQuick
 
 // A child over a blurred, tinted copy of what lies beneath it.
 //
-// The copy is taken at a fraction of its size (one texel per `blurX` by
-// `blurY` pixels) and drawn back at full size with linear filtering, twice:
-// a soft blur without shader code or a graphical-effects module.
+// The copy is taken at full size with mipmaps, drawn into a texture with one
+// texel per 2 `blurX` by 2 `blurY` pixels (the mipmaps average what each
+// texel covers) and drawn back at full size with linear filtering: a soft
+// blur without shader code or a graphical-effects module.
 Item {
     id: container
 
@@ -17,16 +18,15 @@ Item {
     property color tint: "black"
     property real radius: 0
 
-    // Hidden by the full-size copy drawn from it.
+    // Hidden by the small copy drawn from it.
     ShaderEffectSource {
-        id: coarse
+        id: sharp
         sourceItem: container.backdrop
         sourceRect: container.backdrop ? container.mapToItem(container.backdrop, 0, 0, container.width,
                                                             container.height) : Qt.rect(0, 0, 0, 0)
         width: container.width
         height: container.height
-        textureSize.width: Math.max(1, Math.ceil(container.width / Math.max(1, container.blurX)))
-        textureSize.height: Math.max(1, Math.ceil(container.height / Math.max(1, container.blurY)))
+        mipmap: true
         smooth: true
         live: true
         recursive: false
@@ -37,10 +37,10 @@ Item {
         objectName: "blurredBackdrop"
         anchors.fill: parent
         visible: container.backdrop !== null
-        sourceItem: coarse
+        sourceItem: sharp
         hideSource: true
-        textureSize.width: Math.max(1, Math.ceil(container.width / 2))
-        textureSize.height: Math.max(1, Math.ceil(container.height / 2))
+        textureSize.width: Math.max(1, Math.ceil(container.width / Math.max(1, 2 * container.blurX)))
+        textureSize.height: Math.max(1, Math.ceil(container.height / Math.max(1, 2 * container.blurY)))
         smooth: true
         live: true
     }
