@@ -94,9 +94,32 @@ template<typename T> Encoded encode(const ModelDefinition &d, const T &object)
     return e;
 }
 
-template<typename T> std::string kindName()
+template<typename T> const ModelEntity &entityOf()
 {
-    return getObjectBoxModel().model.entity(EntityDescription<T>::entityId)->name;
+    return (*storeEntities())[EntityDescription<T>::entityId - 1];
+}
+
+// What went wrong over all kinds, one line each; checked once per test, so
+// that the per-kind and per-field code stays small.
+struct Problems
+{
+    std::string text;
+    void note(bool ok, const std::string &kind, std::string_view what)
+    {
+        if (!ok)
+            text += kind + ": " + std::string(what) + "\n";
+    }
+};
+
+// True when a value is what a reader gives for a missing field.
+template<typename V> bool isReaderDefault(const V &value)
+{
+    if constexpr (IsOptional<V>::value)
+        return !value.has_value();
+    else if constexpr (std::is_same_v<V, QDateTime>)
+        return value == QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime);
+    else
+        return value == V {};
 }
 
 // Runs `check.template operator()<T>()` for every stored kind.
@@ -129,10 +152,14 @@ TEST(AllKindsModel, EveryKindIsBoundOnceWithTheEntityIdOfItsName)
 {
     const ModelDefinition d = getObjectBoxModel();
     std::set<std::uint32_t> ids;
+    Problems p;
     forEveryKind([&]<typename T>() {
-        ASSERT_TRUE(d.bindings.contains(std::type_index(typeid(T)))) << kindName<T>();
-        EXPECT_TRUE(ids.insert(bindingIn<T>(d).entityId).second) << kindName<T>();
+        const bool bound = d.bindings.contains(std::type_index(typeid(T)));
+        p.note(bound, entityOf<T>().name, "not bound");
+        if (bound)
+            p.note(ids.insert(bindingIn<T>(d).entityId).second, entityOf<T>().name, "entity id bound twice");
     });
+    EXPECT_EQ(p.text, "");
     EXPECT_EQ(ids.size(), 55u);
     EXPECT_EQ(d.bindings.size(), 55u);
 }
@@ -140,29 +167,29 @@ TEST(AllKindsModel, EveryKindIsBoundOnceWithTheEntityIdOfItsName)
 TEST(AllKindsRecord, FilledAndNullFreeRecordsReadBackEqual)
 {
     const ModelDefinition d = getObjectBoxModel();
+    Problems p;
     forEveryKind([&]<typename T>() {
-        const ModelEntity &entity = *d.model.entity(EntityDescription<T>::entityId);
+        const ModelEntity &entity = entityOf<T>();
         for (Fill fill : { Fill::Everything, Fill::NullsUnset }) {
             T object = generated<T>(fill, 3);
             setRecordId(object, 41);
             const Encoded e = encode(d, object);
-            EXPECT_EQ(e.returned, 41) << entity.name;
+            p.note(e.returned == 41, entity.name, "writer returns another id");
             const RecordView v = e.view();
-            EXPECT_EQ(v.slotCount(), entity.slots()) << entity.name;
-            EXPECT_EQ(bindingIn<T>(d).read(v), object) << entity.name;
+            p.note(v.slotCount() == entity.slots(), entity.name, "slot count");
+            p.note(bindingIn<T>(d).read(v) == object, entity.name, "read back differs");
             forEachField(EntityDescription<T>::fields, [&](const auto &f) {
                 using F = std::decay_t<decltype(f)>;
                 // Non-null values are always written; nullable ones only when set.
                 const bool expected = !F::nullable || f.id == 1 || fill == Fill::Everything;
-                EXPECT_EQ(v.has(f.slot()), expected) << entity.name << "." << f.name;
+                p.note(v.has(f.slot()) == expected, entity.name, f.name);
             });
-            for (std::uint32_t id = 1; id <= entity.lastPropertyId.id; ++id) {
-                if (!entity.property(id)) {
-                    EXPECT_FALSE(v.has(static_cast<int>(id) - 1)) << entity.name << " retired " << id;
-                }
-            }
+            for (std::uint32_t id = 1; id <= entity.lastPropertyId.id; ++id)
+                p.note(entity.property(id) || !v.has(static_cast<int>(id) - 1), entity.name,
+                    "retired slot written");
         }
     });
+    EXPECT_EQ(p.text, "");
 }
 
 TEST(AllKindsRecord, AnOlderRecordReadsItsMissingFieldsAsTheReaderDefaults)
@@ -176,24 +203,17 @@ TEST(AllKindsRecord, AnOlderRecordReadsItsMissingFieldsAsTheReaderDefaults)
     b.addInt64(0, 8);
     b.finish(b.endTable());
     const RecordView idOnly(b.data());
+    Problems p;
     forEveryKind([&]<typename T>() {
-        const std::string name = kindName<T>();
         const T back = bindingIn<T>(d).read(idOnly);
-        EXPECT_EQ(recordId(back), std::optional<std::int64_t>(8)) << name;
+        p.note(recordId(back) == std::optional<std::int64_t>(8), entityOf<T>().name, "id");
         forEachField(EntityDescription<T>::fields, [&](const auto &f) {
-            using F = std::decay_t<decltype(f)>;
-            using I = typename IsOptional<typename F::Value>::Inner;
-            const auto &value = back.*(F::member);
-            if (f.id == 1)
-                return;
-            if constexpr (F::nullable)
-                EXPECT_FALSE(value.has_value()) << name << "." << f.name;
-            else if constexpr (std::is_same_v<I, QDateTime>)
-                EXPECT_EQ(value, QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime)) << name << "." << f.name;
-            else
-                EXPECT_EQ(value, I {}) << name << "." << f.name;
+            if (f.id != 1)
+                p.note(
+                    isReaderDefault(back.*(std::decay_t<decltype(f)>::member)), entityOf<T>().name, f.name);
         });
     });
+    EXPECT_EQ(p.text, "");
 }
 
 TEST(AllKindsRecord, TheTwoIdFormsReadAMissingIdDifferently)
@@ -204,16 +224,17 @@ TEST(AllKindsRecord, TheTwoIdFormsReadAMissingIdDifferently)
     b.finish(b.endTable());
     const RecordView noId(b.data());
     std::set<std::string> plain;
+    Problems p;
     forEveryKind([&]<typename T>() {
         using Id = typename std::decay_t<decltype(objectstore::detail::idField<T>())>::Value;
         const T back = bindingIn<T>(d).read(noId);
-        if constexpr (std::is_same_v<Id, std::int64_t>) {
-            plain.insert(kindName<T>());
-            EXPECT_EQ(recordId(back), std::optional<std::int64_t>(0));
-        } else {
-            EXPECT_EQ(recordId(back), std::nullopt) << kindName<T>();
-        }
+        if constexpr (std::is_same_v<Id, std::int64_t>)
+            plain.insert(entityOf<T>().name);
+        const auto expected
+            = std::is_same_v<Id, std::int64_t> ? std::optional<std::int64_t>(0) : std::nullopt;
+        p.note(recordId(back) == expected, entityOf<T>().name, "missing id");
     });
+    EXPECT_EQ(p.text, "");
     EXPECT_EQ(plain, (std::set<std::string> { "History", "Payment", "Service" }));
 }
 
@@ -221,8 +242,9 @@ TEST(AllKindsRecord, RetiredSlotsAreIgnoredOnReadAndDroppedOnRewrite)
 {
     const ModelDefinition d = getObjectBoxModel();
     std::set<std::string> seen;
+    Problems p;
     forEveryKind([&]<typename T>() {
-        const ModelEntity &entity = *d.model.entity(EntityDescription<T>::entityId);
+        const ModelEntity &entity = entityOf<T>();
         std::vector<int> retired;
         for (std::uint32_t id = 1; id <= entity.lastPropertyId.id; ++id)
             if (!entity.property(id))
@@ -241,11 +263,13 @@ TEST(AllKindsRecord, RetiredSlotsAreIgnoredOnReadAndDroppedOnRewrite)
         plain.addInt64(0, 5);
         plain.finish(plain.endTable());
         const T withRetired = bindingIn<T>(d).read(RecordView(b.data()));
-        EXPECT_EQ(withRetired, bindingIn<T>(d).read(RecordView(plain.data()))) << entity.name;
+        p.note(
+            withRetired == bindingIn<T>(d).read(RecordView(plain.data())), entity.name, "retired slot read");
         const Encoded again = encode(d, withRetired);
         for (int slot : retired)
-            EXPECT_FALSE(again.view().has(slot)) << entity.name << " slot " << slot;
+            p.note(!again.view().has(slot), entity.name, "retired slot rewritten");
     });
+    EXPECT_EQ(p.text, "");
     EXPECT_EQ(seen, (std::set<std::string> { "Delivery", "Product", "PurchaseProduct", "Return", "Shop" }));
 }
 
@@ -277,50 +301,56 @@ TEST(AllKindsRecord, SourcesAndMediaWithEqualValuesGiveTheSameBytes)
 TEST_F(AllKinds, EveryKindIsStoredAndFetchedThroughItsBox)
 {
     auto store = Store::open(filePath(QStringLiteral("quorvel.db")), getObjectBoxModel(), fast());
+    Problems p;
     forEveryKind([&]<typename T>() {
+        const std::string &name = entityOf<T>().name;
         auto &box = store->box<T>();
         T full = generated<T>(Fill::Everything, 1);
         T sparse = generated<T>(Fill::NullsUnset, 2);
         const std::int64_t a = box.put(full);
         const std::int64_t b = box.put(sparse);
-        EXPECT_NE(a, b) << kindName<T>();
-        EXPECT_EQ(recordId(full), std::optional<std::int64_t>(a)) << kindName<T>();
-        EXPECT_EQ(box.get(a), std::optional<T>(full)) << kindName<T>();
-        EXPECT_EQ(box.get(b), std::optional<T>(sparse)) << kindName<T>();
+        p.note(a != b, name, "one id for two objects");
+        p.note(recordId(full) == std::optional<std::int64_t>(a), name, "the put object lacks its id");
+        p.note(box.get(a) == std::optional<T>(full), name, "full object differs");
+        p.note(box.get(b) == std::optional<T>(sparse), name, "object without nullables differs");
     });
+    EXPECT_EQ(p.text, "");
 }
 
 TEST_F(AllKinds, AKeyHeldByAnotherObjectReplacesItAndKeylessKindsKeepBoth)
 {
     auto store = Store::open(filePath(QStringLiteral("quorvel.db")), getObjectBoxModel(), fast());
     std::set<std::string> keyless;
+    Problems p;
     forEveryKind([&]<typename T>() {
-        const ModelEntity &entity = *store->model().entity(EntityDescription<T>::entityId);
+        const ModelEntity &entity = entityOf<T>();
         const ModelProperty *key = nullptr;
-        for (const auto &p : entity.properties)
-            if (p.isUnique())
-                key = &p;
+        for (const auto &property : entity.properties)
+            if (property.isUnique())
+                key = &property;
         T first = generated<T>(Fill::Everything, 1);
         T second = generated<T>(Fill::Everything, 2);
-        // The second object takes over the first one's key value, if any.
+        // The second object takes over the first one's key value; keyless
+        // kinds take over the texts their lookups use.
         forEachField(EntityDescription<T>::fields, [&](const auto &f) {
             using F = std::decay_t<decltype(f)>;
-            if (key && f.id == key->id.id)
-                second.*(F::member) = first.*(F::member);
-            else if (!key && (std::string_view(f.name) == "uid" || std::string_view(f.name) == "reference"))
+            const std::string_view name(f.name);
+            if (key ? f.id == key->id.id : (name == "uid" || name == "reference"))
                 second.*(F::member) = first.*(F::member);
         });
         auto &box = store->box<T>();
         box.put(first);
         const std::int64_t kept = box.put(second);
         if (key) {
-            EXPECT_EQ(box.count(), 1u) << entity.name;
-            EXPECT_EQ(box.get(kept), std::optional<T>(second)) << entity.name;
+            p.note(box.count() == 1, entity.name, "both objects kept");
+            p.note(
+                box.get(kept) == std::optional<T>(second), entity.name, "the new object is not the one kept");
         } else {
             keyless.insert(entity.name);
-            EXPECT_EQ(box.count(), 2u) << entity.name;
+            p.note(box.count() == 2, entity.name, "an object without a key was replaced");
         }
     });
+    EXPECT_EQ(p.text, "");
     EXPECT_EQ(keyless,
         (std::set<std::string> { "Administrator", "BatchProduct", "DeliveryProduct", "Expense", "History",
             "OrderProduct", "PurchaseProduct", "Return", "ReturnProduct" }));
@@ -330,23 +360,30 @@ TEST_F(AllKinds, OnlySelfAssignableKindsKeepAnIdTheyAreGiven)
 {
     auto store = Store::open(filePath(QStringLiteral("quorvel.db")), getObjectBoxModel(), fast());
     std::set<std::string> kept;
+    Problems p;
     forEveryKind([&]<typename T>() {
-        const ModelEntity &entity = *store->model().entity(EntityDescription<T>::entityId);
+        const ModelEntity &entity = entityOf<T>();
         T object = generated<T>(Fill::Everything, 4);
         setRecordId(object, 900);
         auto &box = store->box<T>();
         if (entity.idSelfAssignable()) {
-            EXPECT_EQ(box.put(object), 900) << entity.name;
-            EXPECT_EQ(box.get(900), std::optional<T>(object)) << entity.name;
+            p.note(box.put(object) == 900, entity.name, "the given id was not kept");
+            p.note(box.get(900) == std::optional<T>(object), entity.name, "the object under its id differs");
             kept.insert(entity.name);
             // A later new object does not land on the given id.
             T fresh = generated<T>(Fill::Everything, 5);
-            EXPECT_GT(box.put(fresh), 900) << entity.name;
+            p.note(box.put(fresh) > 900, entity.name, "a new id at or below a given one");
         } else {
-            EXPECT_THROW(box.put(object), StoreError) << entity.name;
-            EXPECT_EQ(box.count(), 0u) << entity.name;
+            bool refused = false;
+            try {
+                box.put(object);
+            } catch (const StoreError &) {
+                refused = true;
+            }
+            p.note(refused && box.count() == 0, entity.name, "an id of the program's choosing was taken");
         }
     });
+    EXPECT_EQ(p.text, "");
     EXPECT_EQ(kept,
         (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
             "ExpenseCategory", "Feature", "History", "Medium", "ProductCollectionVariant",
