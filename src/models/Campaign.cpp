@@ -5,13 +5,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 
-Campaign::Campaign() = default;
-Campaign::Campaign(const Campaign &) = default;
-Campaign::Campaign(Campaign &&) noexcept = default;
-Campaign &Campaign::operator=(const Campaign &) = default;
-Campaign &Campaign::operator=(Campaign &&) noexcept = default;
-Campaign::~Campaign() = default;
-bool Campaign::operator==(const Campaign &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Campaign);
 
 Campaign Campaign::fromJson(const JsonIn &in)
 {

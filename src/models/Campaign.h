@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -38,16 +39,10 @@ public:
     Json label;
     Json info;
 
-    Campaign();
-    Campaign(const Campaign &);
-    Campaign(Campaign &&) noexcept;
-    Campaign &operator=(const Campaign &);
-    Campaign &operator=(Campaign &&) noexcept;
-    ~Campaign();
+    RECORD_VALUE_MEMBERS(Campaign);
 
     static Campaign fromJson(const JsonIn &in);
     // "path" and "url" are read but not written.
     Json toJson() const;
 
-    bool operator==(const Campaign &) const;
 };

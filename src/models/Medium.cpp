@@ -4,13 +4,7 @@
 #include "models/Shop.h"
 #include "models/support/AttributionChannel.h"
 
-Medium::Medium() = default;
-Medium::Medium(const Medium &) = default;
-Medium::Medium(Medium &&) noexcept = default;
-Medium &Medium::operator=(const Medium &) = default;
-Medium &Medium::operator=(Medium &&) noexcept = default;
-Medium::~Medium() = default;
-bool Medium::operator==(const Medium &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Medium);
 
 Medium Medium::fromJson(const JsonIn &in)
 {

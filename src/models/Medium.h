@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -34,15 +35,9 @@ public:
     Json label;
     Json info;
 
-    Medium();
-    Medium(const Medium &);
-    Medium(Medium &&) noexcept;
-    Medium &operator=(const Medium &);
-    Medium &operator=(Medium &&) noexcept;
-    ~Medium();
+    RECORD_VALUE_MEMBERS(Medium);
 
     static Medium fromJson(const JsonIn &in);
     Json toJson() const;
 
-    bool operator==(const Medium &) const;
 };

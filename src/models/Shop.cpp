@@ -61,13 +61,7 @@ void writeSummarySettings(JsonOut &out, const Shop &s)
 
 } // namespace
 
-Shop::Shop() = default;
-Shop::Shop(const Shop &) = default;
-Shop::Shop(Shop &&) noexcept = default;
-Shop &Shop::operator=(const Shop &) = default;
-Shop &Shop::operator=(Shop &&) noexcept = default;
-Shop::~Shop() = default;
-bool Shop::operator==(const Shop &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Shop);
 
 Shop Shop::fromJson(const JsonIn &in)
 {

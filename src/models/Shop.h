@@ -8,6 +8,7 @@
 #include "models/support/Day.h"
 #include "models/support/Quarter.h"
 #include "models/support/Zone.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -253,12 +254,7 @@ public:
     Json label;
     Json about;
 
-    Shop();
-    Shop(const Shop &);
-    Shop(Shop &&) noexcept;
-    Shop &operator=(const Shop &);
-    Shop &operator=(Shop &&) noexcept;
-    ~Shop();
+    RECORD_VALUE_MEMBERS(Shop);
 
     static Shop fromJson(const JsonIn &in);
     // The full form: cached and nested in other records.
@@ -273,5 +269,4 @@ public:
     Q_INVOKABLE double getPriceWithReduction() const;
     Q_INVOKABLE double getReductionPercentage() const;
 
-    bool operator==(const Shop &) const;
 };

@@ -4,13 +4,7 @@
 #include "models/Shop.h"
 #include "models/support/AttributionChannel.h"
 
-Source::Source() = default;
-Source::Source(const Source &) = default;
-Source::Source(Source &&) noexcept = default;
-Source &Source::operator=(const Source &) = default;
-Source &Source::operator=(Source &&) noexcept = default;
-Source::~Source() = default;
-bool Source::operator==(const Source &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Source);
 
 Source Source::fromJson(const JsonIn &in)
 {

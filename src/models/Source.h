@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -33,15 +34,9 @@ public:
     Json label;
     Json info;
 
-    Source();
-    Source(const Source &);
-    Source(Source &&) noexcept;
-    Source &operator=(const Source &);
-    Source &operator=(Source &&) noexcept;
-    ~Source();
+    RECORD_VALUE_MEMBERS(Source);
 
     static Source fromJson(const JsonIn &in);
     Json toJson() const;
 
-    bool operator==(const Source &) const;
 };

@@ -13,13 +13,7 @@
 #include "models/support/RecordForms.h"
 #include "models/support/Reduction.h"
 
-Variant::Variant() = default;
-Variant::Variant(const Variant &) = default;
-Variant::Variant(Variant &&) noexcept = default;
-Variant &Variant::operator=(const Variant &) = default;
-Variant &Variant::operator=(Variant &&) noexcept = default;
-Variant::~Variant() = default;
-bool Variant::operator==(const Variant &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Variant);
 
 Variant Variant::fromJson(const JsonIn &in)
 {
