@@ -2,6 +2,8 @@
 // and against SQLite, over the same 100,000 order-like records of about 300
 // bytes. Prints the time ratios at the end.
 
+#include "database/objectbox/SaleOrder.h"
+#include "database/objectbox/StoreModel.h"
 #include "platform/objectstore/Entity.h"
 #include "platform/objectstore/Store.h"
 
@@ -651,6 +653,216 @@ void DurablePut_sqlite(benchmark::State &state)
         sql.put(orders[i++ % orders.size()]);
 }
 
+// --- write and read 100,000 real orders: all 67 properties of the order kind ----------------
+
+using objectbox::SaleOrder;
+
+std::vector<SaleOrder> makeSaleOrders(int count)
+{
+    std::vector<SaleOrder> out;
+    out.reserve(static_cast<std::size_t>(count));
+    std::int64_t n = 0;
+    for (const Order &o : makeOrders(count)) {
+        ++n;
+        SaleOrder s;
+        s.reference = o.reference;
+        s.uid = 500'000 + n;
+        s.status = o.status;
+        s.currencyCode = QStringLiteral("XAF");
+        s.deliveryType = QStringLiteral("home");
+        s.transport = 1500;
+        s.total = s.orderTotal = s.totalWithoutReductionPrice = o.total;
+        s.reductionType = QStringLiteral("percentage");
+        s.description = o.description;
+        s.customerName = o.customerName;
+        s.address = o.address;
+        if (n % 2) {
+            s.latitude = 4.05;
+            s.longitude = 9.7;
+            s.contactPhone = o.phone;
+        }
+        s.paymentPhone = o.phone;
+        s.paymentMethod = QStringLiteral("cash");
+        s.createdAt = o.createdAt;
+        s.userId = s.creatorId = s.validatorId = n % 50;
+        s.shopId = o.shopId;
+        s.customerId = n % 5000;
+        s.warehouseId = o.shopId * 10;
+        s.products = { n * 3, n * 3 + 1, n * 3 + 2 };
+        s.payments = { n };
+        s.indexes = o.indexes;
+        s.deliverySpeed = QStringLiteral("express");
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::shared_ptr<objectstore::Store> openRealModel(const QString &dir)
+{
+    objectstore::StoreOptions options;
+    options.durability = objectstore::StoreOptions::Durability::NoSync;
+    options.initialMapSize = std::size_t(1) << 30;
+    return objectstore::Store::open(dir, objectbox::getObjectBoxModel(), options);
+}
+
+// The same fields with the FlatBuffers library itself, driven by the same
+// field list (so both sides write every property), stored and scanned in LMDB.
+template<typename T> void rawEncode(flatbuffers::FlatBufferBuilder &fb, const T &object, std::int64_t id)
+{
+    using namespace objectstore;
+    constexpr auto &fields = EntityDescription<T>::fields;
+    constexpr std::size_t count = std::tuple_size_v<std::decay_t<decltype(fields)>>;
+    std::array<flatbuffers::uoffset_t, count> offsets {};
+    fb.Clear();
+    std::size_t i = 0;
+    detail::forEachField(fields, [&](const auto &f) {
+        using F = std::decay_t<decltype(f)>;
+        const auto &value = object.*(F::member);
+        if constexpr (F::type == PropertyType::String) {
+            const QString *text = nullptr;
+            if constexpr (F::nullable)
+                text = value ? &*value : nullptr;
+            else
+                text = &value;
+            if (text) {
+                const QByteArray utf8 = text->toUtf8();
+                offsets[i] = fb.CreateString(utf8.constData(), static_cast<std::size_t>(utf8.size())).o;
+            }
+        } else if constexpr (F::type == PropertyType::LongVector) {
+            offsets[i] = fb.CreateVector(reinterpret_cast<const std::int64_t *>(value.constData()),
+                               static_cast<std::size_t>(value.size()))
+                             .o;
+        }
+        ++i;
+    });
+    const auto start = fb.StartTable();
+    i = 0;
+    detail::forEachField(fields, [&](const auto &f) {
+        using F = std::decay_t<decltype(f)>;
+        const auto &value = object.*(F::member);
+        const auto slot = vt(f.slot());
+        if constexpr (F::type == PropertyType::String || F::type == PropertyType::LongVector) {
+            if (offsets[i])
+                fb.AddOffset(slot, flatbuffers::Offset<void>(offsets[i]));
+        } else if (f.id == 1) {
+            fb.AddElement<std::int64_t>(slot, id, 0);
+        } else {
+            auto add = [&](const auto &v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, bool>)
+                    fb.AddElement<std::uint8_t>(slot, v ? 1 : 0, 0);
+                else if constexpr (std::is_same_v<V, double>)
+                    fb.AddElement<double>(slot, v, 0);
+                else if constexpr (std::is_same_v<V, QDateTime>)
+                    fb.AddElement<std::int64_t>(slot, v.toMSecsSinceEpoch(), 0);
+                else
+                    fb.AddElement<std::int64_t>(slot, v, 0);
+            };
+            if constexpr (F::nullable) {
+                if (value)
+                    add(*value);
+            } else {
+                add(value);
+            }
+        }
+        ++i;
+    });
+    fb.Finish(flatbuffers::Offset<void>(fb.EndTable(start)));
+}
+
+template<typename T> T rawDecode(const void *data)
+{
+    using namespace objectstore;
+    const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(data);
+    T object {};
+    detail::forEachField(EntityDescription<T>::fields, [&](const auto &f) {
+        using F = std::decay_t<decltype(f)>;
+        using I = typename detail::IsOptional<typename F::Value>::Inner;
+        const auto slot = vt(f.slot());
+        auto &target = object.*(F::member);
+        if (!t->CheckField(slot)) {
+            if constexpr (F::nullable)
+                target = std::nullopt;
+            else
+                target = I {};
+            return;
+        }
+        if constexpr (std::is_same_v<I, QString>) {
+            const auto *s = t->GetPointer<const flatbuffers::String *>(slot);
+            target = QString::fromUtf8(s->c_str(), static_cast<qsizetype>(s->size()));
+        } else if constexpr (std::is_same_v<I, QList<qint64>>) {
+            const auto *v = t->GetPointer<const flatbuffers::Vector<std::int64_t> *>(slot);
+            target = QList<qint64>(v->begin(), v->end());
+        } else if constexpr (std::is_same_v<I, bool>) {
+            target = t->GetField<std::uint8_t>(slot, 0) != 0;
+        } else if constexpr (std::is_same_v<I, double>) {
+            target = t->GetField<double>(slot, 0);
+        } else if constexpr (std::is_same_v<I, QDateTime>) {
+            target = QDateTime::fromMSecsSinceEpoch(t->GetField<std::int64_t>(slot, 0), Qt::LocalTime);
+        } else {
+            target = t->GetField<std::int64_t>(slot, 0);
+        }
+    });
+    return object;
+}
+
+void SaleOrderWriteRead_ours(benchmark::State &state)
+{
+    const auto orders = makeSaleOrders(recordCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto store = openRealModel(dir.path());
+        std::vector<SaleOrder> copy = orders;
+        state.ResumeTiming();
+        auto &box = store->box<SaleOrder>();
+        box.putMany(copy);
+        const std::vector<SaleOrder> back = box.getAll();
+        benchmark::DoNotOptimize(back.data());
+        if (back.size() != orders.size())
+            state.SkipWithError("orders lost");
+    }
+}
+
+void SaleOrderWriteRead_raw(benchmark::State &state)
+{
+    const auto orders = makeSaleOrders(recordCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        Raw raw(dir.path(), MDB_NOSYNC);
+        state.ResumeTiming();
+        MDB_txn *txn;
+        ok(mdb_txn_begin(raw.env, nullptr, 0, &txn));
+        for (int i = 0; i < recordCount; ++i) {
+            const std::int64_t id = i + 1;
+            rawEncode(raw.fb, orders[static_cast<std::size_t>(i)], id);
+            std::uint8_t key[8];
+            Raw::idKey(key, static_cast<std::uint64_t>(id));
+            const QByteArray ref = orders[static_cast<std::size_t>(i)].reference.toUtf8();
+            MDB_val rk { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) },
+                rv { 8, key };
+            if (mdb_put(txn, raw.byKey, &rk, &rv, MDB_NOOVERWRITE) == MDB_KEYEXIST) {
+                MDB_val old { 8, rv.mv_data };
+                mdb_del(txn, raw.byId, &old, nullptr);
+                MDB_val again { 8, key };
+                ok(mdb_put(txn, raw.byKey, &rk, &again, 0));
+            }
+            MDB_val k { 8, key }, v { raw.fb.GetSize(), raw.fb.GetBufferPointer() };
+            ok(mdb_put(txn, raw.byId, &k, &v, 0));
+        }
+        ok(mdb_txn_commit(txn));
+        std::vector<SaleOrder> back;
+        raw.read([&](MDB_txn *r) {
+            raw.scan(r,
+                [&](const MDB_val &, const MDB_val &v) { back.push_back(rawDecode<SaleOrder>(v.mv_data)); });
+        });
+        benchmark::DoNotOptimize(back.data());
+        if (back.size() != orders.size())
+            state.SkipWithError("orders lost");
+    }
+}
+
 // Records each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -686,6 +898,8 @@ BENCHMARK(PagedSorted_raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scan_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scan_hotfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleOrderWriteRead_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SaleOrderWriteRead_raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DurablePut_ours)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(DurablePut_sqlite)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
@@ -706,6 +920,8 @@ int main(int argc, char **argv)
                           s = std::string(op) + "_sqlite";
         std::printf("%-15s %12.2f %12.2f %12.2f\n", op, ratio(o, r), ratio(o, s), ratio(r, s));
     }
+    std::printf("write and read 100,000 orders (all order properties), ours/raw: %.2f\n",
+        ratio("SaleOrderWriteRead_ours", "SaleOrderWriteRead_raw"));
     std::printf("%-15s %12s %12.2f\n", "DurablePut", "-", ratio("DurablePut_ours", "DurablePut_sqlite"));
     std::printf("%-15s scan / hot sequential read of the same file: %.2f\n", "Scan",
         ratio("Scan_ours", "Scan_hotfile"));

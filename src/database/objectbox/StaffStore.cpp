@@ -1,25 +1,14 @@
 #include "database/objectbox/StaffStore.h"
 
 #include "database/objectbox/PasswordHash.h"
+#include "database/objectbox/StaffKinds.h"
+#include "database/objectbox/StoreModel.h"
 
 namespace objectbox {
 
-namespace {
-template<typename T> void bindKind(objectstore::ModelDefinition &definition)
-{
-    const auto *entity = definition.model.entity(objectstore::EntityDescription<T>::entityId);
-    if (!entity)
-        throw objectstore::ModelMismatchError("the model lacks a described kind");
-    objectstore::checkDescription<T>(*entity);
-    definition.bind(objectstore::bindingOf<T>());
-}
-} // namespace
-
 void bindStaffKinds(objectstore::ModelDefinition &definition)
 {
-    bindKind<Administrator>(definition);
-    bindKind<Shop>(definition);
-    bindKind<Warehouse>(definition);
+    bindKinds(definition, StaffKinds {});
 }
 
 std::optional<Shop> getShop(objectstore::Store &store, const QString &uid)

@@ -15,9 +15,6 @@
 
 namespace objectbox {
 
-// Adds the bindings of the staff, shop and branch kinds to a definition.
-void bindStaffKinds(objectstore::ModelDefinition &definition);
-
 // The stored shop whose uid is exactly `uid` (case and blanks count), or none.
 std::optional<Shop> getShop(objectstore::Store &store, const QString &uid);
 // The stored branch whose uid is exactly `uid`, or none.

@@ -1,11 +1,9 @@
 #include "database/objectbox/StoreModel.h"
 
-#include "database/objectbox/Campaign.h"
-#include "database/objectbox/StaffStore.h"
-
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
+#include <cstdint>
 
 namespace objectbox {
 
@@ -16,17 +14,43 @@ using objectstore::PropertyType;
 
 namespace {
 
-std::shared_ptr<const std::vector<ModelEntity>> buildEntities()
+// One row per line of the model data: an entity row opens a kind, the
+// property rows after it belong to that kind. Plain data read in a loop, so
+// the 1,300 lines cost no code.
+struct ModelRow
 {
-    auto entities = std::make_shared<std::vector<ModelEntity>>();
-#define ENTITY(ID, UID, NAME, LAST)                                                                          \
-    entities->push_back(ModelEntity { IdUid { ID, UID }, NAME, IdUid { LAST, 0 }, 0, {} });
+    bool entity;
+    std::uint32_t id;
+    std::uint64_t uid;
+    const char *name;
+    std::uint32_t typeOrLastPropertyId; // the type code of a property, the last property id of an entity
+    std::uint32_t flags;
+    std::uint32_t indexId;
+    std::uint64_t indexUid;
+};
+
+constexpr ModelRow modelRows[] = {
+#define ENTITY(ID, UID, NAME, LAST) { true, ID, UID, NAME, LAST, 0, 0, 0 },
 #define PROPERTY(ID, UID, NAME, TYPE, FLAGS, INDEX, INDEXUID)                                                \
-    entities->back().properties.push_back(ModelProperty {                                                    \
-        IdUid { ID, UID }, NAME, static_cast<PropertyType>(TYPE), FLAGS, IdUid { INDEX, INDEXUID } });
+    { false, ID, UID, NAME, TYPE, FLAGS, INDEX, INDEXUID },
 #include "database/objectbox/ModelData.inc"
 #undef ENTITY
 #undef PROPERTY
+};
+
+std::shared_ptr<const std::vector<ModelEntity>> buildEntities()
+{
+    auto entities = std::make_shared<std::vector<ModelEntity>>();
+    for (const ModelRow &row : modelRows) {
+        if (row.entity) {
+            entities->push_back(ModelEntity {
+                IdUid { row.id, row.uid }, row.name, IdUid { row.typeOrLastPropertyId, 0 }, 0, {} });
+        } else {
+            entities->back().properties.push_back(ModelProperty { IdUid { row.id, row.uid }, row.name,
+                static_cast<PropertyType>(row.typeOrLastPropertyId), row.flags,
+                IdUid { row.indexId, row.indexUid } });
+        }
+    }
     // The last property id of a kind carries the uid of that property, or of
     // the retired one that held the id last (unknown here, so the kind's own).
     for (auto &e : *entities) {
@@ -34,13 +58,6 @@ std::shared_ptr<const std::vector<ModelEntity>> buildEntities()
         e.lastPropertyId.uid = last ? last->id.uid : e.id.uid;
     }
     return entities;
-}
-
-template<typename T> void bindDescribed(objectstore::ModelDefinition &definition)
-{
-    const auto *entity = definition.model.entity(objectstore::EntityDescription<T>::entityId);
-    objectstore::checkDescription<T>(*entity);
-    definition.bind(objectstore::bindingOf<T>());
 }
 
 } // namespace
@@ -63,7 +80,11 @@ objectstore::ModelDefinition getObjectBoxModel()
                 lastIndex = &p;
     definition.model.lastIndexId = IdUid { 75, lastIndex ? lastIndex->indexId.uid : 0 };
     definition.model.lastRelationId = IdUid { 0, 0 };
-    bindDescribed<Campaign>(definition);
+    bindSalesKinds(definition);
+    bindCatalogueKinds(definition);
+    bindProcurementKinds(definition);
+    bindPlacesKinds(definition);
+    bindPeopleKinds(definition);
     bindStaffKinds(definition);
     return definition;
 }

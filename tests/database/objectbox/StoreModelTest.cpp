@@ -174,3 +174,27 @@ TEST_F(StoreOpening, FailuresReachTheTask)
     blocker.close();
     EXPECT_THROW(await(objectbox::openStore(blocker.fileName(), fast())), StoreError);
 }
+
+TEST_F(StoreOpening, AModelWithAChangedPropertyTypeIsRefusedByName)
+{
+    const QString folder = filePath(QStringLiteral("quorvel.db"));
+    objectstore::Store::open(folder, objectbox::getObjectBoxModel(), fast())->close();
+
+    ModelDefinition changed = objectbox::getObjectBoxModel();
+    auto entities = std::make_shared<std::vector<ModelEntity>>(*changed.model.entities);
+    for (auto &p : (*entities)[27].properties) // SaleOrder
+        if (p.name == "total")
+            p.type = PropertyType::Long;
+    changed.model.entities = entities;
+    try {
+        objectstore::Store::open(folder, std::move(changed), fast());
+        FAIL() << "a changed type was accepted";
+    } catch (const ModelMismatchError &error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("SaleOrder"), std::string::npos) << message;
+        EXPECT_NE(message.find("total"), std::string::npos) << message;
+        EXPECT_NE(message.find("type"), std::string::npos) << message;
+    }
+    // The folder still opens with the program's own model.
+    EXPECT_NO_THROW(objectstore::Store::open(folder, objectbox::getObjectBoxModel(), fast())->close());
+}

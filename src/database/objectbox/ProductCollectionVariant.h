@@ -1,0 +1,55 @@
+#pragma once
+
+// The stored form of the link of a product or variant to a collection, with a quantity. Its ids may be chosen
+// by the program.
+
+#include "platform/objectstore/Entity.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace objectbox {
+
+struct ProductCollectionVariant
+{
+    std::optional<std::int64_t> id; // none until the store gives one
+    QString uid; // unique key: a second object with it replaces the first
+    std::int64_t productId = 0;
+    std::int64_t variantId = 0;
+    std::int64_t collectionId = 0;
+    std::int64_t quantity = 0;
+
+    bool operator==(const ProductCollectionVariant &) const = default;
+};
+
+} // namespace objectbox
+
+template<> struct objectstore::EntityDescription<objectbox::ProductCollectionVariant>
+{
+    using C = objectbox::ProductCollectionVariant;
+    static constexpr std::uint32_t entityId = 21;
+    static constexpr std::uint32_t lastPropertyId = 6;
+    static constexpr auto fields = std::tuple {
+        field<&C::id>(1, "id"),
+        field<&C::uid>(2, "uid"),
+        field<&C::productId>(3, "productId"),
+        field<&C::variantId>(4, "variantId"),
+        field<&C::collectionId>(5, "collectionId"),
+        field<&C::quantity>(6, "quantity"),
+    };
+};
+
+namespace objectbox {
+
+// The properties that the store's queries filter or sort by.
+struct ProductCollectionVariant_
+{
+    static constexpr auto uid = objectstore::queryProperty<&ProductCollectionVariant::uid>();
+    static constexpr auto productId = objectstore::queryProperty<&ProductCollectionVariant::productId>();
+    static constexpr auto collectionId
+        = objectstore::queryProperty<&ProductCollectionVariant::collectionId>();
+};
+
+} // namespace objectbox

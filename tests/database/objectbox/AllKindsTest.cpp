@@ -1,0 +1,354 @@
+// Every stored kind through the program's own model and bindings: values
+// generated from each kind's description are written and read back, stored
+// and fetched, keyed and self-assigned as the model says.
+
+#include "database/objectbox/CatalogueKinds.h"
+#include "database/objectbox/PeopleKinds.h"
+#include "database/objectbox/PlacesKinds.h"
+#include "database/objectbox/ProcurementKinds.h"
+#include "database/objectbox/SalesKinds.h"
+#include "database/objectbox/StaffKinds.h"
+#include "database/objectbox/StoreModel.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <typeindex>
+
+using namespace objectstore;
+using namespace objectbox;
+
+namespace {
+
+using objectstore::detail::forEachField;
+using objectstore::detail::IsOptional;
+
+enum class Fill {
+    Everything, // every field set, nullable ones included
+    NullsUnset, // every nullable field left without a value
+};
+
+// A value of the member's type made from the property id and a seed, so that
+// two fields or two seeds never hold the same value by chance.
+template<typename V> V valueFor(std::uint32_t id, int seed)
+{
+    const std::int64_t n = seed * 1000 + static_cast<std::int64_t>(id);
+    if constexpr (std::is_same_v<V, bool>)
+        return true;
+    else if constexpr (std::is_same_v<V, std::int64_t>)
+        return id % 2 ? n : -n;
+    else if constexpr (std::is_same_v<V, double>)
+        return static_cast<double>(n) + 0.25;
+    else if constexpr (std::is_same_v<V, QString>)
+        return QStringLiteral("é%1").arg(n);
+    else if constexpr (std::is_same_v<V, QDateTime>)
+        return QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + n * 3'600'007, Qt::LocalTime);
+    else if constexpr (std::is_same_v<V, QList<qint64>>)
+        return QList<qint64> { n, 0, -n };
+    else
+        return QStringList { QStringLiteral("a%1").arg(n), QString(), QStringLiteral("ü") };
+}
+
+template<typename T> T generated(Fill fill, int seed)
+{
+    T object {};
+    forEachField(EntityDescription<T>::fields, [&](const auto &f) {
+        using F = std::decay_t<decltype(f)>;
+        using I = typename IsOptional<typename F::Value>::Inner;
+        if (f.id == 1)
+            return; // the store gives the id
+        if constexpr (F::nullable) {
+            if (fill == Fill::NullsUnset) {
+                object.*(F::member) = std::nullopt;
+                return;
+            }
+        }
+        object.*(F::member) = valueFor<I>(f.id, seed);
+    });
+    return object;
+}
+
+template<typename T> const EntityBinding<T> &bindingIn(const ModelDefinition &d)
+{
+    const auto found = d.bindings.find(std::type_index(typeid(T)));
+    if (found == d.bindings.end())
+        throw std::logic_error("kind not bound");
+    return *static_cast<const EntityBinding<T> *>(found->second.get());
+}
+
+struct Encoded
+{
+    std::vector<std::uint8_t> bytes;
+    std::int64_t returned = 0;
+    RecordView view() const { return RecordView(bytes); }
+};
+
+template<typename T> Encoded encode(const ModelDefinition &d, const T &object)
+{
+    RecordBuilder b;
+    Encoded e;
+    e.returned = bindingIn<T>(d).write(object, b);
+    e.bytes.assign(b.data().begin(), b.data().end());
+    return e;
+}
+
+template<typename T> std::string kindName()
+{
+    return getObjectBoxModel().model.entity(EntityDescription<T>::entityId)->name;
+}
+
+// Runs `check.template operator()<T>()` for every stored kind.
+template<typename... T, typename Check> void forKinds(KindList<T...>, Check &&check)
+{
+    (check.template operator()<T>(), ...);
+}
+template<typename Check> void forEveryKind(Check &&check)
+{
+    forKinds(SalesKinds {}, check);
+    forKinds(CatalogueKinds {}, check);
+    forKinds(ProcurementKinds {}, check);
+    forKinds(PlacesKinds {}, check);
+    forKinds(PeopleKinds {}, check);
+    forKinds(StaffKinds {}, check);
+}
+
+StoreOptions fast()
+{
+    StoreOptions o;
+    o.durability = StoreOptions::Durability::NoSync;
+    return o;
+}
+
+using AllKinds = TempDir;
+
+} // namespace
+
+TEST(AllKindsModel, EveryKindIsBoundOnceWithTheEntityIdOfItsName)
+{
+    const ModelDefinition d = getObjectBoxModel();
+    std::set<std::uint32_t> ids;
+    forEveryKind([&]<typename T>() {
+        ASSERT_TRUE(d.bindings.contains(std::type_index(typeid(T)))) << kindName<T>();
+        EXPECT_TRUE(ids.insert(bindingIn<T>(d).entityId).second) << kindName<T>();
+    });
+    EXPECT_EQ(ids.size(), 55u);
+    EXPECT_EQ(d.bindings.size(), 55u);
+}
+
+TEST(AllKindsRecord, FilledAndNullFreeRecordsReadBackEqual)
+{
+    const ModelDefinition d = getObjectBoxModel();
+    forEveryKind([&]<typename T>() {
+        const ModelEntity &entity = *d.model.entity(EntityDescription<T>::entityId);
+        for (Fill fill : { Fill::Everything, Fill::NullsUnset }) {
+            T object = generated<T>(fill, 3);
+            setRecordId(object, 41);
+            const Encoded e = encode(d, object);
+            EXPECT_EQ(e.returned, 41) << entity.name;
+            const RecordView v = e.view();
+            EXPECT_EQ(v.slotCount(), entity.slots()) << entity.name;
+            EXPECT_EQ(bindingIn<T>(d).read(v), object) << entity.name;
+            forEachField(EntityDescription<T>::fields, [&](const auto &f) {
+                using F = std::decay_t<decltype(f)>;
+                // Non-null values are always written; nullable ones only when set.
+                const bool expected = !F::nullable || f.id == 1 || fill == Fill::Everything;
+                EXPECT_EQ(v.has(f.slot()), expected) << entity.name << "." << f.name;
+            });
+            for (std::uint32_t id = 1; id <= entity.lastPropertyId.id; ++id) {
+                if (!entity.property(id)) {
+                    EXPECT_FALSE(v.has(static_cast<int>(id) - 1)) << entity.name << " retired " << id;
+                }
+            }
+        }
+    });
+}
+
+TEST(AllKindsRecord, AnOlderRecordReadsItsMissingFieldsAsTheReaderDefaults)
+{
+    // A record of the id alone, as written before any other property existed:
+    // defaults of the entity's own initialisers ("percentage", "amount", the
+    // current time...) must not show through.
+    const ModelDefinition d = getObjectBoxModel();
+    RecordBuilder b;
+    b.startTable(1);
+    b.addInt64(0, 8);
+    b.finish(b.endTable());
+    const RecordView idOnly(b.data());
+    forEveryKind([&]<typename T>() {
+        const std::string name = kindName<T>();
+        const T back = bindingIn<T>(d).read(idOnly);
+        EXPECT_EQ(recordId(back), std::optional<std::int64_t>(8)) << name;
+        forEachField(EntityDescription<T>::fields, [&](const auto &f) {
+            using F = std::decay_t<decltype(f)>;
+            using I = typename IsOptional<typename F::Value>::Inner;
+            const auto &value = back.*(F::member);
+            if (f.id == 1)
+                return;
+            if constexpr (F::nullable)
+                EXPECT_FALSE(value.has_value()) << name << "." << f.name;
+            else if constexpr (std::is_same_v<I, QDateTime>)
+                EXPECT_EQ(value, QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime)) << name << "." << f.name;
+            else
+                EXPECT_EQ(value, I {}) << name << "." << f.name;
+        });
+    });
+}
+
+TEST(AllKindsRecord, TheTwoIdFormsReadAMissingIdDifferently)
+{
+    const ModelDefinition d = getObjectBoxModel();
+    RecordBuilder b;
+    b.startTable(1);
+    b.finish(b.endTable());
+    const RecordView noId(b.data());
+    std::set<std::string> plain;
+    forEveryKind([&]<typename T>() {
+        using Id = typename std::decay_t<decltype(objectstore::detail::idField<T>())>::Value;
+        const T back = bindingIn<T>(d).read(noId);
+        if constexpr (std::is_same_v<Id, std::int64_t>) {
+            plain.insert(kindName<T>());
+            EXPECT_EQ(recordId(back), std::optional<std::int64_t>(0));
+        } else {
+            EXPECT_EQ(recordId(back), std::nullopt) << kindName<T>();
+        }
+    });
+    EXPECT_EQ(plain, (std::set<std::string> { "History", "Payment", "Service" }));
+}
+
+TEST(AllKindsRecord, RetiredSlotsAreIgnoredOnReadAndDroppedOnRewrite)
+{
+    const ModelDefinition d = getObjectBoxModel();
+    std::set<std::string> seen;
+    forEveryKind([&]<typename T>() {
+        const ModelEntity &entity = *d.model.entity(EntityDescription<T>::entityId);
+        std::vector<int> retired;
+        for (std::uint32_t id = 1; id <= entity.lastPropertyId.id; ++id)
+            if (!entity.property(id))
+                retired.push_back(static_cast<int>(id) - 1);
+        if (retired.empty())
+            return;
+        seen.insert(entity.name);
+        RecordBuilder b;
+        b.startTable(entity.slots());
+        b.addInt64(0, 5);
+        for (int slot : retired)
+            b.addInt64(slot, 99);
+        b.finish(b.endTable());
+        RecordBuilder plain;
+        plain.startTable(entity.slots());
+        plain.addInt64(0, 5);
+        plain.finish(plain.endTable());
+        const T withRetired = bindingIn<T>(d).read(RecordView(b.data()));
+        EXPECT_EQ(withRetired, bindingIn<T>(d).read(RecordView(plain.data()))) << entity.name;
+        const Encoded again = encode(d, withRetired);
+        for (int slot : retired)
+            EXPECT_FALSE(again.view().has(slot)) << entity.name << " slot " << slot;
+    });
+    EXPECT_EQ(seen, (std::set<std::string> { "Delivery", "Product", "PurchaseProduct", "Return", "Shop" }));
+}
+
+TEST(AllKindsRecord, SourcesAndMediaWithEqualValuesGiveTheSameBytes)
+{
+    const ModelDefinition d = getObjectBoxModel();
+    const Medium medium = generated<Medium>(Fill::Everything, 5);
+    Source source;
+    source.id = medium.id;
+    source.uid = medium.uid;
+    source.name = medium.name;
+    source.photo = medium.photo;
+    source.description = medium.description;
+    source.status = medium.status;
+    source.ordersCount = medium.ordersCount;
+    source.ordersProductCount = medium.ordersProductCount;
+    source.ordersTotal = medium.ordersTotal;
+    source.ordersProductTotal = medium.ordersProductTotal;
+    source.shopId = medium.shopId;
+    source.fileId = medium.fileId;
+    source.label = medium.label;
+    source.info = std::nullopt;
+    Medium noInfo = medium;
+    noInfo.info = std::nullopt;
+    EXPECT_EQ(encode(d, source).bytes, encode(d, noInfo).bytes);
+    EXPECT_NE(encode(d, source).bytes, encode(d, medium).bytes);
+}
+
+TEST_F(AllKinds, EveryKindIsStoredAndFetchedThroughItsBox)
+{
+    auto store = Store::open(filePath(QStringLiteral("quorvel.db")), getObjectBoxModel(), fast());
+    forEveryKind([&]<typename T>() {
+        auto &box = store->box<T>();
+        T full = generated<T>(Fill::Everything, 1);
+        T sparse = generated<T>(Fill::NullsUnset, 2);
+        const std::int64_t a = box.put(full);
+        const std::int64_t b = box.put(sparse);
+        EXPECT_NE(a, b) << kindName<T>();
+        EXPECT_EQ(recordId(full), std::optional<std::int64_t>(a)) << kindName<T>();
+        EXPECT_EQ(box.get(a), std::optional<T>(full)) << kindName<T>();
+        EXPECT_EQ(box.get(b), std::optional<T>(sparse)) << kindName<T>();
+    });
+}
+
+TEST_F(AllKinds, AKeyHeldByAnotherObjectReplacesItAndKeylessKindsKeepBoth)
+{
+    auto store = Store::open(filePath(QStringLiteral("quorvel.db")), getObjectBoxModel(), fast());
+    std::set<std::string> keyless;
+    forEveryKind([&]<typename T>() {
+        const ModelEntity &entity = *store->model().entity(EntityDescription<T>::entityId);
+        const ModelProperty *key = nullptr;
+        for (const auto &p : entity.properties)
+            if (p.isUnique())
+                key = &p;
+        T first = generated<T>(Fill::Everything, 1);
+        T second = generated<T>(Fill::Everything, 2);
+        // The second object takes over the first one's key value, if any.
+        forEachField(EntityDescription<T>::fields, [&](const auto &f) {
+            using F = std::decay_t<decltype(f)>;
+            if (key && f.id == key->id.id)
+                second.*(F::member) = first.*(F::member);
+            else if (!key && (std::string_view(f.name) == "uid" || std::string_view(f.name) == "reference"))
+                second.*(F::member) = first.*(F::member);
+        });
+        auto &box = store->box<T>();
+        box.put(first);
+        const std::int64_t kept = box.put(second);
+        if (key) {
+            EXPECT_EQ(box.count(), 1u) << entity.name;
+            EXPECT_EQ(box.get(kept), std::optional<T>(second)) << entity.name;
+        } else {
+            keyless.insert(entity.name);
+            EXPECT_EQ(box.count(), 2u) << entity.name;
+        }
+    });
+    EXPECT_EQ(keyless,
+        (std::set<std::string> { "Administrator", "BatchProduct", "DeliveryProduct", "Expense", "History",
+            "OrderProduct", "PurchaseProduct", "Return", "ReturnProduct" }));
+}
+
+TEST_F(AllKinds, OnlySelfAssignableKindsKeepAnIdTheyAreGiven)
+{
+    auto store = Store::open(filePath(QStringLiteral("quorvel.db")), getObjectBoxModel(), fast());
+    std::set<std::string> kept;
+    forEveryKind([&]<typename T>() {
+        const ModelEntity &entity = *store->model().entity(EntityDescription<T>::entityId);
+        T object = generated<T>(Fill::Everything, 4);
+        setRecordId(object, 900);
+        auto &box = store->box<T>();
+        if (entity.idSelfAssignable()) {
+            EXPECT_EQ(box.put(object), 900) << entity.name;
+            EXPECT_EQ(box.get(900), std::optional<T>(object)) << entity.name;
+            kept.insert(entity.name);
+            // A later new object does not land on the given id.
+            T fresh = generated<T>(Fill::Everything, 5);
+            EXPECT_GT(box.put(fresh), 900) << entity.name;
+        } else {
+            EXPECT_THROW(box.put(object), StoreError) << entity.name;
+            EXPECT_EQ(box.count(), 0u) << entity.name;
+        }
+    });
+    EXPECT_EQ(kept,
+        (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
+            "ExpenseCategory", "Feature", "History", "Medium", "ProductCollectionVariant",
+            "ProductFeatureValue", "Source", "Stock", "User" }));
+}
