@@ -7,7 +7,15 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class JsonIn;
+namespace objectbox {
+struct Campaign;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -44,5 +52,10 @@ public:
     static Campaign fromJson(const JsonIn &in);
     // "path" and "url" are read but not written.
     Json toJson() const;
+
+    // The stored form, under the server id; the reader gives the stored shop back too. A picture
+    // is not stored with the record yet.
+    objectbox::Campaign toObjectBox(objectstore::Store &store) const;
+    static Campaign fromObjectBox(objectstore::Store &store, const objectbox::Campaign &entity);
 
 };

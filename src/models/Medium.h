@@ -7,7 +7,16 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class JsonIn;
+namespace objectbox {
+template<std::uint32_t EntityId> struct OrderChannel;
+using Medium = OrderChannel<47>;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -39,5 +48,10 @@ public:
 
     static Medium fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The stored form, under the server id; the reader gives the stored shop back too. A picture
+    // is not stored with the record yet.
+    objectbox::Medium toObjectBox(objectstore::Store &store) const;
+    static Medium fromObjectBox(objectstore::Store &store, const objectbox::Medium &entity);
 
 };

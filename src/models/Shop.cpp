@@ -12,10 +12,10 @@
 #include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
 #include "models/support/Reduction.h"
 #include "models/support/Translate.h"
 
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -286,28 +286,6 @@ double Shop::getReductionPercentage() const
 }
 
 namespace {
-
-// Stored shops are keyed by their server id as decimal text. A shop not yet on the server gets a
-// key of its own that no reader takes for a server id, so that two such shops are both kept.
-constexpr QStringView localKeyPrefix = u"local:";
-
-QString storeKeyOf(qint64 id)
-{
-    if (id != 0)
-        return QString::number(id);
-    return localKeyPrefix.toString() + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-qint64 idOfStoreKey(const QString &uid)
-{
-    if (uid.startsWith(localKeyPrefix))
-        return 0;
-    bool ok = false;
-    const qint64 id = uid.toLongLong(&ok);
-    if (!ok)
-        throw JsonFormatError(u"uid"_s, u"the stored key is not a whole number: "_s + uid);
-    return id;
-}
 
 template<class T> QList<qint64> idsOf(const std::optional<QList<T>> &records)
 {

@@ -7,7 +7,16 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class JsonIn;
+namespace objectbox {
+template<std::uint32_t EntityId> struct OrderChannel;
+using Source = OrderChannel<48>;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -38,5 +47,10 @@ public:
 
     static Source fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The stored form, under the server id; the reader gives the stored shop back too. A picture
+    // is not stored with the record yet.
+    objectbox::Source toObjectBox(objectstore::Store &store) const;
+    static Source fromObjectBox(objectstore::Store &store, const objectbox::Source &entity);
 
 };

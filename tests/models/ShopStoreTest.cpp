@@ -1,7 +1,11 @@
 #include "ShopTestSupport.h"
 
 #include "core/json/JsonError.h"
+#include "database/objectbox/Campaign.h"
+#include "database/objectbox/Medium.h"
 #include "database/objectbox/Shop.h"
+#include "models/Campaign.h"
+#include "models/Medium.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Category.h"
 #include "models/Collection.h"
@@ -160,4 +164,41 @@ TEST(ShopStoreKey, KeyThatIsNoWholeNumberIsAFormatErrorOfUid)
             EXPECT_EQ(error.key(), u"uid");
         }
     }
+}
+
+TEST_F(ShopStore, AttributionRecordsKeepTheirValuesAndOneEntityEach)
+{
+    Shop shop;
+    shop.id = 12;
+    shop.title = u"Awa"_s;
+    shop.toObjectBox(*store);
+
+    Campaign campaign = readText<Campaign>(
+        R"({"id": 7, "title": "Soldes", "description": "Juin", "path": "/p", "url": "https://x", "shop_id": 12,
+            "file_id": 3, "info": {"en": "June", "fr": "Juin"}})");
+    campaign.toObjectBox(*store);
+    campaign.description = u"Juillet"_s;
+    const objectbox::Campaign entity = campaign.toObjectBox(*store);
+    ASSERT_EQ(store->box<objectbox::Campaign>().count(), 1u);
+
+    const Campaign back = Campaign::fromObjectBox(*store, entity);
+    EXPECT_EQ(back.id, 7);
+    EXPECT_EQ(back.description, u"Juillet");
+    EXPECT_EQ(back.fileId, 3);
+    EXPECT_TRUE(back.path.isEmpty() && back.url.isEmpty());
+    EXPECT_EQ(back.label, bothLanguages(Json(u"Soldes"_s)));
+    EXPECT_EQ(back.info, campaign.info);
+    ASSERT_TRUE(back.shop);
+    EXPECT_EQ(back.shop->title, u"Awa");
+
+    Medium medium;
+    medium.id = 0;
+    medium.name = u"WhatsApp"_s;
+    medium.toObjectBox(*store);
+    const objectbox::Medium second = medium.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::Medium>().count(), 2u);
+    const Medium mediumBack = Medium::fromObjectBox(*store, second);
+    EXPECT_EQ(mediumBack.id, 0);
+    EXPECT_EQ(mediumBack.label, bothLanguages(Json(u"WhatsApp"_s)));
+    EXPECT_FALSE(mediumBack.shop);
 }

@@ -4,7 +4,8 @@
 // .store<&Entity::member>() is copied to and from that member. Integers, decimals, texts, flags
 // and their optional forms copy as they are; a two-language map is stored as its JSON text (none
 // for a null map) and comes back null when the text is none or no object, for the record to put
-// its fallback map in (twoLanguageMap()). Conversions of other shapes stay hand-written.
+// its fallback map in (langMapOr()); a stored none read into a plain member gives its zero.
+// Conversions of other shapes stay hand-written.
 
 #include "models/support/Fields.h"
 #include "models/support/LangMap.h"
@@ -26,10 +27,19 @@ template<class R, class E> void storeValue(const R &from, E &to)
         to = from;
 }
 
+template<class V> struct IsOptional : std::false_type
+{
+};
+template<class V> struct IsOptional<std::optional<V>> : std::true_type
+{
+};
+
 template<class E, class R> void loadValue(const E &from, R &to)
 {
     if constexpr (std::is_same_v<R, Json>)
         to = langMapOfText(from);
+    else if constexpr (IsOptional<E>::value && !IsOptional<R>::value)
+        to = from ? R(*from) : R {}; // a stored none gives the record's zero
     else
         to = from;
 }
