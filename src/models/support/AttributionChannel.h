@@ -15,7 +15,7 @@
 namespace record {
 
 // The channel's fields under the title key `Title` ("name" or "title"), stored in entity E.
-template<class T, auto TitleMember, auto StoreTitle, class E> constexpr auto channelFields(QStringView titleKey)
+template<class T, auto TitleMember, auto StoreTitle, class E> constexpr auto channelFields(Key titleKey)
 {
     return std::tuple {
         field<&T::id>(u"id", rd::Whole { 1 }),

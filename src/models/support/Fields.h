@@ -132,7 +132,7 @@ struct BoolRequired
 };
 struct LangMap
 {
-    QStringView fallback;
+    Key fallback;
     LangMapRule rule = LangMapRule::Strict;
     Json operator()(const JsonIn &in, Key k) const { return in.langMap(k, fallback, rule); }
     static void write(JsonOut &out, Key k, const Json &v) { out.langMapText(k, v); }
@@ -283,7 +283,7 @@ template<auto Member, class R, class W = wr::Default, auto StoreMember = NoStore
     static constexpr auto storeMember = StoreMember;
     static constexpr bool stored = !std::is_same_v<std::decay_t<decltype(StoreMember)>, NoStore>;
 
-    QStringView key;
+    Key key;
     R read;
     W write;
     unsigned forms = ReadFullServer;
@@ -318,7 +318,7 @@ template<auto Member, class R, class W = wr::Default, auto StoreMember = NoStore
     }
 };
 
-template<auto Member, class R> constexpr Field<Member, R> field(QStringView key, R read, unsigned forms = ReadFullServer)
+template<auto Member, class R> constexpr Field<Member, R> field(Key key, R read, unsigned forms = ReadFullServer)
 {
     return { key, read, {}, forms };
 }
