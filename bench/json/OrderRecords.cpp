@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
 
 #include <simdjson.h>
 
@@ -10,22 +11,29 @@
 #include <string>
 
 using namespace simdjson;
+namespace rd = record::rd;
 
 // ---- Through JsonIn / JsonOut ---------------------------------------------
+
+namespace {
+constexpr auto benchCustomerFields = std::tuple {
+    record::field<&BenchCustomer::id>("id", rd::Whole {}),
+    record::field<&BenchCustomer::name>("name", rd::Text {}),
+    record::field<&BenchCustomer::phone>("phone", rd::Text {}),
+    record::field<&BenchCustomer::email>("email", rd::Text {}),
+    record::field<&BenchCustomer::city>("city", rd::Text {}),
+    record::field<&BenchCustomer::address>("address", rd::Text {}),
+    record::field<&BenchCustomer::latitude>("latitude", rd::Decimal {}),
+    record::field<&BenchCustomer::longitude>("longitude", rd::Decimal {}),
+    record::field<&BenchCustomer::verified>("verified", rd::BoolOrFalse {}),
+    record::field<&BenchCustomer::ordersCount>("orders_count", rd::Whole {}),
+};
+} // namespace
 
 BenchCustomer BenchCustomer::fromJson(const JsonIn &in)
 {
     BenchCustomer c;
-    c.id = in.whole("id");
-    c.name = in.text("name");
-    c.phone = in.text("phone");
-    c.email = in.text("email");
-    c.city = in.text("city");
-    c.address = in.text("address");
-    c.latitude = in.decimal("latitude");
-    c.longitude = in.decimal("longitude");
-    c.verified = in.boolOrFalse("verified");
-    c.ordersCount = in.whole("orders_count");
+    record::readFields(c, in, benchCustomerFields);
     return c;
 }
 
@@ -45,19 +53,25 @@ Json BenchCustomer::toJson() const
     return out.take();
 }
 
+namespace {
+constexpr auto benchLineFields = std::tuple {
+    record::field<&BenchLine::id>("id", rd::WholeRequired {}),
+    record::field<&BenchLine::productId>("product_id", rd::Whole {}),
+    record::field<&BenchLine::quantity>("quantity", rd::Whole { 1 }),
+    record::field<&BenchLine::name>("name", rd::AnyText {}),
+    record::field<&BenchLine::sku>("sku", rd::Text {}),
+    record::field<&BenchLine::reductionType>("reduction_type", rd::Text {}),
+    record::field<&BenchLine::price>("price", rd::DecimalRequired {}),
+    record::field<&BenchLine::totalPrice>("total_price", rd::DecimalRequired {}),
+    record::field<&BenchLine::reduction>("reduction", rd::Decimal {}),
+    record::field<&BenchLine::buy>("buy", rd::BoolOrFalse {}),
+};
+} // namespace
+
 BenchLine BenchLine::fromJson(const JsonIn &in)
 {
     BenchLine l;
-    l.id = in.wholeRequired("id");
-    l.productId = in.whole("product_id");
-    l.quantity = in.whole("quantity", 1);
-    l.name = in.anyText("name");
-    l.sku = in.text("sku");
-    l.reductionType = in.text("reduction_type");
-    l.price = in.decimalRequired("price");
-    l.totalPrice = in.decimalRequired("total_price");
-    l.reduction = in.decimal("reduction");
-    l.buy = in.boolOrFalse("buy");
+    record::readFields(l, in, benchLineFields);
     return l;
 }
 
@@ -77,17 +91,23 @@ Json BenchLine::toJson() const
     return out.take();
 }
 
+namespace {
+constexpr auto benchPaymentFields = std::tuple {
+    record::field<&BenchPayment::id>("id", rd::Whole {}),
+    record::field<&BenchPayment::method>("method", rd::Text {}),
+    record::field<&BenchPayment::reference>("reference", rd::Text {}),
+    record::field<&BenchPayment::status>("status", rd::Text {}),
+    record::field<&BenchPayment::createdAt>("created_at", rd::Text {}),
+    record::field<&BenchPayment::amount>("amount", rd::Decimal {}),
+    record::field<&BenchPayment::fee>("fee", rd::Decimal {}),
+    record::field<&BenchPayment::completed>("completed", rd::BoolOrFalse {}),
+};
+} // namespace
+
 BenchPayment BenchPayment::fromJson(const JsonIn &in)
 {
     BenchPayment p;
-    p.id = in.whole("id");
-    p.method = in.text("method");
-    p.reference = in.text("reference");
-    p.status = in.text("status");
-    p.createdAt = in.text("created_at");
-    p.amount = in.decimal("amount");
-    p.fee = in.decimal("fee");
-    p.completed = in.boolOrFalse("completed");
+    record::readFields(p, in, benchPaymentFields);
     return p;
 }
 
@@ -105,53 +125,70 @@ Json BenchPayment::toJson() const
     return out.take();
 }
 
+namespace {
+// The customer is held by value: a missing one reads as an empty customer.
+template<class T> struct NestedOrEmpty
+{
+    T operator()(const JsonIn &in, JsonIn::Key key) const
+    {
+        Nullable<T> read = in.nested<T>(key);
+        return read ? std::move(*read) : T {};
+    }
+};
+} // namespace
+
+namespace {
+constexpr auto benchOrderFields = std::tuple {
+    record::field<&BenchOrder::id>("id", rd::Whole {}),
+    record::field<&BenchOrder::shopId>("shop_id", rd::Whole {}),
+    record::field<&BenchOrder::userId>("user_id", rd::Whole {}),
+    record::field<&BenchOrder::status>("status", rd::Whole {}),
+    record::field<&BenchOrder::code>("code", rd::Text {}),
+    record::field<&BenchOrder::reference>("reference", rd::Text {}),
+    record::field<&BenchOrder::currency>("currency", rd::Text {}),
+    record::field<&BenchOrder::note>("note", rd::Text {}),
+    record::field<&BenchOrder::contactPhone>("contact_phone", rd::TextOpt {}),
+    record::field<&BenchOrder::createdAt>("created_at", rd::Text {}),
+    record::field<&BenchOrder::updatedAt>("updated_at", rd::Text {}),
+    record::field<&BenchOrder::deliveryDate>("delivery_date", rd::Text {}),
+    record::field<&BenchOrder::address>("address", rd::Text {}),
+    record::field<&BenchOrder::city>("city", rd::Text {}),
+    record::field<&BenchOrder::country>("country", rd::Text {}),
+    record::field<&BenchOrder::zoneId>("zone_id", rd::WholeOpt {}),
+    record::field<&BenchOrder::quarterId>("quarter_id", rd::WholeOpt {}),
+    record::field<&BenchOrder::relayId>("relay_id", rd::WholeOpt {}),
+    record::field<&BenchOrder::transporterId>("transporter_id", rd::Whole {}),
+    record::field<&BenchOrder::paymentMethodId>("payment_method_id", rd::Whole {}),
+    record::field<&BenchOrder::subtotal>("subtotal", rd::Decimal {}),
+    record::field<&BenchOrder::total>("total", rd::Decimal {}),
+    record::field<&BenchOrder::shippingFee>("shipping_fee", rd::Decimal {}),
+    record::field<&BenchOrder::tax>("tax", rd::Decimal {}),
+    record::field<&BenchOrder::reduction>("reduction", rd::Decimal {}),
+    record::field<&BenchOrder::reductionType>("reduction_type", rd::Text {}),
+    record::field<&BenchOrder::paidAmount>("paid_amount", rd::Decimal {}),
+    record::field<&BenchOrder::dueAmount>("due_amount", rd::Decimal {}),
+    record::field<&BenchOrder::latitude>("latitude", rd::CoordOpt {}),
+    record::field<&BenchOrder::longitude>("longitude", rd::CoordOpt {}),
+    record::field<&BenchOrder::advanced>("advanced", rd::FlagEq1 {}),
+    record::field<&BenchOrder::paymentCompleted>("payment_completed", rd::FlagEq1 {}),
+    record::field<&BenchOrder::customAddress>("custom_address", rd::BoolOrFalse {}),
+    record::field<&BenchOrder::isGift>("is_gift", rd::BoolOrFalse {}),
+    record::field<&BenchOrder::itemsCount>("items_count", rd::Whole {}),
+    record::field<&BenchOrder::weight>("weight", rd::Decimal {}),
+    record::field<&BenchOrder::tracking>("tracking", rd::Text {}),
+    record::field<&BenchOrder::channel>("channel", rd::Text {}),
+    record::field<&BenchOrder::source>("source", rd::Text {}),
+    record::field<&BenchOrder::lang>("lang", rd::Text {}),
+    record::field<&BenchOrder::customer>("customer", NestedOrEmpty<BenchCustomer> {}),
+    record::field<&BenchOrder::lines>("lines", rd::List<BenchLine> {}),
+    record::field<&BenchOrder::payments>("payments", rd::List<BenchPayment> {}),
+};
+} // namespace
+
 BenchOrder BenchOrder::fromJson(const JsonIn &in)
 {
     BenchOrder o;
-    o.id = in.whole("id");
-    o.shopId = in.whole("shop_id");
-    o.userId = in.whole("user_id");
-    o.status = in.whole("status");
-    o.code = in.text("code");
-    o.reference = in.text("reference");
-    o.currency = in.text("currency");
-    o.note = in.text("note");
-    o.contactPhone = in.textOpt("contact_phone");
-    o.createdAt = in.text("created_at");
-    o.updatedAt = in.text("updated_at");
-    o.deliveryDate = in.text("delivery_date");
-    o.address = in.text("address");
-    o.city = in.text("city");
-    o.country = in.text("country");
-    o.zoneId = in.wholeOpt("zone_id");
-    o.quarterId = in.wholeOpt("quarter_id");
-    o.relayId = in.wholeOpt("relay_id");
-    o.transporterId = in.whole("transporter_id");
-    o.paymentMethodId = in.whole("payment_method_id");
-    o.subtotal = in.decimal("subtotal");
-    o.total = in.decimal("total");
-    o.shippingFee = in.decimal("shipping_fee");
-    o.tax = in.decimal("tax");
-    o.reduction = in.decimal("reduction");
-    o.reductionType = in.text("reduction_type");
-    o.paidAmount = in.decimal("paid_amount");
-    o.dueAmount = in.decimal("due_amount");
-    o.latitude = in.coordOpt("latitude");
-    o.longitude = in.coordOpt("longitude");
-    o.advanced = in.flagEq1("advanced");
-    o.paymentCompleted = in.flagEq1("payment_completed");
-    o.customAddress = in.boolOrFalse("custom_address");
-    o.isGift = in.boolOrFalse("is_gift");
-    o.itemsCount = in.whole("items_count");
-    o.weight = in.decimal("weight");
-    o.tracking = in.text("tracking");
-    o.channel = in.text("channel");
-    o.source = in.text("source");
-    o.lang = in.text("lang");
-    if (Nullable<BenchCustomer> c = in.nested<BenchCustomer>("customer"))
-        o.customer = std::move(*c);
-    o.lines = in.list<BenchLine>("lines");
-    o.payments = in.list<BenchPayment>("payments");
+    record::readFields(o, in, benchOrderFields);
     return o;
 }
 

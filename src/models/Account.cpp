@@ -8,13 +8,7 @@
 #include "models/User.h"
 #include "models/support/SocialJson.h"
 
-Account::Account() = default;
-Account::Account(const Account &) = default;
-Account::Account(Account &&) noexcept = default;
-Account &Account::operator=(const Account &) = default;
-Account &Account::operator=(Account &&) noexcept = default;
-Account::~Account() = default;
-bool Account::operator==(const Account &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Account);
 
 Account Account::fromJson(const JsonIn &in)
 {

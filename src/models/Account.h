@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -35,12 +36,7 @@ public:
     Json createdAt;
     Json updatedAt;
 
-    Account();
-    Account(const Account &);
-    Account(Account &&) noexcept;
-    Account &operator=(const Account &);
-    Account &operator=(Account &&) noexcept;
-    ~Account();
+    RECORD_VALUE_MEMBERS(Account);
 
     static Account fromJson(const JsonIn &in);
     Json toJson() const;
@@ -49,7 +45,6 @@ public:
     // The account's picture address, or the empty text.
     Q_INVOKABLE QString getPhoto() const;
 
-    bool operator==(const Account &) const;
 
 private:
     Json accountableJson() const;

@@ -35,13 +35,7 @@ Json textArray(const QStringList &texts)
 
 } // namespace
 
-Administrator::Administrator() = default;
-Administrator::Administrator(const Administrator &) = default;
-Administrator::Administrator(Administrator &&) noexcept = default;
-Administrator &Administrator::operator=(const Administrator &) = default;
-Administrator &Administrator::operator=(Administrator &&) noexcept = default;
-Administrator::~Administrator() = default;
-bool Administrator::operator==(const Administrator &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Administrator);
 
 Administrator Administrator::fromJson(const JsonIn &in)
 {

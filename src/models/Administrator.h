@@ -4,6 +4,7 @@
 #include "core/json/Json.h"
 #include "models/Role.h"
 #include "models/support/RecordContext.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -57,12 +58,7 @@ public:
     // written back. Held as JSON until the branch record exists.
     Json warehouse;
 
-    Administrator();
-    Administrator(const Administrator &);
-    Administrator(Administrator &&) noexcept;
-    Administrator &operator=(const Administrator &);
-    Administrator &operator=(Administrator &&) noexcept;
-    ~Administrator();
+    RECORD_VALUE_MEMBERS(Administrator);
 
     static Administrator fromJson(const JsonIn &in);
     // The full form; also the body of a member saved to the server.
@@ -85,5 +81,4 @@ public:
     // What the permission checks read of this member.
     AdministratorGrant grant() const;
 
-    bool operator==(const Administrator &) const;
 };

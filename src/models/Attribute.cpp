@@ -8,13 +8,7 @@
 #include "models/Variant.h"
 #include "models/support/Reduction.h"
 
-Attribute::Attribute() = default;
-Attribute::Attribute(const Attribute &) = default;
-Attribute::Attribute(Attribute &&) noexcept = default;
-Attribute &Attribute::operator=(const Attribute &) = default;
-Attribute &Attribute::operator=(Attribute &&) noexcept = default;
-Attribute::~Attribute() = default;
-bool Attribute::operator==(const Attribute &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Attribute);
 
 Attribute Attribute::fromJson(const JsonIn &in)
 {

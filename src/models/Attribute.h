@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/AttributeValue.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -72,12 +73,7 @@ public:
     Json label;
     Json info;
 
-    Attribute();
-    Attribute(const Attribute &);
-    Attribute(Attribute &&) noexcept;
-    Attribute &operator=(const Attribute &);
-    Attribute &operator=(Attribute &&) noexcept;
-    ~Attribute();
+    RECORD_VALUE_MEMBERS(Attribute);
 
     static Attribute fromJson(const JsonIn &in);
     Json toJson() const;
@@ -85,5 +81,4 @@ public:
 
     Q_INVOKABLE double getPriceWithReduction() const;
 
-    bool operator==(const Attribute &) const;
 };

@@ -1,46 +1,41 @@
 #include "models/Campaign.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "database/objectbox/Campaign.h"
 #include "models/Photo.h"
-#include "models/Shop.h"
+#include "models/support/AttributionChannel.h"
 
-Campaign::Campaign() = default;
-Campaign::Campaign(const Campaign &) = default;
-Campaign::Campaign(Campaign &&) noexcept = default;
-Campaign &Campaign::operator=(const Campaign &) = default;
-Campaign &Campaign::operator=(Campaign &&) noexcept = default;
-Campaign::~Campaign() = default;
-bool Campaign::operator==(const Campaign &) const = default;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Campaign);
+
+namespace {
+using C = Campaign;
+using E = objectbox::Campaign;
+constexpr auto channel = channelFields<C, &C::title, &E::title, E>(u"title");
+// "path" and "url" are read but neither written nor stored.
+constexpr auto fields = std::tuple_cat(channel,
+    std::tuple { field<&C::path>(u"path", rd::AnyText {}).readOnly(),
+        field<&C::url>(u"url", rd::AnyText {}).readOnly() });
+} // namespace
 
 Campaign Campaign::fromJson(const JsonIn &in)
 {
     Campaign c;
-    c.id = in.whole(u"id", 1);
-    c.title = in.anyText(u"title");
-    c.description = in.anyText(u"description");
-    c.path = in.anyText(u"path");
-    c.url = in.anyText(u"url");
-    c.shopId = in.whole(u"shop_id");
-    c.fileId = in.whole(u"file_id");
-    c.shop = in.nested<Shop>(u"shop");
-    c.photo = in.nested<Photo>(u"photo");
-    c.label = in.langMap(u"label", u"title");
-    c.info = in.langMap(u"info", u"description");
+    readFields(c, in, fields);
     return c;
 }
 
 Json Campaign::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"title", title)
-        .text(u"description", description)
-        .whole(u"shop_id", shopId)
-        .whole(u"file_id", fileId)
-        .nested(u"shop", shop)
-        .nested(u"photo", photo)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info);
-    return out.take();
+    return writeFields(*this, fields, Full);
+}
+
+objectbox::Campaign Campaign::toObjectBox(objectstore::Store &store) const
+{
+    return putChannel<E>(store, *this, fields, title);
+}
+
+Campaign Campaign::fromObjectBox(objectstore::Store &store, const objectbox::Campaign &entity)
+{
+    return readChannel<Campaign>(store, entity, fields, &Campaign::title);
 }

@@ -2,11 +2,20 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class JsonIn;
+namespace objectbox {
+struct Campaign;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -38,16 +47,15 @@ public:
     Json label;
     Json info;
 
-    Campaign();
-    Campaign(const Campaign &);
-    Campaign(Campaign &&) noexcept;
-    Campaign &operator=(const Campaign &);
-    Campaign &operator=(Campaign &&) noexcept;
-    ~Campaign();
+    RECORD_VALUE_MEMBERS(Campaign);
 
     static Campaign fromJson(const JsonIn &in);
     // "path" and "url" are read but not written.
     Json toJson() const;
 
-    bool operator==(const Campaign &) const;
+    // The stored form, under the server id; the reader gives the stored shop back too. A picture
+    // is not stored with the record yet.
+    objectbox::Campaign toObjectBox(objectstore::Store &store) const;
+    static Campaign fromObjectBox(objectstore::Store &store, const objectbox::Campaign &entity);
+
 };

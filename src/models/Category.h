@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -44,15 +45,8 @@ public:
     Json label;
     Json info;
 
-    Category();
-    Category(const Category &);
-    Category(Category &&) noexcept;
-    Category &operator=(const Category &);
-    Category &operator=(Category &&) noexcept;
-    ~Category();
+    RECORD_VALUE_MEMBERS(Category);
 
     static Category fromJson(const JsonIn &in);
     Json toJson() const;
-
-    bool operator==(const Category &) const;
 };

@@ -8,18 +8,15 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
+#include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
 #include "models/support/RecordForms.h"
 #include "models/support/Reduction.h"
 #include "models/support/Translate.h"
 
-Collection::Collection() = default;
-Collection::Collection(const Collection &) = default;
-Collection::Collection(Collection &&) noexcept = default;
-Collection &Collection::operator=(const Collection &) = default;
-Collection &Collection::operator=(Collection &&) noexcept = default;
-Collection::~Collection() = default;
-bool Collection::operator==(const Collection &) const = default;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Collection);
 
 namespace {
 
@@ -42,12 +39,66 @@ QString wishProductPicture(const QList<Wish> &wishes, QString (Product::*rule)()
 
 } // namespace
 
+namespace {
+
+// Set by the server only; never sent back.
+struct AlwaysFalse
+{
+    static void write(JsonOut &out, Key k, bool) { out.boolean(k, false); }
+};
+
+using C = Collection;
+// "products" is read by hand, through the products' simple reader; "photo" is derived.
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeOpt {}),
+    field<&C::uid>(u"uid", rd::TextOpt {}),
+    field<&C::title>(u"title", rd::Text {}),
+    field<&C::sku>(u"sku", rd::Text {}),
+    field<&C::description>(u"description", rd::Text {}),
+    field<&C::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
+    field<&C::name>(u"name", rd::LangMap { u"title" }),
+    field<&C::info>(u"info", rd::LangMap { u"description", LangMapRule::AnyValueFallsBack }),
+    field<&C::photo>(u"photo", rd::Text {}, Full | Server),
+    field<&C::status>(u"status", rd::Whole {}),
+    field<&C::userId>(u"user_id", rd::Whole {}),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&C::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&C::user>(u"user", rd::Nested<User> {}, Read | Full),
+    field<&C::price>(u"price", rd::Decimal {}),
+    field<&C::costPrice>(u"cost_price", rd::Decimal {}),
+    field<&C::originalPrice>(u"original_price", rd::Decimal {}),
+    field<&C::reduction>(u"reduction", rd::Decimal {}),
+    field<&C::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
+    field<&C::wishesCount>(u"wishes_count", rd::Whole {}),
+    field<&C::productsCount>(u"products_count", rd::Whole {}),
+    field<&C::rating>(u"rating", rd::Decimal {}),
+    field<&C::reviewsCount>(u"reviews_count", rd::Whole {}),
+    field<&C::viewsCount>(u"views_count", rd::Whole {}),
+    field<&C::orderProductsCount>(u"order_products_count", rd::Whole {}),
+    field<&C::stock>(u"stock", rd::Whole { 1 }),
+    field<&C::wish>(u"wish", rd::Whole {}),
+    field<&C::home>(u"home", rd::BoolOrFalse {}).writes(AlwaysFalse {}),
+    field<&C::canBuy>(u"can_buy", rd::BoolOrFalse {}),
+    field<&C::products>(u"products", rd::List<Product> {}, Full),
+    field<&C::wishes>(u"items", rd::List<Wish> { ListRule::NullTextFails }, Read | Full),
+    field<&C::categories>(u"categories", rd::List<Category> {}, Read | Full),
+    field<&C::suggestedProducts>(u"suggested_products", rd::List<Product> { ListRule::NullTextFails }, Read | Full),
+    field<&C::cartProducts>(u"cart_products", rd::List<CartProduct> { ListRule::NullTextFails }, Read | Full),
+    field<&C::shops>(u"shops", rd::List<Shop> {}, Read | Full),
+    field<&C::photos>(u"photos", rd::List<Photo> {}),
+    field<&C::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
+    field<&C::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
+    field<&C::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}).readOnly(),
+};
+
+} // namespace
+
 Collection Collection::fromJson(const JsonIn &in)
 {
     Collection c;
     // Products of a collection are read without their collections, so that reading never loops.
     c.products = recordsOf(in.list<SimpleProduct>(u"products", ListRule::NullTextFails));
-    c.wishes = in.list<Wish>(u"items", ListRule::NullTextFails);
+    readFields(c, in, fields);
     if (!c.wishes.isEmpty() && c.products.isEmpty()) {
         // A wish list shows its wished products; wishes of anything else have none to show.
         for (const Wish &wish : std::as_const(c.wishes)) {
@@ -55,14 +106,6 @@ Collection Collection::fromJson(const JsonIn &in)
                 c.products.append(*wish.product);
         }
     }
-    c.suggestedProducts = in.list<Product>(u"suggested_products", ListRule::NullTextFails);
-    c.cartProducts = in.list<CartProduct>(u"cart_products", ListRule::NullTextFails);
-    c.stocks = in.list<Stock>(u"stocks");
-    c.home = in.boolOrFalse(u"home");
-    c.shops = in.list<Shop>(u"shops");
-    c.photos = in.list<Photo>(u"photos");
-    c.categories = in.list<Category>(u"categories");
-
     if (c.photos->isEmpty() && !c.products.isEmpty()) {
         const Product &first = c.products.first();
         if (first.variant && first.variant->photo) {
@@ -77,114 +120,17 @@ Collection Collection::fromJson(const JsonIn &in)
         const Photo &first = c.photos->first();
         c.photo = first.url ? *first.url : first.path.value_or(QString());
     }
-
-    c.id = in.wholeOpt(u"id");
-    c.uid = in.textOpt(u"uid");
-    c.title = in.text(u"title");
-    c.sku = in.text(u"sku");
-    c.description = in.text(u"description");
-    c.currencyCode = in.text(u"currency_code");
-    c.name = in.langMap(u"name", u"title");
-    c.info = in.langMap(u"info", u"description", LangMapRule::AnyValueFallsBack);
-    c.status = in.whole(u"status");
-    c.userId = in.whole(u"user_id");
-    c.shopId = in.wholeOpt(u"shop_id");
-    c.shop = in.nested<Shop>(u"shop");
-    c.user = in.nested<User>(u"user");
-    c.price = in.decimal(u"price");
-    c.costPrice = in.decimal(u"cost_price");
-    c.originalPrice = in.decimal(u"original_price");
-    c.reduction = in.decimal(u"reduction");
-    c.reductionType = in.textFormOrNull(u"reduction_type");
-    c.wishesCount = in.whole(u"wishes_count");
-    c.productsCount = in.whole(u"products_count");
-    c.rating = in.decimal(u"rating");
-    c.reviewsCount = in.whole(u"reviews_count");
-    c.viewsCount = in.whole(u"views_count");
-    c.orderProductsCount = in.whole(u"order_products_count");
-    c.stock = in.whole(u"stock", 1);
-    c.wish = in.whole(u"wish");
-    c.canBuy = in.boolOrFalse(u"can_buy");
-    c.promotion = in.nested<Promotion>(u"promotion");
-    c.promotionProduct = in.nested<PromotionProduct>(u"promotable");
     return c;
 }
 
 Json Collection::toJson() const
 {
-    JsonOut out;
-    out.wholeOpt(u"id", id)
-        .textOpt(u"uid", uid)
-        .text(u"title", title)
-        .text(u"sku", sku)
-        .text(u"description", description)
-        .text(u"currency_code", currencyCode)
-        .langMapText(u"name", name)
-        .langMapText(u"info", info)
-        .text(u"photo", photo)
-        .whole(u"status", status)
-        .whole(u"user_id", userId)
-        .wholeOpt(u"shop_id", shopId)
-        .nested(u"shop", shop)
-        .nested(u"user", user)
-        .decimal(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", originalPrice)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"wishes_count", wishesCount)
-        .whole(u"products_count", productsCount)
-        .decimal(u"rating", rating)
-        .whole(u"reviews_count", reviewsCount)
-        .whole(u"views_count", viewsCount)
-        .whole(u"order_products_count", orderProductsCount)
-        .whole(u"stock", stock)
-        .whole(u"wish", wish)
-        // Set by the server only; never sent back.
-        .boolean(u"home", false)
-        .boolean(u"can_buy", canBuy)
-        .listText(u"products", products)
-        .listText(u"items", wishes)
-        .listText(u"categories", categories)
-        .listText(u"suggested_products", suggestedProducts)
-        .listText(u"cart_products", cartProducts)
-        .listTextOrNull(u"shops", shops)
-        .listTextOrNull(u"photos", photos)
-        .listText(u"stocks", stocks);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Collection::toJsonServer() const
 {
-    JsonOut out;
-    out.wholeOpt(u"id", id)
-        .textOpt(u"uid", uid)
-        .text(u"title", title)
-        .text(u"sku", sku)
-        .text(u"description", description)
-        .langMapText(u"name", name)
-        .langMapText(u"info", info)
-        .text(u"photo", photo)
-        .whole(u"status", status)
-        .whole(u"user_id", userId)
-        .wholeOpt(u"shop_id", shopId)
-        .decimal(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", originalPrice)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"wishes_count", wishesCount)
-        .whole(u"products_count", productsCount)
-        .decimal(u"rating", rating)
-        .whole(u"reviews_count", reviewsCount)
-        .whole(u"views_count", viewsCount)
-        .whole(u"order_products_count", orderProductsCount)
-        .whole(u"stock", stock)
-        .whole(u"wish", wish)
-        .boolean(u"home", false)
-        .boolean(u"can_buy", canBuy)
-        .listTextOrNull(u"photos", photos);
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
 
 QString Collection::getPhotoUrl() const

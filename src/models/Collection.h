@@ -6,6 +6,7 @@
 #include "models/Photo.h"
 #include "models/support/CartProduct.h"
 #include "models/support/Stock.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -96,12 +97,7 @@ public:
     Json name;
     Json info;
 
-    Collection();
-    Collection(const Collection &);
-    Collection(Collection &&) noexcept;
-    Collection &operator=(const Collection &);
-    Collection &operator=(Collection &&) noexcept;
-    ~Collection();
+    RECORD_VALUE_MEMBERS(Collection);
 
     static Collection fromJson(const JsonIn &in);
     Json toJson() const;
@@ -123,5 +119,4 @@ public:
     Shop getShop();
     Q_INVOKABLE QString getStatusText() const;
 
-    bool operator==(const Collection &) const;
 };

@@ -5,13 +5,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 
-Feature::Feature() = default;
-Feature::Feature(const Feature &) = default;
-Feature::Feature(Feature &&) noexcept = default;
-Feature &Feature::operator=(const Feature &) = default;
-Feature &Feature::operator=(Feature &&) noexcept = default;
-Feature::~Feature() = default;
-bool Feature::operator==(const Feature &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Feature);
 
 Feature Feature::fromJson(const JsonIn &in)
 {

@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/FeatureValue.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -44,16 +45,10 @@ public:
     Json label;
     Json info;
 
-    Feature();
-    Feature(const Feature &);
-    Feature(Feature &&) noexcept;
-    Feature &operator=(const Feature &);
-    Feature &operator=(Feature &&) noexcept;
-    ~Feature();
+    RECORD_VALUE_MEMBERS(Feature);
 
     static Feature fromJson(const JsonIn &in);
     Json toJson() const;
     Json toServerJson() const;
 
-    bool operator==(const Feature &) const;
 };

@@ -9,13 +9,7 @@
 #include "models/support/Ad.h"
 #include "models/support/SocialJson.h"
 
-Follow::Follow() = default;
-Follow::Follow(const Follow &) = default;
-Follow::Follow(Follow &&) noexcept = default;
-Follow &Follow::operator=(const Follow &) = default;
-Follow &Follow::operator=(Follow &&) noexcept = default;
-Follow::~Follow() = default;
-bool Follow::operator==(const Follow &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Follow);
 
 Follow Follow::fromJson(const JsonIn &in)
 {

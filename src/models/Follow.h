@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -51,12 +52,7 @@ public:
     // Local time.
     std::optional<MicroDateTime> createdAt;
 
-    Follow();
-    Follow(const Follow &);
-    Follow(Follow &&) noexcept;
-    Follow &operator=(const Follow &);
-    Follow &operator=(Follow &&) noexcept;
-    ~Follow();
+    RECORD_VALUE_MEMBERS(Follow);
 
     static Follow fromJson(const JsonIn &in);
     Json toJson() const;
@@ -65,7 +61,6 @@ public:
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;
 
-    bool operator==(const Follow &) const;
 
 private:
     Json followableJson() const;

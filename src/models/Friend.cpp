@@ -4,13 +4,7 @@
 #include "core/json/JsonOut.h"
 #include "models/User.h"
 
-Friend::Friend() = default;
-Friend::Friend(const Friend &) = default;
-Friend::Friend(Friend &&) noexcept = default;
-Friend &Friend::operator=(const Friend &) = default;
-Friend &Friend::operator=(Friend &&) noexcept = default;
-Friend::~Friend() = default;
-bool Friend::operator==(const Friend &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Friend);
 
 Friend Friend::fromJson(const JsonIn &in)
 {

@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -43,12 +44,7 @@ public:
     // The matched registered user, under "friend" (a C++ keyword, hence the underscore).
     Nullable<User> friend_;
 
-    Friend();
-    Friend(const Friend &);
-    Friend(Friend &&) noexcept;
-    Friend &operator=(const Friend &);
-    Friend &operator=(Friend &&) noexcept;
-    ~Friend();
+    RECORD_VALUE_MEMBERS(Friend);
 
     static Friend fromJson(const JsonIn &in);
     Json toJson() const;
@@ -56,5 +52,4 @@ public:
     // A contact with an id above 0 uses the service; the others are only phone numbers.
     Q_INVOKABLE bool isOnPlatform() const { return id > 0; }
 
-    bool operator==(const Friend &) const;
 };

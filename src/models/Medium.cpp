@@ -1,23 +1,36 @@
 #include "models/Medium.h"
 
+#include "database/objectbox/Medium.h"
 #include "models/Photo.h"
-#include "models/Shop.h"
 #include "models/support/AttributionChannel.h"
 
-Medium::Medium() = default;
-Medium::Medium(const Medium &) = default;
-Medium::Medium(Medium &&) noexcept = default;
-Medium &Medium::operator=(const Medium &) = default;
-Medium &Medium::operator=(Medium &&) noexcept = default;
-Medium::~Medium() = default;
-bool Medium::operator==(const Medium &) const = default;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Medium);
+
+namespace {
+using E = objectbox::Medium;
+constexpr auto fields = channelFields<Medium, &Medium::name, &E::name, E>(u"name");
+} // namespace
 
 Medium Medium::fromJson(const JsonIn &in)
 {
-    return readAttributionChannel<Medium>(in);
+    Medium record;
+    readFields(record, in, fields);
+    return record;
 }
 
 Json Medium::toJson() const
 {
-    return writeAttributionChannel(*this);
+    return writeFields(*this, fields, Full);
+}
+
+objectbox::Medium Medium::toObjectBox(objectstore::Store &store) const
+{
+    return putChannel<E>(store, *this, fields, name);
+}
+
+Medium Medium::fromObjectBox(objectstore::Store &store, const objectbox::Medium &entity)
+{
+    return readChannel<Medium>(store, entity, fields, &Medium::name);
 }

@@ -2,11 +2,21 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class JsonIn;
+namespace objectbox {
+template<std::uint32_t EntityId> struct OrderChannel;
+using Medium = OrderChannel<47>;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -34,15 +44,14 @@ public:
     Json label;
     Json info;
 
-    Medium();
-    Medium(const Medium &);
-    Medium(Medium &&) noexcept;
-    Medium &operator=(const Medium &);
-    Medium &operator=(Medium &&) noexcept;
-    ~Medium();
+    RECORD_VALUE_MEMBERS(Medium);
 
     static Medium fromJson(const JsonIn &in);
     Json toJson() const;
 
-    bool operator==(const Medium &) const;
+    // The stored form, under the server id; the reader gives the stored shop back too. A picture
+    // is not stored with the record yet.
+    objectbox::Medium toObjectBox(objectstore::Store &store) const;
+    static Medium fromObjectBox(objectstore::Store &store, const objectbox::Medium &entity);
+
 };

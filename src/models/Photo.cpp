@@ -1,27 +1,56 @@
 #include "models/Photo.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+// Options are texts, as an array or the JSON text of one; a number or a map is no list at all.
+struct OptionsRule
+{
+    QStringList operator()(const JsonIn &in, Key key) const
+    {
+        const Json::Kind kind = in.member(key).kind();
+        if (kind == Json::Kind::Integer || kind == Json::Kind::Float || kind == Json::Kind::Object)
+            in.typeError(key, QStringLiteral("not a list of texts"));
+        return in.textList(key);
+    }
+};
+
+using P = Photo;
+constexpr auto fields = std::tuple {
+    field<&P::id>(u"id", rd::WholeOpt {}),
+    field<&P::name>(u"name", rd::Text {}),
+    field<&P::url>(u"url", rd::Text {}),
+    field<&P::url100>(u"url100", rd::Text {}),
+    field<&P::url150>(u"url150", rd::Text {}),
+    field<&P::url200>(u"url200", rd::Text {}),
+    field<&P::url300>(u"url300", rd::Text {}),
+    field<&P::path>(u"path", rd::Text {}),
+    field<&P::originalPath>(u"original_path", rd::Text {}),
+    field<&P::to>(u"to", rd::Text {}),
+    field<&P::thumbnail>(u"thumbnail", rd::Text {}),
+    field<&P::description>(u"description", rd::Text {}),
+    field<&P::videoUrl>(u"video_url", rd::Text {}),
+    field<&P::type>(u"type", rd::Text { u"photo" }),
+    field<&P::fileType>(u"file_type", rd::Text {}),
+    field<&P::size>(u"size", rd::Decimal {}),
+    field<&P::options>(u"options", OptionsRule {}).readOnly(),
+};
+
+void writeFields(const Photo &photo, JsonOut &out)
+{
+    record::writeFields(out, photo, fields, Full);
+    out.boolean(u"edited", photo.bytes.has_value());
+}
+
+} // namespace
 
 Photo Photo::fromJson(const JsonIn &in)
 {
     Photo photo;
-    photo.id = in.wholeOpt(u"id");
-    photo.name = in.text(u"name");
-    photo.url = in.text(u"url");
-    photo.url100 = in.text(u"url100");
-    photo.url150 = in.text(u"url150");
-    photo.url200 = in.text(u"url200");
-    photo.url300 = in.text(u"url300");
-    photo.thumbnail = in.text(u"thumbnail");
-    photo.path = in.text(u"path");
-    photo.originalPath = in.text(u"original_path");
-    photo.to = in.text(u"to");
-    photo.videoUrl = in.text(u"video_url");
-    photo.description = in.text(u"description");
-    photo.type = in.text(u"type", QStringLiteral("photo"));
-    photo.fileType = in.text(u"file_type");
-    photo.size = in.decimal(u"size");
+    readFields(photo, in, fields);
     // JSON has no byte strings: the clone form carries the content as base64 text.
     if (const std::optional<QString> encoded = in.textOpt(u"bytes")) {
         const auto decoded
@@ -30,34 +59,8 @@ Photo Photo::fromJson(const JsonIn &in)
             in.formatError(u"bytes", QStringLiteral("not base64 content"));
         photo.bytes = *decoded;
     }
-    photo.options = in.textList(u"options");
     return photo;
 }
-
-namespace {
-
-void writeFields(const Photo &photo, JsonOut &out)
-{
-    out.wholeOpt(u"id", photo.id)
-        .textOpt(u"name", photo.name)
-        .textOpt(u"url", photo.url)
-        .textOpt(u"url100", photo.url100)
-        .textOpt(u"url150", photo.url150)
-        .textOpt(u"url200", photo.url200)
-        .textOpt(u"url300", photo.url300)
-        .textOpt(u"path", photo.path)
-        .text(u"original_path", photo.originalPath)
-        .text(u"to", photo.to)
-        .textOpt(u"thumbnail", photo.thumbnail)
-        .text(u"description", photo.description)
-        .text(u"video_url", photo.videoUrl)
-        .text(u"type", photo.type)
-        .text(u"file_type", photo.fileType)
-        .decimal(u"size", photo.size)
-        .boolean(u"edited", photo.bytes.has_value());
-}
-
-} // namespace
 
 Json Photo::toJson() const
 {

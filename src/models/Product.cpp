@@ -12,19 +12,91 @@
 #include "models/User.h"
 #include "models/support/Commission.h"
 #include "models/support/RecordContext.h"
-#include "models/support/RecordForms.h"
+#include "models/support/Fields.h"
 #include "models/support/Reduction.h"
 
 #include <QSet>
 #include <algorithm>
 
-Product::Product() = default;
-Product::Product(const Product &) = default;
-Product::Product(Product &&) noexcept = default;
-Product &Product::operator=(const Product &) = default;
-Product &Product::operator=(Product &&) noexcept = default;
-Product::~Product() = default;
-bool Product::operator==(const Product &) const = default;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Product);
+
+namespace {
+
+// Every list of a product refuses a text that is not JSON, the empty text included.
+constexpr ListRule listRule = ListRule::EmptyTextFails;
+template<class T> constexpr rd::List<T> productList { listRule };
+
+using P = Product;
+// The full form's key order; the server form sends some keys elsewhere and under other rules,
+// declared again for it alone. "unsaved_photos" and "collections" are read by hand, as the
+// simple reader treats them apart.
+constexpr auto fields = std::tuple {
+    field<&P::id>(u"id", rd::Whole {}),
+    field<&P::uid>(u"uid", rd::TextOpt {}),
+    field<&P::sku>(u"sku", rd::Text {}),
+    field<&P::quantity>(u"quantity", rd::Whole { 1 }),
+    field<&P::collectionPrice>(u"collection_price", rd::Decimal {}),
+    field<&P::currencyCode>(u"currency_code", rd::Text {}),
+    field<&P::title>(u"title", rd::Text {}),
+    field<&P::name>(u"name", rd::LangMap { u"title" }),
+    field<&P::info>(u"info", rd::LangMap { u"description" }),
+    field<&P::youtubeLink>(u"youtube_link", rd::Text {}),
+    field<&P::description>(u"description", rd::Text {}),
+    field<&P::price>(u"price", rd::DecimalRequired {}),
+    field<&P::stock>(u"stock", rd::Whole {}),
+    field<&P::cod>(u"cod", rd::FlagEq1 {}, Read | Full),
+    field<&P::maxCod>(u"max_cod", rd::Whole {}, Read | Full),
+    field<&P::minCod>(u"min_cod", rd::Whole {}, Read | Full),
+    field<&P::costPrice>(u"cost_price", rd::Decimal {}),
+    field<&P::originalPrice>(u"original_price", rd::Decimal {}),
+    field<&P::reduction>(u"reduction", rd::Decimal {}),
+    field<&P::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
+    field<&P::orderProductsCount>(u"order_products_count", rd::Whole {}),
+    field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Server),
+    field<&P::rating>(u"rating", rd::Decimal {}),
+    field<&P::reviewsCount>(u"reviews_count", rd::Whole {}),
+    field<&P::viewsCount>(u"views_count", rd::Whole {}),
+    field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full),
+    field<&P::wish>(u"wish", rd::Whole {}),
+    field<&P::link>(u"link", rd::Text {}),
+    field<&P::isService>(u"is_service", rd::FlagNot0 {}),
+    field<&P::phone>(u"phone", rd::Text {}),
+    // The server's names for what the product's own forms call "variantId", "plugs" and
+    // "has_variants".
+    field<&P::variantId>(u"variant_id", rd::Whole {}).readOnly(),
+    field<&P::plugs>(u"friends", productList<Friend>).readOnly(),
+    field<&P::hasVariants>(u"has_variant", rd::Whole {}).readOnly(),
+    field<&P::variantId>(u"variantId", rd::WholeOpt {}, Full | Server),
+    field<&P::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}, Read | Full),
+    field<&P::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&P::category>(u"category", rd::Nested<Category> {}),
+    field<&P::cities>(u"cities", productList<City>, Read | Full),
+    field<&P::categories>(u"categories", productList<Category>),
+    field<&P::photos>(u"photos", productList<Photo>),
+    field<&P::unsavedPhotos>(u"unsaved_photos", productList<Photo>, Full),
+    field<&P::documents>(u"documents", productList<Photo>),
+    field<&P::features>(u"features", productList<Feature>, Server).writes(wr::ServerForms {}),
+    field<&P::attributes>(u"attributes", productList<Attribute>).only(Read | Server).writes(wr::ServerForms {}),
+    field<&P::variants>(u"variants", productList<Variant>, Server).writes(wr::ServerForms {}),
+    field<&P::collections>(u"collections", productList<Collection>, Full),
+    field<&P::vendors>(u"vendors", productList<ProductVendor>, Read | Full),
+    field<&P::plugs>(u"plugs", productList<Friend>, Full),
+    field<&P::shops>(u"shops", productList<Shop>, Read | Full),
+    field<&P::variants>(u"variants", productList<Variant>, Read | Full),
+    field<&P::features>(u"features", productList<Feature>, Read | Full),
+    field<&P::stocks>(u"stocks", productList<Stock>, Read | Full),
+    field<&P::status>(u"status", rd::Whole {}),
+    field<&P::hasVariants>(u"has_variants", rd::Whole {}, Full | Server),
+    field<&P::userId>(u"user_id", rd::Whole {}),
+    field<&P::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&P::user>(u"user", rd::Nested<User> {}),
+    field<&P::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
+};
+
+} // namespace
 
 Product Product::fromJson(const JsonIn &in)
 {
@@ -38,68 +110,12 @@ Product Product::fromJsonSimple(const JsonIn &in)
 
 Product Product::read(const JsonIn &in, bool simple)
 {
-    // Every list of a product refuses a text that is not JSON, the empty text included.
-    constexpr ListRule listRule = ListRule::EmptyTextFails;
-
     Product p;
-    p.id = in.whole(u"id");
-    p.uid = in.textOpt(u"uid");
-    p.sku = in.text(u"sku");
-    p.quantity = in.whole(u"quantity", 1);
-    p.collectionPrice = in.decimal(u"collection_price");
-    p.currencyCode = in.text(u"currency_code");
-    p.title = in.text(u"title");
-    p.name = in.langMap(u"name", u"title");
-    p.info = in.langMap(u"info", u"description");
-    p.youtubeLink = in.text(u"youtube_link");
-    p.description = in.text(u"description");
-    p.price = in.decimalRequired(u"price");
-    p.stock = in.whole(u"stock");
-    p.cod = in.flagEq1(u"cod");
-    p.maxCod = in.whole(u"max_cod");
-    p.minCod = in.whole(u"min_cod");
-    p.costPrice = in.decimal(u"cost_price");
-    p.originalPrice = in.decimal(u"original_price");
-    p.reduction = in.decimal(u"reduction");
-    p.reductionType = in.textFormOrNull(u"reduction_type");
-    p.orderProductsCount = in.whole(u"order_products_count");
-    p.rating = in.decimal(u"rating");
-    p.reviewsCount = in.whole(u"reviews_count");
-    p.viewsCount = in.whole(u"views_count");
-    p.wishesCount = in.whole(u"wishes_count");
-    p.wish = in.whole(u"wish");
-    p.link = in.text(u"link");
-    p.isService = in.flagNot0(u"is_service");
-    p.phone = in.text(u"phone");
-    p.promotionProduct = in.nested<PromotionProduct>(u"promotable");
-    p.variant = in.nested<Variant>(u"variant");
-    p.category = in.nested<Category>(u"category");
-    p.cities = in.list<City>(u"cities", listRule);
-    p.categories = in.list<Category>(u"categories", listRule);
-    p.photos = in.list<Photo>(u"photos", listRule);
+    readFields(p, in, fields);
     // Unsaved photos are a convenience of this machine: a broken list must not lose the product.
     p.unsavedPhotos = in.list<Photo>(
         u"unsaved_photos", simple ? ListRule::LogFailureAsEmpty : ListRule::AnyFailureIsEmpty);
-    p.documents = in.list<Photo>(u"documents", listRule);
     p.collections = simple ? QList<Collection>() : in.list<Collection>(u"collections", listRule);
-    p.vendors = in.list<ProductVendor>(u"vendors", listRule);
-    p.shops = in.list<Shop>(u"shops", listRule);
-    p.variants = in.list<Variant>(u"variants", listRule);
-    p.features = in.list<Feature>(u"features", listRule);
-    p.stocks = in.list<Stock>(u"stocks", listRule);
-    p.status = in.whole(u"status");
-    p.userId = in.whole(u"user_id");
-    p.shopId = in.wholeOpt(u"shop_id");
-    p.shop = in.nested<Shop>(u"shop");
-    p.user = in.nested<User>(u"user");
-    p.attributes = in.list<Attribute>(u"attributes", listRule);
-    // The server's names for what the product's own forms call "plugs", "has_variants" and
-    // "variantId".
-    p.plugs = in.list<Friend>(u"friends", listRule);
-    p.hasVariants = in.whole(u"has_variant");
-    p.variantId = in.whole(u"variant_id");
-    p.promotion = in.nested<Promotion>(u"promotion");
-
     if (p.photos->isEmpty() && !p.unsavedPhotos.isEmpty())
         p.photos = p.unsavedPhotos;
     p.profit = p.price - p.costPrice;
@@ -108,104 +124,12 @@ Product Product::read(const JsonIn &in, bool simple)
 
 Json Product::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .textOpt(u"uid", uid)
-        .text(u"sku", sku)
-        .whole(u"quantity", quantity)
-        .decimal(u"collection_price", collectionPrice)
-        .text(u"currency_code", currencyCode)
-        .text(u"title", title)
-        .langMapText(u"name", name)
-        .langMapText(u"info", info)
-        .text(u"youtube_link", youtubeLink)
-        .text(u"description", description)
-        .decimal(u"price", price)
-        .whole(u"stock", stock)
-        .flag10(u"cod", cod)
-        .whole(u"max_cod", maxCod)
-        .whole(u"min_cod", minCod)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", originalPrice)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"order_products_count", orderProductsCount)
-        .decimal(u"rating", rating)
-        .whole(u"reviews_count", reviewsCount)
-        .whole(u"views_count", viewsCount)
-        .whole(u"wishes_count", wishesCount)
-        .whole(u"wish", wish)
-        .text(u"link", link)
-        .flag10(u"is_service", isService)
-        .text(u"phone", phone)
-        .wholeOpt(u"variantId", variantId)
-        .nested(u"promotable", promotionProduct)
-        .nested(u"variant", variant)
-        .nested(u"category", category)
-        .listText(u"cities", cities)
-        .listText(u"categories", categories)
-        .listTextOrNull(u"photos", photos)
-        .listText(u"unsaved_photos", unsavedPhotos)
-        .listTextOrNull(u"documents", documents)
-        .listTextOrNull(u"collections", collections)
-        .listTextOrNull(u"vendors", vendors)
-        .listTextOrNull(u"plugs", plugs)
-        .listTextOrNull(u"shops", shops)
-        .listText(u"variants", variants)
-        .listTextOrNull(u"features", features)
-        .listText(u"stocks", stocks)
-        .whole(u"status", status)
-        .whole(u"has_variants", hasVariants)
-        .whole(u"user_id", userId)
-        .wholeOpt(u"shop_id", shopId)
-        .nested(u"shop", shop)
-        .nested(u"user", user);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Product::toJsonServer() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .textOpt(u"uid", uid)
-        .text(u"sku", sku)
-        .whole(u"quantity", quantity)
-        .decimal(u"collection_price", collectionPrice)
-        .text(u"currency_code", currencyCode)
-        .text(u"title", title)
-        .langMapText(u"name", name)
-        .langMapText(u"info", info)
-        .text(u"youtube_link", youtubeLink)
-        .text(u"description", description)
-        .decimal(u"price", price)
-        .whole(u"stock", stock)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", originalPrice)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"order_products_count", orderProductsCount)
-        .whole(u"wishes_count", wishesCount)
-        .decimal(u"rating", rating)
-        .whole(u"reviews_count", reviewsCount)
-        .whole(u"views_count", viewsCount)
-        .whole(u"wish", wish)
-        .text(u"link", link)
-        .flag10(u"is_service", isService)
-        .text(u"phone", phone)
-        .wholeOpt(u"variantId", variantId)
-        .nested(u"category", category)
-        .listText(u"categories", categories)
-        .listTextOrNull(u"photos", photos)
-        .listTextOrNull(u"documents", documents)
-        .listTextOrNull(u"features", serverForms(features))
-        .listText(u"attributes", serverForms(attributes))
-        .listText(u"variants", serverForms(variants))
-        .whole(u"status", status)
-        .whole(u"has_variants", hasVariants)
-        .whole(u"user_id", userId)
-        .wholeOpt(u"shop_id", shopId)
-        .nested(u"user", user);
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
 
 namespace {

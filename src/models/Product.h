@@ -7,6 +7,7 @@
 #include "models/Photo.h"
 #include "models/Variant.h"
 #include "models/support/City.h"
+#include "models/support/RecordValue.h"
 #include "models/support/Stock.h"
 
 #include <QList>
@@ -123,12 +124,7 @@ public:
     qint64 minCod = 1;
     QList<City> cities;
 
-    Product();
-    Product(const Product &);
-    Product(Product &&) noexcept;
-    Product &operator=(const Product &);
-    Product &operator=(Product &&) noexcept;
-    ~Product();
+    RECORD_VALUE_MEMBERS(Product);
 
     static Product fromJson(const JsonIn &in);
     // For products listed inside a collection: reads no collections, so that reading a collection
@@ -157,8 +153,6 @@ public:
     QList<Variant> getShopVariants(const Shop &shop) const;
     // Replaces the variant with the same positive id or non-empty uid in place, else appends it.
     void addVariant(const Variant &variant);
-
-    bool operator==(const Product &) const;
 
 private:
     static Product read(const JsonIn &in, bool simple);

@@ -6,13 +6,7 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 
-ProductAttributeValue::ProductAttributeValue() = default;
-ProductAttributeValue::ProductAttributeValue(const ProductAttributeValue &) = default;
-ProductAttributeValue::ProductAttributeValue(ProductAttributeValue &&) noexcept = default;
-ProductAttributeValue &ProductAttributeValue::operator=(const ProductAttributeValue &) = default;
-ProductAttributeValue &ProductAttributeValue::operator=(ProductAttributeValue &&) noexcept = default;
-ProductAttributeValue::~ProductAttributeValue() = default;
-bool ProductAttributeValue::operator==(const ProductAttributeValue &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(ProductAttributeValue);
 
 ProductAttributeValue ProductAttributeValue::fromJson(const JsonIn &in)
 {

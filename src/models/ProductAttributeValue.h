@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QString>
 
@@ -35,15 +36,9 @@ struct ProductAttributeValue
     Nullable<AttributeValue> value;
     Nullable<Photo> photo;
 
-    ProductAttributeValue();
-    ProductAttributeValue(const ProductAttributeValue &);
-    ProductAttributeValue(ProductAttributeValue &&) noexcept;
-    ProductAttributeValue &operator=(const ProductAttributeValue &);
-    ProductAttributeValue &operator=(ProductAttributeValue &&) noexcept;
-    ~ProductAttributeValue();
+    RECORD_VALUE_MEMBERS(ProductAttributeValue);
 
     static ProductAttributeValue fromJson(const JsonIn &in);
     Json toJson() const;
 
-    bool operator==(const ProductAttributeValue &) const;
 };

@@ -12,13 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-Promotion::Promotion() = default;
-Promotion::Promotion(const Promotion &) = default;
-Promotion::Promotion(Promotion &&) noexcept = default;
-Promotion &Promotion::operator=(const Promotion &) = default;
-Promotion &Promotion::operator=(Promotion &&) noexcept = default;
-Promotion::~Promotion() = default;
-bool Promotion::operator==(const Promotion &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Promotion);
 
 namespace {
 

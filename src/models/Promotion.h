@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/PromotionProduct.h"
+#include "models/support/RecordValue.h"
 
 #include <QDateTime>
 #include <QList>
@@ -57,12 +58,7 @@ public:
     Json info;
     Json photo;
 
-    Promotion();
-    Promotion(const Promotion &);
-    Promotion(Promotion &&) noexcept;
-    Promotion &operator=(const Promotion &);
-    Promotion &operator=(Promotion &&) noexcept;
-    ~Promotion();
+    RECORD_VALUE_MEMBERS(Promotion);
 
     static Promotion fromJson(const JsonIn &in);
     Json toJson() const;
@@ -82,5 +78,4 @@ public:
     // a record a second time in the form takes it out).
     void addPromotionItem(const PromotionProduct &item, bool newPro = false);
 
-    bool operator==(const Promotion &) const;
 };

@@ -11,13 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-PromotionProduct::PromotionProduct() = default;
-PromotionProduct::PromotionProduct(const PromotionProduct &) = default;
-PromotionProduct::PromotionProduct(PromotionProduct &&) noexcept = default;
-PromotionProduct &PromotionProduct::operator=(const PromotionProduct &) = default;
-PromotionProduct &PromotionProduct::operator=(PromotionProduct &&) noexcept = default;
-PromotionProduct::~PromotionProduct() = default;
-bool PromotionProduct::operator==(const PromotionProduct &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(PromotionProduct);
 
 namespace {
 

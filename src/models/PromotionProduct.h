@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -48,12 +49,7 @@ public:
     Nullable<Category> category;
     Nullable<Shop> shop;
 
-    PromotionProduct();
-    PromotionProduct(const PromotionProduct &);
-    PromotionProduct(PromotionProduct &&) noexcept;
-    PromotionProduct &operator=(const PromotionProduct &);
-    PromotionProduct &operator=(PromotionProduct &&) noexcept;
-    ~PromotionProduct();
+    RECORD_VALUE_MEMBERS(PromotionProduct);
 
     static PromotionProduct fromJson(const JsonIn &in);
     // Neither form writes quantity_left or the promoted record.
@@ -64,5 +60,4 @@ public:
     Q_INVOKABLE QString getPhoto() const;
     Q_INVOKABLE double getPrice() const;
 
-    bool operator==(const PromotionProduct &) const;
 };

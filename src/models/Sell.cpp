@@ -15,13 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-Sell::Sell() = default;
-Sell::Sell(const Sell &) = default;
-Sell::Sell(Sell &&) noexcept = default;
-Sell &Sell::operator=(const Sell &) = default;
-Sell &Sell::operator=(Sell &&) noexcept = default;
-Sell::~Sell() = default;
-bool Sell::operator==(const Sell &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Sell);
 
 Sell Sell::fromJson(const JsonIn &in)
 {

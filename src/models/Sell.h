@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/support/Ad.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -68,12 +69,7 @@ public:
     Nullable<User> user;
     Nullable<Shop> shop;
 
-    Sell();
-    Sell(const Sell &);
-    Sell(Sell &&) noexcept;
-    Sell &operator=(const Sell &);
-    Sell &operator=(Sell &&) noexcept;
-    ~Sell();
+    RECORD_VALUE_MEMBERS(Sell);
 
     static Sell fromJson(const JsonIn &in);
     // The full form (also the cached one); the promotion is not written.
@@ -93,5 +89,4 @@ public:
     // The search text kept with the stored listing.
     Q_INVOKABLE QString getIndexes() const;
 
-    bool operator==(const Sell &) const;
 };

@@ -1,359 +1,237 @@
 #include "models/Shop.h"
 
 #include "core/Numbers.h"
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "core/json/JsonError.h"
+#include "database/objectbox/Shop.h"
+#include "database/objectbox/StaffStore.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/ShopType.h"
+#include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
 #include "models/support/Reduction.h"
 #include "models/support/Translate.h"
 
+
 using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Shop);
 
 namespace {
 
 // The photo, document and category lists: a missing key reads as an empty
 // list, while the text "null" (what the full form writes for an absent list)
 // reads back as absent, so a cached shop keeps the difference.
-template<class T> std::optional<QList<T>> nullableList(const JsonIn &in, JsonIn::Key key)
+template<class T> struct NullableList
 {
-    if (!in.has(key))
-        return QList<T>();
-    return in.listOrNone<T>(key);
-}
+    std::optional<QList<T>> operator()(const JsonIn &in, Key key) const
+    {
+        if (!in.has(key))
+            return QList<T>();
+        return in.listOrNone<T>(key);
+    }
+};
 
-// The keys both forms open with: identity and contacts.
-void writeIdentity(JsonOut &out, const Shop &s)
+// Only a "types" text that does not decode or read is absorbed: the reduced
+// form writes an id list there, which must not fail the shop.
+struct TypesRule
 {
-    out.whole(u"id", s.id)
-        .text(u"currency_code", s.currencyCode)
-        .text(u"slug", s.slug)
-        .text(u"title", s.title)
-        .text(u"description", s.description)
-        .text(u"link", s.link)
-        .text(u"youtube_link", s.youtubeLink)
-        .text(u"youtube_channel", s.youtubeChannel)
-        .text(u"phone", s.phone)
-        .text(u"whatsapp", s.whatsapp)
-        .text(u"facebook", s.facebook)
-        .text(u"instagram", s.instagram)
-        .text(u"image", s.image)
-        .text(u"email", s.email);
-}
+    QList<ShopType> operator()(const JsonIn &in, Key key) const
+    {
+        return in.member(key).isString() ? in.list<ShopType>(key, ListRule::LogFailureAsEmpty)
+                                         : in.list<ShopType>(key);
+    }
+};
 
-// The keys both forms close with: summary notifications and the two-language texts.
-void writeSummarySettings(JsonOut &out, const Shop &s)
+// The reduced form sends saved types as their ids, new ones as whole maps.
+struct SavedTypeIds
 {
-    out.whole(u"week_summary_day", s.week_summary_day)
-        .whole(u"month_summary_day", s.month_summary_day)
-        .whole(u"nb_working_days", s.nb_working_days)
-        .text(u"timezone", s.timezone)
-        .text(u"month_summary_time", s.month_summary_time)
-        .text(u"week_summary_time", s.week_summary_time)
-        .text(u"daily_summary_time", s.daily_summary_time)
-        .langMapText(u"label", s.label)
-        .langMapText(u"about", s.about);
-}
+    static void write(JsonOut &out, Key key, const QList<ShopType> &types)
+    {
+        Json ids = Json::array();
+        for (const ShopType &type : types) {
+            if (type.id)
+                ids.append(Json(*type.id));
+        }
+        out.text(key, ids.dumpText());
+    }
+};
+struct UnsavedTypes
+{
+    static void write(JsonOut &out, Key key, const QList<ShopType> &types)
+    {
+        QList<ShopType> unsaved;
+        for (const ShopType &type : types) {
+            if (!type.id)
+                unsaved.append(type);
+        }
+        out.listText(key, unsaved);
+    }
+};
+
+using S = Shop;
+using E = objectbox::Shop;
+// The full form's key order, with the reduced form's keys that go elsewhere declared again for it.
+constexpr auto fields = std::tuple {
+    field<&S::id>(u"id", rd::WholeRequired {}, Read | Full | Reduced),
+    field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full | Reduced).store<&E::currencyCode>(),
+    field<&S::slug>(u"slug", rd::Text {}, Read | Full | Reduced).store<&E::slug>(),
+    field<&S::title>(u"title", rd::Text {}, Read | Full | Reduced).store<&E::title>(),
+    field<&S::description>(u"description", rd::Text {}, Read | Full | Reduced).store<&E::description>(),
+    field<&S::link>(u"link", rd::Text {}, Read | Full | Reduced).store<&E::link>(),
+    field<&S::youtubeLink>(u"youtube_link", rd::Text {}, Read | Full | Reduced).store<&E::youtubeLink>(),
+    field<&S::youtubeChannel>(u"youtube_channel", rd::Text {}, Read | Full | Reduced).store<&E::youtubeChannel>(),
+    field<&S::phone>(u"phone", rd::Text {}, Read | Full | Reduced).store<&E::phone>(),
+    field<&S::whatsapp>(u"whatsapp", rd::Text {}, Read | Full | Reduced).store<&E::whatsapp>(),
+    field<&S::facebook>(u"facebook", rd::Text {}, Read | Full | Reduced).store<&E::facebook>(),
+    field<&S::instagram>(u"instagram", rd::Text {}, Read | Full | Reduced).store<&E::instagram>(),
+    field<&S::image>(u"image", rd::Text {}, Read | Full | Reduced).store<&E::image>(),
+    field<&S::email>(u"email", rd::Text {}, Read | Full | Reduced).store<&E::email>(),
+    field<&S::photos>(u"photos", NullableList<Photo> {}, Read | Full),
+    field<&S::documents>(u"documents", NullableList<Photo> {}, Read | Full),
+    field<&S::categories>(u"categories", NullableList<Category> {}, Read | Full),
+    field<&S::products>(u"products", rd::List<Product> {}, Read | Full),
+    field<&S::collections>(u"collections", rd::List<Collection> {}, Read | Full),
+    field<&S::types>(u"types", TypesRule {}, Read | Full),
+    field<&S::receiptFooterId>(u"receipt_footer_id", rd::WholeOpt {}, Reduced),
+    field<&S::receiptHeaderId>(u"receipt_header_id", rd::WholeOpt {}, Reduced),
+    field<&S::types>(u"types", TypesRule {}, Reduced).writes(SavedTypeIds {}),
+    field<&S::types>(u"unsaved_types", TypesRule {}, Reduced).writes(UnsavedTypes {}),
+    field<&S::days>(u"days", rd::List<Day> {}, Read | Full | Reduced),
+    field<&S::shops>(u"shops", rd::List<Shop> {}, Read | Full),
+    field<&S::status>(u"status", rd::Whole {}, Read | Full | Reduced).store<&E::status>(),
+    field<&S::userId>(u"user_id", rd::Whole {}, Read | Full | Reduced).store<&E::userId>(),
+    field<&S::stock>(u"stock", rd::Whole { 1 }, Read | Full | Reduced).store<&E::stock>(),
+    field<&S::stockIn>(u"stock_in", rd::Whole {}, Read | Full).store<&E::stockIn>(),
+    field<&S::stockOut>(u"stock_out", rd::Whole {}, Read | Full).store<&E::stockOut>(),
+    field<&S::minDelivery>(u"min_delivery", rd::WholeParsed { 1 }, Read | Full | Reduced).store<&E::minDelivery>(),
+    field<&S::maxDelivery>(u"max_delivery", rd::WholeParsed { 14 }, Read | Full | Reduced).store<&E::maxDelivery>(),
+    field<&S::followed>(u"followed", rd::Whole {}, Read | Full | Reduced).store<&E::followed>(),
+    field<&S::followsCount>(u"follows_count", rd::Whole {}, Read | Full | Reduced).store<&E::followsCount>(),
+    field<&S::collectionsCount>(u"collections_count", rd::Whole {}, Read | Full | Reduced).store<&E::collectionsCount>(),
+    field<&S::productsCount>(u"products_count", rd::Whole {}, Read | Full | Reduced).store<&E::productsCount>(),
+    field<&S::orderProductsCount>(u"order_products_count", rd::WholeParsed {}, Read | Full | Reduced).store<&E::orderProductsCount>(),
+    field<&S::todayViews>(u"today_views", rd::DecimalStat {}, Read | Full).store<&E::todayViews>(),
+    field<&S::weekViews>(u"week_views", rd::DecimalStat {}, Read | Full).store<&E::weekViews>(),
+    field<&S::monthViews>(u"month_views", rd::DecimalStat {}, Read | Full).store<&E::monthViews>(),
+    field<&S::yearViews>(u"year_views", rd::DecimalStat {}, Read | Full).store<&E::yearViews>(),
+    field<&S::todaySales>(u"today_sales", rd::DecimalStat {}, Read | Full).store<&E::todaySales>(),
+    field<&S::weekSales>(u"week_sales", rd::DecimalStat {}, Read | Full).store<&E::weekSales>(),
+    field<&S::monthSales>(u"month_sales", rd::DecimalStat {}, Read | Full).store<&E::monthSales>(),
+    field<&S::yearSales>(u"year_sales", rd::DecimalStat {}, Read | Full).store<&E::yearSales>(),
+    field<&S::todayPurchases>(u"today_purchases", rd::DecimalStat {}, Read | Full).store<&E::todayPurchases>(),
+    field<&S::weekPurchases>(u"week_purchases", rd::DecimalStat {}, Read | Full).store<&E::weekPurchases>(),
+    field<&S::monthPurchases>(u"month_purchases", rd::DecimalStat {}, Read | Full).store<&E::monthPurchases>(),
+    field<&S::yearPurchases>(u"year_purchases", rd::DecimalStat {}, Read | Full).store<&E::yearPurchases>(),
+    field<&S::todayExpenses>(u"today_expenses", rd::DecimalStat {}, Read | Full).store<&E::todayExpenses>(),
+    field<&S::weekExpenses>(u"week_expenses", rd::DecimalStat {}, Read | Full).store<&E::weekExpenses>(),
+    field<&S::monthExpenses>(u"month_expenses", rd::DecimalStat {}, Read | Full).store<&E::monthExpenses>(),
+    field<&S::yearExpenses>(u"year_expenses", rd::DecimalStat {}, Read | Full).store<&E::yearExpenses>(),
+    field<&S::todayBatches>(u"today_batches", rd::DecimalStat {}, Read | Full).store<&E::todayBatches>(),
+    field<&S::weekBatches>(u"week_batches", rd::DecimalStat {}, Read | Full).store<&E::weekBatches>(),
+    field<&S::monthBatches>(u"month_batches", rd::DecimalStat {}, Read | Full).store<&E::monthBatches>(),
+    field<&S::yearBatches>(u"year_batches", rd::DecimalStat {}, Read | Full).store<&E::yearBatches>(),
+    field<&S::todayReturns>(u"today_returns", rd::DecimalStat {}, Read | Full).store<&E::todayReturns>(),
+    field<&S::weekReturns>(u"week_returns", rd::DecimalStat {}, Read | Full).store<&E::weekReturns>(),
+    field<&S::monthReturns>(u"month_returns", rd::DecimalStat {}, Read | Full).store<&E::monthReturns>(),
+    field<&S::yearReturns>(u"year_returns", rd::DecimalStat {}, Read | Full).store<&E::yearReturns>(),
+    field<&S::isNew>(u"is_new", rd::BoolOrFalse {}, Read | Full | Reduced).store<&E::isNew>(),
+    field<&S::canContact>(u"can_contact", rd::BoolOrFalse {}, Read | Full).store<&E::canContact>(),
+    field<&S::autoValidate>(u"auto_validate", rd::FlagNot0 {}, Read | Full).store<&E::autoValidate>(),
+    field<&S::showProfit>(u"show_profit", rd::FlagNot0 {}, Read | Full).store<&E::showProfit>(),
+    field<&S::address>(u"address", rd::Text {}, Read | Full | Reduced).store<&E::address>(),
+    field<&S::longitude>(u"longitude", rd::CoordOpt {}, Read | Full | Reduced).writes(wr::DecimalOrNullText {}).store<&E::longitude>(),
+    field<&S::latitude>(u"latitude", rd::CoordOpt {}, Read | Full | Reduced).writes(wr::DecimalOrNullText {}).store<&E::latitude>(),
+    // A number in the full form, a text in the reduced one.
+    field<&S::rating>(u"rating", rd::Decimal {}, Read | Full).writes(wr::Number {}).store<&E::rating>(),
+    field<&S::rating>(u"rating", rd::Decimal {}, Reduced),
+    field<&S::reviewsCount>(u"reviews_count", rd::Whole {}, Read | Full | Reduced).store<&E::reviewsCount>(),
+    field<&S::showProfit>(u"show_profit", rd::FlagNot0 {}, Reduced),
+    field<&S::autoValidate>(u"auto_validate", rd::FlagNot0 {}, Reduced),
+    field<&S::receiptHeader>(u"receipt_header", rd::Nested<Photo> {}, Read | Full),
+    field<&S::receiptFooter>(u"receipt_footer", rd::Nested<Photo> {}, Read | Full),
+    field<&S::receiptFooterId>(u"receipt_footer_id", rd::WholeOpt {}, Read | Full).store<&E::receiptFooterId>(),
+    field<&S::receiptHeaderId>(u"receipt_header_id", rd::WholeOpt {}, Read | Full).store<&E::receiptHeaderId>(),
+    field<&S::cityId>(u"city_id", rd::Whole {}, Read | Full | Reduced).store<&E::cityId>(),
+    field<&S::city>(u"city", rd::Nested<City> {}, Read | Full),
+    field<&S::countryId>(u"country_id", rd::Whole {}, Read | Full | Reduced).store<&E::countryId>(),
+    field<&S::country>(u"country", rd::Nested<Country> {}, Read | Full),
+    field<&S::quarterId>(u"quarter_id", rd::Whole {}, Read | Full | Reduced).store<&E::quarterId>(),
+    field<&S::quarter>(u"quarter", rd::Nested<Quarter> {}, Read | Full),
+    field<&S::zoneId>(u"zone_id", rd::Whole {}, Read | Full | Reduced).store<&E::zoneId>(),
+    field<&S::zone>(u"zone", rd::Nested<Zone> {}, Read | Full),
+    field<&S::shopId>(u"shop_id", rd::Whole {}, Read | Full | Reduced).store<&E::shopId>(),
+    field<&S::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&S::locationId>(u"location_id", rd::Whole {}, Read | Full | Reduced).store<&E::locationId>(),
+    field<&S::location>(u"location", rd::Nested<Address> {}, Read | Full | Reduced),
+    field<&S::price>(u"price", rd::Decimal {}, Read | Full | Reduced).store<&E::price>(),
+    field<&S::costPrice>(u"cost_price", rd::Decimal {}, Read | Full).store<&E::costPrice>(),
+    field<&S::stocksSum>(u"stocks_sum", rd::DecimalStat {}, Read | Full).store<&E::stocksSum>(),
+    field<&S::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&E::reduction>(),
+    field<&S::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&E::reductionType>(),
+    field<&S::sellingDescription>(u"selling_description", rd::Text {}, Read | Full | Reduced).store<&E::sellingDescription>(),
+    field<&S::sellId>(u"sell_id", rd::Whole {}, Read | Full | Reduced).store<&E::sellId>(),
+    field<&S::photos>(u"photos", NullableList<Photo> {}, Reduced),
+    field<&S::documents>(u"documents", NullableList<Photo> {}, Reduced),
+    field<&S::phonesCount>(u"phones_count", rd::Whole {}, Read | Full).store<&E::phonesCount>(),
+    field<&S::whatsappsCount>(u"whatsapps_count", rd::Whole {}, Read | Full).store<&E::whatsappsCount>(),
+    field<&S::facebooksCount>(u"facebooks_count", rd::Whole {}, Read | Full).store<&E::facebooksCount>(),
+    field<&S::instagramsCount>(u"instagrams_count", rd::Whole {}, Read | Full).store<&E::instagramsCount>(),
+    field<&S::emailsCount>(u"emails_count", rd::Whole {}, Read | Full).store<&E::emailsCount>(),
+    field<&S::viewsCount>(u"views_count", rd::Whole {}, Read | Full).store<&E::viewsCount>(),
+    field<&S::promotionsCount>(u"promotions_count", rd::Whole {}, Read | Full).store<&E::promotionsCount>(),
+    field<&S::warehousesCount>(u"warehouses_count", rd::Whole {}, Read | Full).store<&E::warehousesCount>(),
+    field<&S::customersCount>(u"customers_count", rd::Whole {}, Read | Full).store<&E::customersCount>(),
+    field<&S::purchasesCount>(u"purchases_count", rd::Whole {}, Read | Full).store<&E::purchasesCount>(),
+    field<&S::expensesCount>(u"expenses_count", rd::Whole {}, Read | Full).store<&E::expensesCount>(),
+    field<&S::suppliersCount>(u"suppliers_count", rd::Whole {}, Read | Full).store<&E::suppliersCount>(),
+    field<&S::prospectsCount>(u"prospects_count", rd::Whole {}, Read | Full).store<&E::prospectsCount>(),
+    field<&S::leadsCount>(u"leads_count", rd::Whole {}, Read | Full).store<&E::leadsCount>(),
+    field<&S::suspendedCustomersCount>(u"suspended_customers_count", rd::Whole {}, Read | Full).store<&E::suspendedCustomersCount>(),
+    field<&S::suspendedSuppliersCount>(u"suspended_suppliers_count", rd::Whole {}, Read | Full).store<&E::suspendedSuppliersCount>(),
+    field<&S::week_summary_day>(u"week_summary_day", rd::Whole { 7 }, Read | Full | Reduced).store<&E::week_summary_day>(),
+    field<&S::month_summary_day>(u"month_summary_day", rd::Whole { 1 }, Read | Full | Reduced).store<&E::month_summary_day>(),
+    field<&S::nb_working_days>(u"nb_working_days", rd::Whole { 6 }, Read | Full | Reduced).store<&E::nb_working_days>(),
+    field<&S::timezone>(u"timezone", rd::Text {}, Read | Full | Reduced).store<&E::timezone>(),
+    field<&S::month_summary_time>(u"month_summary_time", rd::Text {}, Read | Full | Reduced).store<&E::month_summary_time>(),
+    field<&S::week_summary_time>(u"week_summary_time", rd::Text {}, Read | Full | Reduced).store<&E::week_summary_time>(),
+    field<&S::daily_summary_time>(u"daily_summary_time", rd::Text {}, Read | Full | Reduced).store<&E::daily_summary_time>(),
+    field<&S::label>(u"label", rd::LangMap { u"title" }, Read | Full | Reduced),
+    field<&S::about>(u"about", rd::LangMap { u"description" }, Read | Full | Reduced),
+    // The server sends one pending count for both counters.
+    field<&S::pendingShippingsCount>(u"pending_deliveries_count", rd::Whole {}).readOnly().store<&E::pendingShippingsCount>(),
+    field<&S::pendingDeliveriesCount>(u"pending_deliveries_count", rd::Whole {}).readOnly().store<&E::pendingDeliveriesCount>(),
+    field<&S::todayDeliveriesCount>(u"today_deliveries_count", rd::Whole {}).readOnly().store<&E::todayDeliveriesCount>(),
+    field<&S::upcomingDeliveriesCount>(u"upcoming_deliveries_count", rd::Whole {}).readOnly().store<&E::upcomingDeliveriesCount>(),
+    field<&S::completedDeliveriesCount>(u"completed_deliveries_count", rd::Whole {}).readOnly().store<&E::completedDeliveriesCount>(),
+    field<&S::delayedDeliveriesCount>(u"delayed_deliveries_count", rd::Whole {}).readOnly().store<&E::delayedDeliveriesCount>(),
+    field<&S::cancelledDeliveriesCount>(u"cancelled_deliveries_count", rd::Whole {}).readOnly().store<&E::cancelledDeliveriesCount>(),
+};
 
 } // namespace
-
-Shop::Shop() = default;
-Shop::Shop(const Shop &) = default;
-Shop::Shop(Shop &&) noexcept = default;
-Shop &Shop::operator=(const Shop &) = default;
-Shop &Shop::operator=(Shop &&) noexcept = default;
-Shop::~Shop() = default;
-bool Shop::operator==(const Shop &) const = default;
 
 Shop Shop::fromJson(const JsonIn &in)
 {
     Shop s;
-    s.id = in.wholeRequired(u"id");
-    s.currencyCode = in.text(u"currency_code");
-    s.slug = in.text(u"slug");
-    s.title = in.text(u"title");
-    s.description = in.text(u"description");
-    s.link = in.text(u"link");
-    s.youtubeLink = in.text(u"youtube_link");
-    s.youtubeChannel = in.text(u"youtube_channel");
-    s.phone = in.text(u"phone");
-    s.whatsapp = in.text(u"whatsapp");
-    s.facebook = in.text(u"facebook");
-    s.instagram = in.text(u"instagram");
-    s.image = in.text(u"image");
-    s.email = in.text(u"email");
-    s.photos = nullableList<Photo>(in, u"photos");
-    s.documents = nullableList<Photo>(in, u"documents");
-    s.categories = nullableList<Category>(in, u"categories");
-    s.products = in.list<Product>(u"products");
-    s.collections = in.list<Collection>(u"collections");
-    // Only a "types" text that does not decode or read is absorbed: the
-    // reduced form writes an id list there, which must not fail the shop.
-    s.types = in.member(u"types").isString() ? in.list<ShopType>(u"types", ListRule::LogFailureAsEmpty)
-                                             : in.list<ShopType>(u"types");
-    s.days = in.list<Day>(u"days");
-    s.shops = in.list<Shop>(u"shops");
-    s.status = in.whole(u"status");
-    s.userId = in.whole(u"user_id");
-    s.stock = in.whole(u"stock", 1);
-    s.stockIn = in.whole(u"stock_in");
-    s.stockOut = in.whole(u"stock_out");
-    s.minDelivery = in.wholeParsed(u"min_delivery", 1);
-    s.maxDelivery = in.wholeParsed(u"max_delivery", 14);
-    s.followed = in.whole(u"followed");
-    s.followsCount = in.whole(u"follows_count");
-    s.collectionsCount = in.whole(u"collections_count");
-    s.productsCount = in.whole(u"products_count");
-    s.orderProductsCount = in.wholeParsed(u"order_products_count");
-    s.todayViews = in.decimalStat(u"today_views");
-    s.weekViews = in.decimalStat(u"week_views");
-    s.monthViews = in.decimalStat(u"month_views");
-    s.yearViews = in.decimalStat(u"year_views");
-    s.todaySales = in.decimalStat(u"today_sales");
-    s.weekSales = in.decimalStat(u"week_sales");
-    s.monthSales = in.decimalStat(u"month_sales");
-    s.yearSales = in.decimalStat(u"year_sales");
-    s.todayPurchases = in.decimalStat(u"today_purchases");
-    s.weekPurchases = in.decimalStat(u"week_purchases");
-    s.monthPurchases = in.decimalStat(u"month_purchases");
-    s.yearPurchases = in.decimalStat(u"year_purchases");
-    s.todayExpenses = in.decimalStat(u"today_expenses");
-    s.weekExpenses = in.decimalStat(u"week_expenses");
-    s.monthExpenses = in.decimalStat(u"month_expenses");
-    s.yearExpenses = in.decimalStat(u"year_expenses");
-    s.todayBatches = in.decimalStat(u"today_batches");
-    s.weekBatches = in.decimalStat(u"week_batches");
-    s.monthBatches = in.decimalStat(u"month_batches");
-    s.yearBatches = in.decimalStat(u"year_batches");
-    s.todayReturns = in.decimalStat(u"today_returns");
-    s.weekReturns = in.decimalStat(u"week_returns");
-    s.monthReturns = in.decimalStat(u"month_returns");
-    s.yearReturns = in.decimalStat(u"year_returns");
-    s.isNew = in.boolOrFalse(u"is_new");
-    s.canContact = in.boolOrFalse(u"can_contact");
-    s.autoValidate = in.flagNot0(u"auto_validate");
-    s.showProfit = in.flagNot0(u"show_profit");
-    s.address = in.text(u"address");
-    s.longitude = in.coordOpt(u"longitude");
-    s.latitude = in.coordOpt(u"latitude");
-    s.rating = in.decimal(u"rating");
-    s.reviewsCount = in.whole(u"reviews_count");
-    s.receiptHeader = in.nested<Photo>(u"receipt_header");
-    s.receiptFooter = in.nested<Photo>(u"receipt_footer");
-    s.receiptFooterId = in.wholeOpt(u"receipt_footer_id");
-    s.receiptHeaderId = in.wholeOpt(u"receipt_header_id");
-    s.cityId = in.whole(u"city_id");
-    s.city = in.nested<City>(u"city");
-    s.countryId = in.whole(u"country_id");
-    s.country = in.nested<Country>(u"country");
-    s.quarterId = in.whole(u"quarter_id");
-    s.quarter = in.nested<Quarter>(u"quarter");
-    s.zoneId = in.whole(u"zone_id");
-    s.zone = in.nested<Zone>(u"zone");
-    s.shopId = in.whole(u"shop_id");
-    s.shop = in.nested<Shop>(u"shop");
-    s.locationId = in.whole(u"location_id");
-    s.location = in.nested<Address>(u"location");
-    s.price = in.decimal(u"price");
-    s.costPrice = in.decimal(u"cost_price");
-    s.stocksSum = in.decimalStat(u"stocks_sum");
-    s.reduction = in.decimal(u"reduction");
-    s.reductionType = in.text(u"reduction_type");
-    s.sellingDescription = in.text(u"selling_description");
-    s.sellId = in.whole(u"sell_id");
-    s.phonesCount = in.whole(u"phones_count");
-    s.whatsappsCount = in.whole(u"whatsapps_count");
-    s.facebooksCount = in.whole(u"facebooks_count");
-    s.instagramsCount = in.whole(u"instagrams_count");
-    s.emailsCount = in.whole(u"emails_count");
-    s.viewsCount = in.whole(u"views_count");
-    s.promotionsCount = in.whole(u"promotions_count");
-    s.warehousesCount = in.whole(u"warehouses_count");
-    s.customersCount = in.whole(u"customers_count");
-    s.purchasesCount = in.whole(u"purchases_count");
-    s.expensesCount = in.whole(u"expenses_count");
-    s.suppliersCount = in.whole(u"suppliers_count");
-    s.prospectsCount = in.whole(u"prospects_count");
-    s.leadsCount = in.whole(u"leads_count");
-    s.suspendedCustomersCount = in.whole(u"suspended_customers_count");
-    s.suspendedSuppliersCount = in.whole(u"suspended_suppliers_count");
-    s.week_summary_day = in.whole(u"week_summary_day", 7);
-    s.month_summary_day = in.whole(u"month_summary_day", 1);
-    s.nb_working_days = in.whole(u"nb_working_days", 6);
-    s.timezone = in.text(u"timezone");
-    s.month_summary_time = in.text(u"month_summary_time");
-    s.week_summary_time = in.text(u"week_summary_time");
-    s.daily_summary_time = in.text(u"daily_summary_time");
-    s.label = in.langMap(u"label", u"title");
-    s.about = in.langMap(u"about", u"description");
+    readFields(s, in, fields);
     if (const std::optional<JsonIn> options = in.object(u"options"))
         s.options = options->toJson();
-    // The server sends one pending count for both counters.
-    s.pendingShippingsCount = in.whole(u"pending_deliveries_count");
-    s.pendingDeliveriesCount = s.pendingShippingsCount;
-    s.todayDeliveriesCount = in.whole(u"today_deliveries_count");
-    s.upcomingDeliveriesCount = in.whole(u"upcoming_deliveries_count");
-    s.completedDeliveriesCount = in.whole(u"completed_deliveries_count");
-    s.delayedDeliveriesCount = in.whole(u"delayed_deliveries_count");
-    s.cancelledDeliveriesCount = in.whole(u"cancelled_deliveries_count");
     return s;
 }
 
 Json Shop::toJson() const
 {
-    JsonOut out;
-    writeIdentity(out, *this);
-    out.listTextOrNull(u"photos", photos)
-        .listTextOrNull(u"documents", documents)
-        .listTextOrNull(u"categories", categories)
-        .listText(u"products", products)
-        .listText(u"collections", collections)
-        .listText(u"types", types)
-        .listText(u"days", days)
-        .listText(u"shops", shops)
-        .whole(u"status", status)
-        .whole(u"user_id", userId)
-        .whole(u"stock", stock)
-        .whole(u"stock_in", stockIn)
-        .whole(u"stock_out", stockOut)
-        .whole(u"min_delivery", minDelivery)
-        .whole(u"max_delivery", maxDelivery)
-        .whole(u"followed", followed)
-        .whole(u"follows_count", followsCount)
-        .whole(u"collections_count", collectionsCount)
-        .whole(u"products_count", productsCount)
-        .whole(u"order_products_count", orderProductsCount)
-        .decimal(u"today_views", todayViews)
-        .decimal(u"week_views", weekViews)
-        .decimal(u"month_views", monthViews)
-        .decimal(u"year_views", yearViews)
-        .decimal(u"today_sales", todaySales)
-        .decimal(u"week_sales", weekSales)
-        .decimal(u"month_sales", monthSales)
-        .decimal(u"year_sales", yearSales)
-        .decimal(u"today_purchases", todayPurchases)
-        .decimal(u"week_purchases", weekPurchases)
-        .decimal(u"month_purchases", monthPurchases)
-        .decimal(u"year_purchases", yearPurchases)
-        .decimal(u"today_expenses", todayExpenses)
-        .decimal(u"week_expenses", weekExpenses)
-        .decimal(u"month_expenses", monthExpenses)
-        .decimal(u"year_expenses", yearExpenses)
-        .decimal(u"today_batches", todayBatches)
-        .decimal(u"week_batches", weekBatches)
-        .decimal(u"month_batches", monthBatches)
-        .decimal(u"year_batches", yearBatches)
-        .decimal(u"today_returns", todayReturns)
-        .decimal(u"week_returns", weekReturns)
-        .decimal(u"month_returns", monthReturns)
-        .decimal(u"year_returns", yearReturns)
-        .boolean(u"is_new", isNew)
-        .boolean(u"can_contact", canContact)
-        .flag10(u"auto_validate", autoValidate)
-        .flag10(u"show_profit", showProfit)
-        .text(u"address", address)
-        .decimalTextOrNullText(u"longitude", longitude)
-        .decimalTextOrNullText(u"latitude", latitude)
-        .decimalNumber(u"rating", rating)
-        .whole(u"reviews_count", reviewsCount)
-        .nested(u"receipt_header", receiptHeader)
-        .nested(u"receipt_footer", receiptFooter)
-        .wholeOpt(u"receipt_footer_id", receiptFooterId)
-        .wholeOpt(u"receipt_header_id", receiptHeaderId)
-        .wholeOpt(u"city_id", cityId)
-        .nested(u"city", city)
-        .wholeOpt(u"country_id", countryId)
-        .nested(u"country", country)
-        .wholeOpt(u"quarter_id", quarterId)
-        .nested(u"quarter", quarter)
-        .wholeOpt(u"zone_id", zoneId)
-        .nested(u"zone", zone)
-        .wholeOpt(u"shop_id", shopId)
-        .nested(u"shop", shop)
-        .wholeOpt(u"location_id", locationId)
-        .nested(u"location", location)
-        .decimal(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"stocks_sum", stocksSum)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .text(u"selling_description", sellingDescription)
-        .whole(u"sell_id", sellId)
-        .whole(u"phones_count", phonesCount)
-        .whole(u"whatsapps_count", whatsappsCount)
-        .whole(u"facebooks_count", facebooksCount)
-        .whole(u"instagrams_count", instagramsCount)
-        .whole(u"emails_count", emailsCount)
-        .whole(u"views_count", viewsCount)
-        .whole(u"promotions_count", promotionsCount)
-        .whole(u"warehouses_count", warehousesCount)
-        .whole(u"customers_count", customersCount)
-        .whole(u"purchases_count", purchasesCount)
-        .whole(u"expenses_count", expensesCount)
-        .whole(u"suppliers_count", suppliersCount)
-        .whole(u"prospects_count", prospectsCount)
-        .whole(u"leads_count", leadsCount)
-        .whole(u"suspended_customers_count", suspendedCustomersCount)
-        .whole(u"suspended_suppliers_count", suspendedSuppliersCount);
-    writeSummarySettings(out, *this);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Shop::toJsonSimple() const
 {
-    // Saved types travel as their ids, new ones as whole maps.
-    Json typeIds = Json::array();
-    QList<ShopType> unsavedTypes;
-    for (const ShopType &type : types) {
-        if (type.id)
-            typeIds.append(Json(*type.id));
-        else
-            unsavedTypes.append(type);
-    }
-
-    JsonOut out;
-    writeIdentity(out, *this);
-    out.wholeOpt(u"receipt_footer_id", receiptFooterId)
-        .wholeOpt(u"receipt_header_id", receiptHeaderId)
-        .text(u"types", typeIds.dumpText())
-        .listText(u"unsaved_types", unsavedTypes)
-        .listText(u"days", days)
-        .whole(u"status", status)
-        .whole(u"user_id", userId)
-        .whole(u"stock", stock)
-        .whole(u"min_delivery", minDelivery)
-        .whole(u"max_delivery", maxDelivery)
-        .whole(u"followed", followed)
-        .whole(u"follows_count", followsCount)
-        .whole(u"collections_count", collectionsCount)
-        .whole(u"products_count", productsCount)
-        .whole(u"order_products_count", orderProductsCount)
-        .boolean(u"is_new", isNew)
-        .text(u"address", address)
-        .decimalTextOrNullText(u"longitude", longitude)
-        .decimalTextOrNullText(u"latitude", latitude)
-        .decimal(u"rating", rating)
-        .whole(u"reviews_count", reviewsCount)
-        .flag10(u"show_profit", showProfit)
-        .flag10(u"auto_validate", autoValidate)
-        .wholeOpt(u"city_id", cityId)
-        .wholeOpt(u"country_id", countryId)
-        .wholeOpt(u"quarter_id", quarterId)
-        .wholeOpt(u"zone_id", zoneId)
-        .wholeOpt(u"shop_id", shopId)
-        .wholeOpt(u"location_id", locationId)
-        .nested(u"location", location)
-        .decimal(u"price", price)
-        .text(u"selling_description", sellingDescription)
-        .whole(u"sell_id", sellId)
-        .listTextOrNull(u"photos", photos)
-        .listTextOrNull(u"documents", documents);
-    writeSummarySettings(out, *this);
-    return out.take();
+    return writeFields(*this, fields, Reduced);
 }
 
 QString Shop::getPhotoUrl() const
@@ -405,4 +283,117 @@ double Shop::getPriceWithReduction() const
 double Shop::getReductionPercentage() const
 {
     return reductionPercentage(price, reduction, reductionType);
+}
+
+namespace {
+
+template<class T> QList<qint64> idsOf(const std::optional<QList<T>> &records)
+{
+    QList<qint64> ids;
+    if (records) {
+        for (const T &record : *records)
+            ids.append(qint64(record.id.value_or(0)));
+    }
+    return ids;
+}
+
+QStringList keysOf(const QList<qint64> &ids)
+{
+    QStringList keys;
+    for (qint64 id : ids)
+        keys.append(QString::number(id));
+    return keys;
+}
+
+std::optional<objectbox::Shop> storedShop(objectstore::Store &store, const std::optional<qint64> &id)
+{
+    if (!id)
+        return std::nullopt;
+    return objectbox::getShop(store, QString::number(*id));
+}
+
+} // namespace
+
+objectbox::Shop Shop::toObjectBox(objectstore::Store &store) const
+{
+    QSet<QString> written;
+    return writeStored(store, written);
+}
+
+objectbox::Shop Shop::writeStored(objectstore::Store &store, QSet<QString> &written) const
+{
+    objectbox::Shop e;
+    toStore(*this, e, fields);
+    e.uid = storeKeyOf(id);
+    if (id != 0) {
+        if (const std::optional<objectbox::Shop> stored = objectbox::getShop(store, e.uid))
+            e.id = stored->id;
+    }
+    e.label = langMapOr(label, Json(title)).dumpText();
+    e.about = langMapOr(about, Json(description)).dumpText();
+    e.photos = idsOf(photos);
+    e.documents = idsOf(documents);
+    e.categories = idsOf(categories);
+    e.types = idsOf(std::optional<QList<ShopType>>(types));
+    for (const Shop &child : shops)
+        e.shops.append(child.id);
+    // Opening days are no stored records yet: their ids are those the server gave.
+    for (const Day &day : days)
+        e.days.append(day.held.value(u"id").toWhole());
+    store.box<objectbox::Shop>().put(e);
+    written.insert(e.uid);
+    // The sub-shops and the parent shop are stored in cascade, each with its own. A shop met again
+    // in the same cascade (a sub-shop's copy of its parent) is not written over the one just
+    // stored.
+    for (const Shop &child : shops) {
+        if (!written.contains(QString::number(child.id)))
+            child.writeStored(store, written);
+    }
+    if (shop && !written.contains(QString::number(shop->id)))
+        shop->writeStored(store, written);
+    return e;
+}
+
+Shop Shop::fromObjectBoxValues(const objectbox::Shop &e)
+{
+    Shop s;
+    s.id = idOfStoreKey(e.uid);
+    fromStore(e, s, fields);
+    s.label = langMapOr(langMapOfText(e.label), Json(s.title));
+    s.about = langMapOr(langMapOfText(e.about), Json(s.description));
+    // Stored lists come back present, even when empty.
+    s.photos = QList<Photo>();
+    s.documents = QList<Photo>();
+    s.categories = QList<Category>();
+    return s;
+}
+
+Shop Shop::readStored(objectstore::Store &store, const objectbox::Shop &e, bool withSubShops, QSet<QString> &seen)
+{
+    seen.insert(e.uid);
+    Shop s = fromObjectBoxValues(e);
+    if (withSubShops && !e.shops.isEmpty()) {
+        const std::vector<objectbox::Shop> children
+            = store.box<objectbox::Shop>().query(objectbox::Shop_::uid.oneOf(keysOf(e.shops))).find();
+        for (const objectbox::Shop &child : children) {
+            QSet<QString> childSeen = seen;
+            s.shops.append(readStored(store, child, false, childSeen));
+        }
+    }
+    // A parent chain that comes back to a shop already read ends there.
+    if (const std::optional<objectbox::Shop> parent = storedShop(store, s.shopId); parent && !seen.contains(parent->uid))
+        s.shop = readStored(store, *parent, false, seen);
+    return s;
+}
+
+Shop Shop::fromObjectBox(objectstore::Store &store, const objectbox::Shop &entity)
+{
+    QSet<QString> seen;
+    return readStored(store, entity, true, seen);
+}
+
+Shop Shop::fromObjectBoxSimple(objectstore::Store &store, const objectbox::Shop &entity)
+{
+    QSet<QString> seen;
+    return readStored(store, entity, false, seen);
 }

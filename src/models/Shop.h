@@ -8,14 +8,22 @@
 #include "models/support/Day.h"
 #include "models/support/Quarter.h"
 #include "models/support/Zone.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct Shop;
+}
+namespace objectstore {
+class Store;
+}
 struct Category;
 struct Collection;
 struct Photo;
@@ -253,18 +261,23 @@ public:
     Json label;
     Json about;
 
-    Shop();
-    Shop(const Shop &);
-    Shop(Shop &&) noexcept;
-    Shop &operator=(const Shop &);
-    Shop &operator=(Shop &&) noexcept;
-    ~Shop();
+    RECORD_VALUE_MEMBERS(Shop);
 
     static Shop fromJson(const JsonIn &in);
     // The full form: cached and nested in other records.
     Json toJson() const;
     // The reduced form: nested where a party is a shop, and posted by the shop save.
     Json toJsonSimple() const;
+
+    // The stored form. The writer puts the shop under its server id (replacing the one stored
+    // before) and then its sub-shops and parent shop; the readers give the shop back with its
+    // parent, and the full reader with its sub-shops. A stored key that is no whole number fails
+    // as a format error of "uid".
+    objectbox::Shop toObjectBox(objectstore::Store &store) const;
+    static Shop fromObjectBox(objectstore::Store &store, const objectbox::Shop &entity);
+    static Shop fromObjectBoxSimple(objectstore::Store &store, const objectbox::Shop &entity);
+    // The shop's own values only, without looking up related records.
+    static Shop fromObjectBoxValues(const objectbox::Shop &entity);
 
     Q_INVOKABLE QString getPhotoUrl() const;
     Q_INVOKABLE bool canEdit() const;
@@ -273,5 +286,9 @@ public:
     Q_INVOKABLE double getPriceWithReduction() const;
     Q_INVOKABLE double getReductionPercentage() const;
 
-    bool operator==(const Shop &) const;
+
+private:
+    objectbox::Shop writeStored(objectstore::Store &store, QSet<QString> &written) const;
+    static Shop readStored(objectstore::Store &store, const objectbox::Shop &entity, bool withSubShops,
+        QSet<QString> &seen);
 };

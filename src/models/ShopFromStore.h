@@ -1,15 +1,15 @@
 #pragma once
 
-// A shop record rebuilt from its stored form: the shop's own values. The
-// related records it refers to by id (photos, categories, types, places) are
-// not looked up here.
+// A shop record rebuilt from its stored form without looking up related records.
 
 #include "database/objectbox/Shop.h"
-
-struct Shop;
+#include "models/Shop.h"
 
 namespace objectbox {
 
-::Shop shopFromObjectBox(const Shop &entity);
+inline ::Shop shopFromObjectBox(const Shop &entity)
+{
+    return ::Shop::fromObjectBoxValues(entity);
+}
 
 } // namespace objectbox

@@ -2,11 +2,21 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 class JsonIn;
+namespace objectbox {
+template<std::uint32_t EntityId> struct OrderChannel;
+using Source = OrderChannel<48>;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -33,15 +43,14 @@ public:
     Json label;
     Json info;
 
-    Source();
-    Source(const Source &);
-    Source(Source &&) noexcept;
-    Source &operator=(const Source &);
-    Source &operator=(Source &&) noexcept;
-    ~Source();
+    RECORD_VALUE_MEMBERS(Source);
 
     static Source fromJson(const JsonIn &in);
     Json toJson() const;
 
-    bool operator==(const Source &) const;
+    // The stored form, under the server id; the reader gives the stored shop back too. A picture
+    // is not stored with the record yet.
+    objectbox::Source toObjectBox(objectstore::Store &store) const;
+    static Source fromObjectBox(objectstore::Store &store, const objectbox::Source &entity);
+
 };

@@ -1,7 +1,5 @@
 #include "models/Variant.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Attribute.h"
 #include "models/Collection.h"
 #include "models/Feature.h"
@@ -10,98 +8,72 @@
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
 #include "models/support/Commission.h"
-#include "models/support/RecordForms.h"
+#include "models/support/Fields.h"
 #include "models/support/Reduction.h"
 
-Variant::Variant() = default;
-Variant::Variant(const Variant &) = default;
-Variant::Variant(Variant &&) noexcept = default;
-Variant &Variant::operator=(const Variant &) = default;
-Variant &Variant::operator=(Variant &&) noexcept = default;
-Variant::~Variant() = default;
-bool Variant::operator==(const Variant &) const = default;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Variant);
+
+namespace {
+
+// The variant keeps no original price of its own; both forms send 0.
+struct ZeroDecimal
+{
+    static void write(JsonOut &out, Key key, double) { out.decimal(key, 0); }
+};
+
+using V = Variant;
+// The full form's key order; the server form's keys that go elsewhere are declared again for it.
+constexpr auto fields = std::tuple {
+    field<&V::id>(u"id", rd::Whole { 1 }),
+    field<&V::uid>(u"uid", rd::Text {}, Read | Full),
+    field<&V::currencyCode>(u"currency_code", rd::Text {}, Server),
+    field<&V::sku>(u"sku", rd::Text {}),
+    field<&V::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
+    field<&V::name>(u"name", rd::AnyText {}),
+    field<&V::description>(u"description", rd::AnyText {}),
+    field<&V::price>(u"price", rd::Decimal {}, Server).writes(wr::Number {}),
+    field<&V::stock>(u"stock", rd::Whole {}),
+    field<&V::price>(u"price", rd::Decimal {}, Read | Full).writes(wr::Number {}),
+    field<&V::costPrice>(u"cost_price", rd::Decimal {}),
+    field<&V::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(ZeroDecimal {}),
+    field<&V::reduction>(u"reduction", rd::Decimal {}),
+    field<&V::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
+    field<&V::productId>(u"product_id", rd::Whole {}),
+    field<&V::shopId>(u"shop_id", rd::Whole {}),
+    field<&V::fileId>(u"file_id", rd::Whole {}),
+    field<&V::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&V::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&V::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&V::label>(u"label", rd::LangMap { u"name" }),
+    field<&V::info>(u"info", rd::LangMap { u"description" }),
+    field<&V::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
+    field<&V::attributes>(u"attributes", rd::List<Attribute> {}, Read | Full),
+    field<&V::features>(u"features", rd::List<Feature> {}, Read | Full),
+    field<&V::attributes>(u"attributes", rd::List<Attribute> {}, Server).writes(wr::ServerForms {}),
+    field<&V::features>(u"features", rd::List<Feature> {}, Server).writes(wr::ServerForms {}),
+    field<&V::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}).readOnly(),
+};
+
+} // namespace
 
 Variant Variant::fromJson(const JsonIn &in)
 {
     Variant variant;
-    variant.id = in.whole(u"id", 1);
-    variant.uid = in.text(u"uid");
-    variant.sku = in.text(u"sku");
-    variant.currencyCode = in.text(u"currency_code");
-    variant.name = in.anyText(u"name");
-    variant.description = in.anyText(u"description");
-    variant.stock = in.whole(u"stock");
-    variant.price = in.decimal(u"price");
-    variant.costPrice = in.decimal(u"cost_price");
-    variant.reduction = in.decimal(u"reduction");
-    variant.reductionType = in.textFormOrNull(u"reduction_type");
-    variant.productId = in.whole(u"product_id");
-    variant.shopId = in.whole(u"shop_id");
-    variant.fileId = in.whole(u"file_id");
-    variant.shop = in.nested<Shop>(u"shop");
-    variant.product = in.nested<Product>(u"product");
-    variant.photo = in.nested<Photo>(u"photo");
-    variant.label = in.langMap(u"label", u"name");
-    variant.info = in.langMap(u"info", u"description");
-    variant.stocks = in.list<Stock>(u"stocks");
-    variant.attributes = in.list<Attribute>(u"attributes");
-    variant.features = in.list<Feature>(u"features");
-    variant.promotionProduct = in.nested<PromotionProduct>(u"promotable");
+    readFields(variant, in, fields);
     variant.profit = variant.price - variant.costPrice;
     return variant;
 }
 
 Json Variant::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"uid", uid)
-        .text(u"sku", sku)
-        .text(u"currency_code", currencyCode)
-        .text(u"name", name)
-        .text(u"description", description)
-        .whole(u"stock", stock)
-        .decimalNumber(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", 0)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"product_id", productId)
-        .whole(u"shop_id", shopId)
-        .whole(u"file_id", fileId)
-        .nested(u"shop", shop)
-        .nested(u"product", product)
-        .nested(u"photo", photo)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info)
-        .listText(u"stocks", stocks)
-        .listTextOrNull(u"attributes", attributes)
-        .listTextOrNull(u"features", features);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Variant::toServerJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"currency_code", currencyCode)
-        .text(u"sku", sku)
-        .text(u"name", name)
-        .text(u"description", description)
-        .decimalNumber(u"price", price)
-        .whole(u"stock", stock)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", 0)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"product_id", productId)
-        .whole(u"shop_id", shopId)
-        .whole(u"file_id", fileId)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info)
-        .listTextOrNull(u"attributes", serverForms(attributes))
-        .listTextOrNull(u"features", serverForms(features));
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
 
 QString Variant::getName() const

@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/support/Stock.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>
@@ -69,12 +70,7 @@ public:
     Json label;
     Json info;
 
-    Variant();
-    Variant(const Variant &);
-    Variant(Variant &&) noexcept;
-    Variant &operator=(const Variant &);
-    Variant &operator=(Variant &&) noexcept;
-    ~Variant();
+    RECORD_VALUE_MEMBERS(Variant);
 
     static Variant fromJson(const JsonIn &in);
     Json toJson() const;
@@ -87,5 +83,4 @@ public:
     Q_INVOKABLE double getCommission() const;
     Q_INVOKABLE double getProfit() const;
 
-    bool operator==(const Variant &) const;
 };

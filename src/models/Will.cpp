@@ -9,13 +9,7 @@
 #include "models/support/Ad.h"
 #include "models/support/SocialJson.h"
 
-Will::Will() = default;
-Will::Will(const Will &) = default;
-Will::Will(Will &&) noexcept = default;
-Will &Will::operator=(const Will &) = default;
-Will &Will::operator=(Will &&) noexcept = default;
-Will::~Will() = default;
-bool Will::operator==(const Will &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Will);
 
 Will Will::fromJson(const JsonIn &in)
 {

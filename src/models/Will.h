@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -41,15 +42,9 @@ public:
     Nullable<User> wisher;
     Nullable<Wish> wish;
 
-    Will();
-    Will(const Will &);
-    Will(Will &&) noexcept;
-    Will &operator=(const Will &);
-    Will &operator=(Will &&) noexcept;
-    ~Will();
+    RECORD_VALUE_MEMBERS(Will);
 
     static Will fromJson(const JsonIn &in);
     Json toJson() const;
 
-    bool operator==(const Will &) const;
 };

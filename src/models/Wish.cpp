@@ -8,13 +8,7 @@
 #include "models/support/Ad.h"
 #include "models/support/SocialJson.h"
 
-Wish::Wish() = default;
-Wish::Wish(const Wish &) = default;
-Wish::Wish(Wish &&) noexcept = default;
-Wish &Wish::operator=(const Wish &) = default;
-Wish &Wish::operator=(Wish &&) noexcept = default;
-Wish::~Wish() = default;
-bool Wish::operator==(const Wish &) const = default;
+RECORD_VALUE_MEMBERS_DEFAULT(Wish);
 
 Wish Wish::fromJson(const JsonIn &in)
 {

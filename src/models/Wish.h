@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>
@@ -47,12 +48,7 @@ public:
     // Local time.
     std::optional<MicroDateTime> createdAt;
 
-    Wish();
-    Wish(const Wish &);
-    Wish(Wish &&) noexcept;
-    Wish &operator=(const Wish &);
-    Wish &operator=(Wish &&) noexcept;
-    ~Wish();
+    RECORD_VALUE_MEMBERS(Wish);
 
     static Wish fromJson(const JsonIn &in);
     Json toJson() const;
@@ -63,5 +59,4 @@ public:
     Q_INVOKABLE QString getDescription() const;
     Q_INVOKABLE double getRating() const;
 
-    bool operator==(const Wish &) const;
 };

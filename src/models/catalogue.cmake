@@ -16,6 +16,8 @@ target_sources(quorvel_models PRIVATE
   Tag.h Tag.cpp
   Variant.h Variant.cpp
   support/RecordContext.h support/RecordContext.cpp
+  support/Fields.h support/StoreFields.h support/LangMap.h support/LangMap.cpp support/RecordValue.h
+  support/StoreKeys.h support/StoreKeys.cpp
   support/RecordForms.h
   support/Commission.h support/Commission.cpp
   support/CartProduct.h support/City.h support/Stock.h

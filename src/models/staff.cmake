@@ -4,4 +4,4 @@ target_sources(quorvel_models PRIVATE
   Role.h Role.cpp)
 target_link_libraries(quorvel_models PUBLIC quorvel_database)
 # The shop's stored form read back into its record.
-target_sources(quorvel_models PRIVATE ShopFromStore.h ShopFromStore.cpp)
+target_sources(quorvel_models PRIVATE ShopFromStore.h)

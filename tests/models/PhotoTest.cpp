@@ -52,6 +52,11 @@ TEST(PhotoTest, ReadsAndRejectsAsTheRulesSay)
         { R"({"type": 1})", Outcome::TypeError, "type" },
         { R"({"options": ["a", "b"]})", Outcome::Reads, "" },
         { R"({"options": [1]})", Outcome::TypeError, "options[0]" },
+        { R"({"options": 3})", Outcome::TypeError, "options" },
+        { R"({"options": 2.5})", Outcome::TypeError, "options" },
+        { R"({"options": {"crop": true}})", Outcome::TypeError, "options" },
+        { R"({"options": "[\"crop\"]"})", Outcome::Reads, "" },
+        { R"({"options": "null"})", Outcome::Reads, "" },
     };
     for (const Case &c : cases) {
         const ReadResult result = tryRead<Photo>(c.json);

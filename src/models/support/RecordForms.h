@@ -9,11 +9,18 @@
 class JsonIn;
 
 // Lets the list writers write a list through the elements' server forms: JsonOut writes each
-// element's toJson(), and this view answers it with the record's toServerJson().
+// element's toJson(), and this view answers it with the record's server form (named
+// toServerJson() or toJsonServer()).
 template<class T> struct AsServerForm
 {
     const T *record = nullptr;
-    Json toJson() const { return record->toServerJson(); }
+    Json toJson() const
+    {
+        if constexpr (requires { record->toServerJson(); })
+            return record->toServerJson();
+        else
+            return record->toJsonServer();
+    }
 };
 
 template<class T> QList<AsServerForm<T>> serverForms(const QList<T> &records)

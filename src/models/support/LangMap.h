@@ -1,0 +1,20 @@
+#pragma once
+
+// The two-language maps of the records (label, info, name, about): {"en": X, "fr": X} when a
+// record has no map of its own.
+
+#include "core/json/Json.h"
+
+#include <QString>
+
+#include <optional>
+
+// {"en": value, "fr": value}; the value is kept as it is, a number included.
+Json twoLanguageMap(const Json &value);
+
+// The map itself, or the two-language map of `fallback` when it is null.
+Json langMapOr(const Json &map, const Json &fallback);
+
+// A map kept as JSON text (the stored form): the object it holds, or null when the text is none,
+// empty, not JSON or no object.
+Json langMapOfText(const std::optional<QString> &text);
