@@ -11,6 +11,12 @@ function(quorvel_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # The shared precompiled header, unless the target has its own family's.
+  get_target_property(pch ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  get_target_property(own ${target} PRECOMPILE_HEADERS)
+  if(NOT pch AND NOT own AND NOT target STREQUAL "quorvel_pch")
+    target_precompile_headers(${target} REUSE_FROM quorvel_pch)
+  endif()
 endfunction()
 
 # A static library of one layer: quorvel_layer(NAME sources... LIBS libs...)
