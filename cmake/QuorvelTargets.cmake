@@ -11,6 +11,24 @@ function(quorvel_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # The shared precompiled header, unless the target has its own family's.
+  get_target_property(pch ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  get_target_property(own ${target} PRECOMPILE_HEADERS)
+  if(NOT pch AND NOT own AND NOT target STREQUAL "quorvel_pch")
+    target_precompile_headers(${target} REUSE_FROM quorvel_pch)
+  endif()
+endfunction()
+
+# Compiles the target's sources a few files at a time in one unit: the shared
+# headers and templates are compiled once per batch instead of once per file.
+# A file whose file-local names clash with another's sets
+# SKIP_UNITY_BUILD_INCLUSION (or its names move into a named namespace).
+function(quorvel_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Inside a unity file every .cpp reads as a header to the compiler, which
+  # then takes each file-local type in a test fixture or coroutine frame for
+  # one shared across files.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # A static library of one layer: quorvel_layer(NAME sources... LIBS libs...)
@@ -20,6 +38,7 @@ function(quorvel_layer name)
   # builds from an empty file.
   add_library(${name} STATIC ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   quorvel_target_options(${name})
+  quorvel_unity(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -28,6 +30,17 @@ QString g_self;
 QString g_dataFolder;
 std::vector<double> g_program;
 std::vector<double> g_floor;
+// Per step of the program's start, the times it ended in each run.
+std::map<std::string, std::vector<double>> g_steps;
+std::vector<std::string> g_stepOrder;
+
+double sinceStart()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 QByteArray productList(int count, int shopId)
 {
@@ -68,6 +81,7 @@ void fillContainers(const QString &folder)
 // Child: runs one kind of start and prints when the first frame is on screen.
 int child(int argc, char **argv, bool program)
 {
+    sinceStart();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     auto done = [] {
@@ -80,7 +94,14 @@ int child(int argc, char **argv, bool program)
         options.dataFolder = QString::fromLocal8Bit(argv[3]);
         options.settings = CloudSettings {};
         StartUp startUp(options);
-        QObject::connect(&startUp, &StartUp::firstFrame, &app, done);
+        // The split: when each step ended, in ms since the process began.
+        QObject::connect(&startUp, &StartUp::stepDone, &app, [](const QString &name) {
+            std::printf("STEP %s %.1f\n", qPrintable(name), sinceStart());
+        });
+        QObject::connect(&startUp, &StartUp::firstFrame, &app, [done] {
+            std::printf("STEP firstFrame %.1f\n", sinceStart());
+            done();
+        });
         auto task = [&startUp]() -> QCoro::Task<> {
             if (!co_await startUp.run())
                 QCoreApplication::exit(1);
@@ -108,12 +129,23 @@ double runChild(bool program)
     QElapsedTimer timer;
     timer.start();
     p.start(g_self, args);
+    QByteArray out;
     while (p.waitForReadyRead(30000)) {
-        if (p.readAllStandardOutput().contains("FRAME"))
+        out += p.readAllStandardOutput();
+        if (out.contains("FRAME"))
             break;
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     p.waitForFinished(10000);
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 3 || parts[0] != "STEP")
+            continue;
+        const std::string name = parts[1].toStdString();
+        if (!g_steps.count(name))
+            g_stepOrder.push_back(name);
+        g_steps[name].push_back(parts[2].toDouble());
+    }
     return ms;
 }
 
@@ -166,5 +198,8 @@ int main(int argc, char **argv)
         std::printf(
             "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 3x)\n",
             program, floor, program / floor);
+    std::printf("the program's steps, median ms since its process began:\n");
+    for (const std::string &name : g_stepOrder)
+        std::printf("  %-20s %7.1f\n", name.c_str(), median(g_steps[name]));
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <ostream>
 
 namespace {
@@ -187,16 +188,67 @@ void appendJson(QByteArray &out, const OrderedJson &value)
     }
 }
 
+Json::Impl::Impl(const Impl &other)
+{
+    if (other.pending.load(std::memory_order_acquire)) {
+        encoded = other.encoded;
+        pending.store(true, std::memory_order_relaxed);
+    } else {
+        value = other.value;
+    }
+}
+
+Json::Impl::Impl(Impl &&other) noexcept
+    : value(std::move(other.value))
+    , encoded(std::move(other.encoded))
+    , pending(other.pending.load(std::memory_order_relaxed))
+{
+}
+
+void JsonAccess::build(Json::Impl &impl)
+{
+    if (!impl.pending.load(std::memory_order_acquire))
+        return;
+    static std::mutex building;
+    const std::lock_guard lock(building);
+    if (!impl.pending.load(std::memory_order_relaxed))
+        return;
+    // The bytes come from our own writer, so they always parse.
+    impl.value = OrderedJson::parse(impl.encoded.cbegin(), impl.encoded.cend(), nullptr, false);
+    impl.pending.store(false, std::memory_order_release);
+}
+
 const OrderedJson &JsonAccess::get(const Json &json)
 {
-    return json.m_impl ? json.m_impl->value : nullValue();
+    if (!json.m_impl)
+        return nullValue();
+    build(*json.m_impl);
+    return json.m_impl->value;
 }
 
 OrderedJson &JsonAccess::edit(Json &json)
 {
     if (!json.m_impl)
         json.m_impl = std::make_unique<Json::Impl>();
+    build(*json.m_impl);
+    json.m_impl->encoded.clear();
     return json.m_impl->value;
+}
+
+Json JsonAccess::fromEncoded(QByteArray &&encoding)
+{
+    auto impl = std::make_unique<Json::Impl>();
+    impl->encoded = std::move(encoding);
+    impl->pending.store(true, std::memory_order_relaxed);
+    return Json(std::move(impl));
+}
+
+void JsonAccess::appendTo(QByteArray &out, const Json &json)
+{
+    if (json.m_impl && json.m_impl->pending.load(std::memory_order_acquire))
+        out += json.m_impl->encoded;
+    else
+        appendJson(out, get(json));
 }
 
 Json JsonAccess::wrap(OrderedJson &&value)
@@ -265,6 +317,8 @@ Json Json::parse(QByteArrayView utf8)
 
 QByteArray Json::dump() const
 {
+    if (m_impl && m_impl->pending.load(std::memory_order_acquire))
+        return m_impl->encoded;
     QByteArray out;
     appendJson(out, JsonAccess::get(*this));
     return out;
@@ -290,6 +344,8 @@ QString Json::textForm() const
 
 Json::Kind Json::kind() const
 {
+    if (m_impl && m_impl->pending.load(std::memory_order_acquire))
+        return m_impl->encoded.startsWith('{') ? Kind::Object : Kind::Array;
     return kindOf(JsonAccess::get(*this));
 }
 
@@ -337,7 +393,7 @@ void Json::set(QAnyStringView key, Json value)
         v = OrderedJson::object();
     if (!v.is_object())
         return;
-    OrderedJson taken = value.m_impl ? std::move(value.m_impl->value) : OrderedJson();
+    OrderedJson taken = value.m_impl ? std::move(JsonAccess::edit(value)) : OrderedJson();
     v[utf8Key(key)] = std::move(taken);
 }
 
@@ -369,12 +425,31 @@ Json Json::at(qsizetype index) const
 
 void Json::append(Json value)
 {
+    // A list of written records stays bytes: an empty array takes an encoded
+    // element as bytes, and an encoded array takes any element as bytes.
+    const bool valueEncoded = value.m_impl && value.m_impl->pending.load(std::memory_order_relaxed);
+    const bool selfEncoded = m_impl && m_impl->pending.load(std::memory_order_relaxed);
+    if (selfEncoded || (valueEncoded && m_impl && m_impl->value.is_array() && m_impl->value.empty())) {
+        if (!selfEncoded) {
+            m_impl->encoded = QByteArrayLiteral("[]");
+            m_impl->pending.store(true, std::memory_order_relaxed);
+        }
+        QByteArray &bytes = m_impl->encoded;
+        if (!bytes.startsWith('['))
+            return;
+        bytes.chop(1);
+        if (bytes.size() > 1)
+            bytes += ',';
+        JsonAccess::appendTo(bytes, value);
+        bytes += ']';
+        return;
+    }
     OrderedJson &v = JsonAccess::edit(*this);
     if (v.is_null())
         v = OrderedJson::array();
     if (!v.is_array())
         return;
-    v.push_back(value.m_impl ? std::move(value.m_impl->value) : OrderedJson());
+    v.push_back(value.m_impl ? std::move(JsonAccess::edit(value)) : OrderedJson());
 }
 
 bool operator==(const Json &a, const Json &b)

@@ -9,22 +9,46 @@
 
 #include <QAnyStringView>
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 using OrderedJson = nlohmann::ordered_json;
 
+// A value is either a tree or, as a record writes itself, the compact encoding
+// of an object or array: most written forms are only ever dumped, so the tree
+// is built from the bytes the first time something reads into it. `encoded`
+// never changes while `pending` is set, so copies and readers on other threads
+// may look at it while one of them builds the tree.
 struct Json::Impl
 {
     OrderedJson value;
+    QByteArray encoded;
+    std::atomic<bool> pending { false };
+
+    Impl() = default;
+    explicit Impl(OrderedJson v)
+        : value(std::move(v))
+    {
+    }
+    Impl(const Impl &other);
+    Impl(Impl &&other) noexcept;
 };
 
 struct JsonAccess
 {
+    // Both build the tree of an encoded value first.
     static const OrderedJson &get(const Json &json);
     static OrderedJson &edit(Json &json);
     static Json wrap(OrderedJson &&value);
+    // A value from its compact encoding (an object or an array as this
+    // program writes it), left unparsed until read.
+    static Json fromEncoded(QByteArray &&encoding);
+    // Appends the value's compact encoding.
+    static void appendTo(QByteArray &out, const Json &json);
+    // Builds the tree of an encoded value, once, whichever thread reads first.
+    static void build(Json::Impl &impl);
 };
 
 // Runs f with the key as UTF-8 bytes, converting only keys that are not

@@ -6,14 +6,17 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 
-// Builds one JSON object, its keys in call order; a key written twice keeps
-// its first place and takes the new value. One method per writing rule.
-// Records write through this class only.
+// Writes one JSON object straight to its compact encoding, keys in call
+// order; a key written twice keeps its first place and takes the new value.
+// One method per writing rule. Records write through this class only.
 class JsonOut
 {
 public:
@@ -42,7 +45,7 @@ public:
     JsonOut &dateTime(Key key, const MicroDateTime &value);
     JsonOut &dateTimeOrNullText(Key key, const std::optional<MicroDateTime> &value);
     JsonOut &dateTimeOrNull(Key key, const std::optional<MicroDateTime> &value);
-    JsonOut &json(Key key, Json value); // any value as it is
+    JsonOut &json(Key key, const Json &value); // any value as it is
     JsonOut &null(Key key);
 
     // T::toJson() as an object, or null.
@@ -53,7 +56,9 @@ public:
     // ONE JSON text holding the array of the elements' toJson() objects.
     template<class T> JsonOut &listText(Key key, const QList<T> &values)
     {
-        return encodedText(key, elementsOf(values));
+        QByteArray array;
+        appendElements(array, values);
+        return encodedText(key, array);
     }
     // As listText(), and the text "null" when there is no list.
     template<class T> JsonOut &listTextOrNull(Key key, const std::optional<QList<T>> &values)
@@ -63,24 +68,55 @@ public:
     // A real JSON array of the elements' toJson() objects.
     template<class T> JsonOut &listArray(Key key, const QList<T> &values)
     {
-        return json(key, elementsOf(values));
+        const qsizetype start = beginMember(key);
+        appendElements(m_bytes, values);
+        return endMember(start);
     }
 
-    // The object built so far; take() leaves this empty.
+    // The object written so far; take() leaves this empty.
     Json take();
     QByteArray dump() const;
 
 private:
-    // The value's compact encoding, as a JSON text.
-    JsonOut &encodedText(Key key, const Json &value);
-
-    template<class T> static Json elementsOf(const QList<T> &values)
+    // Where one member's key and value lie in m_bytes.
+    struct Member
     {
-        Json array = Json::array();
-        for (const T &value : values)
-            array.append(value.toJson());
-        return array;
+        quint32 hash;
+        qsizetype keyStart;
+        qsizetype keyEnd;
+        qsizetype valueStart;
+        qsizetype valueEnd;
+    };
+
+    // A member is written as beginMember(), its value appended to m_bytes,
+    // then endMember() with what beginMember() returned (where the member's
+    // comma or key begins).
+    qsizetype beginMember(Key key);
+    JsonOut &endMember(qsizetype start);
+    void start();
+    // A value of ready-made bytes.
+    JsonOut &literal(Key key, QByteArrayView bytes);
+    // The bytes as a JSON text.
+    JsonOut &encodedText(Key key, QByteArrayView utf8);
+    static void appendElement(QByteArray &out, const Json &element);
+
+    template<class T> static void appendElements(QByteArray &out, const QList<T> &values)
+    {
+        out += '[';
+        bool first = true;
+        for (const T &value : values) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendElement(out, value.toJson());
+        }
+        out += ']';
     }
 
-    Json m_object;
+    QByteArray m_bytes; // "{" and the members so far, without the closing brace
+    QVarLengthArray<Member, 32> m_members;
+    Member m_open {}; // the member being written
+    // One bit per key hash modulo 1024: most keys are new, and a clear bit
+    // says so without a search.
+    std::array<quint64, 16> m_seen {};
 };

@@ -5,7 +5,10 @@
 
 #include "JsonTestSupport.h"
 
+#include <atomic>
 #include <limits>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -211,4 +214,68 @@ TEST(JsonValue, VariantTreeRoundTrip)
     QVariantMap edited;
     edited.insert(QStringLiteral("country_id"), 7);
     EXPECT_EQ(Json::fromVariant(edited), Json::parse(R"({"country_id":7})"));
+}
+
+// A record's written form is read, copied, edited and collected like any
+// other value, and every path gives the same bytes as the written ones.
+TEST(JsonOutRules, WrittenFormBehavesAsAValue)
+{
+    const Photo photo { 5, u"é \"q\"\n"_s };
+    const QByteArray bytes = R"({"id":5,"url":"é \"q\"\n"})";
+    EXPECT_EQ(photo.toJson().dump(), bytes);
+    EXPECT_EQ(photo.toJson(), Json::parse(bytes));
+    EXPECT_TRUE(photo.toJson().isObject());
+    EXPECT_EQ(photo.toJson().value(u"url").toText(), photo.url);
+    EXPECT_EQ(photo.toJson().toVariantMap().value(u"id"_s).toLongLong(), 5);
+
+    const Json written = photo.toJson();
+    Json copy = written;
+    copy.set(u"id", Json(6));
+    EXPECT_EQ(copy.dump(), QByteArray(R"({"id":6,"url":"é \"q\"\n"})"));
+    EXPECT_EQ(written.dump(), bytes);
+
+    // Lists of written records, as the cached lists are built.
+    Json list = Json::array();
+    list.append(photo.toJson());
+    list.append(Json(7));
+    list.append(Json());
+    EXPECT_EQ(list.dump(), QByteArray("[" + bytes + ",7,null]"));
+    EXPECT_EQ(list.size(), 3);
+    EXPECT_EQ(list.at(0), written);
+    list.append(written);
+    EXPECT_EQ(list.dump(), QByteArray("[" + bytes + ",7,null," + bytes + "]"));
+    Json notAList = photo.toJson();
+    notAList.append(Json(1));
+    EXPECT_EQ(notAList.dump(), bytes);
+
+    // Read from several threads at once, each reader sees the whole value.
+    const Json shared = photo.toJson();
+    std::vector<std::thread> readers;
+    std::atomic<int> good { 0 };
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&] { good += shared.value(u"id").toWhole() == 5 && shared.keys().size() == 2; });
+    for (std::thread &t : readers)
+        t.join();
+    EXPECT_EQ(good, 4);
+}
+
+// Keys past the first few dozen, keys in each of the key types, and a
+// rewritten key that changes its value's length in the middle of the object.
+TEST(JsonOutRules, RewrittenKeyAmongManyKeepsEveryOther)
+{
+    JsonOut out;
+    QByteArray expected = "{";
+    for (int i = 0; i < 200; ++i) {
+        const QString key = u"key_"_s + QString::number(i);
+        out.whole(key, i);
+        expected += (i ? ",\"" : "\"") + key.toUtf8() + "\":" + QByteArray::number(i == 7 ? 70000 : i);
+    }
+    out.whole(u"key_7"_s, 70000);
+    out.text(QLatin1StringView("cl\xe9"), u"v"_s).text("ключ", u"w"_s).text(u"clé", u"x"_s);
+    expected += R"(,"clé":"x","ключ":"w"})";
+    EXPECT_EQ(out.dump(), expected);
+    const Json taken = out.take();
+    EXPECT_EQ(taken.size(), 202);
+    EXPECT_EQ(taken.value(u"key_199").toWhole(), 199);
+    EXPECT_EQ(taken.value(u"clé").toText(), u"x");
 }

@@ -1,0 +1,20 @@
+# Precompiled headers: one per family of targets, built once and reused by
+# every target of the family (the compile flags of our targets match, so one
+# precompiled header serves them all). quorvel_target_options() picks the
+# shared one unless a target chose another before.
+add_library(quorvel_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+target_link_libraries(quorvel_pch PRIVATE Qt6::Core QCoro6::Core)
+target_precompile_headers(quorvel_pch PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Core.h")
+
+if(QUORVEL_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  add_library(quorvel_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  target_link_libraries(quorvel_test_pch PRIVATE Qt6::Core QCoro6::Core GTest::gtest GTest::gmock)
+  target_precompile_headers(quorvel_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tests.h")
+endif()
+
+foreach(t quorvel_pch quorvel_test_pch)
+  if(TARGET ${t})
+    quorvel_target_options(${t})
+  endif()
+endforeach()
