@@ -19,14 +19,19 @@ Page {
     readonly property var wishes: hasWishes ? WishController.homeWishes : []
 
     Component.onCompleted: {
-        if (!Shell.signedIn || !hasWishes)
-            return
-        Qt.callLater(function () {
+        if (Shell.signedIn && hasWishes)
+            firstLoad.start()
+    }
+    // Once the page is up; a timer of the page goes with it (see SplashScreen).
+    Timer {
+        id: firstLoad
+        interval: 0
+        onTriggered: {
             if (typeof ContactController !== "undefined" && ContactController.fetchContacts)
                 ContactController.fetchContacts()
             WishController.getWishesFromServer()
             WishController.getMyWishesFromServer()
-        })
+        }
     }
 
     ListView {

@@ -29,10 +29,15 @@ Page {
 
     background: null
 
-    Component.onCompleted: Qt.callLater(function () {
-        if (typeof AuthController === "undefined" || !AuthController.isLoadingProfile)
-            console.log("loading user from init of homescreen")
-    })
+    // Once the screen is up; a timer of the screen goes with it (see SplashScreen).
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            if (typeof AuthController === "undefined" || !AuthController.isLoadingProfile)
+                console.log("loading user from init of homescreen")
+        }
+    }
 
     SwipeView {
         id: pages

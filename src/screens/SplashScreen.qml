@@ -37,10 +37,16 @@ RouteView {
         }
     }
 
-    Component.onCompleted: Qt.callLater(function () {
-        // No application badge service on this platform: nothing to clear.
-        console.log("application badge: not supported here")
-        if (typeof PromotionController !== "undefined" && PromotionController.loadFlashSales)
-            PromotionController.loadFlashSales()
-    })
+    // Once the page is up. A timer of the page, not Qt.callLater: a later
+    // call outlives a page that a navigation has already destroyed.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            // No application badge service on this platform: nothing to clear.
+            console.log("application badge: not supported here")
+            if (typeof PromotionController !== "undefined" && PromotionController.loadFlashSales)
+                PromotionController.loadFlashSales()
+        }
+    }
 }
