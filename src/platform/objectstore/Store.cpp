@@ -906,9 +906,10 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
     } catch (const Damaged &damage) {
         // Never written over: the old files stay for whoever can mend them.
         damagedFile = setAside(directory);
-        qWarning().noquote() << "Object store:" << QDir::toNativeSeparators(directory) << "is damaged ("
-                             << QString::fromStdString(damage.why) << "); its files were kept as"
-                             << QDir::toNativeSeparators(damagedFile) << "and the store starts empty";
+        qWarning().noquote() << QStringLiteral("Object store: %1 is damaged (%2); its files were kept as %3 and "
+                                               "the store starts empty")
+                                    .arg(QDir::toNativeSeparators(directory), QString::fromStdString(damage.why),
+                                        QDir::toNativeSeparators(damagedFile));
         try {
             core = openCore(directory, definition, options);
         } catch (const Damaged &again) {
