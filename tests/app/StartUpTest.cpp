@@ -9,6 +9,8 @@
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
+#include "core/messages/MessageService.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
@@ -202,4 +204,42 @@ TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
     EXPECT_TRUE(again.themeService()->isDark());
     EXPECT_EQ(again.languageService()->loadLanguageFromBox(), u"fr");
     EXPECT_EQ(again.localeName(), u"fr_FR");
+}
+
+TEST_F(StartUpTest, AFullDiskIsToldOnceAndTheSettingsFileStaysWhole)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    KvContainer *box = startUp.store()->container();
+    ASSERT_TRUE(box->write(QStringLiteral("kept"), "1"));
+    ASSERT_TRUE(startUp.store()->flush());
+    QFile file(filePath(QStringLiteral("default.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    MessageService *messages = MessageService::instance();
+    const auto told = [messages] {
+        int n = 0;
+        for (int i = 0; i < messages->rowCount(); ++i)
+            n += messages->data(messages->index(i), MessageService::MessageRole).toString()
+                == u"Settings could not be saved.";
+        return n;
+    };
+    const int toldBefore = told();
+    {
+        const FileSizeLimit full(rlim_t(before.size()) + 10);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(box->write(QStringLiteral("big%1").arg(i), '"' + QByteArray(10000, 'b') + '"'));
+            EXPECT_FALSE(startUp.store()->flush());
+        }
+        // The writer's signal reaches the window's thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told() > toldBefore; }, 5000));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    EXPECT_TRUE(startUp.store()->flush());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told() - toldBefore, 1);
 }

@@ -162,12 +162,13 @@ KvStore::KvStore(const QString &folder, QObject *parent)
     , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
 {
     QDir dir(m_folder);
-    if (!dir.exists()) {
-        if (dir.mkpath(QStringLiteral(".")))
-            QFile::setPermissions(
-                m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
     m_folderReady = dir.exists();
+    // The folder holds tokens: the user's alone, also when an earlier run or
+    // another part of the program made it with the usual mode.
+    if (m_folderReady)
+        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!m_folderReady)
         qWarning().noquote() << "Key-value store: cannot create the folder"
                              << QDir::toNativeSeparators(m_folder);

@@ -1,5 +1,6 @@
 #include "platform/kvstore/KvStore.h"
 #include "platform/kvstore/KvContainer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestChild.h"
 
@@ -12,10 +13,7 @@
 #include <QThread>
 #include <QtConcurrent>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -335,25 +333,6 @@ TEST_F(KvStoreTest, AWriterKilledMidWriteLeavesAWholeFile)
     }
 }
 
-// While one is alive no file of this process may grow past `bytes`: writes
-// beyond fail as they would on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    rlimit m_previous {};
-};
-
 TEST_F(KvStoreTest, AFullDiskKeepsThePreviousFileRetriesAndSaysSoOnce)
 {
     KvStore store(path());
@@ -403,6 +382,13 @@ TEST_F(KvStoreTest, FilesBesideAContainerAreLeftAloneAndSavesAreTheOwnersOnly)
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_FALSE(QFileInfo(filePath(QStringLiteral("user.json"))).permissions() & others);
+    // A data folder an earlier run made with the usual mode is closed up.
+    const QString older = filePath(QStringLiteral("older"));
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("older")));
+    QFile::setPermissions(older, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const KvStore again(older);
+    EXPECT_FALSE(QFileInfo(older).permissions() & others);
 }
 
 } // namespace
