@@ -25,7 +25,8 @@ const QString &longRoute()
 {
     // 20 KB of segments under an order: what a hostile link or a damaged
     // stored route holds.
-    static const QString r = QStringLiteral("/businesses/12/orders/7/") + QStringLiteral("ab/").repeated(20 * 1024 / 3);
+    static const QString r
+        = QStringLiteral("/businesses/12/orders/7/") + QStringLiteral("ab/").repeated(20 * 1024 / 3);
     return r;
 }
 

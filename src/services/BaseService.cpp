@@ -275,9 +275,9 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         co_return none;
     }
     const bool https = request.url.scheme() == u"https";
-    if (!https && !(e.allowPlainHttp && request.url.scheme() == u"http"))
-    {
-        ApiReply refused = refusedReply(request.url, std::nullopt, QStringLiteral("the address is not https"));
+    if (!https && !(e.allowPlainHttp && request.url.scheme() == u"http")) {
+        ApiReply refused
+            = refusedReply(request.url, std::nullopt, QStringLiteral("the address is not https"));
         co_return refused;
     }
     QNetworkRequest r(request.url);
@@ -323,13 +323,14 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         *abandoned = why;
         reply->abort();
     };
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, abandon, server = request.server](const QUrl &to) {
-        const QUrl target = reply->url().resolved(to);
-        if (sameOrigin(target, server))
-            Q_EMIT reply->redirectAllowed();
-        else
-            abandon(Abandoned::OffHost);
-    });
+    QObject::connect(
+        reply, &QNetworkReply::redirected, reply, [reply, abandon, server = request.server](const QUrl &to) {
+            const QUrl target = reply->url().resolved(to);
+            if (sameOrigin(target, server))
+                Q_EMIT reply->redirectAllowed();
+            else
+                abandon(Abandoned::OffHost);
+        });
     // The size is checked as the bytes arrive: a reply announced or grown
     // past the limit is dropped before it fills the memory.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, abandon, limit] {
@@ -338,16 +339,24 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         if (known && length > limit)
             abandon(Abandoned::TooLarge);
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [abandon, limit](qint64 received, qint64) {
-        if (received > limit)
-            abandon(Abandoned::TooLarge);
-    });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [abandon, limit](qint64 received, qint64) {
+            if (received > limit)
+                abandon(Abandoned::TooLarge);
+        });
     // The transfer time-out only notices silence: a server that sends one
     // byte a second would keep the request open for ever.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [abandon] { abandon(Abandoned::TimedOut); });
     deadline->start(e.timeout);
+    // A large upload on a slow line is not a stalled server: the clock starts
+    // again while our own bytes still go out.
+    QObject::connect(reply, &QNetworkReply::uploadProgress, deadline,
+        [deadline, timeout = e.timeout](qint64 sent, qint64 total) {
+            if (sent > 0 && sent < total)
+                deadline->start(timeout);
+        });
 
     co_await qCoro(reply).waitForFinished();
     ApiReply out = replyOf(reply, *abandoned, limit);

@@ -90,7 +90,8 @@ private:
             break;
         case 2: { // cut a piece out
             const std::size_t n = pick(std::min<std::size_t>(out.size() - std::min(at, out.size()), 64) + 1);
-            out.erase(out.begin() + std::ptrdiff_t(at), out.begin() + std::ptrdiff_t(std::min(at + n, out.size())));
+            out.erase(
+                out.begin() + std::ptrdiff_t(at), out.begin() + std::ptrdiff_t(std::min(at + n, out.size())));
             break;
         }
         case 3: { // repeat a piece, sometimes many times (depth, length)
@@ -129,7 +130,8 @@ private:
         default: { // a digit run
             const std::size_t n = 1 + pick(40);
             for (std::size_t i = 0; i < n; ++i)
-                out.insert(out.begin() + std::ptrdiff_t(std::min(at, out.size())), std::uint8_t('0' + pick(10)));
+                out.insert(
+                    out.begin() + std::ptrdiff_t(std::min(at, out.size())), std::uint8_t('0' + pick(10)));
         }
         }
     }
@@ -200,7 +202,8 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    std::printf("%s: seed %llu, %zu seeds\n", qPrintable(name), static_cast<unsigned long long>(seed), pool.size());
+    std::printf(
+        "%s: seed %llu, %zu seeds\n", qPrintable(name), static_cast<unsigned long long>(seed), pool.size());
     std::fflush(stdout);
     for (const Input &input : pool) {
         g_current = &input;
@@ -229,6 +232,7 @@ int main(int argc, char **argv)
         }
     }
     g_current = nullptr;
-    std::printf("%s: %lld runs in %.1f s, no fault\n", qPrintable(name), done, double(clock.elapsed()) / 1000.0);
+    std::printf(
+        "%s: %lld runs in %.1f s, no fault\n", qPrintable(name), done, double(clock.elapsed()) / 1000.0);
     return 0;
 }

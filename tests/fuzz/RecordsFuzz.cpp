@@ -71,10 +71,11 @@ template<class... T> void readAll(const JsonIn &in)
 
 void readEvery(const JsonIn &in)
 {
-    readAll<Account, Administrator, AgeRange, Attribute, AttributeValue, Campaign, Category, Collection, Division,
-        Feature, FeatureValue, Follow, Friend, Guest, Interest, Label, Language, Medium, Occasion, Option,
-        Pagination, Photo, Product, ProductAttributeValue, ProductVendor, Promotion, PromotionProduct, Role,
-        Search, Sell, Service, Setting, Shop, ShopType, Slide, Source, Tag, Token, User, Variant, Will, Wish>(in);
+    readAll<Account, Administrator, AgeRange, Attribute, AttributeValue, Campaign, Category, Collection,
+        Division, Feature, FeatureValue, Follow, Friend, Guest, Interest, Label, Language, Medium, Occasion,
+        Option, Pagination, Photo, Product, ProductAttributeValue, ProductVendor, Promotion, PromotionProduct,
+        Role, Search, Sell, Service, Setting, Shop, ShopType, Slide, Source, Tag, Token, User, Variant, Will,
+        Wish>(in);
 }
 
 } // namespace

@@ -23,7 +23,10 @@ public:
     QStringList matching(const QString &part) const { return s_lines.filter(part); }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines.append(message); }
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_lines.append(message);
+    }
     static inline QStringList s_lines;
     QtMessageHandler m_previous;
 };
@@ -44,14 +47,18 @@ public:
                 serve(socket);
         });
     }
-    QUrl url(const QString &path) const { return QUrl(u"http://127.0.0.1:%1%2"_s.arg(serverPort()).arg(path)); }
+    QUrl url(const QString &path) const
+    {
+        return QUrl(u"http://127.0.0.1:%1%2"_s.arg(serverPort()).arg(path));
+    }
     qint64 sent = 0;
 
 private:
     void serve(QTcpSocket *socket)
     {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+        socket->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
         if (m_mode == Trickle) {
             auto *timer = new QTimer(socket);
             connect(timer, &QTimer::timeout, socket, [socket] { socket->write("1\r\n \r\n"); });
@@ -157,7 +164,8 @@ TEST_F(ReplyLimitsTest, AFloodIsCutOffAsItArrivesAndMemoryStaysBounded)
 TEST_F(ReplyLimitsTest, AServerThatTricklesForEverTimesOutAsOffline)
 {
     StreamingServer slow(StreamingServer::Trickle);
-    setServer(slow.url(u"/api"_s), [](BaseService::Environment &e) { e.timeout = std::chrono::milliseconds(400); });
+    setServer(
+        slow.url(u"/api"_s), [](BaseService::Environment &e) { e.timeout = std::chrono::milliseconds(400); });
     const ApiReply reply = post(u"/connect"_s);
     EXPECT_TRUE(reply.offline());
     EXPECT_FALSE(reply.ok());

@@ -168,7 +168,8 @@ KvStore::KvStore(const QString &folder, QObject *parent)
     // The folder holds tokens: the user's alone, also when an earlier run or
     // another part of the program made it with the usual mode.
     if (m_folderReady)
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!m_folderReady)
         qWarning().noquote() << "Key-value store: cannot create the folder"
                              << QDir::toNativeSeparators(m_folder);

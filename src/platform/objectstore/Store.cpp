@@ -816,7 +816,8 @@ std::shared_ptr<detail::StoreCore> openCore(
         const qint64 needed = (qint64(info.me_last_pgno) + 1) * qint64(stat.ms_psize);
         const qint64 size = QFileInfo(QDir(path).filePath(dataFile)).size();
         if (size < needed)
-            throw Damaged { "data.mdb holds " + std::to_string(size) + " of " + std::to_string(needed) + " bytes" };
+            throw Damaged { "data.mdb holds " + std::to_string(size) + " of " + std::to_string(needed)
+                + " bytes" };
         core->write([&](MDB_txn *txn) {
             const auto open = [&](const char *name, MDB_dbi *dbi, const char *what) {
                 const int orc = mdb_dbi_open(txn, name, MDB_CREATE, dbi);
@@ -881,7 +882,8 @@ QString setAside(const QString &directory)
         suffix = QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     const QString kept = dir.filePath(dataFile + suffix);
     if (!QFile::rename(dir.filePath(dataFile), kept))
-        throw StoreError("store: the damaged " + dir.filePath(dataFile).toStdString() + " cannot be set aside");
+        throw StoreError(
+            "store: the damaged " + dir.filePath(dataFile).toStdString() + " cannot be set aside");
     // The lock file only holds readers of this run; it goes with its store.
     if (dir.exists(lockFile) && !QFile::rename(dir.filePath(lockFile), dir.filePath(lockFile + suffix)))
         dir.remove(lockFile);
@@ -898,7 +900,8 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
             throw StoreError("store: an empty binding");
     if (!QDir().mkpath(directory))
         throw StoreError("store: cannot create the folder " + directory.toStdString());
-    QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::shared_ptr<detail::StoreCore> core;
     QString damagedFile;
     try {
@@ -906,9 +909,11 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
     } catch (const Damaged &damage) {
         // Never written over: the old files stay for whoever can mend them.
         damagedFile = setAside(directory);
-        qWarning().noquote() << QStringLiteral("Object store: %1 is damaged (%2); its files were kept as %3 and "
-                                               "the store starts empty")
-                                    .arg(QDir::toNativeSeparators(directory), QString::fromStdString(damage.why),
+        qWarning().noquote() << QStringLiteral(
+            "Object store: %1 is damaged (%2); its files were kept as %3 and "
+            "the store starts empty")
+                                    .arg(QDir::toNativeSeparators(directory),
+                                        QString::fromStdString(damage.why),
                                         QDir::toNativeSeparators(damagedFile));
         try {
             core = openCore(directory, definition, options);
