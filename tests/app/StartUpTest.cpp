@@ -6,6 +6,7 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/objectstore/Store.h"
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
@@ -242,4 +243,23 @@ TEST_F(StartUpTest, AFullDiskIsToldOnceAndTheSettingsFileStaysWhole)
     EXPECT_TRUE(startUp.store()->flush());
     QCoreApplication::processEvents();
     EXPECT_EQ(told() - toldBefore, 1);
+}
+
+TEST_F(StartUpTest, ADamagedStoreIsSetAsideTheUserToldAndTheProgramStarts)
+{
+    ASSERT_TRUE(dir().mkpath(QStringLiteral("quorvel.db")));
+    QFile empty(filePath(QStringLiteral("quorvel.db/data.mdb")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    MessageService *messages = MessageService::instance();
+    const int before = messages->rowCount();
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    ASSERT_NE(startUp.objectStore(), nullptr);
+    EXPECT_TRUE(QFile::exists(startUp.objectStore()->damagedFile()));
+    ASSERT_EQ(messages->rowCount(), before + 1);
+    EXPECT_TRUE(messages->data(messages->index(before), MessageService::MessageRole)
+                    .toString()
+                    .startsWith(u"The saved shop data was damaged."));
 }
