@@ -95,7 +95,7 @@ ApiReply refusedReply(const QUrl &url, const std::optional<int> &status, const Q
     return out;
 }
 
-ApiReply replyOf(QNetworkReply *reply, Abandoned abandoned, qint64 limit)
+ApiReply replyOf(QNetworkReply *reply, QByteArray bytes, Abandoned abandoned, qint64 limit)
 {
     const QUrl url = reply->request().url();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -126,7 +126,7 @@ ApiReply replyOf(QNetworkReply *reply, Abandoned abandoned, qint64 limit)
         out.headers.append(pair);
     try {
         if (status.isValid())
-            out.bytes = reply->readAll();
+            out.bytes = std::move(bytes);
         const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         if (contentType.contains("application/json")) {
             try {
@@ -339,11 +339,21 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         if (known && length > limit)
             abandon(Abandoned::TooLarge);
     });
-    QObject::connect(
-        reply, &QNetworkReply::downloadProgress, reply, [abandon, limit](qint64 received, qint64) {
-            if (received > limit)
-                abandon(Abandoned::TooLarge);
-        });
+    // The network thread stops reading once the reply holds this much
+    // unread: the bytes are taken here as they come, so a reply can never
+    // run ahead of the check, however fast the server sends.
+    reply->setReadBufferSize(qint64(1) << 20);
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, abandon, limit, received, abandoned] {
+        if (*abandoned != Abandoned::No)
+            return;
+        if (received->size() + reply->bytesAvailable() > limit) {
+            received->clear();
+            abandon(Abandoned::TooLarge);
+            return;
+        }
+        received->append(reply->readAll());
+    });
     // The transfer time-out only notices silence: a server that sends one
     // byte a second would keep the request open for ever.
     auto *deadline = new QTimer(reply);
@@ -359,7 +369,11 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         });
 
     co_await qCoro(reply).waitForFinished();
-    ApiReply out = replyOf(reply, *abandoned, limit);
+    if (*abandoned == Abandoned::No && received->size() + reply->bytesAvailable() > limit)
+        *abandoned = Abandoned::TooLarge;
+    else if (*abandoned == Abandoned::No)
+        received->append(reply->readAll());
+    ApiReply out = replyOf(reply, std::move(*received), *abandoned, limit);
     reply->deleteLater();
     qInfo().noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
     co_return out;
