@@ -8,7 +8,10 @@ function(quorvel_target_options target)
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   if(QUORVEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # g++ 12 reports uninitialised reads that the sanitizers' own code makes
+    # look possible; the sanitizers check the real ones at run time.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      -Wno-maybe-uninitialized)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   # The shared precompiled header, unless the target has its own family's.

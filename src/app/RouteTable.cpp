@@ -3,8 +3,11 @@
 #include "utils/Links.h"
 
 #include <QFile>
+#include <QStringView>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -157,11 +160,65 @@ bool isParamChar(QChar c)
     return extra.contains(c);
 }
 
-QString stripOneSlash(QString path)
+QStringView stripOneSlash(QStringView path)
 {
     if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
+}
+
+using Segments = QList<QStringView>;
+
+// "/a/b/" -> "", "a", "b"; "/" -> "", "".
+Segments segmentsOf(QStringView path)
+{
+    return stripOneSlash(path).split(QLatin1Char('/'));
+}
+
+// Each pattern of the table split once, and the most segments any has: a
+// prefix with more cannot match, however long the path is.
+struct SplitTable
+{
+    QList<QStringList> patterns;
+    qsizetype maxSegments = 0;
+};
+
+const SplitTable &splitTable()
+{
+    static const SplitTable split = [] {
+        SplitTable t;
+        for (const RouteEntry &e : RouteTable::entries()) {
+            QStringList segments;
+            for (QStringView segment : segmentsOf(e.pattern))
+                segments.append(segment.toString());
+            t.maxSegments = std::max(t.maxSegments, segments.size());
+            t.patterns.append(std::move(segments));
+        }
+        return t;
+    }();
+    return split;
+}
+
+bool segmentsMatch(const QStringList &want, const Segments &have, QVariantMap *params)
+{
+    if (want.size() != have.size())
+        return false;
+    QVariantMap found;
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        const QString &w = want[i];
+        const QStringView h = have[i];
+        if (w.startsWith(QLatin1Char(':'))) {
+            if (h.isEmpty() || !std::all_of(h.begin(), h.end(), isParamChar))
+                return false;
+            if (params)
+                found.insert(w.mid(1), QUrl::fromPercentEncoding(h.toUtf8()));
+        } else if (w != h) {
+            return false;
+        }
+    }
+    if (params)
+        *params = found;
+    return true;
 }
 
 } // namespace
@@ -194,25 +251,10 @@ QString RouteTable::frameName(RouteFrame frame)
 
 bool RouteTable::patternMatches(const QString &pattern, const QString &path, QVariantMap *params)
 {
-    const QStringList want = stripOneSlash(pattern).split(QLatin1Char('/'));
-    const QStringList have = stripOneSlash(path).split(QLatin1Char('/'));
-    if (want.size() != have.size())
-        return false;
-    QVariantMap found;
-    for (qsizetype i = 0; i < want.size(); ++i) {
-        const QString &w = want[i];
-        const QString &h = have[i];
-        if (w.startsWith(QLatin1Char(':'))) {
-            if (h.isEmpty() || !std::all_of(h.begin(), h.end(), isParamChar))
-                return false;
-            found.insert(w.mid(1), QUrl::fromPercentEncoding(h.toUtf8()));
-        } else if (w != h) {
-            return false;
-        }
-    }
-    if (params)
-        *params = found;
-    return true;
+    QStringList want;
+    for (QStringView segment : segmentsOf(pattern))
+        want.append(segment.toString());
+    return segmentsMatch(want, segmentsOf(path), params);
 }
 
 RouteMatch RouteTable::notFound(const QString &location)
@@ -241,11 +283,17 @@ RouteMatch RouteTable::match(const QString &location)
         path.truncate(hash);
 
     const QList<RouteEntry> &table = entries();
-    // Prefixes at every "/": "/", "/a", "/a/b", ... and the whole path.
-    QStringList prefixes { QStringLiteral("/") };
-    for (qsizetype i = 1; i < path.size(); ++i) {
-        if (path[i] == QLatin1Char('/'))
-            prefixes.append(path.left(i));
+    const SplitTable &split = splitTable();
+    // Prefixes at every "/": "/", "/a", "/a/b", ... and the whole path. Only
+    // those with no more segments than the longest pattern can match, so
+    // the work stays linear in the path whatever its length.
+    QList<QStringView> prefixes { u"/" };
+    qsizetype slashes = 1;
+    for (qsizetype i = 1; i < path.size() && slashes <= split.maxSegments; ++i) {
+        if (path[i] == QLatin1Char('/')) {
+            prefixes.append(QStringView(path).left(i));
+            ++slashes;
+        }
     }
     if (path != u"/" && prefixes.last() != path)
         prefixes.append(path);
@@ -254,10 +302,13 @@ RouteMatch RouteTable::match(const QString &location)
     m.location = location;
     m.path = path;
     QVariantMap pathParams;
-    for (const QString &prefix : prefixes) {
+    for (const QStringView prefix : std::as_const(prefixes)) {
+        const Segments have = segmentsOf(prefix);
+        if (have.size() > split.maxSegments)
+            continue;
         for (qsizetype i = 0; i < table.size(); ++i) {
             QVariantMap params;
-            if (patternMatches(table[i].pattern, prefix, &params)) {
+            if (segmentsMatch(split.patterns[i], have, &params)) {
                 if (m.index >= 0)
                     m.branch.append(table[m.index].pattern);
                 m.index = int(i);

@@ -12,6 +12,8 @@
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
+#include "core/messages/LogText.h"
+#include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/StoreModel.h"
 #include "models/Account.h"
@@ -228,6 +230,9 @@ QCoro::Task<bool> StartUp::run()
         if (!self)
             co_return false;
         m_objectStore = std::move(store);
+        if (!m_objectStore->damagedFile().isEmpty())
+            MessageService::instance()->showError(tr_(
+                QStringLiteral("The saved shop data was damaged. It has been kept aside and the program starts without it.")));
     } catch (const std::exception &e) {
         qWarning().noquote() << "start-up: the object store cannot be opened:" << e.what();
         co_return false;
@@ -245,6 +250,10 @@ QCoro::Task<bool> StartUp::run()
 
     // 6. The key-value containers: the default one, then the named ones in order.
     m_store = std::make_unique<KvStore>(m_folder);
+    // Said once for each run of failed saves, not for every retry.
+    connect(m_store.get(), &KvStore::saveFailed, this, [] {
+        MessageService::instance()->showError(tr_(QStringLiteral("Settings could not be saved.")));
+    });
     if (!m_store->openAll(containerNames())) {
         qWarning() << "start-up: a key-value container cannot be opened";
         co_return false;
@@ -301,6 +310,9 @@ QCoro::Task<bool> StartUp::run()
     server.store = m_store.get();
     server.secrets = m_secrets.get();
     server.baseUrl = m_settings.apiBase();
+    server.allowPlainHttp = m_settings.allowPlainHttp;
+    if (m_settings.maxReplyBytes > 0)
+        server.maxReplyBytes = m_settings.maxReplyBytes;
     BaseService::setEnvironment(std::move(server));
     // The data hub over the object store, first of the controllers.
     m_registry->putEager(std::make_unique<DataController>(m_objectStore));
@@ -323,7 +335,7 @@ QCoro::Task<bool> StartUp::run()
     // 11. The first route: the stored one, else "/".
     const QString stored
         = storedText(m_store->container(QStringLiteral("routes")), QStringLiteral("current"));
-    qInfo().noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : stored);
+    qInfo().noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
     m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
     step(QStringLiteral("initialRoute"));
 

@@ -6,10 +6,19 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
+    // The data folder holds tokens, the store staff password hashes: every
+    // file and folder the program makes is the user's alone.
+    ::umask(077);
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));

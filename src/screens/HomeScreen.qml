@@ -34,12 +34,15 @@ Page {
 
     background: null
 
-    // qmllint disable type
-    Component.onCompleted: Qt.callLater(function () {
-        if (typeof AuthController === "undefined" || !AuthController.isLoadingProfile)
-            console.log("loading user from init of homescreen")
-    })
-    // qmllint enable type
+    // Once the screen is up; a timer of the screen goes with it (see SplashScreen).
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            if (!AuthController.isLoadingUser)
+                console.log("loading user from init of homescreen")
+        }
+    }
 
     SwipeView {
         id: pages

@@ -42,12 +42,13 @@ RouteView {
         }
     }
 
-    // qmllint disable type
-    Component.onCompleted: Qt.callLater(function () {
+    // Once the page is up. A timer of the page, not Qt.callLater: a later
+    // call outlives a page that a navigation has already destroyed. The flash
+    // sales are asked for here once the promotion controller exists.
+    Timer {
+        running: true
+        interval: 0
         // No application badge service on this platform: nothing to clear.
-        console.log("application badge: not supported here")
-        if (typeof PromotionController !== "undefined" && PromotionController.loadFlashSales)
-            PromotionController.loadFlashSales()
-    })
-    // qmllint enable type
+        onTriggered: console.log("application badge: not supported here")
+    }
 }

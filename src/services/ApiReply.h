@@ -22,8 +22,12 @@ struct ApiReply
     // otherwise the body text as a JSON string.
     Json body;
     bool isJson = false;
+    // The reply broke one of the client's limits (too large, nested too
+    // deeply, redirected off the server's host, not https): the request
+    // failed whatever its status, and nothing of its body is kept.
+    bool refused = false;
 
-    bool ok() const { return status && *status >= 200 && *status <= 299; }
+    bool ok() const { return !refused && status && *status >= 200 && *status <= 299; }
     bool offline() const { return !status.has_value(); }
     QString bodyText() const { return QString::fromUtf8(bytes); }
     QByteArray header(const QByteArray &name) const;

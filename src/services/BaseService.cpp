@@ -1,5 +1,6 @@
 #include "services/BaseService.h"
 
+#include "core/messages/LogText.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
@@ -15,6 +16,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -75,31 +77,80 @@ QUrl addressOf(const QUrl &base, const QString &path, const std::optional<Json> 
     return url;
 }
 
-ApiReply replyOf(QNetworkReply *reply)
+// Why a reply was given up before it was read.
+enum class Abandoned { No, TooLarge, OffHost, TimedOut };
+
+// The endpoint a console line names: the path, never the query.
+QString endpointOf(const QUrl &url)
 {
+    return logText(url.path());
+}
+
+ApiReply refusedReply(const QUrl &url, const std::optional<int> &status, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("Request to %1 failed: %2").arg(endpointOf(url), why);
     ApiReply out;
+    out.status = status;
+    out.refused = true;
+    return out;
+}
+
+ApiReply replyOf(QNetworkReply *reply, QByteArray bytes, Abandoned abandoned, qint64 limit)
+{
+    const QUrl url = reply->request().url();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    std::optional<int> code;
     if (status.isValid())
-        out.status = status.toInt();
+        code = status.toInt();
+    switch (abandoned) {
+    case Abandoned::TooLarge:
+        return refusedReply(url, code, QStringLiteral("the reply is larger than %1 bytes").arg(limit));
+    case Abandoned::OffHost:
+        return refusedReply(url, code, QStringLiteral("redirected away from the server's host"));
+    case Abandoned::TimedOut: {
+        // Like no answer at all: the caller treats it as offline.
+        qWarning().noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(url));
+        ApiReply out;
+        out.statusText = QStringLiteral("Can not connect to server. Reason: timed out");
+        return out;
+    }
+    case Abandoned::No:
+        break;
+    }
+    ApiReply out;
+    out.status = code;
     out.statusText = status.isValid()
         ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
         : reply->errorString();
     for (const auto &pair : reply->rawHeaderPairs())
         out.headers.append(pair);
-    if (status.isValid())
-        out.bytes = reply->readAll();
-    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    if (contentType.contains("application/json")) {
-        try {
-            out.body = Json::parse(out.bytes);
-            out.isJson = true;
-        } catch (const JsonError &) {
+    try {
+        if (status.isValid())
+            out.bytes = std::move(bytes);
+        const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        if (contentType.contains("application/json")) {
+            try {
+                out.body = Json::parse(out.bytes);
+                out.isJson = true;
+            } catch (const JsonLimitError &e) {
+                return refusedReply(url, code, QString::fromUtf8(e.what()));
+            } catch (const JsonError &) {
+                out.body = Json(out.bodyText());
+            }
+        } else {
             out.body = Json(out.bodyText());
         }
-    } else {
-        out.body = Json(out.bodyText());
+    } catch (const std::bad_alloc &) {
+        // Memory ran out on this one reply: it fails, the program goes on.
+        return refusedReply(url, code, QStringLiteral("out of memory reading the reply"));
     }
     return out;
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(443) == b.port(443);
 }
 
 // One re-authentication that every request answered 401 meanwhile waits for,
@@ -210,6 +261,7 @@ struct Outgoing
 {
     BaseService::Method method;
     QUrl url;
+    QUrl server; // the configured address: redirects stay on its host
     QList<QPair<QByteArray, QByteArray>> headers; // without "Authorization"
     std::variant<std::monostate, Json, ApiForm> body;
 };
@@ -222,9 +274,17 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         none.statusText = QStringLiteral("Can not connect to server. Reason: no network access");
         co_return none;
     }
+    const bool https = request.url.scheme() == u"https";
+    if (!https && !(e.allowPlainHttp && request.url.scheme() == u"http")) {
+        ApiReply refused
+            = refusedReply(request.url, std::nullopt, QStringLiteral("the address is not https"));
+        co_return refused;
+    }
     QNetworkRequest r(request.url);
     r.setTransferTimeout(int(e.timeout.count()));
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked against the server's own host below: the
+    // token must never travel anywhere else.
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     r.setMaximumRedirectsAllowed(5);
     for (const auto &[name, value] : request.headers)
         r.setRawHeader(name, value);
@@ -255,10 +315,67 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         }
         }
     }
+    auto abandoned = std::make_shared<Abandoned>(Abandoned::No);
+    const qint64 limit = e.maxReplyBytes;
+    const auto abandon = [reply, abandoned](Abandoned why) {
+        if (*abandoned != Abandoned::No)
+            return;
+        *abandoned = why;
+        reply->abort();
+    };
+    QObject::connect(
+        reply, &QNetworkReply::redirected, reply, [reply, abandon, server = request.server](const QUrl &to) {
+            const QUrl target = reply->url().resolved(to);
+            if (sameOrigin(target, server))
+                Q_EMIT reply->redirectAllowed();
+            else
+                abandon(Abandoned::OffHost);
+        });
+    // The size is checked as the bytes arrive: a reply announced or grown
+    // past the limit is dropped before it fills the memory.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, abandon, limit] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limit)
+            abandon(Abandoned::TooLarge);
+    });
+    // The network thread stops reading once the reply holds this much
+    // unread: the bytes are taken here as they come, so a reply can never
+    // run ahead of the check, however fast the server sends.
+    reply->setReadBufferSize(qint64(1) << 20);
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, abandon, limit, received, abandoned] {
+        if (*abandoned != Abandoned::No)
+            return;
+        if (received->size() + reply->bytesAvailable() > limit) {
+            received->clear();
+            abandon(Abandoned::TooLarge);
+            return;
+        }
+        received->append(reply->readAll());
+    });
+    // The transfer time-out only notices silence: a server that sends one
+    // byte a second would keep the request open for ever.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [abandon] { abandon(Abandoned::TimedOut); });
+    deadline->start(e.timeout);
+    // A large upload on a slow line is not a stalled server: the clock starts
+    // again while our own bytes still go out.
+    QObject::connect(reply, &QNetworkReply::uploadProgress, deadline,
+        [deadline, timeout = e.timeout](qint64 sent, qint64 total) {
+            if (sent > 0 && sent < total)
+                deadline->start(timeout);
+        });
+
     co_await qCoro(reply).waitForFinished();
-    ApiReply out = replyOf(reply);
+    if (*abandoned == Abandoned::No && received->size() + reply->bytesAvailable() > limit)
+        *abandoned = Abandoned::TooLarge;
+    else if (*abandoned == Abandoned::No)
+        received->append(reply->readAll());
+    ApiReply out = replyOf(reply, std::move(*received), *abandoned, limit);
     reply->deleteLater();
-    qInfo().noquote() << QStringLiteral("Results for: ") + request.url.toString();
+    qInfo().noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
     co_return out;
 }
 
@@ -286,7 +403,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     std::shared_ptr<RoundResult> result = round->result;
 
     const BaseService::Environment &e = env();
-    qInfo().noquote() << QStringLiteral("re authenticating for  ") + failed.url.toString();
+    qInfo().noquote() << QStringLiteral("re authenticating for  ") + endpointOf(failed.url);
     // The stored user stays: a successful renewal keeps the session as it was,
     // and a failed one signs out, which removes it.
     if (e.secrets)
@@ -303,10 +420,10 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     } else {
         Json body = Json::object();
         body.set(u"Firebasetoken", Json(*identity));
-        Outgoing login { BaseService::Method::Post, loginUrl, failed.headers, std::move(body) };
+        Outgoing login { BaseService::Method::Post, loginUrl, failed.server, failed.headers, std::move(body) };
         const ApiReply reply = co_await sendOnce(std::move(login), sentBearer);
         if (!reply.ok() || !reply.body.isObject()) {
-            qInfo().noquote() << QStringLiteral("Url going to ") + failed.url.toString();
+            qInfo().noquote() << QStringLiteral("Url going to ") + endpointOf(failed.url);
             if (e.signOut)
                 e.signOut();
         } else {
@@ -331,7 +448,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
 QCoro::Task<ApiReply> BaseService::send(
     Method method, QString path, std::optional<Json> query, std::variant<std::monostate, Json, ApiForm> body)
 {
-    Outgoing request { method, addressOf(m_baseUrl, path, query), {}, std::move(body) };
+    Outgoing request { method, addressOf(m_baseUrl, path, query), m_baseUrl, {}, std::move(body) };
     request.headers.append(qMakePair(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")));
     request.headers.append(qMakePair(QByteArrayLiteral("Charset"), QByteArrayLiteral("utf-8")));
     if (m_captured.fcmToken)

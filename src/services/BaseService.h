@@ -30,7 +30,9 @@ class QNetworkAccessManager;
 // messaging token and guest id when built, and adds one operation per
 // endpoint; everything the requests share lives here: the base address, the
 // common headers, the time-out, redirects, re-authentication on 401 and the
-// shape of replies.
+// shape of replies. Replies are bounded: one too large, nested too deeply or
+// redirected to another host fails with the unknown-error message and one
+// console line naming the endpoint, and the program goes on.
 //
 // Requests never throw for a failed exchange: a reply without a status comes
 // back instead. Everything runs on the thread of the network manager (the
@@ -38,6 +40,8 @@ class QNetworkAccessManager;
 class BaseService
 {
 public:
+    static constexpr qint64 defaultMaxReplyBytes = qint64(32) << 20;
+
     // What every provider shares, set once by start-up (tests set their own).
     struct Environment
     {
@@ -45,7 +49,15 @@ public:
         KvStore *store = nullptr; // default container and "language"
         CredentialStore *secrets = nullptr; // the "token" map
         QUrl baseUrl; // ends in "/api"; empty: defaultBaseUrl()
+        // The whole exchange, however slowly the bytes come: past it the
+        // request is abandoned and comes back without a status.
         std::chrono::milliseconds timeout = std::chrono::seconds(120);
+        // A reply larger than this is refused as it arrives, before it is
+        // read; far above the largest real page.
+        qint64 maxReplyBytes = defaultMaxReplyBytes;
+        // Plain http to the server only for development against a local
+        // server: a password must not travel in clear.
+        bool allowPlainHttp = false;
         // The session's side of re-authentication.
         std::function<void()> tokenCleared;
         std::function<void(const Json &tokenMap)> tokenRenewed;

@@ -1,6 +1,7 @@
 #include "utils/Links.h"
 
 #include "core/i18n/Translator.h"
+#include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/cloud/ShortLinks.h"
@@ -104,7 +105,8 @@ const LinkOpener::Hooks &LinkOpener::hooks()
 void LinkOpener::openLink(const QString &address, bool notInApp, bool open)
 {
     Q_UNUSED(notInApp)
-    qInfo().noquote() << QStringLiteral("url ") + address;
+    qInfo().noquote() << QStringLiteral("url ")
+            + logText(QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
     const Hooks &h = hooks();
     const LinkDecision d = decideLink(address, h.webHost, open);
     switch (d.kind) {

@@ -235,3 +235,24 @@ TEST(RouteTable, APageNotInTheProgramYetGivesTheNotFoundPage)
     EXPECT_TRUE(present.found());
     EXPECT_EQ(present.entry.page, u"OnboardingScreen");
 }
+
+TEST(RouteTable, LongPathsMatchAsShortOnesDo)
+{
+    // Thousands of segments: the longest matching prefix still wins.
+    const RouteMatch deep
+        = RouteTable::match(QStringLiteral("/businesses/12/orders/7/") + QStringLiteral("a/").repeated(10000));
+    EXPECT_EQ(deep.entry.page, u"OrderPage");
+    EXPECT_EQ(deep.params, P({ { "shop_id", "12" }, { "orderId", "7" } }));
+    EXPECT_EQ(deep.branch.size(), 3);
+
+    // One long segment is one parameter.
+    const QString id(20 * 1024, u'x');
+    const RouteMatch wide = RouteTable::match(QStringLiteral("/products/") + id);
+    EXPECT_EQ(wide.entry.page, u"ProductPage");
+    EXPECT_EQ(wide.params.value(QStringLiteral("productId")).toString(), id);
+
+    // Empty segments count like any other.
+    EXPECT_EQ(RouteTable::match(QStringLiteral("/businesses//orders")).entry.page, u"ErrorScreen");
+    EXPECT_EQ(RouteTable::match(QStringLiteral("/businesses/3//")).entry.page, u"BusinessHomePage");
+    EXPECT_FALSE(RouteTable::match(QStringLiteral("/").repeated(20000)).found());
+}

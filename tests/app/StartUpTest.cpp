@@ -6,12 +6,15 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/objectstore/Store.h"
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "support/FakeServer.h"
+#include "core/messages/MessageService.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
@@ -244,4 +247,61 @@ TEST_F(StartUpTest, LanguageSwitchReloadsTheSignedInProfile)
     // One request: the switch made while signed out asked for nothing.
     ASSERT_EQ(profileRequests().size(), 1);
     EXPECT_EQ(profileRequests().constFirst().header("Accept-Language"), "fr");
+}
+
+TEST_F(StartUpTest, AFullDiskIsToldOnceAndTheSettingsFileStaysWhole)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    KvContainer *box = startUp.store()->container();
+    ASSERT_TRUE(box->write(QStringLiteral("kept"), "1"));
+    ASSERT_TRUE(startUp.store()->flush());
+    QFile file(filePath(QStringLiteral("default.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    MessageService *messages = MessageService::instance();
+    const auto told = [messages] {
+        int n = 0;
+        for (int i = 0; i < messages->rowCount(); ++i)
+            n += messages->data(messages->index(i), MessageService::MessageRole).toString()
+                == u"Settings could not be saved.";
+        return n;
+    };
+    const int toldBefore = told();
+    {
+        const FileSizeLimit full(rlim_t(before.size()) + 10);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(box->write(QStringLiteral("big%1").arg(i), '"' + QByteArray(10000, 'b') + '"'));
+            EXPECT_FALSE(startUp.store()->flush());
+        }
+        // The writer's signal reaches the window's thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told() > toldBefore; }, 5000));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    EXPECT_TRUE(startUp.store()->flush());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told() - toldBefore, 1);
+}
+
+TEST_F(StartUpTest, ADamagedStoreIsSetAsideTheUserToldAndTheProgramStarts)
+{
+    ASSERT_TRUE(dir().mkpath(QStringLiteral("quorvel.db")));
+    QFile empty(filePath(QStringLiteral("quorvel.db/data.mdb")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    MessageService *messages = MessageService::instance();
+    const int before = messages->rowCount();
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    ASSERT_NE(startUp.objectStore(), nullptr);
+    EXPECT_TRUE(QFile::exists(startUp.objectStore()->damagedFile()));
+    ASSERT_EQ(messages->rowCount(), before + 1);
+    EXPECT_TRUE(messages->data(messages->index(before), MessageService::MessageRole)
+                    .toString()
+                    .startsWith(u"The saved shop data was damaged."));
 }

@@ -98,6 +98,7 @@ protected:
         env.store = store.get();
         env.secrets = &secrets;
         env.baseUrl = server.url();
+        env.allowPlainHttp = true;
         BaseService::setEnvironment(env);
         controller = makeController();
     }

@@ -52,6 +52,7 @@ protected:
         e.store = store.get();
         e.secrets = &secrets;
         e.baseUrl = server.url(QStringLiteral("/api"));
+        e.allowPlainHttp = true; // the fake server speaks plain http on loopback
         e.tokenCleared = [this] { ++tokenClears; };
         e.tokenRenewed = [this](const Json &map) { renewed.append(map); };
         e.signOut = [this] {

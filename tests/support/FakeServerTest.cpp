@@ -152,7 +152,8 @@ TEST_F(FakeServerTest, ParsesMultipartParts)
     file.setHeader(QNetworkRequest::ContentDispositionHeader,
         QStringLiteral(R"(form-data; name="file"; filename="a.jpg")"));
     file.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
-    const QByteArray bytes("\xFF\xD8\r\n--not-a-boundary\r\n\x00\xFF\xD9", 27);
+    static const char raw[] = "\xFF\xD8\r\n--not-a-boundary\r\n\x00\xFF\xD9";
+    const QByteArray bytes(raw, sizeof raw - 1); // the NUL inside counts, the final one does not
     file.setBody(bytes);
     multi->append(field);
     multi->append(file);

@@ -307,8 +307,43 @@ Json Json::array()
     return JsonAccess::wrap(OrderedJson::array());
 }
 
+namespace {
+
+// One pass over the bytes before any tree is built: false when arrays and
+// objects nest deeper than jsonMaxDepth. Brackets inside strings do not count.
+bool withinDepth(QByteArrayView utf8)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > jsonMaxDepth)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 Json Json::parse(QByteArrayView utf8)
 {
+    // The parser takes a NUL byte for the end of the text: "123" and a NUL
+    // would read as 123. No JSON text holds one, in a string or outside.
+    if (utf8.contains('\0'))
+        throw JsonFormatError(QString(), QStringLiteral("not a JSON text (a NUL byte)"));
+    if (!withinDepth(utf8))
+        throw JsonLimitError(QString(), QStringLiteral("nested deeper than %1 levels").arg(jsonMaxDepth));
     OrderedJson value = OrderedJson::parse(utf8.begin(), utf8.end(), nullptr, false);
     if (value.is_discarded())
         throw JsonFormatError(QString(), QStringLiteral("not a JSON text"));

@@ -1,6 +1,9 @@
 #include "core/json/JsonDoc.h"
 
+#include "core/json/JsonError.h"
 #include "core/json/JsonTape.h"
+
+#include <new>
 
 #include <utility>
 
@@ -10,9 +13,19 @@ namespace {
 // gets its own tree. Buffers grown by a reply larger than this are given back.
 constexpr std::size_t keptCapacity = 64 * 1024 * 1024;
 
+// A parser that refuses texts nested deeper than the readers take, before
+// any tree is built.
+simdjson::dom::parser boundedParser()
+{
+    simdjson::dom::parser parser;
+    if (parser.allocate(simdjson::SIMDJSON_PADDING, std::size_t(jsonMaxDepth) + 1) != simdjson::SUCCESS)
+        throw std::bad_alloc();
+    return parser;
+}
+
 simdjson::dom::parser &threadParser()
 {
-    thread_local simdjson::dom::parser parser;
+    thread_local simdjson::dom::parser parser = boundedParser();
     return parser;
 }
 
@@ -68,7 +81,9 @@ JsonDoc JsonDoc::parse(QByteArray utf8)
               .parse_into_document(doc.m_impl->document, bytes.constData(), std::size_t(bytes.size()), false)
               .error();
     if (parser.capacity() > keptCapacity)
-        parser = simdjson::dom::parser();
+        parser = boundedParser();
+    if (error == simdjson::DEPTH_ERROR)
+        throw JsonLimitError(QString(), QStringLiteral("nested deeper than %1 levels").arg(jsonMaxDepth));
     if (error != simdjson::SUCCESS)
         throw JsonFormatError(QString(),
             QStringLiteral("not a JSON text (%1)").arg(QString::fromLatin1(simdjson::error_message(error))));

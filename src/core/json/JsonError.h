@@ -44,3 +44,16 @@ class JsonFormatError : public JsonError
 public:
     using JsonError::JsonError;
 };
+
+// A text beyond what the readers take: nested deeper than jsonMaxDepth. A
+// reply like that is refused whole, not read as far as it goes.
+class JsonLimitError : public JsonFormatError
+{
+public:
+    using JsonFormatError::JsonFormatError;
+};
+
+// How deep arrays and objects may nest in a text that is read. Real replies
+// stay within a dozen levels; the limit keeps every walk over a tree (copies,
+// comparisons, conversions) far from the end of a thread's stack.
+constexpr int jsonMaxDepth = 128;

@@ -72,11 +72,24 @@ void MessageService::showInfo(const QString &message)
     addBar(Info, message, Bottom);
 }
 
+QString MessageService::barText(const QString &message)
+{
+    // A bar is a line or two: a server that sends a whole page as its
+    // message must not make the window lay out a book. Cut on a whole
+    // character, never between the halves of a surrogate pair.
+    if (message.size() <= maxBarLength)
+        return message;
+    qsizetype cut = maxBarLength;
+    if (message.at(cut - 1).isHighSurrogate())
+        --cut;
+    return message.left(cut) + QChar(0x2026);
+}
+
 void MessageService::addBar(Kind kind, const QString &message, Position position)
 {
     const int row = int(m_bars.size());
     beginInsertRows({}, row, row);
-    m_bars.append({ m_nextId++, kind, message, position });
+    m_bars.append({ m_nextId++, kind, barText(message), position });
     endInsertRows();
 }
 

@@ -39,7 +39,7 @@ private:
 // Bars are a list model (newest last), each living `barLifetimeMs` and then
 // removed by expire(). Titles are translation keys, translated by the view so
 // that a language switch re-translates a bar already shown; messages are shown
-// exactly as given.
+// as given, cut to `maxBarLength` characters and an ellipsis.
 class MessageService : public QAbstractListModel
 {
     Q_OBJECT
@@ -85,6 +85,10 @@ public:
     QString loaderTitle() const;
     int loaderCount() const { return int(m_loaders.size()); }
     int barLifetimeMs() const { return 4000; }
+
+    static constexpr qsizetype maxBarLength = 300;
+    // The text a bar shows for `message`.
+    static QString barText(const QString &message);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

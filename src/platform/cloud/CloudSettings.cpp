@@ -39,6 +39,15 @@ const Field kFields[] = {
         [](CloudSettings &s, const QString &v) { s.webPlaceKey = v; } },
     { "cloud_api_key", "QUORVEL_CLOUD_API_KEY",
         [](CloudSettings &s, const QString &v) { s.cloudApiKey = v; } },
+    { "allow_http", "QUORVEL_ALLOW_HTTP",
+        [](CloudSettings &s, const QString &v) { s.allowPlainHttp = v == u"1" || v == u"true"; } },
+    { "max_reply_bytes", "QUORVEL_MAX_REPLY_BYTES",
+        [](CloudSettings &s, const QString &v) {
+            bool ok = false;
+            const qint64 n = v.toLongLong(&ok);
+            if (ok && n > 0)
+                s.maxReplyBytes = n;
+        } },
 };
 
 QString defaultFile()
@@ -73,6 +82,10 @@ CloudSettings CloudSettings::load(const QString &file)
                 const QJsonValue v = o.value(QLatin1String(field.fileKey));
                 if (v.isString())
                     field.apply(s, v.toString());
+                else if (v.isBool())
+                    field.apply(s, v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+                else if (v.isDouble())
+                    field.apply(s, QString::number(qint64(v.toDouble())));
             }
         }
     }

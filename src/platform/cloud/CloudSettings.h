@@ -28,6 +28,11 @@ struct CloudSettings
     QString androidPlaceKey;
     QString webPlaceKey;
     QString cloudApiKey;
+    // Development against a local server only: lets the API address be
+    // plain http. Off, an http address is refused.
+    bool allowPlainHttp = false;
+    // The largest server reply read; 0: the client's own default.
+    qint64 maxReplyBytes = 0;
 
     // Reads the file and the environment over the defaults. A file that is
     // missing is fine; one that cannot be read is named on the console (never

@@ -2,13 +2,13 @@
 
 #include "platform/kvstore/KvJson.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/kvstore/SafeFile.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -107,20 +107,23 @@ void KvContainer::scheduleSave()
     m_store->scheduleSave(this);
 }
 
-// A save cut short (the process killed or the power gone) leaves its
-// temporary file "<name>.json.XXXXXX" behind; it is never the real data.
+// A save writes "<name>.json.saving-XXXXXX" first; one cut short (the process
+// killed or the power gone) leaves it behind, and it is never the real data.
+// Nothing else beside the file is touched: "<name>.json.backup" and the like
+// belong to whoever made them.
+static QString savingPrefix(const QString &path)
+{
+    return QFileInfo(path).fileName() + QStringLiteral(".saving-");
+}
+
 static void removeUnfinishedSaves(const QString &path)
 {
     const QFileInfo target(path);
     QDir dir = target.absoluteDir();
     const QStringList leftovers
-        = dir.entryList({ target.fileName() + QStringLiteral(".??????") }, QDir::Files | QDir::Hidden);
-    for (const QString &name : leftovers) {
-        const QStringView suffix = QStringView(name).right(6);
-        if (std::all_of(suffix.begin(), suffix.end(),
-                [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
-            dir.remove(name);
-    }
+        = dir.entryList({ savingPrefix(path) + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers)
+        dir.remove(name);
 }
 
 bool KvContainer::load()
@@ -172,39 +175,35 @@ bool KvContainer::load()
     return true;
 }
 
-void KvContainer::save()
+bool KvContainer::save()
 {
     QHash<QString, QByteArray> values;
     QStringList order;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_persist)
-            return;
+            return true;
         values = m_values;
         order = m_order;
     }
-
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "Key-value container" << m_name << "- cannot save"
-                             << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
-        return;
-    }
-    // Containers hold tokens: only the owner may read them.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write("{", 1);
+    QByteArray text;
+    text += '{';
     bool first = true;
     for (const QString &key : std::as_const(order)) {
         if (!first)
-            file.write(",", 1);
+            text += ',';
         first = false;
-        file.write(KvJson::quote(key));
-        file.write(":", 1);
-        file.write(values.value(key));
+        text += KvJson::quote(key);
+        text += ':';
+        text += values.value(key);
     }
-    file.write("}", 1);
-    if (!file.commit()) {
-        qWarning().noquote() << "Key-value container" << m_name << "- cannot save"
-                             << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
-    }
+    text += '}';
+
+    QString error;
+    if (replaceFile(m_path, savingPrefix(m_path), text, &error))
+        return true;
+    qWarning().noquote() << "Key-value container" << m_name << "- cannot save"
+                         << QDir::toNativeSeparators(m_path) << ":" << error
+                         << "; the file keeps its previous contents";
+    return false;
 }

@@ -74,7 +74,9 @@ private:
     KvContainer(KvStore *store, const QString &name, const QString &path);
     // Loads the file; false only when an existing file cannot be read at all.
     bool load();
-    void save();
+    // Writes the file whole or not at all; false (with a console line) when
+    // the old file had to stay.
+    bool save();
     void scheduleSave();
 
     KvStore *m_store;

@@ -11,17 +11,24 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 // The one thread that saves containers. A container waits in the queue at
 // most once: changes made while it waits are picked up when its turn comes,
-// since it copies its state only then.
+// since it copies its state only then. A container whose save failed (a full
+// disk) keeps its old file and is tried again a little later, at the next
+// change or at the next flush, whichever comes first.
 class KvWriter
 {
 public:
-    KvWriter()
-        : m_thread([this] { run(); })
+    using Failed = std::function<void(const QString &container)>;
+
+    explicit KvWriter(Failed failed)
+        : m_failedCallback(std::move(failed))
+        , m_thread([this] { run(); })
     {
     }
 
@@ -31,6 +38,7 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_stop = true;
+            retryNow();
         }
         m_wake.notify_all();
         m_thread.join();
@@ -40,27 +48,50 @@ public:
     {
         {
             std::lock_guard lock(m_mutex);
-            if (container->m_queued)
-                return;
-            container->m_queued = true;
-            m_queue.push_back(container);
+            enqueue(container);
         }
         m_wake.notify_all();
     }
 
+    // True when everything is on disk; false on time-out or when a save
+    // failed again.
     bool flush(int timeoutMs)
     {
         std::unique_lock lock(m_mutex);
-        return m_idle.wait_for(
+        retryNow();
+        m_wake.notify_all();
+        const bool idle = m_idle.wait_for(
             lock, std::chrono::milliseconds(timeoutMs), [this] { return m_queue.empty() && !m_busy; });
+        return idle && m_failing.empty();
     }
 
 private:
+    static constexpr auto retryDelay = std::chrono::seconds(10);
+
+    void enqueue(KvContainer *container)
+    {
+        if (container->m_queued)
+            return;
+        container->m_queued = true;
+        m_queue.push_back(container);
+    }
+
+    void retryNow()
+    {
+        for (KvContainer *container : m_failing)
+            enqueue(container);
+    }
+
     void run()
     {
         std::unique_lock lock(m_mutex);
         while (true) {
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            const auto ready = [this] { return m_stop || !m_queue.empty(); };
+            if (m_failing.empty()) {
+                m_wake.wait(lock, ready);
+            } else if (!m_wake.wait_until(lock, m_retryAt, ready)) {
+                retryNow();
+            }
             if (m_queue.empty())
                 return; // stopping, nothing left
             KvContainer *container = m_queue.front();
@@ -68,18 +99,36 @@ private:
             container->m_queued = false;
             m_busy = true;
             lock.unlock();
-            container->save();
+            const bool saved = container->save();
             lock.lock();
             m_busy = false;
+            if (saved) {
+                m_failing.erase(container);
+            } else {
+                const bool first = m_failing.empty();
+                m_failing.insert(container);
+                m_retryAt = std::chrono::steady_clock::now() + retryDelay;
+                if (first && m_failedCallback) {
+                    const QString name = container->name();
+                    lock.unlock();
+                    m_failedCallback(name);
+                    lock.lock();
+                }
+                if (m_stop)
+                    m_failing.clear(); // one last try was made
+            }
             if (m_queue.empty())
                 m_idle.notify_all();
         }
     }
 
+    Failed m_failedCallback;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<KvContainer *> m_queue;
+    std::set<KvContainer *> m_failing;
+    std::chrono::steady_clock::time_point m_retryAt;
     bool m_busy = false;
     bool m_stop = false;
     std::thread m_thread;
@@ -113,16 +162,18 @@ KvStore::KvStore(const QString &folder, QObject *parent)
     , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
 {
     QDir dir(m_folder);
-    if (!dir.exists()) {
-        if (dir.mkpath(QStringLiteral(".")))
-            QFile::setPermissions(
-                m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
     m_folderReady = dir.exists();
+    // The folder holds tokens: the user's alone, also when an earlier run or
+    // another part of the program made it with the usual mode.
+    if (m_folderReady)
+        QFile::setPermissions(
+            m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!m_folderReady)
         qWarning().noquote() << "Key-value store: cannot create the folder"
                              << QDir::toNativeSeparators(m_folder);
-    m_writer = std::make_unique<KvWriter>();
+    m_writer = std::make_unique<KvWriter>([this](const QString &name) { Q_EMIT saveFailed(name); });
 }
 
 KvStore::~KvStore()

@@ -21,7 +21,10 @@ class KvWriter;
 // starts empty.
 //
 // Saving runs on one writer thread, in the order changes were made; the
-// store's destructor saves whatever is still pending.
+// store's destructor saves whatever is still pending. A save replaces the
+// file whole or not at all: when the disk refuses it (full, say) the old file
+// stays, the container is saved again later, and `saveFailed` says so once,
+// until every container has been saved again.
 class KvStore : public QObject
 {
     Q_OBJECT
@@ -46,8 +49,13 @@ public:
     // The container when it is open, else null.
     KvContainer *container(const QString &name = defaultName()) const;
 
-    // Waits until every change made so far is on disk. False on time-out.
+    // Waits until every change made so far is on disk. False on time-out and
+    // while a save keeps failing.
     bool flush(int timeoutMs = 10000);
+
+Q_SIGNALS:
+    // Emitted from the writer thread: connect with a context object.
+    void saveFailed(const QString &container);
 
 private:
     friend class KvContainer;

@@ -4,6 +4,8 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -749,14 +751,34 @@ Store::~Store()
     close();
 }
 
-std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition definition, StoreOptions options)
+namespace {
+
+// The store's files are damaged: cut short, overwritten, not LMDB at all.
+// Unlike other failures (a newer format, a model that does not fit, a
+// folder already open) these are set aside and the store starts afresh.
+struct Damaged
 {
-    validateModel(definition.model);
-    for (const auto &[type, binding] : definition.bindings)
-        if (!binding)
-            throw StoreError("store: an empty binding");
-    if (!QDir().mkpath(directory))
-        throw StoreError("store: cannot create the folder " + directory.toStdString());
+    std::string why;
+};
+
+bool isDamage(int rc)
+{
+    return rc == MDB_INVALID || rc == MDB_CORRUPTED || rc == MDB_PAGE_NOTFOUND || rc == MDB_BAD_TXN;
+}
+
+// LMDB takes a file of zero bytes for a new store and writes a fresh one over
+// it; any real store holds at least its two meta pages.
+constexpr qint64 smallestStore = 2 * 4096;
+
+const QString dataFile = QStringLiteral("data.mdb");
+const QString lockFile = QStringLiteral("lock.mdb");
+
+std::shared_ptr<detail::StoreCore> openCore(
+    const QString &directory, const ModelDefinition &definition, const StoreOptions &options)
+{
+    const QFileInfo data(QDir(directory).filePath(dataFile));
+    if (data.exists() && data.size() < smallestStore)
+        throw Damaged { "data.mdb holds " + std::to_string(data.size()) + " bytes" };
     const QString path = QFileInfo(directory).canonicalFilePath();
     {
         std::lock_guard guard(openPathsMutex);
@@ -776,16 +798,36 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
         else if (options.durability == StoreOptions::Durability::NoSync)
             flags |= MDB_NOSYNC;
         const QByteArray native = QFile::encodeName(path);
-        const int rc = mdb_env_open(core->env, native.constData(), flags, 0644);
+        // The store holds staff password hashes: its files are the user's alone.
+        const int rc = mdb_env_open(core->env, native.constData(), flags, 0600);
         if (rc != MDB_SUCCESS) {
             mdb_env_close(core->env);
             core->env = nullptr;
+            if (isDamage(rc))
+                throw Damaged { std::string("LMDB: ") + mdb_strerror(rc) };
             lmdbFailure(("opening " + path.toStdString()).c_str(), rc);
         }
+        // A file cut short below its last page would fault (SIGBUS) on the
+        // first read of a missing page: compare before anything is read.
+        MDB_envinfo info;
+        MDB_stat stat;
+        mdb_env_info(core->env, &info);
+        mdb_env_stat(core->env, &stat);
+        const qint64 needed = (qint64(info.me_last_pgno) + 1) * qint64(stat.ms_psize);
+        const qint64 size = QFileInfo(QDir(path).filePath(dataFile)).size();
+        if (size < needed)
+            throw Damaged { "data.mdb holds " + std::to_string(size) + " of " + std::to_string(needed)
+                + " bytes" };
         core->write([&](MDB_txn *txn) {
-            check(mdb_dbi_open(txn, "objects", MDB_CREATE, &core->objects), "opening the records");
-            check(mdb_dbi_open(txn, "unique", MDB_CREATE, &core->uniques), "opening the unique index");
-            check(mdb_dbi_open(txn, "meta", MDB_CREATE, &core->meta), "opening the store's meta data");
+            const auto open = [&](const char *name, MDB_dbi *dbi, const char *what) {
+                const int orc = mdb_dbi_open(txn, name, MDB_CREATE, dbi);
+                if (isDamage(orc))
+                    throw Damaged { std::string("LMDB: ") + mdb_strerror(orc) };
+                check(orc, what);
+            };
+            open("objects", &core->objects, "opening the records");
+            open("unique", &core->uniques, "opening the unique index");
+            open("meta", &core->meta, "opening the store's meta data");
             std::string formatKey = "format", modelKey = "model";
             MDB_val fk = val(formatKey), fv;
             int frc = mdb_get(txn, core->meta, &fk, &fv);
@@ -800,6 +842,8 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
                 std::uint32_t version = formatVersion;
                 MDB_val v { 4, &version };
                 check(mdb_put(txn, core->meta, &fk, &v, 0), "writing the format");
+            } else if (isDamage(frc)) {
+                throw Damaged { std::string("LMDB: ") + mdb_strerror(frc) };
             } else {
                 check(frc, "reading the format");
             }
@@ -811,6 +855,8 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
                 if (stored == given)
                     return 0;
                 checkCompatible(parseModel(stored), definition.model);
+            } else if (isDamage(mrc)) {
+                throw Damaged { std::string("LMDB: ") + mdb_strerror(mrc) };
             } else if (mrc != MDB_NOTFOUND) {
                 check(mrc, "reading the model");
             }
@@ -822,7 +868,62 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
         core->close();
         throw;
     }
-    return std::shared_ptr<Store>(new Store(std::move(core), std::move(definition)));
+    return core;
+}
+
+// Renames the store's files to "<file>.damaged-<time>" beside them. Gives the
+// new name of the data file.
+QString setAside(const QString &directory)
+{
+    QDir dir(directory);
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString suffix = QStringLiteral(".damaged-") + stamp;
+    for (int n = 1; dir.exists(dataFile + suffix) || dir.exists(lockFile + suffix); ++n)
+        suffix = QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    const QString kept = dir.filePath(dataFile + suffix);
+    if (!QFile::rename(dir.filePath(dataFile), kept))
+        throw StoreError(
+            "store: the damaged " + dir.filePath(dataFile).toStdString() + " cannot be set aside");
+    // The lock file only holds readers of this run; it goes with its store.
+    if (dir.exists(lockFile) && !QFile::rename(dir.filePath(lockFile), dir.filePath(lockFile + suffix)))
+        dir.remove(lockFile);
+    return kept;
+}
+
+} // namespace
+
+std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition definition, StoreOptions options)
+{
+    validateModel(definition.model);
+    for (const auto &[type, binding] : definition.bindings)
+        if (!binding)
+            throw StoreError("store: an empty binding");
+    if (!QDir().mkpath(directory))
+        throw StoreError("store: cannot create the folder " + directory.toStdString());
+    QFile::setPermissions(
+        directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    std::shared_ptr<detail::StoreCore> core;
+    QString damagedFile;
+    try {
+        core = openCore(directory, definition, options);
+    } catch (const Damaged &damage) {
+        // Never written over: the old files stay for whoever can mend them.
+        damagedFile = setAside(directory);
+        qWarning().noquote() << QStringLiteral(
+            "Object store: %1 is damaged (%2); its files were kept as %3 and "
+            "the store starts empty")
+                                    .arg(QDir::toNativeSeparators(directory),
+                                        QString::fromStdString(damage.why),
+                                        QDir::toNativeSeparators(damagedFile));
+        try {
+            core = openCore(directory, definition, options);
+        } catch (const Damaged &again) {
+            throw StoreError("store: " + directory.toStdString() + " cannot be opened: " + again.why);
+        }
+    }
+    auto store = std::shared_ptr<Store>(new Store(std::move(core), std::move(definition)));
+    store->m_damagedFile = damagedFile;
+    return store;
 }
 
 void Store::close()

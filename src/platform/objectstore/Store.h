@@ -289,6 +289,10 @@ public:
     // Opens (creating when missing) the store in `directory`. The model is
     // checked against the one stored there and persisted. Throws StoreError;
     // nothing stays open on failure. A folder can be open once per process.
+    // Files that are damaged (cut short, overwritten, empty) are never
+    // opened or written over: they are renamed "<file>.damaged-<time>", a
+    // console line says so, the store starts empty and damagedFile() names
+    // the kept data file, so that the program can tell the user.
     static std::shared_ptr<Store> open(
         const QString &directory, ModelDefinition definition, StoreOptions options = {});
     ~Store();
@@ -301,6 +305,8 @@ public:
     bool isOpen() const;
     const ModelInfo &model() const;
     QString directory() const;
+    // The data file set aside at open; empty when the files were sound.
+    QString damagedFile() const { return m_damagedFile; }
     // The current map size in bytes.
     std::size_t mapSize() const;
 
@@ -328,6 +334,7 @@ private:
     ModelDefinition m_definition;
     std::mutex m_boxesMutex;
     std::map<std::type_index, std::shared_ptr<void>> m_boxes;
+    QString m_damagedFile;
 };
 
 } // namespace objectstore

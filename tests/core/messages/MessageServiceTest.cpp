@@ -103,3 +103,19 @@ TEST(MessageService, HandleOutlivingTheServiceIsHarmless)
     EXPECT_FALSE(handle.isOpen());
     EXPECT_FALSE(handle.close());
 }
+
+TEST(MessageService, AHugeMessageIsCutToOneBarsWorth)
+{
+    MessageService s;
+    s.showError(QString(400 * 1024, u'x'));
+    const QString shown = role(s, 0, MessageService::MessageRole).toString();
+    EXPECT_EQ(shown.size(), MessageService::maxBarLength + 1);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+
+    // A cut never splits a character that takes two UTF-16 units.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString text = QString(MessageService::maxBarLength - 1, u'a') + emoji + emoji;
+    const QString cut = MessageService::barText(text);
+    EXPECT_FALSE(cut.at(cut.size() - 2).isHighSurrogate());
+    EXPECT_EQ(MessageService::barText(QStringLiteral("short")), u"short");
+}

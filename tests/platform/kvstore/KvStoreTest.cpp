@@ -1,5 +1,6 @@
 #include "platform/kvstore/KvStore.h"
 #include "platform/kvstore/KvContainer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestChild.h"
 
@@ -330,6 +331,64 @@ TEST_F(KvStoreTest, AWriterKilledMidWriteLeavesAWholeFile)
         // The killed save's temporary file is cleared away on opening.
         EXPECT_EQ(dir().entryList(QDir::Files), QStringList { QStringLiteral("crash.json") });
     }
+}
+
+TEST_F(KvStoreTest, AFullDiskKeepsThePreviousFileRetriesAndSaysSoOnce)
+{
+    KvStore store(path());
+    KvContainer *box = store.open();
+    ASSERT_TRUE(box->write(QStringLiteral("token"), R"({"access_token":"kept"})"));
+    ASSERT_TRUE(store.flush());
+    const QString file = filePath(QStringLiteral("default.json"));
+    const QByteArray before = readFile(file);
+    ASSERT_FALSE(before.isEmpty());
+
+    QSignalSpy failed(&store, &KvStore::saveFailed);
+    {
+        MessageLog log;
+        const FileSizeLimit full(rlim_t(before.size()) + 100);
+        ASSERT_TRUE(box->write(QStringLiteral("products"), '"' + QByteArray(64 * 1024, 'p') + '"'));
+        EXPECT_FALSE(store.flush());
+        ASSERT_TRUE(box->write(QStringLiteral("more"), '"' + QByteArray(64 * 1024, 'm') + '"'));
+        EXPECT_FALSE(store.flush());
+        // The old file is whole, nothing half-written lies beside it, and the
+        // failure was said once however often the save was tried.
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(filesOf(QStringLiteral("default")), QStringList { QStringLiteral("default.json") });
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.at(0).at(0).toString(), u"default");
+        EXPECT_TRUE(log.all().contains(file)) << log.all().toStdString();
+        EXPECT_FALSE(log.all().contains(QStringLiteral("kept")));
+        // The values stay in memory meanwhile.
+        EXPECT_EQ(box->read(QStringLiteral("more")).size(), 64 * 1024 + 2);
+    }
+    // Room again: the next try saves everything.
+    EXPECT_TRUE(store.flush());
+    KvStore reopened(path() + QStringLiteral("/"));
+    EXPECT_EQ(reopened.open()->read(QStringLiteral("more")).size(), 64 * 1024 + 2);
+}
+
+TEST_F(KvStoreTest, FilesBesideAContainerAreLeftAloneAndSavesAreTheOwnersOnly)
+{
+    writeFile(filePath(QStringLiteral("user.json.backup")), "{\"a\":1}");
+    writeFile(filePath(QStringLiteral("user.json.saving-Ab12Cd")), "{\"a\":");
+    KvStore store(path());
+    KvContainer *box = store.open(QStringLiteral("user"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->write(QStringLiteral("user"), R"({"id":1})"));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(filesOf(QStringLiteral("user")),
+        (QStringList { QStringLiteral("user.json"), QStringLiteral("user.json.backup") }));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFileInfo(filePath(QStringLiteral("user.json"))).permissions() & others);
+    // A data folder an earlier run made with the usual mode is closed up.
+    const QString older = filePath(QStringLiteral("older"));
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("older")));
+    QFile::setPermissions(older, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const KvStore again(older);
+    EXPECT_FALSE(QFileInfo(older).permissions() & others);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "support/TempDir.h"
 #include "support/TestChild.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -315,4 +318,57 @@ TEST_F(StoreTest, ADamagedStoredRecordFailsReadsAndQueriesWithARangeError)
     // A record whose key cannot be read is refused at put.
     std::memcpy(broken.data() + RecordView(broken).fieldPosition(1), &far, 4);
     EXPECT_THROW(box.raw().put(broken, 0), RecordRangeError);
+}
+
+TEST_F(StoreTest, DamagedFilesAreSetAsideNeverWrittenOver)
+{
+    for (int i = 0; i < 3000; ++i) {
+        Item it = item("k", "a name long enough to fill a few pages of the store's file");
+        it.key = QStringLiteral("k%1").arg(i);
+        store->box<Item>().put(it);
+    }
+    store->close();
+    const QString data = filePath(QStringLiteral("data.mdb"));
+    QFile sound(data);
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray whole = sound.readAll();
+    sound.close();
+    ASSERT_GT(whole.size(), 200 * 1024);
+    EXPECT_FALSE(QFileInfo(data).permissions()
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        { "cut in half", whole.left(whole.size() / 2) },
+        { "empty", QByteArray() },
+        { "meta pages overwritten", QByteArray(8192, '\x5a') + whole.mid(8192) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : QDir(path()).entryList(QDir::Files))
+            QFile::remove(filePath(name));
+        QFile damaged(data);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(c.bytes);
+        damaged.close();
+
+        auto reopened = testkinds::open(path());
+        ASSERT_FALSE(reopened->damagedFile().isEmpty());
+        EXPECT_EQ(reopened->box<Item>().count(), 0u);
+        QFile kept(reopened->damagedFile());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes);
+        Item fresh = item("n", "new");
+        reopened->box<Item>().put(fresh);
+        reopened->close();
+        // The fresh store opens soundly next time.
+        auto again = testkinds::open(path());
+        EXPECT_TRUE(again->damagedFile().isEmpty());
+        EXPECT_EQ(again->box<Item>().count(), 1u);
+        again->close();
+    }
 }
