@@ -221,6 +221,7 @@ TEST_F(StartUpTest, LanguageSwitchReloadsTheSignedInProfile)
     StartUp::Options o = options();
     o.osCredentialStore = false;
     o.settings->apiUrl = server.url(QStringLiteral("/api"));
+    o.settings->allowPlainHttp = true; // the fake server speaks plain http on loopback
     StartUp startUp(o);
     ASSERT_TRUE(QCoro::waitFor(startUp.run()));
     AuthController *session = AuthController::instance();
