@@ -1,47 +1,64 @@
 #include "models/Attribute.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
+#include "models/support/Fields.h"
 #include "models/support/Reduction.h"
 
+using namespace record;
+
 RECORD_VALUE_MEMBERS_DEFAULT(Attribute);
+
+namespace {
+
+// The attribute keeps no original price of its own; both forms send 0.
+struct ZeroDecimal
+{
+    static void write(JsonOut &out, Key key, double) { out.decimal(key, 0); }
+};
+
+using A = Attribute;
+constexpr auto fields = std::tuple {
+    field<&A::id>(u"id", rd::Whole { 1 }),
+    field<&A::currencyCode>(u"currency_code", rd::Text {}),
+    field<&A::name>(u"name", rd::AnyText {}),
+    field<&A::code>(u"code", rd::AnyText {}),
+    field<&A::description>(u"description", rd::AnyText {}),
+    field<&A::type>(u"type", rd::Text {}),
+    // A "values" text must decode to an array: the text "null" is refused.
+    field<&A::values>(u"values", rd::List<AttributeValue> { ListRule::NullTextFails }, Read | Full),
+    field<&A::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
+    field<&A::costPrice>(u"cost_price", rd::Decimal {}),
+    field<&A::originalPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(ZeroDecimal {}),
+    field<&A::reduction>(u"reduction", rd::Decimal {}),
+    field<&A::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
+    field<&A::quantity>(u"quantity", rd::Whole {}),
+    field<&A::productId>(u"product_id", rd::Whole {}),
+    field<&A::productAttributeId>(u"product_attribute_id", rd::Whole {}),
+    field<&A::variantId>(u"variant_id", rd::Whole {}),
+    field<&A::shopId>(u"shop_id", rd::Whole {}),
+    field<&A::valueId>(u"value_id", rd::Whole {}),
+    field<&A::fileId>(u"file_id", rd::Whole {}),
+    field<&A::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&A::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&A::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&A::value>(u"value", rd::Nested<AttributeValue> {}, Read | Full),
+    field<&A::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&A::label>(u"label", rd::LangMap { u"name" }),
+    field<&A::info>(u"info", rd::LangMap { u"description" }),
+    field<&A::attribute>(u"attribute", rd::Nested<Attribute> {}).readOnly(),
+};
+
+} // namespace
 
 Attribute Attribute::fromJson(const JsonIn &in)
 {
     Attribute attribute;
-    attribute.id = in.whole(u"id", 1);
-    attribute.currencyCode = in.text(u"currency_code");
-    attribute.name = in.anyText(u"name");
-    attribute.code = in.anyText(u"code");
-    attribute.description = in.anyText(u"description");
-    attribute.type = in.text(u"type");
-    // A "values" text must decode to an array: the text "null" is refused.
-    attribute.values = in.list<AttributeValue>(u"values", ListRule::NullTextFails);
-    attribute.price = in.decimal(u"price");
-    attribute.costPrice = in.decimal(u"cost_price");
-    attribute.reduction = in.decimal(u"reduction");
-    attribute.reductionType = in.textFormOrNull(u"reduction_type");
-    attribute.quantity = in.whole(u"quantity");
-    attribute.productId = in.whole(u"product_id");
-    attribute.productAttributeId = in.whole(u"product_attribute_id");
-    attribute.variantId = in.whole(u"variant_id");
-    attribute.shopId = in.whole(u"shop_id");
-    attribute.valueId = in.whole(u"value_id");
-    attribute.fileId = in.whole(u"file_id");
-    attribute.shop = in.nested<Shop>(u"shop");
-    attribute.product = in.nested<Product>(u"product");
-    attribute.variant = in.nested<Variant>(u"variant");
-    attribute.value = in.nested<AttributeValue>(u"value");
-    attribute.photo = in.nested<Photo>(u"photo");
-    attribute.label = in.langMap(u"label", u"name");
-    attribute.info = in.langMap(u"info", u"description");
+    readFields(attribute, in, fields);
     // A product-attribute row names its definition: the definition's name, description and type
-    // win, while the maps built above from the row's own keys stay.
-    attribute.attribute = in.nested<Attribute>(u"attribute");
+    // win, while the maps built from the row's own keys stay.
     if (attribute.attribute) {
         attribute.name = attribute.attribute->name;
         attribute.description = attribute.attribute->description;
@@ -53,60 +70,12 @@ Attribute Attribute::fromJson(const JsonIn &in)
 
 Json Attribute::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"currency_code", currencyCode)
-        .text(u"name", name)
-        .text(u"code", code)
-        .text(u"description", description)
-        .text(u"type", type)
-        .listText(u"values", values)
-        .decimalNumber(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", 0)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"quantity", quantity)
-        .whole(u"product_id", productId)
-        .whole(u"product_attribute_id", productAttributeId)
-        .whole(u"variant_id", variantId)
-        .whole(u"shop_id", shopId)
-        .whole(u"value_id", valueId)
-        .whole(u"file_id", fileId)
-        .nested(u"shop", shop)
-        .nested(u"product", product)
-        .nested(u"variant", variant)
-        .nested(u"value", value)
-        .nested(u"photo", photo)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Attribute::toServerJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"currency_code", currencyCode)
-        .text(u"name", name)
-        .text(u"code", code)
-        .text(u"description", description)
-        .text(u"type", type)
-        .decimalNumber(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", 0)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .whole(u"quantity", quantity)
-        .whole(u"product_id", productId)
-        .whole(u"product_attribute_id", productAttributeId)
-        .whole(u"variant_id", variantId)
-        .whole(u"shop_id", shopId)
-        .whole(u"value_id", valueId)
-        .whole(u"file_id", fileId)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info);
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
 
 double Attribute::getPriceWithReduction() const
