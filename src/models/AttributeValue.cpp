@@ -1,28 +1,31 @@
 #include "models/AttributeValue.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = AttributeValue;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { 1 }),
+    field<&C::name>(u"name", rd::AnyText {}),
+    field<&C::value>(u"value", rd::AnyText {}),
+    field<&C::attributeId>(u"attribute_id", rd::Whole {}),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&C::label>(u"label", rd::LangMap { u"name" }),
+};
+
+} // namespace
 
 AttributeValue AttributeValue::fromJson(const JsonIn &in)
 {
     AttributeValue value;
-    value.id = in.whole(u"id", 1);
-    value.name = in.anyText(u"name");
-    value.value = in.anyText(u"value");
-    value.attributeId = in.whole(u"attribute_id");
-    value.shopId = in.wholeOpt(u"shop_id");
-    value.label = in.langMap(u"label", u"name");
+    readFields(value, in, fields);
     return value;
 }
 
 Json AttributeValue::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"name", name)
-        .text(u"value", value)
-        .whole(u"attribute_id", attributeId)
-        .wholeOpt(u"shop_id", shopId)
-        .langMapText(u"label", label);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
