@@ -1,68 +1,51 @@
 #include "models/Feature.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
+#include "models/support/Fields.h"
+
+using namespace record;
 
 RECORD_VALUE_MEMBERS_DEFAULT(Feature);
+
+namespace {
+
+using F = Feature;
+constexpr auto fields = std::tuple {
+    // Read first; a "values" text must decode to an array: the text "null" is refused.
+    field<&F::values>(u"values", rd::List<FeatureValue> { ListRule::NullTextFails }).readOnly(),
+    field<&F::id>(u"id", rd::Whole { 1 }),
+    field<&F::name>(u"name", rd::AnyText {}),
+    field<&F::code>(u"code", rd::AnyText {}),
+    field<&F::description>(u"description", rd::AnyText {}),
+    field<&F::type>(u"type", rd::Text { u"product" }),
+    field<&F::values>(u"values", rd::List<FeatureValue> {}, Full),
+    field<&F::shopId>(u"shop_id", rd::Whole {}),
+    field<&F::typeId>(u"type_id", rd::Whole {}),
+    field<&F::valueId>(u"value_id", rd::Whole {}),
+    field<&F::fileId>(u"file_id", rd::Whole {}),
+    field<&F::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&F::value>(u"value", rd::Nested<FeatureValue> {}, Read | Full),
+    field<&F::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&F::label>(u"label", rd::LangMap { u"name" }),
+    field<&F::info>(u"info", rd::LangMap { u"description" }),
+};
+
+} // namespace
 
 Feature Feature::fromJson(const JsonIn &in)
 {
     Feature feature;
-    // A "values" text must decode to an array: the text "null" is refused.
-    feature.values = in.list<FeatureValue>(u"values", ListRule::NullTextFails);
-    feature.id = in.whole(u"id", 1);
-    feature.name = in.anyText(u"name");
-    feature.code = in.anyText(u"code");
-    feature.description = in.anyText(u"description");
-    feature.type = in.text(u"type", QStringLiteral("product"));
-    feature.shopId = in.whole(u"shop_id");
-    feature.typeId = in.whole(u"type_id");
-    feature.valueId = in.whole(u"value_id");
-    feature.fileId = in.whole(u"file_id");
-    feature.shop = in.nested<Shop>(u"shop");
-    feature.value = in.nested<FeatureValue>(u"value");
-    feature.photo = in.nested<Photo>(u"photo");
-    feature.label = in.langMap(u"label", u"name");
-    feature.info = in.langMap(u"info", u"description");
+    readFields(feature, in, fields);
     return feature;
 }
 
 Json Feature::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"name", name)
-        .text(u"code", code)
-        .text(u"description", description)
-        .text(u"type", type)
-        .listText(u"values", values)
-        .whole(u"shop_id", shopId)
-        .whole(u"type_id", typeId)
-        .whole(u"value_id", valueId)
-        .whole(u"file_id", fileId)
-        .nested(u"shop", shop)
-        .nested(u"value", value)
-        .nested(u"photo", photo)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Feature::toServerJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"name", name)
-        .text(u"code", code)
-        .text(u"description", description)
-        .text(u"type", type)
-        .whole(u"shop_id", shopId)
-        .whole(u"type_id", typeId)
-        .whole(u"value_id", valueId)
-        .whole(u"file_id", fileId)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info);
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
