@@ -1,28 +1,31 @@
 #include "models/FeatureValue.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = FeatureValue;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { 1 }),
+    field<&C::name>(u"name", rd::AnyText {}),
+    field<&C::value>(u"value", rd::AnyText {}),
+    field<&C::featureId>(u"feature_id", rd::Whole {}),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&C::label>(u"label", rd::LangMap { u"name" }),
+};
+
+} // namespace
 
 FeatureValue FeatureValue::fromJson(const JsonIn &in)
 {
     FeatureValue value;
-    value.id = in.whole(u"id", 1);
-    value.name = in.anyText(u"name");
-    value.value = in.anyText(u"value");
-    value.featureId = in.whole(u"feature_id");
-    value.shopId = in.wholeOpt(u"shop_id");
-    value.label = in.langMap(u"label", u"name");
+    readFields(value, in, fields);
     return value;
 }
 
 Json FeatureValue::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"name", name)
-        .text(u"value", value)
-        .whole(u"feature_id", featureId)
-        .wholeOpt(u"shop_id", shopId)
-        .langMapText(u"label", label);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
