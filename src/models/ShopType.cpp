@@ -1,40 +1,40 @@
 #include "models/ShopType.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
 
-using namespace Qt::StringLiterals;
+using namespace record;
+
+namespace {
+
+using C = ShopType;
+// Read in the order of the members; the full form puts "shop_id" and "code" first, so those two
+// are declared once for each.
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeOpt {}),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}, Full),
+    field<&C::code>(u"code", rd::TextFormOrNull {}, Full),
+    field<&C::name>(u"name", rd::TextFormOrNull {}),
+    field<&C::code>(u"code", rd::TextFormOrNull {}, Read),
+    field<&C::photo>(u"photo", rd::TextFormOrNull {}),
+    field<&C::description>(u"description", rd::TextFormOrNull {}),
+    field<&C::status>(u"status", rd::Whole {}),
+    field<&C::sellsCount>(u"sells_count", rd::Whole {}),
+    field<&C::childrenCount>(u"children_count", rd::Whole {}),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}, Read),
+    field<&C::label>(u"label", rd::LangMap { u"name" }),
+    field<&C::info>(u"info", rd::LangMap { u"description" }),
+};
+
+} // namespace
 
 ShopType ShopType::fromJson(const JsonIn &in)
 {
-    return ShopType {
-        .id = in.wholeOpt(u"id"_s),
-        .name = in.textFormOrNull(u"name"_s),
-        .code = in.textFormOrNull(u"code"_s),
-        .photo = in.textFormOrNull(u"photo"_s),
-        .description = in.textFormOrNull(u"description"_s),
-        .status = in.whole(u"status"_s),
-        .sellsCount = in.whole(u"sells_count"_s),
-        .childrenCount = in.whole(u"children_count"_s),
-        .shopId = in.wholeOpt(u"shop_id"_s),
-        .label = in.langMap(u"label"_s, u"name"_s),
-        .info = in.langMap(u"info"_s, u"description"_s),
-    };
+    ShopType type;
+    readFields(type, in, fields);
+    return type;
 }
 
 Json ShopType::toJson() const
 {
-    JsonOut out;
-    out.wholeOpt(u"id"_s, id)
-        .wholeOpt(u"shop_id"_s, shopId)
-        .text(u"code"_s, code)
-        .text(u"name"_s, name)
-        .text(u"photo"_s, photo)
-        .text(u"description"_s, description)
-        .whole(u"status"_s, status)
-        .whole(u"sells_count"_s, sellsCount)
-        .whole(u"children_count"_s, childrenCount)
-        .langMapText(u"label"_s, label)
-        .langMapText(u"info"_s, info);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
