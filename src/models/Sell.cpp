@@ -1,8 +1,6 @@
 #include "models/Sell.h"
 
 #include "core/Numbers.h"
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
@@ -11,32 +9,47 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Variant.h"
+#include "models/support/Fields.h"
 #include "models/support/Reduction.h"
 
 using namespace Qt::StringLiterals;
+using namespace record;
 
 RECORD_VALUE_MEMBERS_DEFAULT(Sell);
+
+namespace {
+
+using S = Sell;
+// The keys before the offered record ("sellable") in the full form, and those after it.
+constexpr auto headFields = std::tuple {
+    field<&S::id>(u"id", rd::Whole {}, Read | Full),
+    field<&S::status>(u"status", rd::Whole {}, Read | Full),
+    field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
+    field<&S::type>(u"type", rd::Text {}, Read | Full),
+    field<&S::typeId>(u"type_id", rd::Whole {}, Read | Full),
+};
+constexpr auto tailFields = std::tuple {
+    field<&S::userId>(u"user_id", rd::Whole {}, Read | Full),
+    field<&S::shopId>(u"shop_id", rd::Whole {}, Read | Full),
+    field<&S::stock>(u"stock", rd::Whole {}, Read | Full),
+    field<&S::unsaved>(u"unsaved", rd::Whole {}, Read | Full),
+    field<&S::description>(u"description", rd::Text {}, Read | Full),
+    field<&S::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
+    field<&S::price>(u"price", rd::Decimal {}, Read | Full),
+    field<&S::costPrice>(u"cost_price", rd::Decimal {}, Read | Full),
+    field<&S::reduction>(u"reduction", rd::Decimal {}, Read | Full),
+    field<&S::user>(u"user", rd::Nested<User> {}, Read | Full),
+    field<&S::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&S::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
+};
+
+} // namespace
 
 Sell Sell::fromJson(const JsonIn &in)
 {
     Sell s;
-    s.id = in.whole(u"id");
-    s.status = in.whole(u"status");
-    s.currencyCode = in.text(u"currency_code");
-    s.type = in.text(u"type");
-    s.typeId = in.whole(u"type_id");
-    s.userId = in.whole(u"user_id");
-    s.shopId = in.whole(u"shop_id");
-    s.stock = in.whole(u"stock");
-    s.unsaved = in.whole(u"unsaved");
-    s.description = in.text(u"description");
-    s.reductionType = in.text(u"reduction_type");
-    s.price = in.decimal(u"price");
-    s.costPrice = in.decimal(u"cost_price");
-    s.reduction = in.decimal(u"reduction");
-    s.user = in.nested<User>(u"user");
-    s.shop = in.nested<Shop>(u"shop");
-    s.promotion = in.nested<Promotion>(u"promotion");
+    readFields(s, in, headFields);
+    readFields(s, in, tailFields);
     // The offered record is read last, by the kind already read.
     if (s.type == u"product")
         s.product = in.nested<Product>(u"sellable");
@@ -52,8 +65,7 @@ Sell Sell::fromJson(const JsonIn &in)
 Json Sell::toJson() const
 {
     JsonOut out;
-    out.whole(u"id", id).whole(u"status", status).text(u"currency_code", currencyCode).text(u"type", type);
-    out.whole(u"type_id", typeId);
+    writeFields(out, *this, headFields, Full);
     // A known kind whose record is not held writes null rather than an empty
     // map: an empty map would not read back as a product, variant or collection.
     if (type == u"product")
@@ -66,17 +78,7 @@ Json Sell::toJson() const
         out.nested(u"sellable", ad);
     else
         out.json(u"sellable", Json::object());
-    out.whole(u"user_id", userId)
-        .whole(u"shop_id", shopId)
-        .whole(u"stock", stock)
-        .whole(u"unsaved", unsaved)
-        .text(u"description", description)
-        .text(u"reduction_type", reductionType)
-        .decimal(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"reduction", reduction)
-        .nested(u"user", user)
-        .nested(u"shop", shop);
+    writeFields(out, *this, tailFields, Full);
     return out.take();
 }
 
