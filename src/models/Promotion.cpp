@@ -1,9 +1,7 @@
 #include "models/Promotion.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Shop.h"
-#include "models/support/RecordForms.h"
+#include "models/support/Fields.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -11,6 +9,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using namespace record;
 
 RECORD_VALUE_MEMBERS_DEFAULT(Promotion);
 
@@ -75,81 +74,75 @@ Json photoMap(const JsonIn &in)
     return in.langMap(u"photo", u"photo");
 }
 
+// A date held as received, written as its text.
+struct DateText
+{
+    static void write(JsonOut &out, Key key, const Json &value) { out.text(key, value.textForm()); }
+};
+
+using P = Promotion;
+// The three forms order their keys each their own way: the server form's keys come first, then
+// the keys shared by the reader and the full form, each declared again where the orders part.
+// The photo map is read by photoMap() after the table.
+constexpr auto fields = std::tuple {
+    field<&P::items>(u"items", rd::List<PromotionProduct> {}, Read),
+    field<&P::id>(u"id", rd::Whole { 1 }),
+    field<&P::startDate>(u"start_date", rd::Raw {}, Full | Server).writes(DateText {}),
+    field<&P::endDate>(u"end_date", rd::Raw {}, Full | Server).writes(DateText {}),
+    field<&P::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&P::status>(u"status", rd::Whole {}, Server),
+    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Server),
+    field<&P::reduction>(u"reduction", rd::Decimal {}, Server).writes(wr::Number {}),
+    field<&P::isFlash>(u"is_flash", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
+    field<&P::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
+    field<&P::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
+    field<&P::photoUrl>(u"photo_url", rd::AnyText {}, Server),
+    field<&P::label>(u"name", rd::LangMap { u"name" }, Server),
+    field<&P::info>(u"description", rd::LangMap { u"description" }, Server),
+    field<&P::photo>(u"photo", rd::LangMap { u"photo" }, Server),
+    field<&P::items>(u"items", rd::List<PromotionProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&P::name>(u"name", rd::AnyText {}, Read | Full),
+    field<&P::description>(u"description", rd::AnyText {}, Read | Full),
+    field<&P::photoUrl>(u"photo_url", rd::AnyText {}, Read | Full),
+    field<&P::startDate>(u"start_date", rd::Raw {}, Read),
+    field<&P::endDate>(u"end_date", rd::Raw {}, Read),
+    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Full),
+    field<&P::reduction>(u"reduction", rd::Decimal {}, Full).writes(wr::Number {}),
+    field<&P::items>(u"items", rd::List<PromotionProduct> {}, Full),
+    field<&P::shopId>(u"shop_id", rd::Whole {}, Read | Full),
+    field<&P::status>(u"status", rd::Whole {}, Read | Full),
+    field<&P::followed>(u"followed", rd::Whole {}, Read | Full),
+    field<&P::followsCount>(u"follows_count", rd::Whole {}, Read | Full),
+    field<&P::viewsCount>(u"views_count", rd::Whole {}, Read | Full),
+    field<&P::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}),
+    field<&P::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}),
+    field<&P::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}),
+    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read),
+    field<&P::reduction>(u"reduction", rd::Decimal {}, Read),
+    field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&P::label>(u"label", rd::LangMap { u"name" }, Read | Full),
+    field<&P::info>(u"info", rd::LangMap { u"description" }, Read | Full),
+    field<&P::photo>(u"photo", rd::LangMap { u"photo" }, Full),
+};
+
 } // namespace
 
 Promotion Promotion::fromJson(const JsonIn &in)
 {
     Promotion p;
-    p.items = in.list<PromotionProduct>(u"items");
-    p.id = in.whole(u"id", 1);
-    p.name = in.anyText(u"name");
-    p.description = in.anyText(u"description");
-    p.photoUrl = in.anyText(u"photo_url");
-    p.startDate = in.raw(u"start_date");
-    p.endDate = in.raw(u"end_date");
-    p.shopId = in.whole(u"shop_id");
-    p.status = in.whole(u"status");
-    p.followed = in.whole(u"followed");
-    p.followsCount = in.whole(u"follows_count");
-    p.viewsCount = in.whole(u"views_count");
-    p.isFlash = in.flagEq1(u"is_flash");
-    p.onlyFollowers = in.flagEq1(u"only_followers");
-    p.onlyCustomers = in.flagEq1(u"only_customers");
-    p.reductionType = in.text(u"reduction_type", u"percentage"_s);
-    p.reduction = in.decimal(u"reduction");
-    p.shop = in.nested<Shop>(u"shop");
-    p.label = in.langMap(u"label", u"name");
-    p.info = in.langMap(u"info", u"description");
+    readFields(p, in, fields);
     p.photo = photoMap(in);
     return p;
 }
 
 Json Promotion::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"start_date", startDate.textForm())
-        .text(u"end_date", endDate.textForm())
-        .text(u"name", name)
-        .text(u"description", description)
-        .text(u"photo_url", photoUrl)
-        .text(u"reduction_type", reductionType)
-        .decimalNumber(u"reduction", reduction)
-        .listText(u"items", items)
-        .whole(u"shop_id", shopId)
-        .whole(u"status", status)
-        .whole(u"followed", followed)
-        .whole(u"follows_count", followsCount)
-        .whole(u"views_count", viewsCount)
-        .boolean(u"is_flash", isFlash)
-        .boolean(u"only_followers", onlyFollowers)
-        .boolean(u"only_customers", onlyCustomers)
-        .nested(u"shop", shop)
-        .langMapText(u"label", label)
-        .langMapText(u"info", info)
-        .langMapText(u"photo", photo);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json Promotion::toServerJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"start_date", startDate.textForm())
-        .text(u"end_date", endDate.textForm())
-        .whole(u"shop_id", shopId)
-        .whole(u"status", status)
-        .text(u"reduction_type", reductionType)
-        .decimalNumber(u"reduction", reduction)
-        .boolean(u"is_flash", isFlash)
-        .boolean(u"only_customers", onlyCustomers)
-        .boolean(u"only_followers", onlyFollowers)
-        .text(u"photo_url", photoUrl)
-        .langMapText(u"name", label)
-        .langMapText(u"description", info)
-        .langMapText(u"photo", photo)
-        .listText(u"items", serverForms(items));
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
 
 QDateTime Promotion::dateStart() const
