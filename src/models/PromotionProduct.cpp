@@ -1,15 +1,15 @@
 #include "models/PromotionProduct.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
+#include "models/support/Fields.h"
 
 using namespace Qt::StringLiterals;
+using namespace record;
 
 RECORD_VALUE_MEMBERS_DEFAULT(PromotionProduct);
 
@@ -25,25 +25,34 @@ template<class T> Nullable<T> promotable(const JsonIn &in)
     return in.nested<T>(u"promotable");
 }
 
+using P = PromotionProduct;
+// Read in this order; "promotion_id" and "shop_id" close both written forms.
+constexpr auto fields = std::tuple {
+    field<&P::id>(u"id", rd::Whole {}),
+    field<&P::promotionId>(u"promotion_id", rd::Whole {}, Read),
+    field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Read),
+    field<&P::reductionType>(u"reduction_type", rd::Text {}),
+    field<&P::reduction>(u"reduction", rd::DecimalRequired {}).writes(wr::Number {}),
+    field<&P::type>(u"type", rd::Text { u"product" }),
+    field<&P::typeId>(u"type_id", rd::Whole {}),
+    field<&P::quantity>(u"quantity", rd::Whole {}),
+    field<&P::quantityLeft>(u"quantity_left", rd::Whole {}).readOnly(),
+    field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&P::promotionId>(u"promotion_id", rd::Whole {}, Full | Server),
+    field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Full | Server),
+    // Each replaced by "promotable" when the item is of its kind.
+    field<&P::product>(u"product", rd::Nested<Product> {}).readOnly(),
+    field<&P::variant>(u"variant", rd::Nested<Variant> {}).readOnly(),
+    field<&P::collection>(u"collection", rd::Nested<Collection> {}).readOnly(),
+    field<&P::category>(u"category", rd::Nested<Category> {}).readOnly(),
+};
+
 } // namespace
 
 PromotionProduct PromotionProduct::fromJson(const JsonIn &in)
 {
     PromotionProduct item;
-    item.id = in.whole(u"id");
-    item.promotionId = in.whole(u"promotion_id");
-    item.shopId = in.wholeOpt(u"shop_id");
-    item.reductionType = in.text(u"reduction_type");
-    item.reduction = in.decimalRequired(u"reduction");
-    item.type = in.text(u"type", u"product"_s);
-    item.typeId = in.whole(u"type_id");
-    item.quantity = in.whole(u"quantity");
-    item.quantityLeft = in.whole(u"quantity_left");
-    item.shop = in.nested<Shop>(u"shop");
-    item.product = in.nested<Product>(u"product");
-    item.variant = in.nested<Variant>(u"variant");
-    item.collection = in.nested<Collection>(u"collection");
-    item.category = in.nested<Category>(u"category");
+    readFields(item, in, fields);
     if (item.type == u"product")
         item.product = promotable<Product>(in);
     else if (item.type == u"collection")
@@ -57,31 +66,12 @@ PromotionProduct PromotionProduct::fromJson(const JsonIn &in)
 
 Json PromotionProduct::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"reduction_type", reductionType)
-        .decimalNumber(u"reduction", reduction)
-        .text(u"type", type)
-        .whole(u"type_id", typeId)
-        .whole(u"quantity", quantity)
-        .nested(u"shop", shop)
-        .whole(u"promotion_id", promotionId)
-        .wholeOpt(u"shop_id", shopId);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Json PromotionProduct::toServerJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"reduction_type", reductionType)
-        .decimalNumber(u"reduction", reduction)
-        .text(u"type", type)
-        .whole(u"type_id", typeId)
-        .whole(u"quantity", quantity)
-        .whole(u"promotion_id", promotionId)
-        .wholeOpt(u"shop_id", shopId);
-    return out.take();
+    return writeFields(*this, fields, Server);
 }
 
 QString PromotionProduct::getTitle() const
