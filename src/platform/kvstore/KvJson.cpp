@@ -20,6 +20,13 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Printable ASCII other than the quote and the backslash.
+bool plainInString(char ch)
+{
+    const auto c = static_cast<unsigned char>(ch);
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -96,6 +103,11 @@ public:
     {
         ++m_p; // opening quote
         while (m_p < m_end) {
+            // Most of a string is plain ASCII: pass over it in a tight loop.
+            while (m_p < m_end && plainInString(*m_p))
+                ++m_p;
+            if (m_p >= m_end)
+                return false;
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
                 ++m_p;
