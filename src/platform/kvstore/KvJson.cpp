@@ -20,6 +20,13 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Printable ASCII other than the quote and the backslash.
+bool plainInString(char ch)
+{
+    const auto c = static_cast<unsigned char>(ch);
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -31,7 +38,10 @@ int hexValue(char c)
     return -1;
 }
 
-// A single forward pass that validates and copies the significant bytes.
+// A single forward pass that validates a value and, when given somewhere to
+// put them, copies its significant bytes. Without a sink it only notes
+// whether it met whitespace inside the value: a value without any (as every
+// value this program saves) is already compact and is taken as one span.
 class Scanner
 {
 public:
@@ -47,6 +57,10 @@ public:
             ++m_p;
     }
 
+    // True once whitespace was skipped inside a value.
+    bool sawInnerSpace() const { return m_innerSpace; }
+    void clearInnerSpace() { m_innerSpace = false; }
+
     bool atEnd() const { return m_p == m_end; }
     const char *pos() const { return m_p; }
     bool peek(char c) const { return m_p < m_end && *m_p == c; }
@@ -58,7 +72,7 @@ public:
         return true;
     }
 
-    bool value(QByteArray &out, int depth)
+    bool value(QByteArray *out, int depth)
     {
         if (depth > maxDepth || m_p >= m_end)
             return false;
@@ -70,7 +84,7 @@ public:
             const char *start = m_p;
             if (!string())
                 return false;
-            out.append(start, m_p - start);
+            put(out, start, m_p - start);
             return true;
         }
         case 't':
@@ -89,6 +103,11 @@ public:
     {
         ++m_p; // opening quote
         while (m_p < m_end) {
+            // Most of a string is plain ASCII: pass over it in a tight loop.
+            while (m_p < m_end && plainInString(*m_p))
+                ++m_p;
+            if (m_p >= m_end)
+                return false;
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
                 ++m_p;
@@ -135,55 +154,74 @@ public:
     }
 
 private:
+    static void put(QByteArray *out, const char *bytes, qsizetype length)
+    {
+        if (out)
+            out->append(bytes, length);
+    }
+
+    static void put(QByteArray *out, char c)
+    {
+        if (out)
+            out->append(c);
+    }
+
+    void innerSpace()
+    {
+        const char *before = m_p;
+        skipSpace();
+        m_innerSpace = m_innerSpace || m_p != before;
+    }
+
     // An object or an array, by its opening bracket.
-    bool container(QByteArray &out, int depth)
+    bool container(QByteArray *out, int depth)
     {
         const bool isObject = *m_p == '{';
         const char close = isObject ? '}' : ']';
-        out.append(*m_p++);
-        skipSpace();
+        put(out, *m_p++);
+        innerSpace();
         if (take(close)) {
-            out.append(close);
+            put(out, close);
             return true;
         }
         while (true) {
-            skipSpace();
+            innerSpace();
             if (isObject) {
                 const char *start = m_p;
                 if (!peek('"') || !string())
                     return false;
-                out.append(start, m_p - start);
-                skipSpace();
+                put(out, start, m_p - start);
+                innerSpace();
                 if (!take(':'))
                     return false;
-                out.append(':');
-                skipSpace();
+                put(out, ':');
+                innerSpace();
             }
             if (!value(out, depth + 1))
                 return false;
-            skipSpace();
+            innerSpace();
             if (take(',')) {
-                out.append(',');
+                put(out, ',');
                 continue;
             }
             if (take(close)) {
-                out.append(close);
+                put(out, close);
                 return true;
             }
             return false;
         }
     }
 
-    bool literal(QByteArray &out, const char *word, int length)
+    bool literal(QByteArray *out, const char *word, int length)
     {
         if (m_end - m_p < length || qstrncmp(m_p, word, length) != 0)
             return false;
-        out.append(word, length);
+        put(out, word, length);
         m_p += length;
         return true;
     }
 
-    bool number(QByteArray &out)
+    bool number(QByteArray *out)
     {
         const char *start = m_p;
         if (peek('-'))
@@ -212,7 +250,7 @@ private:
             while (m_p < m_end && isDigit(*m_p))
                 ++m_p;
         }
-        out.append(start, m_p - start);
+        put(out, start, m_p - start);
         return true;
     }
 
@@ -256,6 +294,7 @@ private:
 
     const char *m_p;
     const char *m_end;
+    bool m_innerSpace = false;
 };
 
 void appendUtf16(QString &out, char32_t code)
@@ -328,6 +367,24 @@ QString decodeString(const char *begin, const char *end)
     return out;
 }
 
+// The compact bytes of the value that the scanner is at, or a null array
+// when it holds none. Checks first without copying; only a value with inner
+// whitespace is scanned a second time to drop it.
+QByteArray compactValue(Scanner &scanner, int depth)
+{
+    scanner.clearInnerSpace();
+    const char *start = scanner.pos();
+    if (!scanner.value(nullptr, depth))
+        return {};
+    if (!scanner.sawInnerSpace())
+        return QByteArray(start, scanner.pos() - start);
+    Scanner again(start, scanner.pos());
+    QByteArray out;
+    out.reserve(scanner.pos() - start);
+    again.value(&out, depth);
+    return out;
+}
+
 } // namespace
 
 namespace KvJson {
@@ -335,10 +392,9 @@ namespace KvJson {
 QByteArray compact(const QByteArray &text)
 {
     Scanner scanner(text.constData(), text.constData() + text.size());
-    QByteArray out;
-    out.reserve(text.size());
     scanner.skipSpace();
-    if (!scanner.value(out, 0))
+    const QByteArray out = compactValue(scanner, 0);
+    if (out.isNull())
         return {};
     scanner.skipSpace();
     if (!scanner.atEnd())
@@ -366,8 +422,8 @@ bool parseObject(const QByteArray &text, QList<QPair<QString, QByteArray>> &memb
             if (!scanner.take(':'))
                 return false;
             scanner.skipSpace();
-            QByteArray value;
-            if (!scanner.value(value, 1))
+            const QByteArray value = compactValue(scanner, 1);
+            if (value.isNull())
                 return false;
             const auto found = index.constFind(key);
             if (found != index.constEnd()) {

@@ -65,6 +65,20 @@ TEST(KvJson, ParseObjectReadsMembersInOrderAndDecodesKeys)
     }
 }
 
+TEST(KvJson, ParseObjectCompactsEachValueOnItsOwn)
+{
+    // Whitespace only deep inside one value, values around it already
+    // compact, and whitespace inside strings that must stay.
+    QList<QPair<QString, QByteArray>> members;
+    ASSERT_TRUE(KvJson::parseObject("{\"a\":[1,{\"b\":[2,{\"c\" :\t3}]}],\"d\":{\"e\":\" x \"},"
+                                    "\"f\":[ \"y\" ],\"g\":[1,2]}",
+        members));
+    const QByteArray expected[] = { R"([1,{"b":[2,{"c":3}]}])", R"({"e":" x "})", R"(["y"])", "[1,2]" };
+    ASSERT_EQ(members.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(members[i].second, expected[i]) << i;
+}
+
 TEST(KvJson, QuotedKeysReadBackUnchanged)
 {
     for (const QString &key : { QStringLiteral("plain"), QStringLiteral("quote \" and \\ slash"),
