@@ -12,6 +12,7 @@
 #include "models/Follow.h"
 #include "models/Guest.h"
 #include "models/Pagination.h"
+#include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
@@ -141,6 +142,41 @@ template<class T> Json arrayOf(const QList<T> &list)
     return array;
 }
 
+// A shop's full form writes each of its lists as one JSON text, so every
+// level of shops nested in shops (sub-shops, the parent, a product's shops)
+// escapes the level below once more and the stored size doubles per level.
+// The session keeps `levels` levels below a shop of its own and drops the rest.
+void boundNesting(Shop &shop, int levels)
+{
+    if (levels == 0) {
+        shop.shops.clear();
+        shop.shop.reset();
+    } else {
+        for (Shop &child : shop.shops)
+            boundNesting(child, levels - 1);
+        if (shop.shop)
+            boundNesting(*shop.shop, levels - 1);
+    }
+    for (Product &product : shop.products) {
+        if (!product.shops)
+            continue;
+        if (levels == 0)
+            product.shops->clear();
+        else
+            for (Shop &other : *product.shops)
+                boundNesting(other, levels - 1);
+    }
+}
+
+// The user's shops as the session keeps them: each with its sub-shops and
+// its parent shop, but not theirs.
+QList<Shop> sessionShops(QList<Shop> shops)
+{
+    for (Shop &shop : shops)
+        boundNesting(shop, 1);
+    return shops;
+}
+
 Account shopAccount(const Shop &shop)
 {
     Account a;
@@ -152,13 +188,18 @@ Account shopAccount(const Shop &shop)
 }
 
 // An account as it may be kept in a container or shown: a guest account
-// without the guest's token.
+// without the guest's token, a shop account with its shop as the session
+// keeps the user's shops.
 Json storableAccount(const Account &account)
 {
-    if (!account.guest || account.guest->token.isEmpty())
+    const bool guestToken = account.guest && !account.guest->token.isEmpty();
+    if (!guestToken && !account.shop)
         return account.toJson();
     Account kept = account;
-    kept.guest->token.clear();
+    if (guestToken)
+        kept.guest->token.clear();
+    if (kept.shop)
+        boundNesting(*kept.shop, 1);
     return kept.toJson();
 }
 
@@ -403,10 +444,14 @@ void AuthController::restore()
         d->wishes = *wishes;
     d->watchWishes = true;
     if (auto shops = storedList<Shop>(userBox, u"shops"_s))
-        d->shops = *shops;
+        d->shops = sessionShops(*shops);
     d->watchShops = true;
-    if (auto accounts = storedList<Account>(accountBox, u"accounts"_s))
+    if (auto accounts = storedList<Account>(accountBox, u"accounts"_s)) {
         d->accounts = *accounts;
+        for (Account &a : d->accounts)
+            if (a.shop)
+                boundNesting(*a.shop, 1);
+    }
     // 12.
     d->watchCounters = true;
 }
@@ -531,9 +576,9 @@ const QList<Shop> &AuthController::shops() const
 
 void AuthController::setShops(const QList<Shop> &shops)
 {
-    d->shops = shops;
+    d->shops = sessionShops(shops);
     if (d->watchShops) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(shops), kUser, u"shops"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, u"shops"_s);
         Q_UNUSED(task);
     }
 }

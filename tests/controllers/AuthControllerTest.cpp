@@ -16,6 +16,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -751,6 +752,91 @@ TEST_F(AuthControllerTest, PushMessagesReachTheNotificationHandlerOnce)
     EXPECT_EQ(notifications->notifications().at(0).id, std::optional<QString>(u"n-1"_s));
     EXPECT_EQ(notifier.shown.size(), 1);
     EXPECT_EQ(opened, (QStringList { u"/orders"_s, u"/orders/1"_s }));
+}
+
+// ---------------------------------------------------------------- stored size
+
+// A shop as the server lists it: a description, `photos` photos, and `depth`
+// levels of sub-shops below it, `width` at each level.
+QByteArray shopJson(qint64 id, int depth, int width, int photos)
+{
+    QByteArray out = "{\"id\":" + QByteArray::number(id) + R"(,"title":"Boutique )" + QByteArray::number(id)
+        + R"(","description":"Pagnes, chaussures et sacs, livraison a Douala et Yaounde","photos":[)";
+    for (int p = 0; p < photos; ++p) {
+        if (p > 0)
+            out += ',';
+        out += R"({"id":)" + QByteArray::number(id * 100 + p) + R"(,"url":"https://cdn.example.cm/shops/)"
+            + QByteArray::number(id) + "/" + QByteArray::number(p) + R"(.jpg"})";
+    }
+    out += "],\"shops\":[";
+    for (int c = 0; depth > 0 && c < width; ++c) {
+        if (c > 0)
+            out += ',';
+        out += shopJson(id * 10 + c, depth - 1, width, photos);
+    }
+    return out + "]}";
+}
+QByteArray shopListReply(int count, int depth, int width, int photos)
+{
+    QByteArray shops;
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            shops += ',';
+        shops += shopJson(i, depth, width, photos);
+    }
+    return R"({"id":5,"access_token":"a","name":"Ama","shops":[)" + shops + "]}";
+}
+
+// The full forms of the reply's shops, as the session stores them.
+Json storedForm(const QByteArray &reply)
+{
+    const Json shops = Json::parse(reply).value(u"shops");
+    Json out = Json::array();
+    for (qsizetype i = 0; i < shops.size(); ++i)
+        out.append(readJson<Shop>(shops.at(i)).toJson());
+    return out;
+}
+
+// A shop's lists are kept as text in text, so each level of shops in shops
+// doubled what was stored. The session keeps a shop's sub-shops, not theirs: a
+// deep chain stores what a one-level one does, and a large list with one
+// level is stored whole.
+TEST_F(AuthControllerTest, ShopsNestedPastOneLevelAreNotKept)
+{
+    const QByteArray plausible = shopListReply(300, 1, 2, 4);
+    const QByteArray deep = shopJson(5000, 12, 1, 4);
+    auto withChain = [&](const QByteArray &chain) {
+        QByteArray reply = plausible;
+        reply.chop(2);
+        return reply + ',' + chain + "]}";
+    };
+    // Files written before keep their deep chain until the session reads them.
+    box(u"user"_s)->write(u"shops"_s, '[' + deep + ']');
+    box(u"account"_s)->write(u"accounts"_s, R"([{"type":"shop","type_id":5000,"accountable":)" + deep + "}]");
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(withChain(deep)));
+    AuthController &session = start();
+    ASSERT_EQ(session.shops().size(), 1);
+    EXPECT_EQ(session.shops().at(0).shops.at(0).shops.size(), 0);
+    EXPECT_FALSE(session.shops().at(0).shops.at(0).shop);
+    ASSERT_EQ(session.accounts().size(), 1);
+    EXPECT_TRUE(session.accounts().at(0).shop->shops.at(0).shops.isEmpty());
+
+    provider.token = u"identity-1"_s;
+    provider.report(person());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isLogged() && session.shops().size() == 301; }));
+    settle();
+    const Json kept = stored(u"shops"_s, u"user"_s);
+    EXPECT_TRUE(kept == storedForm(withChain(shopJson(5000, 1, 1, 4))));
+    const Shop &chain = session.shops().constLast();
+    ASSERT_EQ(chain.shops.size(), 1);
+    EXPECT_TRUE(chain.shops.at(0).shops.isEmpty());
+    const auto chainAccount = std::find_if(session.accounts().cbegin(), session.accounts().cend(),
+        [](const Account &a) { return a.typeId == 5000; });
+    ASSERT_NE(chainAccount, session.accounts().cend());
+    EXPECT_TRUE(chainAccount->shop->shops.at(0).shops.isEmpty());
+    // The user container holds the list once, the account one each shop twice ("shop" and "accountable").
+    const qint64 files = QFileInfo(path() + u"/user.json"_s).size() + QFileInfo(path() + u"/account.json"_s).size();
+    EXPECT_LT(files, 3 * kept.dump().size() + 100000);
 }
 
 } // namespace
