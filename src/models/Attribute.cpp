@@ -13,12 +13,6 @@ RECORD_VALUE_MEMBERS_DEFAULT(Attribute);
 
 namespace {
 
-// The attribute keeps no original price of its own; both forms send 0.
-struct ZeroDecimal
-{
-    static void write(JsonOut &out, Key key, double) { out.decimal(key, 0); }
-};
-
 using A = Attribute;
 constexpr auto fields = std::tuple {
     field<&A::id>(u"id", rd::Whole { 1 }),
@@ -31,7 +25,8 @@ constexpr auto fields = std::tuple {
     field<&A::values>(u"values", rd::List<AttributeValue> { ListRule::NullTextFails }, Read | Full),
     field<&A::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
     field<&A::costPrice>(u"cost_price", rd::Decimal {}),
-    field<&A::originalPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(ZeroDecimal {}),
+    // No original price of its own: both forms send 0.
+    field<&A::originalPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
     field<&A::reduction>(u"reduction", rd::Decimal {}),
     field<&A::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
     field<&A::quantity>(u"quantity", rd::Whole {}),

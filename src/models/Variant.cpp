@@ -17,12 +17,6 @@ RECORD_VALUE_MEMBERS_DEFAULT(Variant);
 
 namespace {
 
-// The variant keeps no original price of its own; both forms send 0.
-struct ZeroDecimal
-{
-    static void write(JsonOut &out, Key key, double) { out.decimal(key, 0); }
-};
-
 using V = Variant;
 // The full form's key order; the server form's keys that go elsewhere are declared again for it.
 constexpr auto fields = std::tuple {
@@ -37,7 +31,8 @@ constexpr auto fields = std::tuple {
     field<&V::stock>(u"stock", rd::Whole {}),
     field<&V::price>(u"price", rd::Decimal {}, Read | Full).writes(wr::Number {}),
     field<&V::costPrice>(u"cost_price", rd::Decimal {}),
-    field<&V::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(ZeroDecimal {}),
+    // No original price of its own: both forms send 0.
+    field<&V::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
     field<&V::reduction>(u"reduction", rd::Decimal {}),
     field<&V::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
     field<&V::productId>(u"product_id", rd::Whole {}),

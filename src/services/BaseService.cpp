@@ -344,7 +344,7 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
     // run ahead of the check, however fast the server sends.
     reply->setReadBufferSize(qint64(1) << 20);
     auto received = std::make_shared<QByteArray>();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, abandon, limit, received, abandoned] {
+    const auto take = [reply, abandon, limit, received, abandoned] {
         if (*abandoned != Abandoned::No)
             return;
         if (received->size() + reply->bytesAvailable() > limit) {
@@ -353,7 +353,8 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
             return;
         }
         received->append(reply->readAll());
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     // The transfer time-out only notices silence: a server that sends one
     // byte a second would keep the request open for ever.
     auto *deadline = new QTimer(reply);
@@ -369,10 +370,7 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         });
 
     co_await qCoro(reply).waitForFinished();
-    if (*abandoned == Abandoned::No && received->size() + reply->bytesAvailable() > limit)
-        *abandoned = Abandoned::TooLarge;
-    else if (*abandoned == Abandoned::No)
-        received->append(reply->readAll());
+    take(); // what came with the end of the reply
     ApiReply out = replyOf(reply, std::move(*received), *abandoned, limit);
     reply->deleteLater();
     qInfo().noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);

@@ -198,6 +198,11 @@ struct ServerForms
     template<class T> static void write(JsonOut &out, Key k, const QList<T> &v);
     template<class T> static void write(JsonOut &out, Key k, const std::optional<QList<T>> &v);
 };
+// Always the decimal 0: a price the record keeps no value of its own for.
+struct ZeroDecimal
+{
+    static void write(JsonOut &out, Key k, double) { out.decimal(k, 0); }
+};
 // Never written (a field only read).
 struct Skip
 {

@@ -8,18 +8,11 @@ QString storeKeyOf(qint64 id)
     return id != 0 ? QString::number(id) : objectbox::newLocalKey();
 }
 
-bool isLocalStoreKey(const QString &uid)
-{
-    return objectbox::isLocalKey(uid);
-}
-
 qint64 idOfStoreKey(const QString &uid)
 {
-    if (isLocalStoreKey(uid))
+    if (objectbox::isLocalKey(uid))
         return 0;
-    bool ok = false;
-    const qint64 id = uid.toLongLong(&ok);
-    if (!ok)
-        throw JsonFormatError(QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + uid);
-    return id;
+    if (const std::optional<std::int64_t> id = objectbox::serverIdOfKey(uid))
+        return *id;
+    throw JsonFormatError(QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + uid);
 }

@@ -11,6 +11,3 @@ QString storeKeyOf(qint64 id);
 // The server id of a stored key: 0 for the key of a record not yet on the server; a key that is
 // no whole number fails as a JsonFormatError of "uid".
 qint64 idOfStoreKey(const QString &uid);
-
-// Whether the key is one that storeKeyOf() made for a record without server id.
-bool isLocalStoreKey(const QString &uid);
