@@ -175,6 +175,15 @@ Segments segmentsOf(QStringView path)
     return stripOneSlash(path).split(QLatin1Char('/'));
 }
 
+// A pattern's segments, kept beyond the pattern's own text.
+QStringList patternSegments(QStringView pattern)
+{
+    QStringList out;
+    for (QStringView segment : segmentsOf(pattern))
+        out.append(segment.toString());
+    return out;
+}
+
 // Each pattern of the table split once, and the most segments any has: a
 // prefix with more cannot match, however long the path is.
 struct SplitTable
@@ -188,9 +197,7 @@ const SplitTable &splitTable()
     static const SplitTable split = [] {
         SplitTable t;
         for (const RouteEntry &e : RouteTable::entries()) {
-            QStringList segments;
-            for (QStringView segment : segmentsOf(e.pattern))
-                segments.append(segment.toString());
+            QStringList segments = patternSegments(e.pattern);
             t.maxSegments = std::max(t.maxSegments, segments.size());
             t.patterns.append(std::move(segments));
         }
@@ -251,10 +258,7 @@ QString RouteTable::frameName(RouteFrame frame)
 
 bool RouteTable::patternMatches(const QString &pattern, const QString &path, QVariantMap *params)
 {
-    QStringList want;
-    for (QStringView segment : segmentsOf(pattern))
-        want.append(segment.toString());
-    return segmentsMatch(want, segmentsOf(path), params);
+    return segmentsMatch(patternSegments(pattern), segmentsOf(path), params);
 }
 
 RouteMatch RouteTable::notFound(const QString &location)

@@ -761,9 +761,11 @@ struct Damaged
     std::string why;
 };
 
-bool isDamage(int rc)
+// Throws Damaged where LMDB's answer says the files themselves are bad.
+void throwIfDamaged(int rc)
 {
-    return rc == MDB_INVALID || rc == MDB_CORRUPTED || rc == MDB_PAGE_NOTFOUND || rc == MDB_BAD_TXN;
+    if (rc == MDB_INVALID || rc == MDB_CORRUPTED || rc == MDB_PAGE_NOTFOUND || rc == MDB_BAD_TXN)
+        throw Damaged { std::string("LMDB: ") + mdb_strerror(rc) };
 }
 
 // LMDB takes a file of zero bytes for a new store and writes a fresh one over
@@ -803,8 +805,7 @@ std::shared_ptr<detail::StoreCore> openCore(
         if (rc != MDB_SUCCESS) {
             mdb_env_close(core->env);
             core->env = nullptr;
-            if (isDamage(rc))
-                throw Damaged { std::string("LMDB: ") + mdb_strerror(rc) };
+            throwIfDamaged(rc);
             lmdbFailure(("opening " + path.toStdString()).c_str(), rc);
         }
         // A file cut short below its last page would fault (SIGBUS) on the
@@ -821,8 +822,7 @@ std::shared_ptr<detail::StoreCore> openCore(
         core->write([&](MDB_txn *txn) {
             const auto open = [&](const char *name, MDB_dbi *dbi, const char *what) {
                 const int orc = mdb_dbi_open(txn, name, MDB_CREATE, dbi);
-                if (isDamage(orc))
-                    throw Damaged { std::string("LMDB: ") + mdb_strerror(orc) };
+                throwIfDamaged(orc);
                 check(orc, what);
             };
             open("objects", &core->objects, "opening the records");
@@ -842,9 +842,8 @@ std::shared_ptr<detail::StoreCore> openCore(
                 std::uint32_t version = formatVersion;
                 MDB_val v { 4, &version };
                 check(mdb_put(txn, core->meta, &fk, &v, 0), "writing the format");
-            } else if (isDamage(frc)) {
-                throw Damaged { std::string("LMDB: ") + mdb_strerror(frc) };
             } else {
+                throwIfDamaged(frc);
                 check(frc, "reading the format");
             }
             std::string given = serializeModel(definition.model);
@@ -855,9 +854,8 @@ std::shared_ptr<detail::StoreCore> openCore(
                 if (stored == given)
                     return 0;
                 checkCompatible(parseModel(stored), definition.model);
-            } else if (isDamage(mrc)) {
-                throw Damaged { std::string("LMDB: ") + mdb_strerror(mrc) };
             } else if (mrc != MDB_NOTFOUND) {
+                throwIfDamaged(mrc);
                 check(mrc, "reading the model");
             }
             MDB_val v = val(given);
