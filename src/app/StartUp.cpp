@@ -12,6 +12,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
+#include "core/messages/Detached.h"
 #include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -354,10 +355,8 @@ QCoro::Task<bool> StartUp::run()
     // A switch asks the server for the signed-in user's profile again, in
     // the new language.
     m_language->setReloadProfile([] {
-        if (AuthController *session = AuthController::instance()) {
-            auto loading = session->loadUser();
-            Q_UNUSED(loading);
-        }
+        if (AuthController *session = AuthController::instance())
+            startDetached(session->loadUser(), QStringLiteral("Reloading the profile"));
     });
     LanguageService::setInstance(m_language.get());
     m_context = std::make_unique<AppRecordContext>();

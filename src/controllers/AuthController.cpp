@@ -6,6 +6,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
@@ -1339,8 +1340,7 @@ void AuthController::loginOrHome()
         }
         Navigation::to(u"/privacyscreen"_s);
     };
-    auto task = leave(QPointer<AuthController>(this));
-    Q_UNUSED(task);
+    startDetached(leave(QPointer<AuthController>(this)), u"Leaving the introduction"_s, TellUser::Yes);
 }
 
 // ---------------------------------------------------------------- messaging
