@@ -97,9 +97,24 @@ ApplicationWindow {
     }
 
     // The session's dialogs (promoter and promo codes, username) and its
-    // share page.
-    SessionDialogs {
+    // share page. Each waits for something the person does, so they are made
+    // once the first frame is on screen and do not hold it back.
+    Loader {
+        id: sessionDialogs
         anchors.fill: parent
+        active: false
+        source: "qrc:/Quorvel/screens/user/SessionDialogs.qml"
+    }
+    // Made from the event loop, not inside the swap's signal, so that the first
+    // frame is told to everyone who waits for it first.
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: sessionDialogs.active = true
+    }
+    onFrameSwapped: {
+        if (!sessionDialogs.active && !afterFirstFrame.running)
+            afterFirstFrame.start()
     }
 
     // Above the pages and above any open sheet or dialog.

@@ -167,3 +167,23 @@ TEST_F(MainWindowTest, SignOutLocalSignInAndAPhoneWidthWindowKeepTheProgramRunni
     EXPECT_EQ(startUp.router()->location(), u"/login");
     EXPECT_TRUE(window->isVisible());
 }
+
+// The session's dialogs are made after the first frame; a request the session
+// makes then still opens its dialog over the running program.
+TEST_F(MainWindowTest, SessionDialogsOpenOnRequestOnceTheWindowIsShown)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    QQuickWindow *window = windowOf(startUp);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QObject *>(u"sessionDialogs"_s) != nullptr; }, 5000));
+    AuthController *auth = AuthController::instance();
+    ASSERT_NE(auth, nullptr);
+    Q_EMIT auth->dialogRequested(u"referrer"_s);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QObject *dialog = window->findChild<QObject *>(u"promoterCodeDialog"_s);
+            return dialog && dialog->property("opened").toBool();
+        },
+        3000));
+}
