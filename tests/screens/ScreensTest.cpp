@@ -5,6 +5,7 @@
 #include "screens/NavController.h"
 #include "support/QmlHarness.h"
 
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,7 +22,7 @@ namespace {
 
 QUrl probe(const char *file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(QUORVEL_SCREENS_TEST_DIR "/qml/") + QString::fromUtf8(file));
+    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_SCREENS_TEST_DIR "/qml/") + QString::fromUtf8(file)).absoluteFilePath());
 }
 
 // The Shell singleton of the engine, to watch navigation and fake a session.

@@ -1,5 +1,6 @@
 #include "support/QmlHarness.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 QUrl probe()
 {
-    return QUrl::fromLocalFile(QStringLiteral(QUORVEL_SUPPORT_DIR "/qml/HarnessProbe.qml"));
+    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_SUPPORT_DIR "/qml/HarnessProbe.qml")).absoluteFilePath());
 }
 
 TEST(QmlHarness, TypesIntoAFieldAndClicksAButton)

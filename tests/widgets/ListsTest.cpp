@@ -2,6 +2,7 @@
 #include "widgets/QrCodeEncoder.h"
 
 #define ZX_USE_UTF8 1
+#include <QFileInfo>
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
@@ -19,7 +20,7 @@ namespace {
 
 QUrl probe(const char *name)
 {
-    return QUrl::fromLocalFile(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name));
+    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name)).absoluteFilePath());
 }
 
 QStringList names(const QVariant &records)

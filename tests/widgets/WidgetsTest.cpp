@@ -1,6 +1,7 @@
 #include "core/format/Format.h"
 #include "support/QmlHarness.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 
@@ -16,7 +17,7 @@ namespace {
 
 QUrl sheetProbe()
 {
-    return QUrl::fromLocalFile(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/SheetProbe.qml"));
+    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/SheetProbe.qml")).absoluteFilePath());
 }
 
 } // namespace

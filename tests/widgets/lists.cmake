@@ -1,4 +1,7 @@
 quorvel_test(quorvel_lists_tests GUI
   SOURCES ListsTest.cpp
   LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin ZXing::ZXing Qt6::Quick)
-target_compile_definitions(quorvel_lists_tests PRIVATE QUORVEL_WIDGETS_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+# Relative to the folder the test runs in: no clone's own path on the
+# compile line.
+file(RELATIVE_PATH quorvel_here "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+target_compile_definitions(quorvel_lists_tests PRIVATE QUORVEL_WIDGETS_TEST_DIR="${quorvel_here}")
