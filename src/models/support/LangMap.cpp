@@ -27,3 +27,13 @@ Json langMapOfText(const std::optional<QString> &text)
     }
     return {};
 }
+
+QString langMapStoreText(const Json &map, const QString &fallback)
+{
+    return langMapOr(map, Json(fallback)).dumpText();
+}
+
+Json langMapFromStore(const std::optional<QString> &text, const QString &fallback)
+{
+    return langMapOr(langMapOfText(text), Json(fallback));
+}

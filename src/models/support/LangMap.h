@@ -18,3 +18,9 @@ Json langMapOr(const Json &map, const Json &fallback);
 // A map kept as JSON text (the stored form): the object it holds, or null when the text is none,
 // empty, not JSON or no object.
 Json langMapOfText(const std::optional<QString> &text);
+
+// The stored text of a two-language map: the map, or the two-language map of `fallback`.
+QString langMapStoreText(const Json &map, const QString &fallback);
+// A stored two-language map read back: the map kept, or the two-language map of `fallback` when
+// none is kept.
+Json langMapFromStore(const std::optional<QString> &text, const QString &fallback);
