@@ -143,7 +143,7 @@ Json Collection::toJson() const
     return writeFields(*this, fields, Full);
 }
 
-Json Collection::toJsonServer() const
+Json Collection::toServerJson() const
 {
     return writeFields(*this, fields, Server);
 }

@@ -107,7 +107,7 @@ public:
 
     static Collection fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonServer() const;
+    Json toServerJson() const;
 
     // The stored form, under the server id, else the collection's own uid, else a new local key.
     // The photos, categories and products follow it; each product with the collection's chosen

@@ -140,7 +140,7 @@ Json Product::toJson() const
     return writeFields(*this, fields, Full);
 }
 
-Json Product::toJsonServer() const
+Json Product::toServerJson() const
 {
     return writeFields(*this, fields, Server);
 }

@@ -137,7 +137,7 @@ public:
     // never comes back to collections, and says on the console why unsaved photos were dropped.
     static Product fromJsonSimple(const JsonIn &in);
     Json toJson() const;
-    Json toJsonServer() const;
+    Json toServerJson() const;
 
     // The stored form, under the server id, else the product's own uid, else a new local key.
     // With `allowNew` false a product already stored is left as it is; with a `collectionId`
