@@ -453,10 +453,17 @@ TEST_F(CatalogueStore, CollectionFixtureStoresItsProductsAndReadsThemWithItsChoi
     EXPECT_EQ(count<objectbox::ProductCollectionVariant>(), qsizetype(c.products.size()));
 
     const Collection back = Collection::fromObjectBox(*store, only<objectbox::Collection>());
-    EXPECT_EQ(back.id, c.id);
-    EXPECT_EQ(back.title, c.title);
-    EXPECT_EQ(back.price, c.price);
-    EXPECT_EQ(back.name, c.name);
+    const Json before = c.toJson();
+    const Json after = back.toJson();
+    // The stored key comes back as the uid.
+    EXPECT_EQ(back.uid, u"77"_s);
+    for (const char16_t *key : { u"id", u"title", u"sku", u"description", u"currency_code", u"name",
+             u"info", u"status", u"user_id", u"shop_id", u"price", u"cost_price", u"original_price", u"reduction",
+             u"reduction_type", u"wishes_count", u"products_count", u"rating", u"reviews_count", u"views_count",
+             u"order_products_count", u"stock", u"wish", u"can_buy" }) {
+        EXPECT_EQ(after.value(key), before.value(key)) << QString::fromUtf16(key).toStdString();
+    }
+    EXPECT_EQ(back.home, c.home);
     EXPECT_EQ(back.profit, 0.0);
     EXPECT_EQ(back.profitType, u"amount");
     ASSERT_EQ(back.products.size(), c.products.size());
@@ -515,4 +522,24 @@ TEST_F(CatalogueStore, CategoriesKeepTheirValuesAndFallBackMaps)
     bare.uid = u"5"_s;
     bare.name = u"Lace"_s;
     EXPECT_EQ(lang(Category::fromObjectBox(bare).label, "fr"), u"Lace");
+}
+
+TEST_F(CatalogueStore, ListedRecordsMissingFromTheStoreAreDroppedAndEachComesOnce)
+{
+    for (qint64 id : { 3, 1 }) {
+        Product product;
+        product.id = id;
+        product.toObjectBox(*store);
+    }
+    objectbox::Collection entity;
+    entity.uid = u"12"_s;
+    entity.products = { 1, 99, 3, 1 };
+    entity.stocks = { 7 };
+    store->box<objectbox::Collection>().put(entity);
+    const Collection back = Collection::fromObjectBox(*store, entity);
+    ASSERT_EQ(back.products.size(), 2);
+    // In the store's order, not the listed one.
+    EXPECT_EQ(back.products.at(0).id, 3);
+    EXPECT_EQ(back.products.at(1).id, 1);
+    EXPECT_TRUE(back.stocks.isEmpty());
 }
