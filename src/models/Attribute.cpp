@@ -160,8 +160,8 @@ Attribute Attribute::fromObjectBox(objectstore::Store &store, const objectbox::A
     a.originalPrice = 0;
     a.profitType = QStringLiteral("amount");
     a.profit = a.price - a.costPrice;
-    a.label = langMapFromStore(e.label, a.name);
-    a.info = langMapFromStore(e.info, a.description);
+    a.label = langMapFromStore(u"label", e.label, a.name);
+    a.info = langMapFromStore(u"info", e.info, a.description);
     if (pid > 0) {
         if (const auto link = attributeLink(store, a.id, pid, 0)) {
             a.photo = nullptr;

@@ -278,8 +278,8 @@ Collection readStoredCollection(objectstore::Store &store, const objectbox::Coll
     fromStore(e, c, fields);
     c.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
     c.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
-    c.name = langMapFromStore(e.name, c.title);
-    c.info = langMapFromStore(e.info, c.description);
+    c.name = langMapFromStore(u"name", e.name, c.title);
+    c.info = langMapFromStore(u"info", e.info, c.description);
     return c;
 }
 

@@ -105,8 +105,8 @@ Feature Feature::fromObjectBox(
     fromStore(e, f, fields);
     f.type.clear();
     f.code.clear();
-    f.label = langMapFromStore(e.label, f.name);
-    f.info = langMapFromStore(e.info, f.description);
+    f.label = langMapFromStore(u"label", e.label, f.name);
+    f.info = langMapFromStore(u"info", e.info, f.description);
     if (const std::optional<objectbox::Shop> shop = objectbox::getShop(store, QString::number(f.shopId)))
         f.shop = Shop::fromObjectBoxSimple(store, *shop);
     if (featureableId <= 0)

@@ -435,8 +435,8 @@ Product readStoredProduct(objectstore::Store &store, const objectbox::Product &e
     }
     p.vendors = QList<ProductVendor>();
     p.plugs = QList<Friend>();
-    p.name = langMapFromStore(e.name, p.title);
-    p.info = langMapFromStore(e.info, p.description);
+    p.name = langMapFromStore(u"name", e.name, p.title);
+    p.info = langMapFromStore(u"info", e.info, p.description);
     p.profit = p.price - p.costPrice;
     p.profitType = QStringLiteral("amount");
     return p;

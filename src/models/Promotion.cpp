@@ -231,9 +231,9 @@ Promotion Promotion::fromObjectBox(objectstore::Store &store, const objectbox::P
     p.items = readEach<PromotionProduct>(
         store.box<objectbox::PromotionItem>().query(objectbox::PromotionItem_::promotionId.equals(p.id)).find(),
         &PromotionProduct::fromObjectBox);
-    p.label = langMapFromStore(e.label, p.name);
-    p.info = langMapFromStore(e.info, p.description);
-    p.photo = langMapFromStore(e.photo, QString());
+    p.label = langMapFromStore(u"label", e.label, p.name);
+    p.info = langMapFromStore(u"info", e.info, p.description);
+    p.photo = langMapFromStore(u"photo", e.photo, QString());
     p.photoUrl.clear();
     if (const auto stored = storedById<objectbox::Shop>(store, p.shopId))
         p.shop = Shop::fromObjectBoxSimple(store, *stored);

@@ -162,8 +162,8 @@ Variant readStoredVariant(objectstore::Store &store, const objectbox::Variant &e
         [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a); });
     v.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),
         [&](const objectbox::Feature &f) { return Feature::fromObjectBox(store, f); });
-    v.label = langMapFromStore(e.label, v.name);
-    v.info = langMapFromStore(e.info, v.description);
+    v.label = langMapFromStore(u"label", e.label, v.name);
+    v.info = langMapFromStore(u"info", e.info, v.description);
     v.originalPrice = 0;
     v.profitType = QStringLiteral("amount");
     v.profit = v.price - v.costPrice;

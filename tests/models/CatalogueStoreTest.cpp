@@ -543,3 +543,25 @@ TEST_F(CatalogueStore, ListedRecordsMissingFromTheStoreAreDroppedAndEachComesOnc
     EXPECT_EQ(back.products.at(1).id, 1);
     EXPECT_TRUE(back.stocks.isEmpty());
 }
+
+TEST_F(CatalogueStore, DamagedStoredMapsFailNamingTheProperty)
+{
+    const auto keyOfFailure = [](const auto &read) {
+        try {
+            read();
+        } catch (const JsonFormatError &error) {
+            return error.key();
+        }
+        return QString();
+    };
+    for (const QString &text : { u"not json"_s, u"[1, 2]"_s, u"\"en\""_s }) {
+        objectbox::Product product;
+        product.uid = u"5"_s;
+        product.name = text;
+        EXPECT_EQ(keyOfFailure([&] { Product::fromObjectBoxSimple(*store, product); }), u"name") << text.toStdString();
+        objectbox::Category category;
+        category.uid = u"4"_s;
+        category.info = text;
+        EXPECT_EQ(keyOfFailure([&] { Category::fromObjectBox(category); }), u"info") << text.toStdString();
+    }
+}

@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -21,6 +22,7 @@ Json langMapOfText(const std::optional<QString> &text);
 
 // The stored text of a two-language map: the map, or the two-language map of `fallback`.
 QString langMapStoreText(const Json &map, const QString &fallback);
-// A stored two-language map read back: the map kept, or the two-language map of `fallback` when
-// none is kept.
-Json langMapFromStore(const std::optional<QString> &text, const QString &fallback);
+// A stored two-language map (property `key`) read back: the map kept, or the two-language map of
+// `fallback` when none is kept. A kept text that is no JSON map fails as a JsonFormatError of
+// `key`: the writers never store one, so it is damage, not a missing map.
+Json langMapFromStore(QStringView key, const std::optional<QString> &text, const QString &fallback);

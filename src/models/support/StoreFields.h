@@ -88,9 +88,9 @@ template<class T, class E, class Fields> T readNamed(const E &e, const Fields &f
 {
     T record;
     fromStore(e, record, fields);
-    record.label = langMapFromStore(e.label, record.name);
+    record.label = langMapFromStore(u"label", e.label, record.name);
     if constexpr (requires { e.info; })
-        record.info = langMapFromStore(e.info, record.description);
+        record.info = langMapFromStore(u"info", e.info, record.description);
     return record;
 }
 
