@@ -10,6 +10,12 @@
 #include <QString>
 
 class JsonIn;
+namespace objectbox {
+struct Attribute;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Product;
 struct Shop;
@@ -77,6 +83,14 @@ public:
 
     static Attribute fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The stored form, under the server id (an attribute without one under a new local key). The
+    // writer stores the values, the picture and the chosen value after the attribute, and the
+    // product's link row when the attribute names a product and a chosen value; saving again
+    // replaces the row found for the attribute, product and variant.
+    objectbox::Attribute toObjectBox(objectstore::Store &store) const;
+    // With a product id `pid` above 0, the product's link row gives the chosen value and picture.
+    static Attribute fromObjectBox(objectstore::Store &store, const objectbox::Attribute &entity, qint64 pid = 0);
     Json toServerJson() const;
 
     Q_INVOKABLE double getPriceWithReduction() const;

@@ -8,6 +8,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct AttributeValue;
+}
+namespace objectstore {
+class Store;
+}
 
 // One possible value of an attribute (a colour, a size).
 struct AttributeValue
@@ -28,6 +34,10 @@ public:
 
     static AttributeValue fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The stored form, under the server id (a value without one, below 1, under a new local key).
+    objectbox::AttributeValue toObjectBox(objectstore::Store &store) const;
+    static AttributeValue fromObjectBox(const objectbox::AttributeValue &entity);
 
     bool operator==(const AttributeValue &) const = default;
 };

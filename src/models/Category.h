@@ -10,6 +10,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct Category;
+}
+namespace objectstore {
+class Store;
+}
 struct Product;
 
 // One node of the category tree, shared by the whole service or owned by one shop; the tree is
@@ -46,6 +52,11 @@ public:
     Json info;
 
     RECORD_VALUE_MEMBERS(Category);
+
+    // The stored form, under the server id (a category without one under a new local key); its
+    // products are not stored and read back empty.
+    objectbox::Category toObjectBox(objectstore::Store &store) const;
+    static Category fromObjectBox(const objectbox::Category &entity);
 
     static Category fromJson(const JsonIn &in);
     Json toJson() const;

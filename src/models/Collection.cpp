@@ -8,7 +8,15 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
+#include "database/objectbox/Category.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/StaffStore.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/RecordContext.h"
 #include "models/support/RecordForms.h"
 #include "models/support/Reduction.h"
@@ -37,6 +45,14 @@ QString wishProductPicture(const QList<Wish> &wishes, QString (Product::*rule)()
     return first.product ? ((*first.product).*rule)() : QString();
 }
 
+// A photo known only by its address: the collection's picture taken from a product.
+Photo photoOfUrl(const QString &url)
+{
+    Photo photo;
+    photo.url.emplace(url);
+    return photo;
+}
+
 } // namespace
 
 namespace {
@@ -48,37 +64,38 @@ struct AlwaysFalse
 };
 
 using C = Collection;
+using E = objectbox::Collection;
 // "products" is read by hand, through the products' simple reader; "photo" is derived.
 constexpr auto fields = std::tuple {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::uid>(u"uid", rd::TextOpt {}),
-    field<&C::title>(u"title", rd::Text {}),
-    field<&C::sku>(u"sku", rd::Text {}),
-    field<&C::description>(u"description", rd::Text {}),
-    field<&C::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
+    field<&C::title>(u"title", rd::Text {}).store<&E::title>(),
+    field<&C::sku>(u"sku", rd::Text {}).store<&E::sku>(),
+    field<&C::description>(u"description", rd::Text {}).store<&E::description>(),
+    field<&C::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
     field<&C::name>(u"name", rd::LangMap { u"title" }),
     field<&C::info>(u"info", rd::LangMap { u"description", LangMapRule::AnyValueFallsBack }),
     field<&C::photo>(u"photo", rd::Text {}, Full | Server),
-    field<&C::status>(u"status", rd::Whole {}),
-    field<&C::userId>(u"user_id", rd::Whole {}),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&C::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&C::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
     field<&C::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&C::user>(u"user", rd::Nested<User> {}, Read | Full),
-    field<&C::price>(u"price", rd::Decimal {}),
-    field<&C::costPrice>(u"cost_price", rd::Decimal {}),
-    field<&C::originalPrice>(u"original_price", rd::Decimal {}),
-    field<&C::reduction>(u"reduction", rd::Decimal {}),
-    field<&C::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
-    field<&C::wishesCount>(u"wishes_count", rd::Whole {}),
-    field<&C::productsCount>(u"products_count", rd::Whole {}),
-    field<&C::rating>(u"rating", rd::Decimal {}),
-    field<&C::reviewsCount>(u"reviews_count", rd::Whole {}),
-    field<&C::viewsCount>(u"views_count", rd::Whole {}),
-    field<&C::orderProductsCount>(u"order_products_count", rd::Whole {}),
-    field<&C::stock>(u"stock", rd::Whole { 1 }),
-    field<&C::wish>(u"wish", rd::Whole {}),
-    field<&C::home>(u"home", rd::BoolOrFalse {}).writes(AlwaysFalse {}),
-    field<&C::canBuy>(u"can_buy", rd::BoolOrFalse {}),
+    field<&C::price>(u"price", rd::Decimal {}).store<&E::price>(),
+    field<&C::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
+    field<&C::originalPrice>(u"original_price", rd::Decimal {}).store<&E::originalPrice>(),
+    field<&C::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
+    field<&C::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
+    field<&C::wishesCount>(u"wishes_count", rd::Whole {}).store<&E::wishesCount>(),
+    field<&C::productsCount>(u"products_count", rd::Whole {}).store<&E::productsCount>(),
+    field<&C::rating>(u"rating", rd::Decimal {}).store<&E::rating>(),
+    field<&C::reviewsCount>(u"reviews_count", rd::Whole {}).store<&E::reviewsCount>(),
+    field<&C::viewsCount>(u"views_count", rd::Whole {}).store<&E::viewsCount>(),
+    field<&C::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&E::orderProductsCount>(),
+    field<&C::stock>(u"stock", rd::Whole { 1 }).store<&E::stock>(),
+    field<&C::wish>(u"wish", rd::Whole {}).store<&E::wish>(),
+    field<&C::home>(u"home", rd::BoolOrFalse {}).store<&E::home>().writes(AlwaysFalse {}),
+    field<&C::canBuy>(u"can_buy", rd::BoolOrFalse {}).store<&E::canBuy>(),
     field<&C::products>(u"products", rd::List<Product> {}, Full),
     field<&C::wishes>(u"items", rd::List<Wish> { ListRule::NullTextFails }, Read | Full),
     field<&C::categories>(u"categories", rd::List<Category> {}, Read | Full),
@@ -111,9 +128,7 @@ Collection Collection::fromJson(const JsonIn &in)
         if (first.variant && first.variant->photo) {
             c.photos->append(*first.variant->photo);
         } else {
-            Photo fallback;
-            fallback.url = first.getPhotoUrl();
-            c.photos->append(fallback);
+            c.photos->append(photoOfUrl(first.getPhotoUrl()));
         }
     }
     if (!c.photos->isEmpty()) {
@@ -128,7 +143,7 @@ Json Collection::toJson() const
     return writeFields(*this, fields, Full);
 }
 
-Json Collection::toJsonServer() const
+Json Collection::toServerJson() const
 {
     return writeFields(*this, fields, Server);
 }
@@ -242,4 +257,82 @@ Shop Collection::getShop()
 QString Collection::getStatusText() const
 {
     return translate(status == 1 ? QStringLiteral("Published") : QStringLiteral("Inactive"));
+}
+
+namespace {
+
+// The stored picture: the first photo's url when it has one, else its path.
+QString storedPicture(const std::optional<QList<Photo>> &photos)
+{
+    if (!photos || photos->isEmpty())
+        return QString();
+    const Photo &first = photos->first();
+    return first.url ? *first.url : first.path.value_or(QString());
+}
+
+// What both readers give: the values, photos and categories.
+Collection readStoredCollection(objectstore::Store &store, const objectbox::Collection &e)
+{
+    Collection c;
+    c.uid = e.uid;
+    fromStore(e, c, fields);
+    c.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
+    c.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    c.name = langMapFromStore(u"name", e.name, c.title);
+    c.info = langMapFromStore(u"info", e.info, c.description);
+    return c;
+}
+
+} // namespace
+
+objectbox::Collection Collection::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, fields);
+    e.uid = storeKeyOf(id.value_or(0), uid.value_or(QString()));
+    e.photo = storedPicture(photos);
+    e.profit = profit;
+    e.profitType = profitType;
+    e.name = langMapStoreText(name, title);
+    e.info = langMapStoreText(info, description);
+    e.products = idsOf(products);
+    e.suggestedProducts = idsOf(suggestedProducts);
+    e.photos = idsOf(photos);
+    e.categories = idsOf(categories);
+    e.stocks = idsOf(stocks);
+    e = putByKey(store, std::move(e));
+    if (photos) {
+        for (const Photo &photo : *photos)
+            photo.toObjectBox(store);
+    }
+    for (const Category &category : categories)
+        category.toObjectBox(store);
+    for (const Product &product : products)
+        product.toObjectBox(store, false, id.value_or(0));
+    return e;
+}
+
+Collection Collection::fromObjectBox(objectstore::Store &store, const objectbox::Collection &e)
+{
+    Collection c = readStoredCollection(store, e);
+    const qint64 collectionId = idOfOwnKey(e.uid);
+    c.id = collectionId;
+    const auto readProduct = [&](const objectbox::Product &p) { return Product::fromObjectBox(store, p, collectionId); };
+    c.products = readEach<Product>(storedByIds<objectbox::Product>(store, e.products), readProduct);
+    c.suggestedProducts = readEach<Product>(storedByIds<objectbox::Product>(store, e.suggestedProducts), readProduct);
+    if (c.photos->isEmpty() && !c.products.isEmpty())
+        c.photos->append(photoOfUrl(c.products.first().getPhotoUrl()));
+    c.photo = storedPicture(c.photos);
+    if (const auto stored = storedById<objectbox::Shop>(store, c.shopId))
+        c.shop = Shop::fromObjectBox(store, *stored);
+    c.shops = QList<Shop>();
+    return c;
+}
+
+Collection Collection::fromObjectBoxSimple(objectstore::Store &store, const objectbox::Collection &e)
+{
+    Collection c = readStoredCollection(store, e);
+    c.id = idOfStoreKey(e.uid);
+    c.photo = storedPicture(c.photos);
+    return c;
 }

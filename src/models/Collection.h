@@ -15,6 +15,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct Collection;
+}
+namespace objectstore {
+class Store;
+}
 struct Product;
 struct Promotion;
 struct PromotionProduct;
@@ -101,7 +107,17 @@ public:
 
     static Collection fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonServer() const;
+    Json toServerJson() const;
+
+    // The stored form, under the server id, else the collection's own uid, else a new local key.
+    // The photos, categories and products follow it; each product with the collection's chosen
+    // variant and quantity, and left as it is when already stored.
+    objectbox::Collection toObjectBox(objectstore::Store &store) const;
+    // With products (given this collection's choices), suggested products, photos (the first
+    // product's picture when none is stored), categories and shop.
+    static Collection fromObjectBox(objectstore::Store &store, const objectbox::Collection &entity);
+    // Photos and categories only; for collections stored under their server id.
+    static Collection fromObjectBoxSimple(objectstore::Store &store, const objectbox::Collection &entity);
 
     // The collection's own pictures come first here; the child rules put the products' first.
     Q_INVOKABLE QString getPhotoUrl() const;

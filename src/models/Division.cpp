@@ -1,26 +1,30 @@
 #include "models/Division.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Division;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeOpt {}),
+    field<&C::code>(u"code", rd::Text {}),
+    field<&C::name>(u"name", rd::Text {}),
+    field<&C::thumbnail>(u"thumbnail", rd::Text {}),
+    field<&C::quarters>(u"quarters", rd::List<Quarter> {}),
+};
+
+} // namespace
 
 Division Division::fromJson(const JsonIn &in)
 {
-    return Division {
-        .id = in.wholeOpt(u"id"),
-        .code = in.text(u"code"),
-        .name = in.text(u"name"),
-        .thumbnail = in.text(u"thumbnail"),
-        .quarters = in.list<Quarter>(u"quarters"),
-    };
+    Division division;
+    readFields(division, in, fields);
+    return division;
 }
 
 Json Division::toJson() const
 {
-    JsonOut out;
-    out.wholeOpt(u"id", id)
-        .text(u"code", code)
-        .text(u"name", name)
-        .textOpt(u"thumbnail", thumbnail)
-        .listText(u"quarters", quarters);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

@@ -10,6 +10,12 @@
 #include <QString>
 
 class JsonIn;
+namespace objectbox {
+struct Feature;
+}
+namespace objectstore {
+class Store;
+}
 struct Photo;
 struct Shop;
 
@@ -50,5 +56,14 @@ public:
     static Feature fromJson(const JsonIn &in);
     Json toJson() const;
     Json toServerJson() const;
+
+    // The stored form, under the server id (a feature without one under a new local key). The
+    // values are stored first; a feature attached to a record (`type`, `typeId`) with a chosen
+    // value also stores its link row, one per feature and record, which saving again replaces.
+    objectbox::Feature toObjectBox(objectstore::Store &store) const;
+    // With a record (`featureableType`, `featureableId` above 0), its link row gives the chosen
+    // value and picture.
+    static Feature fromObjectBox(objectstore::Store &store, const objectbox::Feature &entity,
+        qint64 featureableId = 0, const QString &featureableType = QString());
 
 };

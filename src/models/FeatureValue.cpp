@@ -1,18 +1,23 @@
 #include "models/FeatureValue.h"
 
+#include "database/objectbox/FeatureValue.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 
 using namespace record;
 
 namespace {
 
 using C = FeatureValue;
+using E = objectbox::FeatureValue;
 constexpr auto fields = std::tuple {
     field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::name>(u"name", rd::AnyText {}),
-    field<&C::value>(u"value", rd::AnyText {}),
-    field<&C::featureId>(u"feature_id", rd::Whole {}),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&C::name>(u"name", rd::AnyText {}).store<&E::name>(),
+    field<&C::value>(u"value", rd::AnyText {}).store<&E::value>(),
+    field<&C::featureId>(u"feature_id", rd::Whole {}).store<&E::featureId>(),
+    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
     field<&C::label>(u"label", rd::LangMap { u"name" }),
 };
 
@@ -28,4 +33,16 @@ FeatureValue FeatureValue::fromJson(const JsonIn &in)
 Json FeatureValue::toJson() const
 {
     return writeFields(*this, fields, Full);
+}
+
+objectbox::FeatureValue FeatureValue::toObjectBox(objectstore::Store &store) const
+{
+    return storeNamed<E>(store, *this, fields, storeKeyOf(id >= 1 ? id : 0));
+}
+
+FeatureValue FeatureValue::fromObjectBox(const objectbox::FeatureValue &e)
+{
+    FeatureValue value = readNamed<FeatureValue>(e, fields);
+    value.id = idOfStoreKey(e.uid);
+    return value;
 }

@@ -8,6 +8,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct FeatureValue;
+}
+namespace objectstore {
+class Store;
+}
 
 // One possible value of a feature.
 struct FeatureValue
@@ -28,6 +34,10 @@ public:
 
     static FeatureValue fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The stored form, under the server id (a value without one, below 1, under a new local key).
+    objectbox::FeatureValue toObjectBox(objectstore::Store &store) const;
+    static FeatureValue fromObjectBox(const objectbox::FeatureValue &entity);
 
     bool operator==(const FeatureValue &) const = default;
 };

@@ -1,21 +1,29 @@
 #include "models/Label.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Label;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { 1 }),
+    field<&C::label>(u"label", rd::AnyText {}),
+    field<&C::score>(u"score", rd::Decimal {}),
+    field<&C::labelScore>(u"label_score", rd::Decimal {}),
+};
+
+} // namespace
 
 Label Label::fromJson(const JsonIn &in)
 {
-    return Label {
-        .id = in.whole(u"id", 1),
-        .label = in.anyText(u"label"),
-        .score = in.decimal(u"score"),
-        .labelScore = in.decimal(u"label_score"),
-    };
+    Label label;
+    readFields(label, in, fields);
+    return label;
 }
 
 Json Label::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id).text(u"label", label).decimal(u"score", score).decimal(u"label_score", labelScore);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

@@ -1,16 +1,28 @@
 #include "models/Language.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Language;
+constexpr auto fields = std::tuple {
+    field<&C::code>(u"code", rd::Text {}),
+    field<&C::title>(u"title", rd::Text {}),
+    field<&C::iso>(u"iso", rd::Text {}),
+};
+
+} // namespace
 
 Language Language::fromJson(const JsonIn &in)
 {
-    return Language { .code = in.text(u"code"), .title = in.text(u"title"), .iso = in.text(u"iso") };
+    Language language;
+    readFields(language, in, fields);
+    return language;
 }
 
 Json Language::toJson() const
 {
-    JsonOut out;
-    out.text(u"code", code).text(u"title", title).text(u"iso", iso);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

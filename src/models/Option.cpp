@@ -1,32 +1,36 @@
 #include "models/Option.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Option;
+// The server's "status" is not taken: an option read from a reply is always on offer. The price
+// is read and not written.
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { 1 }),
+    field<&C::code>(u"code", rd::AnyText {}),
+    field<&C::title>(u"title", rd::AnyText {}),
+    field<&C::description>(u"description", rd::AnyText {}),
+    field<&C::status>(u"status", rd::Whole {}, Full),
+    field<&C::image>(u"image", rd::AnyText {}),
+    field<&C::price>(u"price", rd::Decimal {}).readOnly(),
+    field<&C::transporterId>(u"transporter_id", rd::Whole {}),
+};
+
+} // namespace
 
 Option Option::fromJson(const JsonIn &in)
 {
-    // The server's "status" is not taken: an option read from a reply is always on offer.
-    return Option {
-        .id = in.whole(u"id", 1),
-        .code = in.anyText(u"code"),
-        .title = in.anyText(u"title"),
-        .description = in.anyText(u"description"),
-        .image = in.anyText(u"image"),
-        .price = in.decimal(u"price"),
-        .status = 1,
-        .transporterId = in.whole(u"transporter_id"),
-    };
+    Option option;
+    readFields(option, in, fields);
+    option.status = 1;
+    return option;
 }
 
 Json Option::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"code", code)
-        .text(u"title", title)
-        .text(u"description", description)
-        .whole(u"status", status)
-        .text(u"image", image)
-        .whole(u"transporter_id", transporterId);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

@@ -1,26 +1,47 @@
 #include "models/Pagination.h"
 
 #include "core/Numbers.h"
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
 
 using namespace Qt::StringLiterals;
+using namespace record;
+
+namespace {
+
+// The query form sends every value as text.
+struct WholeAsText
+{
+    static void write(JsonOut &out, Key k, qint64 v) { out.text(k, wholeText(v)); }
+};
+struct TrueText
+{
+    bool operator()(const JsonIn &in, Key k) const { return in.exactTrueText(k); }
+    static void write(JsonOut &out, Key k, bool v) { out.text(k, v ? u"true"_s : u"false"_s); }
+};
+
+using C = Pagination;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&C::perPage>(u"per_page", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&C::shopId>(u"shop_id", rd::WholeParsed {}, Full).writes(WholeAsText {}),
+    field<&C::to>(u"to", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&C::total>(u"total", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&C::page>(u"page", rd::WholeParsed {}, Full).writes(WholeAsText {}),
+    field<&C::currentPage>(u"current_page", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&C::lastPage>(u"last_page", rd::WholeParsed {}, Read),
+    field<&C::shopId>(u"shop_id", rd::WholeParsed {}, Read),
+    // The reply's "order_by" and "term" are not taken: lists set their own.
+    field<&C::term>(u"term", rd::Text {}, Full),
+    field<&C::orderBy>(u"order_by", rd::Text {}, Full),
+    field<&C::direction>(u"direction", rd::Text { u"DESC" }),
+    field<&C::my>(u"my", TrueText {}),
+};
+
+} // namespace
 
 Json Pagination::toJson() const
 {
-    JsonOut out;
-    out.text(u"id", wholeText(id))
-        .text(u"per_page", wholeText(perPage))
-        .text(u"shop_id", wholeText(shopId))
-        .text(u"to", wholeText(to))
-        .text(u"total", wholeText(total))
-        .text(u"page", wholeText(page))
-        .text(u"current_page", wholeText(currentPage))
-        .text(u"term", term)
-        .text(u"order_by", orderBy)
-        .text(u"direction", direction)
-        .text(u"my", my ? u"true"_s : u"false"_s);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }
 
 Pagination Pagination::fromJson(const JsonIn &meta)
@@ -35,17 +56,6 @@ Pagination Pagination::fromJson(const JsonIn &meta)
 
     Pagination p;
     p.page = hasTo ? meta.wholeParsed(u"current_page") + 1 : 1;
-    p.id = meta.wholeParsed(u"id");
-    p.perPage = meta.wholeParsed(u"per_page");
-    p.to = meta.wholeParsed(u"to");
-    p.total = meta.wholeParsed(u"total");
-    p.currentPage = meta.wholeParsed(u"current_page");
-    p.lastPage = meta.wholeParsed(u"last_page");
-    p.shopId = meta.wholeParsed(u"shop_id");
-    p.direction = meta.text(u"direction", u"DESC"_s);
-    p.my = meta.exactTrueText(u"my");
-    // The reply's "order_by" and "term" are not taken: lists set their own.
-    p.orderBy = u"id"_s;
-    p.term = QString();
+    readFields(p, meta, fields);
     return p;
 }

@@ -1,6 +1,12 @@
 #include "models/Photo.h"
 
+#include "database/objectbox/LocalKey.h"
+#include "database/objectbox/Photo.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+
+#include <algorithm>
 
 using namespace record;
 
@@ -19,23 +25,24 @@ struct OptionsRule
 };
 
 using P = Photo;
+using E = objectbox::Photo;
 constexpr auto fields = std::tuple {
     field<&P::id>(u"id", rd::WholeOpt {}),
-    field<&P::name>(u"name", rd::Text {}),
-    field<&P::url>(u"url", rd::Text {}),
-    field<&P::url100>(u"url100", rd::Text {}),
-    field<&P::url150>(u"url150", rd::Text {}),
-    field<&P::url200>(u"url200", rd::Text {}),
-    field<&P::url300>(u"url300", rd::Text {}),
-    field<&P::path>(u"path", rd::Text {}),
-    field<&P::originalPath>(u"original_path", rd::Text {}),
-    field<&P::to>(u"to", rd::Text {}),
-    field<&P::thumbnail>(u"thumbnail", rd::Text {}),
-    field<&P::description>(u"description", rd::Text {}),
-    field<&P::videoUrl>(u"video_url", rd::Text {}),
-    field<&P::type>(u"type", rd::Text { u"photo" }),
-    field<&P::fileType>(u"file_type", rd::Text {}),
-    field<&P::size>(u"size", rd::Decimal {}),
+    field<&P::name>(u"name", rd::Text {}).store<&E::name>(),
+    field<&P::url>(u"url", rd::Text {}).store<&E::url>(),
+    field<&P::url100>(u"url100", rd::Text {}).store<&E::url100>(),
+    field<&P::url150>(u"url150", rd::Text {}).store<&E::url150>(),
+    field<&P::url200>(u"url200", rd::Text {}).store<&E::url200>(),
+    field<&P::url300>(u"url300", rd::Text {}).store<&E::url300>(),
+    field<&P::path>(u"path", rd::Text {}).store<&E::path>(),
+    field<&P::originalPath>(u"original_path", rd::Text {}).store<&E::originalPath>(),
+    field<&P::to>(u"to", rd::Text {}).store<&E::to>(),
+    field<&P::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
+    field<&P::description>(u"description", rd::Text {}).store<&E::description>(),
+    field<&P::videoUrl>(u"video_url", rd::Text {}).store<&E::videoUrl>(),
+    field<&P::type>(u"type", rd::Text { u"photo" }).store<&E::type>(),
+    field<&P::fileType>(u"file_type", rd::Text {}).store<&E::fileType>(),
+    field<&P::size>(u"size", rd::Decimal {}).store<&E::size>(),
     field<&P::options>(u"options", OptionsRule {}).readOnly(),
 };
 
@@ -78,4 +85,28 @@ Json Photo::toJsonClone() const
         encoded = QString::fromLatin1(bytes->toBase64());
     out.textOpt(u"bytes", encoded);
     return out.take();
+}
+
+objectbox::Photo Photo::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, fields);
+    if (id)
+        e.uid = QString::number(*id);
+    else if (path && !path->isEmpty())
+        e.uid = QStringLiteral("local:path:") + *path;
+    else
+        e.uid = objectbox::newLocalKey();
+    return putByKey(store, std::move(e));
+}
+
+Photo Photo::fromObjectBox(const objectbox::Photo &e)
+{
+    Photo photo;
+    fromStore(e, photo, fields);
+    const bool digits = !e.uid.isEmpty()
+        && std::all_of(e.uid.begin(), e.uid.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits)
+        photo.id = e.uid.toLongLong();
+    return photo;
 }

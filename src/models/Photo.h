@@ -9,6 +9,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct Photo;
+}
+namespace objectstore {
+class Store;
+}
 
 // Any file attached to a record: a photo (the default), an image, a video, an audio clip or a
 // document, either as the server keeps it or as picked on this machine and not uploaded yet.
@@ -41,6 +47,13 @@ struct Photo
     Json toJson() const;
     // The same plus the content, for copying a record in memory.
     Json toJsonClone() const;
+
+    // The stored form, under the server id; a file not uploaded yet is kept under a local key of
+    // its path (so saving it again replaces it), or a new local key when it has no path either.
+    // The content and the options are not stored.
+    objectbox::Photo toObjectBox(objectstore::Store &store) const;
+    // The id comes back only from a key made of digits.
+    static Photo fromObjectBox(const objectbox::Photo &entity);
 
     bool operator==(const Photo &) const = default;
 };

@@ -12,7 +12,19 @@
 #include "models/User.h"
 #include "models/support/Commission.h"
 #include "models/support/RecordContext.h"
+#include "database/objectbox/Attribute.h"
+#include "database/objectbox/Category.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Feature.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/ProductCollectionVariant.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Variant.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/Reduction.h"
 
 #include <QSet>
@@ -29,40 +41,41 @@ constexpr ListRule listRule = ListRule::EmptyTextFails;
 template<class T> constexpr rd::List<T> productList { listRule };
 
 using P = Product;
+using E = objectbox::Product;
 // The full form's key order; the server form sends some keys elsewhere and under other rules,
 // declared again for it alone. "unsaved_photos" and "collections" are read by hand, as the
 // simple reader treats them apart.
 constexpr auto fields = std::tuple {
     field<&P::id>(u"id", rd::Whole {}),
     field<&P::uid>(u"uid", rd::TextOpt {}),
-    field<&P::sku>(u"sku", rd::Text {}),
-    field<&P::quantity>(u"quantity", rd::Whole { 1 }),
-    field<&P::collectionPrice>(u"collection_price", rd::Decimal {}),
-    field<&P::currencyCode>(u"currency_code", rd::Text {}),
-    field<&P::title>(u"title", rd::Text {}),
+    field<&P::sku>(u"sku", rd::Text {}).store<&E::sku>(),
+    field<&P::quantity>(u"quantity", rd::Whole { 1 }).store<&E::quantity>(),
+    field<&P::collectionPrice>(u"collection_price", rd::Decimal {}).store<&E::collectionPrice>(),
+    field<&P::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
+    field<&P::title>(u"title", rd::Text {}).store<&E::title>(),
     field<&P::name>(u"name", rd::LangMap { u"title" }),
     field<&P::info>(u"info", rd::LangMap { u"description" }),
-    field<&P::youtubeLink>(u"youtube_link", rd::Text {}),
-    field<&P::description>(u"description", rd::Text {}),
-    field<&P::price>(u"price", rd::DecimalRequired {}),
-    field<&P::stock>(u"stock", rd::Whole {}),
-    field<&P::cod>(u"cod", rd::FlagEq1 {}, Read | Full),
-    field<&P::maxCod>(u"max_cod", rd::Whole {}, Read | Full),
-    field<&P::minCod>(u"min_cod", rd::Whole {}, Read | Full),
-    field<&P::costPrice>(u"cost_price", rd::Decimal {}),
-    field<&P::originalPrice>(u"original_price", rd::Decimal {}),
-    field<&P::reduction>(u"reduction", rd::Decimal {}),
-    field<&P::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
-    field<&P::orderProductsCount>(u"order_products_count", rd::Whole {}),
+    field<&P::youtubeLink>(u"youtube_link", rd::Text {}).store<&E::youtubeLink>(),
+    field<&P::description>(u"description", rd::Text {}).store<&E::description>(),
+    field<&P::price>(u"price", rd::DecimalRequired {}).store<&E::price>(),
+    field<&P::stock>(u"stock", rd::Whole {}).store<&E::stock>(),
+    field<&P::cod>(u"cod", rd::FlagEq1 {}, Read | Full).store<&E::cod>(),
+    field<&P::maxCod>(u"max_cod", rd::Whole {}, Read | Full).store<&E::maxCod>(),
+    field<&P::minCod>(u"min_cod", rd::Whole {}, Read | Full).store<&E::minCod>(),
+    field<&P::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
+    field<&P::originalPrice>(u"original_price", rd::Decimal {}).store<&E::originalPrice>(),
+    field<&P::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
+    field<&P::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
+    field<&P::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&E::orderProductsCount>(),
     field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Server),
-    field<&P::rating>(u"rating", rd::Decimal {}),
-    field<&P::reviewsCount>(u"reviews_count", rd::Whole {}),
-    field<&P::viewsCount>(u"views_count", rd::Whole {}),
-    field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full),
-    field<&P::wish>(u"wish", rd::Whole {}),
-    field<&P::link>(u"link", rd::Text {}),
-    field<&P::isService>(u"is_service", rd::FlagNot0 {}),
-    field<&P::phone>(u"phone", rd::Text {}),
+    field<&P::rating>(u"rating", rd::Decimal {}).store<&E::rating>(),
+    field<&P::reviewsCount>(u"reviews_count", rd::Whole {}).store<&E::reviewsCount>(),
+    field<&P::viewsCount>(u"views_count", rd::Whole {}).store<&E::viewsCount>(),
+    field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full).store<&E::wishesCount>(),
+    field<&P::wish>(u"wish", rd::Whole {}).store<&E::wish>(),
+    field<&P::link>(u"link", rd::Text {}).store<&E::link>(),
+    field<&P::isService>(u"is_service", rd::FlagNot0 {}).store<&E::isService>(),
+    field<&P::phone>(u"phone", rd::Text {}).store<&E::phone>(),
     // The server's names for what the product's own forms call "variantId", "plugs" and
     // "has_variants".
     field<&P::variantId>(u"variant_id", rd::Whole {}).readOnly(),
@@ -87,10 +100,10 @@ constexpr auto fields = std::tuple {
     field<&P::variants>(u"variants", productList<Variant>, Read | Full),
     field<&P::features>(u"features", productList<Feature>, Read | Full),
     field<&P::stocks>(u"stocks", productList<Stock>, Read | Full),
-    field<&P::status>(u"status", rd::Whole {}),
-    field<&P::hasVariants>(u"has_variants", rd::Whole {}, Full | Server),
-    field<&P::userId>(u"user_id", rd::Whole {}),
-    field<&P::shopId>(u"shop_id", rd::WholeOpt {}),
+    field<&P::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&P::hasVariants>(u"has_variants", rd::Whole {}, Full | Server).store<&E::hasVariants>(),
+    field<&P::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
+    field<&P::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
     field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&P::user>(u"user", rd::Nested<User> {}),
     field<&P::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
@@ -127,7 +140,7 @@ Json Product::toJson() const
     return writeFields(*this, fields, Full);
 }
 
-Json Product::toJsonServer() const
+Json Product::toServerJson() const
 {
     return writeFields(*this, fields, Server);
 }
@@ -304,4 +317,173 @@ void Product::addVariant(const Variant &added)
         }
     }
     variants.append(added);
+}
+
+namespace {
+
+// A collection's link row of a product, keyed by the pair it links.
+QString collectionLinkKey(qint64 collectionId, const QString &productKey)
+{
+    return QStringLiteral("local:collection:%1:product:%2").arg(collectionId).arg(productKey);
+}
+
+// Rows are found by collection and product id; a product without a server id by its own key.
+std::optional<objectbox::ProductCollectionVariant> collectionLink(
+    objectstore::Store &store, qint64 collectionId, qint64 productId, const QString &productKey)
+{
+    if (productId == 0)
+        return storedByKey<objectbox::ProductCollectionVariant>(store, collectionLinkKey(collectionId, productKey));
+    using L = objectbox::ProductCollectionVariant_;
+    return store.box<objectbox::ProductCollectionVariant>()
+        .query(L::collectionId.equals(collectionId) && L::productId.equals(productId))
+        .findFirst();
+}
+
+template<class T> void storeEach(objectstore::Store &store, const QList<T> &records)
+{
+    for (const T &each : records)
+        each.toObjectBox(store);
+}
+
+} // namespace
+
+objectbox::Product Product::toObjectBox(objectstore::Store &store, bool allowNew, qint64 collectionId) const
+{
+    E e;
+    e.uid = storeKeyOf(id, uid.value_or(QString()));
+    const std::optional<E> found = storedByKey<E>(store, e.uid);
+    if (!allowNew && found && collectionId == 0)
+        return *found;
+    toStore(*this, e, fields);
+    if (found)
+        e.id = found->id;
+    e.profit = price - costPrice;
+    e.profitType = QStringLiteral("amount");
+    e.isNew = false;
+    e.variantId = 0;
+    e.name = langMapStoreText(name, title);
+    e.info = langMapStoreText(info, description);
+    e.cityId = cities.isEmpty() ? 0 : idValue(cities.first().id);
+    if (category && category->id)
+        e.categoryId = *category->id;
+    else if (const auto first = std::find_if(categories.begin(), categories.end(), [](const Category &c) { return c.id.has_value(); });
+             first != categories.end())
+        e.categoryId = *first->id;
+    else
+        e.categoryId = 0;
+    e.shops = idsOf(shops);
+    e.plugs = idsOf(plugs);
+    e.vendors = idsOf(vendors);
+    e.photos = idsOf(photos);
+    e.documents = idsOf(documents);
+    e.categories = idsOf(categories);
+    e.cities = idsOf(cities);
+    e.attributes = idsOf(attributes);
+    e.collections = idsOf(collections);
+    e.features = idsOf(features);
+    for (const Photo &photo : unsavedPhotos)
+        e.unsavedPhotos.append(photo.path.value_or(QString()));
+    e.stocks = idsOf(stocks);
+    if (!found || allowNew)
+        store.box<E>().put(e);
+    if (collectionId > 0) {
+        objectbox::ProductCollectionVariant link;
+        if (const auto row = collectionLink(store, collectionId, id, e.uid)) {
+            link.id = row->id;
+            link.uid = row->uid;
+        } else {
+            link.uid = collectionLinkKey(collectionId, e.uid);
+        }
+        link.productId = id;
+        link.variantId = variantId.value_or(0);
+        link.collectionId = collectionId;
+        link.quantity = quantity;
+        store.box<objectbox::ProductCollectionVariant>().put(link);
+    }
+    if (photos)
+        storeEach(store, *photos);
+    storeEach(store, attributes);
+    if (features)
+        storeEach(store, *features);
+    storeEach(store, variants);
+    storeEach(store, categories);
+    return e;
+}
+
+namespace {
+
+// What both readers give: the product's own values, its photos, collections, shops and variants.
+Product readStoredProduct(objectstore::Store &store, const objectbox::Product &e, bool full)
+{
+    Product p;
+    p.id = idOfOwnKey(e.uid);
+    p.uid = e.uid;
+    fromStore(e, p, fields);
+    p.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
+    p.collections = readEach<Collection>(storedByIds<objectbox::Collection>(store, e.collections),
+        [&](const objectbox::Collection &c) { return Collection::fromObjectBoxSimple(store, c); });
+    p.shops = readEach<Shop>(storedByIds<objectbox::Shop>(store, e.shops),
+        [&](const objectbox::Shop &s) { return Shop::fromObjectBoxSimple(store, s); });
+    // A product kept under a key of its own has no id its variants, attributes and features could
+    // name: it is read without them.
+    if (p.id != 0) {
+        const std::vector<objectbox::Variant> variants
+            = store.box<objectbox::Variant>().query(objectbox::Variant_::productId.equals(p.id)).find();
+        p.variants = readEach<Variant>(variants, [&](const objectbox::Variant &v) {
+            return full ? Variant::fromObjectBox(store, v) : Variant::fromObjectBoxSimple(store, v);
+        });
+    }
+    p.vendors = QList<ProductVendor>();
+    p.plugs = QList<Friend>();
+    p.name = langMapFromStore(u"name", e.name, p.title);
+    p.info = langMapFromStore(u"info", e.info, p.description);
+    p.profit = p.price - p.costPrice;
+    p.profitType = QStringLiteral("amount");
+    return p;
+}
+
+} // namespace
+
+Product Product::fromObjectBoxSimple(objectstore::Store &store, const objectbox::Product &entity)
+{
+    return readStoredProduct(store, entity, false);
+}
+
+Product Product::fromObjectBox(objectstore::Store &store, const objectbox::Product &e, qint64 collectionId)
+{
+    Product p = readStoredProduct(store, e, true);
+    if (!e.unsavedPhotos.isEmpty()) {
+        p.unsavedPhotos = readEach<Photo>(
+            store.box<objectbox::Photo>().query(objectbox::Photo_::path.oneOf(e.unsavedPhotos)).find(),
+            &Photo::fromObjectBox);
+    }
+    p.documents = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.documents), &Photo::fromObjectBox);
+    p.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    if (p.id != 0) {
+        p.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
+            [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a, p.id); });
+        p.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),
+            [&](const objectbox::Feature &f) { return Feature::fromObjectBox(store, f, p.id, QStringLiteral("product")); });
+    } else {
+        p.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
+            [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a); });
+        p.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),
+            [&](const objectbox::Feature &f) { return Feature::fromObjectBox(store, f); });
+    }
+    if (p.shopId) {
+        if (const auto stored = storedById<objectbox::Shop>(store, p.shopId))
+            p.shop = Shop::fromObjectBox(store, *stored);
+    }
+    if (const auto stored = storedById<objectbox::Category>(store, e.categoryId))
+        p.category = Category::fromObjectBox(*stored);
+    if (collectionId > 0) {
+        if (const auto row = collectionLink(store, collectionId, p.id, e.uid)) {
+            p.quantity = row->quantity;
+            if (const auto stored = storedById<objectbox::Variant>(store, row->variantId)) {
+                p.variant = Variant::fromObjectBox(store, *stored);
+                p.variantId = row->variantId;
+            }
+        }
+    }
+    return p;
 }

@@ -1,54 +1,48 @@
 #include "models/ProductAttributeValue.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Attribute.h"
 #include "models/Photo.h"
 #include "models/Product.h"
+#include "models/support/Fields.h"
+
+using namespace record;
 
 RECORD_VALUE_MEMBERS_DEFAULT(ProductAttributeValue);
+
+namespace {
+
+using C = ProductAttributeValue;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { 1 }),
+    field<&C::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
+    field<&C::costPrice>(u"cost_price", rd::Decimal {}),
+    // No original price of its own: always 0.
+    field<&C::originalPrice>(u"original_price", rd::Decimal {}, Full).writes(wr::ZeroDecimal {}),
+    field<&C::reduction>(u"reduction", rd::Decimal {}),
+    field<&C::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
+    field<&C::currencyCode>(u"currency_code", rd::Text {}),
+    field<&C::quantity>(u"quantity", rd::Whole {}),
+    field<&C::shopId>(u"shop_id", rd::Whole {}),
+    field<&C::productId>(u"product_id", rd::Whole {}),
+    field<&C::attributeId>(u"attribute_id", rd::Whole {}),
+    field<&C::valueId>(u"value_id", rd::Whole {}),
+    field<&C::fileId>(u"file_id", rd::Whole {}),
+    field<&C::attribute>(u"attribute", rd::Nested<Attribute> {}),
+    field<&C::product>(u"product", rd::Nested<Product> {}),
+    field<&C::value>(u"value", rd::Nested<AttributeValue> {}),
+    field<&C::photo>(u"photo", rd::Nested<Photo> {}),
+};
+
+} // namespace
 
 ProductAttributeValue ProductAttributeValue::fromJson(const JsonIn &in)
 {
     ProductAttributeValue row;
-    row.id = in.whole(u"id", 1);
-    row.price = in.decimal(u"price");
-    row.costPrice = in.decimal(u"cost_price");
-    row.reduction = in.decimal(u"reduction");
-    row.reductionType = in.textFormOrNull(u"reduction_type");
-    row.currencyCode = in.text(u"currency_code");
-    row.quantity = in.whole(u"quantity");
-    row.shopId = in.whole(u"shop_id");
-    row.productId = in.whole(u"product_id");
-    row.attributeId = in.whole(u"attribute_id");
-    row.valueId = in.whole(u"value_id");
-    row.fileId = in.whole(u"file_id");
-    row.attribute = in.nested<Attribute>(u"attribute");
-    row.product = in.nested<Product>(u"product");
-    row.value = in.nested<AttributeValue>(u"value");
-    row.photo = in.nested<Photo>(u"photo");
+    readFields(row, in, fields);
     return row;
 }
 
 Json ProductAttributeValue::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .decimalNumber(u"price", price)
-        .decimal(u"cost_price", costPrice)
-        .decimal(u"original_price", 0)
-        .decimal(u"reduction", reduction)
-        .text(u"reduction_type", reductionType)
-        .text(u"currency_code", currencyCode)
-        .whole(u"quantity", quantity)
-        .whole(u"shop_id", shopId)
-        .whole(u"product_id", productId)
-        .whole(u"attribute_id", attributeId)
-        .whole(u"value_id", valueId)
-        .whole(u"file_id", fileId)
-        .nested(u"attribute", attribute)
-        .nested(u"product", product)
-        .nested(u"value", value)
-        .nested(u"photo", photo);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

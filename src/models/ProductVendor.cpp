@@ -1,28 +1,31 @@
 #include "models/ProductVendor.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = ProductVendor;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeRequired {}),
+    field<&C::price>(u"price", rd::DecimalRequired {}),
+    field<&C::status>(u"status", rd::Whole { 1 }),
+    field<&C::userId>(u"user_id", rd::Whole {}),
+    field<&C::shopId>(u"shop_id", rd::Whole {}),
+    field<&C::productId>(u"product_id", rd::Whole {}),
+};
+
+} // namespace
 
 ProductVendor ProductVendor::fromJson(const JsonIn &in)
 {
     ProductVendor vendor;
-    vendor.id = in.wholeRequired(u"id");
-    vendor.price = in.decimalRequired(u"price");
-    vendor.status = in.whole(u"status", 1);
-    vendor.userId = in.whole(u"user_id");
-    vendor.shopId = in.whole(u"shop_id");
-    vendor.productId = in.whole(u"product_id");
+    readFields(vendor, in, fields);
     return vendor;
 }
 
 Json ProductVendor::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .decimal(u"price", price)
-        .whole(u"status", status)
-        .whole(u"user_id", userId)
-        .whole(u"shop_id", shopId)
-        .whole(u"product_id", productId);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

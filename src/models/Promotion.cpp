@@ -1,7 +1,13 @@
 #include "models/Promotion.h"
 
 #include "models/Shop.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/PromotionItem.h"
+#include "database/objectbox/StaffStore.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -81,6 +87,7 @@ struct DateText
 };
 
 using P = Promotion;
+using E = objectbox::Promotion;
 // The three forms order their keys each their own way: the server form's keys come first, then
 // the keys shared by the reader and the full form, each declared again where the orders part.
 // The photo map is read by photoMap() after the table.
@@ -101,24 +108,24 @@ constexpr auto fields = std::tuple {
     field<&P::info>(u"description", rd::LangMap { u"description" }, Server),
     field<&P::photo>(u"photo", rd::LangMap { u"photo" }, Server),
     field<&P::items>(u"items", rd::List<PromotionProduct> {}, Server).writes(wr::ServerForms {}),
-    field<&P::name>(u"name", rd::AnyText {}, Read | Full),
-    field<&P::description>(u"description", rd::AnyText {}, Read | Full),
+    field<&P::name>(u"name", rd::AnyText {}, Read | Full).store<&E::name>(),
+    field<&P::description>(u"description", rd::AnyText {}, Read | Full).store<&E::description>(),
     field<&P::photoUrl>(u"photo_url", rd::AnyText {}, Read | Full),
     field<&P::startDate>(u"start_date", rd::Raw {}, Read),
     field<&P::endDate>(u"end_date", rd::Raw {}, Read),
     field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Full),
     field<&P::reduction>(u"reduction", rd::Decimal {}, Full).writes(wr::Number {}),
     field<&P::items>(u"items", rd::List<PromotionProduct> {}, Full),
-    field<&P::shopId>(u"shop_id", rd::Whole {}, Read | Full),
-    field<&P::status>(u"status", rd::Whole {}, Read | Full),
-    field<&P::followed>(u"followed", rd::Whole {}, Read | Full),
-    field<&P::followsCount>(u"follows_count", rd::Whole {}, Read | Full),
-    field<&P::viewsCount>(u"views_count", rd::Whole {}, Read | Full),
-    field<&P::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}),
-    field<&P::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}),
-    field<&P::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}),
-    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read),
-    field<&P::reduction>(u"reduction", rd::Decimal {}, Read),
+    field<&P::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
+    field<&P::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
+    field<&P::followed>(u"followed", rd::Whole {}, Read | Full).store<&E::followed>(),
+    field<&P::followsCount>(u"follows_count", rd::Whole {}, Read | Full).store<&E::followsCount>(),
+    field<&P::viewsCount>(u"views_count", rd::Whole {}, Read | Full).store<&E::viewsCount>(),
+    field<&P::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&E::isFlash>(),
+    field<&P::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&E::onlyFollowers>(),
+    field<&P::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&E::onlyCustomers>(),
+    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read).store<&E::reductionType>(),
+    field<&P::reduction>(u"reduction", rd::Decimal {}, Read).store<&E::reduction>(),
     field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&P::label>(u"label", rd::LangMap { u"name" }, Read | Full),
     field<&P::info>(u"info", rd::LangMap { u"description" }, Read | Full),
@@ -179,4 +186,56 @@ void Promotion::addPromotionItem(const PromotionProduct &item, bool newPro)
     else
         *found = item;
     items = updated;
+}
+
+namespace {
+
+std::optional<QDateTime> storedDate(const Json &date)
+{
+    if (!date.isString())
+        return std::nullopt;
+    return dateOf(date);
+}
+
+Json dateOfStore(const std::optional<QDateTime> &date)
+{
+    if (!date)
+        return Json();
+    return Json(date->toString(Qt::ISODateWithMs));
+}
+
+} // namespace
+
+objectbox::Promotion Promotion::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, fields);
+    e.uid = storeKeyOf(id);
+    e.label = langMapStoreText(label, name);
+    e.info = langMapStoreText(info, description);
+    e.photo = langMapStoreText(photo, QString());
+    e.startDate = storedDate(startDate);
+    e.endDate = storedDate(endDate);
+    for (const PromotionProduct &item : items)
+        item.toObjectBox(store);
+    return putByKey(store, std::move(e));
+}
+
+Promotion Promotion::fromObjectBox(objectstore::Store &store, const objectbox::Promotion &e)
+{
+    Promotion p;
+    p.id = idOfStoreKey(e.uid);
+    fromStore(e, p, fields);
+    p.startDate = dateOfStore(e.startDate);
+    p.endDate = dateOfStore(e.endDate);
+    p.items = readEach<PromotionProduct>(
+        store.box<objectbox::PromotionItem>().query(objectbox::PromotionItem_::promotionId.equals(p.id)).find(),
+        &PromotionProduct::fromObjectBox);
+    p.label = langMapFromStore(u"label", e.label, p.name);
+    p.info = langMapFromStore(u"info", e.info, p.description);
+    p.photo = langMapFromStore(u"photo", e.photo, QString());
+    p.photoUrl.clear();
+    if (const auto stored = storedById<objectbox::Shop>(store, p.shopId))
+        p.shop = Shop::fromObjectBoxSimple(store, *stored);
+    return p;
 }

@@ -11,6 +11,12 @@
 #include <QString>
 
 class JsonIn;
+namespace objectbox {
+struct Promotion;
+}
+namespace objectstore {
+class Store;
+}
 struct Shop;
 
 // A dated reduction that a shop runs, with its promoted items.
@@ -64,6 +70,13 @@ public:
     Json toJson() const;
     // The form posted when a shop saves the promotion.
     Json toServerJson() const;
+
+    // The stored form, under the server id (a promotion without one under a new local key), with
+    // its items stored first; the dates and the status are kept, for the local queries.
+    objectbox::Promotion toObjectBox(objectstore::Store &store) const;
+    // The items stored for the promotion's id and the shop (simple form) come back with it. A
+    // stored key that is no whole number fails as a format error of "uid".
+    static Promotion fromObjectBox(objectstore::Store &store, const objectbox::Promotion &entity);
 
     // The start and end as date-times; a value that is not a date-time text
     // gives the current local time.

@@ -6,7 +6,11 @@
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
+#include "database/objectbox/PromotionItem.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -26,16 +30,17 @@ template<class T> Nullable<T> promotable(const JsonIn &in)
 }
 
 using P = PromotionProduct;
+using E = objectbox::PromotionItem;
 // Read in this order; "promotion_id" and "shop_id" close both written forms.
 constexpr auto fields = std::tuple {
     field<&P::id>(u"id", rd::Whole {}),
-    field<&P::promotionId>(u"promotion_id", rd::Whole {}, Read),
-    field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Read),
-    field<&P::reductionType>(u"reduction_type", rd::Text {}),
-    field<&P::reduction>(u"reduction", rd::DecimalRequired {}).writes(wr::Number {}),
-    field<&P::type>(u"type", rd::Text { u"product" }),
-    field<&P::typeId>(u"type_id", rd::Whole {}),
-    field<&P::quantity>(u"quantity", rd::Whole {}),
+    field<&P::promotionId>(u"promotion_id", rd::Whole {}, Read).store<&E::promotionId>(),
+    field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Read).store<&E::shopId>(),
+    field<&P::reductionType>(u"reduction_type", rd::Text {}).store<&E::reductionType>(),
+    field<&P::reduction>(u"reduction", rd::DecimalRequired {}).store<&E::reduction>().writes(wr::Number {}),
+    field<&P::type>(u"type", rd::Text { u"product" }).store<&E::type>(),
+    field<&P::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
+    field<&P::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
     field<&P::quantityLeft>(u"quantity_left", rd::Whole {}).readOnly(),
     field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&P::promotionId>(u"promotion_id", rd::Whole {}, Full | Server),
@@ -112,4 +117,21 @@ double PromotionProduct::getPrice() const
     if (type == u"collection")
         return collection ? collection->getPriceWithReduction() : 0;
     return 0;
+}
+
+objectbox::PromotionItem PromotionProduct::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, fields);
+    e.uid = storeKeyOf(id >= 1 ? id : 0);
+    return putByKey(store, std::move(e));
+}
+
+PromotionProduct PromotionProduct::fromObjectBox(const objectbox::PromotionItem &e)
+{
+    PromotionProduct item;
+    item.id = e.uid.isEmpty() ? 0 : idOfStoreKey(e.uid);
+    fromStore(e, item, fields);
+    item.quantityLeft = 0;
+    return item;
 }

@@ -10,6 +10,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct PromotionItem;
+}
+namespace objectstore {
+class Store;
+}
 struct Category;
 struct Collection;
 struct Product;
@@ -55,6 +61,11 @@ public:
     // Neither form writes quantity_left or the promoted record.
     Json toJson() const;
     Json toServerJson() const;
+
+    // The stored form, under the server id (an item without one, below 1, under a new local
+    // key). The promoted record and the shop are not stored; read back, nothing is left.
+    objectbox::PromotionItem toObjectBox(objectstore::Store &store) const;
+    static PromotionProduct fromObjectBox(const objectbox::PromotionItem &entity);
 
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;

@@ -1,32 +1,35 @@
 #include "models/Search.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Search;
+// The full form writes the picture before "data"; the reader takes it last.
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { -1 }),
+    field<&C::query>(u"query", rd::TextFormOrNull {}),
+    field<&C::term>(u"term", rd::TextFormOrNull {}),
+    field<&C::type>(u"type", rd::TextFormOrNull {}),
+    field<&C::type_id>(u"type_id", rd::Whole {}),
+    field<&C::photo>(u"searchable", rd::Nested<Photo> {}, Full),
+    field<&C::data>(u"data", rd::TextFormOrNull {}),
+    field<&C::labels>(u"labels", rd::List<Label> {}),
+    field<&C::photo>(u"searchable", rd::Nested<Photo> {}, Read),
+};
+
+} // namespace
 
 Search Search::fromJson(const JsonIn &in)
 {
-    return Search {
-        .id = in.whole(u"id", -1),
-        .query = in.textFormOrNull(u"query"),
-        .term = in.textFormOrNull(u"term"),
-        .type = in.textFormOrNull(u"type"),
-        .type_id = in.whole(u"type_id"),
-        .data = in.textFormOrNull(u"data"),
-        .labels = in.list<Label>(u"labels"),
-        .photo = in.nested<Photo>(u"searchable"),
-    };
+    Search search;
+    readFields(search, in, fields);
+    return search;
 }
 
 Json Search::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"query", query)
-        .text(u"term", term)
-        .text(u"type", type)
-        .whole(u"type_id", type_id)
-        .nested(u"searchable", photo)
-        .text(u"data", data)
-        .listText(u"labels", labels);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

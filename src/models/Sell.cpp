@@ -9,7 +9,15 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Variant.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/Sell.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Variant.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/Reduction.h"
 
 using namespace Qt::StringLiterals;
@@ -20,24 +28,25 @@ RECORD_VALUE_MEMBERS_DEFAULT(Sell);
 namespace {
 
 using S = Sell;
+using E = objectbox::Sell;
 // The keys before the offered record ("sellable") in the full form, and those after it.
 constexpr auto headFields = std::tuple {
     field<&S::id>(u"id", rd::Whole {}, Read | Full),
-    field<&S::status>(u"status", rd::Whole {}, Read | Full),
-    field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
-    field<&S::type>(u"type", rd::Text {}, Read | Full),
-    field<&S::typeId>(u"type_id", rd::Whole {}, Read | Full),
+    field<&S::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
+    field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
+    field<&S::type>(u"type", rd::Text {}, Read | Full).store<&E::type>(),
+    field<&S::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
 };
 constexpr auto tailFields = std::tuple {
-    field<&S::userId>(u"user_id", rd::Whole {}, Read | Full),
-    field<&S::shopId>(u"shop_id", rd::Whole {}, Read | Full),
-    field<&S::stock>(u"stock", rd::Whole {}, Read | Full),
-    field<&S::unsaved>(u"unsaved", rd::Whole {}, Read | Full),
-    field<&S::description>(u"description", rd::Text {}, Read | Full),
-    field<&S::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
-    field<&S::price>(u"price", rd::Decimal {}, Read | Full),
-    field<&S::costPrice>(u"cost_price", rd::Decimal {}, Read | Full),
-    field<&S::reduction>(u"reduction", rd::Decimal {}, Read | Full),
+    field<&S::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
+    field<&S::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
+    field<&S::stock>(u"stock", rd::Whole {}, Read | Full).store<&E::stock>(),
+    field<&S::unsaved>(u"unsaved", rd::Whole {}, Read | Full).store<&E::unsaved>(),
+    field<&S::description>(u"description", rd::Text {}, Read | Full).store<&E::description>(),
+    field<&S::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&E::reductionType>(),
+    field<&S::price>(u"price", rd::Decimal {}, Read | Full).store<&E::price>(),
+    field<&S::costPrice>(u"cost_price", rd::Decimal {}, Read | Full).store<&E::costPrice>(),
+    field<&S::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&E::reduction>(),
     field<&S::user>(u"user", rd::Nested<User> {}, Read | Full),
     field<&S::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&S::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
@@ -196,4 +205,46 @@ QString Sell::getIndexes() const
 {
     return getTitle() + u' ' + getDescription() + u' ' + decimalText(getPriceWithReduction()) + u' '
         + decimalText(reduction);
+}
+
+objectbox::Sell Sell::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, headFields);
+    toStore(*this, e, tailFields);
+    if (const auto found = storedByKey<E>(store, uid.isEmpty() ? QString::number(id) : uid))
+        e.id = found->id;
+    e.uid = storeKeyOf(id, uid);
+    e.indexes = getIndexes();
+    store.box<E>().put(e);
+    if (product)
+        product->toObjectBox(store);
+    if (variant)
+        variant->toObjectBox(store);
+    if (collection)
+        collection->toObjectBox(store);
+    return e;
+}
+
+Sell Sell::fromObjectBox(objectstore::Store &store, const objectbox::Sell &e)
+{
+    Sell s;
+    s.id = idOfOwnKey(e.uid);
+    s.uid = e.uid;
+    fromStore(e, s, headFields);
+    fromStore(e, s, tailFields);
+    if (const auto stored = storedById<objectbox::Shop>(store, s.shopId))
+        s.shop = Shop::fromObjectBox(store, *stored);
+    const QString offered = s.typeId >= 1 ? QString::number(s.typeId) : e.uid;
+    if (s.type == u"variant") {
+        if (const auto stored = storedByKey<objectbox::Variant>(store, offered))
+            s.variant = Variant::fromObjectBox(store, *stored);
+    } else if (s.type == u"product") {
+        if (const auto stored = storedByKey<objectbox::Product>(store, offered))
+            s.product = Product::fromObjectBox(store, *stored);
+    } else if (s.type == u"collection") {
+        if (const auto stored = storedByKey<objectbox::Collection>(store, offered))
+            s.collection = Collection::fromObjectBox(store, *stored);
+    }
+    return s;
 }

@@ -10,6 +10,12 @@
 #include <QString>
 
 class JsonIn;
+namespace objectbox {
+struct Sell;
+}
+namespace objectstore {
+class Store;
+}
 struct Category;
 struct Collection;
 struct Product;
@@ -74,6 +80,14 @@ public:
     static Sell fromJson(const JsonIn &in);
     // The full form (also the cached one); the promotion is not written.
     Json toJson() const;
+
+    // The stored form: found by its local uid, else its id; kept under its id once it has one, so
+    // a listing made offline is replaced by its sent self. The offered product, variant and
+    // collection follow it.
+    objectbox::Sell toObjectBox(objectstore::Store &store) const;
+    // The offered record comes back by its id, or by the listing's own local uid while it has
+    // none; the shop in its full form.
+    static Sell fromObjectBox(objectstore::Store &store, const objectbox::Sell &entity);
 
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;

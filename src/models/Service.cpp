@@ -1,21 +1,29 @@
 #include "models/Service.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Service;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole { 1 }),
+    field<&C::name>(u"name", rd::AnyText {}),
+    field<&C::description>(u"description", rd::AnyText {}),
+    field<&C::status>(u"status", rd::Whole { 1 }),
+};
+
+} // namespace
 
 Service Service::fromJson(const JsonIn &in)
 {
-    return Service {
-        .id = in.whole(u"id", 1),
-        .name = in.anyText(u"name"),
-        .description = in.anyText(u"description"),
-        .status = in.whole(u"status", 1),
-    };
+    Service service;
+    readFields(service, in, fields);
+    return service;
 }
 
 Json Service::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id).text(u"name", name).text(u"description", description).whole(u"status", status);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

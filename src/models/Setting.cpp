@@ -1,16 +1,25 @@
 #include "models/Setting.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+constexpr auto fields = std::tuple {
+    field<&Setting::showPassword>(u"showPassword", rd::BoolRequired {}),
+};
+
+} // namespace
 
 Setting Setting::fromJson(const JsonIn &in)
 {
-    return Setting { .showPassword = in.boolRequired(u"showPassword") };
+    Setting setting;
+    readFields(setting, in, fields);
+    return setting;
 }
 
 Json Setting::toJson() const
 {
-    JsonOut out;
-    out.boolean(u"showPassword", showPassword);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

@@ -2,7 +2,10 @@
 
 #include "core/Numbers.h"
 #include "core/json/JsonError.h"
+#include "database/objectbox/Category.h"
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/Shop.h"
+#include "database/objectbox/ShopType.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Category.h"
 #include "models/Collection.h"
@@ -13,6 +16,7 @@
 #include "models/support/RecordContext.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/Reduction.h"
 #include "models/support/Translate.h"
 
@@ -287,29 +291,9 @@ double Shop::getReductionPercentage() const
 
 namespace {
 
-template<class T> QList<qint64> idsOf(const std::optional<QList<T>> &records)
-{
-    QList<qint64> ids;
-    if (records) {
-        for (const T &record : *records)
-            ids.append(qint64(record.id.value_or(0)));
-    }
-    return ids;
-}
-
-QStringList keysOf(const QList<qint64> &ids)
-{
-    QStringList keys;
-    for (qint64 id : ids)
-        keys.append(QString::number(id));
-    return keys;
-}
-
 std::optional<objectbox::Shop> storedShop(objectstore::Store &store, const std::optional<qint64> &id)
 {
-    if (!id)
-        return std::nullopt;
-    return objectbox::getShop(store, QString::number(*id));
+    return storedById<objectbox::Shop>(store, id);
 }
 
 } // namespace
@@ -334,7 +318,7 @@ objectbox::Shop Shop::writeStored(objectstore::Store &store, QSet<QString> &writ
     e.photos = idsOf(photos);
     e.documents = idsOf(documents);
     e.categories = idsOf(categories);
-    e.types = idsOf(std::optional<QList<ShopType>>(types));
+    e.types = idsOf(types);
     for (const Shop &child : shops)
         e.shops.append(child.id);
     // Opening days are no stored records yet: their ids are those the server gave.
@@ -342,13 +326,28 @@ objectbox::Shop Shop::writeStored(objectstore::Store &store, QSet<QString> &writ
         e.days.append(day.held.value(u"id").toWhole());
     store.box<objectbox::Shop>().put(e);
     written.insert(e.uid);
-    // The sub-shops and the parent shop are stored in cascade, each with its own. A shop met again
-    // in the same cascade (a sub-shop's copy of its parent) is not written over the one just
-    // stored.
+    // The related records follow, each through its own writer. A shop met again in the same
+    // cascade (a sub-shop's copy of its parent) is not written over the one just stored.
+    if (receiptHeader)
+        receiptHeader->toObjectBox(store);
+    if (receiptFooter)
+        receiptFooter->toObjectBox(store);
+    for (const QList<Photo> *list : { photos ? &*photos : nullptr, documents ? &*documents : nullptr }) {
+        if (list) {
+            for (const Photo &photo : *list)
+                photo.toObjectBox(store);
+        }
+    }
     for (const Shop &child : shops) {
         if (!written.contains(QString::number(child.id)))
             child.writeStored(store, written);
     }
+    if (categories) {
+        for (const Category &category : *categories)
+            category.toObjectBox(store);
+    }
+    for (const ShopType &type : types)
+        type.toObjectBox(store);
     if (shop && !written.contains(QString::number(shop->id)))
         shop->writeStored(store, written);
     return e;
@@ -372,9 +371,16 @@ Shop Shop::readStored(objectstore::Store &store, const objectbox::Shop &e, bool 
 {
     seen.insert(e.uid);
     Shop s = fromObjectBoxValues(e);
+    s.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
+    s.documents = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.documents), &Photo::fromObjectBox);
+    s.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    s.types = readEach<ShopType>(storedByIds<objectbox::ShopType>(store, e.types), &ShopType::fromObjectBox);
+    if (const auto header = storedById<objectbox::Photo>(store, s.receiptHeaderId))
+        s.receiptHeader = Photo::fromObjectBox(*header);
+    if (const auto footer = storedById<objectbox::Photo>(store, s.receiptFooterId))
+        s.receiptFooter = Photo::fromObjectBox(*footer);
     if (withSubShops && !e.shops.isEmpty()) {
-        const std::vector<objectbox::Shop> children
-            = store.box<objectbox::Shop>().query(objectbox::Shop_::uid.oneOf(keysOf(e.shops))).find();
+        const std::vector<objectbox::Shop> children = storedByIds<objectbox::Shop>(store, e.shops);
         for (const objectbox::Shop &child : children) {
             QSet<QString> childSeen = seen;
             s.shops.append(readStored(store, child, false, childSeen));

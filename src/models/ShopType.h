@@ -8,6 +8,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct ShopType;
+}
+namespace objectstore {
+class Store;
+}
 
 // A named classification of shops and of a shop's catalogue, one entry of the
 // server's "types". A type made on this device and not yet saved has no id.
@@ -39,6 +45,11 @@ public:
 
     static ShopType fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The stored form, under the server id (a type made here under a new local key); the code is
+    // not stored. A stored key that is no whole number fails as a format error of "uid".
+    objectbox::ShopType toObjectBox(objectstore::Store &store) const;
+    static ShopType fromObjectBox(const objectbox::ShopType &entity);
 
     bool operator==(const ShopType &) const = default;
 };

@@ -1,32 +1,36 @@
 #include "models/Slide.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Slide;
+// A slide built in code may leave texts unset; they are written as null, which reads back as the
+// empty text. The full form orders its keys apart from the reader.
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeOpt {}),
+    field<&C::name>(u"name", rd::Text {}),
+    field<&C::description>(u"description", rd::Text {}, Read),
+    field<&C::url>(u"url", rd::Text {}),
+    field<&C::thumbnail>(u"thumbnail", rd::Text {}, Read),
+    field<&C::path>(u"path", rd::Text {}),
+    field<&C::to>(u"to", rd::Text {}),
+    field<&C::thumbnail>(u"thumbnail", rd::Text {}, Full),
+    field<&C::description>(u"description", rd::Text {}, Full),
+};
+
+} // namespace
 
 Slide Slide::fromJson(const JsonIn &in)
 {
-    return Slide {
-        .id = in.wholeOpt(u"id"),
-        .name = in.text(u"name"),
-        .description = in.text(u"description"),
-        .url = in.text(u"url"),
-        .thumbnail = in.text(u"thumbnail"),
-        .path = in.text(u"path"),
-        .to = in.text(u"to"),
-    };
+    Slide slide;
+    readFields(slide, in, fields);
+    return slide;
 }
 
 Json Slide::toJson() const
 {
-    // A slide built in code may leave texts unset; they are written as null,
-    // which reads back as the empty text.
-    JsonOut out;
-    out.wholeOpt(u"id", id)
-        .textOpt(u"name", name)
-        .textOpt(u"url", url)
-        .textOpt(u"path", path)
-        .text(u"to", to)
-        .textOpt(u"thumbnail", thumbnail)
-        .text(u"description", description);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

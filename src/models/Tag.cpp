@@ -1,28 +1,31 @@
 #include "models/Tag.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+using C = Tag;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::Whole {}),
+    field<&C::slug>(u"slug", rd::Text {}),
+    field<&C::name>(u"name", rd::Text {}),
+    field<&C::usageCount>(u"usage_count", rd::Whole {}),
+    field<&C::likeCount>(u"like_count", rd::Whole {}),
+    field<&C::viewCount>(u"view_count", rd::Whole {}),
+};
+
+} // namespace
 
 Tag Tag::fromJson(const JsonIn &in)
 {
     Tag tag;
-    tag.id = in.whole(u"id");
-    tag.slug = in.text(u"slug");
-    tag.name = in.text(u"name");
-    tag.usageCount = in.whole(u"usage_count");
-    tag.likeCount = in.whole(u"like_count");
-    tag.viewCount = in.whole(u"view_count");
+    readFields(tag, in, fields);
     return tag;
 }
 
 Json Tag::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"slug", slug)
-        .text(u"name", name)
-        .whole(u"usage_count", usageCount)
-        .whole(u"like_count", likeCount)
-        .whole(u"view_count", viewCount);
-    return out.take();
+    return writeFields(*this, fields, Full);
 }

@@ -8,7 +8,16 @@
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
 #include "models/support/Commission.h"
+#include "database/objectbox/Attribute.h"
+#include "database/objectbox/Feature.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Variant.h"
 #include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/Reduction.h"
 
 using namespace record;
@@ -18,26 +27,27 @@ RECORD_VALUE_MEMBERS_DEFAULT(Variant);
 namespace {
 
 using V = Variant;
+using E = objectbox::Variant;
 // The full form's key order; the server form's keys that go elsewhere are declared again for it.
 constexpr auto fields = std::tuple {
     field<&V::id>(u"id", rd::Whole { 1 }),
     field<&V::uid>(u"uid", rd::Text {}, Read | Full),
     field<&V::currencyCode>(u"currency_code", rd::Text {}, Server),
-    field<&V::sku>(u"sku", rd::Text {}),
-    field<&V::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
-    field<&V::name>(u"name", rd::AnyText {}),
-    field<&V::description>(u"description", rd::AnyText {}),
+    field<&V::sku>(u"sku", rd::Text {}).store<&E::sku>(),
+    field<&V::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
+    field<&V::name>(u"name", rd::AnyText {}).store<&E::name>(),
+    field<&V::description>(u"description", rd::AnyText {}).store<&E::description>(),
     field<&V::price>(u"price", rd::Decimal {}, Server).writes(wr::Number {}),
-    field<&V::stock>(u"stock", rd::Whole {}),
-    field<&V::price>(u"price", rd::Decimal {}, Read | Full).writes(wr::Number {}),
-    field<&V::costPrice>(u"cost_price", rd::Decimal {}),
+    field<&V::stock>(u"stock", rd::Whole {}).store<&E::stock>(),
+    field<&V::price>(u"price", rd::Decimal {}, Read | Full).store<&E::price>().writes(wr::Number {}),
+    field<&V::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
     // No original price of its own: both forms send 0.
     field<&V::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
-    field<&V::reduction>(u"reduction", rd::Decimal {}),
-    field<&V::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
-    field<&V::productId>(u"product_id", rd::Whole {}),
-    field<&V::shopId>(u"shop_id", rd::Whole {}),
-    field<&V::fileId>(u"file_id", rd::Whole {}),
+    field<&V::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
+    field<&V::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
+    field<&V::productId>(u"product_id", rd::Whole {}).store<&E::productId>(),
+    field<&V::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
+    field<&V::fileId>(u"file_id", rd::Whole {}).store<&E::fileId>(),
     field<&V::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&V::product>(u"product", rd::Nested<Product> {}, Read | Full),
     field<&V::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
@@ -107,4 +117,75 @@ double Variant::getCommission() const
 double Variant::getProfit() const
 {
     return getCommission() - costPrice;
+}
+
+objectbox::Variant Variant::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, fields);
+    e.uid = storeKeyOf(id, uid);
+    e.originalPrice = 0;
+    e.profit = storedMargin(price, costPrice, profit, profitType);
+    e.profitType = profitType;
+    e.label = langMapStoreText(label, name);
+    e.info = langMapStoreText(info, description);
+    e.attributes = idsOf(attributes);
+    e.features = idsOf(features);
+    e.stocks = idsOf(stocks);
+    e = putByKey(store, std::move(e));
+    if (attributes) {
+        for (const Attribute &each : *attributes)
+            each.toObjectBox(store);
+    }
+    if (features) {
+        for (const Feature &each : *features)
+            each.toObjectBox(store);
+    }
+    if (product)
+        product->toObjectBox(store, false);
+    if (shop)
+        shop->toObjectBox(store);
+    if (photo)
+        photo->toObjectBox(store);
+    return e;
+}
+
+namespace {
+
+Variant readStoredVariant(objectstore::Store &store, const objectbox::Variant &e, bool full)
+{
+    Variant v;
+    v.id = idOfOwnKey(e.uid);
+    v.uid = e.uid;
+    fromStore(e, v, fields);
+    v.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
+        [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a); });
+    v.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),
+        [&](const objectbox::Feature &f) { return Feature::fromObjectBox(store, f); });
+    v.label = langMapFromStore(u"label", e.label, v.name);
+    v.info = langMapFromStore(u"info", e.info, v.description);
+    v.originalPrice = 0;
+    v.profitType = QStringLiteral("amount");
+    v.profit = v.price - v.costPrice;
+    if (full) {
+        if (const auto stored = storedById<objectbox::Product>(store, v.productId))
+            v.product = Product::fromObjectBoxSimple(store, *stored);
+        if (const auto stored = storedById<objectbox::Shop>(store, e.shopId))
+            v.shop = Shop::fromObjectBoxSimple(store, *stored);
+    }
+    if (const auto stored = storedById<objectbox::Photo>(store, e.fileId))
+        v.photo = Photo::fromObjectBox(*stored);
+    return v;
+}
+
+} // namespace
+
+Variant Variant::fromObjectBox(objectstore::Store &store, const objectbox::Variant &entity)
+{
+    return readStoredVariant(store, entity, true);
+}
+
+Variant Variant::fromObjectBoxSimple(objectstore::Store &store, const objectbox::Variant &entity)
+{
+    return readStoredVariant(store, entity, false);
 }

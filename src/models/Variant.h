@@ -12,6 +12,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct Variant;
+}
+namespace objectstore {
+class Store;
+}
 struct Attribute;
 struct Feature;
 struct Photo;
@@ -75,6 +81,15 @@ public:
     static Variant fromJson(const JsonIn &in);
     Json toJson() const;
     Json toServerJson() const;
+
+    // The stored form, under the server id, else the variant's own uid, else a new local key.
+    // The writer stores the attributes, features, product (only when not stored yet), shop and
+    // picture after the variant; the stock records are kept as ids only.
+    objectbox::Variant toObjectBox(objectstore::Store &store) const;
+    // The full reader gives the product (simple reader) and the shop back too; the simple one
+    // does not. Attributes and features come without a product's link rows.
+    static Variant fromObjectBox(objectstore::Store &store, const objectbox::Variant &entity);
+    static Variant fromObjectBoxSimple(objectstore::Store &store, const objectbox::Variant &entity);
 
     Q_INVOKABLE QString getName() const;
     Q_INVOKABLE QString generateNameFromAttributes() const;

@@ -166,9 +166,9 @@ TEST(CollectionTest, FormsKeysInOrderAndHomeIsNeverSentBack)
     const Collection c = readText<Collection>(R"({"home": true, "can_buy": true})");
     EXPECT_TRUE(c.home);
     EXPECT_EQ(c.toJson().keys(), full);
-    EXPECT_EQ(c.toJsonServer().keys(), server);
+    EXPECT_EQ(c.toServerJson().keys(), server);
     EXPECT_EQ(c.toJson().value(u"home"), Json(false));
-    EXPECT_EQ(c.toJsonServer().value(u"home"), Json(false));
+    EXPECT_EQ(c.toServerJson().value(u"home"), Json(false));
     EXPECT_EQ(c.toJson().value(u"can_buy"), Json(true));
 
     // Built in memory: no photos and no shops are written as the text "null" and read back empty.

@@ -216,7 +216,7 @@ TEST(ProductTest, ServerFormKeysInOrderWithElementServerForms)
         u"has_variants"_s, u"user_id"_s, u"shop_id"_s, u"user"_s };
     EXPECT_EQ(expected.size(), 39);
     const Product p = productReply();
-    const Json server = p.toJsonServer();
+    const Json server = p.toServerJson();
     EXPECT_EQ(server.keys(), expected);
 
     // Variants, features and attributes go as texts of their server forms; the rest as full forms.
@@ -230,7 +230,7 @@ TEST(ProductTest, ServerFormKeysInOrderWithElementServerForms)
     EXPECT_EQ(server.value(u"category"), p.category->toJson());
     EXPECT_EQ(server.value(u"price"), Json(u"15000.0"));
     EXPECT_EQ(server.value(u"is_service"), Json(0));
-    EXPECT_EQ(Product().toJsonServer().value(u"features"), Json(u"null"));
+    EXPECT_EQ(Product().toServerJson().value(u"features"), Json(u"null"));
 }
 
 TEST(ProductTest, ServerReplyReadsWritesAndReadsAgain)

@@ -3,7 +3,14 @@
 #include "core/json/JsonError.h"
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/Medium.h"
+#include "database/objectbox/Category.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/PromotionItem.h"
+#include "database/objectbox/Sell.h"
 #include "database/objectbox/Shop.h"
+#include "database/objectbox/ShopType.h"
 #include "models/Campaign.h"
 #include "models/Medium.h"
 #include "database/objectbox/StaffTestStore.h"
@@ -12,6 +19,9 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
+#include "models/Promotion.h"
+#include "models/PromotionProduct.h"
+#include "models/Sell.h"
 #include "models/ShopType.h"
 #include "support/TempDir.h"
 
@@ -37,18 +47,20 @@ Shop fixtureShop()
 }
 
 // What the store keeps of a shop read from the fixture: no products, collections, options or
-// opening days; related records are not stored yet, so their lists come back empty and the
-// nested records none.
+// opening days; its photos, categories and types come back through their own store forms (no
+// photo options, no type code); places are not stored yet, so they come back none.
 Shop asStored(Shop shop)
 {
     shop.products.clear();
     shop.collections.clear();
     shop.options = Json();
     shop.days.clear();
-    shop.types.clear();
-    shop.photos = QList<Photo>();
-    shop.documents = QList<Photo>();
-    shop.categories = QList<Category>();
+    for (ShopType &type : shop.types)
+        type.code.clear();
+    for (QList<Photo> *list : { &*shop.photos, &*shop.documents }) {
+        for (Photo &photo : *list)
+            photo.options.clear();
+    }
     shop.receiptHeader = nullptr;
     shop.receiptFooter = nullptr;
     shop.city = nullptr;
@@ -201,4 +213,128 @@ TEST_F(ShopStore, AttributionRecordsKeepTheirValuesAndOneEntityEach)
     EXPECT_EQ(mediumBack.id, 0);
     EXPECT_EQ(mediumBack.label, bothLanguages(Json(u"WhatsApp"_s)));
     EXPECT_FALSE(mediumBack.shop);
+}
+
+TEST_F(ShopStore, RelatedRecordsAreStoredInCascadeOnceEach)
+{
+    Shop shop;
+    shop.id = 8;
+    Photo front;
+    front.id = 901;
+    front.url = u"https://cdn.example/901.jpg"_s;
+    Photo header;
+    header.id = 902;
+    shop.photos = QList<Photo> { front };
+    shop.receiptHeader = header;
+    shop.receiptHeaderId = 902;
+    Category fabrics;
+    fabrics.id = 4;
+    fabrics.name = u"Fabrics"_s;
+    shop.categories = QList<Category> { fabrics };
+    ShopType fashion;
+    fashion.id = 3;
+    fashion.name = u"Mode"_s;
+    fashion.code = u"fashion"_s;
+    ShopType made;
+    made.name = u"Made here"_s;
+    shop.types = { fashion };
+    shop.toObjectBox(*store);
+    shop.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::Photo>().count(), 2u);
+    EXPECT_EQ(store->box<objectbox::Category>().count(), 1u);
+    EXPECT_EQ(store->box<objectbox::ShopType>().count(), 1u);
+
+    const Shop back = Shop::fromObjectBoxSimple(*store, stored().front());
+    ASSERT_EQ(back.photos->size(), 1);
+    EXPECT_EQ(back.photos->first(), front);
+    ASSERT_TRUE(back.receiptHeader);
+    EXPECT_EQ(back.receiptHeader->id, 902);
+    EXPECT_FALSE(back.receiptFooter);
+    ASSERT_EQ(back.categories->size(), 1);
+    EXPECT_EQ(back.categories->first().name, u"Fabrics");
+    ASSERT_EQ(back.types.size(), 1);
+    EXPECT_EQ(back.types.first().name, u"Mode");
+    EXPECT_TRUE(back.types.first().code.isEmpty());
+
+    // A type made here is kept under a key of its own, listed as 0 and not found again by it.
+    shop.types = { fashion, made };
+    EXPECT_EQ(shop.toObjectBox(*store).types, (QList<qint64> { 3, 0 }));
+    EXPECT_EQ(store->box<objectbox::ShopType>().count(), 2u);
+    EXPECT_EQ(Shop::fromObjectBoxSimple(*store, stored().front()).types.size(), 1);
+}
+
+TEST_F(ShopStore, ShopTypeKeepsItsValuesWithoutItsCode)
+{
+    ShopType type = readText<ShopType>(
+        R"({"id": 4, "shop_id": 12, "code": "fashion", "name": "Mode", "photo": "p.png", "description": "Habits",
+            "status": 1, "sells_count": 12, "children_count": 3, "label": {"en": "Fashion", "fr": "Mode"}})");
+    const objectbox::ShopType entity = type.toObjectBox(*store);
+    type.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::ShopType>().count(), 1u);
+    const ShopType back = ShopType::fromObjectBox(entity);
+    type.code.clear();
+    EXPECT_EQ(back, type);
+    objectbox::ShopType damaged;
+    damaged.uid = u"x1"_s;
+    EXPECT_THROW(ShopType::fromObjectBox(damaged), JsonFormatError);
+}
+
+TEST_F(ShopStore, ListingMadeOfflineIsReplacedByItsSentSelf)
+{
+    Product product;
+    product.uid = u"local:p1"_s;
+    product.title = u"Pagne"_s;
+    Sell offline;
+    offline.uid = u"local:p1"_s;
+    offline.type = u"product"_s;
+    offline.unsaved = 1;
+    offline.product = product;
+    offline.toObjectBox(*store);
+    const Sell readOffline = Sell::fromObjectBox(*store, store->box<objectbox::Sell>().getAll().front());
+    EXPECT_EQ(readOffline.id, 0);
+    EXPECT_EQ(readOffline.uid, u"local:p1");
+    // The offered product is found by the listing's own uid while neither has an id.
+    ASSERT_TRUE(readOffline.product);
+    EXPECT_EQ(readOffline.product->title, u"Pagne");
+
+    Sell sent = offline;
+    sent.id = 55;
+    sent.unsaved = 0;
+    sent.toObjectBox(*store);
+    ASSERT_EQ(store->box<objectbox::Sell>().count(), 1u);
+    const Sell back = Sell::fromObjectBox(*store, store->box<objectbox::Sell>().getAll().front());
+    EXPECT_EQ(back.id, 55);
+    EXPECT_EQ(back.uid, u"55");
+    EXPECT_EQ(back.unsaved, 0);
+}
+
+TEST_F(ShopStore, PromotionKeepsItsItemsDatesAndStatus)
+{
+    Promotion promotion = readText<Promotion>(
+        R"({"id": 6, "name": "Tabaski", "description": "Soldes", "shop_id": 12, "status": 1, "reduction": 10,
+            "start_date": "2026-06-01T08:00:00", "end_date": "2026-06-10T20:00:00",
+            "items": [{"id": 1, "reduction": 5, "type": "product", "type_id": 9, "quantity": 3, "promotion_id": 6},
+                      {"id": 2, "reduction": 7, "type": "type", "type_id": 4, "promotion_id": 6}]})");
+    promotion.toObjectBox(*store);
+    promotion.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::Promotion>().count(), 1u);
+    EXPECT_EQ(store->box<objectbox::PromotionItem>().count(), 2u);
+
+    const Promotion back = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
+    EXPECT_EQ(back.id, 6);
+    EXPECT_EQ(back.status, 1);
+    EXPECT_EQ(back.dateStart(), promotion.dateStart());
+    EXPECT_EQ(back.dateEnd(), promotion.dateEnd());
+    EXPECT_EQ(back.label, bothLanguages(Json(u"Tabaski"_s)));
+    ASSERT_EQ(back.items.size(), 2);
+    EXPECT_EQ(back.items.first().typeId, 9);
+    EXPECT_EQ(back.items.first().quantity, 3);
+    EXPECT_EQ(back.items.first().quantityLeft, 0);
+
+    // Items without a server id are all kept.
+    PromotionProduct fresh;
+    fresh.promotionId = 6;
+    fresh.toObjectBox(*store);
+    fresh.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::PromotionItem>().count(), 4u);
 }

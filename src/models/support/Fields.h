@@ -192,7 +192,7 @@ struct Boolean
 {
     static void write(JsonOut &out, Key k, bool v) { out.boolean(k, v); }
 };
-// A list through its elements' server forms (T::toJsonServer()), as one JSON text.
+// A list through its elements' server forms (T::toServerJson()), as one JSON text.
 struct ServerForms
 {
     template<class T> static void write(JsonOut &out, Key k, const QList<T> &v);

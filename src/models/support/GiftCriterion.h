@@ -1,31 +1,30 @@
 #pragma once
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
 
-// Age ranges, interests and occasions (the criteria of a gift search) share
-// one shape and one JSON form; T has the fields id, name, photo, description,
-// status and sellsCount.
+// Age ranges, interests and occasions (the criteria of a gift search) share one shape and one
+// JSON form; T has the fields id, name, photo, description, status and sellsCount.
+namespace record {
+
+template<class T> constexpr auto giftCriterionFields = std::tuple {
+    field<&T::id>(u"id", rd::WholeOpt {}),
+    field<&T::name>(u"name", rd::TextFormOrNull {}),
+    field<&T::photo>(u"photo", rd::TextFormOrNull {}),
+    field<&T::description>(u"description", rd::TextFormOrNull {}),
+    field<&T::status>(u"status", rd::Whole {}),
+    field<&T::sellsCount>(u"sells_count", rd::Whole {}),
+};
+
+} // namespace record
+
 template<class T> T readGiftCriterion(const JsonIn &in)
 {
     T record;
-    record.id = in.wholeOpt(u"id");
-    record.name = in.textFormOrNull(u"name");
-    record.photo = in.textFormOrNull(u"photo");
-    record.description = in.textFormOrNull(u"description");
-    record.status = in.whole(u"status");
-    record.sellsCount = in.whole(u"sells_count");
+    record::readFields(record, in, record::giftCriterionFields<T>);
     return record;
 }
 
 template<class T> Json writeGiftCriterion(const T &record)
 {
-    JsonOut out;
-    out.wholeOpt(u"id", record.id)
-        .text(u"name", record.name)
-        .text(u"photo", record.photo)
-        .text(u"description", record.description)
-        .whole(u"status", record.status)
-        .whole(u"sells_count", record.sellsCount);
-    return out.take();
+    return record::writeFields(record, record::giftCriterionFields<T>, record::Full);
 }

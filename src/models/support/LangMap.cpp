@@ -27,3 +27,18 @@ Json langMapOfText(const std::optional<QString> &text)
     }
     return {};
 }
+
+QString langMapStoreText(const Json &map, const QString &fallback)
+{
+    return langMapOr(map, Json(fallback)).dumpText();
+}
+
+Json langMapFromStore(QStringView key, const std::optional<QString> &text, const QString &fallback)
+{
+    if (!text || text->isEmpty())
+        return twoLanguageMap(Json(fallback));
+    Json map = langMapOfText(text);
+    if (map.isNull())
+        throw JsonFormatError(key.toString(), QStringLiteral("the stored text is no two-language map"));
+    return map;
+}

@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -18,3 +19,10 @@ Json langMapOr(const Json &map, const Json &fallback);
 // A map kept as JSON text (the stored form): the object it holds, or null when the text is none,
 // empty, not JSON or no object.
 Json langMapOfText(const std::optional<QString> &text);
+
+// The stored text of a two-language map: the map, or the two-language map of `fallback`.
+QString langMapStoreText(const Json &map, const QString &fallback);
+// A stored two-language map (property `key`) read back: the map kept, or the two-language map of
+// `fallback` when none is kept. A kept text that is no JSON map fails as a JsonFormatError of
+// `key`: the writers never store one, so it is damage, not a missing map.
+Json langMapFromStore(QStringView key, const std::optional<QString> &text, const QString &fallback);

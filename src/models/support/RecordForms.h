@@ -9,8 +9,8 @@
 class JsonIn;
 
 // Lets the list writers write a list through the elements' server forms: JsonOut writes each
-// element's toJson(), and this view answers it with the record's server form (named
-// toServerJson() or toJsonServer()).
+// element's toJson(), and this view answers it with the record's server form, toServerJson().
+// (A record still carrying the older name toJsonServer() is served too, until it is renamed.)
 template<class T> struct AsServerForm
 {
     const T *record = nullptr;

@@ -21,3 +21,12 @@ double reductionPercentage(double price, double reduction, const QString &reduct
         return 0;
     return roundTo((price - priceAfterReduction(price, reduction, reductionType)) / price * 100, digits);
 }
+
+double storedMargin(double price, double costPrice, double profit, const QString &profitType)
+{
+    if (profitType == u"amount")
+        return price - costPrice;
+    if (costPrice > 0)
+        return roundTo((price - costPrice) / costPrice * 100, 1);
+    return profit;
+}

@@ -14,3 +14,7 @@ double priceAfterReduction(double price, double reduction, const QString &reduct
 // shops and listings); a percentage reduction is returned as it is. 0 when
 // there is no reduction or no price.
 double reductionPercentage(double price, double reduction, const QString &reductionType, int digits = 2);
+
+// The stored margin of an attribute or a variant: the amount price − cost when `profitType` is
+// "amount"; else that amount in percent of a positive cost, to one decimal; else `profit` itself.
+double storedMargin(double price, double costPrice, double profit, const QString &profitType);

@@ -9,6 +9,7 @@
 
 #include "models/support/Fields.h"
 #include "models/support/LangMap.h"
+#include "models/support/StoreLinks.h"
 
 #include <QString>
 
@@ -62,6 +63,35 @@ template<class T, class E, class Fields> void fromStore(const E &entity, T &reco
         if constexpr (F::stored)
             detail::loadValue(entity.*(F::storeMember), record.*(F::member));
     });
+}
+
+} // namespace record
+
+namespace record {
+
+// The store forms of the records named in two languages (a name and a description, their label
+// and, when the entity keeps one, info maps): the declared fields, the key, and the maps with
+// their fallbacks. The reader leaves the id to the caller, whose id rules differ.
+template<class E, class T, class Fields>
+E storeNamed(objectstore::Store &store, const T &record, const Fields &fields, QString key)
+{
+    E e;
+    toStore(record, e, fields);
+    e.uid = std::move(key);
+    e.label = langMapStoreText(record.label, record.name);
+    if constexpr (requires { e.info; })
+        e.info = langMapStoreText(record.info, record.description);
+    return putByKey(store, std::move(e));
+}
+
+template<class T, class E, class Fields> T readNamed(const E &e, const Fields &fields)
+{
+    T record;
+    fromStore(e, record, fields);
+    record.label = langMapFromStore(u"label", e.label, record.name);
+    if constexpr (requires { e.info; })
+        record.info = langMapFromStore(u"info", e.info, record.description);
+    return record;
 }
 
 } // namespace record

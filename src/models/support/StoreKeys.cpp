@@ -16,3 +16,27 @@ qint64 idOfStoreKey(const QString &uid)
         return *id;
     throw JsonFormatError(QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + uid);
 }
+
+QString storeKeyOf(qint64 id, const QString &ownKey)
+{
+    if (id != 0)
+        return QString::number(id);
+    return objectbox::keyOrLocal(ownKey);
+}
+
+qint64 idOfOwnKey(const QString &uid)
+{
+    return objectbox::serverIdOfKey(uid).value_or(0);
+}
+
+std::optional<qint64> optionalIdOfStoreKey(const QString &uid)
+{
+    if (objectbox::isLocalKey(uid))
+        return std::nullopt;
+    return idOfStoreKey(uid);
+}
+
+QString storeKeyOf(const std::optional<qint64> &id)
+{
+    return id ? QString::number(*id) : objectbox::newLocalKey();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// What every store form of the records does around its own fields: find the entity stored before
+// under a key (to reuse its store id, so saving again replaces it), turn nested records into the
+// id lists an entity keeps, and read such a list back with one lookup. For source files.
+
+#include "platform/objectstore/Entity.h"
+#include "platform/objectstore/Store.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace record {
+
+// The stored entity of kind E whose uid is exactly `uid`, or none.
+template<class E> std::optional<E> storedByKey(objectstore::Store &store, const QString &uid)
+{
+    constexpr auto key = objectstore::queryProperty<&E::uid>();
+    return store.box<E>().query(key.equals(uid)).findFirst();
+}
+
+// The stored entity whose uid is the decimal text of `id`; none for no id.
+template<class E> std::optional<E> storedById(objectstore::Store &store, std::optional<qint64> id)
+{
+    if (!id)
+        return std::nullopt;
+    return storedByKey<E>(store, QString::number(*id));
+}
+
+// Gives `entity` the store id of the entity stored under its uid, so that the put replaces it.
+template<class E> void reuseStoreId(objectstore::Store &store, E &entity)
+{
+    if (const std::optional<E> found = storedByKey<E>(store, entity.uid))
+        entity.id = found->id;
+}
+
+// Puts the entity over the one stored under its uid and returns it.
+template<class E> E putByKey(objectstore::Store &store, E entity)
+{
+    reuseStoreId(store, entity);
+    store.box<E>().put(entity);
+    return entity;
+}
+
+// The stored entities whose uid is one of `ids` as text: each at most once, in the store's order,
+// ids that match nothing skipped.
+template<class E> std::vector<E> storedByIds(objectstore::Store &store, const QList<qint64> &ids)
+{
+    if (ids.isEmpty())
+        return {};
+    QStringList keys;
+    keys.reserve(ids.size());
+    for (qint64 id : ids)
+        keys.append(QString::number(id));
+    constexpr auto key = objectstore::queryProperty<&E::uid>();
+    return store.box<E>().query(key.oneOf(keys)).find();
+}
+
+inline qint64 idValue(qint64 id)
+{
+    return id;
+}
+inline qint64 idValue(const std::optional<qint64> &id)
+{
+    return id.value_or(0);
+}
+
+// The ids of nested records in list order, a record without an id counting as 0.
+template<class T> QList<qint64> idsOf(const QList<T> &records)
+{
+    QList<qint64> ids;
+    ids.reserve(records.size());
+    for (const T &record : records)
+        ids.append(idValue(record.id));
+    return ids;
+}
+template<class T> QList<qint64> idsOf(const std::optional<QList<T>> &records)
+{
+    return records ? idsOf(*records) : QList<qint64>();
+}
+
+// Every entity read back by `read` (a record reader taking the store and the entity).
+template<class T, class E, class Read> QList<T> readEach(const std::vector<E> &entities, Read &&read)
+{
+    QList<T> records;
+    records.reserve(qsizetype(entities.size()));
+    for (const E &entity : entities)
+        records.append(read(entity));
+    return records;
+}
+
+} // namespace record
