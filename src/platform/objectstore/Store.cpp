@@ -778,7 +778,9 @@ std::optional<Plan> planFor(const StoreCore &core, MDB_txn *txn, const ModelEnti
     if (!access)
         return std::nullopt;
     Plan plan;
-    {
+    if (!access->duplicates && !access->range) {
+        plan.entries = access->points.size(); // at most one object per unique key
+    } else {
         IndexReader reader(txn, *access);
         plan.entries = reader.count(cap);
     }
@@ -788,10 +790,12 @@ std::optional<Plan> planFor(const StoreCore &core, MDB_txn *txn, const ModelEnti
     return plan;
 }
 
-// Above this many candidates a scan is cheaper than fetching each by id.
+// Above this many candidates a scan is cheaper than fetching each by id: a
+// quarter of the kind's highest id, never below a small floor.
+constexpr std::uint64_t fewCandidates = 64;
 std::uint64_t candidateLimit(std::uint64_t highestId)
 {
-    return std::max<std::uint64_t>(highestId / 4, 64);
+    return std::max<std::uint64_t>(highestId / 4, fewCandidates);
 }
 
 // The candidates in ascending id, each once.
@@ -812,7 +816,8 @@ std::vector<std::int64_t> candidatesOf(MDB_txn *txn, const Plan &plan)
 
 // Visits the stored records of the given ids (ascending) like scan().
 template<typename F>
-void visitIds(StoreCore &core, MDB_txn *txn, std::uint32_t entity, const std::vector<std::int64_t> &ids, F &&visit)
+void visitIds(
+    StoreCore &core, MDB_txn *txn, std::uint32_t entity, const std::vector<std::int64_t> &ids, F &&visit)
 {
     MDB_cursor *cursor = nullptr;
     check(mdb_cursor_open(txn, core.objects, &cursor), "opening a cursor");
@@ -902,8 +907,11 @@ void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const Qu
     // The records to look at: the candidates an index names, or all.
     std::optional<std::vector<std::int64_t>> candidates;
     if (cond) {
-        const std::uint64_t limit = candidateLimit(readSeq(core, txn, entity.id.id));
-        if (auto plan = planFor(core, txn, entity, *cond, limit))
+        // Few candidates are taken at once; more are weighed against the kind's size.
+        auto plan = planFor(core, txn, entity, *cond, fewCandidates);
+        if (!plan)
+            plan = planFor(core, txn, entity, *cond, candidateLimit(readSeq(core, txn, entity.id.id)));
+        if (plan)
             candidates = candidatesOf(txn, *plan);
     }
     const auto visitAll = [&](auto &&visit) {
@@ -1308,9 +1316,11 @@ void syncValueIndexes(StoreCore &core, MDB_txn *txn)
             return true;
         });
         if (skipped)
-            qWarning().noquote() << QStringLiteral("Object store: %1 damaged %2 records left out of the index on %3")
+            qWarning().noquote() << QStringLiteral(
+                "Object store: %1 damaged %2 records left out of the index on %3")
                                         .arg(skipped)
-                                        .arg(QString::fromStdString(entity->name), QString::fromStdString(p->name));
+                                        .arg(QString::fromStdString(entity->name),
+                                            QString::fromStdString(p->name));
     }
     std::string list = serializeIndexes(wanted);
     MDB_val lv = val(list);
@@ -1391,7 +1401,8 @@ std::shared_ptr<detail::StoreCore> openCore(
             };
             open("objects", &core->objects, "opening the records");
             open("unique", &core->uniques, "opening the unique index");
-            const int irc = mdb_dbi_open(txn, "index", MDB_CREATE | MDB_DUPSORT | MDB_DUPFIXED, &core->values);
+            const int irc
+                = mdb_dbi_open(txn, "index", MDB_CREATE | MDB_DUPSORT | MDB_DUPFIXED, &core->values);
             throwIfDamaged(irc);
             check(irc, "opening the value indexes");
             open("meta", &core->meta, "opening the store's meta data");

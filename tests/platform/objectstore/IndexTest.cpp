@@ -133,9 +133,8 @@ protected:
             expected(box, [&](const Item &i) { return in(i, 2, 5); }));
         EXPECT_EQ(box.query(Item_::group.greaterThan(4)).count(),
             expected(box, [&](const Item &i) { return in(i, 5, INT64_MAX); }).size());
-        EXPECT_EQ(ids(box.query(Item_::group.oneOf({ 1, 3, 7 }))), expected(box, [](const Item &i) {
-            return i.group == 1 || i.group == 3 || i.group == 7;
-        }));
+        EXPECT_EQ(ids(box.query(Item_::group.oneOf({ 1, 3, 7 }))),
+            expected(box, [](const Item &i) { return i.group == 1 || i.group == 3 || i.group == 7; }));
         EXPECT_EQ(ids(box.query(Item_::group.equals(1) || Item_::group.equals(6))),
             expected(box, [](const Item &i) { return i.group == 1 || i.group == 6; }));
         for (const QString &label : labels) {
@@ -241,13 +240,15 @@ TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)
         q("range by name, the last page", Item_::group.between(2, 4), Item_::name.ref(), false, 60, 20),
         q("range by date, absent dates first", Item_::group.between(2, 4), Item_::when.ref()),
         q("greater, with an unindexed part", Item_::group.greaterThan(10) && Item_::count.equals(3)),
-        q("a group of alternatives", (Item_::group.equals(1) || Item_::group.equals(2)) && Item_::price.between(5, 20),
+        q("a group of alternatives",
+            (Item_::group.equals(1) || Item_::group.equals(2)) && Item_::price.between(5, 20),
             Item_::price.ref(), true),
         q("bounds not reordered", Item_::group.between(5, 2)),
         q("page 0", Item_::group.equals(3), {}, false, -1, 20),
         q("past the end", Item_::group.equals(3), Item_::when.ref(), true, 500, 20),
         q("one-of nothing", Item_::group.oneOf({})),
-        q("unique text one-of", Item_::key.oneOf({ QStringLiteral("k5"), QStringLiteral("k17"), QStringLiteral("none") })),
+        q("unique text one-of",
+            Item_::key.oneOf({ QStringLiteral("k5"), QStringLiteral("k17"), QStringLiteral("none") })),
         q("unique key and a value", Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(9)),
         q("unique key, the wrong value", Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(8)),
         q("case-insensitive key", Item_::key.equals(QStringLiteral("K9"), Qt::CaseInsensitive)),
@@ -393,7 +394,8 @@ TEST_F(IndexTest, AThreadsReusedReadSeesEachCommitAndNeverOutlivesItsStore)
 
     // A read inside a read of the same thread.
     std::vector<QString> inner;
-    items().raw().find(QuerySpec {}, [&](std::int64_t id, const RecordView &) { inner.push_back(items().get(id)->name); });
+    items().raw().find(
+        QuerySpec {}, [&](std::int64_t id, const RecordView &) { inner.push_back(items().get(id)->name); });
     EXPECT_EQ(inner, (std::vector<QString> { QStringLiteral("first"), QStringLiteral("second") }));
 
     Box<Item> *closedBox = &items();
