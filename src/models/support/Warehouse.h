@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/json/Json.h"
+
+#include <optional>
+
+class JsonIn;
+
+// A branch of a shop, as customers, receivers, orders and deliveries nest it.
+// The procurement and expense records (subsystem 7) replace this stand-in with the branch record.
+// Until then it keeps the object it was read from and writes that back unchanged, so caches and
+// nested forms lose nothing; it is not kept in the store by the records that nest it.
+struct Warehouse
+{
+    std::optional<qint64> id;
+    Json held = Json::object();
+
+    static Warehouse fromJson(const JsonIn &in);
+    Json toJson() const { return held; }
+
+    bool operator==(const Warehouse &) const = default;
+};
