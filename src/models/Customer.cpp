@@ -1,17 +1,16 @@
 #include "models/Customer.h"
 
-#include "core/json/JsonError.h"
 #include "database/objectbox/Customer.h"
-#include "database/objectbox/PlacesStore.h"
-#include "database/objectbox/StaffStore.h"
 #include "models/Guest.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/LinkedAccount.h"
+#include "models/support/PartyStore.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
-#include "models/support/StoreRebuild.h"
 #include "models/support/Translate.h"
 
 using namespace Qt::StringLiterals;
@@ -60,52 +59,6 @@ constexpr auto fields = std::tuple {
     field<&C::suspendedAt>(u"suspended_at", rd::Raw {}, Full),
 };
 
-// The linked account in the full form: the shop in its reduced form, the user's or the guest's
-// own form; an empty object when the record that the type names is missing.
-Json customerableOf(const Customer &c)
-{
-    if (c.type == u"shop" && c.business)
-        return c.business->toJsonSimple();
-    if (c.type == u"user" && c.user)
-        return c.user->toJson();
-    if (c.type == u"guest" && c.guest)
-        return c.guest->toJson();
-    return Json::object();
-}
-
-// A held time in the store: its text form as a date-time; none when none.
-std::optional<QDateTime> storedTime(const Json &held, QStringView key)
-{
-    if (held.isNull())
-        return std::nullopt;
-    const QString text = held.textForm();
-    const std::optional<MicroDateTime> parsed = parseDateTime(text);
-    if (!parsed)
-        throw JsonFormatError(key.toString(), u"not a date-time: "_s + text);
-    return parsed->dateTime;
-}
-
-// A stored time as the record holds it: its text in UTC, which the readers of times take back.
-Json heldTime(const std::optional<QDateTime> &stored)
-{
-    if (!stored || !stored->isValid())
-        return Json();
-    return Json(dateTimeText(MicroDateTime(stored->toUTC())));
-}
-
-template<class T> void writeEach(objectstore::Store &store, const Nullable<T> &record)
-{
-    if (record)
-        record->toObjectBox(store);
-}
-
-std::optional<Shop> storedShop(objectstore::Store &store, qint64 id)
-{
-    if (const std::optional<objectbox::Shop> e = objectbox::getShop(store, QString::number(id)))
-        return Shop::fromObjectBox(store, *e);
-    return std::nullopt;
-}
-
 } // namespace
 
 Customer Customer::fromJson(const JsonIn &in)
@@ -114,14 +67,7 @@ Customer Customer::fromJson(const JsonIn &in)
     c.addresses = in.list<Address>(u"addresses");
     readFields(c, in, fields);
     // The linked account is read last, by the type just read.
-    if (in.has(u"customerable")) {
-        if (c.type == u"user")
-            c.user = in.nested<User>(u"customerable");
-        else if (c.type == u"guest")
-            c.guest = in.nested<Guest>(u"customerable");
-        else if (c.type == u"shop")
-            c.business = in.nested<Shop>(u"customerable");
-    }
+    linked::readAccount(c, in, u"customerable");
     return c;
 }
 
@@ -129,7 +75,7 @@ Json Customer::toJson() const
 {
     JsonOut out;
     writeFields(out, *this, fields, Full);
-    out.json(u"customerable", customerableOf(*this));
+    out.json(u"customerable", linked::accountJson(*this));
     out.listText(u"addresses", addresses);
     return out.take();
 }
@@ -146,8 +92,8 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
 {
     objectbox::Customer e;
     // Both times are checked before anything is written.
-    const std::optional<QDateTime> created = storedTime(createdAt, u"created_at");
-    e.updatedAt = storedTime(updatedAt, u"updated_at");
+    const std::optional<QDateTime> created = storedTimeOf(createdAt, u"created_at");
+    e.updatedAt = storedTimeOf(updatedAt, u"updated_at");
     if (created)
         e.createdAt = *created;
     e.uid = storeKeyOf(id);
@@ -155,17 +101,9 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
         e.id = stored->id;
     toStore(*this, e, fields);
     e.countryId = countryId;
-    for (const Address &a : addresses)
-        e.addresses.append(a.id.value_or(0));
+    e.addresses = party::addressIds(*this);
     store.box<objectbox::Customer>().put(e);
-
-    for (const Address &a : addresses)
-        a.toObjectBox(store);
-    writeEach(store, city);
-    writeEach(store, quarter);
-    writeEach(store, country);
-    // Photos, users, guests and branches have no stored form of their own yet.
-    writeEach(store, business);
+    party::writeRelated(store, *this);
     return e;
 }
 
@@ -174,42 +112,20 @@ Customer Customer::fromObjectBox(objectstore::Store &store, const objectbox::Cus
     Customer c;
     c.id = idOfStoreKey(entity.uid);
     fromStore(entity, c, fields);
-    c.createdAt = heldTime(entity.createdAt);
-    c.updatedAt = heldTime(entity.updatedAt);
-    c.addresses = rebuiltFrom<Address>(objectbox::getAddresses(store, objectbox::uidsOf(entity.addresses)));
-    if (c.type == u"shop") {
-        if (std::optional<Shop> business = storedShop(store, c.typeId))
-            c.business = std::move(*business);
-    }
-    if (std::optional<Shop> shop = storedShop(store, c.shopId))
-        c.shop = std::move(*shop);
-    if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(c.cityId)))
-        c.city = City::fromObjectBox(store, *e);
-    if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(c.quarterId)))
-        c.quarter = Quarter::fromObjectBox(*e);
-    if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, entity.countryId))
-        c.country = Country::fromObjectBox(store, *e);
+    c.createdAt = heldTimeOf(entity.createdAt);
+    c.updatedAt = heldTimeOf(entity.updatedAt);
+    party::readRelated(store, c, entity.addresses, entity.countryId);
     return c;
 }
 
 QString Customer::getPhoto() const
 {
-    if (photo)
-        return photo->thumbnail.value_or(QString());
-    if (type == u"user")
-        return user ? user->avatar : QString();
-    if (type == u"shop")
-        return business ? business->image : QString();
-    return {};
+    return linked::photoOf(*this);
 }
 
 QDateTime Customer::createdDate() const
 {
-    if (createdAt.isString()) {
-        if (const std::optional<MicroDateTime> parsed = parseDateTime(createdAt.toText()))
-            return parsed->dateTime.toLocalTime();
-    }
-    return QDateTime::currentDateTime();
+    return heldTimeOrNow(createdAt);
 }
 
 QString Customer::getStatusTextByStatus(qint64 status)
@@ -235,5 +151,5 @@ QString Customer::getStatusText() const
 
 bool Customer::canChat() const
 {
-    return (type == u"user" && user) || (type == u"guest" && guest) || (type == u"shop" && business);
+    return linked::hasAccount(*this);
 }

@@ -188,7 +188,8 @@ TEST_F(CustomerStore, FixtureComesBackThroughTheStore)
     EXPECT_EQ(back.warehouseId, 5);
     EXPECT_EQ(back.countryId, 0);
     EXPECT_EQ(back.createdDate(), c.createdDate());
-    EXPECT_EQ(back.updatedAt, Json(u"2024-06-12 16:05:41.000Z"_s));
+    // Restored times are held as local date-time texts.
+    EXPECT_EQ(back.updatedAt, Json(dateTimeText(MicroDateTime(QDateTime(QDate(2024, 6, 12), QTime(16, 5, 41), Qt::UTC).toLocalTime()))));
     // Addresses come back without the user who saved them; the city without its counters.
     ASSERT_EQ(back.addresses.size(), 2);
     EXPECT_EQ(back.addresses[0].name, u"Maison");
