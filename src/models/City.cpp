@@ -3,6 +3,7 @@
 #include "database/objectbox/PlacesStore.h"
 #include "models/Country.h"
 #include "models/support/Fields.h"
+#include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreRebuild.h"
 #include "models/support/StoreKeys.h"
@@ -76,9 +77,9 @@ City City::rebuild(objectstore::Store &store, const objectbox::City &entity, boo
     City c;
     c.id = optionalIdOfStoreKey(entity.uid);
     fromStore(entity, c, fields);
-    c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, objectbox::uidsOf(entity.quarters)));
-    c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, objectbox::uidsOf(entity.zones)));
-    c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, objectbox::uidsOf(entity.relays)));
+    c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, storeKeysOf(entity.quarters)));
+    c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, storeKeysOf(entity.zones)));
+    c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, storeKeysOf(entity.relays)));
     // A country rebuilding its cities does not rebuild itself again under each of them.
     if (withCountry) {
         if (const std::optional<objectbox::Country> country = objectbox::getCountryFromCode(store, entity.countryCode))

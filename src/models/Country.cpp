@@ -2,6 +2,7 @@
 
 #include "database/objectbox/PlacesStore.h"
 #include "models/support/Fields.h"
+#include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreRebuild.h"
 
@@ -75,10 +76,10 @@ Country Country::fromObjectBox(objectstore::Store &store, const objectbox::Count
     Country c;
     c.id = entity.uid;
     fromStore(entity, c, fields);
-    c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, objectbox::uidsOf(entity.quarters)));
-    c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, objectbox::uidsOf(entity.zones)));
-    c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, objectbox::uidsOf(entity.relays)));
-    for (const objectbox::City &city : objectbox::getCities(store, objectbox::uidsOf(entity.cities)))
+    c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, storeKeysOf(entity.quarters)));
+    c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, storeKeysOf(entity.zones)));
+    c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, storeKeysOf(entity.relays)));
+    for (const objectbox::City &city : objectbox::getCities(store, storeKeysOf(entity.cities)))
         c.cities.append(City::rebuild(store, city, false));
     return c;
 }

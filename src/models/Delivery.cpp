@@ -3,13 +3,18 @@
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
-#include "database/objectbox/StaffStore.h"
+#include "models/Collection.h"
+#include "models/OrderProduct.h"
+#include "models/Payment.h"
 #include "models/Photo.h"
+#include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "models/Variant.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
+#include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreRebuild.h"
 #include "models/support/Translate.h"
@@ -151,6 +156,7 @@ constexpr auto fields = std::tuple {
     field<&D::country>(u"country", rd::Nested<Country> {}, RF),
     field<&D::relay>(u"relay", rd::Nested<Relay> {}),
     field<&D::receiver>(u"receiver", rd::Nested<Receiver> {}, Server).writes(ReceiverServerText {}),
+    field<&D::payments>(u"payments", rd::List<Payment> {}, Read),
 };
 
 template<class T> QList<qint64> idsOf(const std::optional<QList<T>> &records)
@@ -213,9 +219,11 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
     e.photos = idsOf(photos);
     e.points = idsOf(points);
     e.deliveryAddressId = deliveryAddress ? deliveryAddress->id.value_or(0) : 0;
+    for (const Payment &payment : payments)
+        e.payments.append(payment.id);
     store.box<objectbox::Delivery>().put(e);
 
-    // Photos, users and branches have no stored form of their own yet.
+    // Photos and users have no stored form of their own yet.
     QSet<std::int64_t> kept;
     if (products) {
         for (const DeliveryProduct &line : *products) {
@@ -230,10 +238,14 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
     }
     if (receiver)
         receiver->toObjectBox(store);
+    if (warehouse)
+        putWarehouse(store, *warehouse);
     if (points) {
         for (const Point &point : *points)
             point.toObjectBox(store);
     }
+    for (const Payment &payment : payments)
+        payment.toObjectBox(store);
     if (deliveryAddress)
         deliveryAddress->toObjectBox(store);
     return e;
@@ -256,10 +268,10 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
         lines.append(DeliveryProduct::fromObjectBox(store, line));
     d.products = lines;
     d.photos = QList<Photo>();
-    d.points = rebuiltFrom<Point>(objectbox::getPoints(store, objectbox::uidsOf(entity.points)));
-
-    if (const std::optional<objectbox::Shop> e = objectbox::getShop(store, QString::number(d.shopId)))
-        d.shop = Shop::fromObjectBox(store, *e);
+    d.points = rebuiltFrom<Point>(objectbox::getPoints(store, storeKeysOf(entity.points)));
+    d.payments = rebuiltFrom<Payment>(objectbox::getPayments(store, storeKeysOf(entity.payments)));
+    d.warehouse = storedWarehouseOf(store, d.warehouseId);
+    d.shop = storedShopOf(store, d.shopId);
     if (const std::optional<objectbox::Receiver> e = objectbox::getReceiver(store, QString::number(d.receiverId)))
         d.receiver = Receiver::fromObjectBox(store, *e);
     if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, d.countryId))
@@ -270,7 +282,8 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
         d.quarter = Quarter::fromObjectBox(*e);
     if (const std::optional<objectbox::Relay> e = objectbox::getRelay(store, QString::number(d.relayId)))
         d.relay = Relay::fromObjectBox(*e);
-    // Photos, users and branches have no stored form of their own yet.
+    // Photos and users have no stored form of their own yet; orders are found by their reference,
+    // which the delivery does not keep.
     return d;
 }
 
@@ -287,6 +300,37 @@ QString Delivery::getIndexes() const
         parts.append(u"null"_s);
     }
     return parts.join(u' ');
+}
+
+void Delivery::addOrderProduct(const OrderProduct &orderLine)
+{
+    if (products) {
+        const auto taken = std::find_if(products->cbegin(), products->cend(),
+            [&](const DeliveryProduct &line) { return line.orderProductId == orderLine.id; });
+        if (taken != products->cend()) {
+            products->erase(taken);
+            return;
+        }
+    } else {
+        products = QList<DeliveryProduct>();
+    }
+    const RecordContext &context = RecordContext::current();
+    DeliveryProduct line;
+    line.status = 1;
+    line.totalAmount = orderLine.totalPrice;
+    line.quantity = orderLine.quantity - orderLine.deliveryProductsCount; // what is left to deliver
+    line.orderId = 0;
+    line.deliveryId = 0;
+    line.orderProductId = orderLine.id;
+    line.warehouseId = context.currentStaffWarehouseId();
+    line.warehouse = context.currentStaffWarehouse();
+    line.type = orderLine.type;
+    line.typeId = orderLine.typeId;
+    line.product = orderLine.product;
+    line.collection = orderLine.collection;
+    line.variant = orderLine.variant;
+    line.orderItem = orderLine;
+    products->append(line);
 }
 
 void Delivery::newOrderProduct()
@@ -322,8 +366,11 @@ void Delivery::calculateTotal() const
 
 namespace {
 
-// The colour of plain text: the program shows its light theme only.
-const QString defaultColour = u"black"_s;
+// The colour of plain text in the theme shown.
+QString defaultColour()
+{
+    return RecordContext::current().isDarkTheme() ? u"white"_s : u"black"_s;
+}
 
 // What the delivery's own status and the status filter say alike.
 std::optional<QString> workflowStatusText(qint64 status)
@@ -385,7 +432,7 @@ QString Delivery::getStatusColor() const
         return u"red"_s;
     if (const std::optional<QString> colour = workflowStatusColour(status))
         return *colour;
-    return status == 5 ? u"blue"_s : defaultColour;
+    return status == 5 ? u"blue"_s : defaultColour();
 }
 
 QString Delivery::getStatusTextByStatus(qint64 status)
@@ -407,7 +454,7 @@ QString Delivery::getStatusColorByStatus(qint64 status)
         return u"lightgreen"_s;
     if (status == -10 || status == -11 || status == -12)
         return u"blue"_s;
-    return defaultColour;
+    return defaultColour();
 }
 
 QString Delivery::getActionText() const
@@ -504,6 +551,16 @@ QString Delivery::getTitle() const
 QString Delivery::getPhoto() const
 {
     return receiver ? receiver->getPhoto() : QString();
+}
+
+double Delivery::getTotalPayments() const
+{
+    double paid = 0;
+    for (const Payment &payment : payments) {
+        if (payment.isPaid())
+            paid += payment.amount;
+    }
+    return paid;
 }
 
 bool Delivery::isAdmin() const

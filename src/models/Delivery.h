@@ -27,6 +27,8 @@ struct Delivery;
 namespace objectstore {
 class Store;
 }
+struct OrderProduct;
+struct Payment;
 struct Photo;
 struct Shop;
 struct User;
@@ -115,6 +117,7 @@ public:
     bool paymentCompleted = false;
     bool advanced = false; // the delivery takes payments
     std::optional<QList<Point>> points;
+    QList<Payment> payments; // read and stored, never written
 
     RECORD_VALUE_MEMBERS(Delivery);
 
@@ -124,7 +127,7 @@ public:
     Json toServerJson() const;
 
     // Writes the delivery under its reference (replacing the one stored there), then its lines,
-    // receiver, route points and delivery address. The lines stored under the reference become
+    // receiver, branch, route points, payments and delivery address. The lines stored under the reference become
     // exactly the delivery's lines. A delivery without a reference gets a key of its own. Fails
     // with a JsonFormatError, before anything is written, when a date does not parse.
     objectbox::Delivery toObjectBox(objectstore::Store &store) const;
@@ -133,7 +136,9 @@ public:
     // and the lines' titles; "null" for what is missing.
     QString getIndexes() const;
 
-    // Lines built in the delivery form.
+    // Lines built in the delivery form: ticking a line of the delivered order adds the rest of it
+    // to deliver, or takes it off again.
+    void addOrderProduct(const OrderProduct &orderLine);
     void newOrderProduct();
     void addStockProduct(const DeliveryProduct &line);
     void calculateTotal() const;
@@ -154,5 +159,7 @@ public:
     Q_INVOKABLE QDateTime expectedDeliveryAtDate() const;
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;
+    // The sum of the paid payments.
+    Q_INVOKABLE double getTotalPayments() const;
     Q_INVOKABLE bool isAdmin() const;
 };

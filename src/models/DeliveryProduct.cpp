@@ -2,15 +2,16 @@
 
 #include "database/objectbox/DeliveryProduct.h"
 #include "database/objectbox/PlacesStore.h"
-#include "database/objectbox/StaffStore.h"
 #include "models/Attribute.h"
 #include "models/Collection.h"
+#include "models/OrderProduct.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
+#include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 
@@ -48,6 +49,7 @@ constexpr auto head = std::tuple {
     field<&D::orderProductId>(u"order_product_id", rd::Whole {}).store<&E::orderProductId>(),
     field<&D::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&D::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
+    field<&D::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
     field<&D::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
     field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
     field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(HeldTimeText {}),
@@ -140,7 +142,8 @@ objectbox::DeliveryProduct DeliveryProduct::toObjectBox(objectstore::Store &stor
     toStore(*this, e, head);
     toStore(*this, e, tail);
     store.box<objectbox::DeliveryProduct>().put(e);
-    // Branches have no stored form of their own yet.
+    if (warehouse)
+        putWarehouse(store, *warehouse);
     return e;
 }
 
@@ -151,9 +154,10 @@ DeliveryProduct DeliveryProduct::fromObjectBox(objectstore::Store &store, const 
     fromStore(entity, line, head);
     fromStore(entity, line, tail);
     line.expirationDate = heldTimeOf(entity.expirationDate);
-    if (const std::optional<objectbox::Shop> shop = objectbox::getShop(store, QString::number(line.shopId)))
-        line.shop = Shop::fromObjectBox(store, *shop);
-    // Stock items, branches and catalogue items have no stored form of their own yet.
+    line.shop = storedShopOf(store, line.shopId);
+    line.warehouse = storedWarehouseOf(store, line.warehouseId);
+    // Stock items and catalogue items have no stored form of their own yet. The order line is not
+    // found again: a stored order line keeps no server id to find it by.
     return line;
 }
 

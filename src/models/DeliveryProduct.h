@@ -20,6 +20,7 @@ class Store;
 }
 struct Attribute;
 struct Collection;
+struct OrderProduct;
 struct Product;
 struct Shop;
 struct Variant;
@@ -54,13 +55,15 @@ public:
     QString type; // "product", "variant", "collection" or "product_attribute"
     qint64 typeId = 0;
     qint64 stockId = 0;
+    // The order line the delivery line comes from; not kept in the store.
+    Nullable<OrderProduct> orderItem;
     Nullable<Stock> stock;
     // The catalogue item, read from "deliverable" by `type`.
     Nullable<Variant> variant;
     Nullable<Product> product;
     Nullable<Collection> collection;
     Nullable<Attribute> attribute;
-    Nullable<Warehouse> warehouse; // read, never written
+    Nullable<Warehouse> warehouse; // read and stored, never written
     // As received, or a stored date as its text; null when none.
     Json expirationDate;
     // The line's key on this machine (the inputs of a free line); never sent or stored.

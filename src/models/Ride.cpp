@@ -5,6 +5,7 @@
 #include "models/Photo.h"
 #include "models/User.h"
 #include "models/support/Fields.h"
+#include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreRebuild.h"
@@ -153,7 +154,7 @@ Ride Ride::fromObjectBox(objectstore::Store &store, const objectbox::Ride &entit
     r.createdAt = heldDate(entity.createdAt);
     r.dateStart = heldDate(entity.dateStart);
     r.dateEnd = heldDate(entity.dateEnd);
-    r.points = rebuiltFrom<Point>(objectbox::getPoints(store, objectbox::uidsOf(entity.points)));
+    r.points = rebuiltFrom<Point>(objectbox::getPoints(store, storeKeysOf(entity.points)));
     r.city = storedCity(store, r.cityId);
     r.dropCity = storedCity(store, r.dropCityId);
     r.quarter = storedQuarter(store, r.quarterId);

@@ -115,13 +115,4 @@ std::optional<DeliveryProduct> getDeliveryProduct(
         .findFirst();
 }
 
-QStringList uidsOf(const QList<qint64> &ids)
-{
-    QStringList uids;
-    uids.reserve(ids.size());
-    for (qint64 id : ids)
-        uids.append(QString::number(id));
-    return uids;
-}
-
 } // namespace objectbox

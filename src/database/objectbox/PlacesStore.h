@@ -59,7 +59,4 @@ std::vector<DeliveryProduct> getDeliveryProducts(objectstore::Store &store, cons
 std::optional<DeliveryProduct> getDeliveryProduct(
     objectstore::Store &store, const QString &reference, const QString &type, std::int64_t typeId);
 
-// The decimal texts of `ids`, the keys the lookups of many take.
-QStringList uidsOf(const QList<qint64> &ids);
-
 } // namespace objectbox

@@ -2,10 +2,10 @@
 
 // The store conversions that customers and receivers share: the records they carry are written
 // after them and found again by their ids. Only for source files: T's nested records must be
-// complete (Address, City, Quarter, Country, Shop).
+// complete (Address, City, Quarter, Country, Shop, Warehouse).
 
 #include "database/objectbox/PlacesStore.h"
-#include "database/objectbox/StaffStore.h"
+#include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreRebuild.h"
 
 #include <QList>
@@ -23,9 +23,9 @@ template<class T> QList<qint64> addressIds(const T &record)
     return ids;
 }
 
-// Writes the addresses, the city, the quarter, the country and the record's own shop that it
-// holds. Photos, users, guests and branches have no stored form of their own yet; the owning shop
-// is the caller's to store.
+// Writes the addresses, the city, the quarter, the country, the record's own shop and its branch
+// that it holds. Photos, users and guests have no stored form of their own yet; the owning shop is
+// the caller's to store.
 template<class T> void writeRelated(objectstore::Store &store, const T &record)
 {
     for (const auto &a : record.addresses)
@@ -38,13 +38,8 @@ template<class T> void writeRelated(objectstore::Store &store, const T &record)
         record.country->toObjectBox(store);
     if (record.business)
         record.business->toObjectBox(store);
-}
-
-template<class S> std::optional<S> storedShop(objectstore::Store &store, qint64 id)
-{
-    if (const std::optional<objectbox::Shop> e = objectbox::getShop(store, QString::number(id)))
-        return S::fromObjectBox(store, *e);
-    return std::nullopt;
+    if (record.warehouse)
+        putWarehouse(store, *record.warehouse);
 }
 
 // Finds again what writeRelated() wrote, and the owning shop, by the ids the record holds; the
@@ -53,17 +48,14 @@ template<class T> void readRelated(objectstore::Store &store, T &record, const Q
     std::int64_t countryId)
 {
     using AddressT = typename decltype(record.addresses)::value_type;
-    using ShopT = std::decay_t<decltype(*record.shop)>;
     using CityT = std::decay_t<decltype(*record.city)>;
     using QuarterT = std::decay_t<decltype(*record.quarter)>;
     using CountryT = std::decay_t<decltype(*record.country)>;
-    record.addresses = rebuiltFrom<AddressT>(objectbox::getAddresses(store, objectbox::uidsOf(addressIds)));
-    if (record.type == u"shop") {
-        if (std::optional<ShopT> business = storedShop<ShopT>(store, record.typeId))
-            record.business = std::move(*business);
-    }
-    if (std::optional<ShopT> shop = storedShop<ShopT>(store, record.shopId))
-        record.shop = std::move(*shop);
+    record.addresses = rebuiltFrom<AddressT>(objectbox::getAddresses(store, storeKeysOf(addressIds)));
+    if (record.type == u"shop")
+        record.business = storedShopOf(store, record.typeId);
+    record.shop = storedShopOf(store, record.shopId);
+    record.warehouse = storedWarehouseOf(store, record.warehouseId);
     if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(record.cityId)))
         record.city = CityT::fromObjectBox(store, *e);
     if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(record.quarterId)))

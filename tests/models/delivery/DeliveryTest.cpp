@@ -1,4 +1,5 @@
 #include "DeliveryTestSupport.h"
+#include "models/sales/SalesTestSupport.h"
 
 #include "core/json/JsonError.h"
 #include "database/objectbox/Delivery.h"
@@ -6,6 +7,8 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
 #include "models/Delivery.h"
+#include "models/OrderProduct.h"
+#include "models/Payment.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
@@ -29,6 +32,7 @@ Delivery asCached(Delivery d)
     for (DeliveryProduct &line : *d.products)
         line.warehouseId = 0;
     d.receiver->notes.clear(); // the receiver's notes are never written
+    d.payments.clear();
     return d;
 }
 
@@ -57,6 +61,10 @@ TEST(Delivery, ReadsTheFixture)
     ASSERT_TRUE(d.points);
     EXPECT_EQ(d.points->at(1).latitude, 14.7167);
     EXPECT_EQ(d.getTitle(), u"Boutique Sokhna");
+    ASSERT_EQ(d.payments.size(), 2);
+    EXPECT_EQ(d.getTotalPayments(), 20000); // the unpaid 6500 does not count
+    ASSERT_TRUE(d.products->at(0).orderItem);
+    EXPECT_EQ(d.products->at(0).orderItem->id, 44001);
     EXPECT_EQ(d.getAddress(), u"Dakar: HLM - Relais HLM, Sénégal");
     EXPECT_EQ(d.expectedDeliveryAtDate(), QDateTime(QDate(2024, 6, 13), QTime(0, 0)));
 }
@@ -303,6 +311,63 @@ TEST(Delivery, LinesBuiltInTheForm)
     EXPECT_FALSE(withoutLines.products);
 }
 
+TEST(Delivery, TickingAnOrderLineAddsWhatIsLeftToDeliverOrTakesItOff)
+{
+    SalesContext context;
+    context.staffWarehouseId = 5;
+    context.staffWarehouse = branch(5);
+    OrderProduct orderLine(5, 1500, 7500);
+    orderLine.id = 44;
+    orderLine.type = u"product"_s;
+    orderLine.typeId = 610;
+    orderLine.deliveryProductsCount = 2;
+
+    Delivery d;
+    d.addOrderProduct(orderLine);
+    ASSERT_EQ(d.products->size(), 1);
+    const DeliveryProduct &line = d.products->at(0);
+    EXPECT_EQ(line.quantity, 3); // 5 ordered, 2 already in deliveries
+    EXPECT_EQ(line.totalAmount, 7500); // the order line's whole total
+    EXPECT_EQ(line.orderProductId, 44);
+    EXPECT_EQ(line.warehouseId, 5); // the signed-in staff member's branch
+    EXPECT_EQ(line.warehouse, branch(5));
+    EXPECT_EQ(line.typeId, 610);
+    ASSERT_TRUE(line.orderItem);
+    EXPECT_EQ(line.orderItem->id, 44);
+
+    // Ticked again: taken off, the lines as they were.
+    d.addOrderProduct(orderLine);
+    EXPECT_EQ(d.products, QList<DeliveryProduct>());
+
+    orderLine.deliveryProductsCount = 5;
+    d.addOrderProduct(orderLine);
+    EXPECT_EQ(d.products->at(0).quantity, 0); // fully delivered already
+}
+
+TEST(Delivery, PaidTotalAndThemeColour)
+{
+    SalesContext context;
+    Delivery d;
+    EXPECT_EQ(d.getTotalPayments(), 0);
+    Payment paid;
+    paid.amount = 1500.5;
+    paid.status = 2;
+    Payment pending;
+    pending.amount = 700;
+    pending.status = 1;
+    d.payments = { paid, pending, paid };
+    EXPECT_EQ(d.getTotalPayments(), 3001); // 1500.5 + 1500.5; the pending 700 is left out
+    d.payments = { pending };
+    EXPECT_EQ(d.getTotalPayments(), 0);
+
+    d.id = 3;
+    d.status = 9;
+    EXPECT_EQ(d.getStatusColor(), u"black");
+    context.dark = true;
+    EXPECT_EQ(d.getStatusColor(), u"white");
+    EXPECT_EQ(Delivery::getStatusColorByStatus(-2), u"white");
+}
+
 TEST(DeliveryProduct, ReadsWritesAndTitles)
 {
     const DeliveryProduct bare = readText<DeliveryProduct>(R"({"id":3})");
@@ -311,7 +376,7 @@ TEST(DeliveryProduct, ReadsWritesAndTitles)
     EXPECT_EQ(bare.uid, u"");
     EXPECT_EQ(bare.toJson().keys(),
         keysOf("id,unit_price,total_amount,status,quantity,quantity_left,order_id,delivery_id,user_id,currency_"
-               "code,type,type_id,shop_id,stock_id,order_product_id,shop,stock,expiration_date,"
+               "code,type,type_id,shop_id,stock_id,order_product_id,shop,stock,order_item,expiration_date,"
                "deliverable,product_name,product_sku"));
     EXPECT_TRUE(bare.toJson().value(u"deliverable").isNull());
 
@@ -379,6 +444,10 @@ TEST_F(DeliveryStore, FixtureComesBackThroughTheStore)
     ASSERT_TRUE(back.receiver);
     EXPECT_EQ(back.receiver->notes, u"Livrer avant 11h");
     EXPECT_EQ(back.receiver->addresses.size(), 1);
+    EXPECT_EQ(back.payments, d.payments);
+    EXPECT_EQ(back.getTotalPayments(), 20000);
+    ASSERT_TRUE(back.warehouse);
+    EXPECT_EQ(back.warehouse->id, 5);
     ASSERT_TRUE(back.relay && back.city && back.quarter && back.country);
     EXPECT_EQ(back.getAddress(), d.getAddress());
 }
