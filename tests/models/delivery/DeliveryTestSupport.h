@@ -2,7 +2,9 @@
 
 #include "models/ShopTestSupport.h"
 
+#include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/StoreModel.h"
+#include "models/support/HeldTimes.h"
 #include "support/TempDir.h"
 
 #include <memory>
