@@ -4,7 +4,7 @@
 #include "core/json/Json.h"
 #include "models/Category.h"
 #include "models/Photo.h"
-#include "models/support/CartProduct.h"
+#include "models/CartProduct.h"
 #include "models/support/Stock.h"
 #include "models/support/RecordValue.h"
 

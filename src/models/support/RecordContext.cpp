@@ -1,6 +1,8 @@
 #include "models/support/RecordContext.h"
 
+#include "models/PaymentMethod.h"
 #include "models/Shop.h"
+#include "models/support/Warehouse.h"
 
 #include <atomic>
 
@@ -58,6 +60,46 @@ QList<AdministratorGrant> RecordContext::administrators() const
 QList<Shop> RecordContext::cachedShops() const
 {
     return {};
+}
+
+QList<PaymentMethod> RecordContext::paymentMethods() const
+{
+    return {};
+}
+
+qint64 RecordContext::currentStaffWarehouseId() const
+{
+    return 0;
+}
+
+Nullable<Warehouse> RecordContext::currentStaffWarehouse() const
+{
+    return {};
+}
+
+QList<Warehouse> RecordContext::dataHubWarehouses() const
+{
+    return {};
+}
+
+QString RecordContext::orderFormCode() const
+{
+    return {};
+}
+
+QString RecordContext::orderFormQuantity() const
+{
+    return {};
+}
+
+QString RecordContext::orderFormPrice() const
+{
+    return {};
+}
+
+bool RecordContext::isDarkTheme() const
+{
+    return false;
 }
 
 bool RecordContext::can(const QString &action, const QString &resource) const

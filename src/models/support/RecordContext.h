@@ -6,7 +6,11 @@
 
 #include <optional>
 
+#include "core/Nullable.h"
+
+struct PaymentMethod;
 struct Shop;
+struct Warehouse;
 
 // One staff grant of the data hub's administrator list: who may do what in which shop.
 struct AdministratorGrant
@@ -42,6 +46,21 @@ public:
     virtual std::optional<qint64> currentAdministratorShopId() const;
     virtual QList<AdministratorGrant> administrators() const;
     virtual QList<Shop> cachedShops() const;
+
+    // The service's payment methods, as the setting controller holds them.
+    virtual QList<PaymentMethod> paymentMethods() const;
+    // The branch of the current staff record of the shop dashboard: its id (0 without one) and
+    // the branch record when the staff record carries it.
+    virtual qint64 currentStaffWarehouseId() const;
+    virtual Nullable<Warehouse> currentStaffWarehouse() const;
+    // The data hub's branches of the current shop.
+    virtual QList<Warehouse> dataHubWarehouses() const;
+    // The order form's code, quantity and price fields, as typed.
+    virtual QString orderFormCode() const;
+    virtual QString orderFormQuantity() const;
+    virtual QString orderFormPrice() const;
+    // True while the dark theme is shown.
+    virtual bool isDarkTheme() const;
 
     // The permission check: false while nobody is signed in; otherwise the signed-in user's grant
     // for the current administrator's shop decides ("manage-all", the "shop_admin" role, or the

@@ -29,14 +29,14 @@ qint64 idOfOwnKey(const QString &uid)
     return objectbox::serverIdOfKey(uid).value_or(0);
 }
 
+QString storeKeyOf(const std::optional<qint64> &id)
+{
+    return storeKeyOf(id.value_or(0));
+}
+
 std::optional<qint64> optionalIdOfStoreKey(const QString &uid)
 {
     if (objectbox::isLocalKey(uid))
         return std::nullopt;
     return idOfStoreKey(uid);
-}
-
-QString storeKeyOf(const std::optional<qint64> &id)
-{
-    return id ? QString::number(*id) : objectbox::newLocalKey();
 }

@@ -21,8 +21,7 @@ QString storeKeyOf(qint64 id, const QString &ownKey);
 // The server id of the key of such a record: 0 for its own key or any key that is no whole number.
 qint64 idOfOwnKey(const QString &uid);
 
-// The server id of the key of a record whose id may be none: none for a local key, else as
-// idOfStoreKey.
-std::optional<qint64> optionalIdOfStoreKey(const QString &uid);
-// The key of a record whose id may be none: the id as text, or a new local key.
+// Records whose server id may be absent: none and 0 both get a key of their own, and
+// such a key reads back as none.
 QString storeKeyOf(const std::optional<qint64> &id);
+std::optional<qint64> optionalIdOfStoreKey(const QString &uid);

@@ -1,0 +1,96 @@
+#include "models/CartProduct.h"
+
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(CartProduct);
+
+namespace {
+using L = CartProduct;
+// In the full form's order; "buyable" and "products" are written by hand after them.
+constexpr auto cartLineFields = std::tuple {
+    field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
+    field<&L::type>(u"type", rd::Text {}, Read | Full),
+    field<&L::typeId>(u"type_id", rd::Whole {}, Read | Full),
+    field<&L::price>(u"price", rd::DecimalRequired {}, Read | Full),
+    field<&L::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full),
+    field<&L::status>(u"status", rd::Whole {}, Read | Full),
+    field<&L::quantity>(u"quantity", rd::Whole {}, Read | Full),
+    field<&L::productId>(u"product_id", rd::Whole {}, Read | Full),
+    field<&L::variantId>(u"variant_id", rd::Whole {}, Read | Full),
+    field<&L::collectionId>(u"collection_id", rd::Whole {}, Read | Full),
+    field<&L::cartId>(u"cart_id", rd::Whole {}, Read | Full),
+    field<&L::groupId>(u"group_id", rd::Whole {}, Read | Full),
+    field<&L::userId>(u"user_id", rd::Whole {}, Read | Full),
+    field<&L::guestId>(u"guest_id", rd::Whole {}, Read | Full),
+    field<&L::buy>(u"buy", rd::BoolOrFalse {}, Read | Full),
+    field<&L::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
+    field<&L::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
+        .writes(wr::Number {}),
+    field<&L::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
+    field<&L::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
+    field<&L::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&L::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&L::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),
+    field<&L::shopId>(u"shop_id", rd::Whole {}, Read | Full),
+    field<&L::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&L::products>(u"products", rd::List<Product> { ListRule::NullTextFails }, Read),
+};
+} // namespace
+
+CartProduct CartProduct::fromJson(const JsonIn &in)
+{
+    CartProduct line;
+    readFields(line, in, cartLineFields);
+    // The sold record may come under "buyable", which then wins over its own key.
+    if (in.has(u"buyable")) {
+        if (line.type == u"product")
+            line.product = in.nested<Product>(u"buyable");
+        else if (line.type == u"collection")
+            line.collection = in.nested<Collection>(u"buyable");
+    }
+    return line;
+}
+
+Json CartProduct::toJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, cartLineFields, Full);
+    if (type == u"product")
+        out.nested(u"buyable", product);
+    else if (type == u"collection")
+        out.nested(u"buyable", collection);
+    else
+        out.json(u"buyable", Json::object());
+    out.listText(u"products", products);
+    return out.take();
+}
+
+Json CartProduct::toJsonForServer() const
+{
+    return JsonOut()
+        .whole(u"id", id)
+        .decimal(u"price", price)
+        .decimal(u"total_price", totalPrice)
+        .whole(u"status", status)
+        .whole(u"quantity", quantity)
+        .whole(u"variant_id", variantId)
+        .whole(u"product_id", productId)
+        .whole(u"collection_id", collectionId)
+        .whole(u"cart_id", cartId)
+        .whole(u"group_id", groupId)
+        .whole(u"user_id", userId)
+        .whole(u"guest_id", guestId)
+        .boolean(u"buy", buy)
+        .text(u"reduction_type", reductionType)
+        .decimalNumber(u"total_without_reduction_price", totalWithoutReductionPrice)
+        .decimalNumber(u"reduction", reduction)
+        .decimalNumber(u"reduction_price", reductionPrice)
+        .whole(u"shop_id", shopId)
+        .take();
+}

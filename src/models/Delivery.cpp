@@ -1,0 +1,556 @@
+#include "models/Delivery.h"
+
+#include "database/objectbox/Delivery.h"
+#include "database/objectbox/LocalKey.h"
+#include "database/objectbox/PlacesStore.h"
+#include "models/Collection.h"
+#include "models/OrderProduct.h"
+#include "models/Payment.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/User.h"
+#include "models/Variant.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/RecordContext.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreRebuild.h"
+#include "models/support/Translate.h"
+
+#include <QSet>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Delivery);
+
+namespace {
+
+// Every list reads as a list (empty when missing or of another kind).
+template<class T> struct ListPresent
+{
+    std::optional<QList<T>> operator()(const JsonIn &in, Key k) const { return in.list<T>(k); }
+};
+
+// A held date in the flat form: its text form, "null" when none.
+struct HeldTimeText
+{
+    static void write(JsonOut &out, Key k, const Json &v) { out.text(k, heldTimeText(v)); }
+};
+
+// Coordinates as held: JSON numbers, or null.
+struct CoordinateNumber
+{
+    static void write(JsonOut &out, Key k, const std::optional<double> &v)
+    {
+        if (v)
+            out.decimalNumber(k, *v);
+        else
+            out.null(k);
+    }
+};
+
+// The lines in the flat form: one JSON text of their server forms.
+struct LineServerForm
+{
+    const DeliveryProduct *line = nullptr;
+    Json toJson() const { return line->toJsonForServer(); }
+};
+struct LineServerForms
+{
+    static void write(JsonOut &out, Key k, const std::optional<QList<DeliveryProduct>> &lines)
+    {
+        if (!lines) {
+            out.text(k, u"null"_s);
+            return;
+        }
+        QList<LineServerForm> forms;
+        for (const DeliveryProduct &line : *lines)
+            forms.append(LineServerForm { &line });
+        out.listText(k, forms);
+    }
+};
+
+// The receiver in the flat form: one JSON text of its own flat form, "null" without one.
+struct ReceiverServerText
+{
+    static void write(JsonOut &out, Key k, const Nullable<Receiver> &receiver)
+    {
+        out.text(k, receiver ? receiver->toServerJson().dumpText() : u"null"_s);
+    }
+};
+
+// The dates' store form is hand-written: text as held, date-time in the store.
+using D = Delivery;
+using E = objectbox::Delivery;
+constexpr unsigned RF = Read | Full;
+constexpr unsigned RS = Read | Server;
+constexpr auto fields = std::tuple {
+    field<&D::id>(u"id", rd::WholeOpt {}).store<&E::localId>(),
+    field<&D::reference>(u"reference", rd::Text {}),
+    // The flat form names the receiver and the branch first.
+    field<&D::receiverId>(u"receiver_id", rd::Whole {}, Server),
+    field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+    field<&D::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&D::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
+    field<&D::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
+    field<&D::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&E::receiverId>(),
+    field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
+    field<&D::products>(u"products", ListPresent<DeliveryProduct> {}, RF),
+    field<&D::products>(u"products", ListPresent<DeliveryProduct> {}, Server).writes(LineServerForms {}),
+    field<&D::photos>(u"photos", ListPresent<Photo> {}),
+    field<&D::total>(u"total", rd::Decimal {}).store<&E::total>(),
+    field<&D::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
+    field<&D::description>(u"description", rd::Text {}).store<&E::description>(),
+    field<&D::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
+    field<&D::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
+    field<&D::createdAt>(u"created_at", rd::Raw {}),
+    field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, RF),
+    field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, Server).writes(HeldTimeText {}),
+    field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, RF),
+    field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(HeldTimeText {}),
+    field<&D::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
+    field<&D::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&D::user>(u"user", rd::Nested<User> {}, RF),
+    field<&D::creator>(u"creator", rd::Nested<User> {}, RF),
+    field<&D::validator>(u"validator", rd::Nested<User> {}, RF),
+    field<&D::processor>(u"processor", rd::Nested<User> {}, RF),
+    field<&D::shipper>(u"shipper", rd::Nested<User> {}, RF),
+    field<&D::deliveryAgent>(u"delivery_agent", rd::Nested<User> {}, RF),
+    field<&D::receiver>(u"receiver", rd::Nested<Receiver> {}, RF),
+    field<&D::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+    field<&D::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
+    field<&D::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
+    field<&D::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
+    field<&D::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
+    field<&D::deliveryAgentId>(u"delivery_agent_id", rd::Whole {}, Read).store<&E::deliveryAgentId>(),
+    field<&D::orderId>(u"order_id", rd::Whole {}, RS).store<&E::orderId>(),
+    field<&D::cartId>(u"cart_id", rd::Whole {}, Full | Server),
+    field<&D::groupId>(u"group_id", rd::Whole {}).store<&E::groupId>(),
+    field<&D::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&E::customAddress>(),
+    field<&D::advanced>(u"advanced", rd::FlagEq1 {}, RS).writes(wr::Boolean {}).store<&E::advanced>(),
+    field<&D::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RS).writes(wr::Boolean {}),
+    field<&D::relayId>(u"relay_id", rd::Whole {}).store<&E::relayId>(),
+    field<&D::deliveryType>(u"delivery_type", rd::Text {}).store<&E::deliveryType>(),
+    field<&D::points>(u"points", ListPresent<Point> {}),
+    field<&D::distance>(u"distance", rd::Decimal {}).store<&E::distance>(),
+    field<&D::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&E::transport_per_km_fee>(),
+    field<&D::transport>(u"transport", rd::Decimal {}).store<&E::transport>(),
+    field<&D::relayFee>(u"relay_fee", rd::Decimal {}).store<&E::relayFee>(),
+    field<&D::latitude>(u"latitude", rd::CoordOpt {}).writes(CoordinateNumber {}).store<&E::latitude>(),
+    field<&D::longitude>(u"longitude", rd::CoordOpt {}).writes(CoordinateNumber {}).store<&E::longitude>(),
+    field<&D::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
+    field<&D::streetId>(u"street_id", rd::Whole {}),
+    field<&D::address>(u"address", rd::Text {}).store<&E::address>(),
+    field<&D::contactPhone>(u"contact_phone", rd::TextOpt {}).store<&E::contactPhone>(),
+    field<&D::customerName>(u"customer_name", rd::Text {}).store<&E::customerName>(),
+    field<&D::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}),
+    field<&D::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
+    field<&D::city>(u"city", rd::Nested<City> {}, RF),
+    field<&D::quarter>(u"quarter", rd::Nested<Quarter> {}, RF),
+    field<&D::countryId>(u"country_id", rd::Whole {}).store<&E::countryId>(),
+    field<&D::country>(u"country", rd::Nested<Country> {}, RF),
+    field<&D::relay>(u"relay", rd::Nested<Relay> {}),
+    field<&D::receiver>(u"receiver", rd::Nested<Receiver> {}, Server).writes(ReceiverServerText {}),
+    field<&D::payments>(u"payments", rd::List<Payment> {}, Read),
+};
+
+QString nameOr(const Nullable<User> &user)
+{
+    return user ? user->name : u"null"_s;
+}
+
+} // namespace
+
+Delivery Delivery::fromJson(const JsonIn &in)
+{
+    Delivery d;
+    readFields(d, in, fields);
+    return d;
+}
+
+Json Delivery::toJson() const
+{
+    return writeFields(*this, fields, Full);
+}
+
+Json Delivery::toServerJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, fields, Server);
+    // A key of this machine's own is no reference of the server's.
+    if (objectbox::isLocalKey(reference))
+        out.text(u"reference", QString());
+    return out.take();
+}
+
+objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
+{
+    objectbox::Delivery e;
+    // The dates are checked before anything is written.
+    e.createdAt = storedTimeOf(createdAt, u"created_at");
+    e.deliveredDate = storedTimeOf(deliveredDate, u"delivered_date");
+    e.expectedDeliveryDate = storedTimeOf(expectedDeliveryDate, u"expected_delivery_date");
+    // Under one empty reference every unsaved delivery would replace the one before it.
+    e.reference = objectbox::keyOrLocal(reference);
+    if (const std::optional<objectbox::Delivery> stored = objectbox::getDelivery(store, e.reference))
+        e.id = stored->id;
+    toStore(*this, e, fields);
+    e.indexes = getIndexes();
+    e.products = idsOf(products);
+    e.photos = idsOf(photos);
+    e.points = idsOf(points);
+    e.deliveryAddressId = deliveryAddress ? deliveryAddress->id.value_or(0) : 0;
+    for (const Payment &payment : payments)
+        e.payments.append(payment.id);
+    store.box<objectbox::Delivery>().put(e);
+
+    // Photos and users have no stored form of their own yet.
+    QSet<std::int64_t> kept;
+    if (products) {
+        for (const DeliveryProduct &line : *products) {
+            const objectbox::DeliveryProduct written = line.toObjectBox(store, e.reference);
+            kept.insert(written.id.value_or(0));
+        }
+    }
+    // Lines taken off the delivery since it was last stored go with it.
+    for (const objectbox::DeliveryProduct &line : objectbox::getDeliveryProducts(store, e.reference)) {
+        if (!kept.contains(line.id.value_or(0)))
+            store.box<objectbox::DeliveryProduct>().remove(line.id.value_or(0));
+    }
+    if (receiver)
+        receiver->toObjectBox(store);
+    if (warehouse)
+        putWarehouse(store, *warehouse);
+    if (points) {
+        for (const Point &point : *points)
+            point.toObjectBox(store);
+    }
+    for (const Payment &payment : payments)
+        payment.toObjectBox(store);
+    if (deliveryAddress)
+        deliveryAddress->toObjectBox(store);
+    return e;
+}
+
+Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Delivery &entity)
+{
+    Delivery d;
+    d.reference = entity.reference;
+    fromStore(entity, d, fields);
+    d.createdAt = heldTimeOf(entity.createdAt);
+    d.deliveredDate = heldTimeOf(entity.deliveredDate);
+    d.expectedDeliveryDate = heldTimeOf(entity.expectedDeliveryDate);
+    if (entity.deliveryAddressId >= 1) {
+        if (const std::optional<objectbox::Address> e = objectbox::getAddress(store, QString::number(entity.deliveryAddressId)))
+            d.deliveryAddress = Address::fromObjectBox(*e);
+    }
+    QList<DeliveryProduct> lines;
+    for (const objectbox::DeliveryProduct &line : objectbox::getDeliveryProducts(store, entity.reference))
+        lines.append(DeliveryProduct::fromObjectBox(store, line));
+    d.products = lines;
+    d.photos = QList<Photo>();
+    d.points = rebuiltFrom<Point>(objectbox::getPoints(store, storeKeysOf(entity.points)));
+    d.payments = rebuiltFrom<Payment>(objectbox::getPayments(store, storeKeysOf(entity.payments)));
+    d.warehouse = storedWarehouseOf(store, d.warehouseId);
+    d.shop = storedShopOf(store, d.shopId);
+    if (const std::optional<objectbox::Receiver> e = objectbox::getReceiver(store, QString::number(d.receiverId)))
+        d.receiver = Receiver::fromObjectBox(store, *e);
+    if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, d.countryId))
+        d.country = Country::fromObjectBox(store, *e);
+    if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(d.cityId)))
+        d.city = City::fromObjectBox(store, *e);
+    if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(d.quarterId)))
+        d.quarter = Quarter::fromObjectBox(*e);
+    if (const std::optional<objectbox::Relay> e = objectbox::getRelay(store, QString::number(d.relayId)))
+        d.relay = Relay::fromObjectBox(*e);
+    // Photos and users have no stored form of their own yet; orders are found by their reference,
+    // which the delivery does not keep.
+    return d;
+}
+
+QString Delivery::getIndexes() const
+{
+    QStringList parts { reference, u"null"_s, nameOr(validator), nameOr(creator),
+        receiver ? receiver->name : u"null"_s, receiver ? receiver->phone : u"null"_s };
+    if (products) {
+        QStringList titles;
+        for (const DeliveryProduct &line : *products)
+            titles.append(line.getTitle());
+        parts.append(titles.join(u' '));
+    } else {
+        parts.append(u"null"_s);
+    }
+    return parts.join(u' ');
+}
+
+void Delivery::addOrderProduct(const OrderProduct &orderLine)
+{
+    if (products) {
+        const auto taken = std::find_if(products->cbegin(), products->cend(),
+            [&](const DeliveryProduct &line) { return line.orderProductId == orderLine.id; });
+        if (taken != products->cend()) {
+            products->erase(taken);
+            return;
+        }
+    } else {
+        products = QList<DeliveryProduct>();
+    }
+    const RecordContext &context = RecordContext::current();
+    DeliveryProduct line;
+    line.status = 1;
+    line.totalAmount = orderLine.totalPrice;
+    line.quantity = orderLine.quantity - orderLine.deliveryProductsCount; // what is left to deliver
+    line.orderId = 0;
+    line.deliveryId = 0;
+    line.orderProductId = orderLine.id;
+    line.warehouseId = context.currentStaffWarehouseId();
+    line.warehouse = context.currentStaffWarehouse();
+    line.type = orderLine.type;
+    line.typeId = orderLine.typeId;
+    line.product = orderLine.product;
+    line.collection = orderLine.collection;
+    line.variant = orderLine.variant;
+    line.orderItem = orderLine;
+    products->append(line);
+}
+
+void Delivery::newOrderProduct()
+{
+    if (!products)
+        products = QList<DeliveryProduct>();
+    const qint64 micros
+        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    DeliveryProduct line;
+    line.uid = reference + u'-' + QString::number(products->size()) + u'-' + QString::number(micros);
+    line.quantity = 1;
+    products->append(line);
+}
+
+void Delivery::addStockProduct(const DeliveryProduct &line)
+{
+    if (products) {
+        auto same = std::find_if(products->begin(), products->end(), [&](const DeliveryProduct &held) {
+            return (line.id != 0 && line.id == held.id) || line.orderProductId == held.orderProductId;
+        });
+        if (same != products->end())
+            *same = line;
+        else
+            products->append(line);
+    }
+    calculateTotal();
+}
+
+void Delivery::calculateTotal() const
+{
+    // The totals are the server's and the form's: the lines do not make them.
+}
+
+namespace {
+
+// The colour of plain text in the theme shown.
+QString defaultColour()
+{
+    return RecordContext::current().isDarkTheme() ? u"white"_s : u"black"_s;
+}
+
+// What the delivery's own status and the status filter say alike.
+std::optional<QString> workflowStatusText(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return translate(u"Pending"_s);
+    case 1:
+        return translate(u"Processed"_s);
+    case 2:
+        return translate(u"Shipped"_s);
+    case 3:
+        return translate(u"Delivered"_s);
+    case 4:
+        return translate(u"Completed"_s);
+    case -1:
+        return translate(u"Canceled"_s);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> workflowStatusColour(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return u"orange"_s;
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+        return u"green"_s;
+    case 2:
+    case 4:
+        return u"blue"_s;
+    case -1:
+        return u"red"_s;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString Delivery::getStatusText() const
+{
+    if (!id && status == 0)
+        return translate(u"Not saved"_s);
+    if (const std::optional<QString> text = workflowStatusText(status))
+        return *text;
+    if (status == -2)
+        return translate(u"Placed"_s);
+    return QString::number(status);
+}
+
+QString Delivery::getStatusColor() const
+{
+    if (!id && status == 0)
+        return u"red"_s;
+    if (const std::optional<QString> colour = workflowStatusColour(status))
+        return *colour;
+    return status == 5 ? u"blue"_s : defaultColour();
+}
+
+QString Delivery::getStatusTextByStatus(qint64 status)
+{
+    if (const std::optional<QString> text = workflowStatusText(status))
+        return *text;
+    if (status == -2)
+        return translate(u"Failed"_s);
+    if (status == -11)
+        return translate(u"Upcoming"_s);
+    return translate(u"-"_s);
+}
+
+QString Delivery::getStatusColorByStatus(qint64 status)
+{
+    if (const std::optional<QString> colour = workflowStatusColour(status))
+        return *colour;
+    if (status == 5)
+        return u"lightgreen"_s;
+    if (status == -10 || status == -11 || status == -12)
+        return u"blue"_s;
+    return defaultColour();
+}
+
+QString Delivery::getActionText() const
+{
+    switch (status) {
+    case 0:
+        return translate(u"Process"_s);
+    case 1:
+        return translate(u"Ship"_s);
+    case 2:
+        return translate(u"Delivered"_s);
+    default:
+        return u"-"_s;
+    }
+}
+
+QString Delivery::getActionTextDescription() const
+{
+    switch (status) {
+    case 0:
+    case -1:
+        return translate(u"Are you sure to set this delivery as ready for shipping?"_s);
+    case 1:
+        return translate(u"Are you sure to set the delivery as shipped?"_s);
+    case 2:
+        return translate(u"Are you sure to set the delivery as delivered?"_s);
+    default:
+        return u"-"_s;
+    }
+}
+
+QString Delivery::getActionUrl() const
+{
+    const QString idText = id ? QString::number(*id) : u"null"_s;
+    switch (status) {
+    case 0:
+    case -1:
+        return u"/delivery/action/processed/"_s + idText;
+    case 1:
+        return u"/delivery/action/shipped/"_s + idText;
+    case 2:
+        return u"/delivery/action/delivered/"_s + idText;
+    default:
+        return u"-"_s;
+    }
+}
+
+bool Delivery::hasNextAction() const
+{
+    // Only a delivery the server holds moves on, and only from pending, processed or shipped; a
+    // cancelled one shows the first step's question but takes no step.
+    return id.has_value() && status >= 0 && status <= 2;
+}
+
+QString Delivery::getAddress() const
+{
+    const QString cityName = city ? city->name : QString();
+    const QString countryPart = country ? u", "_s + country->name : QString();
+    if (deliveryType == u"home") {
+        if (deliveryAddress) {
+            for (const std::optional<QString> &text :
+                { deliveryAddress->formattedAddress, deliveryAddress->name, deliveryAddress->adrAddress }) {
+                if (text)
+                    return *text;
+            }
+            return {};
+        }
+        return cityName + u" - "_s + address + countryPart;
+    }
+    const QString quarterPart = quarter ? u": "_s + quarter->name : QString();
+    return cityName + quarterPart + u" - "_s + (relay ? relay->name : QString()) + countryPart;
+}
+
+QDateTime Delivery::createdDate() const
+{
+    return heldTimeOrNow(createdAt);
+}
+
+QDateTime Delivery::deliveredAtDate() const
+{
+    return heldTimeOrNow(deliveredDate);
+}
+
+QDateTime Delivery::expectedDeliveryAtDate() const
+{
+    return heldTimeOrNow(expectedDeliveryDate);
+}
+
+QString Delivery::getTitle() const
+{
+    return receiver ? receiver->name : QString();
+}
+
+QString Delivery::getPhoto() const
+{
+    return receiver ? receiver->getPhoto() : QString();
+}
+
+double Delivery::getTotalPayments() const
+{
+    double paid = 0;
+    for (const Payment &payment : payments) {
+        if (payment.isPaid())
+            paid += payment.amount;
+    }
+    return paid;
+}
+
+bool Delivery::isAdmin() const
+{
+    const QList<Shop> shops = RecordContext::current().signedInUserShops();
+    return std::any_of(shops.cbegin(), shops.cend(), [this](const Shop &s) { return s.id == shopId; });
+}

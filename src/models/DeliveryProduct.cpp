@@ -1,0 +1,190 @@
+#include "models/DeliveryProduct.h"
+
+#include "database/objectbox/DeliveryProduct.h"
+#include "database/objectbox/PlacesStore.h"
+#include "models/Attribute.h"
+#include "models/Collection.h"
+#include "models/OrderProduct.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(DeliveryProduct);
+
+namespace {
+
+// The held date in the flat form: its text form, "null" when none.
+struct HeldTimeText
+{
+    static void write(JsonOut &out, Key k, const Json &v) { out.text(k, heldTimeText(v)); }
+};
+
+using D = DeliveryProduct;
+using E = objectbox::DeliveryProduct;
+constexpr auto head = std::tuple {
+    field<&D::id>(u"id", rd::WholeRequired {}),
+    field<&D::unitPrice>(u"unit_price", rd::Decimal {}).store<&E::unitPrice>(),
+    field<&D::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
+    field<&D::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&D::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
+    field<&D::quantityLeft>(u"quantity_left", rd::Whole {}).store<&E::quantityLeft>(),
+    field<&D::orderId>(u"order_id", rd::Whole {}).store<&E::orderId>(),
+    field<&D::deliveryId>(u"delivery_id", rd::Whole {}).store<&E::deliveryId>(),
+    field<&D::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
+    field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&E::warehouseId>(),
+    field<&D::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
+    field<&D::type>(u"type", rd::Text {}).store<&E::type>(),
+    field<&D::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
+    field<&D::userId>(u"user_id", rd::Whole {}, Server),
+    field<&D::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
+    field<&D::stockId>(u"stock_id", rd::Whole {}).store<&E::stockId>(),
+    field<&D::orderProductId>(u"order_product_id", rd::Whole {}).store<&E::orderProductId>(),
+    field<&D::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&D::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
+    field<&D::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
+    field<&D::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
+    field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(HeldTimeText {}),
+};
+// After "deliverable" in the full form.
+constexpr auto tail = std::tuple {
+    field<&D::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&D::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
+    field<&D::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
+};
+
+Json deliverableOf(const DeliveryProduct &line)
+{
+    if (line.type == u"product" && line.product)
+        return line.product->toJson();
+    if (line.type == u"collection" && line.collection)
+        return line.collection->toJson();
+    if (line.type == u"variant" && line.variant)
+        return line.variant->toJson();
+    if (line.type == u"product_attribute" && line.attribute)
+        return line.attribute->toJson();
+    return Json();
+}
+
+// "#type-typeId": the title and picture of a line of another kind.
+QString otherKindText(const DeliveryProduct &line)
+{
+    return u'#' + line.type + u'-' + QString::number(line.typeId);
+}
+
+} // namespace
+
+DeliveryProduct DeliveryProduct::fromJson(const JsonIn &in)
+{
+    DeliveryProduct line;
+    readFields(line, in, head);
+    readFields(line, in, tail);
+    // Read last: its reader depends on the type just read. An empty object names nothing.
+    if (const std::optional<JsonIn> item = in.object(u"deliverable"); item && item->size() > 0) {
+        if (line.type == u"product")
+            line.product = Product::fromJson(*item);
+        else if (line.type == u"variant")
+            line.variant = Variant::fromJson(*item);
+        else if (line.type == u"collection")
+            line.collection = Collection::fromJson(*item);
+        else if (line.type == u"product_attribute")
+            line.attribute = Attribute::fromJson(*item);
+    }
+    return line;
+}
+
+Json DeliveryProduct::toJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, head, Full);
+    out.json(u"deliverable", deliverableOf(*this));
+    writeFields(out, *this, tail, Full);
+    return out.take();
+}
+
+Json DeliveryProduct::toJsonForServer() const
+{
+    JsonOut out;
+    writeFields(out, *this, head, Server);
+    writeFields(out, *this, tail, Server);
+    return out.take();
+}
+
+objectbox::DeliveryProduct DeliveryProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
+{
+    objectbox::DeliveryProduct e;
+    e.expirationDate = storedTimeOf(expirationDate, u"expiration_date");
+    e.uid = QString::number(id);
+    e.reference = reference;
+    // A free line names no catalogue item: matched by type and item, every free line of the
+    // delivery would overwrite the one stored before it.
+    std::optional<objectbox::DeliveryProduct> stored;
+    if (typeId != 0) {
+        stored = objectbox::getDeliveryProduct(store, reference, type, typeId);
+    } else if (id != 0) {
+        for (const objectbox::DeliveryProduct &line : objectbox::getDeliveryProducts(store, reference)) {
+            if (line.uid == e.uid && line.typeId == 0) {
+                stored = line;
+                break;
+            }
+        }
+    }
+    if (stored)
+        e.id = stored->id;
+    toStore(*this, e, head);
+    toStore(*this, e, tail);
+    store.box<objectbox::DeliveryProduct>().put(e);
+    if (warehouse)
+        putWarehouse(store, *warehouse);
+    return e;
+}
+
+DeliveryProduct DeliveryProduct::fromObjectBox(objectstore::Store &store, const objectbox::DeliveryProduct &entity)
+{
+    DeliveryProduct line;
+    line.id = idOfStoreKey(entity.uid);
+    fromStore(entity, line, head);
+    fromStore(entity, line, tail);
+    line.expirationDate = heldTimeOf(entity.expirationDate);
+    line.shop = storedShopOf(store, line.shopId);
+    line.warehouse = storedWarehouseOf(store, line.warehouseId);
+    // Stock items and catalogue items have no stored form of their own yet. The order line is not
+    // found again: a stored order line keeps no server id to find it by.
+    return line;
+}
+
+QString DeliveryProduct::getTitle() const
+{
+    if (typeId == 0)
+        return productName;
+    if (type == u"product")
+        return (product ? product->title : QString()) + u' ' + (variant ? variant->getName() : QString());
+    if (type == u"collection")
+        return collection ? collection->title : QString();
+    if (type == u"variant") {
+        const QString productTitle = variant && variant->product ? variant->product->title : QString();
+        return productTitle + QStringLiteral(" - ") + (variant ? variant->getName() : QString());
+    }
+    return otherKindText(*this);
+}
+
+QString DeliveryProduct::getPhoto() const
+{
+    if (type == u"product")
+        return product ? product->getPhotoUrl() : QString();
+    if (type == u"variant")
+        return variant && variant->photo ? variant->photo->thumbnail.value_or(QString()) : QString();
+    if (type == u"collection")
+        return collection ? collection->photo : QString();
+    if (type == u"product_attribute")
+        return attribute && attribute->photo ? attribute->photo->url.value_or(QString()) : QString();
+    return otherKindText(*this);
+}

@@ -1,0 +1,193 @@
+#include "models/ReturnProduct.h"
+
+#include "database/objectbox/ReturnProduct.h"
+#include "database/objectbox/SalesStore.h"
+#include "models/Attribute.h"
+#include "models/Collection.h"
+#include "models/OrderProduct.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+#include "models/support/Fields.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(ReturnProduct);
+
+namespace {
+
+using L = ReturnProduct;
+using E = objectbox::ReturnProduct;
+// In the full form's order; "returnable" is read last and written by hand.
+constexpr auto returnLineFields = std::tuple {
+    field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
+    field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}, Read | Full).store<&E::totalAmount>(),
+    field<&L::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
+    field<&L::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&E::quantity>(),
+    field<&L::quantityLeft>(u"quantity_left", rd::Whole {}, Read | Full).store<&E::quantityLeft>(),
+    field<&L::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&E::orderId>(),
+    field<&L::returnId>(u"return_id", rd::Whole {}, Read | Full).store<&E::returnId>(),
+    field<&L::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
+    field<&L::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
+    field<&L::type>(u"type", rd::Text {}, Read | Full).store<&E::type>(),
+    field<&L::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
+    field<&L::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
+    field<&L::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&E::stockId>(),
+    field<&L::orderItemId>(u"order_item_id", rd::Whole {}, Read | Full).store<&E::orderItemId>(),
+    field<&L::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&L::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
+    field<&L::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
+    field<&L::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
+    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Read).store<&E::warehouseId>(),
+    field<&L::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+};
+
+template<class T> Json referenced(const Nullable<T> &record)
+{
+    return record ? record->toJson() : Json();
+}
+
+} // namespace
+
+ReturnProduct ReturnProduct::fromJson(const JsonIn &in)
+{
+    ReturnProduct line;
+    readFields(line, in, returnLineFields);
+    const JsonIn returnable = in.member(u"returnable");
+    if (returnable.isNull() || (returnable.isObject() && returnable.size() == 0))
+        return line;
+    if (line.type == u"product")
+        line.product = in.nested<Product>(u"returnable");
+    else if (line.type == u"variant")
+        line.variant = in.nested<Variant>(u"returnable");
+    else if (line.type == u"collection")
+        line.collection = in.nested<Collection>(u"returnable");
+    else if (line.type == u"product_attribute")
+        line.attribute = in.nested<Attribute>(u"returnable");
+    return line;
+}
+
+Json ReturnProduct::toJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, returnLineFields, Full);
+    Json item;
+    if (type == u"product")
+        item = referenced(product);
+    else if (type == u"collection")
+        item = referenced(collection);
+    else if (type == u"variant")
+        item = referenced(variant);
+    else if (type == u"product_attribute")
+        item = referenced(attribute);
+    out.json(u"returnable", item);
+    return out.take();
+}
+
+Json ReturnProduct::toJsonForServer() const
+{
+    return JsonOut()
+        .whole(u"id", id)
+        .decimal(u"total_amount", totalAmount)
+        .whole(u"status", status)
+        .whole(u"quantity", quantity)
+        .whole(u"quantity_left", quantityLeft)
+        .wholeOpt(u"order_id", orderId)
+        .wholeOpt(u"return_id", returnId)
+        .whole(u"warehouse_id", warehouseId)
+        .text(u"type", type)
+        .whole(u"type_id", typeId)
+        .whole(u"user_id", userId)
+        .whole(u"stock_id", stockId)
+        .whole(u"order_item_id", orderItemId)
+        .text(u"expiration_date", expirationDate.isString() ? expirationDate.toText() : QStringLiteral("null"))
+        .whole(u"shop_id", shopId)
+        .take();
+}
+
+objectbox::ReturnProduct ReturnProduct::toObjectBox(
+    objectstore::Store &store, const std::optional<QString> &reference) const
+{
+    const QString key = reference.value_or(QString());
+    E e;
+    toStore(*this, e, returnLineFields);
+    e.uid = QString::number(id);
+    e.reference = key;
+    e.condition = QString();
+    if (const std::optional<E> stored = objectbox::getReturnProduct(store, key, type, typeId))
+        e.id = stored->id;
+    store.box<E>().put(e);
+    if (warehouse)
+        putWarehouse(store, *warehouse);
+    return e;
+}
+
+ReturnProduct ReturnProduct::fromObjectBox(objectstore::Store &store, const objectbox::ReturnProduct &entity)
+{
+    ReturnProduct line;
+    fromStore(entity, line, returnLineFields);
+    line.id = idOfStoreKey(entity.uid);
+    line.shop = storedShopOf(store, line.shopId);
+    line.warehouse = storedWarehouseOf(store, line.warehouseId);
+    // The order line it comes from: stored lines keep no server id, so it is found under the
+    // order's reference by its stock item, else by its item.
+    if (entity.reference && !entity.reference->isEmpty()) {
+        for (const objectbox::OrderProduct &stored : objectbox::getOrderProducts(store, *entity.reference)) {
+            const bool sameStock = line.stockId != 0 && stored.stockId.value_or(0) == line.stockId;
+            const bool sameItem = stored.type == line.type && stored.typeId == line.typeId;
+            if (sameStock || (line.stockId == 0 && sameItem)) {
+                line.orderItem = OrderProduct::fromObjectBox(store, stored);
+                break;
+            }
+        }
+    }
+    return line;
+}
+
+QString ReturnProduct::getTitle() const
+{
+    const QString typeIdText = QString::number(typeId);
+    if (type == u"product")
+        return product && !product->title.isEmpty() ? product->title : QStringLiteral("#P-") + typeIdText;
+    if (type == u"variant") {
+        const QString productTitle = variant && variant->product && !variant->product->title.isEmpty()
+            ? variant->product->title
+            : QStringLiteral("#P-") + typeIdText;
+        const QString name = variant && !variant->name.isEmpty() ? variant->name : QStringLiteral("#V-") + typeIdText;
+        return productTitle + QStringLiteral(" - ") + name;
+    }
+    if (type == u"collection")
+        return collection && !collection->title.isEmpty() ? collection->title : QStringLiteral("#C-") + typeIdText;
+    if (type == u"product_attribute") {
+        const QString productTitle = attribute && attribute->product ? attribute->product->title : QString();
+        const QString name = attribute && !attribute->name.isEmpty() ? attribute->name : QStringLiteral("#PA-") + typeIdText;
+        return productTitle + u' ' + name;
+    }
+    return u'#' + type + u'-' + typeIdText;
+}
+
+QString ReturnProduct::getPhoto() const
+{
+    if (type == u"product")
+        return product ? product->getPhotoUrl() : QString();
+    if (type == u"variant")
+        return variant && variant->photo ? variant->photo->thumbnail.value_or(QString()) : QString();
+    if (type == u"collection")
+        return collection ? collection->photo : QString();
+    if (type == u"product_attribute")
+        return attribute && attribute->photo ? attribute->photo->url.value_or(QString()) : QString();
+    return u'#' + type + u'-' + QString::number(typeId);
+}
+
+MicroDateTime ReturnProduct::expiration() const
+{
+    if (expirationDate.isString()) {
+        if (const std::optional<MicroDateTime> at = parseDateTime(expirationDate.toText()))
+            return *at;
+    }
+    return MicroDateTime::currentLocal();
+}

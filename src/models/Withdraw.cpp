@@ -1,0 +1,48 @@
+#include "models/Withdraw.h"
+
+#include "models/support/Fields.h"
+#include "models/support/SalesJson.h"
+
+using namespace record;
+
+namespace {
+
+// A local date-time as text, without a zone mark.
+struct LocalDate
+{
+    static void write(JsonOut &out, Key k, const MicroDateTime &v) { out.dateTime(k, v.toLocalTime()); }
+};
+
+using C = Withdraw;
+constexpr auto withdrawFields = std::tuple {
+    field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
+    field<&C::status>(u"status", rd::Whole {}, Read | Full),
+    field<&C::userId>(u"user_id", rd::Whole {}, Read | Full),
+    field<&C::amount>(u"amount", rd::DecimalRequired {}, Read | Full),
+    field<&C::tax>(u"tax", rd::DecimalRequired {}, Read | Full),
+    field<&C::currencyCode>(u"currency_code", rd::TextFormOrNull {}, Read | Full),
+    field<&C::tel>(u"tel", rd::TextFormOrNull {}, Read | Full),
+    field<&C::email>(u"email", rd::TextFormOrNull {}, Read | Full),
+    field<&C::type>(u"type", rd::TextFormOrNull {}, Read | Full),
+};
+
+} // namespace
+
+Withdraw Withdraw::fromJson(const JsonIn &in)
+{
+    Withdraw w;
+    readFields(w, in, withdrawFields);
+    // A withdrawal always has a date; without one the reply is no withdrawal.
+    if (!in.has(u"created_at"))
+        throw JsonFormatError(keyPathOf(in, u"created_at"), QStringLiteral("expected a date text, found nothing"));
+    w.createdAt = in.dateTimeRequired(u"created_at");
+    return w;
+}
+
+Json Withdraw::toJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, withdrawFields, Full);
+    LocalDate::write(out, u"created_at", createdAt);
+    return out.take();
+}

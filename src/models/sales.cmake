@@ -1,0 +1,27 @@
+# Sales records: orders and their lines, payments, returns, carts, group checkout, codes,
+# discount proposals, withdrawals and the income statement.
+target_sources(quorvel_models PRIVATE
+  Payment.h Payment.cpp
+  PaymentMethod.h PaymentMethod.cpp
+  Discount.h Discount.cpp
+  Code.h Code.cpp
+  Withdraw.h Withdraw.cpp
+  IncomeStatement.h IncomeStatement.cpp
+  support/SalesJson.h
+)
+# Each declares its field table file-locally.
+set_source_files_properties(Payment.cpp PaymentMethod.cpp Discount.cpp Code.cpp Withdraw.cpp IncomeStatement.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_sources(quorvel_models PRIVATE
+  CartProduct.h CartProduct.cpp
+  Cart.h Cart.cpp
+  OrderProduct.h OrderProduct.cpp
+  support/SalesTotals.h support/SalesTotals.cpp
+  support/SalesStandIns.cpp
+  support/SalesStoreHelpers.h support/SalesStoreHelpers.cpp
+)
+set_source_files_properties(CartProduct.cpp Cart.cpp OrderProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_sources(quorvel_models PRIVATE
+  ReturnProduct.h ReturnProduct.cpp
+)
+set_source_files_properties(ReturnProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

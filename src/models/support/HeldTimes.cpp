@@ -1,0 +1,36 @@
+#include "models/support/HeldTimes.h"
+
+#include "core/json/JsonDate.h"
+#include "core/json/JsonError.h"
+
+std::optional<QDateTime> storedTimeOf(const Json &held, QStringView key)
+{
+    if (held.isNull())
+        return std::nullopt;
+    const QString text = held.textForm();
+    const std::optional<MicroDateTime> parsed = parseDateTime(text);
+    if (!parsed)
+        throw JsonFormatError(key.toString(), QStringLiteral("not a date-time: ") + text);
+    return parsed->dateTime;
+}
+
+Json heldTimeOf(const std::optional<QDateTime> &stored)
+{
+    if (!stored || !stored->isValid())
+        return Json();
+    return Json(dateTimeText(MicroDateTime(stored->toLocalTime())));
+}
+
+QDateTime heldTimeOrNow(const Json &held)
+{
+    if (held.isString()) {
+        if (const std::optional<MicroDateTime> parsed = parseDateTime(held.toText()))
+            return parsed->dateTime.toLocalTime();
+    }
+    return QDateTime::currentDateTime();
+}
+
+QString heldTimeText(const Json &held)
+{
+    return held.isNull() ? QStringLiteral("null") : held.textForm();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The store conversions that customers and receivers share: the records they carry are written
+// after them and found again by their ids. Only for source files: T's nested records must be
+// complete (Address, City, Quarter, Country, Shop, Warehouse).
+
+#include "database/objectbox/PlacesStore.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreRebuild.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace party {
+
+template<class T> QList<qint64> addressIds(const T &record)
+{
+    QList<qint64> ids;
+    for (const auto &a : record.addresses)
+        ids.append(a.id.value_or(0));
+    return ids;
+}
+
+// Writes the addresses, the city, the quarter, the country, the record's own shop and its branch
+// that it holds. Photos, users and guests have no stored form of their own yet; the owning shop is
+// the caller's to store.
+template<class T> void writeRelated(objectstore::Store &store, const T &record)
+{
+    for (const auto &a : record.addresses)
+        a.toObjectBox(store);
+    if (record.city)
+        record.city->toObjectBox(store);
+    if (record.quarter)
+        record.quarter->toObjectBox(store);
+    if (record.country)
+        record.country->toObjectBox(store);
+    if (record.business)
+        record.business->toObjectBox(store);
+    if (record.warehouse)
+        putWarehouse(store, *record.warehouse);
+}
+
+// Finds again what writeRelated() wrote, and the owning shop, by the ids the record holds; the
+// country by the stored country id.
+template<class T> void readRelated(objectstore::Store &store, T &record, const QList<qint64> &addressIds,
+    std::int64_t countryId)
+{
+    using AddressT = typename decltype(record.addresses)::value_type;
+    using CityT = std::decay_t<decltype(*record.city)>;
+    using QuarterT = std::decay_t<decltype(*record.quarter)>;
+    using CountryT = std::decay_t<decltype(*record.country)>;
+    record.addresses = rebuiltFrom<AddressT>(objectbox::getAddresses(store, storeKeysOf(addressIds)));
+    if (record.type == u"shop")
+        record.business = storedShopOf(store, record.typeId);
+    record.shop = storedShopOf(store, record.shopId);
+    record.warehouse = storedWarehouseOf(store, record.warehouseId);
+    if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(record.cityId)))
+        record.city = CityT::fromObjectBox(store, *e);
+    if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(record.quarterId)))
+        record.quarter = QuarterT::fromObjectBox(*e);
+    if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, countryId))
+        record.country = CountryT::fromObjectBox(store, *e);
+}
+
+} // namespace party

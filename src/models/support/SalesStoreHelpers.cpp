@@ -1,0 +1,70 @@
+#include "models/support/SalesStoreHelpers.h"
+
+#include "models/OrderProduct.h"
+
+QStringList storeKeysOf(const QList<qint64> &ids)
+{
+    QStringList keys;
+    keys.reserve(ids.size());
+    for (qint64 id : ids)
+        keys.append(QString::number(id));
+    return keys;
+}
+
+std::optional<objectbox::OrderProduct> storedOrderLine(
+    objectstore::Store &store, const QString &reference, const OrderProduct &line)
+{
+    // Lines without a stock item all hold stock id 0, and free lines hold no item either: matched
+    // on those alone, every such line of an order would land on one stored line.
+    if (line.isFreeLine())
+        return objectbox::getOrderProductByUid(store, reference, line.uid);
+    return objectbox::getOrderProduct(
+        store, reference, line.type, line.typeId, line.stockId, line.warehouseId.value_or(0));
+}
+
+void putTrackableKey(objectstore::Store &store, qint64 id)
+{
+    const QString key = QString::number(id);
+    if (store.box<objectbox::Trackable>().query(objectbox::Trackable_::uid.equals(key)).findFirst())
+        return;
+    objectbox::Trackable unit;
+    unit.uid = key;
+    store.box<objectbox::Trackable>().put(unit);
+}
+
+std::vector<objectbox::Trackable> getTrackables(objectstore::Store &store, const QList<qint64> &ids)
+{
+    if (ids.isEmpty())
+        return {};
+    return store.box<objectbox::Trackable>().query(objectbox::Trackable_::uid.oneOf(storeKeysOf(ids))).find();
+}
+
+void putWarehouse(objectstore::Store &store, const Warehouse &warehouse)
+{
+    if (!warehouse.id)
+        return;
+    const QString key = QString::number(*warehouse.id);
+    if (objectbox::getWarehouse(store, key))
+        return;
+    objectbox::Warehouse e;
+    e.uid = key;
+    e.code = warehouse.held.value(u"code").textForm();
+    e.name = warehouse.held.value(u"name").textForm();
+    if (warehouse.held.value(u"shop_id").isInteger())
+        e.shopId = warehouse.held.value(u"shop_id").toWhole();
+    store.box<objectbox::Warehouse>().put(e);
+}
+
+Nullable<Shop> storedShopOf(objectstore::Store &store, qint64 shopId)
+{
+    if (const std::optional<objectbox::Shop> shop = objectbox::getShop(store, QString::number(shopId)))
+        return Shop::fromObjectBoxSimple(store, *shop);
+    return {};
+}
+
+Nullable<Warehouse> storedWarehouseOf(objectstore::Store &store, qint64 warehouseId)
+{
+    if (const std::optional<objectbox::Warehouse> found = objectbox::getWarehouse(store, QString::number(warehouseId)))
+        return Warehouse::fromObjectBox(*found);
+    return {};
+}

@@ -1,0 +1,209 @@
+#include "SalesTestSupport.h"
+
+#include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/SalesStore.h"
+#include "models/Campaign.h"
+#include "models/Collection.h"
+#include "models/OrderProduct.h"
+#include "models/Product.h"
+#include "models/Promotion.h"
+#include "models/Medium.h"
+#include "models/Source.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+#include "models/Photo.h"
+#include "models/Variant.h"
+#include "support/TempDir.h"
+
+namespace {
+
+OrderProduct fixtureLine()
+{
+    return readJson<OrderProduct>(salesFixture(u"order_line.json"_s));
+}
+
+QByteArray lineWith(const char *more)
+{
+    return QByteArray(R"({"id": 1, "price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0)")
+        + more + "}";
+}
+
+TEST(OrderLineRecord, ReadsTheFixtureAndItsFullFormReadsBack)
+{
+    const OrderProduct line = fixtureLine();
+    EXPECT_EQ(line.price, 1500); // from the text 1500
+    EXPECT_EQ(line.totalPrice, 3000);
+    ASSERT_TRUE(line.product);
+    EXPECT_EQ(line.product->title, u"Kente scarf"); // from "buyable"
+    ASSERT_TRUE(line.trackables);
+    ASSERT_EQ(line.trackables->size(), 1);
+    EXPECT_EQ(line.trackables->first().id, 9100);
+    EXPECT_EQ(line.sellId, 66);
+    ASSERT_TRUE(line.stock);
+    EXPECT_EQ(line.stock->code, u"KS-01");
+
+    const Json full = line.toJson();
+    EXPECT_EQ(full.keys(),
+        keysOf("id,uid,price,total_price,status,quantity,delivery_products_count,day,product_id,variant_id,"
+               "cart_product_id,order_id,cart_id,user_id,warehouse_id,total_without_reduction_price,reduction_type,"
+               "reduction,reduction_price,product,variant,type,type_id,collection_id,group_id,buy,collection,shop_id,"
+               "stock_id,warehouse,stock,shop,promotion_id,promotion,medium_id,medium,source_id,source,campaign_id,"
+               "campaign,buyable,products,trackables,photo,product_name,product_sku,stock_level"));
+    EXPECT_EQ(full.value(u"price").toText(), u"1500.0");
+    EXPECT_EQ(full.value(u"total_price").toText(), u"3000.0");
+    EXPECT_TRUE(full.value(u"reduction").isNumber());
+
+    OrderProduct expected = line; // the full form carries no offer
+    expected.sellId = 0;
+    expected.sell = nullptr;
+    EXPECT_EQ(throughCache(line), expected);
+}
+
+TEST(OrderLineRecord, ServerFormSendsIdsOnly)
+{
+    const OrderProduct line = fixtureLine();
+    const Json server = line.toJsonForServer();
+    EXPECT_EQ(server.keys(),
+        keysOf("id,uid,price,total_price,status,quantity,delivery_products_count,product_id,collection_id,cart_id,"
+               "order_id,group_id,user_id,stock_id,sell_id,warehouse_id,variant_id,type_id,type,buy,reduction_type,"
+               "total_without_reduction_price,reduction,reduction_price,shop_id,promotion_id,medium_id,source_id,"
+               "campaign_id,trackables,product_name,product_sku,stock_level"));
+    EXPECT_EQ(server.value(u"trackables").toText(), u"[9100]");
+    OrderProduct bare(1, 10, 10);
+    EXPECT_EQ(bare.toJsonForServer().value(u"trackables").toText(), u"[]");
+    EXPECT_EQ(bare.status, 1);
+}
+
+TEST(OrderLineRecord, ReadingRules)
+{
+    const OrderProduct plain = readJson<OrderProduct>(lineWith(""));
+    EXPECT_EQ(plain.status, 0); // the constructor's 1 is for lines made in the program
+    EXPECT_EQ(plain.stockLevel, 1);
+    EXPECT_EQ(plain.reductionType, u"");
+    EXPECT_TRUE(readJson<OrderProduct>(lineWith(R"(, "products": {"id": 1})")).products.isEmpty());
+    EXPECT_EQ(readJson<OrderProduct>(lineWith(R"(, "products": "[{\"id\": 4, \"price\": 1}]")")).products.size(), 1);
+
+    const OrderProduct both
+        = readJson<OrderProduct>(lineWith(R"(, "type": "product", "product": {"id": 2, "price": 1}, "buyable": {"id": 3, "price": 1})"));
+    EXPECT_EQ(both.product->id, 3);
+    EXPECT_FALSE(readJson<OrderProduct>(lineWith(R"(, "type": "product", "product": {"id": 2, "price": 1}, "buyable": [])")).product);
+    EXPECT_FALSE(readJson<OrderProduct>(lineWith(R"(, "type": "collection", "collection": {"id": 2}, "buyable": "")")).collection);
+
+    expectOutcomes<OrderProduct>({
+        { lineWith(R"(, "type": "product", "buyable": 5)").constData(), Outcome::TypeError, "buyable" },
+        { lineWith(R"(, "type": "service", "buyable": 5)").constData(), Outcome::Reads },
+        { lineWith(R"(, "quantity": "2")").constData(), Outcome::TypeError, "quantity" },
+        { lineWith(R"(, "product_photo": 5)").constData(), Outcome::TypeError, "product_photo" },
+        { lineWith(R"(, "trackables": "{}")").constData(), Outcome::TypeError, "trackables" },
+        { R"({"id": 1, "price": "x", "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0})",
+            Outcome::FormatError, "price" },
+        { R"({"price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0})",
+            Outcome::TypeError, "id" },
+    });
+    const OrderProduct variantLine = readJson<OrderProduct>(lineWith(R"(, "type": "variant", "variant": {"id": 8})"));
+    EXPECT_TRUE(variantLine.toJson().value(u"buyable").isNull());
+}
+
+TEST(OrderLineRecord, TitlesAndSkus)
+{
+    OrderProduct free(1, 0, 0);
+    free.type = u"product"_s;
+    free.productName = u"Gift wrap"_s;
+    free.productSku = u"GW"_s;
+    EXPECT_EQ(free.getTitle(), u"Gift wrap"); // no stock item: the typed name whatever the type
+    EXPECT_EQ(free.getSku(), u"GW");
+    EXPECT_TRUE(free.getStocks().isEmpty());
+
+    const OrderProduct line = fixtureLine();
+    EXPECT_EQ(line.getTitle(), u"Kente scarf "); // no variant: ends in the blank
+    EXPECT_EQ(line.getSku(), u"SKU-KS");
+
+    OrderProduct emptySku = line;
+    emptySku.stock->held.set(u"sku", Json(QString()));
+    emptySku.stock->sku.clear();
+    EXPECT_EQ(emptySku.getSku(), u""); // an empty stock sku is present: the product's is not asked
+
+    OrderProduct noSku = line;
+    noSku.stock->held = Json::object();
+    noSku.product->sku = u"KS"_s;
+    EXPECT_EQ(noSku.getSku(), u"KS");
+
+    OrderProduct variantLine = readJson<OrderProduct>(lineWith(R"(, "type": "variant", "variant": {"id": 8, "name": "Red"}, "stock": {"id": 4})"));
+    EXPECT_EQ(variantLine.getTitle(), u" - Red");
+    OrderProduct service = readJson<OrderProduct>(lineWith(R"(, "type": "service", "type_id": 12, "stock": {"id": 4})"));
+    EXPECT_EQ(service.getSku(), u"service-12");
+}
+
+class OrderLineStore : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        store = openSalesTestStore(path());
+    }
+    std::vector<objectbox::OrderProduct> stored() const { return store->box<objectbox::OrderProduct>().getAll(); }
+    std::shared_ptr<objectstore::Store> store;
+};
+
+TEST_F(OrderLineStore, WritesUnderTheReferenceAndReadsBack)
+{
+    OrderProduct line = fixtureLine();
+    line.toObjectBox(*store, u"R42"_s);
+    line.quantity = 3;
+    line.toObjectBox(*store, u"R42"_s);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored().front().quantity, 3); // the second write
+
+    const OrderProduct back = OrderProduct::fromObjectBox(*store, stored().front());
+    EXPECT_EQ(back.id, 0);
+    EXPECT_EQ(back.uid, line.uid);
+    EXPECT_EQ(back.quantity, 3);
+    EXPECT_EQ(back.warehouseId, 2);
+    ASSERT_TRUE(back.warehouse);
+    EXPECT_EQ(back.warehouse->id, 2);
+    ASSERT_TRUE(back.trackables);
+    ASSERT_EQ(back.trackables->size(), 1);
+    EXPECT_EQ(back.trackables->first().id, 9100);
+    ASSERT_TRUE(back.campaign);
+    EXPECT_EQ(back.campaign->title, u"Rainy season");
+    EXPECT_FALSE(back.photo);
+}
+
+TEST_F(OrderLineStore, FreeLinesOfOneOrderAreKeptApart)
+{
+    OrderProduct wrap(1, 500, 500);
+    wrap.uid = u"R7-0-1"_s;
+    wrap.productName = u"Gift wrap"_s;
+    OrderProduct card(1, 200, 200);
+    card.uid = u"R7-1-2"_s;
+    card.productName = u"Card"_s;
+    OrderProduct stocked(1, 100, 100);
+    stocked.type = u"product"_s;
+    stocked.typeId = 5;
+    wrap.toObjectBox(*store, u"R7"_s);
+    card.toObjectBox(*store, u"R7"_s);
+    stocked.toObjectBox(*store, u"R7"_s);
+    wrap.toObjectBox(*store, u"R7"_s);
+    EXPECT_EQ(objectbox::getOrderProducts(*store, u"R7"_s).size(), 3u);
+}
+
+TEST_F(OrderLineStore, AbsentWarehouseAndTrackablesAndUnidentifiedUnits)
+{
+    OrderProduct line(1, 100, 100);
+    line.uid = u"u1"_s;
+    line.warehouseId = std::nullopt;
+    line.toObjectBox(*store, u"R1"_s);
+    const OrderProduct back = OrderProduct::fromObjectBox(*store, stored().front());
+    EXPECT_EQ(back.warehouseId, 0);
+    ASSERT_TRUE(back.trackables);
+    EXPECT_TRUE(back.trackables->isEmpty());
+
+    OrderProduct tracked(1, 100, 100);
+    tracked.uid = u"u2"_s;
+    tracked.trackables = QList<Trackable> { Trackable {} };
+    EXPECT_THROW(tracked.toObjectBox(*store, u"R1"_s), std::invalid_argument);
+    EXPECT_EQ(stored().size(), 1u); // nothing stored
+}
+
+} // namespace
