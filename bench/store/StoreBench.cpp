@@ -1,6 +1,10 @@
 // Our store against the floor it builds on (LMDB + FlatBuffers used directly)
 // and against SQLite, over the same 100,000 order-like records of about 300
 // bytes. Prints the time ratios at the end.
+//
+// The shop id is indexed, as in the program's model. The raw floor is there
+// twice for the shop queries: scanning every record (`_raw`), and through a
+// hand-written LMDB index on the shop id (`_rawIndexed`).
 
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/StoreModel.h"
@@ -123,15 +127,15 @@ objectstore::ModelDefinition orderModel()
     e.properties = { prop(1, "id", PropertyType::Long, PropertyFlags::Id),
         prop(2, "reference", PropertyType::String,
             PropertyFlags::Unique | PropertyFlags::IndexHash | PropertyFlags::UniqueOnConflictReplace, 1),
-        prop(3, "shopId", PropertyType::Long), prop(4, "status", PropertyType::Long),
-        prop(5, "createdAt", PropertyType::Date), prop(6, "total", PropertyType::Double),
-        prop(7, "customerName", PropertyType::String), prop(8, "phone", PropertyType::String),
-        prop(9, "address", PropertyType::String), prop(10, "description", PropertyType::String),
-        prop(11, "indexes", PropertyType::String) };
+        prop(3, "shopId", PropertyType::Long, PropertyFlags::Indexed, 2),
+        prop(4, "status", PropertyType::Long), prop(5, "createdAt", PropertyType::Date),
+        prop(6, "total", PropertyType::Double), prop(7, "customerName", PropertyType::String),
+        prop(8, "phone", PropertyType::String), prop(9, "address", PropertyType::String),
+        prop(10, "description", PropertyType::String), prop(11, "indexes", PropertyType::String) };
     ModelDefinition d;
     d.model.entities = std::make_shared<const std::vector<ModelEntity>>(std::vector<ModelEntity> { e });
     d.model.lastEntityId = IdUid { 1, 1 };
-    d.model.lastIndexId = IdUid { 1, 901 };
+    d.model.lastIndexId = IdUid { 2, 902 };
     d.bind(bindingOf<Order>());
     return d;
 }
@@ -163,20 +167,21 @@ flatbuffers::voffset_t vt(int slot)
 struct Raw
 {
     MDB_env *env = nullptr;
-    MDB_dbi byId = 0, byKey = 0;
+    MDB_dbi byId = 0, byKey = 0, byShop = 0;
     flatbuffers::FlatBufferBuilder fb { 512 };
 
     Raw(const QString &dir, unsigned flags)
     {
         QDir().mkpath(dir);
         ok(mdb_env_create(&env));
-        ok(mdb_env_set_maxdbs(env, 2));
+        ok(mdb_env_set_maxdbs(env, 3));
         ok(mdb_env_set_mapsize(env, std::size_t(1) << 30));
         ok(mdb_env_open(env, QFile::encodeName(dir).constData(), MDB_NOTLS | flags, 0644));
         MDB_txn *txn;
         ok(mdb_txn_begin(env, nullptr, 0, &txn));
         ok(mdb_dbi_open(txn, "id", MDB_CREATE, &byId));
         ok(mdb_dbi_open(txn, "key", MDB_CREATE, &byKey));
+        ok(mdb_dbi_open(txn, "shop", MDB_CREATE | MDB_DUPSORT | MDB_DUPFIXED, &byShop));
         ok(mdb_txn_commit(txn));
         fb.ForceDefaults(true);
     }
@@ -230,7 +235,20 @@ struct Raw
             to[i] = static_cast<std::uint8_t>(id);
     }
 
-    // One put inside an open write transaction; a taken key replaces its holder.
+    // The shop index: shop id (u64 BE) -> object ids (u64 BE).
+    void indexShop(MDB_txn *txn, std::int64_t shop, const std::uint8_t *id, bool add)
+    {
+        std::uint8_t key[8];
+        idKey(key, static_cast<std::uint64_t>(shop));
+        MDB_val k { 8, key }, v { 8, const_cast<std::uint8_t *>(id) };
+        if (add)
+            ok(mdb_put(txn, byShop, &k, &v, MDB_NODUPDATA));
+        else
+            mdb_del(txn, byShop, &k, &v);
+    }
+
+    // One put of a new record inside an open write transaction; a taken key
+    // replaces its holder.
     void put(MDB_txn *txn, const Order &o, std::int64_t id)
     {
         build(o, id);
@@ -240,13 +258,61 @@ struct Raw
         MDB_val rk { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) },
             rv { 8, key };
         if (mdb_put(txn, byKey, &rk, &rv, MDB_NOOVERWRITE) == MDB_KEYEXIST) {
-            MDB_val old { 8, rv.mv_data };
+            std::uint8_t oldId[8];
+            std::memcpy(oldId, rv.mv_data, 8);
+            MDB_val old { 8, oldId }, record;
+            if (mdb_get(txn, byId, &old, &record) == MDB_SUCCESS) {
+                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(record.mv_data);
+                indexShop(txn, t->GetField<std::int64_t>(vt(2), 0), oldId, false);
+            }
             mdb_del(txn, byId, &old, nullptr);
             MDB_val rv2 { 8, key };
             ok(mdb_put(txn, byKey, &rk, &rv2, 0));
         }
         MDB_val k { 8, key }, v { fb.GetSize(), fb.GetBufferPointer() };
         ok(mdb_put(txn, byId, &k, &v, 0));
+        indexShop(txn, o.shopId, key, true);
+    }
+
+    // The ids the shop index lists for one shop, ascending.
+    std::vector<std::uint64_t> shopIds(MDB_txn *txn, MDB_dbi index, std::int64_t shop)
+    {
+        std::vector<std::uint64_t> ids;
+        MDB_cursor *c;
+        ok(mdb_cursor_open(txn, index, &c));
+        std::uint8_t key[8];
+        idKey(key, static_cast<std::uint64_t>(shop));
+        MDB_val k { 8, key }, v;
+        if (mdb_cursor_get(c, &k, &v, MDB_SET_KEY) == MDB_SUCCESS) {
+            int rc = mdb_cursor_get(c, &k, &v, MDB_GET_MULTIPLE);
+            while (rc == MDB_SUCCESS) {
+                const auto *bytes = static_cast<const std::uint8_t *>(v.mv_data);
+                for (std::size_t at = 0; at + 8 <= v.mv_size; at += 8) {
+                    std::uint64_t id = 0;
+                    for (int i = 0; i < 8; ++i)
+                        id = (id << 8) | bytes[at + i];
+                    ids.push_back(id);
+                }
+                rc = mdb_cursor_get(c, &k, &v, MDB_NEXT_MULTIPLE);
+            }
+        }
+        mdb_cursor_close(c);
+        return ids;
+    }
+
+    // Visits the records of the given ids.
+    template<typename F> void fetch(MDB_txn *txn, const std::vector<std::uint64_t> &ids, F &&f)
+    {
+        MDB_cursor *c;
+        ok(mdb_cursor_open(txn, byId, &c));
+        for (std::uint64_t id : ids) {
+            std::uint8_t key[8];
+            idKey(key, id);
+            MDB_val k { 8, key }, v;
+            if (mdb_cursor_get(c, &k, &v, MDB_SET_KEY) == MDB_SUCCESS)
+                f(v);
+        }
+        mdb_cursor_close(c);
     }
 
     template<typename F> void read(F &&f)
@@ -288,6 +354,7 @@ struct Sql
              "INTEGER, status INTEGER, createdAt INTEGER, total REAL, customerName TEXT, phone TEXT, address "
              "TEXT, "
              "description TEXT, indexes TEXT)");
+        exec("CREATE INDEX IF NOT EXISTS orders_shop ON orders(shopId)"); // as our model indexes it
         prepare(&insert,
             "INSERT OR REPLACE INTO orders(reference, shopId, status, createdAt, total, customerName, "
             "phone, address, description, indexes) VALUES(?,?,?,?,?,?,?,?,?,?)");
@@ -541,6 +608,22 @@ void FilteredCount_raw(benchmark::State &state)
     }
 }
 
+void FilteredCount_rawIndexed(benchmark::State &state)
+{
+    Raw &raw = *data().raw;
+    for (auto _ : state) {
+        std::uint64_t n = 0;
+        raw.read([&](MDB_txn *txn) {
+            raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), [&](const MDB_val &v) {
+                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+                const auto status = t->GetField<std::int64_t>(vt(3), 0);
+                n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
+            });
+        });
+        benchmark::DoNotOptimize(n);
+    }
+}
+
 void FilteredCount_sqlite(benchmark::State &state)
 {
     Sql &sql = *data().sql;
@@ -562,36 +645,60 @@ void PagedSorted_ours(benchmark::State &state)
             box.query(Order_::shopId.equals(7)).order(Order_::createdAt, true).offset(40).limit(20).find());
 }
 
-void PagedSorted_raw(benchmark::State &state)
+// A raw query's matches with their date, for a page newest first.
+struct DatedHit
+{
+    std::int64_t created;
+    std::uint64_t id;
+    const void *data;
+};
+
+// Hits [from, from + count) newest first, equal dates by ascending id.
+template<typename Decode>
+auto newestPage(std::vector<DatedHit> &hits, std::size_t from, std::size_t count, Decode decode)
+{
+    std::vector<decltype(decode(nullptr))> page;
+    auto later = [](const DatedHit &a, const DatedHit &b) {
+        return a.created != b.created ? a.created > b.created : a.id < b.id;
+    };
+    const std::size_t end = std::min<std::size_t>(hits.size(), from + count);
+    std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(end), hits.end(), later);
+    for (std::size_t i = from; i < end; ++i)
+        page.push_back(decode(hits[i].data));
+    return page;
+}
+
+void pagedSortedRaw(benchmark::State &state, bool indexed)
 {
     Raw &raw = *data().raw;
     for (auto _ : state) {
         std::vector<Order> page;
         raw.read([&](MDB_txn *txn) {
-            struct Hit
-            {
-                std::int64_t created;
-                std::uint64_t id;
-                const void *data;
-            };
-            std::vector<Hit> hits;
-            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) {
+            std::vector<DatedHit> hits;
+            const auto visit = [&](const MDB_val &v) {
                 const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
                 if (t->GetField<std::int64_t>(vt(2), 0) == 7)
                     hits.push_back({ t->GetField<std::int64_t>(vt(4), 0),
                         static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data });
-            });
-            auto later = [](const Hit &a, const Hit &b) {
-                return a.created != b.created ? a.created > b.created : a.id < b.id;
             };
-            const std::size_t end = std::min<std::size_t>(hits.size(), 60);
-            std::partial_sort(
-                hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(end), hits.end(), later);
-            for (std::size_t i = 40; i < end; ++i)
-                page.push_back(Raw::decode(hits[i].data));
+            if (indexed)
+                raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit);
+            else
+                raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
+            page = newestPage(hits, 40, 20, &Raw::decode);
         });
         benchmark::DoNotOptimize(page);
     }
+}
+
+void PagedSorted_raw(benchmark::State &state)
+{
+    pagedSortedRaw(state, false);
+}
+
+void PagedSorted_rawIndexed(benchmark::State &state)
+{
+    pagedSortedRaw(state, true);
 }
 
 void PagedSorted_sqlite(benchmark::State &state)
@@ -613,7 +720,8 @@ void Scan_ours(benchmark::State &state)
 {
     auto &box = data().ours->box<Order>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(box.query(Order_::shopId.greaterThan(0)).count());
+        // status has no index: every record is read.
+        benchmark::DoNotOptimize(box.query(Order_::status.greaterThan(-1)).count());
 }
 
 void Scan_hotfile(benchmark::State &state)
@@ -863,6 +971,116 @@ void SaleOrderWriteRead_raw(benchmark::State &state)
     }
 }
 
+// --- the order list's default query on the real order kind ----------------------------------
+// Shop 7, a date range, a status filter, newest first, the first page of 20,
+// and the count of the same condition, over 100,000 orders.
+
+// The orders' dates lie within 2^32 ms of the base: the range takes about half.
+constexpr qint64 listFrom = 1'700'000'000'000 + 1'000'000'000, listTo = 1'700'000'000'000 + 3'000'000'000;
+
+struct OrderList
+{
+    QTemporaryDir dir;
+    std::shared_ptr<objectstore::Store> ours;
+    std::unique_ptr<Raw> raw;
+
+    OrderList()
+    {
+        std::vector<SaleOrder> orders = makeSaleOrders(recordCount);
+        ours = openRealModel(dir.filePath(QStringLiteral("ours")));
+        std::vector<SaleOrder> copy = orders;
+        ours->box<SaleOrder>().putMany(copy);
+        raw = std::make_unique<Raw>(dir.filePath(QStringLiteral("raw")), MDB_NOSYNC);
+        MDB_txn *txn;
+        ok(mdb_txn_begin(raw->env, nullptr, 0, &txn));
+        for (int i = 0; i < recordCount; ++i) {
+            const std::int64_t id = i + 1;
+            const SaleOrder &o = orders[static_cast<std::size_t>(i)];
+            rawEncode(raw->fb, o, id);
+            std::uint8_t key[8];
+            Raw::idKey(key, static_cast<std::uint64_t>(id));
+            MDB_val k { 8, key }, v { raw->fb.GetSize(), raw->fb.GetBufferPointer() };
+            ok(mdb_put(txn, raw->byId, &k, &v, 0));
+            raw->indexShop(txn, o.shopId, key, true);
+        }
+        ok(mdb_txn_commit(txn));
+    }
+};
+
+OrderList &orderList()
+{
+    static OrderList list;
+    return list;
+}
+
+objectstore::Condition orderListCondition()
+{
+    using objectbox::SaleOrder_;
+    const std::int64_t statuses[] = { 1, 2, 3 };
+    return SaleOrder_::shopId.equals(7) && SaleOrder_::createdAt.between(listFrom, listTo)
+        && SaleOrder_::status.oneOf(statuses);
+}
+
+// The raw twin: the shop index names the candidates, each is read and tested.
+template<typename F> void orderListRaw(Raw &raw, MDB_txn *txn, F &&hit)
+{
+    using objectbox::SaleOrder_;
+    const auto statusSlot = vt(SaleOrder_::status.ref().slot());
+    const auto createdSlot = vt(SaleOrder_::createdAt.ref().slot());
+    raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), [&](const MDB_val &v) {
+        const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+        if (!t->CheckField(createdSlot))
+            return;
+        const auto created = t->GetField<std::int64_t>(createdSlot, 0);
+        const auto status = t->GetField<std::int64_t>(statusSlot, 0);
+        if (created >= listFrom && created <= listTo && status >= 1 && status <= 3)
+            hit(created, static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data);
+    });
+}
+
+void OrderListPage_ours(benchmark::State &state)
+{
+    auto &box = orderList().ours->box<SaleOrder>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            box.query(orderListCondition()).order(objectbox::SaleOrder_::createdAt, true).limit(20).find());
+}
+
+void OrderListPage_rawIndexed(benchmark::State &state)
+{
+    Raw &raw = *orderList().raw;
+    for (auto _ : state) {
+        std::vector<SaleOrder> page;
+        raw.read([&](MDB_txn *txn) {
+            std::vector<DatedHit> hits;
+            orderListRaw(raw, txn, [&](std::int64_t created, std::uint64_t id, const void *data) {
+                hits.push_back({ created, id, data });
+            });
+            page = newestPage(hits, 0, 20, &rawDecode<SaleOrder>);
+        });
+        benchmark::DoNotOptimize(page);
+    }
+}
+
+void OrderListCount_ours(benchmark::State &state)
+{
+    auto &box = orderList().ours->box<SaleOrder>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(box.query(orderListCondition()).count());
+}
+
+void OrderListCount_rawIndexed(benchmark::State &state)
+{
+    Raw &raw = *orderList().raw;
+    for (auto _ : state) {
+        std::uint64_t n = 0;
+        raw.read([&](MDB_txn *txn) {
+            orderListRaw(raw, txn, [&](std::int64_t, std::uint64_t, const void *) { ++n; });
+        });
+        benchmark::DoNotOptimize(n);
+    }
+}
+
 // Records each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -892,12 +1110,18 @@ BENCHMARK(KeyLookup_raw);
 BENCHMARK(KeyLookup_sqlite);
 BENCHMARK(FilteredCount_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilteredCount_rawIndexed)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(PagedSorted_rawIndexed)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scan_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scan_hotfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderListPage_ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OrderListPage_rawIndexed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OrderListCount_ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OrderListCount_rawIndexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaleOrderWriteRead_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SaleOrderWriteRead_raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DurablePut_ours)->Unit(benchmark::kMicrosecond)->Iterations(300);
@@ -907,7 +1131,22 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    data(); // build the shared data set before anything is timed
+    data(); // build the shared data sets before anything is timed
+    orderList();
+    {
+        // Both sides must find the same orders, or the times say nothing.
+        std::uint64_t raw = 0;
+        orderList().raw->read([&](MDB_txn *txn) {
+            orderListRaw(*orderList().raw, txn, [&](std::int64_t, std::uint64_t, const void *) { ++raw; });
+        });
+        const std::uint64_t ours = orderList().ours->box<SaleOrder>().query(orderListCondition()).count();
+        const auto page = orderList().ours->box<SaleOrder>().query(orderListCondition()).limit(20).find();
+        if (ours != raw || ours == 0 || page.size() != std::min<std::size_t>(20, ours)) {
+            std::fprintf(stderr, "order list: ours %llu, raw %llu\n", static_cast<unsigned long long>(ours),
+                static_cast<unsigned long long>(raw));
+            return 1;
+        }
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto &t = reporter.nanos;
@@ -920,6 +1159,13 @@ int main(int argc, char **argv)
                           s = std::string(op) + "_sqlite";
         std::printf("%-15s %12.2f %12.2f %12.2f\n", op, ratio(o, r), ratio(o, s), ratio(r, s));
     }
+    std::printf("%-15s %12s %12.2f\n", "FilteredCount", "ours/rawIndexed",
+        ratio("FilteredCount_ours", "FilteredCount_rawIndexed"));
+    std::printf("%-15s %12s %12.2f\n", "PagedSorted", "ours/rawIndexed",
+        ratio("PagedSorted_ours", "PagedSorted_rawIndexed"));
+    std::printf("order list on the order kind, ours/raw with the same index: page %.2f, count %.2f\n",
+        ratio("OrderListPage_ours", "OrderListPage_rawIndexed"),
+        ratio("OrderListCount_ours", "OrderListCount_rawIndexed"));
     std::printf("write and read 100,000 orders (all order properties), ours/raw: %.2f\n",
         ratio("SaleOrderWriteRead_ours", "SaleOrderWriteRead_raw"));
     std::printf("%-15s %12s %12.2f\n", "DurablePut", "-", ratio("DurablePut_ours", "DurablePut_sqlite"));

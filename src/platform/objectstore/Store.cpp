@@ -23,7 +23,10 @@ namespace objectstore {
 
 namespace {
 
-constexpr std::uint32_t formatVersion = 1;
+// Format 2 adds the value indexes; a format 1 store is read and has its
+// indexes built at open.
+constexpr std::uint32_t formatVersion = 2;
+constexpr std::uint32_t oldestReadableFormat = 1;
 // Longer text keys are indexed by their SHA-256; LMDB keys stop at 511 bytes.
 constexpr std::size_t maxInlineKey = 400;
 
@@ -118,11 +121,11 @@ std::string uniqueKeyFor(const ModelEntity &entity, const ModelProperty &p, std:
     return key;
 }
 
-// A null key is not indexed.
-std::optional<std::string> uniqueKey(
+// The index key of a record's value; a null value is not indexed.
+std::optional<std::string> indexKey(
     const ModelEntity &entity, const ModelProperty &p, const RecordView &record)
 {
-    if (p.type == PropertyType::Long) {
+    if (p.type == PropertyType::Long || p.type == PropertyType::Date) {
         auto v = record.int64(p.slot());
         return v ? std::optional(uniqueKeyFor(entity, p, *v)) : std::nullopt;
     }
@@ -144,17 +147,30 @@ std::set<QString> openPaths;
 
 namespace detail {
 
-class StoreCore
+// A read transaction kept by one thread between its reads (reset, then
+// renewed by the next read): a renewal keeps its reader slot, where a new
+// transaction locks the reader table to find one.
+struct CachedRead
+{
+    std::mutex mutex; // between the store's close and the thread's exit
+    MDB_txn *txn = nullptr;
+    bool busy = false; // a read of this thread runs on it
+};
+
+class StoreCore : public std::enable_shared_from_this<StoreCore>
 {
 public:
     MDB_env *env = nullptr;
     MDB_dbi objects = 0;
     MDB_dbi uniques = 0;
+    MDB_dbi values = 0;
     MDB_dbi meta = 0;
     QString path;
     ModelInfo model;
     mutable std::shared_mutex lock; // shared by transactions, exclusive to resize or close
     bool closed = false;
+    mutable std::mutex cachedReadsMutex;
+    mutable std::vector<std::weak_ptr<CachedRead>> cachedReads;
 
     ~StoreCore() { close(); }
 
@@ -164,6 +180,18 @@ public:
         if (closed)
             return;
         closed = true;
+        {
+            // No read runs (they hold the lock shared): every cached one is reset.
+            std::lock_guard reads(cachedReadsMutex);
+            for (auto &weak : cachedReads)
+                if (auto slot = weak.lock()) {
+                    std::lock_guard slotGuard(slot->mutex);
+                    if (slot->txn)
+                        mdb_txn_abort(slot->txn);
+                    slot->txn = nullptr;
+                }
+            cachedReads.clear();
+        }
         if (env)
             mdb_env_close(env);
         env = nullptr;
@@ -202,25 +230,83 @@ public:
         check(mdb_env_set_mapsize(env, 0), "adopting the map size");
     }
 
+    // This thread's cached read of this store, made on first use.
+    CachedRead &threadRead() const
+    {
+        struct ThreadReads
+        {
+            std::vector<std::pair<std::weak_ptr<const StoreCore>, std::shared_ptr<CachedRead>>> slots;
+            ~ThreadReads()
+            {
+                for (auto &[core, slot] : slots) {
+                    std::lock_guard slotGuard(slot->mutex);
+                    if (slot->txn) // the store is still open: close() clears it first
+                        mdb_txn_abort(slot->txn);
+                    slot->txn = nullptr;
+                }
+            }
+        };
+        thread_local ThreadReads reads;
+        std::erase_if(reads.slots, [](const auto &entry) { return entry.first.expired(); });
+        for (auto &[core, slot] : reads.slots)
+            if (core.lock().get() == this)
+                return *slot;
+        auto slot = std::make_shared<CachedRead>();
+        reads.slots.emplace_back(weak_from_this(), slot);
+        std::lock_guard guard(cachedReadsMutex);
+        std::erase_if(cachedReads, [](const auto &weak) { return weak.expired(); });
+        cachedReads.push_back(slot);
+        return *slot;
+    }
+
+    // Runs `f` in a read transaction. Each read sees the latest commit: the
+    // cached transaction is renewed at the start and reset at the end, so it
+    // never outlives the read nor hides a later write of its thread.
     template<typename F> auto read(F &&f) const
     {
         for (;;) {
             std::shared_lock guard(lock);
             ensureOpen();
+            CachedRead &slot = threadRead();
+            // A read inside a read of the same thread takes a transaction of its own.
+            const bool cached = !slot.busy;
             MDB_txn *txn = nullptr;
-            const int rc = mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn);
+            int rc = MDB_SUCCESS;
+            if (cached && slot.txn) {
+                rc = mdb_txn_renew(slot.txn);
+                if (rc == MDB_SUCCESS) {
+                    txn = slot.txn;
+                } else {
+                    mdb_txn_abort(slot.txn);
+                    slot.txn = nullptr;
+                }
+            } else {
+                rc = mdb_txn_begin(env, nullptr, MDB_RDONLY, &txn);
+                if (rc == MDB_SUCCESS && cached)
+                    slot.txn = txn;
+            }
             if (rc == MDB_MAP_RESIZED) {
                 guard.unlock();
                 const_cast<StoreCore *>(this)->adoptResize();
                 continue;
             }
             check(rc, "starting a read");
+            const auto finish = [&] {
+                if (cached) {
+                    mdb_txn_reset(txn);
+                    slot.busy = false;
+                } else {
+                    mdb_txn_abort(txn);
+                }
+            };
+            if (cached)
+                slot.busy = true;
             try {
                 auto result = f(txn);
-                mdb_txn_abort(txn);
+                finish();
                 return result;
             } catch (...) {
-                mdb_txn_abort(txn);
+                finish();
                 throw;
             }
         }
@@ -331,25 +417,51 @@ std::optional<MDB_val> getRecord(StoreCore &core, MDB_txn *txn, std::uint32_t en
     return v;
 }
 
-std::vector<std::string> uniqueKeysOf(const ModelEntity &entity, const RecordView &record)
+// Properties with a value index: the indexed ones that are not unique keys
+// (those have the unique index). Integers, dates and texts; texts by equality.
+bool hasValueIndex(const ModelProperty &p)
 {
-    std::vector<std::string> keys;
-    for (const auto &p : entity.properties)
-        if (p.isUnique())
-            if (auto key = uniqueKey(entity, p, record))
-                keys.push_back(std::move(*key));
+    if (p.isUnique() || p.indexId.id == 0
+        || (p.flags & (PropertyFlags::Indexed | PropertyFlags::IndexHash)) == 0)
+        return false;
+    return p.type == PropertyType::Long || p.type == PropertyType::Date || p.type == PropertyType::String;
+}
+
+// The index entries of one record: unique keys and value index keys.
+struct RecordKeys
+{
+    std::vector<std::string> unique;
+    std::vector<std::string> values;
+    bool readable = true;
+};
+
+RecordKeys keysOf(const ModelEntity &entity, const RecordView &record)
+{
+    RecordKeys keys;
+    for (const auto &p : entity.properties) {
+        if (p.isUnique()) {
+            if (auto key = indexKey(entity, p, record))
+                keys.unique.push_back(std::move(*key));
+        } else if (hasValueIndex(p)) {
+            if (auto key = indexKey(entity, p, record))
+                keys.values.push_back(std::move(*key));
+        }
+    }
     return keys;
 }
 
 // The keys of a record already stored. A damaged record must still be
-// removable or overwritable: its entries are left behind, and a stale entry
-// is overwritten by the next object that takes its key.
-std::vector<std::string> storedUniqueKeys(const ModelEntity &entity, const MDB_val &record)
+// removable or overwritable: its unique entries are left behind (a stale
+// entry is overwritten by the next object that takes its key) and its value
+// entries are looked for by id (purgeValueEntries).
+RecordKeys storedKeys(const ModelEntity &entity, const MDB_val &record)
 {
     try {
-        return uniqueKeysOf(entity, RecordView(bytesOf(record)));
+        return keysOf(entity, RecordView(bytesOf(record)));
     } catch (const StoreError &) {
-        return {};
+        RecordKeys none;
+        none.readable = false;
+        return none;
     }
 }
 
@@ -374,41 +486,371 @@ void dropUnique(StoreCore &core, MDB_txn *txn, std::string &key, std::int64_t id
     check(mdb_del(txn, core.uniques, &k, nullptr), "updating a unique index");
 }
 
+struct IdBytes
+{
+    std::uint8_t bytes[8];
+    explicit IdBytes(std::int64_t id) { putBigEndian64(bytes, static_cast<std::uint64_t>(id)); }
+    MDB_val val() { return { sizeof bytes, bytes }; }
+};
+
+void addValueEntry(StoreCore &core, MDB_txn *txn, std::string &key, std::int64_t id)
+{
+    IdBytes idBytes(id);
+    MDB_val k = val(key), v = idBytes.val();
+    const int rc = mdb_put(txn, core.values, &k, &v, MDB_NODUPDATA);
+    if (rc != MDB_KEYEXIST)
+        check(rc, "writing a value index");
+}
+
+void dropValueEntry(StoreCore &core, MDB_txn *txn, std::string &key, std::int64_t id)
+{
+    IdBytes idBytes(id);
+    MDB_val k = val(key), v = idBytes.val();
+    const int rc = mdb_del(txn, core.values, &k, &v);
+    if (rc != MDB_NOTFOUND)
+        check(rc, "updating a value index");
+}
+
+// Runs `visit(cursor, key)` on every key of the value index that starts with
+// `prefix`, in key order.
+template<typename F> void forEachValueKey(StoreCore &core, MDB_txn *txn, const std::string &prefix, F &&visit)
+{
+    MDB_cursor *cursor = nullptr;
+    check(mdb_cursor_open(txn, core.values, &cursor), "opening a cursor");
+    std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
+    std::string seek = prefix;
+    MDB_val k = val(seek), v;
+    int rc = mdb_cursor_get(cursor, &k, &v, MDB_SET_RANGE);
+    while (rc == MDB_SUCCESS) {
+        if (k.mv_size < prefix.size() || std::memcmp(k.mv_data, prefix.data(), prefix.size()) != 0)
+            return;
+        visit(cursor, k);
+        rc = mdb_cursor_get(cursor, &k, &v, MDB_NEXT_NODUP);
+    }
+    if (rc != MDB_NOTFOUND)
+        check(rc, "reading a value index");
+}
+
+// Removes every value index entry of one object whose record cannot be read
+// (so its keys are unknown): a walk over the kind's index keys.
+void purgeValueEntries(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, std::int64_t id)
+{
+    for (const auto &p : entity.properties) {
+        if (!hasValueIndex(p))
+            continue;
+        std::vector<std::string> holding;
+        forEachValueKey(core, txn, uniquePrefix(entity, p), [&](MDB_cursor *cursor, MDB_val &k) {
+            IdBytes idBytes(id);
+            MDB_val key = k, v = idBytes.val();
+            if (mdb_cursor_get(cursor, &key, &v, MDB_GET_BOTH) == MDB_SUCCESS)
+                holding.emplace_back(static_cast<const char *>(k.mv_data), k.mv_size);
+        });
+        for (auto &key : holding)
+            dropValueEntry(core, txn, key, id);
+    }
+}
+
+// Brings the value entries of one object from `before` to `after`.
+void updateValueEntries(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, std::int64_t id,
+    RecordKeys &before, std::vector<std::string> &after)
+{
+    if (!before.readable)
+        purgeValueEntries(core, txn, entity, id);
+    for (auto &key : before.values)
+        if (std::find(after.begin(), after.end(), key) == after.end())
+            dropValueEntry(core, txn, key, id);
+    for (auto &key : after)
+        if (std::find(before.values.begin(), before.values.end(), key) == before.values.end())
+            addValueEntry(core, txn, key, id);
+}
+
 bool removeObject(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, std::int64_t id)
 {
     auto record = getRecord(core, txn, entity.id.id, id);
     if (!record)
         return false;
-    auto keys = storedUniqueKeys(entity, *record);
-    for (auto &key : keys)
+    RecordKeys keys = storedKeys(entity, *record);
+    for (auto &key : keys.unique)
         dropUnique(core, txn, key, id);
+    std::vector<std::string> none;
+    updateValueEntries(core, txn, entity, id, keys, none);
     ObjectKey okey(entity.id.id, static_cast<std::uint64_t>(id));
     MDB_val k = okey.val();
     check(mdb_del(txn, core.objects, &k, nullptr), "removing a record");
     return true;
 }
 
-// A query whose condition pins a unique key needs no scan: the index names
-// the one object that can match.
-std::optional<std::string> pinnedUniqueKey(const ModelEntity &entity, const detail::ConditionNode &n)
+// --- The query planner ------------------------------------------------------
+//
+// A condition leaf on an indexed property (a unique key or a value index)
+// names its candidates through the index: equality and one-of by their keys,
+// integer ranges by a walk over the keys between the bounds. Inside an
+// all(...) the leaf with the fewest entries is taken, an any(...) is the
+// union of its parts when every part can be taken. The whole condition is
+// still evaluated on each candidate, so the result is the scan's. Where no
+// leaf can be taken, or the candidates are a large part of the kind, the
+// records are scanned.
+
+// How one leaf reaches its candidates through one index.
+struct IndexAccess
+{
+    MDB_dbi dbi = 0;
+    bool duplicates = false; // a value index: several ids per key
+    std::vector<std::string> points; // exact keys, sorted, each once
+    std::optional<std::pair<std::string, std::string>> range; // both bounds included, same length
+};
+
+std::optional<IndexAccess> accessFor(
+    const StoreCore &core, const ModelEntity &entity, const detail::ConditionNode &n)
+{
+    using Op = Condition::Op;
+    const ModelProperty *p = entity.property(n.property.propertyId);
+    if (!p || !(p->isUnique() || hasValueIndex(*p)))
+        return std::nullopt;
+    IndexAccess access;
+    access.dbi = p->isUnique() ? core.uniques : core.values;
+    access.duplicates = !p->isUnique();
+    switch (n.op) {
+    case Op::IntEquals:
+        access.points.push_back(uniqueKeyFor(entity, *p, n.low));
+        break;
+    case Op::IntOneOf:
+        for (std::int64_t v : n.integers)
+            access.points.push_back(uniqueKeyFor(entity, *p, v));
+        break;
+    case Op::IntGreater:
+        if (n.low == INT64_MAX)
+            break; // nothing is greater
+        access.range = std::pair { uniqueKeyFor(entity, *p, n.low + 1), uniqueKeyFor(entity, *p, INT64_MAX) };
+        break;
+    case Op::IntBetween:
+        if (n.low > n.high)
+            break; // bounds are not reordered: nothing matches
+        access.range = std::pair { uniqueKeyFor(entity, *p, n.low), uniqueKeyFor(entity, *p, n.high) };
+        break;
+    case Op::TextEquals:
+    case Op::TextOneOf:
+        if (!n.caseSensitive)
+            return std::nullopt;
+        for (const auto &text : n.texts)
+            access.points.push_back(uniqueKeyFor(entity, *p, text));
+        break;
+    default:
+        return std::nullopt;
+    }
+    // Long texts share a hash key; integer one-of lists may repeat a value.
+    std::sort(access.points.begin(), access.points.end());
+    access.points.erase(std::unique(access.points.begin(), access.points.end()), access.points.end());
+    return access;
+}
+
+class IndexReader
+{
+public:
+    IndexReader(MDB_txn *txn, const IndexAccess &access)
+        : m_access(access)
+    {
+        check(mdb_cursor_open(txn, access.dbi, &m_cursor), "opening a cursor");
+    }
+    ~IndexReader() { mdb_cursor_close(m_cursor); }
+    IndexReader(const IndexReader &) = delete;
+    IndexReader &operator=(const IndexReader &) = delete;
+
+    // Calls `visitKey(cursor)` on every key the access covers, the cursor on
+    // the key's first entry; stops when it returns false.
+    template<typename F> void forEachKey(F &&visitKey)
+    {
+        MDB_val k, v;
+        for (const std::string &point : m_access.points) {
+            k = { point.size(), const_cast<char *>(point.data()) };
+            const int rc = mdb_cursor_get(m_cursor, &k, &v, MDB_SET_KEY);
+            if (rc == MDB_NOTFOUND)
+                continue;
+            check(rc, "reading an index");
+            if (!visitKey(v))
+                return;
+        }
+        if (!m_access.range)
+            return;
+        const auto &[low, high] = *m_access.range;
+        k = { low.size(), const_cast<char *>(low.data()) };
+        int rc = mdb_cursor_get(m_cursor, &k, &v, MDB_SET_RANGE);
+        while (rc == MDB_SUCCESS) {
+            if (k.mv_size != high.size() || std::memcmp(k.mv_data, high.data(), high.size()) > 0)
+                return;
+            if (!visitKey(v))
+                return;
+            rc = mdb_cursor_get(m_cursor, &k, &v, m_access.duplicates ? MDB_NEXT_NODUP : MDB_NEXT);
+        }
+        if (rc != MDB_NOTFOUND)
+            check(rc, "reading an index");
+    }
+
+    // The number of entries, counted up to just past `cap`.
+    std::uint64_t count(std::uint64_t cap)
+    {
+        std::uint64_t n = 0;
+        forEachKey([&](const MDB_val &) {
+            n += entriesHere();
+            return n <= cap;
+        });
+        return n;
+    }
+
+    void collect(std::vector<std::int64_t> &ids)
+    {
+        forEachKey([&](const MDB_val &first) {
+            // LMDB reads a lone entry only through the cursor's position.
+            if (entriesHere() == 1) {
+                ids.push_back(idOf(first));
+                return true;
+            }
+            // The ids of one key are fixed-size: read them a page at a time.
+            MDB_val k, v;
+            int rc = mdb_cursor_get(m_cursor, &k, &v, MDB_GET_MULTIPLE);
+            while (rc == MDB_SUCCESS) {
+                const auto *bytes = static_cast<const std::uint8_t *>(v.mv_data);
+                for (std::size_t at = 0; at + 8 <= v.mv_size; at += 8)
+                    ids.push_back(static_cast<std::int64_t>(bigEndian64(bytes + at)));
+                rc = mdb_cursor_get(m_cursor, &k, &v, MDB_NEXT_MULTIPLE);
+            }
+            if (rc != MDB_NOTFOUND)
+                check(rc, "reading a value index");
+            return true;
+        });
+    }
+
+private:
+    std::uint64_t entriesHere()
+    {
+        if (!m_access.duplicates)
+            return 1;
+        std::size_t n = 0;
+        check(mdb_cursor_count(m_cursor, &n), "counting a value index");
+        return n;
+    }
+    static std::int64_t idOf(const MDB_val &v)
+    {
+        if (v.mv_size != 8)
+            throw StoreError("store: a damaged index entry");
+        return static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data)));
+    }
+
+    const IndexAccess &m_access;
+    MDB_cursor *m_cursor = nullptr;
+};
+
+struct Plan
+{
+    std::vector<IndexAccess> parts; // the candidates are the union of these
+    std::uint64_t entries = 0;
+};
+
+// The cheapest way through the indexes with at most `cap` entries, if any.
+std::optional<Plan> planFor(const StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
+    const detail::ConditionNode &n, std::uint64_t cap)
 {
     using Op = Condition::Op;
     if (n.op == Op::All) {
-        for (const auto &c : n.children)
-            if (auto key = pinnedUniqueKey(entity, *c.node()))
-                return key;
-        return std::nullopt;
+        std::optional<Plan> best;
+        for (const auto &c : n.children) {
+            auto plan = planFor(core, txn, entity, *c.node(), best ? best->entries : cap);
+            if (plan && (!best || plan->entries < best->entries))
+                best = std::move(plan);
+            if (best && best->entries == 0)
+                break;
+        }
+        return best;
     }
-    if (n.op != Op::TextEquals && n.op != Op::IntEquals)
+    if (n.op == Op::Any) {
+        Plan all;
+        for (const auto &c : n.children) {
+            auto plan = planFor(core, txn, entity, *c.node(), cap - all.entries);
+            if (!plan)
+                return std::nullopt;
+            all.entries += plan->entries;
+            for (auto &part : plan->parts)
+                all.parts.push_back(std::move(part));
+        }
+        return all;
+    }
+    auto access = accessFor(core, entity, n);
+    if (!access)
         return std::nullopt;
-    if (n.op == Op::TextEquals && !n.caseSensitive)
+    Plan plan;
+    if (!access->duplicates && !access->range) {
+        plan.entries = access->points.size(); // at most one object per unique key
+    } else {
+        IndexReader reader(txn, *access);
+        plan.entries = reader.count(cap);
+    }
+    if (plan.entries > cap)
         return std::nullopt;
-    const ModelProperty *p = entity.property(n.property.propertyId);
-    if (!p || !p->isUnique())
+    plan.parts.push_back(std::move(*access));
+    return plan;
+}
+
+// Above this many candidates a scan is cheaper than fetching each by id: a
+// quarter of the kind's highest id, never below a small floor.
+constexpr std::uint64_t fewCandidates = 64;
+std::uint64_t candidateLimit(std::uint64_t highestId)
+{
+    return std::max<std::uint64_t>(highestId / 4, fewCandidates);
+}
+
+// The candidates in ascending id, each once.
+std::vector<std::int64_t> candidatesOf(MDB_txn *txn, const Plan &plan)
+{
+    std::vector<std::int64_t> ids;
+    ids.reserve(plan.entries);
+    for (const auto &part : plan.parts) {
+        IndexReader reader(txn, part);
+        reader.collect(ids);
+    }
+    if (plan.parts.size() > 1 || plan.parts.front().points.size() > 1 || plan.parts.front().range) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    }
+    return ids;
+}
+
+// Visits the stored records of the given ids (ascending) like scan().
+template<typename F>
+void visitIds(
+    StoreCore &core, MDB_txn *txn, std::uint32_t entity, const std::vector<std::int64_t> &ids, F &&visit)
+{
+    MDB_cursor *cursor = nullptr;
+    check(mdb_cursor_open(txn, core.objects, &cursor), "opening a cursor");
+    std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
+    for (std::int64_t id : ids) {
+        ObjectKey key(entity, static_cast<std::uint64_t>(id));
+        MDB_val k = key.val(), v;
+        const int rc = mdb_cursor_get(cursor, &k, &v, MDB_SET_KEY);
+        if (rc == MDB_NOTFOUND)
+            continue;
+        check(rc, "reading a record");
+        if (!visit(id, v))
+            return;
+    }
+}
+
+// A condition that is one leaf on a value index is counted in the index
+// alone: it holds exactly the records whose value matches, at every commit.
+// (A unique entry can outlive a damaged record, so those are read.)
+std::optional<std::uint64_t> countByIndex(
+    const StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const detail::ConditionNode &n)
+{
+    if (n.op == Condition::Op::All || n.op == Condition::Op::Any)
         return std::nullopt;
-    if (n.op == Op::TextEquals)
-        return uniqueKeyFor(entity, *p, n.texts.front());
-    return uniqueKeyFor(entity, *p, n.low);
+    auto access = accessFor(core, entity, n);
+    if (!access || !access->duplicates)
+        return std::nullopt;
+    // Long texts share a hash key: their holders must be read to be told apart.
+    for (const auto &point : access->points)
+        if (point.size() > 8 && point[8] == 'h')
+            return std::nullopt;
+    IndexReader reader(txn, *access);
+    return reader.count(UINT64_MAX);
 }
 
 struct SortKey
@@ -462,24 +904,26 @@ void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const Qu
     const std::uint64_t take = paged && spec.limit > 0 ? static_cast<std::uint64_t>(spec.limit) : UINT64_MAX;
     std::string scratch;
 
+    // The records to look at: the candidates an index names, or all.
+    std::optional<std::vector<std::int64_t>> candidates;
     if (cond) {
-        if (auto key = pinnedUniqueKey(entity, *cond)) {
-            auto id = lookupUnique(core, txn, *key);
-            if (!id)
-                return;
-            auto record = getRecord(core, txn, entity.id.id, *id);
-            if (!record)
-                return;
-            RecordView view(bytesOf(*record));
-            if (detail::matches(*cond, view, scratch) && skip == 0 && take > 0)
-                sink(*id, *record, view);
-            return;
-        }
+        // Few candidates are taken at once; more are weighed against the kind's size.
+        auto plan = planFor(core, txn, entity, *cond, fewCandidates);
+        if (!plan)
+            plan = planFor(core, txn, entity, *cond, candidateLimit(readSeq(core, txn, entity.id.id)));
+        if (plan)
+            candidates = candidatesOf(txn, *plan);
     }
+    const auto visitAll = [&](auto &&visit) {
+        if (candidates)
+            visitIds(core, txn, entity.id.id, *candidates, visit);
+        else
+            scan(core, txn, entity.id.id, visit);
+    };
 
     if (!spec.orderBy) {
         std::uint64_t seen = 0, given = 0;
-        scan(core, txn, entity.id.id, [&](std::int64_t id, const MDB_val &v) {
+        visitAll([&](std::int64_t id, const MDB_val &v) {
             RecordView view(bytesOf(v));
             if (cond && !detail::matches(*cond, view, scratch))
                 return true;
@@ -498,7 +942,7 @@ void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const Qu
         SortKey key;
     };
     std::vector<Hit> hits;
-    scan(core, txn, entity.id.id, [&](std::int64_t id, const MDB_val &v) {
+    visitAll([&](std::int64_t id, const MDB_val &v) {
         RecordView view(bytesOf(v));
         if (cond && !detail::matches(*cond, view, scratch))
             return true;
@@ -548,14 +992,14 @@ std::int64_t putRecord(StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
         throw StoreError("store: ids are positive; " + entity.name + " was given " + std::to_string(givenId));
     const std::uint32_t kind = entity.id.id;
     std::int64_t id = givenId;
-    std::vector<std::string> oldKeys;
+    RecordKeys oldKeys;
     if (id == 0) {
         id = static_cast<std::int64_t>(++seq);
         seqChanged = true;
     } else {
         auto existing = getRecord(core, txn, kind, id);
         if (existing) {
-            oldKeys = storedUniqueKeys(entity, *existing);
+            oldKeys = storedKeys(entity, *existing);
         } else if (!entity.idSelfAssignable()) {
             throw StoreError("store: " + entity.name + " " + std::to_string(id)
                 + " is not stored, and this kind takes only ids that the store assigns");
@@ -565,11 +1009,11 @@ std::int64_t putRecord(StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
             seqChanged = true;
         }
     }
-    std::vector<std::string> newKeys = uniqueKeysOf(entity, written);
-    for (auto &key : oldKeys)
-        if (std::find(newKeys.begin(), newKeys.end(), key) == newKeys.end())
+    RecordKeys newKeys = keysOf(entity, written);
+    for (auto &key : oldKeys.unique)
+        if (std::find(newKeys.unique.begin(), newKeys.unique.end(), key) == newKeys.unique.end())
             dropUnique(core, txn, key, id);
-    for (auto &key : newKeys) {
+    for (auto &key : newKeys.unique) {
         std::uint8_t raw[8];
         putBigEndian64(raw, static_cast<std::uint64_t>(id));
         MDB_val k = val(key), v { 8, raw };
@@ -590,6 +1034,7 @@ std::int64_t putRecord(StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
             check(rc, "writing a unique index");
         }
     }
+    updateValueEntries(core, txn, entity, id, oldKeys, newKeys.values);
     ObjectKey okey(kind, static_cast<std::uint64_t>(id));
     MDB_val k = okey.val(), v { record.size(), nullptr };
     check(mdb_put(txn, core.objects, &k, &v, MDB_RESERVE), "writing a record");
@@ -696,6 +1141,11 @@ std::uint64_t RawBox::count(const QuerySpec &spec) const
 {
     StoreCore &core = *m_core;
     return core.read([&](MDB_txn *txn) {
+        if (const detail::ConditionNode *cond = spec.condition.node()) {
+            detail::checkCondition(*cond, *m_entity);
+            if (auto n = countByIndex(core, txn, *m_entity, *cond))
+                return *n;
+        }
         std::uint64_t n = 0;
         runQuery(
             core, txn, *m_entity, spec, [&](std::int64_t, const MDB_val &, const RecordView &) { ++n; },
@@ -753,6 +1203,130 @@ Store::~Store()
 
 namespace {
 
+// --- Value indexes at open -----------------------------------------------------
+
+// One built value index, as listed under the meta key "indexes".
+struct BuiltIndex
+{
+    std::uint32_t entity = 0;
+    std::uint32_t property = 0;
+    IdUid index;
+    bool operator==(const BuiltIndex &) const = default;
+};
+
+std::vector<BuiltIndex> wantedIndexes(const ModelInfo &model)
+{
+    std::vector<BuiltIndex> out;
+    for (const auto &e : *model.entities)
+        for (const auto &p : e.properties)
+            if (hasValueIndex(p))
+                out.push_back({ e.id.id, p.id.id, p.indexId });
+    return out;
+}
+
+std::string serializeIndexes(const std::vector<BuiltIndex> &list)
+{
+    std::string out;
+    const auto put = [&](auto v) { out.append(reinterpret_cast<const char *>(&v), sizeof v); };
+    put(static_cast<std::uint32_t>(list.size()));
+    for (const auto &b : list) {
+        put(b.entity);
+        put(b.property);
+        put(b.index.id);
+        put(b.index.uid);
+    }
+    return out;
+}
+
+// A list that cannot be read counts as empty: every index is built again.
+std::vector<BuiltIndex> parseIndexes(std::string_view bytes)
+{
+    constexpr std::size_t entrySize = 4 + 4 + 4 + 8;
+    std::uint32_t count = 0;
+    if (bytes.size() < 4)
+        return {};
+    std::memcpy(&count, bytes.data(), 4);
+    if (bytes.size() != 4 + std::size_t(count) * entrySize)
+        return {};
+    std::vector<BuiltIndex> out(count);
+    const char *at = bytes.data() + 4;
+    for (auto &b : out) {
+        std::memcpy(&b.entity, at, 4);
+        std::memcpy(&b.property, at + 4, 4);
+        std::memcpy(&b.index.id, at + 8, 4);
+        std::memcpy(&b.index.uid, at + 12, 8);
+        at += entrySize;
+    }
+    return out;
+}
+
+void dropValueIndex(StoreCore &core, MDB_txn *txn, std::uint32_t entity, std::uint32_t property)
+{
+    std::string prefix(8, '\0');
+    putBigEndian32(reinterpret_cast<std::uint8_t *>(prefix.data()), entity);
+    putBigEndian32(reinterpret_cast<std::uint8_t *>(prefix.data()) + 4, property);
+    std::vector<std::string> keys;
+    forEachValueKey(core, txn, prefix, [&](MDB_cursor *, MDB_val &k) {
+        keys.emplace_back(static_cast<const char *>(k.mv_data), k.mv_size);
+    });
+    for (auto &key : keys) {
+        MDB_val k = val(key);
+        check(mdb_del(txn, core.values, &k, nullptr), "dropping a value index");
+    }
+}
+
+// Makes the value indexes those of the model: an index the store does not
+// list as built (a store of format 1, an index new to the model) is built
+// from the records; entries of an index the model no longer has are dropped.
+void syncValueIndexes(StoreCore &core, MDB_txn *txn)
+{
+    std::string key = "indexes";
+    MDB_val k = val(key), v;
+    std::vector<BuiltIndex> built;
+    const int rc = mdb_get(txn, core.meta, &k, &v);
+    if (rc == MDB_SUCCESS)
+        built = parseIndexes(std::string_view(static_cast<const char *>(v.mv_data), v.mv_size));
+    else if (rc != MDB_NOTFOUND)
+        check(rc, "reading the index list");
+    const std::vector<BuiltIndex> wanted = wantedIndexes(core.model);
+    if (rc == MDB_SUCCESS && built == wanted)
+        return;
+    const auto listed = [](const std::vector<BuiltIndex> &list, const BuiltIndex &b) {
+        return std::find(list.begin(), list.end(), b) != list.end();
+    };
+    for (const auto &b : built)
+        if (!listed(wanted, b))
+            dropValueIndex(core, txn, b.entity, b.property);
+    for (const auto &b : wanted) {
+        if (listed(built, b))
+            continue;
+        dropValueIndex(core, txn, b.entity, b.property);
+        const ModelEntity *entity = core.model.entity(b.entity);
+        const ModelProperty *p = entity->property(b.property);
+        std::uint64_t skipped = 0;
+        scan(core, txn, b.entity, [&](std::int64_t id, const MDB_val &record) {
+            std::optional<std::string> valueKey;
+            try {
+                valueKey = indexKey(*entity, *p, RecordView(bytesOf(record)));
+            } catch (const StoreError &) {
+                ++skipped; // a damaged record has no value to index
+            }
+            if (valueKey)
+                addValueEntry(core, txn, *valueKey, id);
+            return true;
+        });
+        if (skipped)
+            qWarning().noquote() << QStringLiteral(
+                "Object store: %1 damaged %2 records left out of the index on %3")
+                                        .arg(skipped)
+                                        .arg(QString::fromStdString(entity->name),
+                                            QString::fromStdString(p->name));
+    }
+    std::string list = serializeIndexes(wanted);
+    MDB_val lv = val(list);
+    check(mdb_put(txn, core.meta, &k, &lv, 0), "writing the index list");
+}
+
 // The store's files are damaged: cut short, overwritten, not LMDB at all.
 // Unlike other failures (a newer format, a model that does not fit, a
 // folder already open) these are set aside and the store starts afresh.
@@ -792,7 +1366,7 @@ std::shared_ptr<detail::StoreCore> openCore(
     core->model = definition.model;
     try {
         check(mdb_env_create(&core->env), "creating the environment");
-        check(mdb_env_set_maxdbs(core->env, 4), "configuring the environment");
+        check(mdb_env_set_maxdbs(core->env, 5), "configuring the environment");
         check(mdb_env_set_mapsize(core->env, options.initialMapSize), "setting the map size");
         unsigned flags = MDB_NOTLS;
         if (options.durability == StoreOptions::Durability::OneSync)
@@ -827,21 +1401,32 @@ std::shared_ptr<detail::StoreCore> openCore(
             };
             open("objects", &core->objects, "opening the records");
             open("unique", &core->uniques, "opening the unique index");
+            const int irc
+                = mdb_dbi_open(txn, "index", MDB_CREATE | MDB_DUPSORT | MDB_DUPFIXED, &core->values);
+            throwIfDamaged(irc);
+            check(irc, "opening the value indexes");
             open("meta", &core->meta, "opening the store's meta data");
             std::string formatKey = "format", modelKey = "model";
             MDB_val fk = val(formatKey), fv;
             int frc = mdb_get(txn, core->meta, &fk, &fv);
-            if (frc == MDB_SUCCESS) {
-                std::uint32_t stored = 0;
-                if (fv.mv_size == 4)
-                    std::memcpy(&stored, fv.mv_data, 4);
-                if (stored != formatVersion)
+            if (frc == MDB_SUCCESS || frc == MDB_NOTFOUND) {
+                std::uint32_t stored = formatVersion;
+                if (frc == MDB_SUCCESS) {
+                    stored = 0;
+                    if (fv.mv_size == 4)
+                        std::memcpy(&stored, fv.mv_data, 4);
+                }
+                if (stored < oldestReadableFormat || stored > formatVersion)
                     throw StoreError("store: " + path.toStdString() + " has format " + std::to_string(stored)
-                        + "; this program reads format " + std::to_string(formatVersion));
-            } else if (frc == MDB_NOTFOUND) {
-                std::uint32_t version = formatVersion;
-                MDB_val v { 4, &version };
-                check(mdb_put(txn, core->meta, &fk, &v, 0), "writing the format");
+                        + "; this program reads formats " + std::to_string(oldestReadableFormat) + " to "
+                        + std::to_string(formatVersion));
+                if (frc == MDB_NOTFOUND || stored != formatVersion) {
+                    // Written before the model check below: a refused model
+                    // aborts this transaction and leaves the old format.
+                    std::uint32_t version = formatVersion;
+                    MDB_val v { 4, &version };
+                    check(mdb_put(txn, core->meta, &fk, &v, 0), "writing the format");
+                }
             } else {
                 throwIfDamaged(frc);
                 check(frc, "reading the format");
@@ -849,17 +1434,21 @@ std::shared_ptr<detail::StoreCore> openCore(
             std::string given = serializeModel(definition.model);
             MDB_val mk = val(modelKey), mv;
             const int mrc = mdb_get(txn, core->meta, &mk, &mv);
+            bool modelChanged = true;
             if (mrc == MDB_SUCCESS) {
                 const std::string_view stored(static_cast<const char *>(mv.mv_data), mv.mv_size);
-                if (stored == given)
-                    return 0;
-                checkCompatible(parseModel(stored), definition.model);
+                modelChanged = stored != given;
+                if (modelChanged)
+                    checkCompatible(parseModel(stored), definition.model);
             } else if (mrc != MDB_NOTFOUND) {
                 throwIfDamaged(mrc);
                 check(mrc, "reading the model");
             }
-            MDB_val v = val(given);
-            check(mdb_put(txn, core->meta, &mk, &v, 0), "writing the model");
+            if (modelChanged) {
+                MDB_val v = val(given);
+                check(mdb_put(txn, core->meta, &mk, &v, 0), "writing the model");
+            }
+            syncValueIndexes(*core, txn);
             return 0;
         });
     } catch (...) {

@@ -2,6 +2,10 @@
 
 // The object store: records as FlatBuffers tables (Record.h) kept in LMDB,
 // one box per entity kind, queries evaluated on the stored records in place.
+// Unique keys and the model's indexed properties have indexes, written in the
+// transaction that writes the record; a query takes its candidates from one
+// where a condition allows it (FORMAT.md, "Queries") and scans otherwise,
+// with the same result either way.
 //
 // Memory. Everything a call returns is owned by the caller: objects are built
 // by the kind's reader, which copies texts and lists out of the record. A
@@ -10,7 +14,9 @@
 //
 // Transactions. Every put, remove and query is one transaction of its own; a
 // read sees one consistent snapshot, whatever writes run beside it. Writes
-// are serialised by LMDB (one writer at a time, across processes too).
+// are serialised by LMDB (one writer at a time, across processes too). A
+// thread keeps its read transaction between reads, renewed at the start of
+// each, so a read always sees every commit made before it began.
 //
 // Threads. A Store, its boxes and queries may be used from any thread at the
 // same time. Asynchronous operations (findAsync, findFirstAsync, removeAsync)

@@ -1,8 +1,9 @@
 #pragma once
 
 // Two small kinds for the store tests: Item (store-assigned ids, a nullable
-// unique text key, one property of every store type) and Tag (self-assigned
-// plain ids, a unique integer key).
+// unique text key, an indexed nullable integer, one property of every store
+// type) and Tag (self-assigned plain ids, a unique integer key, a hash
+// indexed text).
 
 #include "platform/objectstore/Entity.h"
 #include "platform/objectstore/Store.h"
@@ -81,6 +82,13 @@ template<> struct objectstore::EntityDescription<Tag>
     };
 };
 
+struct Tag_
+{
+    static constexpr auto id = objectstore::queryProperty<&Tag::id>();
+    static constexpr auto code = objectstore::queryProperty<&Tag::code>();
+    static constexpr auto label = objectstore::queryProperty<&Tag::label>();
+};
+
 namespace testkinds {
 
 using namespace objectstore;
@@ -111,7 +119,7 @@ inline ModelInfo model(bool extended = false)
     tag.properties = { prop(2, 1, "id", T::Long, PropertyFlags::Id | PropertyFlags::IdSelfAssignable),
         prop(2, 2, "code", T::Long,
             PropertyFlags::Indexed | PropertyFlags::Unique | PropertyFlags::UniqueOnConflictReplace, 3),
-        prop(2, 3, "label", T::String) };
+        prop(2, 3, "label", T::String, PropertyFlags::IndexHash, 4) };
     if (extended) {
         item.properties.push_back(prop(1, 13, "extra", T::Long));
         item.lastPropertyId = IdUid { 13, 1013 };
@@ -126,7 +134,7 @@ inline ModelInfo model(bool extended = false)
     ModelInfo info;
     info.entities = std::make_shared<const std::vector<ModelEntity>>(std::move(entities));
     info.lastEntityId = IdUid { extended ? 3u : 2u, extended ? 3u : 2u };
-    info.lastIndexId = IdUid { 3, 900003 };
+    info.lastIndexId = IdUid { 4, 900004 };
     return info;
 }
 

@@ -1,0 +1,413 @@
+#include "TestKinds.h"
+
+#include "support/TempDir.h"
+#include "support/TestChild.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+#include <lmdb.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <map>
+#include <random>
+
+using namespace objectstore;
+using testkinds::item;
+
+namespace {
+
+using Ids = std::vector<std::int64_t>;
+
+template<typename T> Ids idsOf(const std::vector<T> &objects)
+{
+    Ids out;
+    for (const T &o : objects) {
+        if constexpr (std::is_same_v<T, Item>)
+            out.push_back(*o.id);
+        else
+            out.push_back(o.id);
+    }
+    return out;
+}
+
+// Ids of the stored items that pass `keep`, in store order: the scan a query
+// must agree with.
+template<typename T, typename F> Ids expected(Box<T> &box, F &&keep)
+{
+    Ids out;
+    for (const T &o : box.getAll())
+        if (keep(o)) {
+            if constexpr (std::is_same_v<T, Item>)
+                out.push_back(*o.id);
+            else
+                out.push_back(o.id);
+        }
+    return out;
+}
+
+// The same condition made unusable for the indexes (an any(...) with a part
+// on a property without an index, matching nothing): the store scans it.
+Condition scanned(const Condition &c)
+{
+    return c || Item_::count.equals(-987654321);
+}
+
+// Turns a store back into what the previous version wrote: no value index
+// database contents, no list of built indexes, format 1 (or `format`).
+void makeOldStore(const QString &dir, std::uint32_t format = 1)
+{
+    MDB_env *env = nullptr;
+    ASSERT_EQ(mdb_env_create(&env), MDB_SUCCESS);
+    mdb_env_set_maxdbs(env, 8);
+    ASSERT_EQ(mdb_env_open(env, QFile::encodeName(dir).constData(), MDB_NOTLS, 0600), MDB_SUCCESS);
+    MDB_txn *txn = nullptr;
+    ASSERT_EQ(mdb_txn_begin(env, nullptr, 0, &txn), MDB_SUCCESS);
+    MDB_dbi index = 0, meta = 0;
+    ASSERT_EQ(mdb_dbi_open(txn, "index", MDB_DUPSORT | MDB_DUPFIXED, &index), MDB_SUCCESS);
+    ASSERT_EQ(mdb_drop(txn, index, 1), MDB_SUCCESS);
+    ASSERT_EQ(mdb_dbi_open(txn, "meta", 0, &meta), MDB_SUCCESS);
+    char indexesKey[] = "indexes", formatKey[] = "format";
+    MDB_val k { 7, indexesKey };
+    ASSERT_EQ(mdb_del(txn, meta, &k, nullptr), MDB_SUCCESS);
+    MDB_val fk { 6, formatKey }, fv { 4, &format };
+    ASSERT_EQ(mdb_put(txn, meta, &fk, &fv, 0), MDB_SUCCESS);
+    ASSERT_EQ(mdb_txn_commit(txn), MDB_SUCCESS);
+    mdb_env_close(env);
+}
+
+// The test model with Item.group's index taken away, or given back under a
+// new index id (a retired one is never given again).
+ModelDefinition definitionWithGroupIndex(bool indexed)
+{
+    ModelDefinition d = testkinds::definition();
+    auto entities = *d.model.entities;
+    for (auto &p : entities.front().properties)
+        if (p.name == "group") {
+            p.flags = indexed ? PropertyFlags::Indexed : 0;
+            p.indexId = indexed ? IdUid { 5, 900005 } : IdUid {};
+        }
+    d.model.entities = std::make_shared<const std::vector<ModelEntity>>(std::move(entities));
+    if (indexed)
+        d.model.lastIndexId = IdUid { 5, 900005 };
+    return d;
+}
+
+// An order key from a table of cases.
+struct OrderKey
+{
+    PropertyRef key;
+    PropertyRef ref() const { return key; }
+};
+
+class IndexTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        store = testkinds::open(path());
+    }
+    Box<Item> &items() { return store->box<Item>(); }
+    Box<Tag> &tags() { return store->box<Tag>(); }
+    Ids ids(const Query<Item> &q) { return idsOf(q.find()); }
+
+    // Every kind of indexed condition against the scan of the same rule.
+    void expectIndexesAgreeWithScan()
+    {
+        auto &box = items();
+        for (std::int64_t g = -1; g <= 8; ++g) {
+            const Ids want = expected(box, [&](const Item &i) { return i.group == g; });
+            EXPECT_EQ(ids(box.query(Item_::group.equals(g))), want) << "group " << g;
+            EXPECT_EQ(box.query(Item_::group.equals(g)).count(), want.size()) << "group " << g;
+        }
+        const auto in = [](const Item &i, std::int64_t low, std::int64_t high) {
+            return i.group && *i.group >= low && *i.group <= high;
+        };
+        EXPECT_EQ(ids(box.query(Item_::group.between(2, 5))),
+            expected(box, [&](const Item &i) { return in(i, 2, 5); }));
+        EXPECT_EQ(box.query(Item_::group.greaterThan(4)).count(),
+            expected(box, [&](const Item &i) { return in(i, 5, INT64_MAX); }).size());
+        EXPECT_EQ(ids(box.query(Item_::group.oneOf({ 1, 3, 7 }))),
+            expected(box, [](const Item &i) { return i.group == 1 || i.group == 3 || i.group == 7; }));
+        EXPECT_EQ(ids(box.query(Item_::group.equals(1) || Item_::group.equals(6))),
+            expected(box, [](const Item &i) { return i.group == 1 || i.group == 6; }));
+        for (const QString &label : labels) {
+            const Ids want = expected(tags(), [&](const Tag &t) { return t.label == label; });
+            EXPECT_EQ(idsOf(tags().query(Tag_::label.equals(label)).find()), want) << label.size();
+            EXPECT_EQ(tags().query(Tag_::label.equals(label)).count(), want.size()) << label.size();
+        }
+    }
+
+    // Two long labels share their first 400 bytes: past that the index keys
+    // them by a hash.
+    const QStringList labels { QStringLiteral("red"), QStringLiteral("Red"), QString(),
+        QString(450, QLatin1Char('x')), QString(450, QLatin1Char('x')) + QLatin1Char('y') };
+    std::shared_ptr<Store> store;
+};
+
+} // namespace
+
+TEST_F(IndexTest, IndexesStayExactUnderRandomPutsReplacesAndRemoves)
+{
+    const unsigned seed = qEnvironmentVariableIsSet("QUORVEL_SEED")
+        ? static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVEL_SEED"))
+        : std::random_device {}();
+    std::printf("index test seed %u (QUORVEL_SEED=%u repeats it)\n", seed, seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto randomGroup = [&]() -> std::optional<std::int64_t> {
+        const int g = pick(10);
+        return g == 9 ? std::nullopt : std::optional<std::int64_t>(g);
+    };
+    auto &box = items();
+    for (int step = 1; step <= 600; ++step) {
+        const int op = pick(10);
+        const std::vector<Item> stored = box.getAll();
+        if (op < 4 || stored.empty()) {
+            Item i = item(nullptr, "new", step);
+            // Keys from a small set: a taken key replaces its holder, whose
+            // entries must go with it.
+            if (pick(3) == 0)
+                i.key = QStringLiteral("k%1").arg(pick(15));
+            i.group = randomGroup();
+            box.put(i);
+        } else if (op < 7) {
+            Item i = stored[static_cast<std::size_t>(pick(static_cast<int>(stored.size())))];
+            i.group = randomGroup();
+            box.put(i);
+        } else if (op < 9) {
+            box.remove(*stored[static_cast<std::size_t>(pick(static_cast<int>(stored.size())))].id);
+        } else {
+            std::vector<Item> batch(3, item(nullptr, "batch"));
+            for (auto &i : batch)
+                i.group = randomGroup();
+            box.putMany(batch);
+        }
+        Tag t { 1 + pick(30), pick(40), labels[pick(static_cast<int>(labels.size()))] };
+        if (pick(4) == 0)
+            tags().remove(t.id);
+        else
+            tags().put(t);
+        if (step % 50 == 0) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            expectIndexesAgreeWithScan();
+        }
+    }
+    store->close();
+    store = testkinds::open(path());
+    expectIndexesAgreeWithScan();
+}
+
+TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)
+{
+    auto &box = items();
+    std::vector<Item> fill;
+    for (int i = 0; i < 300; ++i) {
+        Item it = item(i % 4 == 0 ? nullptr : QStringLiteral("k%1").arg(i).toUtf8().constData(),
+            i % 3 ? "Étoile" : "apple", i % 7);
+        it.group = i % 11 == 0 ? std::nullopt : std::optional<std::int64_t>(i % 13);
+        it.price = (i * 37) % 100 / 4.0;
+        if (i % 5)
+            it.when = QDateTime::fromMSecsSinceEpoch(1000 * ((i * 7919) % 50), Qt::UTC);
+        fill.push_back(it);
+    }
+    box.putMany(fill);
+    struct Case
+    {
+        const char *name;
+        Condition condition;
+        std::optional<PropertyRef> order;
+        bool descending = false;
+        std::int64_t offset = 0;
+        std::int64_t limit = 0;
+    };
+    const auto q = [](const char *name, Condition condition, std::optional<PropertyRef> order = {},
+                       bool descending = false, std::int64_t offset = 0, std::int64_t limit = 0) {
+        return Case { name, std::move(condition), order, descending, offset, limit };
+    };
+    const Case cases[] = {
+        q("equals", Item_::group.equals(3)),
+        q("equals, paged", Item_::group.equals(3), {}, false, 2, 5),
+        q("one-of by count descending, a middle page", Item_::group.oneOf({ 1, 4, 12, 4 }),
+            Item_::count.ref(), true, 5, 10),
+        q("range by name, the last page", Item_::group.between(2, 4), Item_::name.ref(), false, 60, 20),
+        q("range by date, absent dates first", Item_::group.between(2, 4), Item_::when.ref()),
+        q("greater, with an unindexed part", Item_::group.greaterThan(10) && Item_::count.equals(3)),
+        q("a group of alternatives",
+            (Item_::group.equals(1) || Item_::group.equals(2)) && Item_::price.between(5, 20),
+            Item_::price.ref(), true),
+        q("bounds not reordered", Item_::group.between(5, 2)),
+        q("page 0", Item_::group.equals(3), {}, false, -1, 20),
+        q("past the end", Item_::group.equals(3), Item_::when.ref(), true, 500, 20),
+        q("one-of nothing", Item_::group.oneOf({})),
+        q("unique text one-of",
+            Item_::key.oneOf({ QStringLiteral("k5"), QStringLiteral("k17"), QStringLiteral("none") })),
+        q("unique key and a value", Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(9)),
+        q("unique key, the wrong value", Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(8)),
+        q("case-insensitive key", Item_::key.equals(QStringLiteral("K9"), Qt::CaseInsensitive)),
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto indexed = box.query(c.condition).offset(c.offset).limit(c.limit);
+        auto scan = box.query(scanned(c.condition)).offset(c.offset).limit(c.limit);
+        if (c.order) {
+            indexed.order(OrderKey { *c.order }, c.descending);
+            scan.order(OrderKey { *c.order }, c.descending);
+        }
+        EXPECT_EQ(ids(indexed), ids(scan));
+        EXPECT_EQ(indexed.count(), scan.count());
+    }
+    // A sample of expectations the scan itself is held to.
+    EXPECT_EQ(ids(box.query(Item_::group.between(5, 2))), Ids {});
+    EXPECT_EQ(ids(box.query(Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(9))), Ids { 10 });
+    EXPECT_EQ(box.query(Item_::group.equals(3)).count(), 21u);
+}
+
+// Puts items with an indexed value one by one, each id and value on stdout
+// once committed.
+QUORVEL_TEST_CHILD(objectstore_indexed_writer)
+{
+    StoreOptions options;
+    options.durability = StoreOptions::Durability::OneSync;
+    auto store = Store::open(args.value(0), testkinds::definition(), options);
+    auto &box = store->box<Item>();
+    for (int i = 0;; ++i) {
+        Item it = item(nullptr, "child", i);
+        it.group = i % 5;
+        box.put(it);
+        std::printf("%lld %d\n", static_cast<long long>(*it.id), i % 5);
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(IndexTest, EveryCommittedPutIsFoundThroughItsIndexAfterAKill)
+{
+    store->close();
+    QProcess child;
+    startTestChild(child, QStringLiteral("objectstore_indexed_writer"), { path() });
+    ASSERT_TRUE(child.waitForStarted());
+    std::map<std::int64_t, std::int64_t> committed;
+    const auto readLines = [&] {
+        while (child.canReadLine()) {
+            const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
+            if (parts.size() == 2)
+                committed[parts[0].toLongLong()] = parts[1].toLongLong();
+        }
+    };
+    while (committed.size() < 300 && child.waitForReadyRead(10000))
+        readLines();
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+    readLines();
+    ASSERT_GE(committed.size(), 300u);
+
+    store = testkinds::open(path());
+    auto &box = items();
+    for (std::int64_t g = 0; g < 5; ++g) {
+        const Ids found = ids(box.query(Item_::group.equals(g)));
+        for (const auto &[id, group] : committed)
+            if (group == g) {
+                ASSERT_TRUE(std::binary_search(found.begin(), found.end(), id)) << id;
+            }
+        // The put committed after the last line read is indexed too.
+        EXPECT_EQ(found, expected(box, [&](const Item &i) { return i.group == g; }));
+    }
+}
+
+TEST_F(IndexTest, AStoreWithoutIndexDataHasItsIndexesBuiltAtOpen)
+{
+    for (int i = 0; i < 120; ++i) {
+        Item it = item(nullptr, "old", i);
+        it.group = i % 6 == 5 ? std::nullopt : std::optional<std::int64_t>(i % 6);
+        items().put(it);
+        Tag t { i + 1, i, labels[i % labels.size()] };
+        tags().put(t);
+    }
+    store->close();
+    makeOldStore(path());
+    store = testkinds::open(path());
+    expectIndexesAgreeWithScan();
+    // Built once: the store is of the current format now and keeps its indexes.
+    Item later = item(nullptr, "later");
+    later.group = 2;
+    items().put(later);
+    store->close();
+    store = testkinds::open(path());
+    expectIndexesAgreeWithScan();
+
+    // A store of a later format, whose indexes this program may not know how
+    // to keep, is refused.
+    store->close();
+    makeOldStore(path(), 3);
+    EXPECT_THROW(testkinds::open(path()), StoreError);
+}
+
+TEST_F(IndexTest, AnIndexTakenOutOfTheModelAndPutBackIsBuiltAgain)
+{
+    auto put = [&](std::int64_t group) {
+        Item it = item(nullptr, "x");
+        it.group = group;
+        store->box<Item>().put(it);
+        return *it.id;
+    };
+    put(1);
+    const std::int64_t moved = put(2);
+    store->close();
+    StoreOptions options;
+    options.durability = StoreOptions::Durability::NoSync;
+    store = Store::open(path(), definitionWithGroupIndex(false), options);
+    Item changed = *items().get(moved);
+    changed.group = 1; // written while nothing keeps the index
+    items().put(changed);
+    put(2);
+    store->close();
+    store = Store::open(path(), definitionWithGroupIndex(true), options);
+    EXPECT_EQ(ids(items().query(Item_::group.equals(1))), (Ids { 1, 2 }));
+    EXPECT_EQ(items().query(Item_::group.equals(2)).count(), 1u);
+}
+
+TEST_F(IndexTest, AThreadsReusedReadSeesEachCommitAndNeverOutlivesItsStore)
+{
+    Item first = item("a", "first");
+    items().put(first);
+    QThreadPool pool; // one thread, kept between the reads
+    pool.setMaxThreadCount(1);
+    pool.setExpiryTimeout(-1);
+    const auto onWorker = [&](auto f) { return QtConcurrent::run(&pool, f).result(); };
+    const auto nameOf = [&](std::int64_t id) {
+        return onWorker([&, id] {
+            const auto found = items().get(id);
+            return found ? found->name : QStringLiteral("none");
+        });
+    };
+    EXPECT_EQ(nameOf(1), QStringLiteral("first"));
+    Item second = item("b", "second");
+    items().put(second);
+    EXPECT_EQ(nameOf(2), QStringLiteral("second")); // a fresh snapshot per read
+
+    // A read inside a read of the same thread.
+    std::vector<QString> inner;
+    items().raw().find(
+        QuerySpec {}, [&](std::int64_t id, const RecordView &) { inner.push_back(items().get(id)->name); });
+    EXPECT_EQ(inner, (std::vector<QString> { QStringLiteral("first"), QStringLiteral("second") }));
+
+    Box<Item> *closedBox = &items();
+    store->close();
+    EXPECT_TRUE(onWorker([&] {
+        try {
+            closedBox->get(1);
+            return false;
+        } catch (const StoreClosedError &) {
+            return true;
+        }
+    }));
+    store = testkinds::open(path());
+    EXPECT_EQ(nameOf(2), QStringLiteral("second")); // the reopened store, not a stale read
+}
