@@ -6,6 +6,7 @@
 // ratio is that of the query itself (the service's page also crosses to a
 // worker thread and back, as it does in the program). Prints the ratios.
 
+#include "RatioReporter.h"
 #include "database/objectbox/ObjectBox.h"
 #include "platform/objectstore/Entity.h"
 
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 
 namespace {
@@ -285,21 +285,6 @@ void OrderCount_raw(benchmark::State &state)
         benchmark::DoNotOptimize(data().raw->count(filter));
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &r : runs)
-            nanos[r.run_name.function_name] = r.GetAdjustedRealTime()
-                * (r.time_unit == benchmark::kMillisecond        ? 1e6
-                        : r.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                 : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(OrderPage_ours)->Unit(benchmark::kMicrosecond);
@@ -314,13 +299,9 @@ int main(int argc, char **argv)
     data(); // built and checked before anything is timed
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &t = reporter.nanos;
-    auto ratio = [&](const std::string &a, const std::string &b) {
-        return t.contains(a) && t.contains(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
-    };
     std::printf("\norder list, default query over %d orders, service / by hand on LMDB:\n", orderCount);
-    std::printf("  page of 20: %.2f\n  count:      %.2f\n", ratio("OrderPage_ours", "OrderPage_raw"),
-        ratio("OrderCount_ours", "OrderCount_raw"));
+    std::printf("  page of 20: %.2f\n  count:      %.2f\n", reporter.ratio("OrderPage_ours", "OrderPage_raw"),
+        reporter.ratio("OrderCount_ours", "OrderCount_raw"));
     std::printf("(below 1 means the service is faster)\n");
     benchmark::Shutdown();
     return 0;
