@@ -58,6 +58,20 @@ TEST_F(ServiceTest, AClosedStoreFailsEveryKindOfCall)
     EXPECT_THROW(settle(box().getStockByShopAndSKU(1, QStringLiteral("x"))), objectstore::StoreClosedError);
 }
 
+TEST_F(ServiceTest, WorkerResultsComeBackOnTheCallingThread)
+{
+    SaleOrder order;
+    order.reference = QStringLiteral("R-1");
+    order.shopId = 1;
+    box().orderBox.put(order);
+    QThread *resumed = nullptr;
+    EXPECT_EQ(settle(box().getOrdersPaginated({ .shopId = 1 }, 1, 20), &resumed).size(), 1u);
+    EXPECT_EQ(resumed, QThread::currentThread());
+    resumed = nullptr;
+    EXPECT_EQ(settle(box().deleteOrder(QStringLiteral("R-1")), &resumed), 1u);
+    EXPECT_EQ(resumed, QThread::currentThread());
+}
+
 namespace {
 
 SaleOrder orderWith(const QString &reference, std::int64_t shopId = 1)
