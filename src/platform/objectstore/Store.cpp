@@ -886,6 +886,92 @@ SortKey sortKeyOf(const RecordView &record, const PropertyRef &p)
     return key;
 }
 
+// A page in descending order of an indexed integer, when no index names
+// few candidates, is read along that index: the walk stops at the page's
+// end where a sort would read every record. It is taken when nothing in the
+// condition could be selective through an index: no condition, or one whose
+// indexed leaves each hold a large part of the kind. (Ascending, absent
+// values would come first, and finding them takes a scan.)
+bool walksOrderIndex(const StoreCore &core, const ModelEntity &entity, const QuerySpec &spec,
+    const detail::ConditionNode *cond, std::uint64_t take)
+{
+    if (!spec.descending || take == UINT64_MAX)
+        return false;
+    const ModelProperty *p = entity.property(spec.orderBy->propertyId);
+    if (!p || !hasValueIndex(*p) || p->type == PropertyType::String)
+        return false;
+    if (!cond)
+        return true;
+    // The planner found no plan: an indexed leaf here holds too many entries.
+    if (cond->op == Condition::Op::All) {
+        for (const auto &c : cond->children)
+            if (accessFor(core, entity, *c.node()))
+                return true;
+        return false;
+    }
+    return accessFor(core, entity, *cond).has_value();
+}
+
+// Visits the records with a value of `p` from the highest value down, equal
+// values by ascending id, then the records without a value in id order;
+// `visit` returns false to stop.
+template<typename F>
+void walkDescending(
+    StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const ModelProperty &p, F &&visit)
+{
+    const std::string low = uniqueKeyFor(entity, p, INT64_MIN), high = uniqueKeyFor(entity, p, INT64_MAX);
+    MDB_cursor *cursor = nullptr, *records = nullptr;
+    check(mdb_cursor_open(txn, core.values, &cursor), "opening a cursor");
+    std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
+    check(mdb_cursor_open(txn, core.objects, &records), "opening a cursor");
+    std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> recordsGuard(records, mdb_cursor_close);
+    const auto inRange = [&](const MDB_val &k) {
+        return k.mv_size == high.size() && std::memcmp(k.mv_data, high.data(), high.size()) <= 0
+            && std::memcmp(k.mv_data, low.data(), low.size()) >= 0;
+    };
+    // The last key at or below the highest value.
+    MDB_val k { high.size(), const_cast<char *>(high.data()) }, v;
+    int rc = mdb_cursor_get(cursor, &k, &v, MDB_SET_RANGE);
+    if (rc == MDB_NOTFOUND)
+        rc = mdb_cursor_get(cursor, &k, &v, MDB_LAST);
+    else if (rc == MDB_SUCCESS && !inRange(k))
+        rc = mdb_cursor_get(cursor, &k, &v, MDB_PREV);
+    while (rc == MDB_SUCCESS && inRange(k)) {
+        // Sought again for its first id: a cursor placed by MDB_LAST reads no
+        // further duplicates.
+        std::string current(static_cast<const char *>(k.mv_data), k.mv_size);
+        MDB_val sought = val(current);
+        rc = mdb_cursor_get(cursor, &sought, &v, MDB_SET_KEY);
+        while (rc == MDB_SUCCESS) {
+            if (v.mv_size != 8)
+                throw StoreError("store: a damaged index entry");
+            const auto id
+                = static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data)));
+            ObjectKey key(entity.id.id, static_cast<std::uint64_t>(id));
+            MDB_val rk = key.val(), record;
+            const int grc = mdb_cursor_get(records, &rk, &record, MDB_SET_KEY);
+            if (grc != MDB_NOTFOUND) {
+                check(grc, "reading a record");
+                if (!visit(id, record))
+                    return;
+            }
+            rc = mdb_cursor_get(cursor, &k, &v, MDB_NEXT_DUP);
+        }
+        if (rc != MDB_NOTFOUND)
+            check(rc, "reading a value index");
+        rc = mdb_cursor_get(cursor, &k, &v, MDB_PREV_NODUP);
+    }
+    if (rc != MDB_SUCCESS && rc != MDB_NOTFOUND)
+        check(rc, "reading a value index");
+    // Absent values sort lowest: they come last.
+    bool more = true;
+    scan(core, txn, entity.id.id, [&](std::int64_t id, const MDB_val &record) {
+        if (!RecordView(bytesOf(record)).has(p.slot()))
+            more = visit(id, record);
+        return more;
+    });
+}
+
 // Runs a query inside an open transaction, handing each result in order.
 void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const QuerySpec &spec,
     const std::function<void(std::int64_t, const MDB_val &, const RecordView &)> &sink, bool paged)
@@ -921,17 +1007,23 @@ void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const Qu
             scan(core, txn, entity.id.id, visit);
     };
 
+    // Records met already in the result's order: the page is cut as they come.
+    std::uint64_t seen = 0, given = 0;
+    const auto inOrder = [&](std::int64_t id, const MDB_val &v) {
+        RecordView view(bytesOf(v));
+        if (cond && !detail::matches(*cond, view, scratch))
+            return true;
+        if (seen++ < skip)
+            return true;
+        sink(id, v, view);
+        return ++given < take;
+    };
     if (!spec.orderBy) {
-        std::uint64_t seen = 0, given = 0;
-        visitAll([&](std::int64_t id, const MDB_val &v) {
-            RecordView view(bytesOf(v));
-            if (cond && !detail::matches(*cond, view, scratch))
-                return true;
-            if (seen++ < skip)
-                return true;
-            sink(id, v, view);
-            return ++given < take;
-        });
+        visitAll(inOrder);
+        return;
+    }
+    if (candidates == std::nullopt && walksOrderIndex(core, entity, spec, cond, take)) {
+        walkDescending(core, txn, entity, *entity.property(spec.orderBy->propertyId), inOrder);
         return;
     }
 

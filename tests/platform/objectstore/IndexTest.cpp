@@ -252,6 +252,13 @@ TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)
         q("unique key and a value", Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(9)),
         q("unique key, the wrong value", Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(8)),
         q("case-insensitive key", Item_::key.equals(QStringLiteral("K9"), Qt::CaseInsensitive)),
+        // Too many candidates for the index: a page is read along the order's index.
+        q("along the index, a first page", Item_::group.greaterThan(-1), Item_::group.ref(), true, 0, 10),
+        q("along the index, with an unindexed part", Item_::group.greaterThan(-1) && Item_::count.equals(3),
+            Item_::group.ref(), true, 2, 5),
+        q("along the index, into the absent values", Item_::group.greaterThan(-1) || Item_::group.isNull(),
+            Item_::group.ref(), true, 265, 20),
+        q("along the index, past the end", Item_::group.greaterThan(-1), Item_::group.ref(), true, 400, 20),
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +270,18 @@ TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)
         }
         EXPECT_EQ(ids(indexed), ids(scan));
         EXPECT_EQ(indexed.count(), scan.count());
+    }
+    // Without a condition, against the order rule itself: highest first,
+    // equal values by id, absent values last.
+    std::vector<Item> all = box.getAll();
+    std::stable_sort(all.begin(), all.end(), [](const Item &a, const Item &b) {
+        return a.group.value_or(INT64_MIN) > b.group.value_or(INT64_MIN) && a.group != b.group;
+    });
+    const Ids byGroup = idsOf(all);
+    for (const std::int64_t offset : { 0, 7, 270, 299 }) {
+        SCOPED_TRACE(offset);
+        const Ids want(byGroup.begin() + offset, byGroup.begin() + std::min<std::int64_t>(offset + 12, 300));
+        EXPECT_EQ(ids(box.query().order(Item_::group, true).offset(offset).limit(12)), want);
     }
     // A sample of expectations the scan itself is held to.
     EXPECT_EQ(ids(box.query(Item_::group.between(5, 2))), Ids {});
