@@ -16,7 +16,7 @@
 #include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "database/objectbox/StoreModel.h"
+#include "database/objectbox/ObjectBox.h"
 #include "models/Account.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
@@ -221,16 +221,14 @@ QCoro::Task<bool> StartUp::run()
     // 4. The object store.
     try {
         QString storeFolder = m_options.objectStoreFolder;
-        if (storeFolder.isEmpty()) {
-            const QString base = m_options.dataFolder.isEmpty()
-                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                : m_options.dataFolder;
-            storeFolder = QDir(base).filePath(QStringLiteral("quorvel.db"));
-        }
-        auto store = co_await objectbox::openStore(storeFolder);
+        if (storeFolder.isEmpty() && !m_options.dataFolder.isEmpty())
+            storeFolder = QDir(m_options.dataFolder).filePath(QStringLiteral("quorvel.db"));
+        QCoro::Task<std::shared_ptr<objectbox::ObjectBox>> opening = objectbox::ObjectBox::create(storeFolder);
+        std::shared_ptr<objectbox::ObjectBox> service = co_await std::move(opening);
         if (!self)
             co_return false;
-        m_objectStore = std::move(store);
+        m_objectBox = std::move(service);
+        m_objectStore = m_objectBox->store;
         if (!m_objectStore->damagedFile().isEmpty())
             MessageService::instance()->showError(tr_(
                 QStringLiteral("The saved shop data was damaged. It has been kept aside and the program starts without it.")));

@@ -23,6 +23,9 @@ class SignInProvider;
 namespace objectstore {
 class Store;
 }
+namespace objectbox {
+class ObjectBox;
+}
 class KvStore;
 class LanguageService;
 class QNetworkAccessManager;
@@ -80,6 +83,8 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     Registry &registry() const { return *m_registry; }
     std::shared_ptr<objectstore::Store> objectStore() const { return m_objectStore; }
+    // The store service over that store.
+    std::shared_ptr<objectbox::ObjectBox> objectBox() const { return m_objectBox; }
     // The legacy database's opening (started, not awaited).
     QFuture<bool> legacyDatabase() const { return m_idb; }
     // Remote configuration's set-up (started, not awaited).
@@ -105,6 +110,7 @@ private:
     CloudSettings m_settings;
     std::unique_ptr<Registry> m_registry;
     std::unique_ptr<KvStore> m_store;
+    std::shared_ptr<objectbox::ObjectBox> m_objectBox;
     std::shared_ptr<objectstore::Store> m_objectStore;
     std::unique_ptr<CredentialStore> m_secrets;
     std::unique_ptr<SignInProvider> m_signIn;

@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "database/objectbox/ObjectBox.h"
 #include "app/Router.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -98,6 +99,8 @@ TEST_F(StartUpTest, FirstRunRunsEveryStepInOrderAndReachesTheFirstFrame)
     EXPECT_EQ(startUp.steps(), kOrder);
     // The object store is open for the whole run, in its own folder.
     ASSERT_NE(startUp.objectStore(), nullptr);
+    ASSERT_NE(startUp.objectBox(), nullptr);
+    EXPECT_EQ(startUp.objectBox()->store, startUp.objectStore());
     EXPECT_TRUE(QDir(path()).exists(QStringLiteral("quorvel.db")));
     ASSERT_NE(startUp.engine(), nullptr);
     ASSERT_FALSE(startUp.engine()->rootObjects().isEmpty());

@@ -64,6 +64,7 @@ namespace objectbox {
 struct Category_
 {
     static constexpr auto uid = objectstore::queryProperty<&Category::uid>();
+    static constexpr auto shopId = objectstore::queryProperty<&Category::shopId>();
 };
 
 } // namespace objectbox

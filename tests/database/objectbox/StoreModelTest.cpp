@@ -1,5 +1,6 @@
 #include "database/objectbox/StoreModel.h"
 #include "database/objectbox/Campaign.h"
+#include "SettleTask.h"
 
 #include "support/TempDir.h"
 
@@ -89,27 +90,6 @@ TEST(StoreModel, DefinitionsShareOneEntityList)
 
 namespace {
 
-template<typename T> T await(QCoro::Task<T> task)
-{
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            result = co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto outer = run();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
 Campaign campaign(const char *uid, const char *title, std::optional<std::int64_t> shopId)
 {
     Campaign c;
@@ -133,7 +113,7 @@ using StoreOpening = TempDir;
 TEST_F(StoreOpening, OpensPersistsAndQueriesCampaigns)
 {
     const QString folder = filePath(QStringLiteral("quorvel.db"));
-    auto store = await(objectbox::openStore(folder, fast()));
+    auto store = settle(objectbox::openStore(folder, fast()));
     auto &box = store->box<Campaign>();
     Campaign a = campaign("1", "Summer", 7), b = campaign("2", "Winter", 0), c = campaign("3", "Other", 8);
     c.description = QStringLiteral("Soldes d'ÉTÉ");
@@ -162,7 +142,7 @@ TEST_F(StoreOpening, OpensPersistsAndQueriesCampaigns)
         QStringLiteral("Summer again"));
     store->close();
 
-    auto reopened = await(objectbox::openStore(folder, fast()));
+    auto reopened = settle(objectbox::openStore(folder, fast()));
     EXPECT_EQ(reopened->box<Campaign>().count(), 4u);
     EXPECT_EQ(reopened->box<Campaign>().get(500)->title, QStringLiteral("Given"));
 }
@@ -172,7 +152,7 @@ TEST_F(StoreOpening, FailuresReachTheTask)
     QFile blocker(filePath(QStringLiteral("quorvel.db")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW(await(objectbox::openStore(blocker.fileName(), fast())), StoreError);
+    EXPECT_THROW(settle(objectbox::openStore(blocker.fileName(), fast())), StoreError);
 }
 
 TEST_F(StoreOpening, AModelWithAChangedPropertyTypeIsRefusedByName)
