@@ -4,6 +4,7 @@
 // service of the printer's address, the document written as over TCP (see
 // PrintLink.h), and device discovery for the printer picker.
 
+#include "platform/print/BluetoothDevice.h"
 #include "platform/print/PrintLink.h"
 
 #include <QAbstractListModel>
@@ -35,13 +36,6 @@ bool systemHasBluetoothAdapter();
 // The document to the Bluetooth printer of `address`. Without an adapter,
 // or with an address that is no Bluetooth address, nothing is sent.
 QCoro::Task<SendResult> printSerialBluetooth(QByteArray bytes, QString address, PrintLinkHooks hooks = {});
-
-struct BluetoothDevice
-{
-    QString name;
-    QString address;
-    bool operator==(const BluetoothDevice &) const = default;
-};
 
 // Finds nearby devices.
 class BluetoothDiscovery : public QObject

@@ -21,6 +21,7 @@ public:
         Write, // the connection broke while the document was written
         NoAdapter, // no Bluetooth adapter on this machine
         Bluetooth, // the Bluetooth printer could not be reached or written
+        NoDevice, // no Bluetooth printer was chosen
         Layout, // a PDF document that cannot be laid out or written
     };
 

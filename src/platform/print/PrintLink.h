@@ -86,10 +86,10 @@ constexpr qsizetype kPrintChunkSize = 250;
 // system's.
 struct PrintLinkHooks
 {
-    std::function<std::unique_ptr<PrintLink>(const QString &host, quint16 port)> tcp;
-    std::function<std::unique_ptr<PrintLink>(const QString &address)> bluetooth;
-    std::function<std::unique_ptr<PrintTimer>()> timer;
-    std::function<bool()> hasBluetoothAdapter;
+    std::function<std::unique_ptr<PrintLink>(const QString &host, quint16 port)> tcp {};
+    std::function<std::unique_ptr<PrintLink>(const QString &address)> bluetooth {};
+    std::function<std::unique_ptr<PrintTimer>()> timer {};
+    std::function<bool()> hasBluetoothAdapter {};
 };
 
 // The port of a network printer: a decimal whole number from 1 to 65535.

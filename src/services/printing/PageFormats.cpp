@@ -1,0 +1,35 @@
+#include "services/printing/PageFormats.h"
+
+#include "services/printing/Printer.h"
+
+using pdf::Edges;
+using pdf::PageFormat;
+
+pdf::PageFormat pageFormatFor(const Printer &printer)
+{
+    const Edges recordMargins { printer.marginLeft, printer.marginTop, printer.marginRight, printer.marginBottom };
+    const QString &size = printer.size;
+    if (size == u"mm58")
+        return PageFormat::roll57(printer.pageHeight).withMargins(recordMargins);
+    if (size == u"mm72" || size == u"mm80")
+        return PageFormat::roll80(printer.pageHeight).withMargins(recordMargins);
+    if (size == u"a4") {
+        PageFormat a4 = PageFormat::a4();
+        a4.margins.bottom = 0;
+        return a4;
+    }
+    if (size == u"a5")
+        return PageFormat::a5();
+    if (size == u"a6")
+        return PageFormat::a6();
+    if (size == u"a3")
+        return PageFormat::a3();
+    if (size == u"letter")
+        return PageFormat::letter();
+    return PageFormat::a4();
+}
+
+bool isRollSize(const Printer &printer)
+{
+    return printer.size.contains(u"mm");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The PDF page format a printer record asks for by its `size`.
+
+#include "platform/print/PdfLayout.h"
+
+struct Printer;
+
+// "mm58": 57 mm wide, "mm72" and "mm80": 80 mm wide, both `pageHeight` high
+// with the record's margins; "a3", "a4", "a5", "a6", "letter" their sheet
+// (A4 with no bottom margin); anything else A4.
+pdf::PageFormat pageFormatFor(const Printer &printer);
+// A roll size ("mm…") is laid out as one narrow flowing page set.
+bool isRollSize(const Printer &printer);
