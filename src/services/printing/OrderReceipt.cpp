@@ -3,6 +3,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "platform/print/EscPos.h"
+#include "services/printing/PageFormats.h"
 #include "services/printing/Printer.h"
 
 using namespace Qt::StringLiterals;
@@ -10,15 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Align = EscStyle::Align;
-
-PaperProfile receiptProfile(const QString &size)
-{
-    if (size == u"mm80")
-        return PaperProfile::Mm80;
-    if (size == u"mm72")
-        return PaperProfile::Mm72;
-    return PaperProfile::Mm58;
-}
 
 const EscStyle kBold { .bold = true };
 const EscStyle kRightBold { .align = Align::Right, .bold = true };
@@ -39,7 +31,7 @@ QString orDash(const QString &text)
 
 QByteArray buildOrderReceipt(const Printer &printer, const ReceiptOrder &order, const QString &language)
 {
-    EscPos doc(receiptProfile(printer.size));
+    EscPos doc(escPosProfileFor(printer));
     const auto money = [&](double amount) { return formatPrice(printer.currency, amount); };
     const int t = printer.getTextSize();
 

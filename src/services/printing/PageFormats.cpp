@@ -33,3 +33,12 @@ bool isRollSize(const Printer &printer)
 {
     return printer.size.contains(u"mm");
 }
+
+PaperProfile escPosProfileFor(const Printer &printer)
+{
+    if (printer.size == u"mm80")
+        return PaperProfile::Mm80;
+    if (printer.size == u"mm72")
+        return PaperProfile::Mm72;
+    return PaperProfile::Mm58;
+}

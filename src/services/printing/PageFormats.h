@@ -1,7 +1,9 @@
 #pragma once
 
-// The PDF page format a printer record asks for by its `size`.
+// The PDF page format and the ESC/POS paper a printer record asks for by its
+// `size`.
 
+#include "platform/print/EscPos.h"
 #include "platform/print/PdfLayout.h"
 
 struct Printer;
@@ -12,3 +14,5 @@ struct Printer;
 pdf::PageFormat pageFormatFor(const Printer &printer);
 // A roll size ("mm…") is laid out as one narrow flowing page set.
 bool isRollSize(const Printer &printer);
+// The ESC/POS paper of a record: "mm80", "mm72", anything else 58 mm.
+PaperProfile escPosProfileFor(const Printer &printer);
