@@ -115,13 +115,6 @@ QByteArray buildOrderReceipt(const Printer &printer, const ReceiptOrder &order, 
         doc.reset();
     }
     doc.rule();
-    if (printer.showQrcode)
-        doc.emptyLines(2);
-    if (printer.canCut) {
-        doc.emptyLines(5);
-        doc.cut();
-    }
-    doc.reverseFeed(6);
-    doc.reset();
+    endEscPosDocument(doc, printer, printer.showQrcode ? 2 : 0);
     return doc.bytes();
 }

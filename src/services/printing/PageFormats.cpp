@@ -42,3 +42,14 @@ PaperProfile escPosProfileFor(const Printer &printer)
         return PaperProfile::Mm72;
     return PaperProfile::Mm58;
 }
+
+void endEscPosDocument(EscPos &doc, const Printer &printer, int emptyLines)
+{
+    doc.emptyLines(emptyLines);
+    if (printer.canCut) {
+        doc.emptyLines(5);
+        doc.cut();
+    }
+    doc.reverseFeed(6);
+    doc.reset();
+}

@@ -16,3 +16,7 @@ pdf::PageFormat pageFormatFor(const Printer &printer);
 bool isRollSize(const Printer &printer);
 // The ESC/POS paper of a record: "mm80", "mm72", anything else 58 mm.
 PaperProfile escPosProfileFor(const Printer &printer);
+// The end of a receipt or delivery label: `emptyLines` empty lines, five
+// more and a full cut when the record says `canCut`, a reverse feed of six
+// lines and a reset.
+void endEscPosDocument(EscPos &doc, const Printer &printer, int emptyLines);
