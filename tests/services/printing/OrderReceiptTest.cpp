@@ -1,0 +1,185 @@
+#include "services/printing/OrderReceipt.h"
+#include "services/printing/Printer.h"
+#include "services/printing/SendByMode.h"
+
+#include "core/format/Format.h"
+#include "platform/print/EscPosInterpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ReceiptOrder fixtureOrder()
+{
+    ReceiptOrder o;
+    o.reference = u"A-7"_s;
+    o.id = 345;
+    o.shopId = 12;
+    o.createdAt = QDateTime(QDate(2026, 3, 4), QTime(9, 5));
+    o.branchCode = u"DLA-1"_s;
+    o.lines = QList<ReceiptLine> { { u"Savon noir"_s, 2, 1500, 3000 }, { u"Huile de palme 1L"_s, 1, 2500, 2500 },
+        { u"Sac"_s, 3, 100, 300 } };
+    o.total = 5800;
+    o.reduction = 300;
+    o.transport = 1000;
+    o.orderTotal = 6500;
+    o.cashReceived = 10000;
+    o.cashReturned = 3500;
+    o.paymentMethod = u"MTNMOMO"_s;
+    o.paymentMethodText = u"MTN Mobile Money"_s;
+    o.customer = ReceiptOrder::Customer { u"Awa"_s, u"+237 600 000 000"_s };
+    return o;
+}
+
+Printer fixturePrinter(const QString &size)
+{
+    Printer p;
+    p.size = size;
+    p.currency = u"F"_s;
+    p.shopName = u"Chez Awa"_s;
+    p.shopAddress = u"Rue 12, Douala"_s;
+    p.footerNotes = u"Merci !"_s;
+    p.showQrcode = true;
+    p.showBarcode = true;
+    p.showCustomer = true;
+    p.canCut = true;
+    p.textSize = u"2"_s;
+    return p;
+}
+
+// An amount as the receipt prints it.
+QString printed(double amount)
+{
+    QString text = formatPrice(u"F"_s, amount);
+    text.replace(QChar(0x202F), u' ').replace(QChar(0x2009), u' ');
+    return text;
+}
+
+QString golden(const QString &name)
+{
+    return QDir(QStringLiteral(QUORVEL_TEST_FIXTURES)).filePath(u"print/"_s + name);
+}
+
+} // namespace
+
+TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
+{
+    for (const auto &[size, chars] : { std::pair { u"mm58"_s, 32 }, std::pair { u"mm80"_s, 48 } }) {
+        SCOPED_TRACE(size.toStdString());
+        const QByteArray bytes = buildOrderReceipt(fixturePrinter(size), fixtureOrder(), u"en"_s);
+        QFile file(golden(u"receipt-"_s + size + u".bin"_s));
+        if (qEnvironmentVariableIsSet("QUORVEL_WRITE_GOLDEN")) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray expected = file.readAll();
+
+        // Through the record's own send, to a loopback printer.
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+        QByteArray received;
+        QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+            QTcpSocket *peer = listener.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] { received += peer->readAll(); });
+        });
+        Printer printer = fixturePrinter(size);
+        printer.mode = PrintMode::NETWORK;
+        printer.printerAddress = u"127.0.0.1"_s;
+        printer.printerPort = QString::number(listener.serverPort());
+        QCoro::Task<ModeSend> send = sendByMode(printer, bytes);
+        EXPECT_TRUE(QCoro::waitFor(send).result.ok());
+        QTRY_COMPARE(received.size(), expected.size());
+        EXPECT_EQ(received.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+
+        EXPECT_TRUE(received.startsWith("\x1B@"));
+        EXPECT_TRUE(received.endsWith(QByteArray("\n\n\n\n\n\x1DV0\x1B" "e\x06\x1B@")));
+        const QList<EscEvent> events = interpretEscPos(received, chars);
+        const QStringList lines = escLines(events);
+        EXPECT_TRUE(lines.first().contains(u"Chez Awa"_s));
+        EXPECT_TRUE(events.at(1).style.height == 2 && events.at(1).style.width == 2) << "the shop name at size 2";
+        const auto line = [&](const QString &start) {
+            const QStringList found = lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(start)));
+            return found.isEmpty() ? QString() : found.first();
+        };
+        EXPECT_TRUE(line(u"Order Ref"_s).endsWith(u"#A-7"_s));
+        EXPECT_EQ(line(u"Order Ref"_s).size(), chars);
+        // "Order Date:" is longer than its column on 58 mm paper and wraps.
+        EXPECT_TRUE(line(u"Order Date"_s).endsWith(u"3/4/2026 9:5"_s)) << line(u"Order Date"_s).toStdString();
+        EXPECT_TRUE(line(u"Branch:"_s).endsWith(u"DLA-1"_s));
+        EXPECT_TRUE(lines.contains(u"Huile de palme 1L"_s));
+        EXPECT_TRUE(line(u"2 x "_s).endsWith(printed(3000))) << line(u"2 x "_s).toStdString();
+        EXPECT_TRUE(line(u"Number of items"_s).endsWith(u"3"_s));
+        EXPECT_TRUE(line(u"Delivery fee"_s).endsWith(printed(1000)));
+        EXPECT_TRUE(line(u"Total"_s).endsWith(printed(6500)));
+        EXPECT_TRUE(line(u"Payment method"_s).endsWith(u"MTN Mobile Money"_s));
+        EXPECT_TRUE(line(u"Phone"_s).endsWith(u"+237 600 000 000"_s));
+        QString qr, barcode;
+        for (const EscEvent &e : events) {
+            if (e.kind == EscEvent::Kind::Qr)
+                qr = e.text;
+            if (e.kind == EscEvent::Kind::Code39)
+                barcode = e.text;
+        }
+        EXPECT_EQ(qr, u"/businesses/12/orders/A-7"_s);
+        EXPECT_EQ(barcode, u"345"_s);
+        // Two empty lines after the last rule for the QR code, then the cut's five.
+        const qsizetype lastRule = lines.lastIndexOf(QString(chars, u'-'));
+        EXPECT_EQ(lines.size() - lastRule - 1, 7);
+    }
+}
+
+TEST(OrderReceipt, SectionsFollowTheirSwitches)
+{
+    Printer p = fixturePrinter(u"a4"_s); // a sheet size prints on 58 mm paper
+    p.showQrcode = p.showBarcode = p.canCut = false;
+    p.showDelivery = true;
+    p.showCustomer = false;
+    ReceiptOrder o = fixtureOrder();
+    o.transport = 0;
+    o.lines.reset();
+    o.deliveryType = u"home"_s;
+    o.deliveryTypeText = u"Home delivery"_s;
+    const QList<EscEvent> events = interpretEscPos(buildOrderReceipt(p, o, u"en"_s), 32);
+    const QString all = escLines(events).join(u'\n');
+    EXPECT_FALSE(all.contains(u"Delivery fee"_s));
+    EXPECT_FALSE(all.contains(u"Customer"_s));
+    EXPECT_FALSE(all.contains(u"Delivery type"_s)) << "delivery only inside the customer section";
+    EXPECT_TRUE(all.contains(QRegularExpression(u"Number of items +1\n"_s))) << "no line list counts one";
+    for (const EscEvent &e : events)
+        EXPECT_NE(e.kind, EscEvent::Kind::Cut);
+}
+
+TEST(OrderReceipt, FrenchAmountsPrintAndAnEuroSignIsAnError)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    Printer p = fixturePrinter(u"mm80"_s);
+    ReceiptOrder o = fixtureOrder();
+    o.orderTotal = 1250000;
+    QByteArray bytes;
+    EXPECT_NO_THROW(bytes = buildOrderReceipt(p, o, u"fr"_s));
+    EXPECT_TRUE(escLines(interpretEscPos(bytes, 48)).join(u'\n').contains(printed(1250000)));
+    EXPECT_TRUE(printed(1250000).startsWith(u"1 250 000"_s)) << printed(1250000).toStdString();
+
+    p.footerNotes = u"Payable en €"_s;
+    try {
+        buildOrderReceipt(p, o, u"fr"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const PrintError &e) {
+        EXPECT_EQ(e.kind(), PrintError::Kind::Unencodable);
+        EXPECT_TRUE(printErrorMessage(e).contains(u"€"_s)) << printErrorMessage(e).toStdString();
+    }
+    QLocale::setDefault(before);
+}
