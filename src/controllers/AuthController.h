@@ -37,37 +37,45 @@ struct PushMessage;
 // never on the console. The default container's "token" key is therefore
 // never written; it is only removed where the session is cleared.
 //
-// One change signal, changed(), stands for every field.
+// Each group of fields has its change signal, so a view bound to one group
+// is not re-evaluated when another changes; notifyListeners() raises them all.
+//
+// The work is spread over files by concern: AuthController.cpp (state,
+// restore, write-back, accounts), AuthSignIn.cpp (provider states, token
+// exchange, provider sign-ins), AuthMessaging.cpp (messaging token, guest
+// registration, push messages), AuthSignOut.cpp, AuthProfile.cpp (profile
+// loads, the profile forms and wizard) and AuthActions.cpp (wishes, follows,
+// wills, codes, sharing).
 class AuthController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isLogged READ isLogged NOTIFY changed)
-    Q_PROPERTY(bool authResolved READ authResolved NOTIFY changed)
-    Q_PROPERTY(bool isSigningIn READ isSigningIn NOTIFY changed)
-    Q_PROPERTY(bool isSendingToken READ isSendingToken NOTIFY changed)
-    Q_PROPERTY(bool isPhoneSignIn READ isPhoneSignIn NOTIFY changed)
-    Q_PROPERTY(bool isLoadingUser READ isLoadingUser NOTIFY changed)
-    Q_PROPERTY(bool isLoadingShops READ isLoadingShops NOTIFY changed)
-    Q_PROPERTY(bool askPhone READ askPhone NOTIFY changed)
-    Q_PROPERTY(bool askEmail READ askEmail NOTIFY changed)
-    Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY changed)
-    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY changed)
-    Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY changed)
-    Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY changed)
-    Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY changed)
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY changed)
-    Q_PROPERTY(QString verificationId READ verificationId WRITE setVerificationId NOTIFY changed)
-    Q_PROPERTY(QString telephone READ telephone NOTIFY changed)
-    Q_PROPERTY(QString promoterCode READ promoterCode WRITE setPromoterCode NOTIFY changed)
-    Q_PROPERTY(QString promoCode READ promoCode WRITE setPromoCode NOTIFY changed)
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
-    Q_PROPERTY(QString shopSearchText READ shopSearchText WRITE setShopSearchText NOTIFY changed)
-    Q_PROPERTY(qint64 userId READ userId NOTIFY changed)
-    Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
-    Q_PROPERTY(QVariantMap guest READ guestMap NOTIFY changed)
-    Q_PROPERTY(QVariantMap account READ accountMap NOTIFY changed)
-    Q_PROPERTY(QVariantList accounts READ accountList NOTIFY changed)
-    Q_PROPERTY(QVariantList shops READ shopList NOTIFY changed)
+    Q_PROPERTY(bool isLogged READ isLogged NOTIFY sessionChanged)
+    Q_PROPERTY(bool authResolved READ authResolved NOTIFY sessionChanged)
+    Q_PROPERTY(bool isSigningIn READ isSigningIn NOTIFY signInChanged)
+    Q_PROPERTY(bool isSendingToken READ isSendingToken NOTIFY signInChanged)
+    Q_PROPERTY(bool isPhoneSignIn READ isPhoneSignIn NOTIFY signInChanged)
+    Q_PROPERTY(bool isLoadingUser READ isLoadingUser NOTIFY profileChanged)
+    Q_PROPERTY(bool isLoadingShops READ isLoadingShops NOTIFY accountsChanged)
+    Q_PROPERTY(bool askPhone READ askPhone NOTIFY profileChanged)
+    Q_PROPERTY(bool askEmail READ askEmail NOTIFY profileChanged)
+    Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY engagementChanged)
+    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY engagementChanged)
+    Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY engagementChanged)
+    Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY engagementChanged)
+    Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY signInChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY signInChanged)
+    Q_PROPERTY(QString verificationId READ verificationId WRITE setVerificationId NOTIFY signInChanged)
+    Q_PROPERTY(QString telephone READ telephone NOTIFY signInChanged)
+    Q_PROPERTY(QString promoterCode READ promoterCode WRITE setPromoterCode NOTIFY profileChanged)
+    Q_PROPERTY(QString promoCode READ promoCode WRITE setPromoCode NOTIFY profileChanged)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY profileChanged)
+    Q_PROPERTY(QString shopSearchText READ shopSearchText WRITE setShopSearchText NOTIFY accountsChanged)
+    Q_PROPERTY(qint64 userId READ userId NOTIFY sessionChanged)
+    Q_PROPERTY(QVariantMap user READ userMap NOTIFY sessionChanged)
+    Q_PROPERTY(QVariantMap guest READ guestMap NOTIFY sessionChanged)
+    Q_PROPERTY(QVariantMap account READ accountMap NOTIFY accountsChanged)
+    Q_PROPERTY(QVariantList accounts READ accountList NOTIFY accountsChanged)
+    Q_PROPERTY(QVariantList shops READ shopList NOTIFY accountsChanged)
 
 public:
     explicit AuthController(QObject *parent = nullptr);
@@ -210,7 +218,17 @@ public:
     Q_INVOKABLE void setUserField(const QString &key, const QVariant &value);
 
 Q_SIGNALS:
-    void changed();
+    // Signed in or not, the user and the guest identity.
+    void sessionChanged();
+    // The sign-in in progress: its flags, the phone verification, where it
+    // was started from.
+    void signInChanged();
+    // The account acted as, the accounts to switch between, the user's shops.
+    void accountsChanged();
+    // The profile load and the profile dialogs' fields.
+    void profileChanged();
+    // The engagement tools, the photo-search counters and terms.
+    void engagementChanged();
     void dialogRequested(const QString &name);
     void dialogClosed(const QString &name);
     void shareRequested(const QString &link, const QString &text);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -158,6 +159,41 @@ protected:
 const QByteArray kLoginReply = R"({"id":5,"access_token":"acc-secret","firebase_token":"fb-secret",)"
                                R"("name":"Ama","phone":"+237600","email":"ama@x.cm",)"
                                R"("shops":[{"id":8,"title":"Boutique"},{"id":9,"title":"Kiosque"}]})";
+
+// ---------------------------------------------------------------- change signals
+
+// A view bound to one group of fields is told of that group's changes only.
+TEST_F(AuthControllerTest, EachWritableFieldRaisesOnlyItsGroupsSignal)
+{
+    AuthController session;
+    const QMetaObject *meta = session.metaObject();
+    const QStringList groups { u"sessionChanged"_s, u"signInChanged"_s, u"accountsChanged"_s,
+        u"profileChanged"_s, u"engagementChanged"_s };
+    int written = 0;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable())
+            continue;
+        ++written;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const QString &group : groups) {
+            const QByteArray signature = group.toLatin1() + "()";
+            const int index = meta->indexOfSignal(signature.constData());
+            ASSERT_GE(index, 0) << signature.constData();
+            spies.push_back(std::make_unique<QSignalSpy>(&session, meta->method(index)));
+        }
+        const QVariant value = property.metaType() == QMetaType::fromType<QString>() ? QVariant(u"x"_s)
+            : property.metaType() == QMetaType::fromType<bool>()                     ? QVariant(true)
+                                                                                      : QVariant(7);
+        ASSERT_TRUE(property.write(&session, value)) << property.name();
+        const QString own = QString::fromLatin1(property.notifySignal().name());
+        ASSERT_TRUE(groups.contains(own)) << property.name();
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            EXPECT_EQ(spies[size_t(g)]->size(), groups.at(g) == own ? 1 : 0)
+                << property.name() << " raised " << groups.at(g).toStdString();
+    }
+    EXPECT_GT(written, 0);
+}
 
 // ---------------------------------------------------------------- restore and guest
 
