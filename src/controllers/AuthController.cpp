@@ -96,16 +96,6 @@ QList<Shop> sessionShops(QList<Shop> shops)
     return shops;
 }
 
-Account shopAccount(const Shop &shop)
-{
-    Account a;
-    a.type = u"shop"_s;
-    a.typeId = shop.id;
-    a.status = 1;
-    a.shop = shop;
-    return a;
-}
-
 // An account as it may be kept in a container or shown: a guest account
 // without the guest's token, a shop account with its shop as the session
 // keeps the user's shops.
@@ -481,6 +471,16 @@ Account AuthController::userAccount(const User &user)
     a.typeId = user.id;
     a.status = 1;
     a.user = user;
+    return a;
+}
+
+Account AuthController::shopAccount(const Shop &shop)
+{
+    Account a;
+    a.type = u"shop"_s;
+    a.typeId = shop.id;
+    a.status = 1;
+    a.shop = shop;
     return a;
 }
 

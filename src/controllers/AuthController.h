@@ -112,6 +112,10 @@ public:
     // The account of the user: id 0, type "user", type_id the user's id,
     // status 1.
     static Account userAccount(const User &user);
+    // The account of one of the user's shops: id 0, type "shop", type_id the
+    // shop's id, status 1. Every place that makes a shop account (the
+    // session's account list, the password sign-in's shop choice) uses it.
+    static Account shopAccount(const Shop &shop);
 
     // Plain fields.
     bool isLogged() const;

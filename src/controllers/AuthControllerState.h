@@ -154,7 +154,6 @@ void boundNesting(Shop &shop, int levels);
 // its parent shop, but not theirs.
 QList<Shop> sessionShops(QList<Shop> shops);
 
-Account shopAccount(const Shop &shop);
 // An account as it may be kept in a container or shown: a guest account
 // without the guest's token, a shop account with its shop as the session
 // keeps the user's shops.

@@ -39,16 +39,6 @@ QString refusalText(const ApiReply &reply)
     return tr_("Error");
 }
 
-Account shopAccount(const Shop &shop)
-{
-    Account a;
-    a.type = u"shop"_s;
-    a.typeId = shop.id;
-    a.status = 0;
-    a.shop = shop;
-    return a;
-}
-
 } // namespace
 
 LoginActions::LoginActions(QObject *parent)
@@ -212,7 +202,7 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
 
 QCoro::Task<> LoginActions::gotoShop(Shop shop)
 {
-    const Account account = shopAccount(shop);
+    const Account account = AuthController::shopAccount(shop);
     if (QPointer<ShopController> shops = ShopController::instance()) {
         shops->setCurrentShop(shop);
         shops->notifyListeners();
