@@ -99,17 +99,22 @@ QList<Shop> sessionShops(QList<Shop> shops)
 // An account as it may be kept in a container or shown: a guest account
 // without the guest's token, a shop account with its shop as the session
 // keeps the user's shops.
+Account storableAccountRecord(const Account &account)
+{
+    Account kept = account;
+    if (kept.guest)
+        kept.guest->token.clear();
+    if (kept.shop)
+        boundNesting(*kept.shop, 1);
+    return kept;
+}
+
 Json storableAccount(const Account &account)
 {
     const bool guestToken = account.guest && !account.guest->token.isEmpty();
     if (!guestToken && !account.shop)
         return account.toJson();
-    Account kept = account;
-    if (guestToken)
-        kept.guest->token.clear();
-    if (kept.shop)
-        boundNesting(*kept.shop, 1);
-    return kept.toJson();
+    return storableAccountRecord(account).toJson();
 }
 
 Json storableAccounts(const QList<Account> &accounts)
@@ -135,13 +140,6 @@ namespace {
 
 AuthController *g_instance = nullptr;
 
-QVariantMap accountMapOf(const Account &account)
-{
-    QVariantMap map = storableAccount(account).toVariantMap();
-    map.insert(u"title"_s, account.getTitle());
-    map.insert(u"photo"_s, account.getPhoto());
-    return map;
-}
 
 } // namespace
 
@@ -457,6 +455,7 @@ void AuthController::setLogged(bool logged)
 
 void AuthController::notifyListeners()
 {
+    syncLists();
     Q_EMIT sessionChanged();
     Q_EMIT signInChanged();
     Q_EMIT accountsChanged();
@@ -631,6 +630,7 @@ QString AuthController::shopSearchText() const
 void AuthController::setShopSearchText(const QString &value)
 {
     d->shopSearchText = value;
+    d->myShopsModel.assign(getMyShops());
     Q_EMIT accountsChanged();
 }
 qint64 AuthController::userId() const
@@ -638,38 +638,43 @@ qint64 AuthController::userId() const
     return d->user.id;
 }
 
-QVariantMap AuthController::userMap() const
-{
-    return d->user.toJson().toVariantMap();
-}
-
-QVariantMap AuthController::guestMap() const
+Guest AuthController::shownGuest() const
 {
     // Views never see the guest's token.
     Guest shown = d->guest;
     shown.token.clear();
-    return shown.toJson().toVariantMap();
+    return shown;
 }
 
-QVariantMap AuthController::accountMap() const
+Account AuthController::shownAccount() const
 {
-    return accountMapOf(d->account);
+    return storableAccountRecord(d->account);
 }
 
-QVariantList AuthController::accountList() const
+RecordListModelBase *AuthController::accountsModel()
 {
-    QVariantList list;
-    for (const Account &a : d->accounts)
-        list.append(accountMapOf(a));
-    return list;
+    return &d->accountsModel;
 }
 
-QVariantList AuthController::shopList() const
+RecordListModelBase *AuthController::shopsModel()
 {
-    QVariantList list;
-    for (const Shop &shop : d->shops)
-        list.append(shop.toJson().toVariantMap());
-    return list;
+    return &d->shopsModel;
+}
+
+RecordListModelBase *AuthController::myShopsModel()
+{
+    return &d->myShopsModel;
+}
+
+void AuthController::syncLists()
+{
+    QList<Account> shown;
+    shown.reserve(d->accounts.size());
+    for (const Account &a : std::as_const(d->accounts))
+        shown.append(storableAccountRecord(a));
+    d->accountsModel.assign(shown);
+    d->shopsModel.assign(d->shops);
+    d->myShopsModel.assign(getMyShops());
 }
 
 
@@ -709,14 +714,6 @@ QList<Shop> AuthController::getMyShops() const
         if (shop.title.toLower().contains(term))
             out.append(shop);
     return out;
-}
-
-QVariantList AuthController::myShops() const
-{
-    QVariantList list;
-    for (const Shop &shop : getMyShops())
-        list.append(shop.toJson().toVariantMap());
-    return list;
 }
 
 void AuthController::addShop(const Shop &shop)

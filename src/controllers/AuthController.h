@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/RecordListModel.h"
+#include "models/Account.h"
+#include "models/Guest.h"
+#include "models/Shop.h"
 #include "models/User.h"
 #include "platform/cloud/SignInProvider.h"
 
@@ -11,15 +15,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
 class Json;
-struct Account;
 struct Follow;
-struct Guest;
-struct Shop;
 struct Token;
 struct Will;
 struct Wish;
@@ -71,11 +73,13 @@ class AuthController : public QObject
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY profileChanged)
     Q_PROPERTY(QString shopSearchText READ shopSearchText WRITE setShopSearchText NOTIFY accountsChanged)
     Q_PROPERTY(qint64 userId READ userId NOTIFY sessionChanged)
-    Q_PROPERTY(QVariantMap user READ userMap NOTIFY sessionChanged)
-    Q_PROPERTY(QVariantMap guest READ guestMap NOTIFY sessionChanged)
-    Q_PROPERTY(QVariantMap account READ accountMap NOTIFY accountsChanged)
-    Q_PROPERTY(QVariantList accounts READ accountList NOTIFY accountsChanged)
-    Q_PROPERTY(QVariantList shops READ shopList NOTIFY accountsChanged)
+    Q_PROPERTY(User user READ user NOTIFY sessionChanged)
+    Q_PROPERTY(Guest guest READ shownGuest NOTIFY sessionChanged)
+    Q_PROPERTY(Account account READ shownAccount NOTIFY accountsChanged)
+    Q_PROPERTY(RecordListModelBase *accounts READ accountsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *shops READ shopsModel CONSTANT)
+    // The user's shops whose title holds shopSearchText.
+    Q_PROPERTY(RecordListModelBase *myShops READ myShopsModel CONSTANT)
 
 public:
     explicit AuthController(QObject *parent = nullptr);
@@ -152,12 +156,13 @@ public:
     void setShopSearchText(const QString &value);
     qint64 userId() const;
 
-    // What the views read.
-    QVariantMap userMap() const;
-    QVariantMap guestMap() const;
-    QVariantMap accountMap() const;
-    QVariantList accountList() const;
-    QVariantList shopList() const;
+    // What the views read: the guest and the account without the guest's
+    // token, the lists as list models.
+    Guest shownGuest() const;
+    Account shownAccount() const;
+    RecordListModelBase *accountsModel();
+    RecordListModelBase *shopsModel();
+    RecordListModelBase *myShopsModel();
 
     // Each sign-in state the provider reports.
     QCoro::Task<> setUserState(std::optional<ProviderUser> user);
@@ -167,7 +172,6 @@ public:
     void getShopsFromServer();
     QCoro::Task<> createAccounts();
     QList<Shop> getMyShops() const;
-    Q_INVOKABLE QVariantList myShops() const;
     void addShop(const Shop &shop);
 
     // Sign-in, token exchange and sign-out.
@@ -218,8 +222,9 @@ public:
     Q_INVOKABLE void savePromoCode();
     Q_INVOKABLE void saveUserName();
 
-    // The profile forms: sets one key of the session user's JSON form.
-    Q_INVOKABLE void setUserField(const QString &key, const QVariant &value);
+    // The profile forms' edits: `edit` changes fields of the session user in
+    // place; the write-back stores the user and the views are told.
+    void editUser(const std::function<void(User &)> &edit);
 
 Q_SIGNALS:
     // Signed in or not, the user and the guest identity.
@@ -252,6 +257,8 @@ private:
     void writeToken();
     void writeGuest();
     void applyMessage(const PushMessage &message, bool opened, bool stopSound);
+    // Brings the list models to the session's lists.
+    void syncLists();
     QCoro::Task<> afterExchange(bool phoneSignIn);
 
     std::unique_ptr<State> d;

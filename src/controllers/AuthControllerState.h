@@ -79,6 +79,13 @@ struct AuthController::State
     bool openedSubscribed = false;
     bool stopSoundOnOpen = false;
     bool started = false;
+
+    // The lists as the views show them.
+    RecordListModel<Account, QString> accountsModel { [](const Account &a) {
+        return a.type + QLatin1Char('/') + QString::number(a.typeId);
+    } };
+    RecordListModel<Shop> shopsModel { [](const Shop &s) { return s.id; } };
+    RecordListModel<Shop> myShopsModel { [](const Shop &s) { return s.id; } };
 };
 
 namespace authsession {
@@ -157,6 +164,7 @@ QList<Shop> sessionShops(QList<Shop> shops);
 // An account as it may be kept in a container or shown: a guest account
 // without the guest's token, a shop account with its shop as the session
 // keeps the user's shops.
+Account storableAccountRecord(const Account &account);
 Json storableAccount(const Account &account);
 Json storableAccounts(const QList<Account> &accounts);
 

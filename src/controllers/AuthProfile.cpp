@@ -110,18 +110,14 @@ void AuthController::getShopsFromServer()
     Q_UNUSED(task);
 }
 
-void AuthController::setUserField(const QString &key, const QVariant &value)
+void AuthController::editUser(const std::function<void(User &)> &edit)
 {
-    Json form = d->user.toJson();
-    const Json field = Json::fromVariant(value);
-    form.set(key, field);
-    try {
-        setUser(readJson<User>(form));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The profile field \"%1\" cannot be set:"_s.arg(key) << e.what();
+    User user = d->user;
+    edit(user);
+    if (user == d->user)
         return;
-    }
-    notifyListeners();
+    setUser(user);
+    Q_EMIT sessionChanged();
 }
 
 void AuthController::profileFormClosed(bool finished)

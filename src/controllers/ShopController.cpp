@@ -50,18 +50,6 @@ void ShopController::notifyListeners()
     Q_EMIT changed();
 }
 
-QVariantMap ShopController::currentShopMap() const
-{
-    return m_currentShop.toJson().toVariantMap();
-}
-
-QVariantMap ShopController::currentAdministratorMap() const
-{
-    QVariantMap map = m_currentAdministrator.toJson().toVariantMap();
-    map.remove(QStringLiteral("password"));
-    return map;
-}
-
 DataController *ShopController::data() const
 {
     return m_data ? m_data : DataController::instance();

@@ -5,7 +5,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 
 class DataController;
 
@@ -14,9 +13,10 @@ class DataController;
 class ShopController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap currentShop READ currentShopMap NOTIFY changed)
+    Q_PROPERTY(Shop currentShop READ currentShop NOTIFY changed)
     Q_PROPERTY(qint64 currentShopId READ currentShopId NOTIFY changed)
-    Q_PROPERTY(QVariantMap currentAdministrator READ currentAdministratorMap NOTIFY changed)
+    // The staff record's sign-in password is no property: views never see it.
+    Q_PROPERTY(Administrator currentAdministrator READ currentAdministrator NOTIFY changed)
 
 public:
     // `data` is the data hub that loadAdmin fills and reads; without one,
@@ -44,8 +44,6 @@ public:
     void notifyListeners();
 
     qint64 currentShopId() const { return m_currentShop.id; }
-    QVariantMap currentShopMap() const;
-    QVariantMap currentAdministratorMap() const;
 
 Q_SIGNALS:
     void changed();

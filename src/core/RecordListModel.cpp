@@ -4,6 +4,11 @@ RecordListModelBase::RecordListModelBase(const QMetaObject &record, QObject *par
     : QAbstractListModel(parent)
     , m_record(record)
 {
+    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(this, signal, this, &RecordListModelBase::valuesChanged);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &RecordListModelBase::valuesChanged);
+    connect(this, &QAbstractItemModel::dataChanged, this, &RecordListModelBase::valuesChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &RecordListModelBase::valuesChanged);
 }
 
 void RecordListModelBase::setLoading(bool loading)

@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +27,7 @@ class RecordListModelBase : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QVariantList values READ values NOTIFY valuesChanged)
 
 public:
     // The role of the whole record; the property roles follow it.
@@ -40,10 +42,16 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
+    // The records as a list of typed values, for an element that takes a
+    // plain list (a searchable list filtering in script).
+    virtual QVariantList values() const = 0;
+
 Q_SIGNALS:
     void countChanged();
     void loadingChanged();
     void errorChanged();
+    // Any row added, removed, moved or changed.
+    void valuesChanged();
 
 protected:
     RecordListModelBase(const QMetaObject &record, QObject *parent);
@@ -86,6 +94,15 @@ public:
             return QVariant::fromValue(record);
         const QMetaProperty property = propertyOf(role);
         return property.isValid() ? property.readOnGadget(&record) : QVariant();
+    }
+
+    QVariantList values() const override
+    {
+        QVariantList out;
+        out.reserve(m_records.size());
+        for (const T &r : m_records)
+            out.append(QVariant::fromValue(r));
+        return out;
     }
 
     std::optional<qsizetype> rowOf(const Key &key) const

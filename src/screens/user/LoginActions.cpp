@@ -62,16 +62,6 @@ void LoginActions::chooseShop(int index)
     Q_UNUSED(task)
 }
 
-QVariantList LoginActions::offeredShops() const
-{
-    QVariantList out;
-    for (const Shop &s : m_offered) {
-        QVariantMap map = s.toJson().toVariantMap();
-        map.insert(u"photo"_s, s.image.isEmpty() ? s.getPhotoUrl() : s.image);
-        out.append(map);
-    }
-    return out;
-}
 
 QCoro::Task<> LoginActions::signIn(QString username, QString password)
 {
@@ -196,6 +186,7 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
         co_await std::move(opening);
     } else if (self) {
         self->m_offered = replyShops;
+        self->m_offeredModel.assign(replyShops);
         Q_EMIT self->shopsOffered();
     }
 }
