@@ -216,8 +216,8 @@ void AuthController::onInit()
 
     // 14. The engagement tools' hint counts as shown from here on.
     if (KvContainer *box = container()) {
-        box->write(u"chevronIndicated"_s, "true");
-        const std::optional<Json> stored = storedValue(box, u"chevronIndicated"_s);
+        box->write(ContainerKeys::chevronIndicated, "true");
+        const std::optional<Json> stored = storedValue(box, ContainerKeys::chevronIndicated);
         d->chevronIndicated = stored && stored->toBool();
     }
 
@@ -246,7 +246,7 @@ void AuthController::restore()
         }
     }
     // 4.
-    if (std::optional<User> user = storedRecord<User>(box, u"user"_s)) {
+    if (std::optional<User> user = storedRecord<User>(box, ContainerKeys::user)) {
         d->isLogged = true;
         d->user = *user;
     }
@@ -256,27 +256,27 @@ void AuthController::restore()
         d->account = *account;
     d->watchAccount = true;
     // 6.
-    if (std::optional<Json> count = storedValue(userBox, u"imageSearch"_s); count && count->isInteger())
+    if (std::optional<Json> count = storedValue(userBox, ContainerKeys::imageSearch); count && count->isInteger())
         d->imageSearchCount = int(count->toWhole());
-    if (std::optional<Json> terms = storedValue(userBox, u"lensoraTerms"_s); terms && terms->isBool())
+    if (std::optional<Json> terms = storedValue(userBox, ContainerKeys::lensoraTerms); terms && terms->isBool())
         d->lensoraTerms = terms->toBool();
     // 7.
     d->watchToken = true;
     // 8. The guest's token comes from the credential store.
-    if (std::optional<Guest> guest = storedRecord<Guest>(box, u"guestuser"_s)) {
+    if (std::optional<Guest> guest = storedRecord<Guest>(box, ContainerKeys::guestUser)) {
         d->guest = *guest;
         if (CredentialStore *s = secrets())
             d->guest.token = QString::fromUtf8(s->read(kSecretGuestToken));
     }
     d->watchGuest = true;
     // 9-11.
-    if (auto wishes = storedList<Wish>(userBox, u"wishes"_s))
+    if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes))
         d->wishes = *wishes;
     d->watchWishes = true;
-    if (auto shops = storedList<Shop>(userBox, u"shops"_s))
+    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops))
         d->shops = sessionShops(*shops);
     d->watchShops = true;
-    if (auto accounts = storedList<Account>(accountBox, u"accounts"_s)) {
+    if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts)) {
         d->accounts = *accounts;
         for (Account &a : d->accounts)
             if (a.shop)
@@ -320,7 +320,7 @@ void AuthController::setUser(const User &user)
 {
     d->user = user;
     if (d->watchUser) {
-        auto task = storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), u"user"_s);
+        auto task = storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user);
         Q_UNUSED(task);
     }
 }
@@ -366,7 +366,7 @@ void AuthController::writeGuest()
     Guest kept = d->guest;
     kept.token.clear();
     if (KvContainer *box = container())
-        box->write(u"guestuser"_s, kept.toJson().dump());
+        box->write(ContainerKeys::guestUser, kept.toJson().dump());
     if (CredentialStore *s = secrets()) {
         if (d->guest.token.isEmpty())
             s->remove(kSecretGuestToken);
@@ -384,14 +384,14 @@ void AuthController::setAccount(const Account &account)
 {
     d->account = account;
     if (d->watchAccount) {
-        auto task = storeOnWorker(this, &d->generation, storableAccount(account), kAccount, kAccount);
+        auto task = storeOnWorker(this, &d->generation, storableAccount(account), Containers::account, ContainerKeys::account);
         Q_UNUSED(task);
     }
 }
 
 QCoro::Task<> AuthController::storeAccount()
 {
-    co_await storeOnWorker(this, &d->generation, storableAccount(d->account), kAccount, kAccount);
+    co_await storeOnWorker(this, &d->generation, storableAccount(d->account), Containers::account, ContainerKeys::account);
 }
 
 const QList<Account> &AuthController::accounts() const
@@ -408,7 +408,7 @@ void AuthController::setShops(const QList<Shop> &shops)
 {
     d->shops = sessionShops(shops);
     if (d->watchShops) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, u"shops"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, ContainerKeys::shops);
         Q_UNUSED(task);
     }
 }
@@ -430,7 +430,7 @@ void AuthController::addWish(const Wish &wish)
 {
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, u"wishes"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, ContainerKeys::wishes);
         Q_UNUSED(task);
     }
     notifyListeners();
@@ -529,7 +529,7 @@ void AuthController::setChevronIndicated(bool value)
 {
     d->chevronIndicated = value;
     if (KvContainer *box = container())
-        box->write(u"chevronIndicated"_s, value ? "true" : "false");
+        box->write(ContainerKeys::chevronIndicated, value ? "true" : "false");
     Q_EMIT engagementChanged();
 }
 bool AuthController::showEngagementTools() const
@@ -550,7 +550,7 @@ void AuthController::setLensoraTerms(bool value)
     d->lensoraTerms = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
-            box->write(u"lensoraTerms"_s, value ? "true" : "false");
+            box->write(ContainerKeys::lensoraTerms, value ? "true" : "false");
     Q_EMIT engagementChanged();
 }
 int AuthController::imageSearchCount() const
@@ -562,7 +562,7 @@ void AuthController::setImageSearchCount(int value)
     d->imageSearchCount = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
-            box->write(u"imageSearch"_s, QByteArray::number(value));
+            box->write(ContainerKeys::imageSearch, QByteArray::number(value));
     Q_EMIT engagementChanged();
 }
 int AuthController::shopFormPage() const
@@ -703,7 +703,7 @@ QCoro::Task<> AuthController::createAccounts()
     if (d->account.type == u"user")
         setAccount(userAccount(d->user));
     notifyListeners();
-    co_await storeOnWorker(self, &d->generation, storableAccounts(d->accounts), kAccount, u"accounts"_s);
+    co_await storeOnWorker(self, &d->generation, storableAccounts(d->accounts), kAccount, ContainerKeys::accounts);
 }
 
 QList<Shop> AuthController::getMyShops() const

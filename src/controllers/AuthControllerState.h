@@ -4,6 +4,7 @@
 // state and the rules for keeping it in containers and the credential store.
 
 #include "controllers/AuthController.h"
+#include "controllers/ContainerKeys.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -94,9 +95,10 @@ namespace authsession {
 inline const QString kSecretToken = QStringLiteral("token");
 inline const QString kSecretGuestToken = QStringLiteral("guest_token");
 
-// Containers and keys of the session.
-inline const QString kAccount = QStringLiteral("account");
-inline const QString kUser = QStringLiteral("user");
+// The session's containers; each also names a key (the account acted as in
+// "account", the user in the default container).
+inline const QString &kAccount = Containers::account;
+inline const QString &kUser = Containers::user;
 
 KvContainer *container(const QString &name = KvStore::defaultName());
 CredentialStore *secrets();

@@ -72,7 +72,7 @@ QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
     Json body = Json::object();
     body.set(u"token", Json(token));
     if (KvContainer *box = container())
-        box->write(u"fcm_token"_s, Json(token).dump());
+        box->write(ContainerKeys::fcmToken, Json(token).dump());
     // The reply is handled when it comes; the caller does not wait for it.
     auto registration = [](QPointer<AuthController> self, bool logged, Json body) -> QCoro::Task<> {
         auto request = ApiProvider::instance()->call(
@@ -82,7 +82,7 @@ QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
         if (!self || !reply.ok() || !reply.body.isObject() || reply.body.value(u"id").isNull())
             co_return;
         if (KvContainer *box = container())
-            box->write(u"guest"_s, Json(reply.body.value(u"id").textForm()).dump());
+            box->write(ContainerKeys::guest, Json(reply.body.value(u"id").textForm()).dump());
         try {
             self->setGuest(readJson<Guest>(reply.body));
             self->notifyListeners();

@@ -33,8 +33,8 @@ QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
         } else {
             d->isLogged = false;
             if (KvContainer *box = container()) {
-                box->remove(u"token"_s);
-                box->remove(u"user"_s);
+                box->remove(ContainerKeys::token);
+                box->remove(ContainerKeys::user);
             }
         }
         firebaseSetup();
@@ -52,7 +52,7 @@ QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
             token.firebaseToken = identity.value_or(QString());
             self->setToken(token);
             KvContainer *box = container();
-            if (box && box->hasData(u"user"_s) && !self->d->token.accessToken.isEmpty()) {
+            if (box && box->hasData(ContainerKeys::user) && !self->d->token.accessToken.isEmpty()) {
                 auto load = [](QPointer<AuthController> self) -> QCoro::Task<> {
                     co_await self->loadUser();
                     qInfo().noquote() << u"The signed-in user is loaded"_s;
@@ -96,9 +96,9 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
         co_return false;
 
     KvContainer *box = container();
-    const std::optional<Json> phone = storedValue(box, u"telephone"_s);
+    const std::optional<Json> phone = storedValue(box, ContainerKeys::telephone);
     d->telephone = phone && phone->isString() ? phone->toText() : QString();
-    const std::optional<Json> referrer = storedValue(box, u"referrer"_s);
+    const std::optional<Json> referrer = storedValue(box, ContainerKeys::referrer);
     Json body = Json::object();
     body.set(u"Firebasetoken", Json(*identity));
     body.set(u"phone", Json(d->telephone));
@@ -149,7 +149,7 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
     writeToken();
     setUser(user);
     if (box)
-        box->write(u"user"_s, user.toJson().dump());
+        box->write(ContainerKeys::user, user.toJson().dump());
     const Json shops = reply.body.value(u"shops");
     if (shops.isArray()) {
         QList<Shop> list;
@@ -223,8 +223,8 @@ void AuthController::verifyCode(const QString &code)
         LoaderHandle loader = MessageService::instance()->showLoader(true);
         // The sign-in that follows goes through the token exchange.
         if (KvContainer *box = container()) {
-            box->remove(u"token"_s);
-            box->remove(u"user"_s);
+            box->remove(ContainerKeys::token);
+            box->remove(ContainerKeys::user);
         }
         if (CredentialStore *s = secrets())
             s->remove(kSecretToken);

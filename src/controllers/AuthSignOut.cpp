@@ -33,7 +33,7 @@ QCoro::Task<bool> AuthController::logout()
     // clean: the lists made in this run and the guest identity.
     d->wishes.clear();
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->generation, Json::array(), kUser, u"wishes"_s);
+        auto task = storeOnWorker(this, &d->generation, Json::array(), kUser, ContainerKeys::wishes);
         Q_UNUSED(task);
     }
     d->follows.clear();
@@ -45,13 +45,13 @@ QCoro::Task<bool> AuthController::logout()
         notifications->clear();
 
     if (KvContainer *box = container())
-        for (const QString &key : { u"token"_s, u"user"_s, u"guest"_s, u"guestuser"_s })
+        for (const QString &key : { ContainerKeys::token, ContainerKeys::user, ContainerKeys::guest, ContainerKeys::guestUser })
             box->remove(key);
     const QList<std::pair<QString, QStringList>> stored {
-        { u"chats"_s, { u"chats"_s, u"messages"_s } },
-        { u"notifications"_s, { u"notifications"_s } },
-        { u"groups"_s, { u"groups"_s } },
-        { kAccount, { kAccount, u"accounts"_s } },
+        { Containers::chats, { ContainerKeys::chats, ContainerKeys::messages } },
+        { Containers::notifications, { ContainerKeys::notifications } },
+        { Containers::groups, { ContainerKeys::groups } },
+        { Containers::account, { ContainerKeys::account, ContainerKeys::accounts } },
     };
     for (const auto &[name, keys] : stored)
         if (KvContainer *box = container(name))
@@ -90,7 +90,7 @@ void AuthController::loginOrHome()
             // as any sign-out does.
             self->d->token = Token();
             if (KvContainer *defaults = container()) {
-                defaults->remove(u"token"_s);
+                defaults->remove(ContainerKeys::token);
                 defaults->remove(kUser);
             }
             // The access token itself lives in the credential store.

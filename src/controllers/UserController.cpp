@@ -1,6 +1,7 @@
 #include "controllers/UserController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ContainerKeys.h"
 #include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -18,8 +19,8 @@
 namespace {
 UserController *g_instance = nullptr;
 
-const QString kContainer = QStringLiteral("user");
-const QString kUsers = QStringLiteral("users");
+const QString &kContainer = Containers::user;
+const QString &kUsers = ContainerKeys::users;
 
 KvContainer *usersContainer()
 {
