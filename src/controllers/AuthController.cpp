@@ -138,9 +138,6 @@ QCoro::Task<> storeOnWorker(
 
 namespace {
 
-AuthController *g_instance = nullptr;
-
-
 } // namespace
 
 AuthController::AuthController(QObject *parent)
@@ -151,17 +148,6 @@ AuthController::AuthController(QObject *parent)
 
 AuthController::~AuthController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-AuthController *AuthController::instance()
-{
-    return g_instance;
-}
-void AuthController::setInstance(AuthController *controller)
-{
-    g_instance = controller;
 }
 
 // ---------------------------------------------------------------- restore
@@ -676,7 +662,6 @@ void AuthController::syncLists()
     d->shopsModel.assign(d->shops);
     d->myShopsModel.assign(getMyShops());
 }
-
 
 QCoro::Task<> AuthController::createAccounts()
 {

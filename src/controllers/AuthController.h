@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "core/RecordListModel.h"
 #include "models/Account.h"
 #include "models/Guest.h"
@@ -48,7 +49,7 @@ struct PushMessage;
 // registration, push messages), AuthSignOut.cpp, AuthProfile.cpp (profile
 // loads, the profile forms and wizard) and AuthActions.cpp (wishes, follows,
 // wills, codes, sharing).
-class AuthController : public QObject
+class AuthController : public QObject, public Singleton<AuthController>
 {
     Q_OBJECT
     Q_PROPERTY(bool isLogged READ isLogged NOTIFY sessionChanged)
@@ -84,9 +85,6 @@ class AuthController : public QObject
 public:
     explicit AuthController(QObject *parent = nullptr);
     ~AuthController() override;
-
-    static AuthController *instance();
-    static void setInstance(AuthController *controller);
 
     // Start hook, run once when the controller is registered: restores the
     // stored session, attaches the write-back watchers, follows the sign-in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "models/Administrator.h"
 #include "models/Shop.h"
 
@@ -10,7 +11,7 @@ class DataController;
 
 // The shop the business side works on, and the signed-in user's staff record
 // for it. Both start blank (id 0) in every run; nothing here is stored.
-class ShopController : public QObject
+class ShopController : public QObject, public Singleton<ShopController>
 {
     Q_OBJECT
     Q_PROPERTY(Shop currentShop READ currentShop NOTIFY changed)
@@ -27,9 +28,6 @@ public:
     // The hub and this controller refer to each other; whichever is built
     // second is handed to the first.
     void setDataController(DataController *data) { m_data = data; }
-
-    static ShopController *instance();
-    static void setInstance(ShopController *controller);
 
     const Shop &currentShop() const { return m_currentShop; }
     void setCurrentShop(const Shop &shop);

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 
 namespace {
-UserController *g_instance = nullptr;
 
 const QString &kContainer = Containers::user;
 const QString &kUsers = ContainerKeys::users;
@@ -60,18 +59,6 @@ UserController::UserController(QObject *parent)
 
 UserController::~UserController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-UserController *UserController::instance()
-{
-    return g_instance;
-}
-
-void UserController::setInstance(UserController *controller)
-{
-    g_instance = controller;
 }
 
 void UserController::onInit()
@@ -242,4 +229,3 @@ QVariantMap UserController::lastBirthDate() const
 {
     return dateMap(lastBirthDate(QDate::currentDate()));
 }
-

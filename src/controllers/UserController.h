@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "core/RecordListModel.h"
 #include "models/User.h"
 
@@ -29,7 +30,7 @@ public:
 // One change signal, changed(), stands for every field. The wizard's page
 // lives here for the whole run, so reopening the wizard comes back to the
 // page it was left on.
-class UserController : public QObject
+class UserController : public QObject, public Singleton<UserController>
 {
     Q_OBJECT
     Q_PROPERTY(RecordListModelBase *users READ usersModel CONSTANT)
@@ -41,9 +42,6 @@ class UserController : public QObject
 public:
     explicit UserController(QObject *parent = nullptr);
     ~UserController() override;
-
-    static UserController *instance();
-    static void setInstance(UserController *controller);
 
     // Start hook: restores "users" from the "user" container and from then on
     // writes the list back after every change.
