@@ -4,10 +4,6 @@
 
 #include <QtDebug>
 
-namespace {
-Router *g_instance = nullptr;
-}
-
 Router::Router(Guard guard, Availability available, QObject *parent)
     : QObject(parent)
     , m_guard(std::move(guard))
@@ -17,17 +13,6 @@ Router::Router(Guard guard, Availability available, QObject *parent)
 
 Router::~Router()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-Router *Router::instance()
-{
-    return g_instance;
-}
-void Router::setInstance(Router *router)
-{
-    g_instance = router;
 }
 
 QString Router::guardDestination() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "app/RouteTable.h"
 
 #include <QList>
@@ -12,7 +13,7 @@
 // which page to show. Every location, tapped or arriving from outside (push
 // payloads, links, the stored route), goes through the route table and the
 // guard on "/" here.
-class Router : public QObject
+class Router : public QObject, public Singleton<Router>
 {
     Q_OBJECT
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
@@ -36,9 +37,6 @@ public:
     explicit Router(
         Guard guard = {}, Availability available = &RouteTable::fileInModule, QObject *parent = nullptr);
     ~Router() override;
-
-    static Router *instance();
-    static void setInstance(Router *router);
 
     Q_INVOKABLE void to(const QString &location);
     Q_INVOKABLE void off(const QString &location);

@@ -5,6 +5,7 @@
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
+#include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/DataController.h"
@@ -333,7 +334,7 @@ QCoro::Task<bool> StartUp::run()
 
     // 11. The first route: the stored one, else "/".
     const QString stored
-        = storedText(m_store->container(QStringLiteral("routes")), QStringLiteral("current"));
+        = storedText(m_store->container(Containers::routes), ContainerKeys::current);
     qInfo().noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
     m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
     step(QStringLiteral("initialRoute"));
@@ -346,7 +347,7 @@ QCoro::Task<bool> StartUp::run()
     // bindings (every eager controller starts now), the route table.
     m_theme = std::make_unique<ThemeService>(m_store->container());
     ThemeService::setInstance(m_theme.get());
-    m_language = std::make_unique<LanguageService>(m_store->container(QStringLiteral("language")));
+    m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     m_language->setLocaleHandler([this](const QString &locale) { applyLocale(locale); });
     m_language->setSignedIn(
         [] { return AuthController::instance() && AuthController::instance()->isLogged(); });
@@ -360,10 +361,10 @@ QCoro::Task<bool> StartUp::run()
     m_context = std::make_unique<AppRecordContext>();
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry);
-    KvContainer *routes = m_store->container(QStringLiteral("routes"));
+    KvContainer *routes = m_store->container(Containers::routes);
     m_router = std::make_unique<Router>(
         Router::Guard { [] { return AuthController::instance() && AuthController::instance()->isLogged(); },
-            [routes] { return storedText(routes, QStringLiteral("current")); } });
+            [routes] { return storedText(routes, ContainerKeys::current); } });
     m_router->setRebind([this] { HomeBinding::dependencies(*m_registry); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();
@@ -408,7 +409,7 @@ QCoro::Task<bool> StartUp::run()
 
 void StartUp::settleLocale()
 {
-    KvContainer *box = m_store->container(QStringLiteral("language"));
+    KvContainer *box = m_store->container(Containers::language);
     const QString code = storedText(box, QStringLiteral("language"));
     if (!code.isEmpty()) {
         m_localeName = code + QLatin1Char('_') + code.toUpper();

@@ -1,57 +1,25 @@
-#include "controllers/AuthController.h"
+// The session's state: the records it holds, how the stored session comes
+// back at start, how each change is written back, and the accounts and shops
+// made from it. Sign-in, messaging, sign-out, the profile and the session
+// actions live in the Auth*.cpp files beside this one.
 
-#include "controllers/NotificationController.h"
-#include "controllers/ShopController.h"
+#include "controllers/AuthControllerState.h"
+
 #include "core/Upsert.h"
-#include "core/i18n/Translator.h"
-#include "core/json/JsonDoc.h"
-#include "core/json/JsonIn.h"
-#include "core/messages/Detached.h"
-#include "core/messages/MessageService.h"
-#include "core/messages/Navigation.h"
-#include "models/Account.h"
-#include "models/Follow.h"
-#include "models/Guest.h"
-#include "models/Pagination.h"
 #include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Token.h"
-#include "models/User.h"
-#include "models/Will.h"
-#include "models/Wish.h"
-#include "platform/cloud/AccountPicker.h"
-#include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
-#include "platform/cloud/Messaging.h"
-#include "platform/cloud/RestSignIn.h"
-#include "platform/kvstore/KvContainer.h"
-#include "platform/kvstore/KvStore.h"
-#include "providers/EndpointTable.h"
+#include "platform/cloud/SignInProvider.h"
 #include "services/BaseService.h"
 
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroSignal>
 #include <QDebug>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace authsession;
 
-namespace {
+namespace authsession {
 
-AuthController *g_instance = nullptr;
-
-// Keys of the credential store: the only place the tokens live.
-const QString kSecretToken = u"token"_s;
-const QString kSecretGuestToken = u"guest_token"_s;
-
-// Containers and keys of the session.
-const QString kAccount = u"account"_s;
-const QString kUser = u"user"_s;
-
-KvContainer *container(const QString &name = KvStore::defaultName())
+KvContainer *container(const QString &name)
 {
     KvStore *store = BaseService::environment().store;
     return store ? store->container(name) : nullptr;
@@ -64,12 +32,14 @@ CredentialStore *secrets()
     return CredentialStore::instance();
 }
 
-// Keys of a sign-in reply that belong to the token, never to the user record
-// kept in a container.
+namespace {
+
 bool isSecretKey(const QString &key)
 {
     return key == u"access_token" || key == u"firebase_token" || key == u"token" || key == u"refresh_token";
 }
+
+} // namespace
 
 Json withoutSecrets(const Json &body)
 {
@@ -78,50 +48,6 @@ Json withoutSecrets(const Json &body)
         if (!isSecretKey(key))
             out.set(key, body.value(key));
     return out;
-}
-
-Json jsonOf(const QJsonObject &object)
-{
-    return Json::parse(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-// A stored list read element by element: an unreadable element costs only
-// itself.
-template<class T> std::optional<QList<T>> storedList(KvContainer *box, const QString &key)
-{
-    if (!box || !box->hasData(key))
-        return std::nullopt;
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(key));
-        const JsonIn root = doc.root();
-        if (!root.isArray())
-            return std::nullopt;
-        QList<T> out;
-        for (qsizetype i = 0; i < root.size(); ++i) {
-            try {
-                if (root.at(i).isObject())
-                    out.append(T::fromJson(root.at(i)));
-            } catch (const JsonError &e) {
-                qWarning().noquote() << u"A stored entry of \"%1\" cannot be read:"_s.arg(key) << e.what();
-            }
-        }
-        return out;
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The stored \"%1\" cannot be read:"_s.arg(key) << e.what();
-        return std::nullopt;
-    }
-}
-
-template<class T> std::optional<T> storedRecord(KvContainer *box, const QString &key)
-{
-    if (!box || !box->hasData(key))
-        return std::nullopt;
-    try {
-        return readJson<T>(box->read(key));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The stored \"%1\" cannot be read:"_s.arg(key) << e.what();
-        return std::nullopt;
-    }
 }
 
 std::optional<Json> storedValue(KvContainer *box, const QString &key)
@@ -133,14 +59,6 @@ std::optional<Json> storedValue(KvContainer *box, const QString &key)
     } catch (const JsonError &) {
         return std::nullopt;
     }
-}
-
-template<class T> Json arrayOf(const QList<T> &list)
-{
-    Json array = Json::array();
-    for (const T &item : list)
-        array.append(item.toJson());
-    return array;
 }
 
 // A shop's full form writes each of its lists as one JSON text, so every
@@ -178,30 +96,25 @@ QList<Shop> sessionShops(QList<Shop> shops)
     return shops;
 }
 
-Account shopAccount(const Shop &shop)
-{
-    Account a;
-    a.type = u"shop"_s;
-    a.typeId = shop.id;
-    a.status = 1;
-    a.shop = shop;
-    return a;
-}
-
 // An account as it may be kept in a container or shown: a guest account
 // without the guest's token, a shop account with its shop as the session
 // keeps the user's shops.
+Account storableAccountRecord(const Account &account)
+{
+    Account kept = account;
+    if (kept.guest)
+        kept.guest->token.clear();
+    if (kept.shop)
+        boundNesting(*kept.shop, 1);
+    return kept;
+}
+
 Json storableAccount(const Account &account)
 {
     const bool guestToken = account.guest && !account.guest->token.isEmpty();
     if (!guestToken && !account.shop)
         return account.toJson();
-    Account kept = account;
-    if (guestToken)
-        kept.guest->token.clear();
-    if (kept.shop)
-        boundNesting(*kept.shop, 1);
-    return kept.toJson();
+    return storableAccountRecord(account).toJson();
 }
 
 Json storableAccounts(const QList<Account> &accounts)
@@ -212,91 +125,6 @@ Json storableAccounts(const QList<Account> &accounts)
     return array;
 }
 
-QVariantMap accountMapOf(const Account &account)
-{
-    QVariantMap map = storableAccount(account).toVariantMap();
-    map.insert(u"title"_s, account.getTitle());
-    map.insert(u"photo"_s, account.getPhoto());
-    return map;
-}
-
-PushMessage pushMessageOf(const MessagingMessage &message)
-{
-    PushMessage push;
-    push.data = jsonOf(message.data);
-    if (message.notification)
-        push.notification = PushMessage::Visible { message.notification->title, message.notification->body };
-    return push;
-}
-
-// The query of the user's shop lists: every shop on one page.
-Json shopListQuery()
-{
-    Pagination page;
-    page.perPage = 1000;
-    Json query = page.toJson();
-    query.set(u"me", Json(u"1"_s));
-    return query;
-}
-
-} // namespace
-
-struct AuthController::State
-{
-    std::optional<ProviderUser> firebaseUser;
-    Token token;
-    User user;
-    Guest guest;
-    Account account;
-    QList<Account> accounts;
-    QString shopSearchText;
-    QString source;
-    QString verificationId;
-    QString telephone;
-    QString promoterCode;
-    QString promoCode;
-    QString username;
-    bool isLogged = false;
-    bool isSendingToken = false;
-    bool authResolved = false;
-    bool lensoraTerms = false;
-    int imageSearchCount = 0;
-    int shopFormPage = 1;
-    bool isSigningIn = false;
-    bool isPhoneSignIn = false;
-    bool isLoadingUser = false;
-    QList<Shop> shops;
-    QList<Follow> follows;
-    QList<Wish> wishes;
-    QList<Will> wills;
-    bool isLoadingShops = false;
-    bool askPhone = false;
-    bool askEmail = false;
-    bool chevronIndicated = false;
-    bool showEngagementTools = false;
-
-    // Write-back watchers, attached by the start hook.
-    bool watchUser = false;
-    bool watchAccount = false;
-    bool watchToken = false;
-    bool watchGuest = false;
-    bool watchWishes = false;
-    bool watchShops = false;
-    bool watchCounters = false;
-    // Raised by sign-out: a worker write started before it is dropped, so
-    // that a signed-out session is never written back.
-    quint64 generation = 0;
-    // One subscription per message stream.
-    bool foregroundSubscribed = false;
-    bool openedSubscribed = false;
-    bool stopSoundOnOpen = false;
-    bool started = false;
-};
-
-namespace {
-
-// Encodes on a worker, then writes unless the session was signed out
-// meanwhile (or a newer value of the key was started).
 QCoro::Task<> storeOnWorker(
     QPointer<AuthController> self, const quint64 *generation, Json value, QString containerName, QString key)
 {
@@ -305,6 +133,10 @@ QCoro::Task<> storeOnWorker(
         [self, generation, startedAt] { return self && *generation == startedAt; });
     co_await storing;
 }
+
+} // namespace authsession
+
+namespace {
 
 } // namespace
 
@@ -316,17 +148,6 @@ AuthController::AuthController(QObject *parent)
 
 AuthController::~AuthController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-AuthController *AuthController::instance()
-{
-    return g_instance;
-}
-void AuthController::setInstance(AuthController *controller)
-{
-    g_instance = controller;
 }
 
 // ---------------------------------------------------------------- restore
@@ -376,19 +197,13 @@ void AuthController::onInit()
     BaseService::setEnvironment(std::move(e));
 
     // 13. Nobody stored: this device registers as a guest.
-    if (!d->isLogged) {
-        auto token = getToken();
-        auto messaging = setUpMessaging();
-        auto interacted = setupInteractedMessage();
-        Q_UNUSED(token);
-        Q_UNUSED(messaging);
-        Q_UNUSED(interacted);
-    }
+    if (!d->isLogged)
+        firebaseSetup();
 
     // 14. The engagement tools' hint counts as shown from here on.
     if (KvContainer *box = container()) {
-        box->write(u"chevronIndicated"_s, "true");
-        const std::optional<Json> stored = storedValue(box, u"chevronIndicated"_s);
+        box->write(ContainerKeys::chevronIndicated, "true");
+        const std::optional<Json> stored = storedValue(box, ContainerKeys::chevronIndicated);
         d->chevronIndicated = stored && stored->toBool();
     }
 
@@ -417,7 +232,7 @@ void AuthController::restore()
         }
     }
     // 4.
-    if (std::optional<User> user = storedRecord<User>(box, u"user"_s)) {
+    if (std::optional<User> user = storedRecord<User>(box, ContainerKeys::user)) {
         d->isLogged = true;
         d->user = *user;
     }
@@ -427,27 +242,27 @@ void AuthController::restore()
         d->account = *account;
     d->watchAccount = true;
     // 6.
-    if (std::optional<Json> count = storedValue(userBox, u"imageSearch"_s); count && count->isInteger())
+    if (std::optional<Json> count = storedValue(userBox, ContainerKeys::imageSearch); count && count->isInteger())
         d->imageSearchCount = int(count->toWhole());
-    if (std::optional<Json> terms = storedValue(userBox, u"lensoraTerms"_s); terms && terms->isBool())
+    if (std::optional<Json> terms = storedValue(userBox, ContainerKeys::lensoraTerms); terms && terms->isBool())
         d->lensoraTerms = terms->toBool();
     // 7.
     d->watchToken = true;
     // 8. The guest's token comes from the credential store.
-    if (std::optional<Guest> guest = storedRecord<Guest>(box, u"guestuser"_s)) {
+    if (std::optional<Guest> guest = storedRecord<Guest>(box, ContainerKeys::guestUser)) {
         d->guest = *guest;
         if (CredentialStore *s = secrets())
             d->guest.token = QString::fromUtf8(s->read(kSecretGuestToken));
     }
     d->watchGuest = true;
     // 9-11.
-    if (auto wishes = storedList<Wish>(userBox, u"wishes"_s))
+    if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes))
         d->wishes = *wishes;
     d->watchWishes = true;
-    if (auto shops = storedList<Shop>(userBox, u"shops"_s))
+    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops))
         d->shops = sessionShops(*shops);
     d->watchShops = true;
-    if (auto accounts = storedList<Account>(accountBox, u"accounts"_s)) {
+    if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts)) {
         d->accounts = *accounts;
         for (Account &a : d->accounts)
             if (a.shop)
@@ -491,7 +306,7 @@ void AuthController::setUser(const User &user)
 {
     d->user = user;
     if (d->watchUser) {
-        auto task = storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), u"user"_s);
+        auto task = storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user);
         Q_UNUSED(task);
     }
 }
@@ -537,7 +352,7 @@ void AuthController::writeGuest()
     Guest kept = d->guest;
     kept.token.clear();
     if (KvContainer *box = container())
-        box->write(u"guestuser"_s, kept.toJson().dump());
+        box->write(ContainerKeys::guestUser, kept.toJson().dump());
     if (CredentialStore *s = secrets()) {
         if (d->guest.token.isEmpty())
             s->remove(kSecretGuestToken);
@@ -555,14 +370,14 @@ void AuthController::setAccount(const Account &account)
 {
     d->account = account;
     if (d->watchAccount) {
-        auto task = storeOnWorker(this, &d->generation, storableAccount(account), kAccount, kAccount);
+        auto task = storeOnWorker(this, &d->generation, storableAccount(account), Containers::account, ContainerKeys::account);
         Q_UNUSED(task);
     }
 }
 
 QCoro::Task<> AuthController::storeAccount()
 {
-    co_await storeOnWorker(this, &d->generation, storableAccount(d->account), kAccount, kAccount);
+    co_await storeOnWorker(this, &d->generation, storableAccount(d->account), Containers::account, ContainerKeys::account);
 }
 
 const QList<Account> &AuthController::accounts() const
@@ -579,7 +394,7 @@ void AuthController::setShops(const QList<Shop> &shops)
 {
     d->shops = sessionShops(shops);
     if (d->watchShops) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, u"shops"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, ContainerKeys::shops);
         Q_UNUSED(task);
     }
 }
@@ -601,7 +416,7 @@ void AuthController::addWish(const Wish &wish)
 {
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, u"wishes"_s);
+        auto task = storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, ContainerKeys::wishes);
         Q_UNUSED(task);
     }
     notifyListeners();
@@ -626,7 +441,12 @@ void AuthController::setLogged(bool logged)
 
 void AuthController::notifyListeners()
 {
-    Q_EMIT changed();
+    syncLists();
+    Q_EMIT sessionChanged();
+    Q_EMIT signInChanged();
+    Q_EMIT accountsChanged();
+    Q_EMIT profileChanged();
+    Q_EMIT engagementChanged();
 }
 
 Account AuthController::userAccount(const User &user)
@@ -636,6 +456,16 @@ Account AuthController::userAccount(const User &user)
     a.typeId = user.id;
     a.status = 1;
     a.user = user;
+    return a;
+}
+
+Account AuthController::shopAccount(const Shop &shop)
+{
+    Account a;
+    a.type = u"shop"_s;
+    a.typeId = shop.id;
+    a.status = 1;
+    a.shop = shop;
     return a;
 }
 
@@ -685,8 +515,8 @@ void AuthController::setChevronIndicated(bool value)
 {
     d->chevronIndicated = value;
     if (KvContainer *box = container())
-        box->write(u"chevronIndicated"_s, value ? "true" : "false");
-    notifyListeners();
+        box->write(ContainerKeys::chevronIndicated, value ? "true" : "false");
+    Q_EMIT engagementChanged();
 }
 bool AuthController::showEngagementTools() const
 {
@@ -695,7 +525,7 @@ bool AuthController::showEngagementTools() const
 void AuthController::setShowEngagementTools(bool value)
 {
     d->showEngagementTools = value;
-    notifyListeners();
+    Q_EMIT engagementChanged();
 }
 bool AuthController::lensoraTerms() const
 {
@@ -706,8 +536,8 @@ void AuthController::setLensoraTerms(bool value)
     d->lensoraTerms = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
-            box->write(u"lensoraTerms"_s, value ? "true" : "false");
-    notifyListeners();
+            box->write(ContainerKeys::lensoraTerms, value ? "true" : "false");
+    Q_EMIT engagementChanged();
 }
 int AuthController::imageSearchCount() const
 {
@@ -718,8 +548,8 @@ void AuthController::setImageSearchCount(int value)
     d->imageSearchCount = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
-            box->write(u"imageSearch"_s, QByteArray::number(value));
-    notifyListeners();
+            box->write(ContainerKeys::imageSearch, QByteArray::number(value));
+    Q_EMIT engagementChanged();
 }
 int AuthController::shopFormPage() const
 {
@@ -728,7 +558,7 @@ int AuthController::shopFormPage() const
 void AuthController::setShopFormPage(int value)
 {
     d->shopFormPage = value;
-    notifyListeners();
+    Q_EMIT signInChanged();
 }
 QString AuthController::source() const
 {
@@ -737,7 +567,7 @@ QString AuthController::source() const
 void AuthController::setSource(const QString &value)
 {
     d->source = value;
-    notifyListeners();
+    Q_EMIT signInChanged();
 }
 QString AuthController::verificationId() const
 {
@@ -746,7 +576,7 @@ QString AuthController::verificationId() const
 void AuthController::setVerificationId(const QString &value)
 {
     d->verificationId = value;
-    notifyListeners();
+    Q_EMIT signInChanged();
 }
 QString AuthController::telephone() const
 {
@@ -759,7 +589,7 @@ QString AuthController::promoterCode() const
 void AuthController::setPromoterCode(const QString &value)
 {
     d->promoterCode = value;
-    notifyListeners();
+    Q_EMIT profileChanged();
 }
 QString AuthController::promoCode() const
 {
@@ -768,7 +598,7 @@ QString AuthController::promoCode() const
 void AuthController::setPromoCode(const QString &value)
 {
     d->promoCode = value;
-    notifyListeners();
+    Q_EMIT profileChanged();
 }
 QString AuthController::username() const
 {
@@ -777,7 +607,7 @@ QString AuthController::username() const
 void AuthController::setUsername(const QString &value)
 {
     d->username = value;
-    notifyListeners();
+    Q_EMIT profileChanged();
 }
 QString AuthController::shopSearchText() const
 {
@@ -786,211 +616,51 @@ QString AuthController::shopSearchText() const
 void AuthController::setShopSearchText(const QString &value)
 {
     d->shopSearchText = value;
-    notifyListeners();
+    d->myShopsModel.assign(getMyShops());
+    Q_EMIT accountsChanged();
 }
 qint64 AuthController::userId() const
 {
     return d->user.id;
 }
 
-QVariantMap AuthController::userMap() const
-{
-    return d->user.toJson().toVariantMap();
-}
-
-QVariantMap AuthController::guestMap() const
+Guest AuthController::shownGuest() const
 {
     // Views never see the guest's token.
     Guest shown = d->guest;
     shown.token.clear();
-    return shown.toJson().toVariantMap();
+    return shown;
 }
 
-QVariantMap AuthController::accountMap() const
+Account AuthController::shownAccount() const
 {
-    return accountMapOf(d->account);
+    return storableAccountRecord(d->account);
 }
 
-QVariantList AuthController::accountList() const
+RecordListModelBase *AuthController::accountsModel()
 {
-    QVariantList list;
-    for (const Account &a : d->accounts)
-        list.append(accountMapOf(a));
-    return list;
+    return &d->accountsModel;
 }
 
-QVariantList AuthController::shopList() const
+RecordListModelBase *AuthController::shopsModel()
 {
-    QVariantList list;
-    for (const Shop &shop : d->shops)
-        list.append(shop.toJson().toVariantMap());
-    return list;
+    return &d->shopsModel;
 }
 
-void AuthController::setUserField(const QString &key, const QVariant &value)
+RecordListModelBase *AuthController::myShopsModel()
 {
-    Json form = d->user.toJson();
-    const Json field = Json::fromVariant(value);
-    form.set(key, field);
-    try {
-        setUser(readJson<User>(form));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The profile field \"%1\" cannot be set:"_s.arg(key) << e.what();
-        return;
-    }
-    notifyListeners();
+    return &d->myShopsModel;
 }
 
-// ---------------------------------------------------------------- provider states
-
-QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
+void AuthController::syncLists()
 {
-    QPointer<AuthController> self(this);
-    if (!user) {
-        if (!d->token.accessToken.isEmpty()) {
-            // A password sign-in holds a server token and no provider identity.
-            d->isLogged = true;
-        } else {
-            d->isLogged = false;
-            if (KvContainer *box = container()) {
-                box->remove(u"token"_s);
-                box->remove(u"user"_s);
-            }
-        }
-        firebaseSetup();
-    } else {
-        d->isLogged = true;
-        // The identity token is asked for without waiting for it here.
-        auto refresh = [](QPointer<AuthController> self) -> QCoro::Task<> {
-            SignInProvider *provider = SignInProvider::instance();
-            std::optional<QString> identity;
-            if (provider)
-                identity = co_await provider->idToken();
-            if (!self)
-                co_return;
-            Token token = self->d->token;
-            token.firebaseToken = identity.value_or(QString());
-            self->setToken(token);
-            KvContainer *box = container();
-            if (box && box->hasData(u"user"_s) && !self->d->token.accessToken.isEmpty()) {
-                auto load = [](QPointer<AuthController> self) -> QCoro::Task<> {
-                    co_await self->loadUser();
-                    qInfo().noquote() << u"The signed-in user is loaded"_s;
-                };
-                auto loading = load(self);
-                Q_UNUSED(loading);
-                self->firebaseSetup();
-            } else {
-                auto exchange = self->sendTokenToServer();
-                Q_UNUSED(exchange);
-            }
-        };
-        auto refreshing = refresh(self);
-        Q_UNUSED(refreshing);
-        if (Analytics *analytics = Analytics::instance())
-            co_await analytics->setUserId(user->uid);
-        if (!self)
-            co_return;
-    }
-    d->authResolved = true;
-    notifyListeners();
-}
-
-void AuthController::firebaseSetup()
-{
-    // The notification handler is registered by start-up before this
-    // controller; the navigation controller follows `changed` through the
-    // connection start-up makes.
-    auto token = getToken();
-    auto messaging = setUpMessaging();
-    auto interacted = setupInteractedMessage();
-    Q_UNUSED(token);
-    Q_UNUSED(messaging);
-    Q_UNUSED(interacted);
-}
-
-// ---------------------------------------------------------------- server loads
-
-QCoro::Task<> AuthController::loadUser()
-{
-    QPointer<AuthController> self(this);
-    d->isLoadingUser = true;
-    notifyListeners();
-    auto request = ApiProvider::instance()->call("UserProvider", "getMe");
-    const ApiReply reply = co_await request;
-    if (!self)
-        co_return;
-    d->isLoadingUser = false;
-    notifyListeners();
-    if (!reply.ok() || !reply.body.isObject())
-        co_return;
-    try {
-        auto decoding = BaseService::decodeJsonInIsolate<User>(withoutSecrets(reply.body));
-        const User user = co_await decoding;
-        if (!self)
-            co_return;
-        if (user.id > 0) {
-            setUser(user);
-            notifyListeners();
-        }
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The profile cannot be read:"_s << e.what();
-    }
-    const Json shops = reply.body.value(u"shops");
-    if (shops.isArray()) {
-        try {
-            auto decoding = BaseService::decodeListInIsolate<Shop>(shops);
-            const QList<Shop> list = co_await decoding;
-            if (!self)
-                co_return;
-            setShops(list);
-            notifyListeners();
-        } catch (const JsonError &e) {
-            qWarning().noquote() << u"The profile's shops cannot be read:"_s << e.what();
-        }
-    }
-    if (!self)
-        co_return;
-    co_await createAccounts();
-}
-
-namespace {
-
-QCoro::Task<> loadShops(QPointer<AuthController> self, QString path)
-{
-    auto request = ApiProvider::instance()->call("ShopProvider", "getShops", {}, shopListQuery(), {}, path);
-    const ApiReply reply = co_await request;
-    if (!self || !reply.ok())
-        co_return;
-    const Json data = reply.body.value(u"data");
-    if (!data.isArray())
-        co_return;
-    try {
-        auto decoding = BaseService::decodeListInIsolate<Shop>(data);
-        const QList<Shop> shops = co_await decoding;
-        if (!self)
-            co_return;
-        self->setShops(shops);
-        self->notifyListeners();
-        auto accounts = self->createAccounts();
-        Q_UNUSED(accounts);
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The shop list cannot be read:"_s << e.what();
-    }
-}
-
-} // namespace
-
-void AuthController::loadUserData()
-{
-    auto task = loadShops(this, QString());
-    Q_UNUSED(task);
-}
-
-void AuthController::getShopsFromServer()
-{
-    auto task = loadShops(this, u"/v1/my/shops"_s);
-    Q_UNUSED(task);
+    QList<Account> shown;
+    shown.reserve(d->accounts.size());
+    for (const Account &a : std::as_const(d->accounts))
+        shown.append(storableAccountRecord(a));
+    d->accountsModel.assign(shown);
+    d->shopsModel.assign(d->shops);
+    d->myShopsModel.assign(getMyShops());
 }
 
 QCoro::Task<> AuthController::createAccounts()
@@ -1018,7 +688,7 @@ QCoro::Task<> AuthController::createAccounts()
     if (d->account.type == u"user")
         setAccount(userAccount(d->user));
     notifyListeners();
-    co_await storeOnWorker(self, &d->generation, storableAccounts(d->accounts), kAccount, u"accounts"_s);
+    co_await storeOnWorker(self, &d->generation, storableAccounts(d->accounts), kAccount, ContainerKeys::accounts);
 }
 
 QList<Shop> AuthController::getMyShops() const
@@ -1031,433 +701,10 @@ QList<Shop> AuthController::getMyShops() const
     return out;
 }
 
-QVariantList AuthController::myShops() const
-{
-    QVariantList list;
-    for (const Shop &shop : getMyShops())
-        list.append(shop.toJson().toVariantMap());
-    return list;
-}
-
 void AuthController::addShop(const Shop &shop)
 {
     QList<Shop> shops = d->shops;
     upsertById(shops, shop);
     setShops(shops);
     notifyListeners();
-}
-
-// ---------------------------------------------------------------- token exchange
-
-QCoro::Task<bool> AuthController::sendTokenToServer()
-{
-    QPointer<AuthController> self(this);
-    d->isSigningIn = true;
-    std::optional<QString> identity;
-    if (SignInProvider *provider = SignInProvider::instance(); provider && d->firebaseUser)
-        identity = co_await provider->idToken();
-    if (!self)
-        co_return false;
-    if (!identity || identity->isEmpty()) {
-        co_await logout();
-        co_return false;
-    }
-    // One exchange at a time.
-    if (d->isSendingToken)
-        co_return false;
-
-    KvContainer *box = container();
-    const std::optional<Json> phone = storedValue(box, u"telephone"_s);
-    d->telephone = phone && phone->isString() ? phone->toText() : QString();
-    const std::optional<Json> referrer = storedValue(box, u"referrer"_s);
-    Json body = Json::object();
-    body.set(u"Firebasetoken", Json(*identity));
-    body.set(u"phone", Json(d->telephone));
-    body.set(u"referrer", referrer ? *referrer : Json());
-
-    LoaderHandle loader = MessageService::instance()->showLoader(false);
-    d->isSendingToken = true;
-    notifyListeners();
-    auto request = ApiProvider::instance()->call("UserProvider", "login", {}, std::move(body));
-    const ApiReply reply = co_await request;
-    loader.close();
-    if (!self)
-        co_return false;
-    d->isSendingToken = false;
-
-    if (!reply.ok()) {
-        QString message;
-        if (const std::optional<QString> server = reply.serverMessage())
-            message = *server;
-        else if (!reply.bytes.isEmpty() && !reply.isJson)
-            message = reply.bodyText();
-        else
-            message = tr_("Error");
-        MessageService::instance()->showError(message);
-        notifyListeners();
-        co_return false;
-    }
-    Token token;
-    User user;
-    try {
-        token = readJson<Token>(reply.body);
-        user = readJson<User>(withoutSecrets(reply.body));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The sign-in reply cannot be read:"_s << e.what();
-        MessageService::instance()->showError(tr_("Error"));
-        notifyListeners();
-        co_return false;
-    }
-
-    const bool phoneSignIn = d->isPhoneSignIn;
-    if (phoneSignIn)
-        Navigation::back(); // the verification page
-    notifyListeners();
-    d->isSigningIn = false;
-    firebaseSetup();
-    d->isLogged = true;
-    setToken(token);
-    writeToken();
-    setUser(user);
-    if (box)
-        box->write(u"user"_s, user.toJson().dump());
-    const Json shops = reply.body.value(u"shops");
-    if (shops.isArray()) {
-        QList<Shop> list;
-        for (qsizetype i = 0; i < shops.size(); ++i) {
-            try {
-                list.append(readJson<Shop>(shops.at(i)));
-            } catch (const JsonError &e) {
-                qWarning().noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
-            }
-        }
-        setShops(list);
-    }
-    notifyListeners();
-    if (d->account.typeId == 0 && d->account.type.isEmpty())
-        setAccount(userAccount(d->user));
-    auto accounts = createAccounts();
-    Q_UNUSED(accounts);
-    co_await afterExchange(phoneSignIn);
-    co_return true;
-}
-
-QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
-{
-    QPointer<AuthController> self(this);
-    if (phoneSignIn) {
-        if (Analytics *analytics = Analytics::instance()) {
-            // Named first: g++ 12 cannot keep literals alive across this await.
-            QVariantMap parameters;
-            parameters.insert(QStringLiteral("method"), QStringLiteral("phone"));
-            auto logged = analytics->logEvent(QStringLiteral("login"), std::move(parameters));
-            co_await logged;
-        }
-        if (!self)
-            co_return;
-        d->isPhoneSignIn = false;
-    }
-    Navigation::offAll(u"/"_s);
-    notifyListeners();
-
-    if (d->source == u"create-shop") {
-        if (ShopController *shops = ShopController::instance())
-            shops->notifyListeners();
-        Navigation::to(u"/create-shop?page="_s + QString::number(d->shopFormPage));
-        co_return;
-    }
-    if (d->user.name != d->user.phone)
-        co_return;
-    // Someone who signed up with nothing but a phone number completes the
-    // profile first.
-    d->askPhone = d->user.phone.isEmpty();
-    d->askEmail = d->user.email.isEmpty();
-    notifyListeners();
-    Navigation::to(u"/profileforminfo"_s);
-    const bool finished = co_await qCoro(this, &AuthController::profileFormDone);
-    if (!self || !finished || d->user.id <= 0)
-        co_return;
-    auto post = ApiProvider::instance()->call("UserProvider", "postUser", {}, d->user.toJson());
-    co_await post;
-    if (!self)
-        co_return;
-    Q_EMIT dialogRequested(u"referrer"_s);
-}
-
-void AuthController::profileFormClosed(bool finished)
-{
-    Q_EMIT profileFormDone(finished);
-}
-
-// ---------------------------------------------------------------- provider sign-in
-
-void AuthController::verifyCode(const QString &code)
-{
-    auto run = [](QPointer<AuthController> self, QString code) -> QCoro::Task<> {
-        self->d->isPhoneSignIn = true;
-        self->notifyListeners();
-        LoaderHandle loader = MessageService::instance()->showLoader(true);
-        // The sign-in that follows goes through the token exchange.
-        if (KvContainer *box = container()) {
-            box->remove(u"token"_s);
-            box->remove(u"user"_s);
-        }
-        if (CredentialStore *s = secrets())
-            s->remove(kSecretToken);
-        SignInProvider *provider = SignInProvider::instance();
-        bool ok = false;
-        if (provider)
-            ok = co_await provider->signInWithPhoneCode(self->d->verificationId, code);
-        loader.close();
-        Analytics *analytics = Analytics::instance();
-        if (ok) {
-            if (analytics)
-                co_await analytics->logEvent(u"login_code_verified"_s);
-            co_return;
-        }
-        if (analytics)
-            co_await analytics->logEvent(u"login_code_verification_failed"_s);
-        if (self)
-            Navigation::back(); // the verification page, which shows the failure
-    };
-    auto task = run(this, code);
-    Q_UNUSED(task);
-}
-
-void AuthController::signInWithGoogle()
-{
-    auto run = []() -> QCoro::Task<> {
-        LoaderHandle loader = MessageService::instance()->showLoader(true);
-        std::optional<AccountCredential> account;
-        if (AccountPicker *picker = AccountPicker::instance())
-            account = co_await picker->pick();
-        bool ok = false;
-        auto *provider = qobject_cast<CredentialSignInProvider *>(SignInProvider::instance());
-        if (account && provider)
-            ok = co_await provider->signInWithAccountCredential(account->accessToken, account->idToken);
-        loader.close();
-        if (Analytics *analytics = Analytics::instance())
-            co_await analytics->logEvent(ok ? u"login_code_verified"_s : u"login_code_verification_failed"_s);
-    };
-    auto task = run();
-    Q_UNUSED(task);
-}
-
-void AuthController::signInWithFacebook()
-{
-    // No such sign-in is offered: the loader waits for a tap outside it.
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
-    Q_UNUSED(loader);
-}
-
-// ---------------------------------------------------------------- sign-out
-
-QCoro::Task<bool> AuthController::logout()
-{
-    QPointer<AuthController> self(this);
-    if (SignInProvider *provider = SignInProvider::instance())
-        co_await provider->signOut();
-    if (!self)
-        co_return false;
-    // Writes still on their way belong to the session that ends here.
-    ++d->generation;
-    d->token = Token();
-    d->user = User();
-    d->telephone.clear();
-    d->account = Account();
-    d->accounts.clear();
-    setShops({});
-    d->isLogged = false;
-    // Everything else the session set goes too, so the next person starts
-    // clean: the lists made in this run and the guest identity.
-    d->wishes.clear();
-    if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->generation, Json::array(), kUser, u"wishes"_s);
-        Q_UNUSED(task);
-    }
-    d->follows.clear();
-    d->wills.clear();
-    d->guest = Guest();
-    notifyListeners();
-
-    if (NotificationController *notifications = NotificationController::instance())
-        notifications->clear();
-
-    if (KvContainer *box = container())
-        for (const QString &key : { u"token"_s, u"user"_s, u"guest"_s, u"guestuser"_s })
-            box->remove(key);
-    const QList<std::pair<QString, QStringList>> stored {
-        { u"chats"_s, { u"chats"_s, u"messages"_s } },
-        { u"notifications"_s, { u"notifications"_s } },
-        { u"groups"_s, { u"groups"_s } },
-        { kAccount, { kAccount, u"accounts"_s } },
-    };
-    for (const auto &[name, keys] : stored)
-        if (KvContainer *box = container(name))
-            for (const QString &key : keys)
-                box->remove(key);
-    if (CredentialStore *s = secrets()) {
-        s->remove(kSecretToken);
-        s->remove(kSecretGuestToken);
-    }
-    notifyListeners();
-    Q_EMIT signedOut();
-    Navigation::offAll(u"/"_s);
-    co_return true;
-}
-
-void AuthController::signOut()
-{
-    auto task = logout();
-    Q_UNUSED(task);
-}
-
-void AuthController::loginOrHome()
-{
-    auto leave = [](QPointer<AuthController> self) -> QCoro::Task<> {
-        KvContainer *box = container();
-        if (box && box->hasData(kUser)) {
-            Navigation::offAll(u"/"_s);
-            co_return;
-        }
-        if (self->d->firebaseUser) {
-            if (SignInProvider *provider = SignInProvider::instance())
-                co_await provider->signOut();
-            if (!self)
-                co_return;
-            // The provider's report of no identity then ends the session
-            // as any sign-out does.
-            self->d->token = Token();
-            if (KvContainer *defaults = container()) {
-                defaults->remove(u"token"_s);
-                defaults->remove(kUser);
-            }
-            // The access token itself lives in the credential store.
-            if (CredentialStore *s = secrets())
-                s->remove(kSecretToken);
-            self->notifyListeners();
-            Q_EMIT self->sessionCleared();
-        }
-        Navigation::to(u"/privacyscreen"_s);
-    };
-    startDetached(leave(QPointer<AuthController>(this)), u"Leaving the introduction"_s, TellUser::Yes);
-}
-
-// ---------------------------------------------------------------- messaging
-
-QCoro::Task<> AuthController::getToken()
-{
-    QPointer<AuthController> self(this);
-    MessagingToken answer { .failed = true, .token = std::nullopt };
-    if (Messaging *messaging = Messaging::instance())
-        answer = co_await messaging->requestToken();
-    if (!self)
-        co_return;
-    AuthController *target = instance() ? instance() : this;
-    if (answer.failed) {
-        co_await target->sendMessagingTokenToServer(u"no_token"_s);
-        co_return;
-    }
-    co_await target->sendMessagingTokenToServer(answer.token.value_or(u"null"_s));
-    if (!self)
-        co_return;
-    co_await setupMessagesListener();
-}
-
-QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
-{
-    Json body = Json::object();
-    body.set(u"token", Json(token));
-    if (KvContainer *box = container())
-        box->write(u"fcm_token"_s, Json(token).dump());
-    // The reply is handled when it comes; the caller does not wait for it.
-    auto registration = [](QPointer<AuthController> self, bool logged, Json body) -> QCoro::Task<> {
-        auto request = ApiProvider::instance()->call(
-            "UserProvider", logged ? "deviceToken" : "deviceNoAuthToken", {}, std::move(body));
-        const ApiReply reply = co_await request;
-        // A refusal changes nothing, whatever its body holds.
-        if (!self || !reply.ok() || !reply.body.isObject() || reply.body.value(u"id").isNull())
-            co_return;
-        if (KvContainer *box = container())
-            box->write(u"guest"_s, Json(reply.body.value(u"id").textForm()).dump());
-        try {
-            self->setGuest(readJson<Guest>(reply.body));
-            self->notifyListeners();
-        } catch (const JsonError &e) {
-            qWarning().noquote() << u"The guest record cannot be read:"_s << e.what();
-        }
-    };
-    auto task = registration(this, d->isLogged, std::move(body));
-    Q_UNUSED(task);
-    co_return;
-}
-
-QCoro::Task<> AuthController::setUpMessaging()
-{
-    Messaging *messaging = Messaging::instance();
-    if (!messaging)
-        co_return;
-    QPointer<Messaging> guard(messaging);
-    co_await messaging->requestPermission();
-    if (guard)
-        co_await guard->setForegroundPresentationOptions();
-}
-
-void AuthController::applyMessage(const PushMessage &message, bool opened, bool stopSound)
-{
-    NotificationController *notifications = NotificationController::instance();
-    if (!notifications)
-        return;
-    if (!opened) {
-        auto task = notifications->handleMessage(message);
-        Q_UNUSED(task);
-        return;
-    }
-    if (stopSound)
-        notifications->stopNewOrderSound();
-    auto task = notifications->handleReceivedAction(message);
-    Q_UNUSED(task);
-}
-
-QCoro::Task<> AuthController::setupInteractedMessage()
-{
-    QPointer<AuthController> self(this);
-    Messaging *messaging = Messaging::instance();
-    if (!messaging)
-        co_return;
-    QPointer<Messaging> guard(messaging);
-    const std::optional<MessagingMessage> first = co_await messaging->initialMessage();
-    if (!self || !guard)
-        co_return;
-    if (first)
-        applyMessage(pushMessageOf(*first), true, false);
-    // One subscription for opened messages, however often this runs: a
-    // message opened once opens its route once.
-    if (!d->openedSubscribed) {
-        d->openedSubscribed = true;
-        connect(guard, &Messaging::messageOpened, this, [this](const MessagingMessage &message) {
-            applyMessage(pushMessageOf(message), true, d->stopSoundOnOpen);
-        });
-    }
-}
-
-QCoro::Task<> AuthController::setupMessagesListener()
-{
-    Messaging *messaging = Messaging::instance();
-    if (!messaging)
-        co_return;
-    if (!d->foregroundSubscribed) {
-        d->foregroundSubscribed = true;
-        connect(messaging, &Messaging::messageReceived, this,
-            [this](const MessagingMessage &message) { applyMessage(pushMessageOf(message), false, false); });
-    }
-    // Opened messages now also stop the new-order sound first.
-    d->stopSoundOnOpen = true;
-    if (!d->openedSubscribed) {
-        d->openedSubscribed = true;
-        connect(messaging, &Messaging::messageOpened, this, [this](const MessagingMessage &message) {
-            applyMessage(pushMessageOf(message), true, d->stopSoundOnOpen);
-        });
-    }
-    co_return;
 }

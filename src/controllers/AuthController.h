@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/Singleton.h"
+#include "core/RecordListModel.h"
+#include "models/Account.h"
+#include "models/Guest.h"
+#include "models/Shop.h"
 #include "models/User.h"
 #include "platform/cloud/SignInProvider.h"
 
@@ -11,15 +16,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
 class Json;
-struct Account;
 struct Follow;
-struct Guest;
-struct Shop;
 struct Token;
 struct Will;
 struct Wish;
@@ -37,44 +40,51 @@ struct PushMessage;
 // never on the console. The default container's "token" key is therefore
 // never written; it is only removed where the session is cleared.
 //
-// One change signal, changed(), stands for every field.
-class AuthController : public QObject
+// Each group of fields has its change signal, so a view bound to one group
+// is not re-evaluated when another changes; notifyListeners() raises them all.
+//
+// The work is spread over files by concern: AuthController.cpp (state,
+// restore, write-back, accounts), AuthSignIn.cpp (provider states, token
+// exchange, provider sign-ins), AuthMessaging.cpp (messaging token, guest
+// registration, push messages), AuthSignOut.cpp, AuthProfile.cpp (profile
+// loads, the profile forms and wizard) and AuthActions.cpp (wishes, follows,
+// wills, codes, sharing).
+class AuthController : public QObject, public Singleton<AuthController>
 {
     Q_OBJECT
-    Q_PROPERTY(bool isLogged READ isLogged NOTIFY changed)
-    Q_PROPERTY(bool authResolved READ authResolved NOTIFY changed)
-    Q_PROPERTY(bool isSigningIn READ isSigningIn NOTIFY changed)
-    Q_PROPERTY(bool isSendingToken READ isSendingToken NOTIFY changed)
-    Q_PROPERTY(bool isPhoneSignIn READ isPhoneSignIn NOTIFY changed)
-    Q_PROPERTY(bool isLoadingUser READ isLoadingUser NOTIFY changed)
-    Q_PROPERTY(bool isLoadingShops READ isLoadingShops NOTIFY changed)
-    Q_PROPERTY(bool askPhone READ askPhone NOTIFY changed)
-    Q_PROPERTY(bool askEmail READ askEmail NOTIFY changed)
-    Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY changed)
-    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY changed)
-    Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY changed)
-    Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY changed)
-    Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY changed)
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY changed)
-    Q_PROPERTY(QString verificationId READ verificationId WRITE setVerificationId NOTIFY changed)
-    Q_PROPERTY(QString telephone READ telephone NOTIFY changed)
-    Q_PROPERTY(QString promoterCode READ promoterCode WRITE setPromoterCode NOTIFY changed)
-    Q_PROPERTY(QString promoCode READ promoCode WRITE setPromoCode NOTIFY changed)
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
-    Q_PROPERTY(QString shopSearchText READ shopSearchText WRITE setShopSearchText NOTIFY changed)
-    Q_PROPERTY(qint64 userId READ userId NOTIFY changed)
-    Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
-    Q_PROPERTY(QVariantMap guest READ guestMap NOTIFY changed)
-    Q_PROPERTY(QVariantMap account READ accountMap NOTIFY changed)
-    Q_PROPERTY(QVariantList accounts READ accountList NOTIFY changed)
-    Q_PROPERTY(QVariantList shops READ shopList NOTIFY changed)
+    Q_PROPERTY(bool isLogged READ isLogged NOTIFY sessionChanged)
+    Q_PROPERTY(bool authResolved READ authResolved NOTIFY sessionChanged)
+    Q_PROPERTY(bool isSigningIn READ isSigningIn NOTIFY signInChanged)
+    Q_PROPERTY(bool isSendingToken READ isSendingToken NOTIFY signInChanged)
+    Q_PROPERTY(bool isPhoneSignIn READ isPhoneSignIn NOTIFY signInChanged)
+    Q_PROPERTY(bool isLoadingUser READ isLoadingUser NOTIFY profileChanged)
+    Q_PROPERTY(bool isLoadingShops READ isLoadingShops NOTIFY accountsChanged)
+    Q_PROPERTY(bool askPhone READ askPhone NOTIFY profileChanged)
+    Q_PROPERTY(bool askEmail READ askEmail NOTIFY profileChanged)
+    Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY engagementChanged)
+    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY engagementChanged)
+    Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY engagementChanged)
+    Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY engagementChanged)
+    Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY signInChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY signInChanged)
+    Q_PROPERTY(QString verificationId READ verificationId WRITE setVerificationId NOTIFY signInChanged)
+    Q_PROPERTY(QString telephone READ telephone NOTIFY signInChanged)
+    Q_PROPERTY(QString promoterCode READ promoterCode WRITE setPromoterCode NOTIFY profileChanged)
+    Q_PROPERTY(QString promoCode READ promoCode WRITE setPromoCode NOTIFY profileChanged)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY profileChanged)
+    Q_PROPERTY(QString shopSearchText READ shopSearchText WRITE setShopSearchText NOTIFY accountsChanged)
+    Q_PROPERTY(qint64 userId READ userId NOTIFY sessionChanged)
+    Q_PROPERTY(User user READ user NOTIFY sessionChanged)
+    Q_PROPERTY(Guest guest READ shownGuest NOTIFY sessionChanged)
+    Q_PROPERTY(Account account READ shownAccount NOTIFY accountsChanged)
+    Q_PROPERTY(RecordListModelBase *accounts READ accountsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *shops READ shopsModel CONSTANT)
+    // The user's shops whose title holds shopSearchText.
+    Q_PROPERTY(RecordListModelBase *myShops READ myShopsModel CONSTANT)
 
 public:
     explicit AuthController(QObject *parent = nullptr);
     ~AuthController() override;
-
-    static AuthController *instance();
-    static void setInstance(AuthController *controller);
 
     // Start hook, run once when the controller is registered: restores the
     // stored session, attaches the write-back watchers, follows the sign-in
@@ -104,6 +114,10 @@ public:
     // The account of the user: id 0, type "user", type_id the user's id,
     // status 1.
     static Account userAccount(const User &user);
+    // The account of one of the user's shops: id 0, type "shop", type_id the
+    // shop's id, status 1. Every place that makes a shop account (the
+    // session's account list, the password sign-in's shop choice) uses it.
+    static Account shopAccount(const Shop &shop);
 
     // Plain fields.
     bool isLogged() const;
@@ -140,12 +154,13 @@ public:
     void setShopSearchText(const QString &value);
     qint64 userId() const;
 
-    // What the views read.
-    QVariantMap userMap() const;
-    QVariantMap guestMap() const;
-    QVariantMap accountMap() const;
-    QVariantList accountList() const;
-    QVariantList shopList() const;
+    // What the views read: the guest and the account without the guest's
+    // token, the lists as list models.
+    Guest shownGuest() const;
+    Account shownAccount() const;
+    RecordListModelBase *accountsModel();
+    RecordListModelBase *shopsModel();
+    RecordListModelBase *myShopsModel();
 
     // Each sign-in state the provider reports.
     QCoro::Task<> setUserState(std::optional<ProviderUser> user);
@@ -155,7 +170,6 @@ public:
     void getShopsFromServer();
     QCoro::Task<> createAccounts();
     QList<Shop> getMyShops() const;
-    Q_INVOKABLE QVariantList myShops() const;
     void addShop(const Shop &shop);
 
     // Sign-in, token exchange and sign-out.
@@ -206,11 +220,22 @@ public:
     Q_INVOKABLE void savePromoCode();
     Q_INVOKABLE void saveUserName();
 
-    // The profile forms: sets one key of the session user's JSON form.
-    Q_INVOKABLE void setUserField(const QString &key, const QVariant &value);
+    // The profile forms' edits: `edit` changes fields of the session user in
+    // place; the write-back stores the user and the views are told.
+    void editUser(const std::function<void(User &)> &edit);
 
 Q_SIGNALS:
-    void changed();
+    // Signed in or not, the user and the guest identity.
+    void sessionChanged();
+    // The sign-in in progress: its flags, the phone verification, where it
+    // was started from.
+    void signInChanged();
+    // The account acted as, the accounts to switch between, the user's shops.
+    void accountsChanged();
+    // The profile load and the profile dialogs' fields.
+    void profileChanged();
+    // The engagement tools, the photo-search counters and terms.
+    void engagementChanged();
     void dialogRequested(const QString &name);
     void dialogClosed(const QString &name);
     void shareRequested(const QString &link, const QString &text);
@@ -230,6 +255,8 @@ private:
     void writeToken();
     void writeGuest();
     void applyMessage(const PushMessage &message, bool opened, bool stopSound);
+    // Brings the list models to the session's lists.
+    void syncLists();
     QCoro::Task<> afterExchange(bool phoneSignIn);
 
     std::unique_ptr<State> d;

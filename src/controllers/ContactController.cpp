@@ -1,9 +1,5 @@
 #include "controllers/ContactController.h"
 
-namespace {
-ContactController *g_instance = nullptr;
-}
-
 ContactController::ContactController(QObject *parent)
     : QObject(parent)
 {
@@ -11,15 +7,4 @@ ContactController::ContactController(QObject *parent)
 
 ContactController::~ContactController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-ContactController *ContactController::instance()
-{
-    return g_instance;
-}
-void ContactController::setInstance(ContactController *controller)
-{
-    g_instance = controller;
 }

@@ -14,7 +14,6 @@
 #include <QPointer>
 
 namespace {
-DataController *s_instance = nullptr;
 } // namespace
 
 DataController::DataController(
@@ -28,18 +27,6 @@ DataController::DataController(
 
 DataController::~DataController()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-DataController *DataController::instance()
-{
-    return s_instance;
-}
-
-void DataController::setInstance(DataController *controller)
-{
-    s_instance = controller;
 }
 
 ShopController *DataController::shops() const

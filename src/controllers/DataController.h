@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "database/objectbox/Warehouse.h"
 #include "models/Administrator.h"
 
@@ -19,7 +20,7 @@ class Store;
 // The data hub: the in-memory lists of the current shop's records that the
 // business pages share. This part holds the staff members and the branches
 // and the local staff sign-in.
-class DataController : public QObject
+class DataController : public QObject, public Singleton<DataController>
 {
     Q_OBJECT
     Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
@@ -31,9 +32,6 @@ public:
     explicit DataController(std::shared_ptr<objectstore::Store> store, ShopController *shops = nullptr,
         AuthController *auth = nullptr, QObject *parent = nullptr);
     ~DataController() override;
-
-    static DataController *instance();
-    static void setInstance(DataController *controller);
 
     // Signs a staff member in against the members stored on this machine: the
     // exact user name and a password that verifies against the stored hash.

@@ -20,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-NotificationController *g_instance = nullptr;
 // Each local notification gets the next number, for the whole run.
 int g_notificationNumber = 0;
 
@@ -128,18 +127,6 @@ NotificationController::NotificationController(Dependencies dependencies, QObjec
 
 NotificationController::~NotificationController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-NotificationController *NotificationController::instance()
-{
-    return g_instance;
-}
-
-void NotificationController::setInstance(NotificationController *controller)
-{
-    g_instance = controller;
 }
 
 Pagination NotificationController::initialPagination()

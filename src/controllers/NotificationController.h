@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
 #include "models/Pagination.h"
@@ -85,7 +86,7 @@ public:
 
 // The handler of push messages and local notifications, and the keeper of the
 // user's notification list (container "notifications", newest first).
-class NotificationController : public QObject
+class NotificationController : public QObject, public Singleton<NotificationController>
 {
     Q_OBJECT
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -108,9 +109,6 @@ public:
 
     explicit NotificationController(Dependencies dependencies, QObject *parent = nullptr);
     ~NotificationController() override;
-
-    static NotificationController *instance();
-    static void setInstance(NotificationController *controller);
 
     static constexpr const char16_t *categoryIdentifier = u"plainCategory";
     // The paging state a list starts from.

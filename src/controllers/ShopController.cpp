@@ -8,11 +8,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-namespace {
-ShopController *s_instance = nullptr;
-
-} // namespace
-
 ShopController::ShopController(DataController *data, QObject *parent)
     : QObject(parent)
     , m_data(data)
@@ -21,18 +16,6 @@ ShopController::ShopController(DataController *data, QObject *parent)
 
 ShopController::~ShopController()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ShopController *ShopController::instance()
-{
-    return s_instance;
-}
-
-void ShopController::setInstance(ShopController *controller)
-{
-    s_instance = controller;
 }
 
 void ShopController::setCurrentShop(const Shop &shop)
@@ -48,18 +31,6 @@ void ShopController::setCurrentAdministrator(const Administrator &administrator)
 void ShopController::notifyListeners()
 {
     Q_EMIT changed();
-}
-
-QVariantMap ShopController::currentShopMap() const
-{
-    return m_currentShop.toJson().toVariantMap();
-}
-
-QVariantMap ShopController::currentAdministratorMap() const
-{
-    QVariantMap map = m_currentAdministrator.toJson().toVariantMap();
-    map.remove(QStringLiteral("password"));
-    return map;
 }
 
 DataController *ShopController::data() const

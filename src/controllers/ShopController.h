@@ -1,22 +1,23 @@
 #pragma once
 
+#include "core/Singleton.h"
 #include "models/Administrator.h"
 #include "models/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 
 class DataController;
 
 // The shop the business side works on, and the signed-in user's staff record
 // for it. Both start blank (id 0) in every run; nothing here is stored.
-class ShopController : public QObject
+class ShopController : public QObject, public Singleton<ShopController>
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap currentShop READ currentShopMap NOTIFY changed)
+    Q_PROPERTY(Shop currentShop READ currentShop NOTIFY changed)
     Q_PROPERTY(qint64 currentShopId READ currentShopId NOTIFY changed)
-    Q_PROPERTY(QVariantMap currentAdministrator READ currentAdministratorMap NOTIFY changed)
+    // The staff record's sign-in password is no property: views never see it.
+    Q_PROPERTY(Administrator currentAdministrator READ currentAdministrator NOTIFY changed)
 
 public:
     // `data` is the data hub that loadAdmin fills and reads; without one,
@@ -27,9 +28,6 @@ public:
     // The hub and this controller refer to each other; whichever is built
     // second is handed to the first.
     void setDataController(DataController *data) { m_data = data; }
-
-    static ShopController *instance();
-    static void setInstance(ShopController *controller);
 
     const Shop &currentShop() const { return m_currentShop; }
     void setCurrentShop(const Shop &shop);
@@ -44,8 +42,6 @@ public:
     void notifyListeners();
 
     qint64 currentShopId() const { return m_currentShop.id; }
-    QVariantMap currentShopMap() const;
-    QVariantMap currentAdministratorMap() const;
 
 Q_SIGNALS:
     void changed();

@@ -1,6 +1,7 @@
 #include "controllers/UserController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ContainerKeys.h"
 #include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -16,10 +17,9 @@
 #include <QRegularExpression>
 
 namespace {
-UserController *g_instance = nullptr;
 
-const QString kContainer = QStringLiteral("user");
-const QString kUsers = QStringLiteral("users");
+const QString &kContainer = Containers::user;
+const QString &kUsers = ContainerKeys::users;
 
 KvContainer *usersContainer()
 {
@@ -52,23 +52,13 @@ InvalidUserId::InvalidUserId(const QString &id)
 
 UserController::UserController(QObject *parent)
     : QObject(parent)
+    , m_usersModel([](const User &u) { return u.id; })
 {
+    connect(this, &UserController::usersChanged, this, [this] { m_usersModel.assign(m_users); });
 }
 
 UserController::~UserController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-UserController *UserController::instance()
-{
-    return g_instance;
-}
-
-void UserController::setInstance(UserController *controller)
-{
-    g_instance = controller;
 }
 
 void UserController::onInit()
@@ -83,6 +73,7 @@ void UserController::onInit()
                 for (qsizetype i = 0; i < root.size(); ++i)
                     restored.append(User::fromJson(root.at(i)));
                 m_users = std::move(restored);
+                m_usersModel.assign(m_users);
             }
         } catch (const JsonError &error) {
             // A list that no longer reads starts empty; it is written anew on the next change.
@@ -93,20 +84,6 @@ void UserController::onInit()
         m_watching = true;
         connect(this, &UserController::usersChanged, this, &UserController::storeUsers);
     }
-}
-
-QVariantList UserController::usersList() const
-{
-    QVariantList out;
-    out.reserve(m_users.size());
-    for (const User &u : m_users)
-        out.append(u.toJson().toVariant());
-    return out;
-}
-
-QVariantMap UserController::userMap() const
-{
-    return m_user.toJson().toVariant().toMap();
 }
 
 void UserController::notifyListeners()
@@ -183,18 +160,6 @@ void UserController::changeTabIndex(int index)
     notifyListeners();
 }
 
-void UserController::chooseCountry(const QVariantMap &country)
-{
-    AuthController *auth = AuthController::instance();
-    if (!auth)
-        return;
-    // A map, not the view's script object, so that the record receives the nested object.
-    auth->setUserField(QStringLiteral("country"), QVariant(country));
-    auth->setUserField(QStringLiteral("country_id"), country.value(QStringLiteral("id")).toLongLong());
-    auth->setUserField(QStringLiteral("country_code"), country.value(QStringLiteral("code")).toString());
-    auth->setUserField(QStringLiteral("currency_code"), country.value(QStringLiteral("currency")).toString());
-}
-
 void UserController::uploadAvatar(const QStringList &paths)
 {
     // Runs on its own; the avatar is set whenever the server answers.
@@ -221,7 +186,7 @@ QCoro::Task<> UserController::uploadAvatars(QStringList paths)
         if (!photo || !photo->url || photo->url->isEmpty())
             continue; // the upload has shown its own message
         if (AuthController *auth = AuthController::instance())
-            auth->setUserField(QStringLiteral("avatar"), *photo->url);
+            auth->editUser([&](User &u) { u.avatar = *photo->url; });
     }
 }
 
@@ -240,28 +205,17 @@ QDate UserController::lastBirthDate(QDate today)
     return QDate(today.addDays(-3650).year(), 1, 1);
 }
 
-std::optional<QDate> UserController::birthDateOf(const QVariantMap &user)
+std::optional<QDate> UserController::birthDateOf(const User &user)
 {
-    const int year = user.value(QStringLiteral("year_of_birth")).toInt();
-    const int month = user.value(QStringLiteral("month_of_birth")).toInt();
-    const int day = user.value(QStringLiteral("day_of_birth")).toInt();
-    if (year == 0 || month == 0 || day == 0)
+    if (user.yearOfBirth == 0 || user.monthOfBirth == 0 || user.dayOfBirth == 0)
         return std::nullopt;
-    return QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+    User derived = user;
+    derived.dob.reset();
+    derived.deriveBirthDate();
+    return derived.dob;
 }
 
-QVariantMap UserController::birthDateFields(QDate date)
-{
-    return {
-        { QStringLiteral("year_of_birth"), date.year() },
-        { QStringLiteral("month_of_birth"), date.month() },
-        { QStringLiteral("day_of_birth"), date.day() },
-        { QStringLiteral("date_of_birth"),
-            QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year()) },
-    };
-}
-
-QVariantMap UserController::initialBirthDate(const QVariantMap &user) const
+QVariantMap UserController::initialBirthDate(const User &user) const
 {
     return dateMap(birthDateOf(user).value_or(defaultBirthDate(QDate::currentDate())));
 }
@@ -274,9 +228,4 @@ QVariantMap UserController::firstBirthDate() const
 QVariantMap UserController::lastBirthDate() const
 {
     return dateMap(lastBirthDate(QDate::currentDate()));
-}
-
-QVariantMap UserController::birthDateFields(int year, int month, int day) const
-{
-    return birthDateFields(QDate(year, month, day));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+#include "core/RecordListModel.h"
 #include "models/User.h"
 
 #include <QCoro/QCoroTask>
@@ -28,11 +30,11 @@ public:
 // One change signal, changed(), stands for every field. The wizard's page
 // lives here for the whole run, so reopening the wizard comes back to the
 // page it was left on.
-class UserController : public QObject
+class UserController : public QObject, public Singleton<UserController>
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList users READ usersList NOTIFY changed)
-    Q_PROPERTY(QVariantMap user READ userMap NOTIFY changed)
+    Q_PROPERTY(RecordListModelBase *users READ usersModel CONSTANT)
+    Q_PROPERTY(User user READ user NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
@@ -40,9 +42,6 @@ class UserController : public QObject
 public:
     explicit UserController(QObject *parent = nullptr);
     ~UserController() override;
-
-    static UserController *instance();
-    static void setInstance(UserController *controller);
 
     // Start hook: restores "users" from the "user" container and from then on
     // writes the list back after every change.
@@ -54,8 +53,8 @@ public:
     int pageCount() const { return m_pageCount; }
     int tabIndex() const { return m_tabIndex; }
 
-    QVariantList usersList() const;
-    QVariantMap userMap() const;
+    // `users` as the views list them.
+    RecordListModelBase *usersModel() { return &m_usersModel; }
 
     // The user with that id, from the users already looked up, else from the
     // server (GET "/users/<id>"); it becomes `user`. None without an id or
@@ -66,10 +65,6 @@ public:
     void addUser(const User &user);
     // The wizard's page on screen.
     Q_INVOKABLE void changeTabIndex(int index);
-
-    // The country picked in the details form becomes the session user's
-    // "country", with its id, code and currency beside it.
-    Q_INVOKABLE void chooseCountry(const QVariantMap &country);
 
     // Uploads each picked picture in turn to "/users/"; every one that the
     // server takes becomes the session user's "avatar".
@@ -83,17 +78,15 @@ public:
     static QDate defaultBirthDate(QDate today);
     static QDate firstBirthDate(QDate today);
     static QDate lastBirthDate(QDate today);
-    // The user's birth date from "year_of_birth", "month_of_birth" and
-    // "day_of_birth" when none is 0 (days and months past the end roll over),
-    // else none.
-    static std::optional<QDate> birthDateOf(const QVariantMap &user);
-    // The keys the date form writes for `date`, "date_of_birth" as d/M/yyyy.
-    static QVariantMap birthDateFields(QDate date);
+    // The user's birth date from the three birth numbers when none is 0
+    // (days and months past the end roll over), else none.
+    static std::optional<QDate> birthDateOf(const User &user);
 
-    Q_INVOKABLE QVariantMap initialBirthDate(const QVariantMap &user) const;
+    // The date form's dates, as {"year", "month", "day"} maps: a JavaScript
+    // date made from a QDate would fall on the day before west of UTC.
+    Q_INVOKABLE QVariantMap initialBirthDate(const User &user) const;
     Q_INVOKABLE QVariantMap firstBirthDate() const;
     Q_INVOKABLE QVariantMap lastBirthDate() const;
-    Q_INVOKABLE QVariantMap birthDateFields(int year, int month, int day) const;
 
     void notifyListeners();
 
@@ -106,6 +99,7 @@ private:
     void storeUsers() const;
 
     QList<User> m_users;
+    RecordListModel<User> m_usersModel;
     User m_user;
     bool m_loading = false;
     int m_pageCount = 5;

@@ -1,5 +1,7 @@
 #include "screens/HomeActions.h"
 
+#include "controllers/AuthController.h"
+
 #include "utils/Permissions.h"
 
 #include <QDateTime>
@@ -120,4 +122,15 @@ QString HomeActions::supplyReference(int shopId, const QDateTime &now, int suppl
     const QDate d = now.date();
     return u"B"_s + num(shopId) + u'-' + num(d.year()) + u'-' + num(d.month()) + u'-' + num(d.day()) + u'-'
         + num(supplyCount + 1);
+}
+
+QString HomeActions::routeForSession(const QString &key) const
+{
+    const AuthController *session = AuthController::instance();
+    if (!session)
+        return routeFor(key, 0, 0);
+    const Account &account = session->account();
+    // A shop account's type id is its shop's id.
+    const qint64 shopId = account.type == u"shop" ? account.typeId : 0;
+    return routeFor(key, int(shopId), int(session->user().id));
 }

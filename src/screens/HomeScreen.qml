@@ -253,11 +253,6 @@ Page {
         initialChildSize: 0.9
         Material.theme: Shell.darkMode ? Material.Dark : Material.Light
         readonly property var entries: visible ? actions.entries() : []
-        // The account and the user are JSON maps: read untyped.
-        readonly property var account: AuthController.account
-        readonly property var user: AuthController.user
-        readonly property int shopId: account.shop ? account.shop.id : 0
-        readonly property int userId: user.id || 0
         content: Component {
             Column {
                 width: parent ? parent.width : 0
@@ -271,7 +266,7 @@ Page {
                         text: qsTr(modelData.key)
                         onClicked: {
                             actionSheet.close()
-                            const route = actions.routeFor(modelData.key, actionSheet.shopId, actionSheet.userId)
+                            const route = actions.routeForSession(modelData.key)
                             if (route.length > 0)
                                 Shell.to(route)
                         }

@@ -1,5 +1,7 @@
 #include "screens/NavController.h"
 
+#include "controllers/ContainerKeys.h"
+
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "platform/kvstore/KvContainer.h"
@@ -54,7 +56,7 @@ NavController *NavController::instance()
 {
     if (!s_instance) {
         KvStore *store = BaseService::environment().store;
-        new NavController(store ? store->container(QStringLiteral("nav")) : nullptr, nullptr);
+        new NavController(store ? store->container(Containers::nav) : nullptr, nullptr);
     }
     return s_instance;
 }

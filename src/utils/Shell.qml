@@ -17,8 +17,7 @@ QtObject {
     property bool shopAccountOverride: false
 
     readonly property bool signedIn: signedInOverride || AuthController.isLogged
-    // The session hands out the account as a JSON map: read untyped.
-    readonly property var account: AuthController.account
+    readonly property account account: AuthController.account
     readonly property bool shopAccount: shopAccountOverride || account.type === "shop"
 
     readonly property bool darkMode: ThemeService.dark

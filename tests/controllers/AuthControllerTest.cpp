@@ -14,11 +14,13 @@
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
 
+#include <QAbstractItemModelTester>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -159,6 +161,41 @@ const QByteArray kLoginReply = R"({"id":5,"access_token":"acc-secret","firebase_
                                R"("name":"Ama","phone":"+237600","email":"ama@x.cm",)"
                                R"("shops":[{"id":8,"title":"Boutique"},{"id":9,"title":"Kiosque"}]})";
 
+// ---------------------------------------------------------------- change signals
+
+// A view bound to one group of fields is told of that group's changes only.
+TEST_F(AuthControllerTest, EachWritableFieldRaisesOnlyItsGroupsSignal)
+{
+    AuthController session;
+    const QMetaObject *meta = session.metaObject();
+    const QStringList groups { u"sessionChanged"_s, u"signInChanged"_s, u"accountsChanged"_s,
+        u"profileChanged"_s, u"engagementChanged"_s };
+    int written = 0;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable())
+            continue;
+        ++written;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const QString &group : groups) {
+            const QByteArray signature = group.toLatin1() + "()";
+            const int index = meta->indexOfSignal(signature.constData());
+            ASSERT_GE(index, 0) << signature.constData();
+            spies.push_back(std::make_unique<QSignalSpy>(&session, meta->method(index)));
+        }
+        const QVariant value = property.metaType() == QMetaType::fromType<QString>() ? QVariant(u"x"_s)
+            : property.metaType() == QMetaType::fromType<bool>()                     ? QVariant(true)
+                                                                                      : QVariant(7);
+        ASSERT_TRUE(property.write(&session, value)) << property.name();
+        const QString own = QString::fromLatin1(property.notifySignal().name());
+        ASSERT_TRUE(groups.contains(own)) << property.name();
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            EXPECT_EQ(spies[size_t(g)]->size(), groups.at(g) == own ? 1 : 0)
+                << property.name() << " raised " << groups.at(g).toStdString();
+    }
+    EXPECT_GT(written, 0);
+}
+
 // ---------------------------------------------------------------- restore and guest
 
 TEST_F(AuthControllerTest, FirstStartRegistersTheDeviceAsAGuestTwice)
@@ -190,7 +227,11 @@ TEST_F(AuthControllerTest, FirstStartRegistersTheDeviceAsAGuestTwice)
     session.setAccount(asGuest);
     settle();
     EXPECT_EQ(stored(u"account"_s, u"account"_s).value(u"type"), Json(u"guest"_s));
-    EXPECT_FALSE(QJsonDocument::fromVariant(session.accountMap()).toJson().contains("guest-secret"));
+    // What the views read of it holds no token either.
+    const Account shown = session.property("account").value<Account>();
+    ASSERT_TRUE(shown.guest);
+    EXPECT_TRUE(shown.guest->token.isEmpty());
+    EXPECT_TRUE(session.property("guest").value<Guest>().token.isEmpty());
     expectNowhere("guest-secret");
 
     // Every later request carries the guest id and the messaging token.
@@ -290,6 +331,10 @@ TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
 TEST_F(AuthControllerTest, AccountsFollowTheUserAndShops)
 {
     AuthController &session = start();
+    using Tester = QAbstractItemModelTester;
+    const Tester accountsTester(session.accountsModel(), Tester::FailureReportingMode::Fatal);
+    const Tester shopsTester(session.shopsModel(), Tester::FailureReportingMode::Fatal);
+    const Tester myShopsTester(session.myShopsModel(), Tester::FailureReportingMode::Fatal);
     User ama(5, u"Ama"_s);
     session.setUser(ama);
     Shop boutique;
@@ -326,7 +371,26 @@ TEST_F(AuthControllerTest, AccountsFollowTheUserAndShops)
     QCoro::waitFor(session.createAccounts());
     ASSERT_EQ(session.accounts().size(), 4);
     EXPECT_EQ(session.accounts().at(3).typeId, 6);
-    EXPECT_EQ(session.accountList().at(3).toMap().value(u"title"_s), session.accounts().at(3).getTitle());
+    // The views' lists follow the session's.
+    auto titles = [](RecordListModelBase *model) {
+        QStringList out;
+        for (const QVariant &v : model->property("values").toList()) {
+            if (v.canConvert<Account>())
+                out.append(v.value<Account>().getTitle());
+            else
+                out.append(v.value<Shop>().title);
+        }
+        return out;
+    };
+    QStringList expected;
+    for (const Account &a : session.accounts())
+        expected.append(a.getTitle());
+    EXPECT_EQ(titles(session.accountsModel()), expected);
+    EXPECT_EQ(titles(session.shopsModel()), (QStringList { u"Boutique"_s, u"Kiosque"_s }));
+    session.setShopSearchText(u"kio"_s);
+    EXPECT_EQ(titles(session.myShopsModel()), QStringList { u"Kiosque"_s });
+    session.setShopSearchText({});
+    EXPECT_EQ(titles(session.myShopsModel()).size(), 2);
 }
 
 TEST_F(AuthControllerTest, ProfileLoadReplacesShopsAndAddShopUpserts)
@@ -531,7 +595,7 @@ TEST_F(AuthControllerTest, PhoneSignInCompletesTheProfileThenAsksForAPromoter)
     // The verification page closes, then the whole stack goes to "/".
     EXPECT_EQ(routes.indexOf(u"back"_s) < routes.indexOf(u"offAll /"_s), true);
 
-    session.setUserField(u"name"_s, u"Ama"_s);
+    session.editUser([](User &u) { u.name = u"Ama"_s; });
     session.profileFormClosed(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.size() == 1; }));
     EXPECT_EQ(dialogs.at(0).at(0).toString(), u"referrer"_s);

@@ -171,27 +171,22 @@ TEST(BirthDateRules, RangeAndDefaultCountBackInDays)
     }
 }
 
-TEST(BirthDateRules, FieldsAndStoredDate)
+TEST(BirthDateRules, StoredDate)
 {
-    const QVariantMap fields = UserController::birthDateFields(QDate(1990, 3, 5));
-    EXPECT_EQ(fields.value(QStringLiteral("day_of_birth")).toInt(), 5);
-    EXPECT_EQ(fields.value(QStringLiteral("month_of_birth")).toInt(), 3);
-    EXPECT_EQ(fields.value(QStringLiteral("year_of_birth")).toInt(), 1990);
-    EXPECT_EQ(fields.value(QStringLiteral("date_of_birth")).toString(), QStringLiteral("5/3/1990"));
-    EXPECT_EQ(UserController::birthDateFields(QDate(2001, 12, 25))
-                  .value(QStringLiteral("date_of_birth"))
-                  .toString(),
-        QStringLiteral("25/12/2001"));
-
     auto dob = [](int y, int m, int d) {
-        return UserController::birthDateOf({ { QStringLiteral("year_of_birth"), y },
-            { QStringLiteral("month_of_birth"), m }, { QStringLiteral("day_of_birth"), d } });
+        User user;
+        user.yearOfBirth = y;
+        user.monthOfBirth = m;
+        user.dayOfBirth = d;
+        // A date held from before never stands in for the numbers.
+        user.dob = QDate(2000, 1, 1);
+        return UserController::birthDateOf(user);
     };
     EXPECT_EQ(dob(1990, 3, 5), QDate(1990, 3, 5));
     EXPECT_EQ(dob(1990, 2, 31), QDate(1990, 3, 3)) << "days past the month roll over";
     EXPECT_EQ(dob(0, 3, 5), std::nullopt);
     EXPECT_EQ(dob(1990, 0, 5), std::nullopt);
-    EXPECT_EQ(UserController::birthDateOf({}), std::nullopt);
+    EXPECT_EQ(UserController::birthDateOf(User()), std::nullopt);
 }
 
 TEST_F(UserControllerTest, EachUploadedPictureBecomesTheAvatar)

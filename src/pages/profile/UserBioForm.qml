@@ -15,9 +15,8 @@ FormStep {
         label: qsTr("About")
         name: "about"
         maxLines: 5
-        // The user is a JSON map: read untyped.
-        readonly property var user: AuthController.user
-        initialValue: user.about || ""
-        onChanged: text => AuthController.setUserField("about", text)
+        initialValue: ProfileForm.about
+        onChanged: text => ProfileForm.about = text
     }
+
 }

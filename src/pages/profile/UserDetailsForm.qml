@@ -11,30 +11,38 @@ FormStep {
         qsTr("Your profile details allows your family and friends to easily identify you when the receive notifications about your activities.")
     ]
 
-    Repeater {
-        model: [
-            { label: qsTr("Full Name"), key: "name" },
-            { label: qsTr("First Name"), key: "firstname" },
-            { label: qsTr("Last Name"), key: "lastname" }
-        ]
-        TextFieldWidget {
-            required property var modelData
-            Layout.fillWidth: true
-            label: modelData.label
-            name: modelData.key
-            initialValue: AuthController.user[modelData.key] || ""
-            keyboardType: "text"
-            onChanged: text => AuthController.setUserField(modelData.key, text)
-        }
+
+    TextFieldWidget {
+        Layout.fillWidth: true
+        label: qsTr("Full Name")
+        name: "name"
+        initialValue: ProfileForm.name
+        keyboardType: "text"
+        onChanged: text => ProfileForm.name = text
+    }
+    TextFieldWidget {
+        Layout.fillWidth: true
+        label: qsTr("First Name")
+        name: "firstname"
+        initialValue: ProfileForm.firstname
+        keyboardType: "text"
+        onChanged: text => ProfileForm.firstname = text
+    }
+    TextFieldWidget {
+        Layout.fillWidth: true
+        label: qsTr("Last Name")
+        name: "lastname"
+        initialValue: ProfileForm.lastname
+        keyboardType: "text"
+        onChanged: text => ProfileForm.lastname = text
     }
 
     CountryFieldWidget {
         objectName: "userCountry"
         Layout.fillWidth: true
         enabled: true
-        // The user is a JSON map: read untyped.
-        readonly property var user: AuthController.user
-        country: user.country || null
-        onChanged: c => UserController.chooseCountry(c)
+        // The country field works on the country list's JSON maps.
+        country: Object.keys(ProfileForm.country).length > 0 ? ProfileForm.country : null
+        onChanged: c => ProfileForm.chooseCountry(c)
     }
 }

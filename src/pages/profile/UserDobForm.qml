@@ -24,10 +24,7 @@ FormStep {
         date: form.toDate(UserController.initialBirthDate(AuthController.user))
         firstDate: form.toDate(UserController.firstBirthDate())
         lastDate: form.toDate(UserController.lastBirthDate())
-        onChanged: picked => {
-            const fields = UserController.birthDateFields(picked.getFullYear(), picked.getMonth() + 1, picked.getDate())
-            for (const key of ["year_of_birth", "month_of_birth", "day_of_birth", "date_of_birth"])
-                AuthController.setUserField(key, fields[key])
-        }
+        onChanged: picked => ProfileForm.chooseBirthDate(picked.getFullYear(), picked.getMonth() + 1, picked.getDate())
     }
+
 }

@@ -9,6 +9,7 @@ FormStep {
     heading: qsTr("Gender")
     explanations: [ qsTr("Quorvel collects your gender to show you amazing promotions based on your gender.") ]
 
+
     H16 {
         Layout.fillWidth: true
         text: qsTr("Gender")
@@ -26,9 +27,7 @@ FormStep {
                 id: tile
                 required property var modelData
                 required property int index
-                // The user is a JSON map: read untyped.
-                readonly property var user: AuthController.user
-                readonly property bool marked: user.gender === modelData.code
+                readonly property bool marked: ProfileForm.gender === modelData.code
                 objectName: "gender" + modelData.code
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -47,7 +46,7 @@ FormStep {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: AuthController.setUserField("gender", tile.modelData.code)
+                    onClicked: ProfileForm.gender = tile.modelData.code
                 }
             }
         }

@@ -17,9 +17,7 @@ FormStep {
         objectName: "userAvatar"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 16
-        // The user is a JSON map: read untyped.
-        readonly property var user: AuthController.user
-        imageUrl: user.avatar || ""
+        imageUrl: AuthController.user.avatar
         editable: true
         circular: true
         onChanged: files => {

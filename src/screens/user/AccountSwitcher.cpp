@@ -76,3 +76,28 @@ QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
         Navigation::offAll(u"/"_s);
     co_return true;
 }
+
+User AccountSwitcher::userOf(const Account &account) const
+{
+    return account.type == u"user" && account.user ? *account.user : User();
+}
+
+Shop AccountSwitcher::shopOf(const Account &account) const
+{
+    return account.type == u"shop" && account.shop ? *account.shop : Shop();
+}
+
+void AccountSwitcher::chooseRow(const Account &account)
+{
+    choose(account.type, account.typeId);
+}
+
+bool AccountSwitcher::same(const Account &a, const Account &b) const
+{
+    return a.type == b.type && a.typeId == b.typeId;
+}
+
+QString AccountSwitcher::rowName(const Account &account) const
+{
+    return account.type + u'_' + QString::number(account.typeId);
+}

@@ -39,16 +39,6 @@ QString refusalText(const ApiReply &reply)
     return tr_("Error");
 }
 
-Account shopAccount(const Shop &shop)
-{
-    Account a;
-    a.type = u"shop"_s;
-    a.typeId = shop.id;
-    a.status = 0;
-    a.shop = shop;
-    return a;
-}
-
 } // namespace
 
 LoginActions::LoginActions(QObject *parent)
@@ -72,16 +62,6 @@ void LoginActions::chooseShop(int index)
     Q_UNUSED(task)
 }
 
-QVariantList LoginActions::offeredShops() const
-{
-    QVariantList out;
-    for (const Shop &s : m_offered) {
-        QVariantMap map = s.toJson().toVariantMap();
-        map.insert(u"photo"_s, s.image.isEmpty() ? s.getPhotoUrl() : s.image);
-        out.append(map);
-    }
-    return out;
-}
 
 QCoro::Task<> LoginActions::signIn(QString username, QString password)
 {
@@ -206,13 +186,14 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
         co_await std::move(opening);
     } else if (self) {
         self->m_offered = replyShops;
+        self->m_offeredModel.assign(replyShops);
         Q_EMIT self->shopsOffered();
     }
 }
 
 QCoro::Task<> LoginActions::gotoShop(Shop shop)
 {
-    const Account account = shopAccount(shop);
+    const Account account = AuthController::shopAccount(shop);
     if (QPointer<ShopController> shops = ShopController::instance()) {
         shops->setCurrentShop(shop);
         shops->notifyListeners();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "models/Shop.h"
 
 #include <QCoro/QCoroTask>
@@ -19,8 +20,8 @@ class LoginActions : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // The shops of the "Select a shop" dialog: each shop's map plus "photo".
-    Q_PROPERTY(QVariantList offeredShops READ offeredShops NOTIFY shopsOffered)
+    // The shops of the "Select a shop" dialog.
+    Q_PROPERTY(RecordListModelBase *offeredShops READ offeredShops CONSTANT)
 
 public:
     explicit LoginActions(QObject *parent = nullptr);
@@ -42,7 +43,7 @@ public:
     // Makes the shop the current account and opens its first page.
     static QCoro::Task<> gotoShop(Shop shop);
 
-    QVariantList offeredShops() const;
+    RecordListModelBase *offeredShops() { return &m_offeredModel; }
 
 Q_SIGNALS:
     // Several shops came back: the screen opens "Select a shop".
@@ -50,4 +51,5 @@ Q_SIGNALS:
 
 private:
     QList<Shop> m_offered;
+    RecordListModel<Shop> m_offeredModel { [](const Shop &s) { return s.id; } };
 };

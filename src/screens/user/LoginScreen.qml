@@ -158,7 +158,7 @@ Page {
                 model: actions.offeredShops
                 delegate: ItemDelegate {
                     id: row
-                    required property var modelData
+                    required property shop record
                     required property int index
                     objectName: "shopRow" + index
                     width: ListView.view.width
@@ -172,7 +172,7 @@ Page {
                             Image {
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectCrop
-                                source: row.modelData.photo || ""
+                                source: row.record.image.length > 0 ? row.record.image : row.record.getPhotoUrl()
                                 onStatusChanged: row.photoShown = status === Image.Ready
                             }
                             NotFoundWidget {
@@ -182,7 +182,7 @@ Page {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: row.modelData.title || ""
+                            text: row.record.title
                             elide: Text.ElideRight
                         }
                     }

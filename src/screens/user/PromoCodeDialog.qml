@@ -22,9 +22,7 @@ SessionDialog {
     H16 {
         objectName: "promoCodeText"
         Layout.fillWidth: true
-        // The user is a JSON map: read untyped.
-        readonly property var user: AuthController.user
-        text: user.promo_code || ""
+        text: AuthController.user.promoCode
     }
     Button {
         objectName: "promoCodeEdit"

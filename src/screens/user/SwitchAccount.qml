@@ -23,19 +23,19 @@ Item {
 
     readonly property bool signedIn: AuthController.isLogged
     readonly property bool loading: AuthController.isLoadingUser
-    // The session's account and accounts are JSON maps: read untyped.
-    readonly property var current: AuthController.account
-    readonly property var allAccounts: AuthController.accounts
+    readonly property account current: AuthController.account
+    // The searchable list takes a plain list: the accounts as typed values.
+    readonly property var allAccounts: AuthController.accounts.values
     // The accounts offered, in the session's order.
     readonly property var accounts: shopsOnly ? allAccounts.filter(a => a.type === "shop") : allAccounts
     readonly property real screenHeight: Window.height > 0 ? Window.height : 800
     readonly property alias sheetOpen: trigger.isOpen
 
     function isCurrent(account) {
-        return account.type === current.type && account.type_id === current.type_id
+        return chooser.same(account, current)
     }
     function matches(account, text) {
-        return String(account.title || "").toLowerCase().includes(String(text).toLowerCase())
+        return account.getTitle().toLowerCase().includes(String(text).toLowerCase())
     }
     function typeLabel(type) {
         switch (type) {
@@ -79,7 +79,7 @@ Item {
             objectName: "switchAccountPhoto"
             width: switcher.size
             height: switcher.size
-            source: switcher.current.photo || ""
+            source: switcher.current.getPhoto()
         }
         Rectangle {
             width: switcher.size
@@ -131,20 +131,20 @@ Item {
         id: accountRow
         ItemDelegate {
             id: row
-            required property var modelData
+            required property account modelData
             required property int index
             readonly property bool marked: switcher.isCurrent(modelData)
 
-            objectName: "accountRow_" + modelData.type + "_" + modelData.type_id
+            objectName: "accountRow_" + chooser.rowName(modelData)
             width: parent ? parent.width : 0
-            onClicked: chooser.choose(modelData.type, modelData.type_id)
+            onClicked: chooser.chooseRow(modelData)
 
             contentItem: RowLayout {
                 spacing: 16
                 CirclePicture {
                     Layout.preferredWidth: 50
                     Layout.preferredHeight: 50
-                    source: row.modelData.photo || ""
+                    source: row.modelData.getPhoto()
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -152,7 +152,7 @@ Item {
                     Label {
                         objectName: "accountTitle"
                         Layout.fillWidth: true
-                        text: row.modelData.title || ""
+                        text: row.modelData.getTitle()
                         color: row.marked ? Themes.primary : Material.foreground
                         elide: Text.ElideRight
                     }
@@ -174,6 +174,8 @@ Item {
                     sheet: Component {
                         AccountDetails {
                             account: row.modelData
+                            person: chooser.userOf(row.modelData)
+                            business: chooser.shopOf(row.modelData)
                         }
                     }
                     EyeIcon {
@@ -293,38 +295,40 @@ Item {
     // of the record.
     component AccountDetails: Column {
         id: details
-        required property var account
-        readonly property var record: account.type === "user" ? (account.user || {})
-                                    : account.type === "shop" ? (account.shop || {}) : null
+        required property account account
+        required property user person
+        required property shop business
         readonly property bool isUser: account.type === "user"
+        readonly property bool hasRecord: isUser || account.type === "shop"
 
         objectName: "accountDetailsView"
         width: parent ? parent.width : 0
         spacing: 8
         padding: 12
-        visible: record !== null
+        visible: hasRecord
 
         CirclePicture {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 128
             height: 128
-            source: details.account.photo || ""
+            source: details.account.getPhoto()
         }
         H20 {
             objectName: "accountDetailsTitle"
             width: details.width - 24
             horizontalAlignment: Text.AlignHCenter
-            text: details.account.title || ""
+            text: details.account.getTitle()
         }
         Repeater {
             // The few facts worth a glance, in the order a person reads them.
             model: {
-                const r = details.record
-                if (!r)
+                if (!details.hasRecord)
                     return []
+                const p = details.person
+                const b = details.business
                 const lines = details.isUser
-                            ? [r.username ? "@" + r.username : "", r.about || ""]
-                            : [r.description || "", r.address || "", r.phone || "", r.email || ""]
+                            ? [p.username ? "@" + p.username : "", p.about]
+                            : [b.description, b.address, b.phone, b.email]
                 return lines.filter(l => String(l).length > 0)
             }
             delegate: Label {

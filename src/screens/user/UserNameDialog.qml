@@ -12,10 +12,8 @@ SessionDialog {
     objectName: "userNameDialog"
     dialogName: "createUserName"
     title: qsTr("Create @username")
-    // The user is a JSON map: read untyped.
-    readonly property var user: AuthController.user
     confirmEnabled: AuthController.username.length >= 3 && AuthController.username.length <= 29
-        && AuthController.username !== (user.username || "")
+        && AuthController.username !== AuthController.user.username
     onConfirmed: AuthController.saveUserName()
 
     Label {

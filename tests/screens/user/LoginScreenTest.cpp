@@ -191,9 +191,12 @@ TEST_F(LoginScreenTest, ServerSignInWithOneShopOpensItsDashboard)
     EXPECT_EQ(shops.currentShop().id, 8);
     EXPECT_EQ(auth.account().type, u"shop");
     EXPECT_EQ(auth.account().typeId, 8);
+    // A shop account has status 1 wherever it is made.
+    EXPECT_EQ(auth.account().status, 1);
     const Json stored = parsed(box(u"account"_s)->read(u"account"_s));
     EXPECT_EQ(stored.value(u"type").toText(), u"shop");
     EXPECT_EQ(stored.value(u"type_id").toWhole(), 8);
+    EXPECT_EQ(stored.value(u"status").toWhole(), 1);
 
     // The token lives in the credential store only: no file of the data
     // folder holds it.

@@ -121,9 +121,10 @@ protected:
     {
         QStringList out;
         const QVariantList shown = harness->find(u"switchAccountList"_s)->property("visibleItems").toList();
-        for (const QVariant &a : shown)
-            out.append(
-                a.toMap().value(u"type"_s).toString() + u' ' + a.toMap().value(u"type_id"_s).toString());
+        for (const QVariant &shownValue : shown) {
+            const Account a = shownValue.value<Account>();
+            out.append(a.type + u' ' + QString::number(a.typeId));
+        }
         return out;
     }
     bool marked(const QString &row) const { return harness->find(row)->property("marked").toBool(); }

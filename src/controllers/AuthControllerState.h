@@ -1,0 +1,178 @@
+#pragma once
+
+// What the files of AuthController share and nobody else sees: the session's
+// state and the rules for keeping it in containers and the credential store.
+
+#include "controllers/AuthController.h"
+#include "controllers/ContainerKeys.h"
+#include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
+#include "core/json/JsonIn.h"
+#include "models/Account.h"
+#include "models/Follow.h"
+#include "models/Guest.h"
+#include "models/Shop.h"
+#include "models/Token.h"
+#include "models/User.h"
+#include "models/Will.h"
+#include "models/Wish.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+
+#include <QCoro/QCoroTask>
+#include <QDebug>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class CredentialStore;
+
+struct AuthController::State
+{
+    std::optional<ProviderUser> firebaseUser;
+    Token token;
+    User user;
+    Guest guest;
+    Account account;
+    QList<Account> accounts;
+    QString shopSearchText;
+    QString source;
+    QString verificationId;
+    QString telephone;
+    QString promoterCode;
+    QString promoCode;
+    QString username;
+    bool isLogged = false;
+    bool isSendingToken = false;
+    bool authResolved = false;
+    bool lensoraTerms = false;
+    int imageSearchCount = 0;
+    int shopFormPage = 1;
+    bool isSigningIn = false;
+    bool isPhoneSignIn = false;
+    bool isLoadingUser = false;
+    QList<Shop> shops;
+    QList<Follow> follows;
+    QList<Wish> wishes;
+    QList<Will> wills;
+    bool isLoadingShops = false;
+    bool askPhone = false;
+    bool askEmail = false;
+    bool chevronIndicated = false;
+    bool showEngagementTools = false;
+
+    // Write-back watchers, attached by the start hook.
+    bool watchUser = false;
+    bool watchAccount = false;
+    bool watchToken = false;
+    bool watchGuest = false;
+    bool watchWishes = false;
+    bool watchShops = false;
+    bool watchCounters = false;
+    // Raised by sign-out: a worker write started before it is dropped, so
+    // that a signed-out session is never written back.
+    quint64 generation = 0;
+    // One subscription per message stream.
+    bool foregroundSubscribed = false;
+    bool openedSubscribed = false;
+    bool stopSoundOnOpen = false;
+    bool started = false;
+
+    // The lists as the views show them.
+    RecordListModel<Account, QString> accountsModel { [](const Account &a) {
+        return a.type + QLatin1Char('/') + QString::number(a.typeId);
+    } };
+    RecordListModel<Shop> shopsModel { [](const Shop &s) { return s.id; } };
+    RecordListModel<Shop> myShopsModel { [](const Shop &s) { return s.id; } };
+};
+
+namespace authsession {
+
+// Keys of the credential store: the only place the tokens live.
+inline const QString kSecretToken = QStringLiteral("token");
+inline const QString kSecretGuestToken = QStringLiteral("guest_token");
+
+// The session's containers; each also names a key (the account acted as in
+// "account", the user in the default container).
+inline const QString &kAccount = Containers::account;
+inline const QString &kUser = Containers::user;
+
+KvContainer *container(const QString &name = KvStore::defaultName());
+CredentialStore *secrets();
+
+// A sign-in reply without the keys that belong to the token, never to the
+// user record kept in a container.
+Json withoutSecrets(const Json &body);
+
+std::optional<Json> storedValue(KvContainer *box, const QString &key);
+
+// A stored list read element by element: an unreadable element costs only
+// itself.
+template<class T> std::optional<QList<T>> storedList(KvContainer *box, const QString &key)
+{
+    if (!box || !box->hasData(key))
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(box->read(key));
+        const JsonIn root = doc.root();
+        if (!root.isArray())
+            return std::nullopt;
+        QList<T> out;
+        for (qsizetype i = 0; i < root.size(); ++i) {
+            try {
+                if (root.at(i).isObject())
+                    out.append(T::fromJson(root.at(i)));
+            } catch (const JsonError &e) {
+                qWarning().noquote() << QStringLiteral("A stored entry of \"%1\" cannot be read:").arg(key) << e.what();
+            }
+        }
+        return out;
+    } catch (const JsonError &e) {
+        qWarning().noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
+        return std::nullopt;
+    }
+}
+
+template<class T> std::optional<T> storedRecord(KvContainer *box, const QString &key)
+{
+    if (!box || !box->hasData(key))
+        return std::nullopt;
+    try {
+        return readJson<T>(box->read(key));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
+        return std::nullopt;
+    }
+}
+
+template<class T> Json arrayOf(const QList<T> &list)
+{
+    Json array = Json::array();
+    for (const T &item : list)
+        array.append(item.toJson());
+    return array;
+}
+
+// Drops the shops nested more than `levels` levels below a shop of the
+// session's own (see AuthController.cpp for why).
+void boundNesting(Shop &shop, int levels);
+// The user's shops as the session keeps them: each with its sub-shops and
+// its parent shop, but not theirs.
+QList<Shop> sessionShops(QList<Shop> shops);
+
+// An account as it may be kept in a container or shown: a guest account
+// without the guest's token, a shop account with its shop as the session
+// keeps the user's shops.
+Account storableAccountRecord(const Account &account);
+Json storableAccount(const Account &account);
+Json storableAccounts(const QList<Account> &accounts);
+
+// Encodes on a worker, then writes unless the session was signed out
+// meanwhile (or a newer value of the key was started).
+QCoro::Task<> storeOnWorker(
+    QPointer<AuthController> self, const quint64 *generation, Json value, QString containerName, QString key);
+
+} // namespace authsession

@@ -1,0 +1,275 @@
+// Sign-in: each state the sign-in provider reports, the exchange of its
+// identity token for the server's token, and the provider sign-ins the views
+// start (phone code, account picker).
+
+#include "controllers/AuthControllerState.h"
+
+#include "controllers/ShopController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "platform/cloud/AccountPicker.h"
+#include "platform/cloud/Analytics.h"
+#include "platform/cloud/CredentialStore.h"
+#include "platform/cloud/RestSignIn.h"
+#include "providers/EndpointTable.h"
+#include "services/BaseService.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+using namespace authsession;
+
+// ---------------------------------------------------------------- provider states
+
+QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
+{
+    QPointer<AuthController> self(this);
+    if (!user) {
+        if (!d->token.accessToken.isEmpty()) {
+            // A password sign-in holds a server token and no provider identity.
+            d->isLogged = true;
+        } else {
+            d->isLogged = false;
+            if (KvContainer *box = container()) {
+                box->remove(ContainerKeys::token);
+                box->remove(ContainerKeys::user);
+            }
+        }
+        firebaseSetup();
+    } else {
+        d->isLogged = true;
+        // The identity token is asked for without waiting for it here.
+        auto refresh = [](QPointer<AuthController> self) -> QCoro::Task<> {
+            SignInProvider *provider = SignInProvider::instance();
+            std::optional<QString> identity;
+            if (provider)
+                identity = co_await provider->idToken();
+            if (!self)
+                co_return;
+            Token token = self->d->token;
+            token.firebaseToken = identity.value_or(QString());
+            self->setToken(token);
+            KvContainer *box = container();
+            if (box && box->hasData(ContainerKeys::user) && !self->d->token.accessToken.isEmpty()) {
+                auto load = [](QPointer<AuthController> self) -> QCoro::Task<> {
+                    co_await self->loadUser();
+                    qInfo().noquote() << u"The signed-in user is loaded"_s;
+                };
+                auto loading = load(self);
+                Q_UNUSED(loading);
+                self->firebaseSetup();
+            } else {
+                auto exchange = self->sendTokenToServer();
+                Q_UNUSED(exchange);
+            }
+        };
+        auto refreshing = refresh(self);
+        Q_UNUSED(refreshing);
+        if (Analytics *analytics = Analytics::instance())
+            co_await analytics->setUserId(user->uid);
+        if (!self)
+            co_return;
+    }
+    d->authResolved = true;
+    notifyListeners();
+}
+
+// ---------------------------------------------------------------- token exchange
+
+QCoro::Task<bool> AuthController::sendTokenToServer()
+{
+    QPointer<AuthController> self(this);
+    d->isSigningIn = true;
+    std::optional<QString> identity;
+    if (SignInProvider *provider = SignInProvider::instance(); provider && d->firebaseUser)
+        identity = co_await provider->idToken();
+    if (!self)
+        co_return false;
+    if (!identity || identity->isEmpty()) {
+        co_await logout();
+        co_return false;
+    }
+    // One exchange at a time.
+    if (d->isSendingToken)
+        co_return false;
+
+    KvContainer *box = container();
+    const std::optional<Json> phone = storedValue(box, ContainerKeys::telephone);
+    d->telephone = phone && phone->isString() ? phone->toText() : QString();
+    const std::optional<Json> referrer = storedValue(box, ContainerKeys::referrer);
+    Json body = Json::object();
+    body.set(u"Firebasetoken", Json(*identity));
+    body.set(u"phone", Json(d->telephone));
+    body.set(u"referrer", referrer ? *referrer : Json());
+
+    LoaderHandle loader = MessageService::instance()->showLoader(false);
+    d->isSendingToken = true;
+    notifyListeners();
+    auto request = ApiProvider::instance()->call("UserProvider", "login", {}, std::move(body));
+    const ApiReply reply = co_await request;
+    loader.close();
+    if (!self)
+        co_return false;
+    d->isSendingToken = false;
+
+    if (!reply.ok()) {
+        QString message;
+        if (const std::optional<QString> server = reply.serverMessage())
+            message = *server;
+        else if (!reply.bytes.isEmpty() && !reply.isJson)
+            message = reply.bodyText();
+        else
+            message = tr_("Error");
+        MessageService::instance()->showError(message);
+        notifyListeners();
+        co_return false;
+    }
+    Token token;
+    User user;
+    try {
+        token = readJson<Token>(reply.body);
+        user = readJson<User>(withoutSecrets(reply.body));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"The sign-in reply cannot be read:"_s << e.what();
+        MessageService::instance()->showError(tr_("Error"));
+        notifyListeners();
+        co_return false;
+    }
+
+    const bool phoneSignIn = d->isPhoneSignIn;
+    if (phoneSignIn)
+        Navigation::back(); // the verification page
+    notifyListeners();
+    d->isSigningIn = false;
+    firebaseSetup();
+    d->isLogged = true;
+    setToken(token);
+    writeToken();
+    setUser(user);
+    if (box)
+        box->write(ContainerKeys::user, user.toJson().dump());
+    const Json shops = reply.body.value(u"shops");
+    if (shops.isArray()) {
+        QList<Shop> list;
+        for (qsizetype i = 0; i < shops.size(); ++i) {
+            try {
+                list.append(readJson<Shop>(shops.at(i)));
+            } catch (const JsonError &e) {
+                qWarning().noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
+            }
+        }
+        setShops(list);
+    }
+    notifyListeners();
+    if (d->account.typeId == 0 && d->account.type.isEmpty())
+        setAccount(userAccount(d->user));
+    auto accounts = createAccounts();
+    Q_UNUSED(accounts);
+    co_await afterExchange(phoneSignIn);
+    co_return true;
+}
+
+QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
+{
+    QPointer<AuthController> self(this);
+    if (phoneSignIn) {
+        if (Analytics *analytics = Analytics::instance()) {
+            // Named first: g++ 12 cannot keep literals alive across this await.
+            QVariantMap parameters;
+            parameters.insert(QStringLiteral("method"), QStringLiteral("phone"));
+            auto logged = analytics->logEvent(QStringLiteral("login"), std::move(parameters));
+            co_await logged;
+        }
+        if (!self)
+            co_return;
+        d->isPhoneSignIn = false;
+    }
+    Navigation::offAll(u"/"_s);
+    notifyListeners();
+
+    if (d->source == u"create-shop") {
+        if (ShopController *shops = ShopController::instance())
+            shops->notifyListeners();
+        Navigation::to(u"/create-shop?page="_s + QString::number(d->shopFormPage));
+        co_return;
+    }
+    if (d->user.name != d->user.phone)
+        co_return;
+    // Someone who signed up with nothing but a phone number completes the
+    // profile first.
+    d->askPhone = d->user.phone.isEmpty();
+    d->askEmail = d->user.email.isEmpty();
+    notifyListeners();
+    Navigation::to(u"/profileforminfo"_s);
+    const bool finished = co_await qCoro(this, &AuthController::profileFormDone);
+    if (!self || !finished || d->user.id <= 0)
+        co_return;
+    auto post = ApiProvider::instance()->call("UserProvider", "postUser", {}, d->user.toJson());
+    co_await post;
+    if (!self)
+        co_return;
+    Q_EMIT dialogRequested(u"referrer"_s);
+}
+
+// ---------------------------------------------------------------- provider sign-in
+
+void AuthController::verifyCode(const QString &code)
+{
+    auto run = [](QPointer<AuthController> self, QString code) -> QCoro::Task<> {
+        self->d->isPhoneSignIn = true;
+        self->notifyListeners();
+        LoaderHandle loader = MessageService::instance()->showLoader(true);
+        // The sign-in that follows goes through the token exchange.
+        if (KvContainer *box = container()) {
+            box->remove(ContainerKeys::token);
+            box->remove(ContainerKeys::user);
+        }
+        if (CredentialStore *s = secrets())
+            s->remove(kSecretToken);
+        SignInProvider *provider = SignInProvider::instance();
+        bool ok = false;
+        if (provider)
+            ok = co_await provider->signInWithPhoneCode(self->d->verificationId, code);
+        loader.close();
+        Analytics *analytics = Analytics::instance();
+        if (ok) {
+            if (analytics)
+                co_await analytics->logEvent(u"login_code_verified"_s);
+            co_return;
+        }
+        if (analytics)
+            co_await analytics->logEvent(u"login_code_verification_failed"_s);
+        if (self)
+            Navigation::back(); // the verification page, which shows the failure
+    };
+    auto task = run(this, code);
+    Q_UNUSED(task);
+}
+
+void AuthController::signInWithGoogle()
+{
+    auto run = []() -> QCoro::Task<> {
+        LoaderHandle loader = MessageService::instance()->showLoader(true);
+        std::optional<AccountCredential> account;
+        if (AccountPicker *picker = AccountPicker::instance())
+            account = co_await picker->pick();
+        bool ok = false;
+        auto *provider = qobject_cast<CredentialSignInProvider *>(SignInProvider::instance());
+        if (account && provider)
+            ok = co_await provider->signInWithAccountCredential(account->accessToken, account->idToken);
+        loader.close();
+        if (Analytics *analytics = Analytics::instance())
+            co_await analytics->logEvent(ok ? u"login_code_verified"_s : u"login_code_verification_failed"_s);
+    };
+    auto task = run();
+    Q_UNUSED(task);
+}
+
+void AuthController::signInWithFacebook()
+{
+    // No such sign-in is offered: the loader waits for a tap outside it.
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    Q_UNUSED(loader);
+}

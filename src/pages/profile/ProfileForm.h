@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQmlIntegration>
+
+class AuthController;
+
+// What the profile wizard's pages edit (one per engine; it holds nothing of
+// its own): fields of the session user, each
+// read from and written into the user in place, so a keystroke changes one
+// field and nothing else (the session's write-back then stores the user).
+class ProfileForm : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString firstname READ firstname WRITE setFirstname NOTIFY changed)
+    Q_PROPERTY(QString lastname READ lastname WRITE setLastname NOTIFY changed)
+    Q_PROPERTY(QString about READ about WRITE setAbout NOTIFY changed)
+    // "F", "M" or "X".
+    Q_PROPERTY(QString gender READ gender WRITE setGender NOTIFY changed)
+    // The user's country as the country field takes it: that field picks
+    // among the country list's JSON maps, and a user holds its country in
+    // that form, so this is the one JSON map the profile pages read.
+    Q_PROPERTY(QVariantMap country READ country NOTIFY changed)
+
+public:
+    // Works on `session`, or on the session controller's instance.
+    explicit ProfileForm(QObject *parent = nullptr);
+    explicit ProfileForm(AuthController *session, QObject *parent = nullptr);
+
+    QString name() const;
+    void setName(const QString &value);
+    QString firstname() const;
+    void setFirstname(const QString &value);
+    QString lastname() const;
+    void setLastname(const QString &value);
+    QString about() const;
+    void setAbout(const QString &value);
+    QString gender() const;
+    void setGender(const QString &value);
+    QVariantMap country() const;
+
+    // The country picked in the details page becomes the user's country,
+    // with its id, code and currency beside it.
+    Q_INVOKABLE void chooseCountry(const QVariantMap &country);
+    // The date picked in the birth-date page: the three numbers, the
+    // in-memory date and the d/M/yyyy text.
+    Q_INVOKABLE void chooseBirthDate(int year, int month, int day);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    AuthController *session() const;
+
+    AuthController *m_session = nullptr;
+};

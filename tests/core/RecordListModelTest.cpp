@@ -1,0 +1,142 @@
+#include "core/RecordListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// A record as small as the list needs: a key, a shown field and a field that
+// is no property (a nested record, say).
+struct Row
+{
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+
+public:
+    qint64 id = 0;
+    QString title;
+    int hidden = 0;
+    bool operator==(const Row &) const = default;
+};
+
+namespace {
+
+using Rows = RecordListModel<Row>;
+
+std::unique_ptr<Rows> makeRows()
+{
+    return std::make_unique<Rows>([](const Row &r) { return r.id; });
+}
+
+QList<qint64> idsOf(const Rows &rows)
+{
+    QList<qint64> ids;
+    for (const Row &r : rows.records())
+        ids.append(r.id);
+    return ids;
+}
+
+int roleOf(const Rows &rows, const QByteArray &name)
+{
+    return rows.roleNames().key(name, -1);
+}
+
+} // namespace
+
+TEST(RecordListModelTest, EveryChangeKeepsTheModelConsistent)
+{
+    auto rows = makeRows();
+    QAbstractItemModelTester tester(rows.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(rows.get(), &QAbstractItemModel::modelReset);
+
+    rows->assign({ { 1, u"a"_s, 0 }, { 2, u"b"_s, 0 }, { 3, u"c"_s, 0 } });
+    rows->assign({ { 3, u"c"_s, 0 }, { 1, u"a2"_s, 0 }, { 4, u"d"_s, 0 } }); // reorder, drop, add
+    EXPECT_EQ(idsOf(*rows), (QList<qint64> { 3, 1, 4 }));
+    rows->append({ { 5, u"e"_s, 0 }, { 6, u"f"_s, 0 } });
+    rows->upsert({ 4, u"d2"_s, 0 });
+    rows->upsert({ 7, u"g"_s, 0 });
+    rows->insert(-3, { 8, u"h"_s, 0 });
+    EXPECT_TRUE(rows->remove(5));
+    EXPECT_FALSE(rows->remove(42));
+    EXPECT_EQ(idsOf(*rows), (QList<qint64> { 8, 3, 1, 4, 6, 7 }));
+    EXPECT_EQ(rows->count(), 6);
+    // A key given twice: both rows kept, as they came.
+    rows->assign({ { 1, u"x"_s, 0 }, { 1, u"y"_s, 0 } });
+    EXPECT_EQ(idsOf(*rows), (QList<qint64> { 1, 1 }));
+    rows->clear();
+    EXPECT_EQ(rows->count(), 0);
+    EXPECT_TRUE(resets.isEmpty());
+}
+
+TEST(RecordListModelTest, RolesAreTheRecordsPropertiesAndTheRecordItself)
+{
+    auto rows = makeRows();
+    rows->assign({ { 1, u"Boutique"_s, 9 } });
+    const QModelIndex first = rows->index(0);
+    EXPECT_EQ(rows->data(first, roleOf(*rows, "title")).toString(), u"Boutique"_s);
+    EXPECT_EQ(rows->data(first, roleOf(*rows, "id")).toLongLong(), 1);
+    const QVariant whole = rows->data(first, roleOf(*rows, "record"));
+    ASSERT_EQ(whole.metaType(), QMetaType::fromType<Row>());
+    EXPECT_EQ(whole.value<Row>().hidden, 9);
+    EXPECT_FALSE(rows->data(rows->index(3), roleOf(*rows, "title")).isValid());
+}
+
+TEST(RecordListModelTest, AReplacedRecordReportsOnlyWhatChanged)
+{
+    auto rows = makeRows();
+    rows->assign({ { 1, u"a"_s, 0 }, { 2, u"b"_s, 0 } });
+    QSignalSpy changes(rows.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(rows.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(rows.get(), &QAbstractItemModel::rowsRemoved);
+    const QPersistentModelIndex second = rows->index(1);
+
+    struct Case
+    {
+        const char *what;
+        QList<Row> list;
+        QList<int> roles; // empty: no change reported
+    };
+    const int title = roleOf(*rows, "title");
+    const int record = roleOf(*rows, "record");
+    const QList<Case> cases {
+        { "same list", { { 1, u"a"_s, 0 }, { 2, u"b"_s, 0 } }, {} },
+        { "one title", { { 1, u"a"_s, 0 }, { 2, u"B"_s, 0 } }, { record, title } },
+        { "a part that is no property", { { 1, u"a"_s, 0 }, { 2, u"B"_s, 5 } }, { record } },
+    };
+    for (const Case &c : cases) {
+        changes.clear();
+        rows->assign(c.list);
+        if (c.roles.isEmpty()) {
+            EXPECT_TRUE(changes.isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(changes.size(), 1) << c.what;
+        EXPECT_EQ(changes.first().at(0).toModelIndex().row(), 1) << c.what;
+        EXPECT_EQ(changes.first().at(2).value<QList<int>>(), c.roles) << c.what;
+    }
+    EXPECT_TRUE(inserts.isEmpty());
+    EXPECT_TRUE(removes.isEmpty());
+    // The row kept its identity: a view's delegate for it lives on.
+    EXPECT_EQ(second.row(), 1);
+    rows->assign({ { 2, u"B"_s, 5 } });
+    EXPECT_EQ(second.row(), 0);
+}
+
+TEST(RecordListModelTest, LoadingAndErrorAreToldOncePerChange)
+{
+    auto rows = makeRows();
+    QSignalSpy loading(rows.get(), &RecordListModelBase::loadingChanged);
+    QSignalSpy error(rows.get(), &RecordListModelBase::errorChanged);
+    rows->setLoading(true);
+    rows->setLoading(true);
+    rows->setError(u"No connection"_s);
+    rows->setError(u"No connection"_s);
+    rows->setLoading(false);
+    EXPECT_EQ(loading.size(), 2);
+    EXPECT_EQ(error.size(), 1);
+    EXPECT_EQ(rows->error(), u"No connection"_s);
+}
+
+#include "RecordListModelTest.moc"
