@@ -2,8 +2,10 @@
 
 #include "controllers/AuthController.h"
 #include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
 #include "models/User.h"
-#include "models/support/Country.h"
+#include "models/Country.h"
 
 #include <QDate>
 
@@ -92,8 +94,9 @@ void ProfileForm::chooseCountry(const QVariantMap &country)
 {
     if (!session())
         return;
-    // A country is held as the map the country list gave.
-    const Country chosen { .held = Json::fromVariant(QVariant(country)) };
+    // The country list gives each country as its JSON map.
+    const JsonDoc doc = JsonDoc::parse(Json::fromVariant(QVariant(country)).dump());
+    const Country chosen = Country::fromJson(doc.root());
     session()->editUser([&](User &u) {
         u.country = chosen;
         u.countryId = country.value(QStringLiteral("id")).toLongLong();
