@@ -22,7 +22,6 @@ Json jsonOf(const QJsonObject &object)
     return Json::parse(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-
 PushMessage pushMessageOf(const MessagingMessage &message)
 {
     PushMessage push;

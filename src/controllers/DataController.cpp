@@ -13,9 +13,6 @@
 
 #include <QPointer>
 
-namespace {
-} // namespace
-
 DataController::DataController(
     std::shared_ptr<objectstore::Store> store, ShopController *shops, AuthController *auth, QObject *parent)
     : QObject(parent)

@@ -7,6 +7,7 @@
 #include "models/User.h"
 
 #include <QFile>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,7 @@ TEST_F(UserControllerTest, FailedOrInvalidLookupsChangeNothing)
 
 TEST_F(UserControllerTest, AddUserReplacesTheSameIdInPlace)
 {
+    const QAbstractItemModelTester tester(users.usersModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     users.addUser(userWith(1, QStringLiteral("A")));
     users.addUser(userWith(2, QStringLiteral("B")));
     users.addUser(userWith(1, QStringLiteral("A2")));
@@ -115,6 +117,10 @@ TEST_F(UserControllerTest, AddUserReplacesTheSameIdInPlace)
     EXPECT_EQ(users.users().at(1).name, QStringLiteral("B"));
     EXPECT_EQ(storedUsers().size(), 2);
     EXPECT_EQ(storedUsers().at(0).value(u"name"), Json(QStringLiteral("A2")));
+    // The views' list follows, row for row.
+    ASSERT_EQ(users.usersModel()->rowCount(), 2);
+    EXPECT_EQ(users.usersModel()->data(users.usersModel()->index(0), RecordListModelBase::RecordRole).value<User>().name,
+        QStringLiteral("A2"));
 }
 
 TEST_F(UserControllerTest, RestoresTheStoredUsersAndKeepsWatching)

@@ -13,7 +13,9 @@
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "screens/user/LoginActions.h"
 
+#include <QAbstractItemModelTester>
 #include <QDirIterator>
 #include <QFile>
 #include <QQuickItem>
@@ -284,8 +286,15 @@ TEST_F(LoginScreenTest, SeveralShopsWaitForThePersonsChoice)
     ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 5000));
     EXPECT_TRUE(replaced.isEmpty());
     EXPECT_EQ(auth.shops().size(), 2);
+    auto *actions = harness->root()->findChild<LoginActions *>();
+    ASSERT_NE(actions, nullptr);
+    const QAbstractItemModelTester tester(actions->offeredShops(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"shopRow1"_s) != nullptr; }, 2000));
+    // Each row reads its shop record.
+    const QList<QObject *> labels = harness->find(u"shopRow1"_s)->findChildren<QObject *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
+        [](const QObject *o) { return o->property("text").toString() == u"Kiosk"; }));
     ASSERT_TRUE(harness->click(u"shopRow1"_s));
     ASSERT_TRUE(waitForNavigation());
     EXPECT_EQ(replaced, QStringList { u"/businesses/9"_s });
