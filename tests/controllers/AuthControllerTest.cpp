@@ -184,7 +184,7 @@ TEST_F(AuthControllerTest, EachWritableFieldRaisesOnlyItsGroupsSignal)
         }
         const QVariant value = property.metaType() == QMetaType::fromType<QString>() ? QVariant(u"x"_s)
             : property.metaType() == QMetaType::fromType<bool>()                     ? QVariant(true)
-                                                                                      : QVariant(7);
+                                                                                     : QVariant(7);
         ASSERT_TRUE(property.write(&session, value)) << property.name();
         const QString own = QString::fromLatin1(property.notifySignal().name());
         ASSERT_TRUE(groups.contains(own)) << property.name();
@@ -230,7 +230,7 @@ TEST_F(AuthControllerTest, FirstStartRegistersTheDeviceAsAGuestTwice)
     expectNowhere("guest-secret");
 
     // Every later request carries the guest id and the messaging token.
-    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/home")));
+    QCoro::waitFor(BaseService::shared().get(QStringLiteral("/v1/home")));
     EXPECT_EQ(server.lastRequest().header("Qid"), "12");
     EXPECT_EQ(server.lastRequest().header("Firebase-Token"), "no_token");
 }
@@ -465,7 +465,7 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
     for (const QByteArray &secret :
         { QByteArray("acc-secret"), QByteArray("fb-secret"), QByteArray("identity-secret") })
         expectNowhere(secret);
-    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/home")));
+    QCoro::waitFor(BaseService::shared().get(QStringLiteral("/v1/home")));
     EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer acc-secret");
 
     // Restarted: the token comes back from the credential store.
@@ -737,10 +737,8 @@ TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::json("{}"));
     server.on("POST", QStringLiteral("/api/login"),
         FakeReply::json(R"({"id":1,"access_token":"fresh"})").delayed(50));
-    auto one = makeProvider<BaseService>();
-    auto two = makeProvider<BaseService>();
-    auto a = one->get(QStringLiteral("/orders"));
-    auto b = two->get(QStringLiteral("/orders"));
+    auto a = BaseService::shared().get(QStringLiteral("/orders"));
+    auto b = BaseService::shared().get(QStringLiteral("/orders"));
     EXPECT_TRUE(QCoro::waitFor(std::move(a)).ok());
     EXPECT_TRUE(QCoro::waitFor(std::move(b)).ok());
     EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
@@ -755,7 +753,7 @@ TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
     server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
     provider.user = person();
-    EXPECT_EQ(QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/orders"))).status, 401);
+    EXPECT_EQ(QCoro::waitFor(BaseService::shared().get(QStringLiteral("/orders"))).status, 401);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session.isLogged() && !box()->hasData(u"user"_s); }));
 }
 
@@ -871,7 +869,8 @@ TEST_F(AuthControllerTest, ShopsNestedPastOneLevelAreNotKept)
     ASSERT_NE(chainAccount, session.accounts().cend());
     EXPECT_TRUE(chainAccount->shop->shops.at(0).shops.isEmpty());
     // The user container holds the list once, the account one each shop twice ("shop" and "accountable").
-    const qint64 files = QFileInfo(path() + u"/user.json"_s).size() + QFileInfo(path() + u"/account.json"_s).size();
+    const qint64 files
+        = QFileInfo(path() + u"/user.json"_s).size() + QFileInfo(path() + u"/account.json"_s).size();
     EXPECT_LT(files, 3 * kept.dump().size() + 100000);
 }
 
