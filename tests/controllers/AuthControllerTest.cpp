@@ -14,6 +14,7 @@
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,10 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -786,6 +790,36 @@ TEST_F(AuthControllerTest, PushMessagesReachTheNotificationHandlerOnce)
     EXPECT_EQ(notifications->notifications().at(0).id, std::optional<QString>(u"n-1"_s));
     EXPECT_EQ(notifier.shown.size(), 1);
     EXPECT_EQ(opened, (QStringList { u"/orders"_s, u"/orders/1"_s }));
+}
+
+// Work started and let go reports its failure: a push message whose chat
+// reload throws leaves its console line instead of vanishing with its task.
+TEST_F(AuthControllerTest, APushMessageWhoseHandlingThrowsIsTold)
+{
+    NotificationController::Dependencies deps;
+    deps.store = store.get();
+    deps.notifier = &notifier;
+    deps.messages = &messages;
+    deps.loadLatestChatMessages = [](QList<qint64>) -> QCoro::Task<> {
+        QTimer wait;
+        wait.start(1);
+        co_await wait;
+        throw std::runtime_error("the chat list is gone");
+    };
+    NotificationController::setInstance(nullptr);
+    notifications = std::make_unique<NotificationController>(std::move(deps));
+    NotificationController::setInstance(notifications.get());
+    notifications->onInit();
+    messaging.answer = MessagingToken { .failed = false, .token = std::nullopt };
+    start();
+    waitForReplies(2);
+    settle();
+    g_output.clear();
+    Q_EMIT messaging.messageReceived(
+        MessagingMessage { QJsonObject { { u"type"_s, u"chat"_s }, { u"chat_id"_s, 4 } }, std::nullopt });
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return !g_output.filter(u"Handling a push message failed"_s).isEmpty(); }));
+    EXPECT_EQ(g_output.filter(u"Handling a push message failed: the chat list is gone"_s).size(), 1);
 }
 
 // ---------------------------------------------------------------- stored size
