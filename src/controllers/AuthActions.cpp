@@ -37,28 +37,6 @@ const QString takenMarker = u"@#EXIST"_s;
 const QString refusedMarker = u"@#INVALID"_s;
 const char *const tryAgain = "An error occurred. Try again";
 
-// The reply's text: a plain-text body, or a JSON string.
-QString replyText(const ApiReply &reply)
-{
-    return reply.body.isString() ? reply.body.toText() : reply.bodyText();
-}
-
-// A 2xx body read as a record; none when it is not one (the server answered
-// with something else), which callers treat like a refusal.
-template<class T> std::optional<T> recordOf(const ApiReply &reply, const char *what)
-{
-    if (!reply.body.isObject()) {
-        qWarning().noquote() << what << "reply is not an object";
-        return std::nullopt;
-    }
-    try {
-        return readJson<T>(reply.body);
-    } catch (const JsonError &error) {
-        qWarning().noquote() << what << "reply could not be read:" << error.what();
-        return std::nullopt;
-    }
-}
-
 QString languageCode()
 {
     LanguageService *language = LanguageService::instance();
@@ -99,8 +77,8 @@ QCoro::Task<> postPromoterCode(QString code)
     LoaderHandle loader = MessageService::instance()->showLoader(true);
     Json body = Json::object();
     body.set(u"referrer", Json(code));
-    auto provider = UserProvider::instance();
-    const ApiReply reply = co_await provider->postReferrer(std::move(body));
+    auto posting = UserProvider::instance().postReferrer(std::move(body));
+    const ApiResult<Done> reply = co_await posting;
     // Whatever the answer, the person is not bothered with it; a request that
     // got no answer leaves the (dismissible) loader for the person to close.
     if (!reply.offline())
@@ -111,7 +89,7 @@ QCoro::Task<> postPromoterCode(QString code)
 // answers with the name itself when it is theirs now, or with a marker.
 struct Claim
 {
-    QCoro::Task<ApiReply> (UserProvider::*post)(Json);
+    QCoro::Task<ApiResult<QString>> (UserProvider::*post)(Json) const;
     QString key; // of the posted body
     QString value;
     const char *taken;
@@ -124,13 +102,13 @@ QCoro::Task<> postClaim(QPointer<AuthController> session, Claim claim)
     LoaderHandle loader = MessageService::instance()->showLoader(true);
     Json body = Json::object();
     body.set(claim.key, Json(claim.value));
-    auto provider = UserProvider::instance();
-    const ApiReply reply = co_await (provider.get()->*claim.post)(std::move(body));
+    auto posting = (UserProvider::instance().*claim.post)(std::move(body));
+    const ApiResult<QString> reply = co_await posting;
     loader.close();
     if (!session)
         co_return;
     MessageService *messages = MessageService::instance();
-    const QString answer = reply.ok() ? replyText(reply) : QString();
+    const QString answer = reply.ok() ? reply.value() : QString();
     // Every failure leaves the dialog open for another try.
     if (reply.ok() && answer == claim.value)
         claim.accepted(session);
@@ -145,8 +123,8 @@ QCoro::Task<> postClaim(QPointer<AuthController> session, Claim claim)
 QCoro::Task<> postLensoraRequest()
 {
     LoaderHandle loader = MessageService::instance()->showLoader(true);
-    auto provider = UserProvider::instance();
-    const ApiReply reply = co_await provider->postLensoraUserRequest(Json::object());
+    auto posting = UserProvider::instance().postLensoraUserRequest(Json::object());
+    const ApiResult<Done> reply = co_await posting;
     loader.close();
     // A refused or unanswered request must not read as sent.
     if (reply.ok())
@@ -174,16 +152,15 @@ QCoro::Task<std::optional<std::variant<Wish, bool>>> AuthController::addToWishLi
     body.set(u"ownable_type", Json(ownableType));
     body.set(u"ownable_id", Json(ownableId));
     body.set(u"variant_id", Json(variantId));
-    auto provider = UserProvider::instance();
-    const ApiReply reply = co_await provider->postWish(std::move(body));
-    if (!reply.ok())
-        co_return std::variant<Wish, bool>(true);
-    std::optional<Wish> wish = recordOf<Wish>(reply, "wish");
-    if (!wish)
+    auto posting = UserProvider::instance().postWish(std::move(body));
+    const ApiResult<Wish> wish = co_await posting;
+    // A refusal, and a reply that is no wish, both read as "not added".
+    if (!wish.ok())
         co_return std::variant<Wish, bool>(true);
     if (self)
-        self->addWish(*wish);
-    co_return *wish;
+        self->addWish(wish.value());
+    const Wish added = wish.value();
+    co_return added;
 }
 
 QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
@@ -196,16 +173,14 @@ QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
     body.set(u"type", Json(type));
     body.set(u"type_id", targetId ? Json(*targetId) : Json());
     body.set(u"status", Json(status));
-    auto provider = FollowProvider::instance();
-    const ApiReply reply = co_await provider->postFollow(std::move(body));
-    if (!reply.ok())
-        co_return std::variant<Follow, bool>(true);
-    std::optional<Follow> follow = recordOf<Follow>(reply, "follow");
-    if (!follow)
+    auto posting = FollowProvider::instance().postFollow(std::move(body));
+    const ApiResult<Follow> follow = co_await posting;
+    if (!follow.ok())
         co_return std::variant<Follow, bool>(true);
     if (self)
-        self->addFollow(*follow);
-    co_return *follow;
+        self->addFollow(follow.value());
+    const Follow added = follow.value();
+    co_return added;
 }
 
 QCoro::Task<> AuthController::createWill(qint64 wishId)
@@ -213,12 +188,11 @@ QCoro::Task<> AuthController::createWill(qint64 wishId)
     QPointer<AuthController> self(this);
     Json body = Json::object();
     body.set(u"wish", Json(wishId));
-    auto provider = UserProvider::instance();
-    const ApiReply reply = co_await provider->postWill(std::move(body));
-    if (!reply.ok() || !self)
+    auto posting = UserProvider::instance().postWill(std::move(body));
+    const ApiResult<Will> will = co_await posting;
+    if (!will.ok() || !self)
         co_return;
-    if (std::optional<Will> will = recordOf<Will>(reply, "will"))
-        self->addWill(*will);
+    self->addWill(will.value());
 }
 
 void AuthController::referrer()

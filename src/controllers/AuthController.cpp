@@ -6,6 +6,7 @@
 #include "controllers/AuthControllerState.h"
 
 #include "core/Upsert.h"
+#include "core/messages/Detached.h"
 #include "models/Product.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
@@ -172,8 +173,7 @@ void AuthController::onInit()
                     if (user == d->firebaseUser)
                         return;
                     d->firebaseUser = user;
-                    auto task = setUserState(user);
-                    Q_UNUSED(task);
+                    startDetached(setUserState(user), u"Following the sign-in state"_s);
                 },
                 Qt::QueuedConnection);
         });
@@ -186,7 +186,7 @@ void AuthController::onInit()
         if (self)
             self->tokenCleared();
     };
-    e.tokenRenewed = [self](const Json &map) {
+    e.tokenRenewed = [self](const JsonIn &map) {
         if (self)
             self->tokenRenewed(map);
     };
@@ -209,10 +209,8 @@ void AuthController::onInit()
 
     // The first state of the provider's stream: the state held now, handled
     // once the start-up step that registered this controller is over.
-    QTimer::singleShot(0, this, [this] {
-        auto task = setUserState(d->firebaseUser);
-        Q_UNUSED(task);
-    });
+    QTimer::singleShot(
+        0, this, [this] { startDetached(setUserState(d->firebaseUser), u"Following the sign-in state"_s); });
     notifyListeners();
 }
 
@@ -279,11 +277,11 @@ void AuthController::tokenCleared()
     notifyListeners();
 }
 
-void AuthController::tokenRenewed(const Json &tokenMap)
+void AuthController::tokenRenewed(const JsonIn &tokenMap)
 {
     // Only the token changes: the user and the stored "user" stay as they were.
     try {
-        setToken(readJson<Token>(tokenMap));
+        setToken(Token::fromJson(tokenMap));
     } catch (const JsonError &e) {
         qWarning().noquote() << u"The renewed token cannot be read:"_s << e.what();
     }
@@ -306,8 +304,8 @@ void AuthController::setUser(const User &user)
 {
     d->user = user;
     if (d->watchUser) {
-        auto task = storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user);
-        Q_UNUSED(task);
+        startDetached(storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user),
+            u"Storing the user"_s);
     }
 }
 
@@ -370,8 +368,8 @@ void AuthController::setAccount(const Account &account)
 {
     d->account = account;
     if (d->watchAccount) {
-        auto task = storeOnWorker(this, &d->generation, storableAccount(account), Containers::account, ContainerKeys::account);
-        Q_UNUSED(task);
+        startDetached(storeOnWorker(this, &d->generation, storableAccount(account), Containers::account, ContainerKeys::account),
+            u"Storing the account"_s);
     }
 }
 
@@ -394,8 +392,8 @@ void AuthController::setShops(const QList<Shop> &shops)
 {
     d->shops = sessionShops(shops);
     if (d->watchShops) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, ContainerKeys::shops);
-        Q_UNUSED(task);
+        startDetached(storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, ContainerKeys::shops),
+            u"Storing the shops"_s);
     }
 }
 
@@ -416,8 +414,8 @@ void AuthController::addWish(const Wish &wish)
 {
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, ContainerKeys::wishes);
-        Q_UNUSED(task);
+        startDetached(storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, ContainerKeys::wishes),
+            u"Storing the wishes"_s);
     }
     notifyListeners();
 }

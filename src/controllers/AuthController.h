@@ -62,7 +62,8 @@ class AuthController : public QObject, public Singleton<AuthController>
     Q_PROPERTY(bool askPhone READ askPhone NOTIFY profileChanged)
     Q_PROPERTY(bool askEmail READ askEmail NOTIFY profileChanged)
     Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY engagementChanged)
-    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY engagementChanged)
+    Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY
+            engagementChanged)
     Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY engagementChanged)
     Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY engagementChanged)
     Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY signInChanged)
@@ -251,7 +252,7 @@ private:
     void attachWatchers();
     void restore();
     void tokenCleared();
-    void tokenRenewed(const Json &tokenMap);
+    void tokenRenewed(const JsonIn &tokenMap);
     void writeToken();
     void writeGuest();
     void applyMessage(const PushMessage &message, bool opened, bool stopSound);

@@ -5,9 +5,9 @@
 #include "controllers/AuthControllerState.h"
 
 #include "controllers/NotificationController.h"
+#include "core/messages/Detached.h"
 #include "platform/cloud/Messaging.h"
-#include "providers/EndpointTable.h"
-#include "services/BaseService.h"
+#include "providers/UserProvider.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,12 +37,9 @@ void AuthController::firebaseSetup()
 {
     // The notification handler is registered by start-up before this
     // controller.
-    auto token = getToken();
-    auto messaging = setUpMessaging();
-    auto interacted = setupInteractedMessage();
-    Q_UNUSED(token);
-    Q_UNUSED(messaging);
-    Q_UNUSED(interacted);
+    startDetached(getToken(), u"Registering this device for messages"_s);
+    startDetached(setUpMessaging(), u"Setting up messages"_s);
+    startDetached(setupInteractedMessage(), u"Opening the message that started the program"_s);
 }
 
 // ---------------------------------------------------------------- messaging
@@ -74,23 +71,31 @@ QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
         box->write(ContainerKeys::fcmToken, Json(token).dump());
     // The reply is handled when it comes; the caller does not wait for it.
     auto registration = [](QPointer<AuthController> self, bool logged, Json body) -> QCoro::Task<> {
-        auto request = ApiProvider::instance()->call(
-            "UserProvider", logged ? "deviceToken" : "deviceNoAuthToken", {}, std::move(body));
-        const ApiReply reply = co_await request;
-        // A refusal changes nothing, whatever its body holds.
-        if (!self || !reply.ok() || !reply.body.isObject() || reply.body.value(u"id").isNull())
+        const UserProvider &users = UserProvider::instance();
+        auto request = logged ? users.deviceToken(std::move(body)) : users.deviceNoAuthToken(std::move(body));
+        const ApiResult<Guest> guest = co_await request;
+        if (!self)
+            co_return;
+        // A refusal changes nothing, whatever its body holds. A 2xx object
+        // with an id gives the id every request then carries, even when the
+        // rest of the guest record cannot be read.
+        const bool unreadable = !guest.ok() && guest.refusal().unreadable;
+        const JsonIn answered = unreadable ? guest.refusal().json() : JsonIn();
+        std::optional<QString> id;
+        if (guest.ok() && guest->id != 0)
+            id = QString::number(guest->id);
+        else if (answered.isObject() && answered.has(u"id"))
+            id = answered.member(u"id").textForm();
+        if (!id)
             co_return;
         if (KvContainer *box = container())
-            box->write(ContainerKeys::guest, Json(reply.body.value(u"id").textForm()).dump());
-        try {
-            self->setGuest(readJson<Guest>(reply.body));
+            box->write(ContainerKeys::guest, Json(*id).dump());
+        if (guest.ok()) {
+            self->setGuest(guest.value());
             self->notifyListeners();
-        } catch (const JsonError &e) {
-            qWarning().noquote() << u"The guest record cannot be read:"_s << e.what();
         }
     };
-    auto task = registration(this, d->isLogged, std::move(body));
-    Q_UNUSED(task);
+    startDetached(registration(this, d->isLogged, std::move(body)), u"Registering the messaging token"_s);
     co_return;
 }
 
@@ -111,14 +116,12 @@ void AuthController::applyMessage(const PushMessage &message, bool opened, bool 
     if (!notifications)
         return;
     if (!opened) {
-        auto task = notifications->handleMessage(message);
-        Q_UNUSED(task);
+        startDetached(notifications->handleMessage(message), u"Handling a push message"_s);
         return;
     }
     if (stopSound)
         notifications->stopNewOrderSound();
-    auto task = notifications->handleReceivedAction(message);
-    Q_UNUSED(task);
+    startDetached(notifications->handleReceivedAction(message), u"Opening a push message"_s);
 }
 
 QCoro::Task<> AuthController::setupInteractedMessage()

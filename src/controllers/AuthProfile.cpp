@@ -3,9 +3,10 @@
 
 #include "controllers/AuthControllerState.h"
 
+#include "core/messages/Detached.h"
 #include "models/Pagination.h"
-#include "providers/EndpointTable.h"
-#include "services/BaseService.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QDebug>
 
@@ -33,41 +34,22 @@ QCoro::Task<> AuthController::loadUser()
     QPointer<AuthController> self(this);
     d->isLoadingUser = true;
     notifyListeners();
-    auto request = ApiProvider::instance()->call("UserProvider", "getMe");
-    const ApiReply reply = co_await request;
+    auto request = UserProvider::instance().getMe();
+    const ApiResult<Profile> profile = co_await request;
     if (!self)
         co_return;
     d->isLoadingUser = false;
     notifyListeners();
-    if (!reply.ok() || !reply.body.isObject())
+    if (!profile.ok())
         co_return;
-    try {
-        auto decoding = BaseService::decodeJsonInIsolate<User>(withoutSecrets(reply.body));
-        const User user = co_await decoding;
-        if (!self)
-            co_return;
-        if (user.id > 0) {
-            setUser(user);
-            notifyListeners();
-        }
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The profile cannot be read:"_s << e.what();
+    if (profile->user && profile->user->id > 0) {
+        setUser(*profile->user);
+        notifyListeners();
     }
-    const Json shops = reply.body.value(u"shops");
-    if (shops.isArray()) {
-        try {
-            auto decoding = BaseService::decodeListInIsolate<Shop>(shops);
-            const QList<Shop> list = co_await decoding;
-            if (!self)
-                co_return;
-            setShops(list);
-            notifyListeners();
-        } catch (const JsonError &e) {
-            qWarning().noquote() << u"The profile's shops cannot be read:"_s << e.what();
-        }
+    if (profile->shops) {
+        setShops(*profile->shops);
+        notifyListeners();
     }
-    if (!self)
-        co_return;
     co_await createAccounts();
 }
 
@@ -75,39 +57,25 @@ namespace {
 
 QCoro::Task<> loadShops(QPointer<AuthController> self, QString path)
 {
-    auto request = ApiProvider::instance()->call("ShopProvider", "getShops", {}, shopListQuery(), {}, path);
-    const ApiReply reply = co_await request;
-    if (!self || !reply.ok())
+    auto request = ShopProvider::instance().getShops(shopListQuery(), path);
+    const ApiResult<Page<Shop>> page = co_await request;
+    if (!self || !page.ok())
         co_return;
-    const Json data = reply.body.value(u"data");
-    if (!data.isArray())
-        co_return;
-    try {
-        auto decoding = BaseService::decodeListInIsolate<Shop>(data);
-        const QList<Shop> shops = co_await decoding;
-        if (!self)
-            co_return;
-        self->setShops(shops);
-        self->notifyListeners();
-        auto accounts = self->createAccounts();
-        Q_UNUSED(accounts);
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The shop list cannot be read:"_s << e.what();
-    }
+    self->setShops(page->data);
+    self->notifyListeners();
+    startDetached(self->createAccounts(), u"Rebuilding the accounts"_s);
 }
 
 } // namespace
 
 void AuthController::loadUserData()
 {
-    auto task = loadShops(this, QString());
-    Q_UNUSED(task);
+    startDetached(loadShops(this, QString()), u"Loading the shops"_s);
 }
 
 void AuthController::getShopsFromServer()
 {
-    auto task = loadShops(this, u"/v1/my/shops"_s);
-    Q_UNUSED(task);
+    startDetached(loadShops(this, u"/v1/my/shops"_s), u"Loading the user's shops"_s);
 }
 
 void AuthController::editUser(const std::function<void(User &)> &edit)
@@ -124,4 +92,3 @@ void AuthController::profileFormClosed(bool finished)
 {
     Q_EMIT profileFormDone(finished);
 }
-

@@ -6,13 +6,14 @@
 
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/RestSignIn.h"
-#include "providers/EndpointTable.h"
+#include "providers/UserProvider.h"
 #include "services/BaseService.h"
 
 #include <QCoro/QCoroSignal>
@@ -57,16 +58,13 @@ QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
                     co_await self->loadUser();
                     qInfo().noquote() << u"The signed-in user is loaded"_s;
                 };
-                auto loading = load(self);
-                Q_UNUSED(loading);
+                startDetached(load(self), u"Loading the signed-in user"_s);
                 self->firebaseSetup();
             } else {
-                auto exchange = self->sendTokenToServer();
-                Q_UNUSED(exchange);
+                startDetached(self->sendTokenToServer(), u"Signing in to the server"_s, TellUser::Yes);
             }
         };
-        auto refreshing = refresh(self);
-        Q_UNUSED(refreshing);
+        startDetached(refresh(self), u"Refreshing the identity token"_s);
         if (Analytics *analytics = Analytics::instance())
             co_await analytics->setUserId(user->uid);
         if (!self)
@@ -107,36 +105,35 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
     LoaderHandle loader = MessageService::instance()->showLoader(false);
     d->isSendingToken = true;
     notifyListeners();
-    auto request = ApiProvider::instance()->call("UserProvider", "login", {}, std::move(body));
-    const ApiReply reply = co_await request;
+    auto request = UserProvider::instance().login(std::move(body));
+    const ApiResult<SignIn> reply = co_await request;
     loader.close();
     if (!self)
         co_return false;
     d->isSendingToken = false;
 
     if (!reply.ok()) {
+        const ApiRefusal &refusal = reply.refusal();
         QString message;
-        if (const std::optional<QString> server = reply.serverMessage())
-            message = *server;
-        else if (!reply.bytes.isEmpty() && !reply.isJson)
-            message = reply.bodyText();
+        if (refusal.message)
+            message = *refusal.message;
+        else if (!refusal.bytes.isEmpty() && !refusal.doc)
+            message = refusal.bodyText();
         else
             message = tr_("Error");
         MessageService::instance()->showError(message);
         notifyListeners();
         co_return false;
     }
-    Token token;
-    User user;
-    try {
-        token = readJson<Token>(reply.body);
-        user = readJson<User>(withoutSecrets(reply.body));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"The sign-in reply cannot be read:"_s << e.what();
-        MessageService::instance()->showError(tr_("Error"));
+    // A 2xx refusal holds no token: signing in with it would leave a session
+    // that every request is refused for.
+    if (const std::optional<QString> &refusal = reply->refusalMessage) {
+        MessageService::instance()->showError(refusal->isEmpty() ? tr_("Error") : *refusal);
         notifyListeners();
         co_return false;
     }
+    const Token token = reply->token;
+    const User user = reply->user;
 
     const bool phoneSignIn = d->isPhoneSignIn;
     if (phoneSignIn)
@@ -150,23 +147,12 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
     setUser(user);
     if (box)
         box->write(ContainerKeys::user, user.toJson().dump());
-    const Json shops = reply.body.value(u"shops");
-    if (shops.isArray()) {
-        QList<Shop> list;
-        for (qsizetype i = 0; i < shops.size(); ++i) {
-            try {
-                list.append(readJson<Shop>(shops.at(i)));
-            } catch (const JsonError &e) {
-                qWarning().noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
-            }
-        }
-        setShops(list);
-    }
+    if (reply->shops)
+        setShops(*reply->shops);
     notifyListeners();
     if (d->account.typeId == 0 && d->account.type.isEmpty())
         setAccount(userAccount(d->user));
-    auto accounts = createAccounts();
-    Q_UNUSED(accounts);
+    startDetached(createAccounts(), u"Rebuilding the accounts after sign-in"_s);
     co_await afterExchange(phoneSignIn);
     co_return true;
 }
@@ -206,7 +192,8 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
     const bool finished = co_await qCoro(this, &AuthController::profileFormDone);
     if (!self || !finished || d->user.id <= 0)
         co_return;
-    auto post = ApiProvider::instance()->call("UserProvider", "postUser", {}, d->user.toJson());
+    // The caller goes on whatever the server answers.
+    auto post = UserProvider::instance().postUser(d->user.toJson());
     co_await post;
     if (!self)
         co_return;
@@ -244,8 +231,7 @@ void AuthController::verifyCode(const QString &code)
         if (self)
             Navigation::back(); // the verification page, which shows the failure
     };
-    auto task = run(this, code);
-    Q_UNUSED(task);
+    startDetached(run(this, code), u"Verifying the code"_s, TellUser::Yes);
 }
 
 void AuthController::signInWithGoogle()
@@ -263,8 +249,7 @@ void AuthController::signInWithGoogle()
         if (Analytics *analytics = Analytics::instance())
             co_await analytics->logEvent(ok ? u"login_code_verified"_s : u"login_code_verification_failed"_s);
     };
-    auto task = run();
-    Q_UNUSED(task);
+    startDetached(run(), u"Signing in with Google"_s, TellUser::Yes);
 }
 
 void AuthController::signInWithFacebook()

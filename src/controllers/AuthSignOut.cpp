@@ -33,8 +33,8 @@ QCoro::Task<bool> AuthController::logout()
     // clean: the lists made in this run and the guest identity.
     d->wishes.clear();
     if (d->watchWishes) {
-        auto task = storeOnWorker(this, &d->generation, Json::array(), kUser, ContainerKeys::wishes);
-        Q_UNUSED(task);
+        startDetached(storeOnWorker(this, &d->generation, Json::array(), kUser, ContainerKeys::wishes),
+            u"Clearing the stored wishes"_s);
     }
     d->follows.clear();
     d->wills.clear();
@@ -69,8 +69,7 @@ QCoro::Task<bool> AuthController::logout()
 
 void AuthController::signOut()
 {
-    auto task = logout();
-    Q_UNUSED(task);
+    startDetached(logout(), u"Signing out"_s, TellUser::Yes);
 }
 
 void AuthController::loginOrHome()
@@ -103,4 +102,3 @@ void AuthController::loginOrHome()
     };
     startDetached(leave(QPointer<AuthController>(this)), u"Leaving the introduction"_s, TellUser::Yes);
 }
-

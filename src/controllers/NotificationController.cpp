@@ -10,7 +10,9 @@
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/notify/LocalNotifier.h"
-#include "services/BaseService.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -66,6 +68,13 @@ std::optional<qint64> recordIdOf(const Json &value)
         return std::nullopt;
     return id;
 }
+
+// A record to print, as the server sent it.
+struct PrintedRecord
+{
+    Json json;
+    static PrintedRecord fromJson(const JsonIn &in) { return { in.toJson() }; }
+};
 
 qint64 shopIdOf(const Json &record)
 {
@@ -357,29 +366,6 @@ void NotificationController::stopNewOrderSound()
     // messages silence it once something does.
 }
 
-QCoro::Task<ApiReply> NotificationController::fetch(QString path, std::optional<Json> query)
-{
-    // Built for this request only, so it carries the session's token as it
-    // is now.
-    std::unique_ptr<BaseService> client = makeProvider<BaseService>();
-    co_return co_await client->get(path, std::move(query));
-}
-
-std::optional<NotificationController::NotificationPage> NotificationController::readPage(const Json &body)
-{
-    try {
-        const JsonDoc doc = JsonDoc::parse(body.dump());
-        const JsonIn root = doc.root();
-        const std::optional<JsonIn> meta = root.object(u"meta");
-        if (!meta)
-            root.formatError(u"meta", u"missing"_s);
-        return NotificationPage { Pagination::fromJson(*meta), root.list<Notification>(u"data") };
-    } catch (const JsonError &e) {
-        qWarning().noquote() << "The notifications could not be read:" << e.what();
-        return std::nullopt;
-    }
-}
-
 QCoro::Task<> NotificationController::fetchNotifications()
 {
     if (m_pagination.to == 0) {
@@ -388,20 +374,23 @@ QCoro::Task<> NotificationController::fetchNotifications()
     }
     setLoading(true);
     QPointer<NotificationController> self(this);
-    const ApiReply reply = co_await fetch(u"/notifications"_s, m_pagination.toJson());
+    auto request = NotificationProvider::instance().getNotifications<Notification>(m_pagination.toJson());
+    const ApiResult<Page<Notification>> page = co_await request;
     if (!self)
         co_return;
     setLoading(false);
-    if (!reply.ok())
+    if (!page.ok())
         co_return;
 
     // Both the rows and the next paging state are read before either is
-    // applied, so a reply that cannot be read leaves the list where it was.
-    std::optional<NotificationPage> page = readPage(reply.body);
-    if (!page)
+    // applied, so a reply that cannot be read leaves the list where it was:
+    // without its paging state the next page cannot be known.
+    if (!page->meta) {
+        qWarning().noquote() << "The notifications could not be read: meta: missing";
         co_return;
-    const Pagination next = page->next;
-    const QList<Notification> rows = page->rows;
+    }
+    const Pagination next = *page->meta;
+    const QList<Notification> rows = page->data;
     m_pagination = next;
     Q_EMIT paginationChanged();
     // The server sends each page newest first and later pages are older:
@@ -440,22 +429,19 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     messages()->showSuccess(tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
 
     QPointer<NotificationController> self(this);
-    const QString path = (isOrder ? u"/orders/"_s : u"/shop/stocks/"_s) + wholeText(*id);
-    std::optional<Json> query;
-    if (!isOrder)
-        query = Json::object();
-    const ApiReply reply = co_await fetch(path, std::move(query));
+    // Neither orders nor stock have a record of their own here yet: the
+    // printing layer takes the record as its JSON object.
+    auto request = isOrder ? OrderProvider::instance().getOrder<PrintedRecord>(*id)
+                           : HomeProvider::instance().getData<PrintedRecord>(
+                               u"/shop/stocks/"_s + wholeText(*id), Json::object());
+    const ApiResult<PrintedRecord> fetched = co_await request;
     if (!self)
         co_return;
-    if (!reply.ok()) {
-        messages()->showError(reply.errorMessage());
+    if (!fetched.ok()) {
+        messages()->showError(fetched.errorMessage());
         co_return;
     }
-    const Json &record = reply.body;
-    if (!record.isObject()) {
-        messages()->showError(tr_(u"An unknown error occurred. Please try again."_s));
-        co_return;
-    }
+    const Json &record = fetched->json;
     // Checked on arrival: the machine may have changed shops meanwhile.
     const qint64 served = m_deps.session ? m_deps.session->servedShopId() : 0;
     if (served <= 0 || shopIdOf(record) != served) {

@@ -17,7 +17,6 @@ class JsonIn;
 class KvStore;
 class LocalNotifier;
 class MessageService;
-struct ApiReply;
 
 // One notification of the signed-in user, from the server's list or made from
 // a push message. Kept here until the people records arrive with their own.
@@ -156,18 +155,10 @@ private:
         enum Kind { None, Chat, PrintOrder, PrintStock } kind = None;
         Json value; // the chat id or the record id
     };
-    struct NotificationPage
-    {
-        Pagination next;
-        QList<Notification> rows;
-    };
     // The parts of the handlers that wait for nothing.
     Followup takeMessage(const PushMessage &message);
     void openClickAction(const PushMessage &message);
-    static std::optional<NotificationPage> readPage(const Json &body);
     QCoro::Task<> initPrint(PrintKind kind, Json objectId);
-    // The one place the controller reaches the server.
-    QCoro::Task<ApiReply> fetch(QString path, std::optional<Json> query);
     MessageService *messages() const;
     // Replaces the entry with the same id in place; a new one goes before the
     // first older entry, so the list stays newest first.

@@ -5,10 +5,11 @@
 #include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "core/messages/Detached.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
-#include "providers/EndpointTable.h"
 #include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
 #include "services/BaseService.h"
 
 #include <QDebug>
@@ -123,23 +124,15 @@ QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> 
     QPointer<UserController> self(this);
     m_loading = true;
     notifyListeners();
-    auto provider = ApiProvider::instance();
-    auto request = provider->call("UserProvider", "getUser", { QString::number(*userId) });
-    const ApiReply reply = co_await request;
+    auto request = UserProvider::instance().getUser(*userId);
+    const ApiResult<User> reply = co_await request;
     if (!self)
         co_return std::nullopt;
     m_loading = false;
     notifyListeners();
     if (!reply.ok())
         co_return std::nullopt;
-
-    User fetched;
-    try {
-        fetched = readJson<User>(reply.body);
-    } catch (const JsonError &error) {
-        qWarning().noquote() << QStringLiteral("user reply not read:") << error.what();
-        co_return std::nullopt;
-    }
+    const User fetched = reply.value();
     // A lookup of the same id that answered first has added it already: keep one entry.
     addUser(fetched);
     m_user = fetched;
@@ -170,16 +163,15 @@ void UserController::uploadAvatar(const QStringList &paths)
         auto uploads = self->uploadAvatars(std::move(files));
         co_await uploads;
     };
-    auto task = run(QPointer<UserController>(this), paths);
-    Q_UNUSED(task);
+    startDetached(
+        run(QPointer<UserController>(this), paths), QStringLiteral("Uploading the avatar"), TellUser::Yes);
 }
 
 QCoro::Task<> UserController::uploadAvatars(QStringList paths)
 {
     QPointer<UserController> self(this);
     for (const QString &path : paths) {
-        auto uploader = UploadProvider::instance();
-        auto upload = uploader->imageUpload(path, QStringLiteral("/users/"));
+        auto upload = UploadProvider::instance().imageUpload(path, QStringLiteral("/users/"));
         const std::optional<Photo> photo = co_await upload;
         if (!self)
             co_return;

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
-// The server's adverts (no operations yet).
-class AdProvider : public ApiProvider
+// A provider with no operations of its own.
+class AdProvider : public Provider
 {
 public:
-    static std::unique_ptr<AdProvider> instance() { return makeProvider<AdProvider>(); }
+    static AdProvider &instance() { return taken<AdProvider>(); }
+
+private:
+    friend class Provider;
     AdProvider()
-        : ApiProvider("ad provider init")
+        : Provider("ad provider init")
     {
     }
 };

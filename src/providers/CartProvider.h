@@ -1,16 +1,41 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's carts, discount codes, discount proposals.
-class CartProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class CartProvider : public Provider
 {
 public:
-    static std::unique_ptr<CartProvider> instance() { return makeProvider<CartProvider>(); }
+    static CartProvider &instance() { return taken<CartProvider>(); }
 
-    QCoro::Task<ApiReply> getCodes(Json query);
-    QCoro::Task<ApiReply> getDiscounts(Json query);
-    QCoro::Task<ApiReply> postCode(Json body);
-    QCoro::Task<ApiReply> deleteProductFromCart(qint64 id);
-    QCoro::Task<ApiReply> deleteCart(qint64 id);
+    template<class Code> QCoro::Task<ApiResult<Page<Code>>> getCodes(Json query) const
+    {
+        return fetch<Page<Code>>(endpoints::cart::getCodes, { .payload = std::move(query) });
+    }
+
+    template<class Discount> QCoro::Task<ApiResult<Page<Discount>>> getDiscounts(Json query) const
+    {
+        return fetch<Page<Discount>>(endpoints::cart::getDiscounts, { .payload = std::move(query) });
+    }
+
+    template<class Cart> QCoro::Task<ApiResult<Cart>> postCode(Json body) const
+    {
+        return fetch<Cart>(endpoints::cart::postCode, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteProductFromCart(qint64 id) const
+    {
+        return fetch<Done>(endpoints::cart::deleteProductFromCart, { .ids = { Provider::id(id) } });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteCart(qint64 id) const
+    {
+        return fetch<Done>(endpoints::cart::deleteCart, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    CartProvider() = default;
 };

@@ -1,20 +1,45 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's customers.
-class CustomerProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class CustomerProvider : public Provider
 {
 public:
-    static std::unique_ptr<CustomerProvider> instance() { return makeProvider<CustomerProvider>(); }
-    CustomerProvider()
-        : ApiProvider("customer provider init")
+    static CustomerProvider &instance() { return taken<CustomerProvider>(); }
+
+    template<class Customer> QCoro::Task<ApiResult<Page<Customer>>> getCustomers(Json query) const
     {
+        return fetch<Page<Customer>>(endpoints::customer::getCustomers, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getCustomers(Json query);
-    QCoro::Task<ApiReply> getCustomer(qint64 id);
-    QCoro::Task<ApiReply> getCustomersStatistics(Json query);
-    QCoro::Task<ApiReply> postCustomer(Json body);
-    QCoro::Task<ApiReply> deleteCustomer(qint64 id);
+    template<class Customer> QCoro::Task<ApiResult<Customer>> getCustomer(qint64 id) const
+    {
+        return fetch<Customer>(endpoints::customer::getCustomer, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getCustomersStatistics(Json query) const
+    {
+        return fetch<QList<Point>>(
+            endpoints::customer::getCustomersStatistics, { .payload = std::move(query) });
+    }
+
+    template<class Customer> QCoro::Task<ApiResult<Customer>> postCustomer(Json body) const
+    {
+        return fetch<Customer>(endpoints::customer::postCustomer, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteCustomer(qint64 id) const
+    {
+        return fetch<Done>(endpoints::customer::deleteCustomer, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    CustomerProvider()
+        : Provider("customer provider init")
+    {
+    }
 };

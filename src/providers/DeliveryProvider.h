@@ -1,16 +1,41 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's deliveries.
-class DeliveryProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class DeliveryProvider : public Provider
 {
 public:
-    static std::unique_ptr<DeliveryProvider> instance() { return makeProvider<DeliveryProvider>(); }
+    static DeliveryProvider &instance() { return taken<DeliveryProvider>(); }
 
-    QCoro::Task<ApiReply> getDeliveries(Json query);
-    QCoro::Task<ApiReply> getDelivery(qint64 id);
-    QCoro::Task<ApiReply> getDeliveryProducts(Json query);
-    QCoro::Task<ApiReply> postDelivery(ApiForm form);
-    QCoro::Task<ApiReply> markReceived(Json body);
+    template<class Delivery> QCoro::Task<ApiResult<Page<Delivery>>> getDeliveries(Json query) const
+    {
+        return fetch<Page<Delivery>>(endpoints::delivery::getDeliveries, { .payload = std::move(query) });
+    }
+
+    template<class Delivery> QCoro::Task<ApiResult<Delivery>> getDelivery(qint64 id) const
+    {
+        return fetch<Delivery>(endpoints::delivery::getDelivery, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getDeliveryProducts(Json query) const
+    {
+        return fetch<QList<Point>>(endpoints::delivery::getDeliveryProducts, { .payload = std::move(query) });
+    }
+
+    template<class Delivery> QCoro::Task<ApiResult<Delivery>> postDelivery(ApiForm form) const
+    {
+        return fetch<Delivery>(endpoints::delivery::postDelivery, { .form = std::move(form) });
+    }
+
+    template<class Delivery> QCoro::Task<ApiResult<Delivery>> markReceived(Json body) const
+    {
+        return fetch<Delivery>(endpoints::delivery::markReceived, { .payload = std::move(body) });
+    }
+
+private:
+    friend class Provider;
+    DeliveryProvider() = default;
 };

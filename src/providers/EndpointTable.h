@@ -3,11 +3,11 @@
 #include "services/BaseService.h"
 
 #include <QList>
-#include <QString>
-#include <QStringList>
 
 // The server's endpoints, one row per provider operation: the verb, the path
 // (ids fill %1, %2 in the order the operation takes them) and what it sends.
+// The rows are named constants, so a provider names its row at compile time
+// and this file stays the one place where paths are written.
 enum class Sends {
     Nothing, // GET or DELETE without a query
     Query, // a key-value map as the whole query string (a null map: none)
@@ -25,33 +25,223 @@ struct Endpoint
     Sends sends;
 };
 
+// Every row, in the order below.
 const QList<Endpoint> &endpointTable();
-// The row of `provider`.`operation`; throws std::out_of_range for none.
-const Endpoint &endpoint(const char *provider, const char *operation);
 
-// Sends one row of the table. Providers are thin: each operation names its
-// row and hands over its ids and payload.
-class ApiProvider : public BaseService
-{
-public:
-    static std::unique_ptr<ApiProvider> instance() { return makeProvider<ApiProvider>(); }
+namespace endpoints {
+using Method = BaseService::Method;
 
-    // `hookLine`: what the start hook prints, at debug level of the
-    // providers' category ("quorvel.providers"); none for most providers.
-    explicit ApiProvider(const char *hookLine = nullptr)
-        : m_hookLine(hookLine)
-    {
-    }
-    void onInit() override;
+// clang-format off
+namespace administrator {
+inline constexpr Endpoint getAdministrators { "AdministratorProvider", "getAdministrators", Method::Get, "/administrators", Sends::Query };
+// (administratorId, shopId)
+inline constexpr Endpoint getAdministrator { "AdministratorProvider", "getAdministrator", Method::Get, "/administrators/%2/%1", Sends::Nothing };
+inline constexpr Endpoint postAdministrator { "AdministratorProvider", "postAdministrator", Method::Post, "/administrators", Sends::Body };
+// (userId, shopId)
+inline constexpr Endpoint deleteAdministrator { "AdministratorProvider", "deleteAdministrator", Method::Delete, "/administrators/%1/%2", Sends::Nothing };
+} // namespace administrator
 
-    // `ids` fill the path, each as one segment; `path` replaces it for rows
-    // that take the path from the caller; `payload` is the query or the JSON
-    // body; `form` the multipart body.
-    QCoro::Task<ApiReply> call(const Endpoint &row, QStringList ids = {}, Json payload = Json::object(),
-        ApiForm form = {}, QString path = {});
-    QCoro::Task<ApiReply> call(const char *provider, const char *operation, QStringList ids = {},
-        Json payload = Json::object(), ApiForm form = {}, QString path = {});
+namespace batch {
+inline constexpr Endpoint getBatches { "BatchProvider", "getBatches", Method::Get, "/batches", Sends::Query };
+inline constexpr Endpoint getBatch { "BatchProvider", "getBatch", Method::Get, "/batches/%1", Sends::Nothing };
+inline constexpr Endpoint getBatchProducts { "BatchProvider", "getBatchProducts", Method::Get, "/batch_statistics", Sends::Query };
+inline constexpr Endpoint postBatch { "BatchProvider", "postBatch", Method::Post, "/batches", Sends::Form };
+inline constexpr Endpoint postAction { "BatchProvider", "postAction", Method::Post, "", Sends::EmptyBody };
+} // namespace batch
 
-private:
-    const char *m_hookLine;
-};
+namespace cart {
+inline constexpr Endpoint getCodes { "CartProvider", "getCodes", Method::Get, "/codes?", Sends::Query };
+inline constexpr Endpoint getDiscounts { "CartProvider", "getDiscounts", Method::Get, "/discounts", Sends::Query };
+inline constexpr Endpoint postCode { "CartProvider", "postCode", Method::Post, "/cart/code", Sends::Body };
+inline constexpr Endpoint deleteProductFromCart { "CartProvider", "deleteProductFromCart", Method::Delete, "/carts/delete/product/%1", Sends::Nothing };
+inline constexpr Endpoint deleteCart { "CartProvider", "deleteCart", Method::Delete, "/carts/%1", Sends::Nothing };
+} // namespace cart
+
+namespace collection {
+inline constexpr Endpoint getCollections { "CollectionProvider", "getCollections", Method::Get, "/v1/collections", Sends::Query };
+inline constexpr Endpoint getCollection { "CollectionProvider", "getCollection", Method::Get, "/v1/collections/%1", Sends::Nothing };
+inline constexpr Endpoint postCollection { "CollectionProvider", "postCollection", Method::Post, "/v1/collections", Sends::Form };
+inline constexpr Endpoint addProductToCollection { "CollectionProvider", "addProductToCollection", Method::Post, "/collections/%1/%2", Sends::Body };
+inline constexpr Endpoint deleteProductFromCollection { "CollectionProvider", "deleteProductFromCollection", Method::Delete, "/collections/%1/%2", Sends::Nothing };
+inline constexpr Endpoint updateStatus { "CollectionProvider", "updateStatus", Method::Post, "/collections/update_status/%1/%2", Sends::EmptyBody };
+inline constexpr Endpoint deleteCollection { "CollectionProvider", "deleteCollection", Method::Delete, "/collections/%1", Sends::Nothing };
+} // namespace collection
+
+namespace customer {
+inline constexpr Endpoint getCustomers { "CustomerProvider", "getCustomers", Method::Get, "/customers", Sends::Query };
+inline constexpr Endpoint getCustomer { "CustomerProvider", "getCustomer", Method::Get, "/customers/%1", Sends::Nothing };
+inline constexpr Endpoint getCustomersStatistics { "CustomerProvider", "getCustomersStatistics", Method::Get, "/customers_statistics", Sends::Query };
+inline constexpr Endpoint postCustomer { "CustomerProvider", "postCustomer", Method::Post, "/customers", Sends::Body };
+inline constexpr Endpoint deleteCustomer { "CustomerProvider", "deleteCustomer", Method::Delete, "/customers/%1", Sends::Nothing };
+} // namespace customer
+
+namespace delivery {
+inline constexpr Endpoint getDeliveries { "DeliveryProvider", "getDeliveries", Method::Get, "/deliveries", Sends::Query };
+inline constexpr Endpoint getDelivery { "DeliveryProvider", "getDelivery", Method::Get, "/deliveries/%1", Sends::Nothing };
+inline constexpr Endpoint getDeliveryProducts { "DeliveryProvider", "getDeliveryProducts", Method::Get, "/delivery_statistics", Sends::Query };
+inline constexpr Endpoint postDelivery { "DeliveryProvider", "postDelivery", Method::Post, "/deliveries", Sends::Form };
+inline constexpr Endpoint markReceived { "DeliveryProvider", "markReceived", Method::Post, "/deliveries/update/received", Sends::Body };
+} // namespace delivery
+
+namespace expense {
+inline constexpr Endpoint getExpenses { "ExpenseProvider", "getExpenses", Method::Get, "/expenses", Sends::Query };
+inline constexpr Endpoint getExpenseStatistics { "ExpenseProvider", "getExpenseStatistics", Method::Get, "/expense_statistics", Sends::Query };
+inline constexpr Endpoint getCategories { "ExpenseProvider", "getCategories", Method::Get, "/expense_categories", Sends::Query };
+inline constexpr Endpoint postExpense { "ExpenseProvider", "postExpense", Method::Post, "/expenses", Sends::Form };
+} // namespace expense
+
+namespace feed {
+inline constexpr Endpoint getFeeds { "FeedProvider", "getFeeds", Method::Get, "/v1/feeds", Sends::Query };
+} // namespace feed
+
+namespace follow {
+inline constexpr Endpoint postFollow { "FollowProvider", "postFollow", Method::Post, "/follows", Sends::Body };
+} // namespace follow
+
+namespace gift {
+inline constexpr Endpoint postGift { "GiftProvider", "postGift", Method::Post, "/gifts", Sends::Body };
+} // namespace gift
+
+namespace group {
+inline constexpr Endpoint getGroup { "GroupProvider", "getGroup", Method::Get, "", Sends::Nothing };
+inline constexpr Endpoint checkTransport { "GroupProvider", "checkTransport", Method::Post, "/transport", Sends::Body };
+} // namespace group
+
+namespace home {
+inline constexpr Endpoint getData { "HomeProvider", "getData", Method::Get, "", Sends::Query };
+} // namespace home
+
+namespace location {
+inline constexpr Endpoint getCities { "LocationProvider", "getCities", Method::Get, "/cities", Sends::Query };
+} // namespace location
+
+namespace notification {
+inline constexpr Endpoint getNotifications { "NotificationProvider", "getNotifications", Method::Get, "/notifications", Sends::Query };
+inline constexpr Endpoint getNotification { "NotificationProvider", "getNotification", Method::Get, "/notifications/%1", Sends::Nothing };
+inline constexpr Endpoint readNotification { "NotificationProvider", "readNotification", Method::Get, "/notifications/read/all", Sends::Nothing };
+} // namespace notification
+
+namespace order {
+inline constexpr Endpoint getOrders { "OrderProvider", "getOrders", Method::Get, "/orders", Sends::Query };
+inline constexpr Endpoint getOrder { "OrderProvider", "getOrder", Method::Get, "/orders/%1", Sends::Nothing };
+inline constexpr Endpoint getOrderProducts { "OrderProvider", "getOrderProducts", Method::Get, "/orderproducts", Sends::Query };
+inline constexpr Endpoint postOrder { "OrderProvider", "postOrder", Method::Post, "/orders", Sends::Body };
+inline constexpr Endpoint postPayment { "OrderProvider", "postPayment", Method::Post, "/orders/payment/%1", Sends::Body };
+inline constexpr Endpoint markReceived { "OrderProvider", "markReceived", Method::Post, "/orders/update/received", Sends::Body };
+} // namespace order
+
+namespace payment {
+inline constexpr Endpoint getPayments { "PaymentProvider", "getPayments", Method::Get, "/payments", Sends::Query };
+inline constexpr Endpoint getPayment { "PaymentProvider", "getPayment", Method::Get, "/payments/%1", Sends::Nothing };
+inline constexpr Endpoint postPayment { "PaymentProvider", "postPayment", Method::Post, "/payments", Sends::Body };
+} // namespace payment
+
+namespace product {
+inline constexpr Endpoint getProducts { "ProductProvider", "getProducts", Method::Get, "/v3/products", Sends::Query };
+inline constexpr Endpoint getProduct { "ProductProvider", "getProduct", Method::Get, "/v3/products/%1", Sends::Nothing };
+inline constexpr Endpoint postProduct { "ProductProvider", "postProduct", Method::Post, "/v3/products", Sends::Form };
+inline constexpr Endpoint deleteProduct { "ProductProvider", "deleteProduct", Method::Delete, "/v3/products/%1", Sends::Nothing };
+inline constexpr Endpoint updateStatus { "ProductProvider", "updateStatus", Method::Post, "/v3/products/update_status/%1/%2", Sends::EmptyBody };
+inline constexpr Endpoint storeVariant { "ProductProvider", "storeVariant", Method::Post, "/variants", Sends::Body };
+inline constexpr Endpoint deleteVariant { "ProductProvider", "deleteVariant", Method::Delete, "/variants/%1", Sends::Nothing };
+inline constexpr Endpoint storeAttribute { "ProductProvider", "storeAttribute", Method::Post, "/v3/products/add/attribute", Sends::Body };
+inline constexpr Endpoint deleteAttribute { "ProductProvider", "deleteAttribute", Method::Post, "/products/delete/attribute", Sends::Body };
+inline constexpr Endpoint storeAttributeValue { "ProductProvider", "storeAttributeValue", Method::Post, "/attribute/values", Sends::Body };
+// (shopId, id)
+inline constexpr Endpoint deleteAttributeValue { "ProductProvider", "deleteAttributeValue", Method::Delete, "/attribute/values/%1/%2", Sends::Nothing };
+inline constexpr Endpoint storeFeatureValue { "ProductProvider", "storeFeatureValue", Method::Post, "/feature/values", Sends::Body };
+// (shopId, id)
+inline constexpr Endpoint deleteFeatureValue { "ProductProvider", "deleteFeatureValue", Method::Delete, "/feature/values/%1/%2", Sends::Nothing };
+inline constexpr Endpoint findProduct { "ProductProvider", "findProduct", Method::Post, "/find_products", Sends::Form };
+} // namespace product
+
+namespace promotion {
+inline constexpr Endpoint getPromotions { "PromotionProvider", "getPromotions", Method::Get, "/promotions", Sends::Query };
+inline constexpr Endpoint getPromotion { "PromotionProvider", "getPromotion", Method::Get, "/promotions/%1", Sends::Nothing };
+inline constexpr Endpoint postPromotion { "PromotionProvider", "postPromotion", Method::Post, "/promotions", Sends::Body };
+inline constexpr Endpoint deletePromotion { "PromotionProvider", "deletePromotion", Method::Delete, "/promotions/%1", Sends::Nothing };
+} // namespace promotion
+
+namespace purchase {
+inline constexpr Endpoint getPurchases { "PurchaseProvider", "getPurchases", Method::Get, "/purchases", Sends::Query };
+inline constexpr Endpoint getPurchase { "PurchaseProvider", "getPurchase", Method::Get, "/purchases/%1", Sends::Nothing };
+inline constexpr Endpoint getPurchaseProducts { "PurchaseProvider", "getPurchaseProducts", Method::Get, "/purchase_statistics", Sends::Query };
+inline constexpr Endpoint postPurchase { "PurchaseProvider", "postPurchase", Method::Post, "/purchases", Sends::Form };
+} // namespace purchase
+
+namespace returns {
+inline constexpr Endpoint getReturns { "ReturnProvider", "getReturns", Method::Get, "/returns", Sends::Query };
+inline constexpr Endpoint getReturn { "ReturnProvider", "getReturn", Method::Get, "/returns/%1", Sends::Nothing };
+inline constexpr Endpoint getReturnProducts { "ReturnProvider", "getReturnProducts", Method::Get, "/return_statistics", Sends::Query };
+inline constexpr Endpoint postReturn { "ReturnProvider", "postReturn", Method::Post, "/returns", Sends::Form };
+} // namespace returns
+
+namespace sell {
+inline constexpr Endpoint getSells { "SellProvider", "getSells", Method::Get, "/v1/sells", Sends::Query };
+inline constexpr Endpoint getSellsFromImage { "SellProvider", "getSellsFromImage", Method::Post, "/image_search", Sends::Form };
+inline constexpr Endpoint postSell { "SellProvider", "postSell", Method::Post, "/v1/sells", Sends::Body };
+inline constexpr Endpoint deleteSell { "SellProvider", "deleteSell", Method::Delete, "/sells/%1", Sends::Nothing };
+} // namespace sell
+
+namespace shop {
+inline constexpr Endpoint getShops { "ShopProvider", "getShops", Method::Get, "/v1/shops", Sends::Query };
+inline constexpr Endpoint getShop { "ShopProvider", "getShop", Method::Get, "/v1/shops/%1", Sends::Query };
+inline constexpr Endpoint getMyShops { "ShopProvider", "getMyShops", Method::Get, "/v1/my/shops?me=1", Sends::Nothing };
+inline constexpr Endpoint getShopIncomeStatement { "ShopProvider", "getShopIncomeStatement", Method::Get, "/v1/income_statement/%1", Sends::Query };
+inline constexpr Endpoint postShop { "ShopProvider", "postShop", Method::Post, "/v1/shops", Sends::Form };
+inline constexpr Endpoint postGetShopInfo { "ShopProvider", "postGetShopInfo", Method::Post, "/v1/shop_info", Sends::Form };
+inline constexpr Endpoint verifyShop { "ShopProvider", "verifyShop", Method::Post, "/shops/verify/%1", Sends::Body };
+} // namespace shop
+
+namespace supplier {
+inline constexpr Endpoint getSuppliers { "SupplierProvider", "getSuppliers", Method::Get, "/suppliers", Sends::Query };
+inline constexpr Endpoint getSupplier { "SupplierProvider", "getSupplier", Method::Get, "/suppliers/%1", Sends::Nothing };
+inline constexpr Endpoint getSuppliersStatistics { "SupplierProvider", "getSuppliersStatistics", Method::Get, "/suppliers_statistics", Sends::Query };
+inline constexpr Endpoint postSupplier { "SupplierProvider", "postSupplier", Method::Post, "/suppliers", Sends::Body };
+inline constexpr Endpoint deleteSupplier { "SupplierProvider", "deleteSupplier", Method::Delete, "/suppliers/%1", Sends::Nothing };
+} // namespace supplier
+
+namespace user {
+inline constexpr Endpoint getMe { "UserProvider", "getMe", Method::Get, "/v1/profile", Sends::Nothing };
+inline constexpr Endpoint getUser { "UserProvider", "getUser", Method::Get, "/users/%1", Sends::Nothing };
+inline constexpr Endpoint login { "UserProvider", "login", Method::Post, "/login", Sends::Body };
+inline constexpr Endpoint connect { "UserProvider", "connect", Method::Post, "/connect", Sends::Body };
+inline constexpr Endpoint deviceToken { "UserProvider", "deviceToken", Method::Post, "/firebase/token", Sends::Body };
+inline constexpr Endpoint deviceNoAuthToken { "UserProvider", "deviceNoAuthToken", Method::Post, "/firebase/no/token", Sends::Body };
+inline constexpr Endpoint postUser { "UserProvider", "postUser", Method::Post, "/users", Sends::Body };
+inline constexpr Endpoint postGuest { "UserProvider", "postGuest", Method::Post, "/guests", Sends::Body };
+inline constexpr Endpoint postReferrer { "UserProvider", "postReferrer", Method::Post, "/users/referrer", Sends::Body };
+inline constexpr Endpoint postCreateUsername { "UserProvider", "postCreateUsername", Method::Post, "/users/create_username", Sends::Body };
+inline constexpr Endpoint postCreateReferrer { "UserProvider", "postCreateReferrer", Method::Post, "/users/create_referrer", Sends::Body };
+inline constexpr Endpoint postWish { "UserProvider", "postWish", Method::Post, "/wishes", Sends::Body };
+inline constexpr Endpoint postWill { "UserProvider", "postWill", Method::Post, "/wills", Sends::Body };
+inline constexpr Endpoint postLensoraUserRequest { "UserProvider", "postLensoraUserRequest", Method::Post, "/lensorausers", Sends::Body };
+} // namespace user
+
+namespace view {
+inline constexpr Endpoint postView { "ViewProvider", "postView", Method::Post, "/views", Sends::Body };
+inline constexpr Endpoint getViews { "ViewProvider", "getViews", Method::Get, "/views", Sends::Query };
+inline constexpr Endpoint getViewsStatistics { "ViewProvider", "getViewsStatistics", Method::Get, "/views_statistics", Sends::Query };
+} // namespace view
+
+namespace warehouse {
+inline constexpr Endpoint getWarehouses { "WarehouseProvider", "getWarehouses", Method::Get, "/warehouses", Sends::Query };
+inline constexpr Endpoint getWarehouse { "WarehouseProvider", "getWarehouse", Method::Get, "/warehouses/%1", Sends::Nothing };
+inline constexpr Endpoint postWarehouse { "WarehouseProvider", "postWarehouse", Method::Post, "/warehouses", Sends::Form };
+} // namespace warehouse
+
+namespace will {
+inline constexpr Endpoint deleteWill { "WillProvider", "deleteWill", Method::Delete, "/wills/%1", Sends::Nothing };
+} // namespace will
+
+namespace wish {
+inline constexpr Endpoint getWishes { "WishProvider", "getWishes", Method::Get, "/v1/wishes", Sends::Query };
+inline constexpr Endpoint getWish { "WishProvider", "getWish", Method::Get, "/v1/wishes/%1", Sends::Nothing };
+} // namespace wish
+
+namespace withdraw {
+inline constexpr Endpoint getWithdraws { "WithdrawProvider", "getWithdraws", Method::Get, "/withdraws", Sends::Query };
+inline constexpr Endpoint postWithdraw { "WithdrawProvider", "postWithdraw", Method::Post, "/withdraws", Sends::Body };
+} // namespace withdraw
+// clang-format on
+} // namespace endpoints

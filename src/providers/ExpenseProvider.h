@@ -1,15 +1,38 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's expenses and expense categories.
-class ExpenseProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class ExpenseProvider : public Provider
 {
 public:
-    static std::unique_ptr<ExpenseProvider> instance() { return makeProvider<ExpenseProvider>(); }
+    static ExpenseProvider &instance() { return taken<ExpenseProvider>(); }
 
-    QCoro::Task<ApiReply> getExpenses(Json query);
-    QCoro::Task<ApiReply> getExpenseStatistics(Json query);
-    QCoro::Task<ApiReply> getCategories(Json query);
-    QCoro::Task<ApiReply> postExpense(ApiForm form);
+    template<class Expense> QCoro::Task<ApiResult<Page<Expense>>> getExpenses(Json query) const
+    {
+        return fetch<Page<Expense>>(endpoints::expense::getExpenses, { .payload = std::move(query) });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getExpenseStatistics(Json query) const
+    {
+        return fetch<QList<Point>>(endpoints::expense::getExpenseStatistics, { .payload = std::move(query) });
+    }
+
+    template<class ExpenseCategory>
+    QCoro::Task<ApiResult<Page<ExpenseCategory>>> getCategories(Json query) const
+    {
+        return fetch<Page<ExpenseCategory>>(
+            endpoints::expense::getCategories, { .payload = std::move(query) });
+    }
+
+    template<class Expense> QCoro::Task<ApiResult<Expense>> postExpense(ApiForm form) const
+    {
+        return fetch<Expense>(endpoints::expense::postExpense, { .form = std::move(form) });
+    }
+
+private:
+    friend class Provider;
+    ExpenseProvider() = default;
 };

@@ -1,16 +1,24 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's feed.
-class FeedProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class FeedProvider : public Provider
 {
 public:
-    static std::unique_ptr<FeedProvider> instance() { return makeProvider<FeedProvider>(); }
-    FeedProvider()
-        : ApiProvider("wish provider init")
+    static FeedProvider &instance() { return taken<FeedProvider>(); }
+
+    template<class Feed> QCoro::Task<ApiResult<Page<Feed>>> getFeeds(Json query) const
     {
+        return fetch<Page<Feed>>(endpoints::feed::getFeeds, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getFeeds(Json query);
+private:
+    friend class Provider;
+    FeedProvider()
+        : Provider("wish provider init")
+    {
+    }
 };

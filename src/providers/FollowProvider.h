@@ -1,16 +1,24 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include "models/Follow.h"
 
 // The server's follows.
-class FollowProvider : public ApiProvider
+class FollowProvider : public Provider
 {
 public:
-    static std::unique_ptr<FollowProvider> instance() { return makeProvider<FollowProvider>(); }
-    FollowProvider()
-        : ApiProvider("follow provider init")
+    static FollowProvider &instance() { return taken<FollowProvider>(); }
+
+    QCoro::Task<ApiResult<Follow>> postFollow(Json body) const
     {
+        return fetch<Follow>(endpoints::follow::postFollow, { .payload = std::move(body) });
     }
 
-    QCoro::Task<ApiReply> postFollow(Json body);
+private:
+    friend class Provider;
+    FollowProvider()
+        : Provider("follow provider init")
+    {
+    }
 };

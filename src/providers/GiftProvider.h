@@ -1,16 +1,22 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's gift searches.
-class GiftProvider : public ApiProvider
+class GiftProvider : public Provider
 {
 public:
-    static std::unique_ptr<GiftProvider> instance() { return makeProvider<GiftProvider>(); }
-    GiftProvider()
-        : ApiProvider("gift provider init")
+    static GiftProvider &instance() { return taken<GiftProvider>(); }
+
+    QCoro::Task<ApiResult<Done>> postGift(Json body) const
     {
+        return fetch<Done>(endpoints::gift::postGift, { .payload = std::move(body) });
     }
 
-    QCoro::Task<ApiReply> postGift(Json body);
+private:
+    friend class Provider;
+    GiftProvider()
+        : Provider("gift provider init")
+    {
+    }
 };

@@ -1,14 +1,27 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's checkout groups and delivery fees.
-class GroupProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class GroupProvider : public Provider
 {
 public:
-    static std::unique_ptr<GroupProvider> instance() { return makeProvider<GroupProvider>(); }
+    static GroupProvider &instance() { return taken<GroupProvider>(); }
 
     // `path` is the whole path: the caller chooses between the two forms.
-    QCoro::Task<ApiReply> getGroup(QString path);
-    QCoro::Task<ApiReply> checkTransport(Json body);
+    template<class Group> QCoro::Task<ApiResult<Group>> getGroup(QString path) const
+    {
+        return fetch<Group>(endpoints::group::getGroup, { .path = std::move(path) });
+    }
+
+    template<class Fees> QCoro::Task<ApiResult<Fees>> checkTransport(Json body) const
+    {
+        return fetch<Fees>(endpoints::group::checkTransport, { .payload = std::move(body) });
+    }
+
+private:
+    friend class Provider;
+    GroupProvider() = default;
 };

@@ -1,14 +1,23 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's any list named by its caller.
-class HomeProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class HomeProvider : public Provider
 {
 public:
-    static std::unique_ptr<HomeProvider> instance() { return makeProvider<HomeProvider>(); }
+    static HomeProvider &instance() { return taken<HomeProvider>(); }
 
-    // `path` names the list; a null `data` keeps a query written into the path,
-    // a map replaces it.
-    QCoro::Task<ApiReply> getData(QString path, Json data = Json());
+    // `path` names the list and R how it is read (a Page, a list, a record); a null `data` keeps a query
+    // written into the path, a map replaces it.
+    template<class R> QCoro::Task<ApiResult<R>> getData(QString path, Json data = Json()) const
+    {
+        return fetch<R>(endpoints::home::getData, { .payload = std::move(data), .path = std::move(path) });
+    }
+
+private:
+    friend class Provider;
+    HomeProvider() = default;
 };

@@ -1,12 +1,21 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's cities.
-class LocationProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class LocationProvider : public Provider
 {
 public:
-    static std::unique_ptr<LocationProvider> instance() { return makeProvider<LocationProvider>(); }
+    static LocationProvider &instance() { return taken<LocationProvider>(); }
 
-    QCoro::Task<ApiReply> getCities(Json query);
+    template<class City> QCoro::Task<ApiResult<Page<City>>> getCities(Json query) const
+    {
+        return fetch<Page<City>>(endpoints::location::getCities, { .payload = std::move(query) });
+    }
+
+private:
+    friend class Provider;
+    LocationProvider() = default;
 };

@@ -1,14 +1,34 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's notifications.
-class NotificationProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class NotificationProvider : public Provider
 {
 public:
-    static std::unique_ptr<NotificationProvider> instance() { return makeProvider<NotificationProvider>(); }
+    static NotificationProvider &instance() { return taken<NotificationProvider>(); }
 
-    QCoro::Task<ApiReply> getNotifications(Json query);
-    QCoro::Task<ApiReply> getNotification(qint64 id);
-    QCoro::Task<ApiReply> readNotification();
+    template<class Notification> QCoro::Task<ApiResult<Page<Notification>>> getNotifications(Json query) const
+    {
+        return fetch<Page<Notification>>(
+            endpoints::notification::getNotifications, { .payload = std::move(query) });
+    }
+
+    // Marks the notification read; the reply is not read.
+    QCoro::Task<ApiResult<Done>> getNotification(qint64 id) const
+    {
+        return fetch<Done>(endpoints::notification::getNotification, { .ids = { Provider::id(id) } });
+    }
+
+    // Marks all read.
+    QCoro::Task<ApiResult<Done>> readNotification() const
+    {
+        return fetch<Done>(endpoints::notification::readNotification, {});
+    }
+
+private:
+    friend class Provider;
+    NotificationProvider() = default;
 };

@@ -1,17 +1,48 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's orders.
-class OrderProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class OrderProvider : public Provider
 {
 public:
-    static std::unique_ptr<OrderProvider> instance() { return makeProvider<OrderProvider>(); }
+    static OrderProvider &instance() { return taken<OrderProvider>(); }
 
-    QCoro::Task<ApiReply> getOrders(Json query);
-    QCoro::Task<ApiReply> getOrder(qint64 id);
-    QCoro::Task<ApiReply> getOrderProducts(Json query);
-    QCoro::Task<ApiReply> postOrder(Json body);
-    QCoro::Task<ApiReply> postPayment(qint64 id, Json body);
-    QCoro::Task<ApiReply> markReceived(Json body);
+    template<class Order> QCoro::Task<ApiResult<Page<Order>>> getOrders(Json query) const
+    {
+        return fetch<Page<Order>>(endpoints::order::getOrders, { .payload = std::move(query) });
+    }
+
+    template<class Order> QCoro::Task<ApiResult<Order>> getOrder(qint64 id) const
+    {
+        return fetch<Order>(endpoints::order::getOrder, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getOrderProducts(Json query) const
+    {
+        return fetch<QList<Point>>(endpoints::order::getOrderProducts, { .payload = std::move(query) });
+    }
+
+    template<class Order> QCoro::Task<ApiResult<Order>> postOrder(Json body) const
+    {
+        return fetch<Order>(endpoints::order::postOrder, { .payload = std::move(body) });
+    }
+
+    // Gives the paid record: an order, or a delivery when the form pays one.
+    template<class Paid> QCoro::Task<ApiResult<Paid>> postPayment(qint64 id, Json body) const
+    {
+        return fetch<Paid>(
+            endpoints::order::postPayment, { .ids = { Provider::id(id) }, .payload = std::move(body) });
+    }
+
+    template<class Order> QCoro::Task<ApiResult<Order>> markReceived(Json body) const
+    {
+        return fetch<Order>(endpoints::order::markReceived, { .payload = std::move(body) });
+    }
+
+private:
+    friend class Provider;
+    OrderProvider() = default;
 };

@@ -1,15 +1,34 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's payments.
-class PaymentProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class PaymentProvider : public Provider
 {
 public:
-    static std::unique_ptr<PaymentProvider> instance() { return makeProvider<PaymentProvider>(); }
+    static PaymentProvider &instance() { return taken<PaymentProvider>(); }
 
-    // An empty `path` asks for the default list; the caller may name the other one.
-    QCoro::Task<ApiReply> getPayments(Json query, QString path = {});
-    QCoro::Task<ApiReply> getPayment(qint64 id);
-    QCoro::Task<ApiReply> postPayment(Json body);
+    // An empty `path` asks for "/payments"; the caller may name "/paymentslist".
+    template<class Payment>
+    QCoro::Task<ApiResult<Page<Payment>>> getPayments(Json query, QString path = {}) const
+    {
+        return fetch<Page<Payment>>(
+            endpoints::payment::getPayments, { .payload = std::move(query), .path = std::move(path) });
+    }
+
+    template<class Payment> QCoro::Task<ApiResult<Payment>> getPayment(qint64 id) const
+    {
+        return fetch<Payment>(endpoints::payment::getPayment, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Payment> QCoro::Task<ApiResult<Payment>> postPayment(Json body) const
+    {
+        return fetch<Payment>(endpoints::payment::postPayment, { .payload = std::move(body) });
+    }
+
+private:
+    friend class Provider;
+    PaymentProvider() = default;
 };

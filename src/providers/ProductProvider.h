@@ -1,29 +1,96 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include "models/Product.h"
+#include "models/Variant.h"
 
 // The server's products, variants, attributes, features.
-class ProductProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class ProductProvider : public Provider
 {
 public:
-    static std::unique_ptr<ProductProvider> instance() { return makeProvider<ProductProvider>(); }
-    ProductProvider()
-        : ApiProvider("product provider init")
+    static ProductProvider &instance() { return taken<ProductProvider>(); }
+
+    QCoro::Task<ApiResult<Page<Product>>> getProducts(Json query) const
     {
+        return fetch<Page<Product>>(endpoints::product::getProducts, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getProducts(Json query);
-    QCoro::Task<ApiReply> getProduct(qint64 id);
-    QCoro::Task<ApiReply> postProduct(ApiForm form);
-    QCoro::Task<ApiReply> deleteProduct(qint64 id);
-    QCoro::Task<ApiReply> updateStatus(qint64 id, int status);
-    QCoro::Task<ApiReply> storeVariant(Json body);
-    QCoro::Task<ApiReply> deleteVariant(qint64 id);
-    QCoro::Task<ApiReply> storeAttribute(Json body);
-    QCoro::Task<ApiReply> deleteAttribute(Json body);
-    QCoro::Task<ApiReply> storeAttributeValue(Json body);
-    QCoro::Task<ApiReply> deleteAttributeValue(qint64 shopId, qint64 id);
-    QCoro::Task<ApiReply> storeFeatureValue(Json body);
-    QCoro::Task<ApiReply> deleteFeatureValue(qint64 shopId, qint64 id);
-    QCoro::Task<ApiReply> findProduct(ApiForm form);
+    QCoro::Task<ApiResult<Product>> getProduct(qint64 id) const
+    {
+        return fetch<Product>(endpoints::product::getProduct, { .ids = { Provider::id(id) } });
+    }
+
+    QCoro::Task<ApiResult<Product>> postProduct(ApiForm form) const
+    {
+        return fetch<Product>(endpoints::product::postProduct, { .form = std::move(form) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteProduct(qint64 id) const
+    {
+        return fetch<Done>(endpoints::product::deleteProduct, { .ids = { Provider::id(id) } });
+    }
+
+    QCoro::Task<ApiResult<Done>> updateStatus(qint64 id, int status) const
+    {
+        return fetch<Done>(
+            endpoints::product::updateStatus, { .ids = { Provider::id(id), Provider::id(status) } });
+    }
+
+    QCoro::Task<ApiResult<Variant>> storeVariant(Json body) const
+    {
+        return fetch<Variant>(endpoints::product::storeVariant, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteVariant(qint64 id) const
+    {
+        return fetch<Done>(endpoints::product::deleteVariant, { .ids = { Provider::id(id) } });
+    }
+
+    QCoro::Task<ApiResult<Done>> storeAttribute(Json body) const
+    {
+        return fetch<Done>(endpoints::product::storeAttribute, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteAttribute(Json body) const
+    {
+        return fetch<Done>(endpoints::product::deleteAttribute, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> storeAttributeValue(Json body) const
+    {
+        return fetch<Done>(endpoints::product::storeAttributeValue, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteAttributeValue(qint64 shopId, qint64 id) const
+    {
+        return fetch<Done>(
+            endpoints::product::deleteAttributeValue, { .ids = { Provider::id(shopId), Provider::id(id) } });
+    }
+
+    QCoro::Task<ApiResult<Done>> storeFeatureValue(Json body) const
+    {
+        return fetch<Done>(endpoints::product::storeFeatureValue, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteFeatureValue(qint64 shopId, qint64 id) const
+    {
+        return fetch<Done>(
+            endpoints::product::deleteFeatureValue, { .ids = { Provider::id(shopId), Provider::id(id) } });
+    }
+
+    // The product suggestions, best first.
+    template<class Suggestion> QCoro::Task<ApiResult<QList<Suggestion>>> findProduct(ApiForm form) const
+    {
+        return fetch<QList<Suggestion>>(endpoints::product::findProduct, { .form = std::move(form) });
+    }
+
+private:
+    friend class Provider;
+    ProductProvider()
+        : Provider("product provider init")
+    {
+    }
 };

@@ -1,15 +1,36 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include "models/Promotion.h"
 
 // The server's promotions.
-class PromotionProvider : public ApiProvider
+class PromotionProvider : public Provider
 {
 public:
-    static std::unique_ptr<PromotionProvider> instance() { return makeProvider<PromotionProvider>(); }
+    static PromotionProvider &instance() { return taken<PromotionProvider>(); }
 
-    QCoro::Task<ApiReply> getPromotions(Json query);
-    QCoro::Task<ApiReply> getPromotion(qint64 id);
-    QCoro::Task<ApiReply> postPromotion(Json body);
-    QCoro::Task<ApiReply> deletePromotion(qint64 id);
+    QCoro::Task<ApiResult<Page<Promotion>>> getPromotions(Json query) const
+    {
+        return fetch<Page<Promotion>>(endpoints::promotion::getPromotions, { .payload = std::move(query) });
+    }
+
+    QCoro::Task<ApiResult<Promotion>> getPromotion(qint64 id) const
+    {
+        return fetch<Promotion>(endpoints::promotion::getPromotion, { .ids = { Provider::id(id) } });
+    }
+
+    QCoro::Task<ApiResult<Promotion>> postPromotion(Json body) const
+    {
+        return fetch<Promotion>(endpoints::promotion::postPromotion, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deletePromotion(qint64 id) const
+    {
+        return fetch<Done>(endpoints::promotion::deletePromotion, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    PromotionProvider() = default;
 };

@@ -1,15 +1,36 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's purchases from suppliers.
-class PurchaseProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class PurchaseProvider : public Provider
 {
 public:
-    static std::unique_ptr<PurchaseProvider> instance() { return makeProvider<PurchaseProvider>(); }
+    static PurchaseProvider &instance() { return taken<PurchaseProvider>(); }
 
-    QCoro::Task<ApiReply> getPurchases(Json query);
-    QCoro::Task<ApiReply> getPurchase(qint64 id);
-    QCoro::Task<ApiReply> getPurchaseProducts(Json query);
-    QCoro::Task<ApiReply> postPurchase(ApiForm form);
+    template<class Purchase> QCoro::Task<ApiResult<Page<Purchase>>> getPurchases(Json query) const
+    {
+        return fetch<Page<Purchase>>(endpoints::purchase::getPurchases, { .payload = std::move(query) });
+    }
+
+    template<class Purchase> QCoro::Task<ApiResult<Purchase>> getPurchase(qint64 id) const
+    {
+        return fetch<Purchase>(endpoints::purchase::getPurchase, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getPurchaseProducts(Json query) const
+    {
+        return fetch<QList<Point>>(endpoints::purchase::getPurchaseProducts, { .payload = std::move(query) });
+    }
+
+    template<class Purchase> QCoro::Task<ApiResult<Purchase>> postPurchase(ApiForm form) const
+    {
+        return fetch<Purchase>(endpoints::purchase::postPurchase, { .form = std::move(form) });
+    }
+
+private:
+    friend class Provider;
+    PurchaseProvider() = default;
 };

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
-// The server's receivers (no operations yet).
-class ReceiverProvider : public ApiProvider
+// A provider with no operations of its own.
+class ReceiverProvider : public Provider
 {
 public:
-    static std::unique_ptr<ReceiverProvider> instance() { return makeProvider<ReceiverProvider>(); }
+    static ReceiverProvider &instance() { return taken<ReceiverProvider>(); }
+
+private:
+    friend class Provider;
     ReceiverProvider()
-        : ApiProvider("receiver provider init")
+        : Provider("receiver provider init")
     {
     }
 };

@@ -1,15 +1,36 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's returns.
-class ReturnProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class ReturnProvider : public Provider
 {
 public:
-    static std::unique_ptr<ReturnProvider> instance() { return makeProvider<ReturnProvider>(); }
+    static ReturnProvider &instance() { return taken<ReturnProvider>(); }
 
-    QCoro::Task<ApiReply> getReturns(Json query);
-    QCoro::Task<ApiReply> getReturn(qint64 id);
-    QCoro::Task<ApiReply> getReturnProducts(Json query);
-    QCoro::Task<ApiReply> postReturn(ApiForm form);
+    template<class Return> QCoro::Task<ApiResult<Page<Return>>> getReturns(Json query) const
+    {
+        return fetch<Page<Return>>(endpoints::returns::getReturns, { .payload = std::move(query) });
+    }
+
+    template<class Return> QCoro::Task<ApiResult<Return>> getReturn(qint64 id) const
+    {
+        return fetch<Return>(endpoints::returns::getReturn, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getReturnProducts(Json query) const
+    {
+        return fetch<QList<Point>>(endpoints::returns::getReturnProducts, { .payload = std::move(query) });
+    }
+
+    template<class Return> QCoro::Task<ApiResult<Return>> postReturn(ApiForm form) const
+    {
+        return fetch<Return>(endpoints::returns::postReturn, { .form = std::move(form) });
+    }
+
+private:
+    friend class Provider;
+    ReturnProvider() = default;
 };

@@ -1,19 +1,39 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include "models/Sell.h"
 
 // The server's listings (offers published by shops).
-class SellProvider : public ApiProvider
+class SellProvider : public Provider
 {
 public:
-    static std::unique_ptr<SellProvider> instance() { return makeProvider<SellProvider>(); }
-    SellProvider()
-        : ApiProvider("wish provider init")
+    static SellProvider &instance() { return taken<SellProvider>(); }
+
+    QCoro::Task<ApiResult<Page<Sell>>> getSells(Json query) const
     {
+        return fetch<Page<Sell>>(endpoints::sell::getSells, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getSells(Json query);
-    QCoro::Task<ApiReply> getSellsFromImage(ApiForm form);
-    QCoro::Task<ApiReply> postSell(Json body);
-    QCoro::Task<ApiReply> deleteSell(qint64 id);
+    QCoro::Task<ApiResult<Page<Sell>>> getSellsFromImage(ApiForm form) const
+    {
+        return fetch<Page<Sell>>(endpoints::sell::getSellsFromImage, { .form = std::move(form) });
+    }
+
+    QCoro::Task<ApiResult<Sell>> postSell(Json body) const
+    {
+        return fetch<Sell>(endpoints::sell::postSell, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteSell(qint64 id) const
+    {
+        return fetch<Done>(endpoints::sell::deleteSell, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    SellProvider()
+        : Provider("wish provider init")
+    {
+    }
 };

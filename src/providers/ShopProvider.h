@@ -1,21 +1,59 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include "models/Shop.h"
 
 // The server's shops and the income statement.
-class ShopProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class ShopProvider : public Provider
 {
 public:
-    static std::unique_ptr<ShopProvider> instance() { return makeProvider<ShopProvider>(); }
+    static ShopProvider &instance() { return taken<ShopProvider>(); }
 
     // An empty `path` asks for the default list; the caller names another (its own).
-    QCoro::Task<ApiReply> getShops(Json query, QString path = {});
-    // `data` asks for the figures the shop page wants.
-    QCoro::Task<ApiReply> getShop(qint64 id, Json data = Json::object());
-    // Keeps the query written into its path.
-    QCoro::Task<ApiReply> getMyShops();
-    QCoro::Task<ApiReply> getShopIncomeStatement(qint64 shopId, Json query);
-    QCoro::Task<ApiReply> postShop(ApiForm form);
-    QCoro::Task<ApiReply> postGetShopInfo(ApiForm form);
-    QCoro::Task<ApiReply> verifyShop(qint64 id, Json body);
+    QCoro::Task<ApiResult<Page<Shop>>> getShops(Json query, QString path = {}) const
+    {
+        return fetch<Page<Shop>>(
+            endpoints::shop::getShops, { .payload = std::move(query), .path = std::move(path) });
+    }
+
+    QCoro::Task<ApiResult<Shop>> getShop(qint64 id, Json data = Json::object()) const
+    {
+        return fetch<Shop>(
+            endpoints::shop::getShop, { .ids = { Provider::id(id) }, .payload = std::move(data) });
+    }
+
+    QCoro::Task<ApiResult<Page<Shop>>> getMyShops() const
+    {
+        return fetch<Page<Shop>>(endpoints::shop::getMyShops, {});
+    }
+
+    template<class IncomeStatement>
+    QCoro::Task<ApiResult<IncomeStatement>> getShopIncomeStatement(qint64 shopId, Json query) const
+    {
+        return fetch<IncomeStatement>(endpoints::shop::getShopIncomeStatement,
+            { .ids = { Provider::id(shopId) }, .payload = std::move(query) });
+    }
+
+    QCoro::Task<ApiResult<Shop>> postShop(ApiForm form) const
+    {
+        return fetch<Shop>(endpoints::shop::postShop, { .form = std::move(form) });
+    }
+
+    QCoro::Task<ApiResult<Shop>> postGetShopInfo(ApiForm form) const
+    {
+        return fetch<Shop>(endpoints::shop::postGetShopInfo, { .form = std::move(form) });
+    }
+
+    QCoro::Task<ApiResult<Shop>> verifyShop(qint64 id, Json body) const
+    {
+        return fetch<Shop>(
+            endpoints::shop::verifyShop, { .ids = { Provider::id(id) }, .payload = std::move(body) });
+    }
+
+private:
+    friend class Provider;
+    ShopProvider() = default;
 };

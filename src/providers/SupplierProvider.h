@@ -1,20 +1,45 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's suppliers.
-class SupplierProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class SupplierProvider : public Provider
 {
 public:
-    static std::unique_ptr<SupplierProvider> instance() { return makeProvider<SupplierProvider>(); }
-    SupplierProvider()
-        : ApiProvider("supplier provider init")
+    static SupplierProvider &instance() { return taken<SupplierProvider>(); }
+
+    template<class Supplier> QCoro::Task<ApiResult<Page<Supplier>>> getSuppliers(Json query) const
     {
+        return fetch<Page<Supplier>>(endpoints::supplier::getSuppliers, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getSuppliers(Json query);
-    QCoro::Task<ApiReply> getSupplier(qint64 id);
-    QCoro::Task<ApiReply> getSuppliersStatistics(Json query);
-    QCoro::Task<ApiReply> postSupplier(Json body);
-    QCoro::Task<ApiReply> deleteSupplier(qint64 id);
+    template<class Supplier> QCoro::Task<ApiResult<Supplier>> getSupplier(qint64 id) const
+    {
+        return fetch<Supplier>(endpoints::supplier::getSupplier, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Point> QCoro::Task<ApiResult<QList<Point>>> getSuppliersStatistics(Json query) const
+    {
+        return fetch<QList<Point>>(
+            endpoints::supplier::getSuppliersStatistics, { .payload = std::move(query) });
+    }
+
+    template<class Supplier> QCoro::Task<ApiResult<Supplier>> postSupplier(Json body) const
+    {
+        return fetch<Supplier>(endpoints::supplier::postSupplier, { .payload = std::move(body) });
+    }
+
+    QCoro::Task<ApiResult<Done>> deleteSupplier(qint64 id) const
+    {
+        return fetch<Done>(endpoints::supplier::deleteSupplier, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    SupplierProvider()
+        : Provider("supplier provider init")
+    {
+    }
 };

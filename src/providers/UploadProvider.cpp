@@ -3,7 +3,6 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
-#include "providers/ProviderLog.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
@@ -55,12 +54,6 @@ void UploadCancel::cancel()
     m_cancelled = true;
     if (m_current)
         m_current->abort();
-}
-
-void UploadProvider::onInit()
-{
-    BaseService::onInit();
-    qCDebug(lcProviders, "upload provider init");
 }
 
 std::optional<QString> UploadProvider::refusal(qint64 size)
@@ -121,9 +114,9 @@ QCoro::Task<Photo> UploadProvider::uploadBytes(QString path, Progress onProgress
 QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteArray, QByteArray>> headers,
     QList<QPair<QString, QString>> extraFields, Progress onProgress, std::shared_ptr<UploadCancel> cancel)
 {
-    QNetworkAccessManager *network = environment().network;
-    const QUrl url(baseUrl() + QStringLiteral("/fileuploadchunk"));
-    const QByteArray bearer = QByteArrayLiteral("Bearer ") + captured().accessToken.toUtf8();
+    QNetworkAccessManager *network = BaseService::environment().network;
+    const QUrl url(BaseService::currentBaseUrl().toString() + QStringLiteral("/fileuploadchunk"));
+    const QByteArray bearer = QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8();
     const qint64 size = source.size;
     if (size <= 0 || !network) {
         qWarning().noquote() << QStringLiteral("Error occured uploading")
@@ -158,7 +151,7 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
             request.setRawHeader(name, value);
         request.setRawHeader(
             "Content-Range", QStringLiteral("bytes %1-%2/%3").arg(start).arg(end - 1).arg(size).toLatin1());
-        QHttpMultiPart *multi = buildMultipart(form);
+        QHttpMultiPart *multi = BaseService::buildMultipart(form);
         QNetworkReply *reply = network->post(request, multi);
         multi->setParent(reply);
         if (cancel)
@@ -197,7 +190,7 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
 QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
     QString path, QString folder, QString description, qint64 fileableId, QString fileableType, QString type)
 {
-    QNetworkAccessManager *network = environment().network;
+    QNetworkAccessManager *network = BaseService::environment().network;
     qInfo().noquote() << QStringLiteral("about to send image");
     LoaderHandle loader = MessageService::instance()->showLoader(true);
     QFile disk(path);
@@ -215,10 +208,11 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
         .field(QStringLiteral("fileable_type"), fileableType);
     // The file's own name: its local path stays on this machine.
     form.file({ QStringLiteral("file"), bareName(path), "application/octet-stream", disk.readAll() });
-    QNetworkRequest request(QUrl(baseUrl() + QStringLiteral("/fileupload")));
-    request.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + captured().accessToken.toUtf8());
+    QNetworkRequest request(QUrl(BaseService::currentBaseUrl().toString() + QStringLiteral("/fileupload")));
+    request.setRawHeader(
+        "Authorization", QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8());
     qInfo().noquote() << QStringLiteral("sending image");
-    QHttpMultiPart *multi = buildMultipart(form);
+    QHttpMultiPart *multi = BaseService::buildMultipart(form);
     QNetworkReply *reply = network->post(request, multi);
     multi->setParent(reply);
     co_await qCoro(reply).waitForFinished();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/Photo.h"
-#include "services/BaseService.h"
+#include "providers/Provider.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -36,15 +36,15 @@ struct UploadFile
 
 // Sends files to the server: in chunks with progress ("/fileuploadchunk"),
 // or one image in one form ("/fileupload"). Uploads use their own requests
-// with only the bearer and the upload's headers, and no time-out.
-class UploadProvider : public BaseService
+// with only the bearer and the upload's headers, and no time-out; the bearer
+// is the stored one when the upload starts.
+class UploadProvider : public Provider
 {
 public:
     static constexpr qint64 chunkLimit = 500000;
     static constexpr qint64 maxUploadBytes = 10 * 1048576;
 
-    static std::unique_ptr<UploadProvider> instance() { return makeProvider<UploadProvider>(); }
-    void onInit() override;
+    static UploadProvider &instance() { return taken<UploadProvider>(); }
 
     using Progress = std::function<void(double)>;
 
@@ -64,6 +64,12 @@ public:
         qint64 fileableId = 0, QString fileableType = {}, QString type = QStringLiteral("image"));
 
 private:
+    friend class Provider;
+    UploadProvider()
+        : Provider("upload provider init")
+    {
+    }
+
     struct Source
     {
         QString path; // read from disk when `bytes` is none

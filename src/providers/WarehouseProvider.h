@@ -1,14 +1,31 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's branches.
-class WarehouseProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class WarehouseProvider : public Provider
 {
 public:
-    static std::unique_ptr<WarehouseProvider> instance() { return makeProvider<WarehouseProvider>(); }
+    static WarehouseProvider &instance() { return taken<WarehouseProvider>(); }
 
-    QCoro::Task<ApiReply> getWarehouses(Json query);
-    QCoro::Task<ApiReply> getWarehouse(qint64 id);
-    QCoro::Task<ApiReply> postWarehouse(ApiForm form);
+    template<class Warehouse> QCoro::Task<ApiResult<Page<Warehouse>>> getWarehouses(Json query) const
+    {
+        return fetch<Page<Warehouse>>(endpoints::warehouse::getWarehouses, { .payload = std::move(query) });
+    }
+
+    template<class Warehouse> QCoro::Task<ApiResult<Warehouse>> getWarehouse(qint64 id) const
+    {
+        return fetch<Warehouse>(endpoints::warehouse::getWarehouse, { .ids = { Provider::id(id) } });
+    }
+
+    template<class Warehouse> QCoro::Task<ApiResult<Warehouse>> postWarehouse(ApiForm form) const
+    {
+        return fetch<Warehouse>(endpoints::warehouse::postWarehouse, { .form = std::move(form) });
+    }
+
+private:
+    friend class Provider;
+    WarehouseProvider() = default;
 };

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's wills.
-class WillProvider : public ApiProvider
+class WillProvider : public Provider
 {
 public:
-    static std::unique_ptr<WillProvider> instance() { return makeProvider<WillProvider>(); }
-    WillProvider()
-        : ApiProvider("wish provider init")
+    static WillProvider &instance() { return taken<WillProvider>(); }
+
+    QCoro::Task<ApiResult<Done>> deleteWill(qint64 id) const
     {
+        return fetch<Done>(endpoints::will::deleteWill, { .ids = { Provider::id(id) } });
     }
 
-    QCoro::Task<ApiReply> deleteWill(qint64 id);
+private:
+    friend class Provider;
+    WillProvider()
+        : Provider("wish provider init")
+    {
+    }
 };

@@ -1,17 +1,29 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include "models/Wish.h"
 
 // The server's wishes.
-class WishProvider : public ApiProvider
+class WishProvider : public Provider
 {
 public:
-    static std::unique_ptr<WishProvider> instance() { return makeProvider<WishProvider>(); }
-    WishProvider()
-        : ApiProvider("wish provider init")
+    static WishProvider &instance() { return taken<WishProvider>(); }
+
+    QCoro::Task<ApiResult<Page<Wish>>> getWishes(Json query) const
     {
+        return fetch<Page<Wish>>(endpoints::wish::getWishes, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getWishes(Json query);
-    QCoro::Task<ApiReply> getWish(qint64 id);
+    QCoro::Task<ApiResult<Wish>> getWish(qint64 id) const
+    {
+        return fetch<Wish>(endpoints::wish::getWish, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    WishProvider()
+        : Provider("wish provider init")
+    {
+    }
 };

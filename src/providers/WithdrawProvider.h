@@ -1,17 +1,30 @@
 #pragma once
 
-#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 
 // The server's wallet withdrawals.
-class WithdrawProvider : public ApiProvider
+// A template parameter names the record a reply is read as, for the records
+// its callers bring.
+class WithdrawProvider : public Provider
 {
 public:
-    static std::unique_ptr<WithdrawProvider> instance() { return makeProvider<WithdrawProvider>(); }
-    WithdrawProvider()
-        : ApiProvider("withdraw provider init")
+    static WithdrawProvider &instance() { return taken<WithdrawProvider>(); }
+
+    // This list has its paging fields beside "data".
+    template<class Withdraw> QCoro::Task<ApiResult<FlatPage<Withdraw>>> getWithdraws(Json query) const
     {
+        return fetch<FlatPage<Withdraw>>(endpoints::withdraw::getWithdraws, { .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiReply> getWithdraws(Json query);
-    QCoro::Task<ApiReply> postWithdraw(Json body);
+    template<class Withdraw> QCoro::Task<ApiResult<Withdraw>> postWithdraw(Json body) const
+    {
+        return fetch<Withdraw>(endpoints::withdraw::postWithdraw, { .payload = std::move(body) });
+    }
+
+private:
+    friend class Provider;
+    WithdrawProvider()
+        : Provider("withdraw provider init")
+    {
+    }
 };

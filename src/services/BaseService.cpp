@@ -118,32 +118,21 @@ ApiReply replyOf(QNetworkReply *reply, QByteArray bytes, Abandoned abandoned, qi
         break;
     }
     ApiReply out;
-    out.status = code;
+    try {
+        if (status.isValid())
+            out = ApiReply::received(
+                *code, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), std::move(bytes));
+    } catch (const JsonLimitError &e) {
+        return refusedReply(url, code, QString::fromUtf8(e.what()));
+    } catch (const std::bad_alloc &) {
+        // Memory ran out on this one reply: it fails, the program goes on.
+        return refusedReply(url, code, QStringLiteral("out of memory reading the reply"));
+    }
     out.statusText = status.isValid()
         ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
         : reply->errorString();
     for (const auto &pair : reply->rawHeaderPairs())
         out.headers.append(pair);
-    try {
-        if (status.isValid())
-            out.bytes = std::move(bytes);
-        const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-        if (contentType.contains("application/json")) {
-            try {
-                out.body = Json::parse(out.bytes);
-                out.isJson = true;
-            } catch (const JsonLimitError &e) {
-                return refusedReply(url, code, QString::fromUtf8(e.what()));
-            } catch (const JsonError &) {
-                out.body = Json(out.bodyText());
-            }
-        } else {
-            out.body = Json(out.bodyText());
-        }
-    } catch (const std::bad_alloc &) {
-        // Memory ran out on this one reply: it fails, the program goes on.
-        return refusedReply(url, code, QStringLiteral("out of memory reading the reply"));
-    }
     return out;
 }
 
@@ -189,23 +178,32 @@ QUrl BaseService::defaultBaseUrl()
     return QUrl(QStringLiteral("https://quorvel.com/api"));
 }
 
-BaseService::BaseService() = default;
-BaseService::~BaseService() = default;
-
-void BaseService::onInit()
+BaseService::Captured BaseService::capture()
 {
     const Environment &e = env();
+    Captured out;
     if (e.secrets)
-        m_captured.accessToken = accessTokenOf(e.secrets->read(QStringLiteral("token")));
+        out.accessToken = accessTokenOf(e.secrets->read(QStringLiteral("token")));
     KvContainer *box = e.store ? e.store->container() : nullptr;
-    m_captured.fcmToken = storedText(box, QStringLiteral("fcm_token"));
-    m_captured.guestId = storedText(box, QStringLiteral("guest"));
-    m_baseUrl = e.baseUrl.isEmpty() ? defaultBaseUrl() : e.baseUrl;
+    out.fcmToken = storedText(box, QStringLiteral("fcm_token"));
+    out.guestId = storedText(box, QStringLiteral("guest"));
+    return out;
+}
+
+QUrl BaseService::currentBaseUrl()
+{
+    const Environment &e = env();
+    QString base = (e.baseUrl.isEmpty() ? defaultBaseUrl() : e.baseUrl).toString();
     // No trailing slash: paths bring their own.
-    QString base = m_baseUrl.toString();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    m_baseUrl = QUrl(base);
+    return QUrl(base);
+}
+
+BaseService &BaseService::shared()
+{
+    static BaseService client;
+    return client;
 }
 
 QHttpMultiPart *BaseService::buildMultipart(const ApiForm &form)
@@ -418,19 +416,20 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     } else {
         Json body = Json::object();
         body.set(u"Firebasetoken", Json(*identity));
-        Outgoing login { BaseService::Method::Post, loginUrl, failed.server, failed.headers, std::move(body) };
+        Outgoing login { BaseService::Method::Post, loginUrl, failed.server, failed.headers,
+            std::move(body) };
         const ApiReply reply = co_await sendOnce(std::move(login), sentBearer);
-        if (!reply.ok() || !reply.body.isObject()) {
+        const JsonIn tokenMap = reply.json();
+        if (!reply.ok() || !tokenMap.isObject()) {
             qInfo().noquote() << QStringLiteral("Url going to ") + endpointOf(failed.url);
             if (e.signOut)
                 e.signOut();
         } else {
             if (e.secrets)
-                e.secrets->write(QStringLiteral("token"), reply.body.dump());
+                e.secrets->write(QStringLiteral("token"), reply.bytes);
             if (e.tokenRenewed)
-                e.tokenRenewed(reply.body);
-            const Json access = reply.body.value(u"access_token");
-            result->bearer = access.isNull() ? QString() : access.textForm();
+                e.tokenRenewed(tokenMap);
+            result->bearer = tokenMap.anyText(u"access_token");
         }
     }
     g_lastRound = result;
@@ -446,18 +445,21 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
 QCoro::Task<ApiReply> BaseService::send(
     Method method, QString path, std::optional<Json> query, std::variant<std::monostate, Json, ApiForm> body)
 {
-    Outgoing request { method, addressOf(m_baseUrl, path, query), m_baseUrl, {}, std::move(body) };
+    // Taken before anything waits: the operation keeps what it started with.
+    const Captured stored = capture();
+    const QUrl base = currentBaseUrl();
+    Outgoing request { method, addressOf(base, path, query), base, {}, std::move(body) };
     request.headers.append(qMakePair(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")));
     request.headers.append(qMakePair(QByteArrayLiteral("Charset"), QByteArrayLiteral("utf-8")));
-    if (m_captured.fcmToken)
-        request.headers.append(qMakePair(QByteArrayLiteral("Firebase-Token"), m_captured.fcmToken->toUtf8()));
-    if (m_captured.guestId)
-        request.headers.append(qMakePair(QByteArrayLiteral("Qid"), m_captured.guestId->toUtf8()));
+    if (stored.fcmToken)
+        request.headers.append(qMakePair(QByteArrayLiteral("Firebase-Token"), stored.fcmToken->toUtf8()));
+    if (stored.guestId)
+        request.headers.append(qMakePair(QByteArrayLiteral("Qid"), stored.guestId->toUtf8()));
     request.headers.append(qMakePair(QByteArrayLiteral("Did"), deviceId().toUtf8()));
     request.headers.append(qMakePair(QByteArrayLiteral("Platform"), QByteArrayLiteral("windows")));
-    const QUrl loginUrl(m_baseUrl.toString() + QStringLiteral("/login"));
+    const QUrl loginUrl(base.toString() + QStringLiteral("/login"));
 
-    QString bearer = m_captured.accessToken;
+    QString bearer = stored.accessToken;
     constexpr int maxReauthentications = 3;
     for (int attempt = 1;; ++attempt) {
         ApiReply reply = co_await sendOnce(request, bearer);

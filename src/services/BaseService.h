@@ -5,6 +5,7 @@
 #include "core/json/JsonError.h"
 #include "services/ApiForm.h"
 #include "services/ApiReply.h"
+#include "services/ApiResult.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
@@ -25,10 +26,10 @@ class KvStore;
 class QHttpMultiPart;
 class QNetworkAccessManager;
 
-// The base of every client of the service's server. A provider is built for
-// one operation (through its instance()), captures the stored token,
-// messaging token and guest id when built, and adds one operation per
-// endpoint; everything the requests share lives here: the base address, the
+// The one client of the service's server, shared by every provider for the
+// whole run (shared()). Each operation captures the stored token, messaging
+// token and guest id when it starts; everything the requests share lives
+// here: the base address, the
 // common headers, the time-out, redirects, re-authentication on 401 and the
 // shape of replies. Replies are bounded: one too large, nested too deeply or
 // redirected to another host fails with the unknown-error message and one
@@ -60,7 +61,8 @@ public:
         bool allowPlainHttp = false;
         // The session's side of re-authentication.
         std::function<void()> tokenCleared;
-        std::function<void(const Json &tokenMap)> tokenRenewed;
+        // The renewed token map, readable during the call only.
+        std::function<void(const JsonIn &tokenMap)> tokenRenewed;
         std::function<void()> signOut;
     };
     static void setEnvironment(Environment environment);
@@ -69,16 +71,8 @@ public:
 
     enum class Method { Get, Post, Delete };
 
-    BaseService();
-    virtual ~BaseService();
     BaseService(const BaseService &) = delete;
     BaseService &operator=(const BaseService &) = delete;
-
-    // The start hook: captures the stored values. Providers that override it
-    // call it first.
-    virtual void onInit();
-
-    QString baseUrl() const { return m_baseUrl.toString(); }
 
     // A query given here becomes the whole query string: one written into the
     // path is dropped. Values are sent as their text form.
@@ -95,36 +89,25 @@ public:
 
     // Worker-thread helpers. A failing conversion fails the task with its own
     // error (JsonTypeError, ...), never a partial result.
-    template<class T> static QCoro::Task<QList<T>> decodeListInIsolate(Json array)
+    //
+    // The value `value` of the parsed document `doc` read with `read` on a
+    // worker; the worker shares the document, which nothing else reads
+    // meanwhile.
+    template<class T>
+    static QCoro::Task<T> decodeJsonInIsolate(
+        std::shared_ptr<const JsonDoc> doc, JsonIn value, T (*read)(const JsonIn &) = &T::fromJson)
     {
         // Named first: a temporary inside co_await is destroyed twice by g++ 12.
-        auto future = onWorker([array = std::move(array)] {
-            const JsonDoc doc = JsonDoc::parse(array.dump());
-            const JsonIn root = doc.root();
-            if (!root.isArray())
-                root.typeError(u"", QStringLiteral("expected an array"));
-            QList<T> out;
-            out.reserve(root.size());
-            for (qsizetype i = 0; i < root.size(); ++i) {
-                const JsonIn element = root.at(i);
-                if (!element.isObject())
-                    element.typeError(u"", QStringLiteral("expected an object"));
-                out.append(T::fromJson(element));
-            }
-            return out;
-        });
-        auto outcome = co_await future;
-        co_return take<QList<T>>(std::move(outcome));
-    }
-    template<class T> static QCoro::Task<T> decodeJsonInIsolate(Json value)
-    {
-        // Named first: a temporary inside co_await is destroyed twice by g++ 12.
-        auto future = onWorker([value = std::move(value)] {
-            const JsonDoc doc = JsonDoc::parse(value.dump());
-            return T::fromJson(doc.root());
-        });
+        auto future = onWorker([doc = std::move(doc), value, read] { return read(value); });
         auto outcome = co_await future;
         co_return take<T>(std::move(outcome));
+    }
+    // The array `array` of `doc` as a list of T, one per element, in order;
+    // an element that is not an object fails the whole list.
+    template<class T>
+    static QCoro::Task<QList<T>> decodeListInIsolate(std::shared_ptr<const JsonDoc> doc, JsonIn array)
+    {
+        return decodeJsonInIsolate<QList<T>>(std::move(doc), array, &ReplyReader<QList<T>>::read);
     }
     template<class T, class M>
     static QCoro::Task<qsizetype> findIndexInIsolate(
@@ -156,16 +139,28 @@ public:
         co_return co_await storeWithIsolate(std::move(array), std::move(container), std::move(key));
     }
 
-protected:
+    // The stored token, messaging token and guest id as they are now. Every
+    // operation takes them once, when it starts: the session that one
+    // operation began with is the one all its sends carry (the renewed bearer
+    // of a re-authentication aside).
     struct Captured
     {
         QString accessToken;
         std::optional<QString> fcmToken;
         std::optional<QString> guestId;
     };
-    const Captured &captured() const { return m_captured; }
+    static Captured capture();
+    // The configured base address without a trailing slash.
+    static QUrl currentBaseUrl();
+
+    // The one client that the providers share, for the whole run. It holds
+    // nothing of a session: each operation reads the environment and the
+    // stored values when it starts.
+    static BaseService &shared();
 
 private:
+    BaseService() = default;
+
     QCoro::Task<ApiReply> send(Method method, QString path, std::optional<Json> query,
         std::variant<std::monostate, Json, ApiForm> body);
 
@@ -188,15 +183,4 @@ private:
             std::rethrow_exception(*error);
         return std::get<R>(std::move(outcome));
     }
-
-    Captured m_captured;
-    QUrl m_baseUrl;
 };
-
-// A provider's instance(): a new provider whose start hook has run.
-template<class P> std::unique_ptr<P> makeProvider()
-{
-    auto provider = std::make_unique<P>();
-    provider->onInit();
-    return provider;
-}

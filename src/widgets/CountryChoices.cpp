@@ -1,10 +1,10 @@
 #include "widgets/CountryChoices.h"
 
-#include "core/json/JsonDoc.h"
-#include "core/json/JsonError.h"
+#include "core/messages/Detached.h"
 #include "models/Pagination.h"
 #include "models/Country.h"
 #include "providers/EndpointTable.h"
+#include "providers/HomeProvider.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -62,8 +62,7 @@ bool CountryChoices::canLoadMore() const
 
 void CountryChoices::load(const QString &term)
 {
-    auto task = loadPage(term);
-    Q_UNUSED(task);
+    startDetached(loadPage(term), QStringLiteral("Loading the countries"));
 }
 
 QCoro::Task<bool> CountryChoices::loadPage(QString term)
@@ -76,35 +75,20 @@ QCoro::Task<bool> CountryChoices::loadPage(QString term)
     m_paging->term = term;
     m_loading = true;
     Q_EMIT changed();
-    auto provider = ApiProvider::instance();
     auto request
-        = provider->call("HomeProvider", "getData", {}, m_paging->toJson(), {}, QStringLiteral("/countries"));
-    const ApiReply reply = co_await request;
+        = HomeProvider::instance().getData<Page<Country>>(QStringLiteral("/countries"), m_paging->toJson());
+    const ApiResult<Page<Country>> page = co_await request;
     if (!self)
         co_return false;
     m_loading = false;
-    if (!reply.ok()) {
+    if (!page.ok()) {
         Q_EMIT changed();
         co_return false;
     }
-    try {
-        const JsonDoc doc = JsonDoc::parse(reply.body.dump());
-        const JsonIn body = doc.root();
-        Pagination next = *m_paging;
-        if (const auto meta = body.object(u"meta"))
-            next = Pagination::fromJson(*meta);
-        QList<Json> rows;
-        if (const JsonIn data = body.member(u"data"); data.isArray())
-            for (qsizetype i = 0; i < data.size(); ++i)
-                rows.append(Country::fromJson(data.at(i)).toJson());
-        *m_paging = next;
-        for (const Json &row : std::as_const(rows))
-            addCountry(row);
-    } catch (const JsonError &error) {
-        qWarning().noquote() << QStringLiteral("countries not read:") << error.what();
-        Q_EMIT changed();
-        co_return false;
-    }
+    if (page->meta)
+        *m_paging = *page->meta;
+    for (const Country &row : page->data)
+        addCountry(row.toJson());
     for (CountryChoices *other : std::as_const(liveChoices()))
         Q_EMIT other->changed();
     co_return true;

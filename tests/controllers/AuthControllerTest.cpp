@@ -15,6 +15,7 @@
 #include "platform/notify/LocalNotifier.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoro/QCoroTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,10 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -185,7 +189,7 @@ TEST_F(AuthControllerTest, EachWritableFieldRaisesOnlyItsGroupsSignal)
         }
         const QVariant value = property.metaType() == QMetaType::fromType<QString>() ? QVariant(u"x"_s)
             : property.metaType() == QMetaType::fromType<bool>()                     ? QVariant(true)
-                                                                                      : QVariant(7);
+                                                                                     : QVariant(7);
         ASSERT_TRUE(property.write(&session, value)) << property.name();
         const QString own = QString::fromLatin1(property.notifySignal().name());
         ASSERT_TRUE(groups.contains(own)) << property.name();
@@ -235,7 +239,7 @@ TEST_F(AuthControllerTest, FirstStartRegistersTheDeviceAsAGuestTwice)
     expectNowhere("guest-secret");
 
     // Every later request carries the guest id and the messaging token.
-    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/home")));
+    QCoro::waitFor(BaseService::shared().get(QStringLiteral("/v1/home")));
     EXPECT_EQ(server.lastRequest().header("Qid"), "12");
     EXPECT_EQ(server.lastRequest().header("Firebase-Token"), "no_token");
 }
@@ -493,7 +497,7 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
     for (const QByteArray &secret :
         { QByteArray("acc-secret"), QByteArray("fb-secret"), QByteArray("identity-secret") })
         expectNowhere(secret);
-    QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/v1/home")));
+    QCoro::waitFor(BaseService::shared().get(QStringLiteral("/v1/home")));
     EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer acc-secret");
 
     // Restarted: the token comes back from the credential store.
@@ -765,10 +769,8 @@ TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::json("{}"));
     server.on("POST", QStringLiteral("/api/login"),
         FakeReply::json(R"({"id":1,"access_token":"fresh"})").delayed(50));
-    auto one = makeProvider<BaseService>();
-    auto two = makeProvider<BaseService>();
-    auto a = one->get(QStringLiteral("/orders"));
-    auto b = two->get(QStringLiteral("/orders"));
+    auto a = BaseService::shared().get(QStringLiteral("/orders"));
+    auto b = BaseService::shared().get(QStringLiteral("/orders"));
     EXPECT_TRUE(QCoro::waitFor(std::move(a)).ok());
     EXPECT_TRUE(QCoro::waitFor(std::move(b)).ok());
     EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
@@ -783,7 +785,7 @@ TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
     server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
     provider.user = person();
-    EXPECT_EQ(QCoro::waitFor(makeProvider<BaseService>()->get(QStringLiteral("/orders"))).status, 401);
+    EXPECT_EQ(QCoro::waitFor(BaseService::shared().get(QStringLiteral("/orders"))).status, 401);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session.isLogged() && !box()->hasData(u"user"_s); }));
 }
 
@@ -816,6 +818,36 @@ TEST_F(AuthControllerTest, PushMessagesReachTheNotificationHandlerOnce)
     EXPECT_EQ(notifications->notifications().at(0).id, std::optional<QString>(u"n-1"_s));
     EXPECT_EQ(notifier.shown.size(), 1);
     EXPECT_EQ(opened, (QStringList { u"/orders"_s, u"/orders/1"_s }));
+}
+
+// Work started and let go reports its failure: a push message whose chat
+// reload throws leaves its console line instead of vanishing with its task.
+TEST_F(AuthControllerTest, APushMessageWhoseHandlingThrowsIsTold)
+{
+    NotificationController::Dependencies deps;
+    deps.store = store.get();
+    deps.notifier = &notifier;
+    deps.messages = &messages;
+    deps.loadLatestChatMessages = [](QList<qint64>) -> QCoro::Task<> {
+        QTimer wait;
+        wait.start(1);
+        co_await wait;
+        throw std::runtime_error("the chat list is gone");
+    };
+    NotificationController::setInstance(nullptr);
+    notifications = std::make_unique<NotificationController>(std::move(deps));
+    NotificationController::setInstance(notifications.get());
+    notifications->onInit();
+    messaging.answer = MessagingToken { .failed = false, .token = std::nullopt };
+    start();
+    waitForReplies(2);
+    settle();
+    g_output.clear();
+    Q_EMIT messaging.messageReceived(
+        MessagingMessage { QJsonObject { { u"type"_s, u"chat"_s }, { u"chat_id"_s, 4 } }, std::nullopt });
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return !g_output.filter(u"Handling a push message failed"_s).isEmpty(); }));
+    EXPECT_EQ(g_output.filter(u"Handling a push message failed: the chat list is gone"_s).size(), 1);
 }
 
 // ---------------------------------------------------------------- stored size
@@ -899,7 +931,8 @@ TEST_F(AuthControllerTest, ShopsNestedPastOneLevelAreNotKept)
     ASSERT_NE(chainAccount, session.accounts().cend());
     EXPECT_TRUE(chainAccount->shop->shops.at(0).shops.isEmpty());
     // The user container holds the list once, the account one each shop twice ("shop" and "accountable").
-    const qint64 files = QFileInfo(path() + u"/user.json"_s).size() + QFileInfo(path() + u"/account.json"_s).size();
+    const qint64 files
+        = QFileInfo(path() + u"/user.json"_s).size() + QFileInfo(path() + u"/account.json"_s).size();
     EXPECT_LT(files, 3 * kept.dump().size() + 100000);
 }
 

@@ -48,16 +48,97 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Send = std::function<QCoro::Task<ApiReply>()>;
+// A record of the kind the callers bring to the templated operations.
+struct Rec
+{
+    qint64 id = 0;
+    static Rec fromJson(const JsonIn &in) { return { in.whole(u"id") }; }
+};
 
-// A fresh provider kept alive for the whole exchange, as request sites do.
+// A record's id, whether the record holds it plain or optional.
+template<class T> qint64 idOf(const T &record)
+{
+    if constexpr (requires { record.id.value_or(0); })
+        return record.id.value_or(-1);
+    else
+        return record.id;
+}
+
+// What the server answers for a result of type R, and the id read back from
+// it: every shape carries one record with id 1 (and the price a product
+// cannot do without).
+template<class R> struct Shape
+{
+    static QByteArray answer() { return R"({"id":1,"price":1})"; }
+    static qint64 id(const R &r) { return idOf(r); }
+};
+template<class T> struct Shape<Page<T>>
+{
+    static QByteArray answer()
+    {
+        return R"({"data":[{"id":1,"price":1}],"meta":{"per_page":20,"current_page":1,"to":0},"extra":{"n":2}})";
+    }
+    static qint64 id(const Page<T> &r)
+    {
+        return r.data.size() == 1 && r.meta && r.extra.isObject() ? idOf(r.data.at(0)) : -1;
+    }
+};
+template<class T> struct Shape<FlatPage<T>>
+{
+    static QByteArray answer() { return R"({"data":[{"id":1}],"per_page":20,"current_page":1,"to":0})"; }
+    static qint64 id(const FlatPage<T> &r) { return r.data.size() == 1 && r.meta ? idOf(r.data.at(0)) : -1; }
+};
+template<class T> struct Shape<QList<T>>
+{
+    static QByteArray answer() { return R"([{"id":1}])"; }
+    static qint64 id(const QList<T> &r) { return r.size() == 1 ? idOf(r.at(0)) : -1; }
+};
+template<> struct Shape<Done>
+{
+    static QByteArray answer() { return R"({"id":1})"; }
+    static qint64 id(const Done &) { return 1; }
+};
+template<> struct Shape<QString>
+{
+    static QByteArray answer() { return "1"; }
+    static qint64 id(const QString &r) { return r.toLongLong(); }
+};
+template<> struct Shape<SignIn>
+{
+    static QByteArray answer() { return R"({"id":1,"access_token":"t"})"; }
+    static qint64 id(const SignIn &r) { return r.token.accessToken == u"t" ? idOf(r.user) : -1; }
+};
+template<> struct Shape<Profile>
+{
+    static QByteArray answer() { return R"({"id":1,"shops":[{"id":4}]})"; }
+    static qint64 id(const Profile &r)
+    {
+        return r.user && r.shops && r.shops->size() == 1 ? idOf(*r.user) : -1;
+    }
+};
+
+template<class T> struct ResultOf;
+template<class T> struct ResultOf<QCoro::Task<ApiResult<T>>>
+{
+    using type = T;
+};
+
+// One typed call, the answer its result shape expects, and the id its
+// decoded result holds (-1: it failed or read wrong).
+struct Send
+{
+    QByteArray answer;
+    std::function<QCoro::Task<qint64>()> call;
+};
+
 template<class P, class F> Send via(F call)
 {
-    return [call]() -> QCoro::Task<ApiReply> {
-        auto provider = P::instance();
-        auto task = call(*provider);
-        co_return co_await task;
-    };
+    using R = typename ResultOf<std::invoke_result_t<F, P &>>::type;
+    return { Shape<R>::answer(), [call]() -> QCoro::Task<qint64> {
+                auto task = call(P::instance());
+                const ApiResult<R> result = co_await task;
+                co_return result.ok() ? Shape<R>::id(result.value()) : -1;
+            } };
 }
 
 Json paging()
@@ -111,24 +192,29 @@ const QList<Case> &cases()
         { "AdministratorProvider.deleteAdministrator",
             via<AdministratorProvider>([](auto &p) { return p.deleteAdministrator(11, 22); }), "DELETE",
             u"/administrators/11/22"_s, Expect::Nothing },
-        { "BatchProvider.getBatches", via<BatchProvider>([](auto &p) { return p.getBatches(paging()); }),
-            "GET", u"/batches"_s, Expect::Query },
-        { "BatchProvider.getBatch", via<BatchProvider>([](auto &p) { return p.getBatch(11); }), "GET",
-            u"/batches/11"_s, Expect::Nothing },
+        { "BatchProvider.getBatches",
+            via<BatchProvider>([](auto &p) { return p.template getBatches<Rec>(paging()); }), "GET",
+            u"/batches"_s, Expect::Query },
+        { "BatchProvider.getBatch", via<BatchProvider>([](auto &p) { return p.template getBatch<Rec>(11); }),
+            "GET", u"/batches/11"_s, Expect::Nothing },
         { "BatchProvider.getBatchProducts",
-            via<BatchProvider>([](auto &p) { return p.getBatchProducts(paging()); }), "GET",
+            via<BatchProvider>([](auto &p) { return p.template getBatchProducts<Rec>(paging()); }), "GET",
             u"/batch_statistics"_s, Expect::Query },
-        { "BatchProvider.postBatch", via<BatchProvider>([](auto &p) { return p.postBatch(form()); }), "POST",
+        { "BatchProvider.postBatch",
+            via<BatchProvider>([](auto &p) { return p.template postBatch<Rec>(form()); }), "POST",
             u"/batches"_s, Expect::Form },
         { "BatchProvider.postAction", via<BatchProvider>([](auto &p) {
-             return p.postAction(QStringLiteral("/batch/action/cancel/11"));
+             return p.template postAction<Rec>(QStringLiteral("/batch/action/cancel/11"));
          }),
             "POST", u"/batch/action/cancel/11"_s, Expect::EmptyBody },
-        { "CartProvider.getCodes", via<CartProvider>([](auto &p) { return p.getCodes(paging()); }), "GET",
-            u"/codes"_s, Expect::Query },
-        { "CartProvider.getDiscounts", via<CartProvider>([](auto &p) { return p.getDiscounts(paging()); }),
-            "GET", u"/discounts"_s, Expect::Query },
-        { "CartProvider.postCode", via<CartProvider>([](auto &p) { return p.postCode(body()); }), "POST",
+        { "CartProvider.getCodes",
+            via<CartProvider>([](auto &p) { return p.template getCodes<Rec>(paging()); }), "GET", u"/codes"_s,
+            Expect::Query },
+        { "CartProvider.getDiscounts",
+            via<CartProvider>([](auto &p) { return p.template getDiscounts<Rec>(paging()); }), "GET",
+            u"/discounts"_s, Expect::Query },
+        { "CartProvider.postCode",
+            via<CartProvider>([](auto &p) { return p.template postCode<Rec>(body()); }), "POST",
             u"/cart/code"_s, Expect::Body },
         { "CartProvider.deleteProductFromCart",
             via<CartProvider>([](auto &p) { return p.deleteProductFromCart(11); }), "DELETE",
@@ -167,97 +253,110 @@ const QList<Case> &cases()
             via<CollectionProvider>([](auto &p) { return p.deleteCollection(11); }), "DELETE",
             u"/collections/11"_s, Expect::Nothing },
         { "CustomerProvider.getCustomers",
-            via<CustomerProvider>([](auto &p) { return p.getCustomers(paging()); }), "GET", u"/customers"_s,
-            Expect::Query },
-        { "CustomerProvider.getCustomer", via<CustomerProvider>([](auto &p) { return p.getCustomer(11); }),
-            "GET", u"/customers/11"_s, Expect::Nothing },
+            via<CustomerProvider>([](auto &p) { return p.template getCustomers<Rec>(paging()); }), "GET",
+            u"/customers"_s, Expect::Query },
+        { "CustomerProvider.getCustomer",
+            via<CustomerProvider>([](auto &p) { return p.template getCustomer<Rec>(11); }), "GET",
+            u"/customers/11"_s, Expect::Nothing },
         { "CustomerProvider.getCustomersStatistics",
-            via<CustomerProvider>([](auto &p) { return p.getCustomersStatistics(paging()); }), "GET",
-            u"/customers_statistics"_s, Expect::Query },
+            via<CustomerProvider>([](auto &p) { return p.template getCustomersStatistics<Rec>(paging()); }),
+            "GET", u"/customers_statistics"_s, Expect::Query },
         { "CustomerProvider.postCustomer",
-            via<CustomerProvider>([](auto &p) { return p.postCustomer(body()); }), "POST", u"/customers"_s,
-            Expect::Body },
+            via<CustomerProvider>([](auto &p) { return p.template postCustomer<Rec>(body()); }), "POST",
+            u"/customers"_s, Expect::Body },
         { "CustomerProvider.deleteCustomer",
             via<CustomerProvider>([](auto &p) { return p.deleteCustomer(11); }), "DELETE", u"/customers/11"_s,
             Expect::Nothing },
         { "DeliveryProvider.getDeliveries",
-            via<DeliveryProvider>([](auto &p) { return p.getDeliveries(paging()); }), "GET", u"/deliveries"_s,
-            Expect::Query },
-        { "DeliveryProvider.getDelivery", via<DeliveryProvider>([](auto &p) { return p.getDelivery(11); }),
-            "GET", u"/deliveries/11"_s, Expect::Nothing },
+            via<DeliveryProvider>([](auto &p) { return p.template getDeliveries<Rec>(paging()); }), "GET",
+            u"/deliveries"_s, Expect::Query },
+        { "DeliveryProvider.getDelivery",
+            via<DeliveryProvider>([](auto &p) { return p.template getDelivery<Rec>(11); }), "GET",
+            u"/deliveries/11"_s, Expect::Nothing },
         { "DeliveryProvider.getDeliveryProducts",
-            via<DeliveryProvider>([](auto &p) { return p.getDeliveryProducts(paging()); }), "GET",
-            u"/delivery_statistics"_s, Expect::Query },
+            via<DeliveryProvider>([](auto &p) { return p.template getDeliveryProducts<Rec>(paging()); }),
+            "GET", u"/delivery_statistics"_s, Expect::Query },
         { "DeliveryProvider.postDelivery",
-            via<DeliveryProvider>([](auto &p) { return p.postDelivery(form()); }), "POST", u"/deliveries"_s,
-            Expect::Form },
+            via<DeliveryProvider>([](auto &p) { return p.template postDelivery<Rec>(form()); }), "POST",
+            u"/deliveries"_s, Expect::Form },
         { "DeliveryProvider.markReceived",
-            via<DeliveryProvider>([](auto &p) { return p.markReceived(body()); }), "POST",
+            via<DeliveryProvider>([](auto &p) { return p.template markReceived<Rec>(body()); }), "POST",
             u"/deliveries/update/received"_s, Expect::Body },
         { "ExpenseProvider.getExpenses",
-            via<ExpenseProvider>([](auto &p) { return p.getExpenses(paging()); }), "GET", u"/expenses"_s,
-            Expect::Query },
+            via<ExpenseProvider>([](auto &p) { return p.template getExpenses<Rec>(paging()); }), "GET",
+            u"/expenses"_s, Expect::Query },
         { "ExpenseProvider.getExpenseStatistics",
-            via<ExpenseProvider>([](auto &p) { return p.getExpenseStatistics(paging()); }), "GET",
-            u"/expense_statistics"_s, Expect::Query },
+            via<ExpenseProvider>([](auto &p) { return p.template getExpenseStatistics<Rec>(paging()); }),
+            "GET", u"/expense_statistics"_s, Expect::Query },
         { "ExpenseProvider.getCategories",
-            via<ExpenseProvider>([](auto &p) { return p.getCategories(paging()); }), "GET",
+            via<ExpenseProvider>([](auto &p) { return p.template getCategories<Rec>(paging()); }), "GET",
             u"/expense_categories"_s, Expect::Query },
-        { "ExpenseProvider.postExpense", via<ExpenseProvider>([](auto &p) { return p.postExpense(form()); }),
-            "POST", u"/expenses"_s, Expect::Form },
-        { "FeedProvider.getFeeds", via<FeedProvider>([](auto &p) { return p.getFeeds(paging()); }), "GET",
+        { "ExpenseProvider.postExpense",
+            via<ExpenseProvider>([](auto &p) { return p.template postExpense<Rec>(form()); }), "POST",
+            u"/expenses"_s, Expect::Form },
+        { "FeedProvider.getFeeds",
+            via<FeedProvider>([](auto &p) { return p.template getFeeds<Rec>(paging()); }), "GET",
             u"/v1/feeds"_s, Expect::Query },
         { "FollowProvider.postFollow", via<FollowProvider>([](auto &p) { return p.postFollow(body()); }),
             "POST", u"/follows"_s, Expect::Body },
         { "GiftProvider.postGift", via<GiftProvider>([](auto &p) { return p.postGift(body()); }), "POST",
             u"/gifts"_s, Expect::Body },
         { "GroupProvider.getGroup",
-            via<GroupProvider>([](auto &p) { return p.getGroup(QStringLiteral("/group/11")); }), "GET",
-            u"/group/11"_s, Expect::Nothing },
+            via<GroupProvider>([](auto &p) { return p.template getGroup<Rec>(QStringLiteral("/group/11")); }),
+            "GET", u"/group/11"_s, Expect::Nothing },
         { "GroupProvider.checkTransport",
-            via<GroupProvider>([](auto &p) { return p.checkTransport(body()); }), "POST", u"/transport"_s,
-            Expect::Body },
-        { "HomeProvider.getData",
-            via<HomeProvider>([](auto &p) { return p.getData(QStringLiteral("/shops?me=1"), paging()); }),
+            via<GroupProvider>([](auto &p) { return p.template checkTransport<Rec>(body()); }), "POST",
+            u"/transport"_s, Expect::Body },
+        { "HomeProvider.getData", via<HomeProvider>([](auto &p) {
+             return p.template getData<Page<Rec>>(QStringLiteral("/shops?me=1"), paging());
+         }),
             "GET", u"/shops"_s, Expect::Query },
-        { "HomeProvider.getData",
-            via<HomeProvider>([](auto &p) { return p.getData(QStringLiteral("/v3/products?&my=true")); }),
+        { "HomeProvider.getData", via<HomeProvider>([](auto &p) {
+             return p.template getData<Page<Rec>>(QStringLiteral("/v3/products?&my=true"));
+         }),
             "GET", u"/v3/products"_s, Expect::Nothing, u"my=true"_s },
-        { "LocationProvider.getCities", via<LocationProvider>([](auto &p) { return p.getCities(paging()); }),
-            "GET", u"/cities"_s, Expect::Query },
+        { "LocationProvider.getCities",
+            via<LocationProvider>([](auto &p) { return p.template getCities<Rec>(paging()); }), "GET",
+            u"/cities"_s, Expect::Query },
         { "NotificationProvider.getNotifications",
-            via<NotificationProvider>([](auto &p) { return p.getNotifications(paging()); }), "GET",
-            u"/notifications"_s, Expect::Query },
+            via<NotificationProvider>([](auto &p) { return p.template getNotifications<Rec>(paging()); }),
+            "GET", u"/notifications"_s, Expect::Query },
         { "NotificationProvider.getNotification",
             via<NotificationProvider>([](auto &p) { return p.getNotification(11); }), "GET",
             u"/notifications/11"_s, Expect::Nothing },
         { "NotificationProvider.readNotification",
             via<NotificationProvider>([](auto &p) { return p.readNotification(); }), "GET",
             u"/notifications/read/all"_s, Expect::Nothing },
-        { "OrderProvider.getOrders", via<OrderProvider>([](auto &p) { return p.getOrders(paging()); }), "GET",
+        { "OrderProvider.getOrders",
+            via<OrderProvider>([](auto &p) { return p.template getOrders<Rec>(paging()); }), "GET",
             u"/orders"_s, Expect::Query },
-        { "OrderProvider.getOrder", via<OrderProvider>([](auto &p) { return p.getOrder(11); }), "GET",
-            u"/orders/11"_s, Expect::Nothing },
+        { "OrderProvider.getOrder", via<OrderProvider>([](auto &p) { return p.template getOrder<Rec>(11); }),
+            "GET", u"/orders/11"_s, Expect::Nothing },
         { "OrderProvider.getOrderProducts",
-            via<OrderProvider>([](auto &p) { return p.getOrderProducts(paging()); }), "GET",
+            via<OrderProvider>([](auto &p) { return p.template getOrderProducts<Rec>(paging()); }), "GET",
             u"/orderproducts"_s, Expect::Query },
-        { "OrderProvider.postOrder", via<OrderProvider>([](auto &p) { return p.postOrder(body()); }), "POST",
+        { "OrderProvider.postOrder",
+            via<OrderProvider>([](auto &p) { return p.template postOrder<Rec>(body()); }), "POST",
             u"/orders"_s, Expect::Body },
-        { "OrderProvider.postPayment", via<OrderProvider>([](auto &p) { return p.postPayment(11, body()); }),
-            "POST", u"/orders/payment/11"_s, Expect::Body },
-        { "OrderProvider.markReceived", via<OrderProvider>([](auto &p) { return p.markReceived(body()); }),
-            "POST", u"/orders/update/received"_s, Expect::Body },
+        { "OrderProvider.postPayment",
+            via<OrderProvider>([](auto &p) { return p.template postPayment<Rec>(11, body()); }), "POST",
+            u"/orders/payment/11"_s, Expect::Body },
+        { "OrderProvider.markReceived",
+            via<OrderProvider>([](auto &p) { return p.template markReceived<Rec>(body()); }), "POST",
+            u"/orders/update/received"_s, Expect::Body },
         { "PaymentProvider.getPayments",
-            via<PaymentProvider>([](auto &p) { return p.getPayments(paging()); }), "GET", u"/payments"_s,
-            Expect::Query },
+            via<PaymentProvider>([](auto &p) { return p.template getPayments<Rec>(paging()); }), "GET",
+            u"/payments"_s, Expect::Query },
         { "PaymentProvider.getPayments", via<PaymentProvider>([](auto &p) {
-             return p.getPayments(paging(), QStringLiteral("/paymentslist"));
+             return p.template getPayments<Rec>(paging(), QStringLiteral("/paymentslist"));
          }),
             "GET", u"/paymentslist"_s, Expect::Query },
-        { "PaymentProvider.getPayment", via<PaymentProvider>([](auto &p) { return p.getPayment(11); }), "GET",
+        { "PaymentProvider.getPayment",
+            via<PaymentProvider>([](auto &p) { return p.template getPayment<Rec>(11); }), "GET",
             u"/payments/11"_s, Expect::Nothing },
-        { "PaymentProvider.postPayment", via<PaymentProvider>([](auto &p) { return p.postPayment(body()); }),
-            "POST", u"/payments"_s, Expect::Body },
+        { "PaymentProvider.postPayment",
+            via<PaymentProvider>([](auto &p) { return p.template postPayment<Rec>(body()); }), "POST",
+            u"/payments"_s, Expect::Body },
         { "ProductProvider.getProducts",
             via<ProductProvider>([](auto &p) { return p.getProducts(paging()); }), "GET", u"/v3/products"_s,
             Expect::Query },
@@ -292,8 +391,9 @@ const QList<Case> &cases()
         { "ProductProvider.deleteFeatureValue",
             via<ProductProvider>([](auto &p) { return p.deleteFeatureValue(0, 22); }), "DELETE",
             u"/feature/values/0/22"_s, Expect::Nothing },
-        { "ProductProvider.findProduct", via<ProductProvider>([](auto &p) { return p.findProduct(form()); }),
-            "POST", u"/find_products"_s, Expect::Form },
+        { "ProductProvider.findProduct",
+            via<ProductProvider>([](auto &p) { return p.template findProduct<Rec>(form()); }), "POST",
+            u"/find_products"_s, Expect::Form },
         { "PromotionProvider.getPromotions",
             via<PromotionProvider>([](auto &p) { return p.getPromotions(paging()); }), "GET",
             u"/promotions"_s, Expect::Query },
@@ -307,25 +407,29 @@ const QList<Case> &cases()
             via<PromotionProvider>([](auto &p) { return p.deletePromotion(11); }), "DELETE",
             u"/promotions/11"_s, Expect::Nothing },
         { "PurchaseProvider.getPurchases",
-            via<PurchaseProvider>([](auto &p) { return p.getPurchases(paging()); }), "GET", u"/purchases"_s,
-            Expect::Query },
-        { "PurchaseProvider.getPurchase", via<PurchaseProvider>([](auto &p) { return p.getPurchase(11); }),
-            "GET", u"/purchases/11"_s, Expect::Nothing },
+            via<PurchaseProvider>([](auto &p) { return p.template getPurchases<Rec>(paging()); }), "GET",
+            u"/purchases"_s, Expect::Query },
+        { "PurchaseProvider.getPurchase",
+            via<PurchaseProvider>([](auto &p) { return p.template getPurchase<Rec>(11); }), "GET",
+            u"/purchases/11"_s, Expect::Nothing },
         { "PurchaseProvider.getPurchaseProducts",
-            via<PurchaseProvider>([](auto &p) { return p.getPurchaseProducts(paging()); }), "GET",
-            u"/purchase_statistics"_s, Expect::Query },
+            via<PurchaseProvider>([](auto &p) { return p.template getPurchaseProducts<Rec>(paging()); }),
+            "GET", u"/purchase_statistics"_s, Expect::Query },
         { "PurchaseProvider.postPurchase",
-            via<PurchaseProvider>([](auto &p) { return p.postPurchase(form()); }), "POST", u"/purchases"_s,
-            Expect::Form },
-        { "ReturnProvider.getReturns", via<ReturnProvider>([](auto &p) { return p.getReturns(paging()); }),
-            "GET", u"/returns"_s, Expect::Query },
-        { "ReturnProvider.getReturn", via<ReturnProvider>([](auto &p) { return p.getReturn(11); }), "GET",
+            via<PurchaseProvider>([](auto &p) { return p.template postPurchase<Rec>(form()); }), "POST",
+            u"/purchases"_s, Expect::Form },
+        { "ReturnProvider.getReturns",
+            via<ReturnProvider>([](auto &p) { return p.template getReturns<Rec>(paging()); }), "GET",
+            u"/returns"_s, Expect::Query },
+        { "ReturnProvider.getReturn",
+            via<ReturnProvider>([](auto &p) { return p.template getReturn<Rec>(11); }), "GET",
             u"/returns/11"_s, Expect::Nothing },
         { "ReturnProvider.getReturnProducts",
-            via<ReturnProvider>([](auto &p) { return p.getReturnProducts(paging()); }), "GET",
+            via<ReturnProvider>([](auto &p) { return p.template getReturnProducts<Rec>(paging()); }), "GET",
             u"/return_statistics"_s, Expect::Query },
-        { "ReturnProvider.postReturn", via<ReturnProvider>([](auto &p) { return p.postReturn(form()); }),
-            "POST", u"/returns"_s, Expect::Form },
+        { "ReturnProvider.postReturn",
+            via<ReturnProvider>([](auto &p) { return p.template postReturn<Rec>(form()); }), "POST",
+            u"/returns"_s, Expect::Form },
         { "SellProvider.getSells", via<SellProvider>([](auto &p) { return p.getSells(paging()); }), "GET",
             u"/v1/sells"_s, Expect::Query },
         { "SellProvider.getSellsFromImage",
@@ -347,8 +451,8 @@ const QList<Case> &cases()
         { "ShopProvider.getMyShops", via<ShopProvider>([](auto &p) { return p.getMyShops(); }), "GET",
             u"/v1/my/shops"_s, Expect::Nothing, u"me=1"_s },
         { "ShopProvider.getShopIncomeStatement",
-            via<ShopProvider>([](auto &p) { return p.getShopIncomeStatement(11, paging()); }), "GET",
-            u"/v1/income_statement/11"_s, Expect::Query },
+            via<ShopProvider>([](auto &p) { return p.template getShopIncomeStatement<Rec>(11, paging()); }),
+            "GET", u"/v1/income_statement/11"_s, Expect::Query },
         { "ShopProvider.postShop", via<ShopProvider>([](auto &p) { return p.postShop(form()); }), "POST",
             u"/v1/shops"_s, Expect::Form },
         { "ShopProvider.postGetShopInfo",
@@ -357,16 +461,17 @@ const QList<Case> &cases()
         { "ShopProvider.verifyShop", via<ShopProvider>([](auto &p) { return p.verifyShop(11, body()); }),
             "POST", u"/shops/verify/11"_s, Expect::Body },
         { "SupplierProvider.getSuppliers",
-            via<SupplierProvider>([](auto &p) { return p.getSuppliers(paging()); }), "GET", u"/suppliers"_s,
-            Expect::Query },
-        { "SupplierProvider.getSupplier", via<SupplierProvider>([](auto &p) { return p.getSupplier(11); }),
-            "GET", u"/suppliers/11"_s, Expect::Nothing },
+            via<SupplierProvider>([](auto &p) { return p.template getSuppliers<Rec>(paging()); }), "GET",
+            u"/suppliers"_s, Expect::Query },
+        { "SupplierProvider.getSupplier",
+            via<SupplierProvider>([](auto &p) { return p.template getSupplier<Rec>(11); }), "GET",
+            u"/suppliers/11"_s, Expect::Nothing },
         { "SupplierProvider.getSuppliersStatistics",
-            via<SupplierProvider>([](auto &p) { return p.getSuppliersStatistics(paging()); }), "GET",
-            u"/suppliers_statistics"_s, Expect::Query },
+            via<SupplierProvider>([](auto &p) { return p.template getSuppliersStatistics<Rec>(paging()); }),
+            "GET", u"/suppliers_statistics"_s, Expect::Query },
         { "SupplierProvider.postSupplier",
-            via<SupplierProvider>([](auto &p) { return p.postSupplier(body()); }), "POST", u"/suppliers"_s,
-            Expect::Body },
+            via<SupplierProvider>([](auto &p) { return p.template postSupplier<Rec>(body()); }), "POST",
+            u"/suppliers"_s, Expect::Body },
         { "SupplierProvider.deleteSupplier",
             via<SupplierProvider>([](auto &p) { return p.deleteSupplier(11); }), "DELETE", u"/suppliers/11"_s,
             Expect::Nothing },
@@ -404,20 +509,21 @@ const QList<Case> &cases()
             Expect::EmptyBody },
         { "ViewProvider.postView", via<ViewProvider>([](auto &p) { return p.postView(body()); }), "POST",
             u"/views"_s, Expect::Body },
-        { "ViewProvider.getViews", via<ViewProvider>([](auto &p) { return p.getViews(paging()); }), "GET",
-            u"/views"_s, Expect::Query },
+        { "ViewProvider.getViews",
+            via<ViewProvider>([](auto &p) { return p.template getViews<Rec>(paging()); }), "GET", u"/views"_s,
+            Expect::Query },
         { "ViewProvider.getViewsStatistics",
-            via<ViewProvider>([](auto &p) { return p.getViewsStatistics(paging()); }), "GET",
+            via<ViewProvider>([](auto &p) { return p.template getViewsStatistics<Rec>(paging()); }), "GET",
             u"/views_statistics"_s, Expect::Query },
         { "WarehouseProvider.getWarehouses",
-            via<WarehouseProvider>([](auto &p) { return p.getWarehouses(paging()); }), "GET",
+            via<WarehouseProvider>([](auto &p) { return p.template getWarehouses<Rec>(paging()); }), "GET",
             u"/warehouses"_s, Expect::Query },
         { "WarehouseProvider.getWarehouse",
-            via<WarehouseProvider>([](auto &p) { return p.getWarehouse(11); }), "GET", u"/warehouses/11"_s,
-            Expect::Nothing },
+            via<WarehouseProvider>([](auto &p) { return p.template getWarehouse<Rec>(11); }), "GET",
+            u"/warehouses/11"_s, Expect::Nothing },
         { "WarehouseProvider.postWarehouse",
-            via<WarehouseProvider>([](auto &p) { return p.postWarehouse(form()); }), "POST", u"/warehouses"_s,
-            Expect::Form },
+            via<WarehouseProvider>([](auto &p) { return p.template postWarehouse<Rec>(form()); }), "POST",
+            u"/warehouses"_s, Expect::Form },
         { "WillProvider.deleteWill", via<WillProvider>([](auto &p) { return p.deleteWill(11); }), "DELETE",
             u"/wills/11"_s, Expect::Nothing },
         { "WishProvider.getWishes", via<WishProvider>([](auto &p) { return p.getWishes(paging()); }), "GET",
@@ -425,11 +531,11 @@ const QList<Case> &cases()
         { "WishProvider.getWish", via<WishProvider>([](auto &p) { return p.getWish(11); }), "GET",
             u"/v1/wishes/11"_s, Expect::Nothing },
         { "WithdrawProvider.getWithdraws",
-            via<WithdrawProvider>([](auto &p) { return p.getWithdraws(paging()); }), "GET", u"/withdraws"_s,
-            Expect::Query },
+            via<WithdrawProvider>([](auto &p) { return p.template getWithdraws<Rec>(paging()); }), "GET",
+            u"/withdraws"_s, Expect::Query },
         { "WithdrawProvider.postWithdraw",
-            via<WithdrawProvider>([](auto &p) { return p.postWithdraw(body()); }), "POST", u"/withdraws"_s,
-            Expect::Body },
+            via<WithdrawProvider>([](auto &p) { return p.template postWithdraw<Rec>(body()); }), "POST",
+            u"/withdraws"_s, Expect::Body },
     };
     return all;
 }
@@ -455,11 +561,10 @@ TEST_F(EndpointTableTest, EveryOperationSendsItsMethodPathQueryHeadersAndBody)
         SCOPED_TRACE(c.name);
         covered.insert(QString::fromLatin1(c.name));
         server.reset();
-        server.on(c.method, u"/api"_s + c.path, FakeReply::json(R"({"id":1})"));
+        server.on(c.method, u"/api"_s + c.path, FakeReply::json(c.send.answer));
 
-        const ApiReply reply = QCoro::waitFor(c.send());
-        EXPECT_TRUE(reply.ok());
-        EXPECT_EQ(reply.body, Json::parse(R"({"id":1})"));
+        // Every operation gives its typed result, read from the reply.
+        EXPECT_EQ(QCoro::waitFor(c.send.call()), 1);
         ASSERT_EQ(server.requestCount(), 1);
         const FakeRequest r = server.lastRequest();
         EXPECT_EQ(r.method, c.method);
@@ -526,21 +631,20 @@ TEST_F(EndpointTableTest, TextIdsStayOneSegmentEach)
     const QString api = server.url(u"/api"_s).toString();
     struct IdCase
     {
-        const char *provider;
-        const char *operation;
+        const Endpoint &row;
         QStringList ids;
         QString path; // after the base address
     };
     const QList<IdCase> idCases {
         // Separators in an id's text are sent encoded: no new segment, no query.
-        { "UserProvider", "getUser", { u"7/../x?y=1#z"_s }, u"/users/7%2F..%2Fx%3Fy%3D1%23z"_s },
+        { endpoints::user::getUser, { u"7/../x?y=1#z"_s }, u"/users/7%2F..%2Fx%3Fy%3D1%23z"_s },
         // A placeholder inside an id's text is not filled by the next id.
-        { "AdministratorProvider", "getAdministrator", { u"%2"_s, u"5"_s }, u"/administrators/5/%252"_s },
+        { endpoints::administrator::getAdministrator, { u"%2"_s, u"5"_s }, u"/administrators/5/%252"_s },
     };
     for (const IdCase &c : idCases) {
-        SCOPED_TRACE(c.operation);
+        SCOPED_TRACE(c.row.operation);
         recording.urls.clear();
-        QCoro::waitFor(ApiProvider::instance()->call(c.provider, c.operation, c.ids));
+        QCoro::waitFor(Provider::send(c.row, { .ids = c.ids }));
         EXPECT_EQ(recording.urls.join(u' ').toStdString(), (api + c.path).toStdString());
     }
 }

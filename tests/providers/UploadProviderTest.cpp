@@ -33,7 +33,7 @@ TEST_F(UploadProviderTest, SendsChunksWithRangesHeadersAndProgress)
     server.on("POST", QStringLiteral("/api/fileuploadchunk"),
         FakeReply::json(R"({"id":44,"url":"https://x/y.mp4"})"));
     QList<double> progress;
-    const Photo photo = QCoro::waitFor(UploadProvider::instance()->upload(
+    const Photo photo = QCoro::waitFor(UploadProvider::instance().upload(
         path, QStringLiteral("/products/"), [&](double p) { progress.append(p); }, QStringLiteral("video"),
         std::nullopt, 7));
     EXPECT_EQ(photo.id, 44);
@@ -77,7 +77,7 @@ TEST_F(UploadProviderTest, ChunkBoundaries)
         server.reset();
         server.on("POST", QStringLiteral("/api/fileuploadchunk"), FakeReply::json(R"({"id":1})"));
         const QString path = makeFile(QStringLiteral("f%1.bin").arg(c.size), c.size);
-        QCoro::waitFor(UploadProvider::instance()->upload(
+        QCoro::waitFor(UploadProvider::instance().upload(
             path, QStringLiteral("/messages/"), {}, QStringLiteral("photo")));
         QList<QByteArray> got;
         for (const FakeRequest &r : server.requests())
@@ -91,7 +91,7 @@ TEST_F(UploadProviderTest, RefusesOverTenMegabytesBeforeAnyRequest)
     MessageService messages;
     const QString path = makeFile(QStringLiteral("big.mp4"), 11 * 1048576);
     const Photo photo = QCoro::waitFor(
-        UploadProvider::instance()->upload(path, QStringLiteral("/products/"), {}, QStringLiteral("video")));
+        UploadProvider::instance().upload(path, QStringLiteral("/products/"), {}, QStringLiteral("video")));
     EXPECT_FALSE(photo.id.has_value());
     EXPECT_EQ(server.requestCount(), 0);
     ASSERT_EQ(messages.rowCount(), 1);
@@ -105,13 +105,13 @@ TEST_F(UploadProviderTest, FailuresGiveTheEmptyPhoto)
     const QString path = makeFile(QStringLiteral("a.jpg"), 700000);
     server.on("POST", QStringLiteral("/api/fileuploadchunk"), FakeReply::error(500));
     EXPECT_FALSE(QCoro::waitFor(
-        UploadProvider::instance()->upload(path, QStringLiteral("/x/"), {}, QStringLiteral("photo")))
+        UploadProvider::instance().upload(path, QStringLiteral("/x/"), {}, QStringLiteral("photo")))
                      .id);
     EXPECT_EQ(server.requestCount(), 1); // no chunk after a refused one
     server.reset();
     const QString empty = makeFile(QStringLiteral("empty.jpg"), 0);
     EXPECT_FALSE(QCoro::waitFor(
-        UploadProvider::instance()->upload(empty, QStringLiteral("/x/"), {}, QStringLiteral("photo")))
+        UploadProvider::instance().upload(empty, QStringLiteral("/x/"), {}, QStringLiteral("photo")))
                      .id);
     EXPECT_EQ(server.requestCount(), 0);
 }
@@ -121,13 +121,13 @@ TEST_F(UploadProviderTest, NamesAreBareNamesNeverLocalPaths)
     server.on("POST", QStringLiteral("/api/fileuploadchunk"), FakeReply::json(R"({"id":2})"));
     server.on("POST", QStringLiteral("/api/fileupload"), FakeReply::json(R"({"id":3})", 201));
     QCoro::waitFor(
-        UploadProvider::instance()->upload(QStringLiteral("/home/me/chat"), QStringLiteral("/messages/"), {},
+        UploadProvider::instance().upload(QStringLiteral("/home/me/chat"), QStringLiteral("/messages/"), {},
             QStringLiteral("photo"), UploadFile { QStringLiteral("/home/me/pic.jpg"), QByteArray("xyz") }));
     EXPECT_EQ(server.lastRequest().part("file")->fileName, "pic.jpg");
 
     const QString path = makeFile(QStringLiteral("avatar.png"), 20);
     MessageService messages;
-    const auto photo = QCoro::waitFor(UploadProvider::instance()->imageUpload(
+    const auto photo = QCoro::waitFor(UploadProvider::instance().imageUpload(
         path, QStringLiteral("/users/"), {}, 5, QStringLiteral("user"), QStringLiteral("avatar")));
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->id, 3);
@@ -144,7 +144,7 @@ TEST_F(UploadProviderTest, ImportSendsForUploadAndImportFolder)
 {
     server.on("POST", QStringLiteral("/api/fileuploadchunk"), FakeReply::json(R"({"id":2})"));
     const QString path = makeFile(QStringLiteral("products.xlsx"), 30);
-    EXPECT_EQ(QCoro::waitFor(UploadProvider::instance()->uploadBytes(path, {})).id, 2);
+    EXPECT_EQ(QCoro::waitFor(UploadProvider::instance().uploadBytes(path, {})).id, 2);
     const FakeRequest r = server.lastRequest();
     EXPECT_EQ(r.header("folder"), "import/products/");
     EXPECT_EQ(r.header("file_type"), "xlsx");
@@ -157,7 +157,7 @@ TEST_F(UploadProviderTest, ImageUploadRefusedShowsMessageAndGivesNone)
     MessageService messages;
     server.on("POST", QStringLiteral("/api/fileupload"), FakeReply::json("{}", 204));
     const QString path = makeFile(QStringLiteral("a.png"), 5);
-    EXPECT_FALSE(QCoro::waitFor(UploadProvider::instance()->imageUpload(path, QStringLiteral("/shops/"))));
+    EXPECT_FALSE(QCoro::waitFor(UploadProvider::instance().imageUpload(path, QStringLiteral("/shops/"))));
     EXPECT_EQ(messages.rowCount(), 1);
     EXPECT_FALSE(messages.loaderOpen());
 }

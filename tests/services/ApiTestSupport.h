@@ -10,8 +10,26 @@
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
+#include <QStringList>
 
 #include <memory>
+
+// Console lines printed while one is alive.
+class ConsoleLines
+{
+public:
+    ConsoleLines() { s_lines.clear(), m_previous = qInstallMessageHandler(&ConsoleLines::handler); }
+    ~ConsoleLines() { qInstallMessageHandler(m_previous); }
+    QStringList matching(const QString &part) const { return s_lines.filter(part); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_lines.append(message);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
 
 // A sign-in service double: a user and an identity token set by the test.
 class FakeSignIn : public SignInProvider
@@ -54,7 +72,7 @@ protected:
         e.baseUrl = server.url(QStringLiteral("/api"));
         e.allowPlainHttp = true; // the fake server speaks plain http on loopback
         e.tokenCleared = [this] { ++tokenClears; };
-        e.tokenRenewed = [this](const Json &map) { renewed.append(map); };
+        e.tokenRenewed = [this](const JsonIn &map) { renewed.append(map.toJson()); };
         e.signOut = [this] {
             ++signOuts;
             signIn.user.reset();

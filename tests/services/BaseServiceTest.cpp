@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 
+#include "core/json/JsonDoc.h"
 #include "models/Shop.h"
 #include "services/BaseService.h"
 
@@ -13,8 +14,7 @@ class BaseServiceTest : public ApiTest
 protected:
     ApiReply get(const QString &p, std::optional<Json> query = std::nullopt)
     {
-        auto provider = makeProvider<BaseService>();
-        return QCoro::waitFor(provider->get(p, std::move(query)));
+        return QCoro::waitFor(BaseService::shared().get(p, std::move(query)));
     }
 };
 
@@ -36,21 +36,24 @@ TEST_F(BaseServiceTest, NothingStoredSendsEmptyBearerAndNoGuestHeaders)
     EXPECT_EQ(r.header("Content-Type"), "application/json; charset=utf-8");
 }
 
-TEST_F(BaseServiceTest, StoredValuesBecomeHeadersAndProviderKeepsWhatItCaptured)
+TEST_F(BaseServiceTest, StoredValuesBecomeHeadersAndAnOperationKeepsWhatItStartedWith)
 {
     storeToken(QStringLiteral("abc"));
     box()->write(QStringLiteral("fcm_token"), R"("fcm1")");
     box()->write(QStringLiteral("guest"), R"("12")");
     box(QStringLiteral("language"))->write(QStringLiteral("language"), R"("fr")");
-    server.on("GET", QStringLiteral("/api/ping"), FakeReply::json("{}"));
-    auto provider = makeProvider<BaseService>();
-    storeToken(QStringLiteral("later")); // a sign-in after the provider was built
-    QCoro::waitFor(provider->get(QStringLiteral("/ping")));
+    server.on("GET", QStringLiteral("/api/ping"), FakeReply::json("{}").delayed(50));
+    auto started = BaseService::shared().get(QStringLiteral("/ping"));
+    storeToken(QStringLiteral("later")); // a sign-in while the request is on its way
+    QCoro::waitFor(started);
     const FakeRequest r = server.lastRequest();
     EXPECT_EQ(r.header("Authorization"), "Bearer abc");
     EXPECT_EQ(r.header("Firebase-Token"), "fcm1");
     EXPECT_EQ(r.header("Qid"), "12");
     EXPECT_EQ(r.header("Accept-Language"), "fr");
+    // The next operation takes the session as it is then.
+    QCoro::waitFor(BaseService::shared().get(QStringLiteral("/ping")));
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer later");
 }
 
 TEST_F(BaseServiceTest, QueryMapReplacesWrittenQuery)
@@ -97,14 +100,18 @@ TEST_F(BaseServiceTest, FailedRepliesGiveMessageOrFallbackAndNoReplyIsOffline)
     }
 }
 
-TEST_F(BaseServiceTest, JsonBodyIsDecodedAndBrokenJsonStaysText)
+TEST_F(BaseServiceTest, JsonBodyIsParsedOnceAndBrokenJsonStaysText)
 {
     server.on("GET", QStringLiteral("/api/a"), FakeReply::json(R"({"id":3})"));
     server.on("GET", QStringLiteral("/api/b"), FakeReply::json("{broken"));
-    EXPECT_EQ(get(QStringLiteral("/a")).body.value(u"id"), Json(3));
+    const ApiReply reply = get(QStringLiteral("/a"));
+    EXPECT_EQ(reply.json().whole(u"id"), 3);
+    // The document reads the reply's own bytes: one buffer, no second copy.
+    EXPECT_EQ(reply.bytes, R"({"id":3})");
     const ApiReply broken = get(QStringLiteral("/b"));
-    EXPECT_FALSE(broken.isJson);
-    EXPECT_EQ(broken.body, Json(QStringLiteral("{broken")));
+    EXPECT_EQ(broken.doc, nullptr);
+    EXPECT_TRUE(broken.json().isNull());
+    EXPECT_EQ(broken.bodyText(), QStringLiteral("{broken"));
 }
 
 TEST_F(BaseServiceTest, RenewalRetriesWithNewBearerAndKeepsStoredUser)
@@ -153,8 +160,8 @@ TEST_F(BaseServiceTest, UnauthorizedSignInIsAnsweredAsItIs)
     signIn.token = QStringLiteral("idtok");
     server.on(
         "POST", QStringLiteral("/api/connect"), FakeReply::error(401, QStringLiteral("Wrong password")));
-    auto provider = makeProvider<BaseService>();
-    const ApiReply reply = QCoro::waitFor(provider->post(QStringLiteral("/connect"), Json::object()));
+    const ApiReply reply
+        = QCoro::waitFor(BaseService::shared().post(QStringLiteral("/connect"), Json::object()));
     EXPECT_EQ(reply.status, 401);
     EXPECT_EQ(reply.errorMessage(), QStringLiteral("Wrong password"));
     EXPECT_EQ(count(QStringLiteral("/api/connect")), 1);
@@ -199,13 +206,11 @@ TEST_F(BaseServiceTest, ConcurrentUnauthorizedRepliesShareOneLogin)
     }
     server.on("POST", QStringLiteral("/api/login"),
         FakeReply::json(R"({"id":1,"access_token":"new"})").delayed(100));
-    auto a = makeProvider<BaseService>();
-    auto b = makeProvider<BaseService>();
-    auto c = makeProvider<BaseService>();
-    auto run = [&]() -> QCoro::Task<QList<ApiReply>> {
-        auto ta = a->get(QStringLiteral("/a"));
-        auto tb = b->get(QStringLiteral("/b"));
-        auto tc = c->get(QStringLiteral("/c"));
+    auto run = []() -> QCoro::Task<QList<ApiReply>> {
+        BaseService &client = BaseService::shared();
+        auto ta = client.get(QStringLiteral("/a"));
+        auto tb = client.get(QStringLiteral("/b"));
+        auto tc = client.get(QStringLiteral("/c"));
         QList<ApiReply> out;
         out.append(co_await ta);
         out.append(co_await tb);
@@ -222,21 +227,25 @@ TEST_F(BaseServiceTest, ConcurrentUnauthorizedRepliesShareOneLogin)
 
 TEST_F(BaseServiceTest, WorkerDecodesInOrderAndFailsWhole)
 {
-    const Json rows = Json::parse(R"([{"id":1,"title":"A"},{"id":2,"title":"B"}])");
-    const QList<Shop> shops = QCoro::waitFor(BaseService::decodeListInIsolate<Shop>(rows));
+    const auto doc = std::make_shared<const JsonDoc>(
+        JsonDoc::parse(R"({"rows":[{"id":1,"title":"A"},{"id":2,"title":"B"}],"none":[],"bad":[{"id":1},3],
+            "one":{"id":9}})"));
+    const JsonIn root = doc->root();
+    const QList<Shop> shops
+        = QCoro::waitFor(BaseService::decodeListInIsolate<Shop>(doc, root.member(u"rows")));
     ASSERT_EQ(shops.size(), 2);
     EXPECT_EQ(shops.at(1).title, QStringLiteral("B"));
-    EXPECT_TRUE(QCoro::waitFor(BaseService::decodeListInIsolate<Shop>(Json::array())).isEmpty());
-    auto failsWhole = []() -> QCoro::Task<bool> {
+    EXPECT_TRUE(QCoro::waitFor(BaseService::decodeListInIsolate<Shop>(doc, root.member(u"none"))).isEmpty());
+    auto failsWhole = [doc, root]() -> QCoro::Task<bool> {
         try {
-            co_await BaseService::decodeListInIsolate<Shop>(Json::parse(R"([{"id":1},3])"));
+            co_await BaseService::decodeListInIsolate<Shop>(doc, root.member(u"bad"));
         } catch (const JsonTypeError &) {
             co_return true;
         }
         co_return false;
     };
     EXPECT_TRUE(QCoro::waitFor(failsWhole()));
-    EXPECT_EQ(QCoro::waitFor(BaseService::decodeJsonInIsolate<Shop>(Json::parse(R"({"id":9})"))).id, 9);
+    EXPECT_EQ(QCoro::waitFor(BaseService::decodeJsonInIsolate<Shop>(doc, root.member(u"one"))).id, 9);
 }
 
 TEST_F(BaseServiceTest, FindIndexGivesFirstMatchOrMinusOne)

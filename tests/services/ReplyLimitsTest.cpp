@@ -14,23 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Console lines printed while one is alive.
-class ConsoleLines
-{
-public:
-    ConsoleLines() { s_lines.clear(), m_previous = qInstallMessageHandler(&ConsoleLines::handler); }
-    ~ConsoleLines() { qInstallMessageHandler(m_previous); }
-    QStringList matching(const QString &part) const { return s_lines.filter(part); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        s_lines.append(message);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
 // A hostile server on loopback: a chunked JSON reply that either floods
 // (200 MB as fast as the client reads, never held whole here) or trickles
 // (one byte every 50 ms, for ever).
@@ -90,16 +73,8 @@ qint64 peakMemoryKb()
 class ReplyLimitsTest : public ApiTest
 {
 protected:
-    ApiReply get(const QString &p)
-    {
-        auto provider = makeProvider<BaseService>();
-        return QCoro::waitFor(provider->get(p));
-    }
-    ApiReply post(const QString &p)
-    {
-        auto provider = makeProvider<BaseService>();
-        return QCoro::waitFor(provider->post(p, Json::object()));
-    }
+    ApiReply get(const QString &p) { return QCoro::waitFor(BaseService::shared().get(p)); }
+    ApiReply post(const QString &p) { return QCoro::waitFor(BaseService::shared().post(p, Json::object())); }
     void setServer(const QUrl &base, std::function<void(BaseService::Environment &)> change = {})
     {
         BaseService::Environment e = BaseService::environment();
@@ -135,7 +110,8 @@ TEST_F(ReplyLimitsTest, TooDeepOrTooLargeRepliesFailWithTheUnknownErrorAndOneLin
         EXPECT_FALSE(reply.ok());
         EXPECT_FALSE(reply.offline());
         EXPECT_TRUE(reply.refused);
-        EXPECT_TRUE(reply.body.isNull());
+        EXPECT_EQ(reply.doc, nullptr);
+        EXPECT_TRUE(reply.bytes.isEmpty());
         EXPECT_EQ(reply.errorMessage(), unknownError());
         const QString endpoint = u"/api"_s + c.path.section(u'?', 0, 0);
         const QStringList lines = console.matching(u"failed"_s);
@@ -191,7 +167,7 @@ TEST_F(ReplyLimitsTest, RedirectsStayOnTheServersHostAndTheTokenWithThem)
 
     const ApiReply moved = get(u"/old"_s);
     ASSERT_TRUE(moved.ok());
-    EXPECT_TRUE(moved.body.value(u"moved").toBool());
+    EXPECT_TRUE(moved.json().boolOrFalse(u"moved"));
     EXPECT_EQ(server.lastRequest().path, u"/api/new");
     EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer secret-token");
 }

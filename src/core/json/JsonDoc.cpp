@@ -64,14 +64,16 @@ JsonDoc::JsonDoc(JsonDoc &&other) noexcept = default;
 JsonDoc &JsonDoc::operator=(JsonDoc &&other) noexcept = default;
 JsonDoc::~JsonDoc() = default;
 
+static_assert(JsonDoc::padding == qsizetype(simdjson::SIMDJSON_PADDING));
+
 JsonDoc JsonDoc::parse(QByteArray utf8)
 {
     JsonDoc doc;
     doc.m_impl = std::make_unique<Impl>();
     // The parser reads a few bytes past the end: give it room instead of
     // letting it copy the text.
-    if (utf8.capacity() - utf8.size() < qsizetype(simdjson::SIMDJSON_PADDING))
-        utf8.reserve(utf8.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    if (utf8.capacity() - utf8.size() < padding)
+        utf8.reserve(utf8.size() + padding);
     doc.m_impl->bytes = std::move(utf8);
     const QByteArray &bytes = doc.m_impl->bytes;
 

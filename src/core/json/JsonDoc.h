@@ -19,6 +19,11 @@ public:
     JsonDoc &operator=(const JsonDoc &) = delete;
     ~JsonDoc();
 
+    // The room the parser reads past the end of the text. A text whose
+    // buffer already has it is parsed where it lies, its bytes shared with
+    // the caller's copy instead of copied.
+    static constexpr qsizetype padding = 64;
+
     // Throws JsonFormatError (key "") when the bytes are not one JSON value.
     static JsonDoc parse(QByteArray utf8);
 
@@ -37,7 +42,12 @@ template<class T> T readJson(const QByteArray &utf8)
     return T::fromJson(doc.root());
 }
 
+#ifdef QUORVEL_TESTING
+// A record read from a value built in a test. It encodes and parses the
+// value again, so the program itself never reads through it: a reply's
+// records are read from the reply's one parsed document.
 template<class T> T readJson(const Json &value)
 {
     return readJson<T>(value.dump());
 }
+#endif

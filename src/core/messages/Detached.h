@@ -5,12 +5,22 @@
 // with it but written to the console, naming the work, and where a person
 // waits for the work the unknown-error message is shown too.
 
+#include <QCoro/QCoroTask>
 #include <QString>
-
-namespace QCoro {
-template<typename T> class Task;
-}
 
 enum class TellUser { No, Yes };
 
 void startDetached(QCoro::Task<void> task, QString what, TellUser tell = TellUser::No);
+
+namespace detached_detail {
+template<typename T> QCoro::Task<> withoutResult(QCoro::Task<T> task)
+{
+    co_await task;
+}
+} // namespace detached_detail
+
+// Work whose result nobody reads: only its failure is told.
+template<typename T> void startDetached(QCoro::Task<T> task, QString what, TellUser tell = TellUser::No)
+{
+    startDetached(detached_detail::withoutResult(std::move(task)), std::move(what), tell);
+}

@@ -4,8 +4,8 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
-#include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
@@ -25,17 +25,17 @@ namespace {
 
 // What a refused sign-in shows: the body's "message", else the raw body
 // text, else "Error".
-QString refusalText(const ApiReply &reply)
+QString refusalText(const ApiRefusal &refusal)
 {
-    if (reply.body.isObject()) {
-        const Json message = reply.body.value(u"message");
-        if (message.isString() && !message.toText().isEmpty())
-            return message.toText();
-        if (!message.isNull() && !message.isString())
-            return message.textForm();
+    const JsonIn body = refusal.json();
+    if (body.isObject() && body.has(u"message")) {
+        const JsonIn message = body.member(u"message");
+        const QString text = message.textForm();
+        if (!message.isString() || !text.isEmpty())
+            return text;
     }
-    if (!reply.bytes.isEmpty())
-        return reply.bodyText();
+    if (!refusal.bytes.isEmpty())
+        return refusal.bodyText();
     return tr_("Error");
 }
 
@@ -50,16 +50,14 @@ LoginActions::~LoginActions() = default;
 
 void LoginActions::submit(const QString &username, const QString &password)
 {
-    auto task = signIn(username, password);
-    Q_UNUSED(task)
+    startDetached(signIn(username, password), u"Signing in"_s, TellUser::Yes);
 }
 
 void LoginActions::chooseShop(int index)
 {
     if (index < 0 || index >= m_offered.size())
         return;
-    auto task = gotoShop(m_offered.at(index));
-    Q_UNUSED(task)
+    startDetached(gotoShop(m_offered.at(index)), u"Opening the chosen shop"_s, TellUser::Yes);
 }
 
 
@@ -106,8 +104,7 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
 
     const Shop current = shops ? shops->currentShop() : Shop();
     // Both run side by side: the shop account is set before any reply.
-    auto opening = gotoShop(current);
-    Q_UNUSED(opening)
+    startDetached(gotoShop(current), u"Opening the shop"_s, TellUser::Yes);
     if (self) {
         QCoro::Task<> background = self->login(username, password, current);
         co_await std::move(background);
@@ -127,22 +124,21 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     body.set(u"password", Json(password));
     if (shop)
         body.set(u"shop", Json(QString::number(shop->id)));
-    std::unique_ptr<UserProvider> provider = UserProvider::instance();
-    QCoro::Task<ApiReply> posting = provider->connect(std::move(body));
-    const ApiReply reply = co_await std::move(posting);
+    QCoro::Task<ApiResult<SignIn>> posting = UserProvider::instance().connect(std::move(body));
+    const ApiResult<SignIn> reply = co_await std::move(posting);
     // Only this call's loader closes: if the person dismissed it, nothing
     // else on screen goes with it.
     if (interactive)
         loader.close();
 
     if (!reply.ok()) {
-        MessageService::instance()->showError(refusalText(reply));
+        // A reply of an unexpected shape stops here, as a refusal would not.
+        if (!reply.refusal().unreadable)
+            MessageService::instance()->showError(refusalText(reply.refusal()));
         co_return;
     }
-    if (reply.body.isObject() && reply.body.contains(u"message") && reply.body.contains(u"error")) {
-        const Json message = reply.body.value(u"message");
-        MessageService::instance()->showError(
-            message.isString() && !message.toText().isEmpty() ? message.toText() : tr_("Error"));
+    if (const std::optional<QString> &refusal = reply->refusalMessage) {
+        MessageService::instance()->showError(refusal->isEmpty() ? tr_("Error") : *refusal);
         co_return;
     }
 
@@ -150,29 +146,18 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     if (!auth)
         co_return;
     QList<Shop> replyShops;
-    try {
-        const JsonDoc doc = JsonDoc::parse(reply.bytes);
-        const JsonIn root = doc.root();
-        if (!root.isObject())
-            co_return;
-        const Token token = Token::fromJson(root);
-        auth->setLogged(true);
-        auth->setToken(token);
-        const User user = User::fromJson(root);
-        auth->setUser(user);
-        if (root.has(u"shops")) {
-            replyShops = root.list<Shop>(u"shops");
-            auth->setShops(replyShops);
-        }
+    auth->setLogged(true);
+    auth->setToken(reply->token);
+    auth->setUser(reply->user);
+    if (reply->shops) {
+        replyShops = *reply->shops;
+        auth->setShops(replyShops);
+    }
+    auth->notifyListeners();
+    const Account &account = auth->account();
+    if (account.typeId == 0 && account.type.isEmpty()) {
+        auth->setAccount(AuthController::userAccount(reply->user));
         auth->notifyListeners();
-        const Account &account = auth->account();
-        if (account.typeId == 0 && account.type.isEmpty()) {
-            auth->setAccount(AuthController::userAccount(user));
-            auth->notifyListeners();
-        }
-    } catch (const std::exception &) {
-        // A reply of an unexpected shape stops here; what was set stays.
-        co_return;
     }
     QCoro::Task<> rebuilding = auth->createAccounts();
     co_await std::move(rebuilding);
@@ -197,12 +182,9 @@ QCoro::Task<> LoginActions::gotoShop(Shop shop)
     if (QPointer<ShopController> shops = ShopController::instance()) {
         shops->setCurrentShop(shop);
         shops->notifyListeners();
-        if (QPointer<DataController> data = DataController::instance()) {
-            auto branches = data->loadWarehouses(shop.id);
-            Q_UNUSED(branches)
-        }
-        auto admin = shops->loadAdmin(shop.id);
-        Q_UNUSED(admin)
+        if (QPointer<DataController> data = DataController::instance())
+            startDetached(data->loadWarehouses(shop.id), u"Loading the shop's branches"_s);
+        startDetached(shops->loadAdmin(shop.id), u"Loading the shop's staff record"_s);
     }
     QPointer<AuthController> auth = AuthController::instance();
     if (auth) {

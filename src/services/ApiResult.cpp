@@ -1,0 +1,43 @@
+#include "services/ApiResult.h"
+
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
+#include "core/messages/LogText.h"
+
+#include <QDebug>
+
+ApiRefusal ApiRefusal::of(const ApiReply &reply)
+{
+    ApiRefusal out;
+    out.status = reply.status;
+    out.statusText = reply.statusText;
+    out.message = reply.serverMessage();
+    out.refused = reply.refused;
+    out.bytes = reply.bytes;
+    out.doc = reply.doc;
+    return out;
+}
+
+JsonIn ApiRefusal::json() const
+{
+    return doc ? doc->root() : JsonIn();
+}
+
+QString ApiRefusal::errorMessage(const QString &fallbackKey) const
+{
+    if (message)
+        return *message;
+    return tr_(fallbackKey);
+}
+
+ApiRefusal unreadableReply(const ApiReply &reply, const QString &endpoint, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("The reply of %1 cannot be read: %2").arg(logText(endpoint), why);
+    ApiRefusal out;
+    out.status = reply.status;
+    out.statusText = why;
+    out.unreadable = true;
+    out.bytes = reply.bytes;
+    out.doc = reply.doc;
+    return out;
+}
