@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/Json.h"
-#include "models/support/Quarter.h"
+#include "models/Quarter.h"
 
 #include <QList>
 #include <QObject>

@@ -4,9 +4,9 @@
 #include "core/json/Json.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
+#include "models/City.h"
 #include "models/Photo.h"
 #include "models/Variant.h"
-#include "models/support/City.h"
 #include "models/support/RecordValue.h"
 #include "models/support/Stock.h"
 

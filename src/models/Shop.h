@@ -2,12 +2,12 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/support/Address.h"
-#include "models/support/City.h"
-#include "models/support/Country.h"
+#include "models/Address.h"
+#include "models/City.h"
+#include "models/Country.h"
+#include "models/Quarter.h"
+#include "models/Zone.h"
 #include "models/support/Day.h"
-#include "models/support/Quarter.h"
-#include "models/support/Zone.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/support/City.h"
-#include "models/support/Country.h"
-#include "models/support/Quarter.h"
+#include "models/City.h"
+#include "models/Country.h"
+#include "models/Quarter.h"
 
 #include <QDate>
 #include <QList>

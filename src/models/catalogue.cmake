@@ -20,6 +20,5 @@ target_sources(quorvel_models PRIVATE
   support/StoreKeys.h support/StoreKeys.cpp
   support/RecordForms.h
   support/Commission.h support/Commission.cpp
-  support/City.h support/Stock.h support/Trackable.h support/Warehouse.h
-  support/StandInRecords.cpp
+  support/Stock.h support/Trackable.h
 )

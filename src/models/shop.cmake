@@ -18,7 +18,7 @@ target_sources(quorvel_models PRIVATE
   Setting.h Setting.cpp
   Language.h Language.cpp
   Service.h Service.cpp
-  support/Ad.h support/Address.h support/Country.h support/Day.h support/Quarter.h support/Zone.h
+  support/Ad.h support/Day.h
   support/ShopStandIns.cpp
   support/AttributionChannel.h support/GiftCriterion.h
   support/Reduction.h support/Reduction.cpp

@@ -3,7 +3,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "models/Pagination.h"
-#include "models/support/Country.h"
+#include "models/Country.h"
 #include "providers/EndpointTable.h"
 
 #include <QDebug>

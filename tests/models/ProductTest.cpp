@@ -421,7 +421,11 @@ TEST(ProductTest, CashOnDeliveryLimitsTheQuantityAndTheCities)
     p.cod = true;
     p.maxCod = 3;
     p.minCod = 2;
-    p.cities = { City { .id = 1, .held = {} }, City { .id = 2, .held = {} } };
+    City one;
+    one.id = 1;
+    City two;
+    two.id = 2;
+    p.cities = { one, two };
     EXPECT_FALSE(p.canCod(4));
     EXPECT_TRUE(p.canCod(3));
     EXPECT_TRUE(p.canCod(1)); // the minimum takes no part

@@ -1,3 +1,5 @@
+#include "models/support/Delivery.h"
+#include "models/support/Ride.h"
 #include "models/support/Stock.h"
 #include "models/support/Trackable.h"
 #include "models/support/Warehouse.h"
@@ -67,11 +69,6 @@ Trackable Trackable::fromObjectBox(const objectbox::Trackable &entity)
     return t;
 }
 
-Warehouse Warehouse::fromJson(const JsonIn &in)
-{
-    return Warehouse { .id = in.wholeOpt(u"id"), .held = in.toJson() };
-}
-
 Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
 {
     Warehouse w;
@@ -82,4 +79,14 @@ Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
     out.wholeOpt(u"shop_id", entity.shopId).text(u"address", entity.address).textOpt(u"thumbnail", entity.thumbnail);
     w.held = out.take();
     return w;
+}
+
+Ride Ride::fromJson(const JsonIn &in)
+{
+    return Ride { .id = in.wholeOpt(u"id"), .held = in.toJson() };
+}
+
+Delivery Delivery::fromJson(const JsonIn &in)
+{
+    return Delivery { .id = in.wholeOpt(u"id"), .held = in.toJson() };
 }

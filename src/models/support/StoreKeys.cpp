@@ -16,3 +16,15 @@ qint64 idOfStoreKey(const QString &uid)
         return *id;
     throw JsonFormatError(QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + uid);
 }
+
+QString storeKeyOf(const std::optional<qint64> &id)
+{
+    return storeKeyOf(id.value_or(0));
+}
+
+std::optional<qint64> optionalIdOfStoreKey(const QString &uid)
+{
+    if (objectbox::isLocalKey(uid))
+        return std::nullopt;
+    return idOfStoreKey(uid);
+}

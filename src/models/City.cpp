@@ -1,0 +1,88 @@
+#include "models/City.h"
+
+#include "database/objectbox/PlacesStore.h"
+#include "models/Country.h"
+#include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreRebuild.h"
+#include "models/support/StoreKeys.h"
+
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(City);
+
+namespace {
+
+using C = City;
+using E = objectbox::City;
+// A list text that decodes to no array, "null" included, fails the city.
+constexpr ListRule placeLists = ListRule::NullTextFails;
+constexpr auto fields = std::tuple {
+    field<&C::id>(u"id", rd::WholeOpt {}),
+    field<&C::homeDeliveries>(u"home_deliveries", rd::Whole {}).store<&E::homeDeliveries>(),
+    field<&C::deliveriesCount>(u"deliveries_count", rd::Whole {}),
+    field<&C::customersCount>(u"customers_count", rd::Whole {}),
+    field<&C::suppliersCount>(u"suppliers_count", rd::Whole {}),
+    field<&C::code>(u"code", rd::Text {}).store<&E::code>(),
+    field<&C::countryCode>(u"country_code", rd::Text {}).store<&E::countryCode>(),
+    field<&C::name>(u"name", rd::Text {}).store<&E::name>(),
+    field<&C::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
+    field<&C::country>(u"country", rd::Nested<Country> {}),
+    field<&C::quarters>(u"quarters", rd::List<Quarter> { placeLists }),
+    field<&C::zones>(u"zones", rd::List<Zone> { placeLists }),
+    field<&C::relays>(u"relays", rd::List<Relay> { placeLists }),
+};
+
+} // namespace
+
+City City::fromJson(const JsonIn &in)
+{
+    City c;
+    readFields(c, in, fields);
+    return c;
+}
+
+Json City::toJson() const
+{
+    return writeFields(*this, fields, Full);
+}
+
+objectbox::City City::toObjectBox(objectstore::Store &store, bool addChildren) const
+{
+    objectbox::City e;
+    e.uid = storeKeyOf(id);
+    if (const std::optional<objectbox::City> stored = objectbox::getCity(store, e.uid))
+        e.id = stored->id;
+    toStore(*this, e, fields);
+    store.box<objectbox::City>().put(e);
+    if (addChildren) {
+        for (const Quarter &quarter : quarters)
+            quarter.toObjectBox(store);
+        for (const Zone &zone : zones)
+            zone.toObjectBox(store);
+        for (const Relay &relay : relays)
+            relay.toObjectBox(store);
+    }
+    return e;
+}
+
+City City::fromObjectBox(objectstore::Store &store, const objectbox::City &entity)
+{
+    return rebuild(store, entity, true);
+}
+
+City City::rebuild(objectstore::Store &store, const objectbox::City &entity, bool withCountry)
+{
+    City c;
+    c.id = optionalIdOfStoreKey(entity.uid);
+    fromStore(entity, c, fields);
+    c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, objectbox::uidsOf(entity.quarters)));
+    c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, objectbox::uidsOf(entity.zones)));
+    c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, objectbox::uidsOf(entity.relays)));
+    // A country rebuilding its cities does not rebuild itself again under each of them.
+    if (withCountry) {
+        if (const std::optional<objectbox::Country> country = objectbox::getCountryFromCode(store, entity.countryCode))
+            c.country = Country::fromObjectBox(store, *country);
+    }
+    return c;
+}

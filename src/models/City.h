@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Nullable.h"
+#include "core/json/Json.h"
+#include "models/Quarter.h"
+#include "models/Relay.h"
+#include "models/Zone.h"
+#include "models/support/RecordValue.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class JsonIn;
+namespace objectbox {
+struct City;
+}
+namespace objectstore {
+class Store;
+}
+struct Country;
+
+// A city of the place tree: it names its country by code (and may nest it), and holds its
+// quarters, market zones and relay points.
+struct City
+{
+    std::optional<qint64> id;
+    QString code;
+    QString name;
+    QString countryCode;
+    QString thumbnail;
+    qint64 homeDeliveries = 0; // 1 when home delivery is offered in the city
+    // Server statistics, shown after the city's name; not stored.
+    qint64 deliveriesCount = 0;
+    qint64 customersCount = 0;
+    qint64 suppliersCount = 0;
+    QList<Quarter> quarters;
+    QList<Relay> relays;
+    QList<Zone> zones;
+    Nullable<Country> country;
+
+    RECORD_VALUE_MEMBERS(City);
+
+    static City fromJson(const JsonIn &in);
+    // The country as an object; the three lists as JSON texts.
+    Json toJson() const;
+
+    // Stored under its server id, replacing the city stored there (a city without an id gets a
+    // key of its own); with addChildren its quarters, zones and relays are stored too.
+    objectbox::City toObjectBox(objectstore::Store &store, bool addChildren = false) const;
+    // With its stored country (found by code) and the stored places its id lists name.
+    static City fromObjectBox(objectstore::Store &store, const objectbox::City &entity);
+
+private:
+    friend struct Country;
+    static City rebuild(objectstore::Store &store, const objectbox::City &entity, bool withCountry);
+};

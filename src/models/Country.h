@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/json/Json.h"
+#include "models/City.h"
+#include "models/Quarter.h"
+#include "models/Relay.h"
+#include "models/Zone.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class JsonIn;
+namespace objectbox {
+struct Country;
+}
+namespace objectstore {
+class Store;
+}
+
+// The top of the place tree: a country with its cities, quarters, market zones, relay points and
+// time zones.
+struct Country
+{
+    std::optional<qint64> id;
+    QString code; // the key under which a country is stored
+    QString name;
+    QString currency;
+    QString call; // international dialling code
+    QString flag;
+    QList<Quarter> quarters;
+    QList<Relay> relays;
+    QList<Zone> zones;
+    QList<City> cities;
+    QStringList timezones;
+
+    static Country fromJson(const JsonIn &in);
+    // Every list as a JSON text.
+    Json toJson() const;
+
+    // Stored under its code, replacing the country stored with that code; a new country takes its
+    // server id as its store id. The nested places are not stored.
+    objectbox::Country toObjectBox(objectstore::Store &store) const;
+    static Country fromObjectBox(objectstore::Store &store, const objectbox::Country &entity);
+
+    bool operator==(const Country &) const = default;
+};

@@ -1,8 +1,0 @@
-#include "models/support/City.h"
-
-#include "core/json/JsonIn.h"
-
-City City::fromJson(const JsonIn &in)
-{
-    return City { .id = in.wholeOpt(u"id"), .held = in.toJson() };
-}
