@@ -32,3 +32,5 @@ target_sources(quorvel_models PRIVATE
   support/Ride.h support/Delivery.h
 )
 set_source_files_properties(Order.cpp OrderRules.cpp Return.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_sources(quorvel_models PRIVATE Group.h Group.cpp)
+set_source_files_properties(Group.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
