@@ -17,9 +17,15 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/RecordContext.h"
+#include "models/support/StatusColours.h"
 #include "models/support/SalesTotals.h"
 
 #include <QDateTime>
+
+QString statusColour::neutral()
+{
+    return RecordContext::current().isDarkTheme() ? QStringLiteral("#FFFFFFFF") : QStringLiteral("#FF000000");
+}
 
 namespace {
 
@@ -308,22 +314,22 @@ QString Order::getStatusColorByStatus(qint64 status)
     switch (status) {
     case 0:
     case 1:
-        return QStringLiteral("#FFFF9800");
+        return statusColour::orange();
     case 2:
-        return QStringLiteral("#FF9C27B0");
+        return statusColour::purple();
     case 3:
-        return QStringLiteral("#FF2196F3");
+        return statusColour::blue();
     case 4:
-        return QStringLiteral("#FFCDDC39");
+        return statusColour::lime();
     case 5:
-        return QStringLiteral("#FF8BC34A");
+        return statusColour::lightGreen();
     case 6:
     case 7:
-        return QStringLiteral("#FF4CAF50");
+        return statusColour::green();
     case -1:
-        return QStringLiteral("#FFF44336");
+        return statusColour::red();
     default:
-        return (RecordContext::current().isDarkTheme() ? QStringLiteral("#FFFFFFFF") : QStringLiteral("#FF000000"));
+        return statusColour::neutral();
     }
 }
 
@@ -331,7 +337,7 @@ QString Order::getStatusColor() const
 {
     // Only an order never given an id is red; one rebuilt from the store (id 0) is not.
     if (!id && status == 0)
-        return QStringLiteral("#FFF44336");
+        return statusColour::red();
     return getStatusColorByStatus(status);
 }
 

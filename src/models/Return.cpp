@@ -21,6 +21,7 @@
 #include "models/User.h"
 #include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
+#include "models/support/StatusColours.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -356,23 +357,23 @@ QString Return::getStatusText() const
 QString Return::getStatusColor() const
 {
     if (!id)
-        return QStringLiteral("#FFF44336");
+        return statusColour::red();
     switch (status) {
     case 0:
-        return QStringLiteral("#FFFF9800");
+        return statusColour::orange();
     case 1:
     case 3:
     case 6:
     case 7:
-        return QStringLiteral("#FF4CAF50");
+        return statusColour::green();
     case 2:
     case 4:
     case 5:
-        return QStringLiteral("#FF2196F3");
+        return statusColour::blue();
     case -1:
-        return QStringLiteral("#FFF44336");
+        return statusColour::red();
     default:
-        return (RecordContext::current().isDarkTheme() ? QStringLiteral("#FFFFFFFF") : QStringLiteral("#FF000000"));
+        return statusColour::neutral();
     }
 }
 

@@ -28,7 +28,7 @@ set_source_files_properties(ReturnProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUS
 target_sources(quorvel_models PRIVATE
   Order.h Order.cpp OrderRules.cpp
   Return.h Return.cpp
-  support/HeldDate.h support/HeldDate.cpp
+  support/HeldDate.h support/HeldDate.cpp support/StatusColours.h
   support/Ride.h support/Delivery.h
 )
 set_source_files_properties(Order.cpp OrderRules.cpp Return.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
