@@ -76,6 +76,8 @@ public:
     static ReturnProduct fromJson(const JsonIn &in);
     Json toJson() const;
     Json toJsonForServer() const;
+    // The same, under the name the list writers ask for.
+    Json toJsonServer() const { return toJsonForServer(); }
 
     // Stored under the order's reference and the line's item; the branch is stored with it.
     objectbox::ReturnProduct toObjectBox(objectstore::Store &store, const std::optional<QString> &reference) const;

@@ -25,3 +25,11 @@ target_sources(quorvel_models PRIVATE
   ReturnProduct.h ReturnProduct.cpp
 )
 set_source_files_properties(ReturnProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_sources(quorvel_models PRIVATE
+  Order.h Order.cpp OrderRules.cpp
+  Return.h Return.cpp
+  support/HeldDate.h support/HeldDate.cpp support/StatusColours.h
+)
+set_source_files_properties(Order.cpp OrderRules.cpp Return.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_sources(quorvel_models PRIVATE Group.h Group.cpp)
+set_source_files_properties(Group.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

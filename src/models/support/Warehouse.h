@@ -9,10 +9,10 @@ namespace objectbox {
 struct Warehouse;
 }
 
-// A branch of a shop.
-// The procurement records replace this stand-in with their own record. Until then it reads the id
-// the sales records need and writes back the object it was read from unchanged; rebuilt from the
-// store it carries the stored branch's id, code, name and shop.
+// A branch of a shop, as customers, receivers, orders and deliveries nest it.
+// The procurement and expense records replace this stand-in with the branch record. Until then it
+// keeps the object it was read from and writes that back unchanged, so caches and nested forms lose
+// nothing; rebuilt from the store it carries the stored branch's id, code, name and shop.
 struct Warehouse
 {
     std::optional<qint64> id;

@@ -2,7 +2,7 @@
 
 #include "models/Delivery.h"
 #include "models/Photo.h"
-#include "services/RecordForm.h"
+#include "services/RecordForms.h"
 
 TEST(DeliveryForm, OneTextFieldPerValueThenApiThenNewPhotos)
 {
@@ -52,14 +52,16 @@ TEST(DeliveryForm, OneTextFieldPerValueThenApiThenNewPhotos)
     EXPECT_EQ(valueOf(u"receiver"_s), server.value(u"receiver").toText());
     EXPECT_EQ(Json::parse(valueOf(u"relay"_s).toUtf8()), server.value(u"relay"));
 
-    // Only the photos picked here go as files, each under a bare name.
+    // Only the photos picked here go as files, each named by the time and its bare name, never a
+    // folder of this machine.
     ASSERT_EQ(form.files.size(), 2);
     EXPECT_EQ(form.files[0].name, u"photo[]");
-    EXPECT_EQ(form.files[0].fileName, u"colis.png");
-    EXPECT_EQ(form.files[0].contentType, QByteArray("image/png"));
+    EXPECT_TRUE(form.files[0].fileName.endsWith(u"colis.png"));
+    EXPECT_FALSE(form.files[0].fileName.contains(u'/'));
+    EXPECT_EQ(form.files[0].contentType, QByteArray("application/octet-stream"));
     EXPECT_EQ(form.files[0].data, picked.bytes);
-    EXPECT_EQ(form.files[1].fileName, u"étiquette.jpg");
-    EXPECT_EQ(form.files[1].contentType, QByteArray("image/jpeg"));
+    EXPECT_FALSE(form.files[1].fileName.contains(u'/'));
+    EXPECT_EQ(form.files[1].data, pickedWithoutName.bytes);
 }
 
 TEST(DeliveryForm, BareDeliveryWithoutPhotos)

@@ -1,0 +1,380 @@
+#include "models/Order.h"
+
+#include "core/Numbers.h"
+#include "database/objectbox/Campaign.h"
+#include "database/objectbox/LocalKey.h"
+#include "database/objectbox/Medium.h"
+#include "database/objectbox/PlacesStore.h"
+#include "database/objectbox/SaleOrder.h"
+#include "database/objectbox/SalesStore.h"
+#include "database/objectbox/Source.h"
+#include "models/Address.h"
+#include "models/Campaign.h"
+#include "models/City.h"
+#include "models/Collection.h"
+#include "models/Customer.h"
+#include "models/Medium.h"
+#include "models/Point.h"
+#include "models/Product.h"
+#include "models/Promotion.h"
+#include "models/Quarter.h"
+#include "models/Relay.h"
+#include "models/Return.h"
+#include "models/ReturnProduct.h"
+#include "models/Shop.h"
+#include "models/Source.h"
+#include "models/User.h"
+#include "models/Variant.h"
+#include "models/support/Fields.h"
+#include "models/support/RecordContext.h"
+#include "models/Ride.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Order);
+
+namespace {
+
+// The creation time as received; written as its text ("null" for none, a date in local time).
+struct CreatedAt
+{
+    HeldDate operator()(const JsonIn &in, Key k) const { return HeldDate(in.raw(k)); }
+    static void write(JsonOut &out, Key k, const HeldDate &v) { out.text(k, v.localText()); }
+};
+// A coordinate as a JSON number, or null.
+struct NumberOrNull
+{
+    static void write(JsonOut &out, Key k, const std::optional<double> &v)
+    {
+        if (v)
+            out.decimalNumber(k, *v);
+        else
+            out.null(k);
+    }
+};
+// A JSON boolean, or null.
+struct BooleanOrNull
+{
+    static void write(JsonOut &out, Key k, const std::optional<bool> &v)
+    {
+        if (v)
+            out.boolean(k, *v);
+        else
+            out.null(k);
+    }
+};
+
+using O = Order;
+using E = objectbox::SaleOrder;
+constexpr unsigned RF = Read | Full;
+
+// The full form in its key order (with the keys only read), then the server form in its own.
+constexpr auto orderFields = std::tuple_cat(
+    std::tuple {
+        field<&O::id>(u"id", rd::WholeOpt {}, RF),
+        field<&O::reference>(u"reference", rd::Text {}, RF),
+        field<&O::currencyCode>(u"currency_code", rd::Text {}, RF).store<&E::currencyCode>(),
+        field<&O::cartId>(u"cart_id", rd::Whole {}, RF).store<&E::cartId>(),
+        field<&O::groupId>(u"group_id", rd::Whole {}, RF).store<&E::groupId>(),
+        field<&O::customAddress>(u"custom_address", rd::BoolOrFalse {}, RF).writes(BooleanOrNull {}),
+        field<&O::advanced>(u"advanced", rd::FlagEq1 {}, RF).store<&E::advanced>(),
+        field<&O::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RF).store<&E::paymentCompleted>(),
+        field<&O::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
+        field<&O::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
+        field<&O::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&E::receiverId>(),
+        field<&O::paymentId>(u"payment_id", rd::Whole {}, RF).store<&E::paymentId>(),
+        field<&O::customerId>(u"customer_id", rd::Whole {}, RF).store<&E::customerId>(),
+        field<&O::relayId>(u"relay_id", rd::Whole {}, RF).store<&E::relayId>(),
+        field<&O::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
+        field<&O::deliveryType>(u"delivery_type", rd::Text {}, RF).store<&E::deliveryType>(),
+        field<&O::deliverySpeed>(u"delivery_speed", rd::Text {}, RF).store<&E::deliverySpeed>(),
+        field<&O::products>(u"products", rd::List<OrderProduct> {}, RF),
+        field<&O::points>(u"points", rd::List<Point> {}, RF),
+        field<&O::discounts>(u"discounts", rd::List<Discount> {}, RF),
+        field<&O::returns>(u"returns", rd::List<Return> {}, RF),
+        field<&O::deliveries>(u"deliveries", rd::List<Delivery> {}, RF),
+        field<&O::returnProducts>(u"return_products", rd::List<ReturnProduct> {}, Full),
+        field<&O::total>(u"total", rd::Decimal {}, RF).store<&E::total>(),
+        field<&O::distance>(u"distance", rd::Decimal {}, RF).store<&E::distance>(),
+        field<&O::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}, RF).store<&E::transport_per_km_fee>(),
+        field<&O::transport>(u"transport", rd::Decimal {}, RF).store<&E::transport>(),
+        field<&O::expressFee>(u"express_fee", rd::Decimal {}, RF).store<&E::expressFee>(),
+        field<&O::premiumFee>(u"premium_fee", rd::Decimal {}, RF).store<&E::premiumFee>(),
+        field<&O::normalFee>(u"normal_fee", rd::Decimal {}, RF).store<&E::normalFee>(),
+        field<&O::relayFee>(u"relay_fee", rd::Decimal {}, RF).store<&E::relayFee>(),
+        field<&O::orderTotal>(u"order_total", rd::Decimal {}, RF).store<&E::orderTotal>(),
+        field<&O::reductionType>(u"reduction_type", rd::Text {}, RF).store<&E::reductionType>(),
+        field<&O::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {}, RF)
+            .store<&E::totalWithoutReductionPrice>(),
+        field<&O::reduction>(u"reduction", rd::Decimal {}, RF).store<&E::reduction>(),
+        field<&O::reductionPrice>(u"reduction_price", rd::Decimal {}, RF).store<&E::reductionPrice>(),
+        field<&O::cashReceived>(u"cash_received", rd::Decimal {}, RF).store<&E::cashReceived>(),
+        field<&O::cashReturned>(u"cash_returned", rd::Decimal {}, RF).store<&E::cashReturned>(),
+        field<&O::latitude>(u"latitude", rd::CoordOpt {}, RF).writes(NumberOrNull {}).store<&E::latitude>(),
+        field<&O::longitude>(u"longitude", rd::CoordOpt {}, RF).writes(NumberOrNull {}).store<&E::longitude>(),
+        field<&O::quarterId>(u"quarter_id", rd::Whole {}, RF).store<&E::quarterId>(),
+        field<&O::streetId>(u"street_id", rd::Whole {}, RF),
+        field<&O::address>(u"address", rd::Text {}, RF).store<&E::address>(),
+        field<&O::description>(u"description", rd::Text {}, RF).store<&E::description>(),
+        field<&O::paymentMethod>(u"payment_method", rd::Text {}, RF).store<&E::paymentMethod>(),
+        field<&O::paymentPhone>(u"payment_phone", rd::Text {}, RF).store<&E::paymentPhone>(),
+        field<&O::contactPhone>(u"contact_phone", rd::TextOpt {}, RF).store<&E::contactPhone>(),
+        field<&O::customerName>(u"customer_name", rd::Text {}, RF).store<&E::customerName>(),
+        field<&O::createdAt>(u"created_at", CreatedAt {}, RF),
+        field<&O::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}, RF),
+        field<&O::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
+        field<&O::shop>(u"shop", rd::Nested<Shop> {}, RF),
+        field<&O::cityId>(u"city_id", rd::Whole {}, RF).store<&E::cityId>(),
+        field<&O::city>(u"city", rd::Nested<City> {}, RF),
+        field<&O::relay>(u"relay", rd::Nested<Relay> {}, RF),
+        field<&O::user>(u"user", rd::Nested<User> {}, RF),
+        field<&O::creator>(u"creator", rd::Nested<User> {}, RF),
+        field<&O::validator>(u"validator", rd::Nested<User> {}, RF),
+        field<&O::processor>(u"processor", rd::Nested<User> {}, RF),
+        field<&O::shipper>(u"shipper", rd::Nested<User> {}, RF),
+        field<&O::receiver>(u"receiver", rd::Nested<User> {}, RF),
+        field<&O::ride>(u"ride", rd::Nested<Ride> {}, RF),
+        field<&O::customer>(u"customer", rd::Nested<Customer> {}, RF),
+        field<&O::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+        field<&O::promotionId>(u"promotion_id", rd::Whole {}, RF).store<&E::promotionId>(),
+        field<&O::promotion>(u"promotion", rd::Nested<Promotion> {}, RF),
+        field<&O::mediumId>(u"medium_id", rd::Whole {}, RF).store<&E::mediumId>(),
+        field<&O::medium>(u"medium", rd::Nested<Medium> {}, RF),
+        field<&O::sourceId>(u"source_id", rd::Whole {}, RF).store<&E::sourceId>(),
+        field<&O::source>(u"source", rd::Nested<Source> {}, RF),
+        field<&O::campaignId>(u"campaign_id", rd::Whole {}, RF).store<&E::campaignId>(),
+        field<&O::campaign>(u"campaign", rd::Nested<Campaign> {}, RF),
+        // Filled by the server only: read, never sent back.
+        field<&O::payments>(u"payments", rd::List<Payment> {}, Read),
+        field<&O::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
+        field<&O::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
+        field<&O::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
+        field<&O::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
+    },
+    std::tuple {
+        field<&O::id>(u"id", rd::WholeOpt {}, Server),
+        field<&O::reference>(u"reference", rd::Text {}, Server),
+        field<&O::currencyCode>(u"currency_code", rd::Text {}, Server),
+        field<&O::cartId>(u"cart_id", rd::Whole {}, Server),
+        field<&O::customerId>(u"customer_id", rd::Whole {}, Server),
+        field<&O::groupId>(u"group_id", rd::Whole {}, Server),
+        field<&O::customAddress>(u"custom_address", rd::BoolOrFalse {}, Server).writes(BooleanOrNull {}),
+        field<&O::advanced>(u"advanced", rd::FlagEq1 {}, Server),
+        field<&O::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, Server),
+        field<&O::status>(u"status", rd::Whole {}, Server),
+        field<&O::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+        field<&O::userId>(u"user_id", rd::Whole {}, Server),
+        field<&O::receiverId>(u"receiver_id", rd::Whole {}, Server),
+        field<&O::paymentId>(u"payment_id", rd::Whole {}, Server),
+        field<&O::relayId>(u"relay_id", rd::Whole {}, Server),
+        field<&O::deliveryType>(u"delivery_type", rd::Text {}, Server),
+        field<&O::deliverySpeed>(u"delivery_speed", rd::Text {}, Server),
+        field<&O::products>(u"products", rd::List<OrderProduct> {}, Server).writes(wr::ServerForms {}),
+        field<&O::points>(u"points", rd::List<Point> {}, Server),
+        field<&O::discounts>(u"discounts", rd::List<Discount> {}, Server),
+        field<&O::total>(u"total", rd::Decimal {}, Server),
+        field<&O::distance>(u"distance", rd::Decimal {}, Server),
+        field<&O::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}, Server),
+        field<&O::transport>(u"transport", rd::Decimal {}, Server),
+        field<&O::expressFee>(u"express_fee", rd::Decimal {}, Server),
+        field<&O::normalFee>(u"normal_fee", rd::Decimal {}, Server),
+        field<&O::premiumFee>(u"premium_fee", rd::Decimal {}, Server),
+        field<&O::relayFee>(u"relay_fee", rd::Decimal {}, Server),
+        field<&O::orderTotal>(u"order_total", rd::Decimal {}, Server),
+        field<&O::reductionType>(u"reduction_type", rd::Text {}, Server),
+        field<&O::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {}, Server),
+        field<&O::reduction>(u"reduction", rd::Decimal {}, Server),
+        field<&O::reductionPrice>(u"reduction_price", rd::Decimal {}, Server),
+        field<&O::cashReceived>(u"cash_received", rd::Decimal {}, Server),
+        field<&O::cashReturned>(u"cash_returned", rd::Decimal {}, Server),
+        field<&O::latitude>(u"latitude", rd::CoordOpt {}, Server).writes(NumberOrNull {}),
+        field<&O::longitude>(u"longitude", rd::CoordOpt {}, Server).writes(NumberOrNull {}),
+        field<&O::quarterId>(u"quarter_id", rd::Whole {}, Server),
+        field<&O::streetId>(u"street_id", rd::Whole {}, Server),
+        field<&O::address>(u"address", rd::Text {}, Server),
+        field<&O::description>(u"description", rd::Text {}, Server),
+        field<&O::paymentMethod>(u"payment_method", rd::Text {}, Server),
+        field<&O::paymentPhone>(u"payment_phone", rd::Text {}, Server),
+        field<&O::contactPhone>(u"contact_phone", rd::TextOpt {}, Server),
+        field<&O::customerName>(u"customer_name", rd::Text {}, Server),
+        field<&O::createdAt>(u"created_at", CreatedAt {}, Server),
+        field<&O::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}, Server),
+        field<&O::shopId>(u"shop_id", rd::Whole {}, Server),
+        field<&O::cityId>(u"city_id", rd::Whole {}, Server),
+        field<&O::relay>(u"relay", rd::Nested<Relay> {}, Server),
+        field<&O::promotionId>(u"promotion_id", rd::Whole {}, Server),
+        field<&O::mediumId>(u"medium_id", rd::Whole {}, Server),
+        field<&O::sourceId>(u"source_id", rd::Whole {}, Server),
+        field<&O::campaignId>(u"campaign_id", rd::Whole {}, Server),
+    });
+
+QString orderLineText(const OrderProduct &line)
+{
+    const QString collectionTitle = line.collection ? line.collection->title : QString();
+    const QString productTitle = line.product ? line.product->title : QString();
+    const QString variantProduct = line.variant && line.variant->product ? line.variant->product->title : QString();
+    const QString variantName = line.variant ? line.variant->getName() : QString();
+    return collectionTitle + u' ' + productTitle + u' ' + variantProduct + u' ' + variantName;
+}
+
+} // namespace
+
+Order Order::fromJson(const JsonIn &in)
+{
+    Order o;
+    readFields(o, in, orderFields);
+    return o;
+}
+
+Json Order::toJson() const
+{
+    return writeFields(*this, orderFields, Full);
+}
+
+Json Order::toServerJson() const
+{
+    return writeFields(*this, orderFields, Server);
+}
+
+QString Order::getIndexes() const
+{
+    const QString customerPart = customer ? customer->name : QString();
+    QString head = customerPart + u' ' + reference + u' ';
+    if (isOwnPurchase())
+        head += (shop ? shop->title : QString()) + u' ';
+    else
+        head += buyerLabel() + u' ';
+    QString lines = QStringLiteral("null");
+    if (products) {
+        QStringList texts;
+        for (const OrderProduct &line : *products)
+            texts.append(orderLineText(line));
+        lines = texts.join(u' ');
+    }
+    return head + u' ' + decimalText(total) + u' ' + decimalText(orderTotal) + u' ' + description + u' ' + address
+        + u' ' + (id ? QString::number(*id) : QStringLiteral("null")) + u' ' + lines;
+}
+
+objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
+{
+    // An order or a free line that has no key of its own yet gets one now and keeps it, so that
+    // saving it again replaces its stored copy and two of them never land on one.
+    reference = objectbox::keyOrLocal(reference);
+    if (products) {
+        for (OrderProduct &line : *products) {
+            if (line.isFreeLine())
+                line.uid = objectbox::keyOrLocal(line.uid);
+        }
+    }
+
+    E e;
+    toStore(*this, e, orderFields);
+    e.reference = reference;
+    if (const std::optional<E> stored = objectbox::getOrder(store, reference))
+        e.id = stored->id;
+    e.uid = id.value_or(0);
+    e.customAddress = customAddress.value_or(false);
+    e.createdAt = createdDate().dateTime;
+    e.deliveryAddressId = deliveryAddress ? deliveryAddress->id.value_or(0) : 0;
+    // The ride is looked up by this id when the order is read back.
+    e.rideId = ride ? ride->id.value_or(0) : 0;
+    e.points = idsOf(points);
+    e.discounts = idsOf(discounts);
+    for (const Payment &payment : payments)
+        e.payments.append(payment.id);
+    e.returns = idsOf(returns);
+    for (const Delivery &delivery : deliveries)
+        e.deliveries.append(delivery.id.value_or(0));
+    e.indexes = getIndexes();
+    store.box<E>().put(e);
+
+    if (points) {
+        for (const Point &point : *points)
+            point.toObjectBox(store);
+    }
+    if (discounts) {
+        for (const Discount &discount : *discounts) {
+            objectbox::Discount entity = discount.toObjectBox();
+            store.box<objectbox::Discount>().put(entity);
+        }
+    }
+    if (products) {
+        for (const OrderProduct &line : *products)
+            line.toObjectBox(store, reference);
+    }
+    if (returns) {
+        for (const Return &orderReturn : *returns)
+            orderReturn.toObjectBox(store);
+    }
+    for (const Payment &payment : payments)
+        payment.toObjectBox(store);
+    if (warehouse)
+        putWarehouse(store, *warehouse);
+    if (customer)
+        customer->toObjectBox(store);
+    if (city)
+        city->toObjectBox(store);
+    if (quarter)
+        quarter->toObjectBox(store);
+    if (deliveryAddress)
+        deliveryAddress->toObjectBox(store);
+    if (source)
+        source->toObjectBox(store);
+    if (medium)
+        medium->toObjectBox(store);
+    if (campaign)
+        campaign->toObjectBox(store);
+    saleOrder = e;
+    return e;
+}
+
+Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder &e)
+{
+    Order o;
+    fromStore(e, o, orderFields);
+    o.reference = e.reference;
+    o.id = e.uid;
+    o.streetId = 0;
+    o.customAddress = e.customAddress;
+    if (e.createdAt)
+        o.createdAt = HeldDate(MicroDateTime(e.createdAt->toLocalTime()));
+
+    o.products = QList<OrderProduct>();
+    for (const objectbox::OrderProduct &line : objectbox::getOrderProducts(store, e.reference))
+        o.products->append(OrderProduct::fromObjectBox(store, line));
+    o.returnProducts = QList<ReturnProduct>();
+    for (const objectbox::ReturnProduct &line : objectbox::getReturnProducts(store, e.reference))
+        o.returnProducts->append(ReturnProduct::fromObjectBox(store, line));
+    o.points = QList<Point>();
+    for (const objectbox::Point &point : objectbox::getPoints(store, storeKeysOf(e.points)))
+        o.points->append(Point::fromObjectBox(point));
+    o.returns = QList<Return>();
+    for (const objectbox::Return &stored : objectbox::getReturnsFromIds(store, storeKeysOf(e.returns)))
+        o.returns->append(Return::fromObjectBoxWithoutOrder(store, stored));
+    o.discounts = QList<Discount>();
+    for (const objectbox::Discount &discount : objectbox::getDiscounts(store, storeKeysOf(e.discounts)))
+        o.discounts->append(Discount::fromObjectBox(discount));
+    for (const objectbox::Payment &payment : objectbox::getPayments(store, storeKeysOf(e.payments)))
+        o.payments.append(Payment::fromObjectBox(payment));
+
+    if (e.deliveryAddressId >= 1) {
+        if (const std::optional<objectbox::Address> found = objectbox::getAddress(store, QString::number(e.deliveryAddressId)))
+            o.deliveryAddress = Address::fromObjectBox(*found);
+    }
+    o.warehouse = storedWarehouseOf(store, e.warehouseId);
+    o.medium = storedChannelOf<Medium, objectbox::Medium>(store, e.mediumId);
+    o.source = storedChannelOf<Source, objectbox::Source>(store, e.sourceId);
+    o.campaign = storedChannelOf<Campaign, objectbox::Campaign>(store, e.campaignId);
+    o.shop = storedShopOf(store, e.shopId);
+    if (const std::optional<objectbox::Customer> found = objectbox::getCustomer(store, QString::number(e.customerId)))
+        o.customer = Customer::fromObjectBox(store, *found);
+    if (const std::optional<objectbox::City> found = objectbox::getCity(store, QString::number(e.cityId)))
+        o.city = City::fromObjectBox(store, *found);
+    if (const std::optional<objectbox::Quarter> found = objectbox::getQuarter(store, QString::number(e.quarterId)))
+        o.quarter = Quarter::fromObjectBox(*found);
+    if (const std::optional<objectbox::Relay> found = objectbox::getRelay(store, QString::number(e.relayId)))
+        o.relay = Relay::fromObjectBox(*found);
+    return o;
+}

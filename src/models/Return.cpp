@@ -1,0 +1,419 @@
+#include "models/Return.h"
+
+#include "core/i18n/Translator.h"
+#include "database/objectbox/PlacesStore.h"
+#include "database/objectbox/Return.h"
+#include "database/objectbox/SaleOrder.h"
+#include "database/objectbox/SalesStore.h"
+#include "models/Collection.h"
+#include "models/Customer.h"
+#include "models/Product.h"
+#include "models/Variant.h"
+#include "models/Promotion.h"
+#include "models/Medium.h"
+#include "models/Source.h"
+#include "models/Campaign.h"
+#include "models/Sell.h"
+#include "models/Attribute.h"
+#include "models/Order.h"
+#include "models/OrderProduct.h"
+#include "models/Shop.h"
+#include "models/User.h"
+#include "models/support/Fields.h"
+#include "models/support/RecordContext.h"
+#include "models/support/StatusColours.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+
+#include <stdexcept>
+
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Return);
+
+namespace {
+
+// The creation time as held: received text, or a date-time made here or rebuilt from the store.
+struct ReturnCreatedAt
+{
+    HeldDate operator()(const JsonIn &in, Key k) const { return HeldDate(in.raw(k)); }
+    static void write(JsonOut &out, Key k, const HeldDate &v)
+    {
+        if (v.date)
+            out.text(k, v.text());
+        else
+            out.json(k, v.received);
+    }
+};
+
+using R = Return;
+using E = objectbox::Return;
+constexpr unsigned RF = Read | Full;
+constexpr auto returnFields = std::tuple_cat(
+    std::tuple {
+        field<&R::id>(u"id", rd::WholeOpt {}, RF),
+        field<&R::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
+        field<&R::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
+        field<&R::paymentId>(u"payment_id", rd::Whole {}, RF).store<&E::paymentId>(),
+        field<&R::customerId>(u"customer_id", rd::Whole {}, RF).store<&E::customerId>(),
+        field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
+        field<&R::products>(u"products", rd::List<ReturnProduct> {}, Full),
+        field<&R::photos>(u"photos", rd::List<Photo> {}, Full),
+        field<&R::total>(u"total", rd::Decimal {}, RF).store<&E::total>(),
+        field<&R::totalAmount>(u"total_amount", rd::Decimal {}, RF).store<&E::totalAmount>(),
+        field<&R::description>(u"description", rd::Text {}, RF).store<&E::description>(),
+        field<&R::paymentMethod>(u"payment_method", rd::Text {}, RF).store<&E::paymentMethod>(),
+        field<&R::reasonId>(u"reason_id", rd::Whole {}, RF).store<&E::reasonId>(),
+        field<&R::actionId>(u"action_id", rd::Whole {}, RF).store<&E::actionId>(),
+        field<&R::createdAt>(u"created_at", ReturnCreatedAt {}, RF),
+        field<&R::createdAt>(u"arrival_date", ReturnCreatedAt {}, Full),
+        field<&R::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
+        field<&R::shop>(u"shop", rd::Nested<Shop> {}, RF),
+        field<&R::order>(u"order", rd::Nested<Order> {}, RF),
+        field<&R::user>(u"user", rd::Nested<User> {}, RF),
+        field<&R::creator>(u"creator", rd::Nested<User> {}, RF),
+        field<&R::validator>(u"validator", rd::Nested<User> {}, RF),
+        field<&R::processor>(u"processor", rd::Nested<User> {}, RF),
+        field<&R::shipper>(u"shipper", rd::Nested<User> {}, RF),
+        field<&R::receiver>(u"receiver", rd::Nested<User> {}, RF),
+        field<&R::customer>(u"customer", rd::Nested<Customer> {}, RF),
+        field<&R::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+        field<&R::orderId>(u"order_id", rd::Whole {}, Read).store<&E::orderId>(),
+        field<&R::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
+        field<&R::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
+        field<&R::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
+        field<&R::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
+    },
+    std::tuple {
+        field<&R::id>(u"id", rd::WholeOpt {}, Server),
+        field<&R::customerId>(u"customer_id", rd::Whole {}, Server),
+        field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+        field<&R::status>(u"status", rd::Whole {}, Server),
+        field<&R::userId>(u"user_id", rd::Whole {}, Server),
+        field<&R::paymentId>(u"payment_id", rd::Whole {}, Server),
+        field<&R::reasonId>(u"reason_id", rd::Whole {}, Server),
+        field<&R::actionId>(u"action_id", rd::Whole {}, Server),
+    });
+
+// A list read as the return's lists are: a decoded null leaves the list none.
+template<class T> std::optional<QList<T>> readReturnList(const JsonIn &in, JsonIn::Key key)
+{
+    const JsonIn value = in.member(key);
+    if (value.isString() && value.textForm() != u"null") {
+        const Json decoded = Json::parse(value.textForm().toUtf8());
+        if (decoded.isNull())
+            return std::nullopt;
+    }
+    return in.list<T>(key);
+}
+
+template<class T> QList<qint64> returnIdsOf(const std::optional<QList<T>> &records)
+{
+    QList<qint64> ids;
+    if (records) {
+        for (const T &record : *records) {
+            if constexpr (std::is_same_v<decltype(record.id), qint64>)
+                ids.append(record.id);
+            else
+                ids.append(record.id.value_or(0));
+        }
+    }
+    return ids;
+}
+
+QString orNullText(const QString &text, bool present)
+{
+    return present ? text : QStringLiteral("null");
+}
+
+} // namespace
+
+Return Return::fromJson(const JsonIn &in)
+{
+    Return r;
+    readFields(r, in, returnFields);
+    r.products = readReturnList<ReturnProduct>(in, u"products");
+    r.photos = readReturnList<Photo>(in, u"photos");
+    return r;
+}
+
+Json Return::toJson() const
+{
+    return writeFields(*this, returnFields, Full);
+}
+
+Json Return::toServerJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, returnFields, Server);
+    if (products)
+        out.listText(u"products", serverForms(*products));
+    else
+        out.text(u"products", QStringLiteral("null"));
+    out.listTextOrNull(u"photos", photos);
+    out.decimal(u"total", total).decimal(u"total_amount", totalAmount);
+    out.text(u"description", description).text(u"payment_method", paymentMethod);
+    out.text(u"created_at", dateTimeText(createdDate()));
+    out.whole(u"shop_id", shopId).whole(u"order_id", orderId);
+    return out.take();
+}
+
+objectbox::Return Return::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    toStore(*this, e, returnFields);
+    e.uid = id ? QString::number(*id) : storeKeyOf(0);
+    if (id) {
+        if (const std::optional<E> stored = objectbox::getReturn(store, e.uid))
+            e.id = stored->id;
+    }
+    if (!createdAt.isNone()) {
+        const std::optional<MicroDateTime> at = createdAt.parsed();
+        if (!at)
+            throw std::invalid_argument("the return's creation time is not a date");
+        e.createdAt = at->dateTime;
+    }
+    e.indexes = getIndexes();
+    e.products = returnIdsOf(products);
+    e.photos = returnIdsOf(photos);
+    store.box<E>().put(e);
+    const std::optional<QString> reference = order ? std::optional<QString>(order->reference) : std::nullopt;
+    if (products) {
+        for (const ReturnProduct &line : *products)
+            line.toObjectBox(store, reference);
+    }
+    if (warehouse)
+        putWarehouse(store, *warehouse);
+    return e;
+}
+
+Return Return::fromObjectBox(objectstore::Store &store, const objectbox::Return &entity)
+{
+    return rebuild(store, entity, true);
+}
+
+Return Return::fromObjectBoxWithoutOrder(objectstore::Store &store, const objectbox::Return &entity)
+{
+    return rebuild(store, entity, false);
+}
+
+Return Return::rebuild(objectstore::Store &store, const objectbox::Return &e, bool withOrder)
+{
+    Return r;
+    fromStore(e, r, returnFields);
+    r.id = idOfStoreKey(e.uid);
+    if (e.createdAt)
+        r.createdAt = HeldDate(MicroDateTime(e.createdAt->toLocalTime()));
+    r.shop = storedShopOf(store, e.shopId);
+    r.warehouse = storedWarehouseOf(store, e.warehouseId);
+    if (const std::optional<objectbox::Customer> found = objectbox::getCustomer(store, QString::number(e.customerId)))
+        r.customer = Customer::fromObjectBox(store, *found);
+    // The lines are stored under the order's reference: found through the stored order, they are
+    // those of this return (by its id, or by the line ids it keeps).
+    r.products = QList<ReturnProduct>();
+    if (e.orderId != 0) {
+        constexpr auto orderUid = objectstore::queryProperty<&objectbox::SaleOrder::uid>();
+        const std::optional<objectbox::SaleOrder> stored
+            = store.box<objectbox::SaleOrder>().query(orderUid.equals(std::int64_t(e.orderId))).findFirst();
+        if (stored) {
+            for (const objectbox::ReturnProduct &line : objectbox::getReturnProducts(store, stored->reference)) {
+                const bool ours = (r.id && line.returnId.value_or(0) == *r.id)
+                    || e.products.contains(idOfStoreKey(line.uid));
+                if (ours)
+                    r.products->append(ReturnProduct::fromObjectBox(store, line));
+            }
+            if (withOrder)
+                r.order = Order::fromObjectBox(store, *stored);
+        }
+    }
+    return r;
+}
+
+QString Return::getIndexes() const
+{
+    QStringList lines;
+    if (products) {
+        for (const ReturnProduct &line : *products)
+            lines.append(line.getTitle());
+    }
+    return QStringList {
+        orNullText(order ? order->reference : QString(), bool(order)),
+        orNullText(validator ? validator->name : QString(), bool(validator)),
+        orNullText(creator ? creator->name : QString(), bool(creator)),
+        orNullText(customer ? customer->name : QString(), bool(customer)),
+        orNullText(customer ? customer->phone : QString(), bool(customer)),
+        orNullText(lines.join(u' '), bool(products)),
+    }
+        .join(u' ');
+}
+
+void Return::calculateTotal()
+{
+    double sum = 0;
+    if (products) {
+        for (const ReturnProduct &line : std::as_const(*products))
+            sum += line.totalAmount;
+    }
+    totalAmount = sum;
+}
+
+void Return::addStockProduct(const ReturnProduct &line)
+{
+    if (products) {
+        auto same = std::find_if(products->begin(), products->end(), [&line](const ReturnProduct &held) {
+            return (line.id != 0 && line.id == held.id) || line.orderItemId == held.orderItemId;
+        });
+        if (same != products->end())
+            *same = line;
+        else
+            products->append(line);
+    }
+    calculateTotal();
+}
+
+void Return::addOrderProduct(const OrderProduct &orderLine)
+{
+    if (products) {
+        for (qsizetype i = 0; i < products->size(); ++i) {
+            if (products->at(i).orderItemId == orderLine.id) {
+                products->removeAt(i);
+                calculateTotal();
+                return;
+            }
+        }
+    } else {
+        products = QList<ReturnProduct>();
+    }
+    const RecordContext &context = RecordContext::current();
+    ReturnProduct line;
+    line.id = 0;
+    line.status = 1;
+    line.quantity = 1;
+    line.totalAmount = orderLine.totalPrice;
+    line.orderId = orderLine.orderId;
+    line.orderItemId = orderLine.id;
+    line.returnId = 0;
+    line.type = orderLine.type;
+    line.typeId = orderLine.typeId;
+    line.stockId = orderLine.stockId;
+    line.stock = orderLine.stock;
+    line.product = orderLine.product;
+    line.collection = orderLine.collection;
+    line.variant = orderLine.variant;
+    line.orderItem = orderLine;
+    line.warehouseId = context.currentStaffWarehouseId();
+    line.warehouse = context.currentStaffWarehouse();
+    products->append(line);
+    calculateTotal();
+}
+
+MicroDateTime Return::createdDate() const
+{
+    return createdAt.orNow();
+}
+
+QString Return::getTitle() const
+{
+    return (order ? order->reference : QStringLiteral("null")) + u' '
+        + (id ? QString::number(*id) : QStringLiteral("null"));
+}
+
+QString Return::getPhoto() const
+{
+    return customer ? customer->getPhoto() : QString();
+}
+
+bool Return::isAdmin() const
+{
+    const QList<Shop> owned = RecordContext::current().signedInUserShops();
+    return std::any_of(owned.cbegin(), owned.cend(), [this](const Shop &s) { return s.id == shopId; });
+}
+
+QString Return::getStatusText() const
+{
+    if (!id)
+        return tr_("Not saved");
+    switch (status) {
+    case 0:
+        return tr_("Created");
+    case 1:
+        return tr_("Validated");
+    case 2:
+        return tr_("Processed");
+    case 3:
+        return tr_("Delivered");
+    case 4:
+        return tr_("Completed");
+    case -1:
+        return tr_("Canceled");
+    case -2:
+        return tr_("Placed");
+    default:
+        return QString::number(status);
+    }
+}
+
+QString Return::getStatusColor() const
+{
+    if (!id)
+        return statusColour::red();
+    switch (status) {
+    case 0:
+        return statusColour::orange();
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+        return statusColour::green();
+    case 2:
+    case 4:
+    case 5:
+        return statusColour::blue();
+    case -1:
+        return statusColour::red();
+    default:
+        return statusColour::neutral();
+    }
+}
+
+namespace {
+const char *returnStepVerb(qint64 status)
+{
+    switch (status) {
+    case 0:
+    case -1:
+        return "validate";
+    case 1:
+        return "process";
+    case 2:
+        return "delivered";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+bool Return::hasAction() const
+{
+    return returnStepVerb(status) != nullptr;
+}
+
+QString Return::getActionText() const
+{
+    return status == 0 ? tr_("Validate") : QStringLiteral("-");
+}
+
+QString Return::getActionTextDescription() const
+{
+    return status == 0 || status == -1 ? tr_("Are you sure to validate this return?") : QStringLiteral("-");
+}
+
+QString Return::getActionUrl() const
+{
+    const char *verb = returnStepVerb(status);
+    if (!verb)
+        return QStringLiteral("-");
+    return QStringLiteral("/return/action/") + QString::fromLatin1(verb) + u'/'
+        + (id ? QString::number(*id) : QStringLiteral("null"));
+}

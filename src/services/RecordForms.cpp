@@ -1,0 +1,54 @@
+#include "services/RecordForms.h"
+
+#include "models/Delivery.h"
+#include "models/Photo.h"
+#include "models/Return.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos)
+{
+    if (!photos)
+        return;
+    for (const Photo &photo : *photos) {
+        const bool local = !photo.id && photo.path && !photo.path->isEmpty();
+        if (!local && !photo.bytes)
+            continue;
+        ApiForm::File file;
+        file.name = QStringLiteral("photo[]");
+        // Only the bare name travels: never a folder of this machine.
+        file.fileName = QString::number(QDateTime::currentMSecsSinceEpoch())
+            + QFileInfo(photo.name.value_or(QString())).fileName();
+        if (photo.bytes) {
+            file.data = *photo.bytes;
+        } else {
+            QFile source(*photo.path);
+            if (!source.open(QIODevice::ReadOnly)) {
+                qWarning("A photo to upload could not be read; it is left out of the form");
+                continue;
+            }
+            file.data = source.readAll();
+        }
+        form.file(std::move(file));
+    }
+}
+
+ApiForm recordForm(const Json &serverForm, const std::optional<QList<Photo>> &photos)
+{
+    ApiForm form = ApiForm::fromJson(serverForm);
+    form.field(QStringLiteral("api"), QStringLiteral("true"));
+    addNewPhotos(form, photos);
+    return form;
+}
+
+ApiForm returnForm(const Return &orderReturn)
+{
+    return recordForm(orderReturn.toServerJson(), orderReturn.photos);
+}
+
+ApiForm deliveryForm(const Delivery &delivery)
+{
+    return recordForm(delivery.toServerJson(), delivery.photos);
+}

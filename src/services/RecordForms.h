@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/ApiForm.h"
+
+#include <QList>
+
+#include <optional>
+
+struct Delivery;
+struct Photo;
+struct Return;
+
+// The multipart forms of records saved that way: every value of the server form that is not null
+// as one text field, "api" = "true", and one "photo[]" part per new photo.
+
+// Appends a "photo[]" part for each photo not yet uploaded: one without an id that has a local
+// path, or one holding its content. The part is named by the current time in milliseconds and the
+// photo's bare name; a local file that cannot be read is left out.
+void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos);
+
+// The multipart form of a record's server form and its photos: the fields above, then "api",
+// then the new photos.
+ApiForm recordForm(const Json &serverForm, const std::optional<QList<Photo>> &photos);
+
+// The form posted to "/returns".
+ApiForm returnForm(const Return &orderReturn);
+
+// The form that saves a delivery.
+ApiForm deliveryForm(const Delivery &delivery);
