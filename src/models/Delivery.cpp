@@ -4,6 +4,8 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
 #include "models/Collection.h"
+#include "database/objectbox/SaleOrder.h"
+#include "models/Order.h"
 #include "models/OrderProduct.h"
 #include "models/Payment.h"
 #include "models/Photo.h"
@@ -115,6 +117,7 @@ constexpr auto fields = std::tuple {
     field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(HeldTimeText {}),
     field<&D::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
     field<&D::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&D::order>(u"order", rd::Nested<Order> {}, RF),
     field<&D::user>(u"user", rd::Nested<User> {}, RF),
     field<&D::creator>(u"creator", rd::Nested<User> {}, RF),
     field<&D::validator>(u"validator", rd::Nested<User> {}, RF),
@@ -158,6 +161,12 @@ constexpr auto fields = std::tuple {
     field<&D::receiver>(u"receiver", rd::Nested<Receiver> {}, Server).writes(ReceiverServerText {}),
     field<&D::payments>(u"payments", rd::List<Payment> {}, Read),
 };
+
+// The stored order that the server knows by `serverId` (kept in the entity's `uid`).
+std::optional<objectbox::SaleOrder> storedOrderOfServerId(objectstore::Store &store, qint64 serverId)
+{
+    return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::uid.equals(serverId)).findFirst();
+}
 
 QString nameOr(const Nullable<User> &user)
 {
@@ -268,14 +277,19 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
         d.quarter = Quarter::fromObjectBox(*e);
     if (const std::optional<objectbox::Relay> e = objectbox::getRelay(store, QString::number(d.relayId)))
         d.relay = Relay::fromObjectBox(*e);
-    // Photos and users have no stored form of their own yet; orders are found by their reference,
-    // which the delivery does not keep.
+    // The order is keyed by its reference, which the delivery does not keep; its server id is
+    // kept in both. The order comes back without its deliveries, which would lead back here.
+    if (d.orderId >= 1) {
+        if (const std::optional<objectbox::SaleOrder> e = storedOrderOfServerId(store, d.orderId))
+            d.order = Order::fromObjectBox(store, *e, Order::NestedDeliveries::Skip);
+    }
+    // Photos and users have no stored form of their own yet.
     return d;
 }
 
 QString Delivery::getIndexes() const
 {
-    QStringList parts { reference, u"null"_s, nameOr(validator), nameOr(creator),
+    QStringList parts { reference, order ? order->reference : u"null"_s, nameOr(validator), nameOr(creator),
         receiver ? receiver->name : u"null"_s, receiver ? receiver->phone : u"null"_s };
     if (products) {
         QStringList titles;

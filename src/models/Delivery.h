@@ -27,6 +27,7 @@ struct Delivery;
 namespace objectstore {
 class Store;
 }
+struct Order;
 struct OrderProduct;
 struct Payment;
 struct Photo;
@@ -79,7 +80,10 @@ public:
     std::optional<QList<Photo>> photos;
     std::optional<QList<DeliveryProduct>> products;
     qint64 warehouseId = 0;
-    qint64 orderId = 0;
+    qint64 orderId = 0; // the order's server id
+    // The order the delivery ships. Read and written in the full form only; not stored with the
+    // delivery, but found again by `orderId` when that order is stored.
+    Nullable<Order> order;
     qint64 shopId = 0;
     qint64 receiverId = 0;
     Nullable<Shop> shop;
@@ -132,7 +136,7 @@ public:
     // with a JsonFormatError, before anything is written, when a date does not parse.
     objectbox::Delivery toObjectBox(objectstore::Store &store) const;
     static Delivery fromObjectBox(objectstore::Store &store, const objectbox::Delivery &entity);
-    // The search text: reference, order reference, validator, creator, receiver name and phone,
+    // The search text: reference, its order's reference, validator, creator, receiver name and phone,
     // and the lines' titles; "null" for what is missing.
     QString getIndexes() const;
 

@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 #include "database/objectbox/Campaign.h"
+#include "database/objectbox/Delivery.h"
+#include "database/objectbox/Ride.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Medium.h"
 #include "database/objectbox/PlacesStore.h"
@@ -310,10 +312,14 @@ objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
     }
     for (const Payment &payment : payments)
         payment.toObjectBox(store);
+    for (const Delivery &delivery : deliveries)
+        delivery.toObjectBox(store);
     if (warehouse)
         putWarehouse(store, *warehouse);
     if (customer)
         customer->toObjectBox(store);
+    if (ride)
+        ride->toObjectBox(store);
     if (city)
         city->toObjectBox(store);
     if (quarter)
@@ -330,7 +336,7 @@ objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
     return e;
 }
 
-Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder &e)
+Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder &e, NestedDeliveries nested)
 {
     Order o;
     fromStore(e, o, orderFields);
@@ -358,6 +364,18 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
         o.discounts->append(Discount::fromObjectBox(discount));
     for (const objectbox::Payment &payment : objectbox::getPayments(store, storeKeysOf(e.payments)))
         o.payments.append(Payment::fromObjectBox(payment));
+    // The entity lists the deliveries' server ids, which their entities keep as `localId`.
+    if (nested == NestedDeliveries::Restore && !e.deliveries.isEmpty()) {
+        const std::vector<std::int64_t> ids(e.deliveries.cbegin(), e.deliveries.cend());
+        for (const objectbox::Delivery &stored : store.box<objectbox::Delivery>()
+                 .query(objectbox::Delivery_::localId.oneOf(std::span<const std::int64_t>(ids)))
+                 .find())
+            o.deliveries.append(Delivery::fromObjectBox(store, stored));
+    }
+    if (e.rideId >= 1) {
+        if (const std::optional<objectbox::Ride> found = objectbox::getRide(store, QString::number(e.rideId)))
+            o.ride = Ride::fromObjectBox(store, *found);
+    }
 
     if (e.deliveryAddressId >= 1) {
         if (const std::optional<objectbox::Address> found = objectbox::getAddress(store, QString::number(e.deliveryAddressId)))

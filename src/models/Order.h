@@ -169,7 +169,11 @@ public:
     // the same reference. An order without a reference gets a local one first, so that orders not
     // yet on the server never replace one another; free lines without a uid get one the same way.
     objectbox::SaleOrder toObjectBox(objectstore::Store &store);
-    static Order fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder &entity);
+    // A delivery rebuilds its order without the order's deliveries, which would rebuild the
+    // order again.
+    enum class NestedDeliveries { Restore, Skip };
+    static Order fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder &entity,
+        NestedDeliveries deliveries = NestedDeliveries::Restore);
     // The search text of the order lists.
     Q_INVOKABLE QString getIndexes() const;
 

@@ -2,6 +2,7 @@
 
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Ride.h"
+#include "models/Order.h"
 #include "models/Photo.h"
 #include "models/User.h"
 #include "models/support/Fields.h"
@@ -67,6 +68,7 @@ constexpr auto fields = std::tuple {
     field<&R::roundTrip>(u"round_trip", rd::BoolOrFalse {}).store<&E::roundTrip>(),
     field<&R::toSelf>(u"to_self", rd::BoolOrFalse {}).store<&E::toSelf>(),
     field<&R::photos>(u"photos", rd::List<Photo> { photoList }),
+    field<&R::order>(u"order", rd::Nested<Order> {}),
     field<&R::receiver>(u"receiver", rd::Nested<User> {}),
     field<&R::rider>(u"rider", rd::Nested<User> {}),
     field<&R::user>(u"user", rd::Nested<User> {}),

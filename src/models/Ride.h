@@ -21,6 +21,7 @@ struct Ride;
 namespace objectstore {
 class Store;
 }
+struct Order;
 struct Photo;
 struct User;
 
@@ -72,6 +73,8 @@ public:
     MicroDateTime dateEnd = MicroDateTime::currentLocal();
     std::optional<qint64> paymentId = 0;
     QList<Photo> photos;
+    // The order the ride serves, as the server nested it; never stored with the ride.
+    Nullable<Order> order;
     Nullable<User> user;
     Nullable<User> rider;
     Nullable<User> receiver;

@@ -76,7 +76,7 @@ TEST(Delivery, FullFormReadsBackToTheSameValues)
     EXPECT_EQ(full.keys(),
         keysOf("id,reference,status,user_id,payment_id,receiver_id,warehouse_id,products,photos,total,total_"
                "amount,description,payment_method,currency_code,created_at,delivered_date,expected_delivery_"
-               "date,shop_id,shop,user,creator,validator,processor,shipper,delivery_agent,receiver,warehouse,"
+               "date,shop_id,shop,order,user,creator,validator,processor,shipper,delivery_agent,receiver,warehouse,"
                "cart_id,group_id,custom_address,relay_id,delivery_type,points,distance,transport_per_km_fee,"
                "transport,relay_fee,latitude,longitude,quarter_id,street_id,address,contact_phone,customer_"
                "name,delivery_address,city_id,city,quarter,country_id,country,relay"));
