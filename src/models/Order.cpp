@@ -364,13 +364,19 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
         o.discounts->append(Discount::fromObjectBox(discount));
     for (const objectbox::Payment &payment : objectbox::getPayments(store, storeKeysOf(e.payments)))
         o.payments.append(Payment::fromObjectBox(payment));
-    // The entity lists the deliveries' server ids, which their entities keep as `localId`.
+    // The entity lists the deliveries' server ids, which their entities keep as `localId`; they
+    // come back in the order's own order.
     if (nested == NestedDeliveries::Restore && !e.deliveries.isEmpty()) {
         const std::vector<std::int64_t> ids(e.deliveries.cbegin(), e.deliveries.cend());
-        for (const objectbox::Delivery &stored : store.box<objectbox::Delivery>()
-                 .query(objectbox::Delivery_::localId.oneOf(std::span<const std::int64_t>(ids)))
-                 .find())
-            o.deliveries.append(Delivery::fromObjectBox(store, stored));
+        std::vector<objectbox::Delivery> found = store.box<objectbox::Delivery>()
+                                                     .query(objectbox::Delivery_::localId.oneOf(std::span<const std::int64_t>(ids)))
+                                                     .find();
+        for (const qint64 deliveryId : e.deliveries) {
+            const auto stored = std::find_if(found.cbegin(), found.cend(),
+                [deliveryId](const objectbox::Delivery &candidate) { return candidate.localId == deliveryId; });
+            if (stored != found.cend())
+                o.deliveries.append(Delivery::fromObjectBox(store, *stored));
+        }
     }
     if (e.rideId >= 1) {
         if (const std::optional<objectbox::Ride> found = objectbox::getRide(store, QString::number(e.rideId)))

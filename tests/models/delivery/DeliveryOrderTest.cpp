@@ -107,3 +107,18 @@ TEST_F(DeliveryOrderStore, OrderAndItsDeliveryFindEachOtherWithoutEndlessRebuild
     EXPECT_EQ(restored.ride->id, 56);
     EXPECT_FALSE(restored.ride->order); // a ride never keeps its order in the store
 }
+
+TEST_F(DeliveryOrderStore, OrderGetsItsDeliveriesBackInItsOwnOrder)
+{
+    Order order = *deliveryWithOrder().order;
+    Delivery earlier = readText<Delivery>(R"({"id":7061,"reference":"LIV-R42-2","order_id":4100})");
+    Delivery later = readText<Delivery>(R"({"id":7062,"reference":"LIV-R42-3","order_id":4100})");
+    earlier.toObjectBox(*store); // stored before the order, so first in the store
+    order.deliveries = { later, earlier };
+    order.toObjectBox(*store);
+
+    const Order restored = Order::fromObjectBox(*store, *objectbox::getOrder(*store, u"R42"_s));
+    ASSERT_EQ(restored.deliveries.size(), 2);
+    EXPECT_EQ(restored.deliveries[0].reference, u"LIV-R42-3");
+    EXPECT_EQ(restored.deliveries[1].reference, u"LIV-R42-2");
+}
