@@ -1,5 +1,6 @@
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"
+#include "ReceiptFixtures.h"
 
 #include "core/json/JsonDoc.h"
 #include "models/City.h"
@@ -61,28 +62,6 @@ Order fixtureOrderRecord()
     return o;
 }
 
-Printer jobReceiptPrinter(const QString &size)
-{
-    Printer p;
-    p.size = size;
-    p.currency = u"F"_s;
-    p.shopName = u"Chez Awa"_s;
-    p.shopAddress = u"Rue 12, Douala"_s;
-    p.footerNotes = u"Merci !"_s;
-    p.showQrcode = true;
-    p.showBarcode = true;
-    p.showCustomer = true;
-    p.canCut = true;
-    p.textSize = u"2"_s;
-    return p;
-}
-
-QByteArray goldenReceiptBytes(const QString &size)
-{
-    QFile file(QDir(QStringLiteral(QUORVEL_TEST_FIXTURES)).filePath(u"print/receipt-"_s + size + u".bin"_s));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 PrintOutcome finishPrint(QCoro::Task<PrintOutcome> task)
 {
     return QCoro::waitFor(task);
@@ -113,24 +92,18 @@ TEST(PrintJobs, AnOrderRecordPrintsTheGoldenReceiptToANetworkPrinter)
 {
     for (const auto &[size, chars] : { std::pair { u"mm58"_s, 32 }, std::pair { u"mm80"_s, 48 } }) {
         SCOPED_TRACE(size.toStdString());
-        QTcpServer listener;
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
-        QByteArray received;
-        QObject::connect(&listener, &QTcpServer::newConnection, [&] {
-            QTcpSocket *peer = listener.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] { received += peer->readAll(); });
-        });
-        Printer printer = jobReceiptPrinter(size);
-        printer.mode = PrintMode::NETWORK;
-        printer.printerAddress = u"127.0.0.1"_s;
-        printer.printerPort = QString::number(listener.serverPort());
+        LoopbackPrinter loopback;
+        ASSERT_TRUE(loopback.start());
+        const QByteArray &received = loopback.received;
+        Printer printer = goldenReceiptPrinter(size);
+        loopback.aim(printer);
 
         const PrintOutcome outcome = finishPrint(printer.printOrder(fixtureOrderRecord()));
         EXPECT_TRUE(outcome.ok());
         ASSERT_TRUE(printer.order.value);
         EXPECT_EQ(printer.order.value->reference, u"A-7"_s);
 
-        const QByteArray expected = goldenReceiptBytes(size);
+        const QByteArray expected = goldenReceipt(size);
         ASSERT_FALSE(expected.isEmpty());
         QTRY_COMPARE(received.size(), expected.size());
         EXPECT_EQ(received.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
