@@ -9,6 +9,8 @@
 #include "models/Order.h"
 #include "models/Quarter.h"
 #include "models/Receiver.h"
+#include "models/Relay.h"
+#include "models/User.h"
 #include "models/support/Stock.h"
 #include "models/support/Trackable.h"
 #include "platform/print/EscPosInterpreter.h"
@@ -128,6 +130,47 @@ TEST(PrintJobs, AnOrderRecordPrintsTheGoldenReceiptToANetworkPrinter)
                 qr = e.text;
         EXPECT_EQ(qr, u"/businesses/12/orders/A-7"_s);
     }
+}
+
+TEST(PrintJobs, TheReceiptReadsPeopleAndDeliveryOfTheOrder)
+{
+    Order o;
+    o.deliveryType = u"relay"_s;
+    o.paymentMethod = u"ORANGEMONEY"_s;
+    o.advanced = true;
+    Payment paid;
+    paid.amount = 700;
+    paid.status = 2;
+    Payment refused;
+    refused.amount = 50;
+    o.payments = { paid, refused };
+    User creator;
+    creator.name = u"Binta"_s;
+    o.creator = creator;
+    User validator;
+    validator.name = u"Jules"_s;
+    o.validator = validator;
+    Relay relay;
+    relay.name = u"Point Akwa"_s;
+    relay.address = u"Rue Joss"_s;
+    o.relay = relay;
+    City city;
+    city.name = u"Douala"_s;
+    o.city = city;
+
+    const ReceiptOrder r = receiptOrderFrom(o);
+    EXPECT_FALSE(r.lines) << "an order without a line list keeps none";
+    EXPECT_FALSE(r.branchCode);
+    EXPECT_FALSE(r.customer);
+    EXPECT_EQ(r.creatorName, u"Binta"_s);
+    EXPECT_EQ(r.validatorName, u"Jules"_s);
+    EXPECT_EQ(r.totalPayments, 700);
+    EXPECT_EQ(r.paymentMethodText, u"Orange Money"_s);
+    EXPECT_EQ(r.deliveryTypeText, u"Picked a relay point"_s);
+    ASSERT_TRUE(r.relay);
+    EXPECT_EQ(r.relay->address, u"Rue Joss"_s);
+    EXPECT_EQ(r.cityName, u"Douala"_s);
+    EXPECT_EQ(r.address, u"Douala - Point Akwa"_s);
 }
 
 TEST(PrintJobs, AnOfficePrinterHasNoPdfWriterForOrdersAndDeliveriesButPrintsLabels)
