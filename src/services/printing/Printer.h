@@ -15,11 +15,20 @@
 
 #include <QString>
 
+#include <QList>
+
+#include <memory>
 #include <optional>
 
 class Json;
 class JsonIn;
 class KvContainer;
+struct Delivery;
+struct Order;
+struct PrintOptions;
+struct PrintOutcome;
+struct Stock;
+struct Trackable;
 
 namespace QCoro {
 template<typename T> class Task;
@@ -113,6 +122,14 @@ struct Printer
     QString type;
     QString size = QStringLiteral("mm58");
     QString textSize = QStringLiteral("4");
+    // The order last handed to printOrder for a receipt. Not a setting: it is
+    // neither stored nor compared.
+    struct LastOrder
+    {
+        std::shared_ptr<const Order> value;
+        bool operator==(const LastOrder &) const { return true; }
+    };
+    LastOrder order;
 
     bool operator==(const Printer &) const = default;
 
@@ -137,4 +154,19 @@ struct Printer
     // The ESC/POS character size of `textSize`: "1" to "7" give 1 to 7, any
     // other text 8.
     int getTextSize() const;
+
+    // The print operations (PrintJobs.h). Each builds its whole document
+    // first and throws PrintError, before anything is sent, for a text or
+    // code the printer cannot print; then it sends the document by `mode`.
+    // An "OFFICE" record prints an order or a delivery as a PDF document,
+    // which has no writer yet: those come back as `notBuilt`, nothing sent.
+    // Stock and asset labels are ESC/POS whatever the type.
+    QCoro::Task<PrintOutcome> printOrder(const Order &toPrint);
+    QCoro::Task<PrintOutcome> printOrder(const Order &toPrint, const PrintOptions &options);
+    QCoro::Task<PrintOutcome> printStock(const QList<Stock> &stocks) const;
+    QCoro::Task<PrintOutcome> printStock(const QList<Stock> &stocks, const PrintOptions &options) const;
+    QCoro::Task<PrintOutcome> printTrackable(const Trackable &asset) const;
+    QCoro::Task<PrintOutcome> printTrackable(const Trackable &asset, const PrintOptions &options) const;
+    QCoro::Task<PrintOutcome> printDeliveryLabel(const Delivery &delivery) const;
+    QCoro::Task<PrintOutcome> printDeliveryLabel(const Delivery &delivery, const PrintOptions &options) const;
 };

@@ -1,6 +1,7 @@
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/Printer.h"
 #include "services/printing/SendByMode.h"
+#include "ReceiptFixtures.h"
 
 #include "core/format/Format.h"
 #include "platform/print/EscPosInterpreter.h"
@@ -41,22 +42,6 @@ ReceiptOrder fixtureOrder()
     return o;
 }
 
-Printer fixturePrinter(const QString &size)
-{
-    Printer p;
-    p.size = size;
-    p.currency = u"F"_s;
-    p.shopName = u"Chez Awa"_s;
-    p.shopAddress = u"Rue 12, Douala"_s;
-    p.footerNotes = u"Merci !"_s;
-    p.showQrcode = true;
-    p.showBarcode = true;
-    p.showCustomer = true;
-    p.canCut = true;
-    p.textSize = u"2"_s;
-    return p;
-}
-
 // An amount as the receipt prints it.
 QString printed(double amount)
 {
@@ -65,19 +50,14 @@ QString printed(double amount)
     return text;
 }
 
-QString golden(const QString &name)
-{
-    return QDir(QStringLiteral(QUORVEL_TEST_FIXTURES)).filePath(u"print/"_s + name);
-}
-
 } // namespace
 
 TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
 {
     for (const auto &[size, chars] : { std::pair { u"mm58"_s, 32 }, std::pair { u"mm80"_s, 48 } }) {
         SCOPED_TRACE(size.toStdString());
-        const QByteArray bytes = buildOrderReceipt(fixturePrinter(size), fixtureOrder(), u"en"_s);
-        QFile file(golden(u"receipt-"_s + size + u".bin"_s));
+        const QByteArray bytes = buildOrderReceipt(goldenReceiptPrinter(size), fixtureOrder(), u"en"_s);
+        QFile file(goldenReceiptPath(size));
         if (qEnvironmentVariableIsSet("QUORVEL_WRITE_GOLDEN")) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(bytes);
@@ -87,17 +67,11 @@ TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
         const QByteArray expected = file.readAll();
 
         // Through the record's own send, to a loopback printer.
-        QTcpServer listener;
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
-        QByteArray received;
-        QObject::connect(&listener, &QTcpServer::newConnection, [&] {
-            QTcpSocket *peer = listener.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] { received += peer->readAll(); });
-        });
-        Printer printer = fixturePrinter(size);
-        printer.mode = PrintMode::NETWORK;
-        printer.printerAddress = u"127.0.0.1"_s;
-        printer.printerPort = QString::number(listener.serverPort());
+        LoopbackPrinter loopback;
+        ASSERT_TRUE(loopback.start());
+        const QByteArray &received = loopback.received;
+        Printer printer = goldenReceiptPrinter(size);
+        loopback.aim(printer);
         QCoro::Task<ModeSend> send = sendByMode(printer, bytes);
         EXPECT_TRUE(QCoro::waitFor(send).result.ok());
         QTRY_COMPARE(received.size(), expected.size());
@@ -142,7 +116,7 @@ TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
 
 TEST(OrderReceipt, SectionsFollowTheirSwitches)
 {
-    Printer p = fixturePrinter(u"a4"_s); // a sheet size prints on 58 mm paper
+    Printer p = goldenReceiptPrinter(u"a4"_s); // a sheet size prints on 58 mm paper
     p.showQrcode = p.showBarcode = p.canCut = false;
     p.showDelivery = true;
     p.showCustomer = false;
@@ -165,7 +139,7 @@ TEST(OrderReceipt, FrenchAmountsPrintAndAnEuroSignIsAnError)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    Printer p = fixturePrinter(u"mm80"_s);
+    Printer p = goldenReceiptPrinter(u"mm80"_s);
     ReceiptOrder o = fixtureOrder();
     o.orderTotal = 1250000;
     QByteArray bytes;
