@@ -1,6 +1,7 @@
 #include "services/printing/PageFormats.h"
 #include "services/printing/SendByMode.h"
 
+#include "core/i18n/Translator.h"
 #include "platform/print/Bluetooth.h"
 #include "platform/print/RecordingSpooler.h"
 
@@ -124,4 +125,26 @@ TEST(PageFormats, SizeChoosesThePage)
     }
     p.size = u"mm60"_s;
     EXPECT_TRUE(isRollSize(p));
+}
+
+// Every failure a print can end in has a French message in the program's own table.
+TEST(SendByMode, EveryFailureMessageIsTranslatedIntoFrench)
+{
+    using K = PrintError::Kind;
+    Translator *translator = Translator::instance();
+    ASSERT_TRUE(translator->loadTables());
+    translator->setLanguage(QStringLiteral("fr_FR"));
+    QStringList untranslated;
+    for (K kind : { K::Unencodable, K::BadBarcode, K::Spooler, K::BadPort, K::Connection, K::Write, K::NoAdapter,
+             K::Bluetooth, K::NoDevice, K::Layout }) {
+        const PrintError error(kind, QStringLiteral("cannot encode € here"));
+        translator->setLanguage(QStringLiteral("en_US"));
+        const QString english = printErrorMessage(error);
+        translator->setLanguage(QStringLiteral("fr_FR"));
+        if (printErrorMessage(error) == english)
+            untranslated.append(english);
+    }
+    translator->clearTables();
+    translator->setLanguage(QString());
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u" | ").toStdString();
 }
