@@ -10,6 +10,7 @@
 #include "controllers/NotificationController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/UserController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
@@ -66,32 +67,25 @@ QString storedText(KvContainer *box, const QString &key)
     }
 }
 
-// What the notification handler asks of the session.
-class SessionOfNotifications : public NotificationSession
+} // namespace
+
+// What the notification handler asks of the session: start-up hands it the
+// session and the current-shop controller once they are built.
+class StartUp::SessionOfNotifications : public NotificationSession
 {
 public:
-    bool isLogged() const override
-    {
-        return AuthController::instance() && AuthController::instance()->isLogged();
-    }
+    QPointer<AuthController> auth;
+    QPointer<ShopController> shops;
+
+    bool isLogged() const override { return auth && auth->isLogged(); }
     qint64 servedShopId() const override
     {
-        const AuthController *auth = AuthController::instance();
         if (auth && auth->account().type == u"shop")
             return auth->account().typeId;
         // The shop chosen on this machine (a staff sign-in).
-        const ShopController *shops = ShopController::instance();
         return shops ? shops->currentShopId() : 0;
     }
 };
-
-} // namespace
-
-NotificationSession &StartUp::sessionOfNotifications()
-{
-    static SessionOfNotifications session;
-    return session;
-}
 
 const QStringList &StartUp::containerNames()
 {
@@ -143,6 +137,7 @@ const QStringList &StartUp::containerNames()
 StartUp::StartUp(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
+    , m_notificationSession(std::make_unique<SessionOfNotifications>())
     , m_registry(std::make_unique<Registry>())
 {
     m_folder = m_options.dataFolder.isEmpty()
@@ -314,22 +309,50 @@ QCoro::Task<bool> StartUp::run()
     if (m_settings.maxReplyBytes > 0)
         server.maxReplyBytes = m_settings.maxReplyBytes;
     BaseService::setEnvironment(std::move(server));
-    // The data hub over the object store, first of the controllers.
-    m_registry->putEager(std::make_unique<DataController>(m_objectStore));
-    // The notification handler first: the session hands it push messages
-    // from its start hook on.
+    // Every controller is built here and handed what it uses; the ones that
+    // refer to each other are built first and handed each other. The
+    // language service is one of them; it is set up with the root settings.
+    m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
+    m_controllers.shops = std::make_unique<ShopController>();
+    ShopController *shops = m_controllers.shops.get();
     NotificationController::Dependencies notifications;
     notifications.store = m_store.get();
     notifications.notifier = m_notifier.get();
-    notifications.session = &sessionOfNotifications();
+    notifications.messages = MessageService::instance();
+    notifications.session = m_notificationSession.get();
     notifications.openRoute = [](const QString &route) { Navigation::to(route); };
-    m_registry->putEager(std::make_unique<NotificationController>(std::move(notifications)));
-    AuthController *session = m_registry->putEager(std::make_unique<AuthController>());
+    auto notificationController = std::make_unique<NotificationController>(std::move(notifications));
+    AuthController::Dependencies sessionUses;
+    sessionUses.secrets = m_secrets.get();
+    sessionUses.signIn = m_signIn.get();
+    sessionUses.messaging = m_messaging.get();
+    sessionUses.analytics = m_analytics.get();
+    sessionUses.picker = m_picker.get();
+    sessionUses.remoteConfig = m_remoteConfig.get();
+    sessionUses.language = m_language.get();
+    sessionUses.messages = MessageService::instance();
+    sessionUses.notifications = notificationController.get();
+    sessionUses.shopController = shops;
+    m_controllers.auth = std::make_unique<AuthController>(sessionUses);
+    AuthController *session = m_controllers.auth.get();
+    m_notificationSession->auth = session;
+    m_notificationSession->shops = shops;
+    m_controllers.data = std::make_unique<DataController>(m_objectStore, shops, session);
+    shops->setDataController(m_controllers.data.get());
+    m_controllers.users = std::make_unique<UserController>(session);
+    m_controllers.contacts = std::make_unique<ContactController>();
+
+    // The data hub over the object store, first of the controllers.
+    m_registry->putEager(std::move(m_controllers.data));
+    // The notification handler first: the session hands it push messages
+    // from its start hook on.
+    m_registry->putEager(std::move(notificationController));
+    m_registry->putEager(std::move(m_controllers.auth));
     // Sign-out builds the non-permanent controllers afresh at their next use.
     connect(session, &AuthController::signedOut, this, [this] { m_registry->dropInstances(); });
     connect(session, &AuthController::sessionCleared, this, [this] { m_registry->dropInstances(); });
     step(QStringLiteral("session"));
-    m_registry->putEager(std::make_unique<ContactController>());
+    m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
 
     // 11. The first route: the stored one, else "/".
@@ -347,25 +370,24 @@ QCoro::Task<bool> StartUp::run()
     // bindings (every eager controller starts now), the route table.
     m_theme = std::make_unique<ThemeService>(m_store->container());
     ThemeService::setInstance(m_theme.get());
-    m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     m_language->setLocaleHandler([this](const QString &locale) { applyLocale(locale); });
-    m_language->setSignedIn(
-        [] { return AuthController::instance() && AuthController::instance()->isLogged(); });
+    QPointer<AuthController> signedInSession(m_registry->find<AuthController>());
+    m_language->setSignedIn([signedInSession] { return signedInSession && signedInSession->isLogged(); });
     // A switch asks the server for the signed-in user's profile again, in
     // the new language.
-    m_language->setReloadProfile([] {
-        if (AuthController *session = AuthController::instance())
-            startDetached(session->loadUser(), QStringLiteral("Reloading the profile"));
+    m_language->setReloadProfile([signedInSession] {
+        if (signedInSession)
+            startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
     });
     LanguageService::setInstance(m_language.get());
     m_context = std::make_unique<AppRecordContext>();
     RecordContext::install(m_context.get());
-    HomeBinding::dependencies(*m_registry);
+    HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);
     m_router = std::make_unique<Router>(
-        Router::Guard { [] { return AuthController::instance() && AuthController::instance()->isLogged(); },
+        Router::Guard { [signedInSession] { return signedInSession && signedInSession->isLogged(); },
             [routes] { return storedText(routes, ContainerKeys::current); } });
-    m_router->setRebind([this] { HomeBinding::dependencies(*m_registry); });
+    m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();
     hooks.navigate = [](const QString &route) {

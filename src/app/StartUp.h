@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/bindings/HomeBinding.h"
 #include "platform/cloud/CloudSettings.h"
 
 #include <QCoro/QCoroTask>
@@ -82,6 +83,13 @@ public:
     AppRecordContext *recordContext() const { return m_context.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     Registry &registry() const { return *m_registry; }
+    // The platform services start-up owns and hands the controllers.
+    CredentialStore *credentialStore() const { return m_secrets.get(); }
+    SignInProvider *signInProvider() const { return m_signIn.get(); }
+    Messaging *messaging() const { return m_messaging.get(); }
+    Analytics *analytics() const { return m_analytics.get(); }
+    AccountPicker *accountPicker() const { return m_picker.get(); }
+    LocalNotifier *notifier() const { return m_notifier.get(); }
     std::shared_ptr<objectstore::Store> objectStore() const { return m_objectStore; }
     // The store service over that store.
     std::shared_ptr<objectbox::ObjectBox> objectBox() const { return m_objectBox; }
@@ -96,7 +104,7 @@ Q_SIGNALS:
     void firstFrame();
 
 private:
-    static NotificationSession &sessionOfNotifications();
+    class SessionOfNotifications;
     void step(const QString &name);
     void settleLocale();
     void applyLocale(const QString &localeName);
@@ -108,7 +116,11 @@ private:
     QString m_initialRoute;
     QString m_localeName;
     CloudSettings m_settings;
+    std::unique_ptr<SessionOfNotifications> m_notificationSession;
     std::unique_ptr<Registry> m_registry;
+    // Built and wired at the session step; each moves into the registry at
+    // its binding.
+    HomeBinding::Controllers m_controllers;
     std::unique_ptr<KvStore> m_store;
     std::shared_ptr<objectbox::ObjectBox> m_objectBox;
     std::shared_ptr<objectstore::Store> m_objectStore;

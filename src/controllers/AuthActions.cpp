@@ -37,15 +37,22 @@ const QString takenMarker = u"@#EXIST"_s;
 const QString refusedMarker = u"@#INVALID"_s;
 const char *const tryAgain = "An error occurred. Try again";
 
-QString languageCode()
+QString languageCode(LanguageService *language)
 {
-    LanguageService *language = LanguageService::instance();
     return language ? language->loadLanguageFromBox() : u"en"_s;
 }
 
 QString webBase()
 {
     return CloudSettings::load().webBase();
+}
+
+// The referral link in the language `language` keeps.
+QString referralLinkIn(LanguageService *language, const QString &promoCode)
+{
+    // The code is the person's own text: kept from reshaping the address.
+    return webBase() + u"/r/"_s + QString::fromUtf8(QUrl::toPercentEncoding(promoCode)) + u"?&l="_s
+        + languageCode(language);
 }
 
 // Hands the link to the share page, with the message that goes with it.
@@ -56,9 +63,9 @@ void shareLink(AuthController *session, const QString &link)
         link, tr_("Hey there! Please install QuorVel to see my wishes. @link", { { u"link"_s, link } }));
 }
 
-QCoro::Task<> shareAppLink(QPointer<AuthController> session)
+QCoro::Task<> shareAppLink(QPointer<AuthController> session, Analytics *analytics, LanguageService *language)
 {
-    if (Analytics *analytics = Analytics::instance()) {
+    if (analytics) {
         // Named first: g++ 12 cannot keep a braced temporary across co_await.
         QVariantMap parameters;
         parameters.insert(u"content_type"_s, u"App Link"_s);
@@ -69,12 +76,12 @@ QCoro::Task<> shareAppLink(QPointer<AuthController> session)
     }
     if (!session)
         co_return;
-    shareLink(session, webBase() + u"/?&l="_s + languageCode());
+    shareLink(session, webBase() + u"/?&l="_s + languageCode(language));
 }
 
-QCoro::Task<> postPromoterCode(QString code)
+QCoro::Task<> postPromoterCode(MessageService *messages, QString code)
 {
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    LoaderHandle loader = messages->showLoader(true);
     Json body = Json::object();
     body.set(u"referrer", Json(code));
     auto posting = UserProvider::instance().postReferrer(std::move(body));
@@ -97,9 +104,9 @@ struct Claim
     std::function<void(AuthController *)> accepted;
 };
 
-QCoro::Task<> postClaim(QPointer<AuthController> session, Claim claim)
+QCoro::Task<> postClaim(QPointer<AuthController> session, MessageService *messages, Claim claim)
 {
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    LoaderHandle loader = messages->showLoader(true);
     Json body = Json::object();
     body.set(claim.key, Json(claim.value));
     auto posting = (UserProvider::instance().*claim.post)(std::move(body));
@@ -107,7 +114,6 @@ QCoro::Task<> postClaim(QPointer<AuthController> session, Claim claim)
     loader.close();
     if (!session)
         co_return;
-    MessageService *messages = MessageService::instance();
     const QString answer = reply.ok() ? reply.value() : QString();
     // Every failure leaves the dialog open for another try.
     if (reply.ok() && answer == claim.value)
@@ -120,18 +126,18 @@ QCoro::Task<> postClaim(QPointer<AuthController> session, Claim claim)
         messages->showError(tr_(tryAgain));
 }
 
-QCoro::Task<> postLensoraRequest()
+QCoro::Task<> postLensoraRequest(MessageService *messages)
 {
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    LoaderHandle loader = messages->showLoader(true);
     auto posting = UserProvider::instance().postLensoraUserRequest(Json::object());
     const ApiResult<Done> reply = co_await posting;
     loader.close();
     // A refused or unanswered request must not read as sent.
     if (reply.ok())
-        MessageService::instance()->showSuccess(
+        messages->showSuccess(
             tr_("Request sent successfully. We will let you know once your request is accepted."));
     else
-        MessageService::instance()->showError(tr_(tryAgain));
+        messages->showError(tr_(tryAgain));
 }
 
 } // namespace
@@ -203,7 +209,7 @@ void AuthController::referrer()
 void AuthController::savePromoterCode()
 {
     Q_EMIT dialogClosed(u"referrer"_s);
-    postPromoterCode(promoterCode());
+    postPromoterCode(messages(), promoterCode());
 }
 
 void AuthController::createReferrer()
@@ -214,7 +220,7 @@ void AuthController::createReferrer()
 void AuthController::savePromoCode()
 {
     const QString code = promoCode();
-    postClaim(QPointer<AuthController>(this),
+    postClaim(QPointer<AuthController>(this), messages(),
         Claim { &UserProvider::postCreateReferrer, u"referrer"_s, code, "This code is already taken",
             "This code is not allowed", [code](AuthController *session) {
                 Q_EMIT session->dialogClosed(u"createReferrer"_s);
@@ -232,7 +238,7 @@ bool AuthController::isReferral() const
     const QString phone = user().phone;
     if (phone.size() <= 4)
         return false;
-    RemoteConfig *config = RemoteConfig::instance();
+    RemoteConfig *config = remoteConfig();
     const QString countries = config ? config->getString(u"referral_countries"_s) : QString();
     return countries.contains(phone.left(3));
 }
@@ -246,7 +252,7 @@ void AuthController::createUserName()
 void AuthController::saveUserName()
 {
     const QString name = username();
-    postClaim(QPointer<AuthController>(this),
+    postClaim(QPointer<AuthController>(this), messages(),
         Claim { &UserProvider::postCreateUsername, u"username"_s, name, "This @username is already taken",
             "This @username is not allowed", [name](AuthController *session) {
                 User user = session->user();
@@ -259,7 +265,7 @@ void AuthController::saveUserName()
 
 void AuthController::shareProfile()
 {
-    RemoteConfig *config = RemoteConfig::instance();
+    RemoteConfig *config = remoteConfig();
     const bool program = config && config->getBool(u"quorvel_referral_program"_s);
     if (isLogged() && program && isReferral()) {
         if (!user().promoCode.isEmpty())
@@ -268,23 +274,21 @@ void AuthController::shareProfile()
             createReferrer();
         return;
     }
-    shareAppLink(QPointer<AuthController>(this));
+    shareAppLink(QPointer<AuthController>(this), analytics(), language());
 }
 
 QString AuthController::referralLink(const QString &promoCode)
 {
-    // The code is the person's own text: kept from reshaping the address.
-    return webBase() + u"/r/"_s + QString::fromUtf8(QUrl::toPercentEncoding(promoCode)) + u"?&l="_s
-        + languageCode();
+    return referralLinkIn(LanguageService::instance(), promoCode);
 }
 
 void AuthController::shareReferralLink()
 {
     if (!user().promoCode.isEmpty())
-        shareLink(this, referralLink(user().promoCode));
+        shareLink(this, referralLinkIn(language(), user().promoCode));
 }
 
 void AuthController::sendLensoraRequest()
 {
-    postLensoraRequest();
+    postLensoraRequest(messages());
 }

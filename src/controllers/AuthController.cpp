@@ -4,6 +4,14 @@
 // actions live in the Auth*.cpp files beside this one.
 
 #include "controllers/AuthControllerState.h"
+#include "controllers/NotificationController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
+#include "platform/cloud/AccountPicker.h"
+#include "platform/cloud/Analytics.h"
+#include "platform/cloud/Messaging.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "services/LanguageService.h"
 
 #include "core/Upsert.h"
 #include "core/messages/Detached.h"
@@ -26,8 +34,10 @@ KvContainer *container(const QString &name)
     return store ? store->container(name) : nullptr;
 }
 
-CredentialStore *secrets()
+CredentialStore *secrets(const AuthController::Dependencies &deps)
 {
+    if (deps.secrets)
+        return deps.secrets;
     if (CredentialStore *s = BaseService::environment().secrets)
         return s;
     return CredentialStore::instance();
@@ -142,9 +152,65 @@ namespace {
 } // namespace
 
 AuthController::AuthController(QObject *parent)
+    : AuthController(Dependencies {}, parent)
+{
+}
+
+AuthController::AuthController(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<State>())
 {
+    d->deps = dependencies;
+}
+
+const AuthController::Dependencies &AuthController::dependencies() const
+{
+    return d->deps;
+}
+
+SignInProvider *AuthController::signIn() const
+{
+    return d->deps.signIn ? d->deps.signIn : SignInProvider::instance();
+}
+
+Messaging *AuthController::messaging() const
+{
+    return d->deps.messaging ? d->deps.messaging : Messaging::instance();
+}
+
+Analytics *AuthController::analytics() const
+{
+    return d->deps.analytics ? d->deps.analytics : Analytics::instance();
+}
+
+AccountPicker *AuthController::picker() const
+{
+    return d->deps.picker ? d->deps.picker : AccountPicker::instance();
+}
+
+RemoteConfig *AuthController::remoteConfig() const
+{
+    return d->deps.remoteConfig ? d->deps.remoteConfig : RemoteConfig::instance();
+}
+
+LanguageService *AuthController::language() const
+{
+    return d->deps.language ? d->deps.language : LanguageService::instance();
+}
+
+MessageService *AuthController::messages() const
+{
+    return d->deps.messages ? d->deps.messages : MessageService::instance();
+}
+
+NotificationController *AuthController::notificationController() const
+{
+    return d->deps.notifications ? d->deps.notifications : NotificationController::instance();
+}
+
+ShopController *AuthController::shopController() const
+{
+    return d->deps.shopController ? d->deps.shopController : ShopController::instance();
 }
 
 AuthController::~AuthController()
@@ -161,7 +227,7 @@ void AuthController::onInit()
     QPointer<AuthController> self(this);
 
     // 1, 2. The provider's identity, and each state it reports from now on.
-    SignInProvider *provider = SignInProvider::instance();
+    SignInProvider *provider = signIn();
     if (provider) {
         d->firebaseUser = provider->currentUser();
         connect(provider, &SignInProvider::authStateChanged, this, [this](std::optional<ProviderUser> user) {
@@ -221,7 +287,7 @@ void AuthController::restore()
     KvContainer *userBox = container(kUser);
 
     // 3. The token lives in the credential store only.
-    if (CredentialStore *s = secrets(); s && s->contains(kSecretToken)) {
+    if (CredentialStore *s = secrets(d->deps); s && s->contains(kSecretToken)) {
         try {
             d->token = readJson<Token>(s->read(kSecretToken));
         } catch (const JsonError &) {
@@ -249,7 +315,7 @@ void AuthController::restore()
     // 8. The guest's token comes from the credential store.
     if (std::optional<Guest> guest = storedRecord<Guest>(box, ContainerKeys::guestUser)) {
         d->guest = *guest;
-        if (CredentialStore *s = secrets())
+        if (CredentialStore *s = secrets(d->deps))
             d->guest.token = QString::fromUtf8(s->read(kSecretGuestToken));
     }
     d->watchGuest = true;
@@ -323,7 +389,7 @@ void AuthController::setToken(const Token &token)
 
 void AuthController::writeToken()
 {
-    CredentialStore *s = secrets();
+    CredentialStore *s = secrets(d->deps);
     if (!s)
         return;
     if (d->token == Token())
@@ -351,7 +417,7 @@ void AuthController::writeGuest()
     kept.token.clear();
     if (KvContainer *box = container())
         box->write(ContainerKeys::guestUser, kept.toJson().dump());
-    if (CredentialStore *s = secrets()) {
+    if (CredentialStore *s = secrets(d->deps)) {
         if (d->guest.token.isEmpty())
             s->remove(kSecretGuestToken);
         else

@@ -21,7 +21,16 @@
 #include <optional>
 #include <variant>
 
+class AccountPicker;
+class Analytics;
+class CredentialStore;
 class Json;
+class LanguageService;
+class MessageService;
+class Messaging;
+class NotificationController;
+class RemoteConfig;
+class ShopController;
 struct Follow;
 struct Token;
 struct Will;
@@ -84,7 +93,26 @@ class AuthController : public QObject, public Singleton<AuthController>
     Q_PROPERTY(RecordListModelBase *myShops READ myShopsModel CONSTANT)
 
 public:
+    // What the session works with; start-up hands every one. A null entry
+    // falls back to that class's instance() (a test that builds its own).
+    struct Dependencies
+    {
+        CredentialStore *secrets = nullptr;
+        SignInProvider *signIn = nullptr;
+        Messaging *messaging = nullptr;
+        Analytics *analytics = nullptr;
+        AccountPicker *picker = nullptr;
+        RemoteConfig *remoteConfig = nullptr;
+        LanguageService *language = nullptr;
+        MessageService *messages = nullptr;
+        // Handed push messages; cleared at sign-out.
+        NotificationController *notifications = nullptr;
+        // The current shop a staff sign-in sets.
+        ShopController *shopController = nullptr;
+    };
+
     explicit AuthController(QObject *parent = nullptr);
+    explicit AuthController(Dependencies dependencies, QObject *parent = nullptr);
     ~AuthController() override;
 
     // Start hook, run once when the controller is registered: restores the
@@ -225,6 +253,9 @@ public:
     // place; the write-back stores the user and the views are told.
     void editUser(const std::function<void(User &)> &edit);
 
+    // What start-up handed over.
+    const Dependencies &dependencies() const;
+
 Q_SIGNALS:
     // Signed in or not, the user and the guest identity.
     void sessionChanged();
@@ -248,6 +279,16 @@ Q_SIGNALS:
 
 private:
     struct State;
+
+    SignInProvider *signIn() const;
+    Messaging *messaging() const;
+    Analytics *analytics() const;
+    AccountPicker *picker() const;
+    RemoteConfig *remoteConfig() const;
+    LanguageService *language() const;
+    MessageService *messages() const;
+    NotificationController *notificationController() const;
+    ShopController *shopController() const;
 
     void attachWatchers();
     void restore();

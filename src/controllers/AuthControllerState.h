@@ -80,6 +80,7 @@ struct AuthController::State
     bool openedSubscribed = false;
     bool stopSoundOnOpen = false;
     bool started = false;
+    Dependencies deps;
 
     // The lists as the views show them.
     RecordListModel<Account, QString> accountsModel { [](const Account &a) {
@@ -101,7 +102,8 @@ inline const QString &kAccount = Containers::account;
 inline const QString &kUser = Containers::user;
 
 KvContainer *container(const QString &name = KvStore::defaultName());
-CredentialStore *secrets();
+// The credential store start-up handed over, else the server client's.
+CredentialStore *secrets(const AuthController::Dependencies &deps);
 
 // A sign-in reply without the keys that belong to the token, never to the
 // user record kept in a container.

@@ -48,7 +48,7 @@ QCoro::Task<> AuthController::getToken()
 {
     QPointer<AuthController> self(this);
     MessagingToken answer { .failed = true, .token = std::nullopt };
-    if (Messaging *messaging = Messaging::instance())
+    if (Messaging *messaging = this->messaging())
         answer = co_await messaging->requestToken();
     if (!self)
         co_return;
@@ -101,7 +101,7 @@ QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
 
 QCoro::Task<> AuthController::setUpMessaging()
 {
-    Messaging *messaging = Messaging::instance();
+    Messaging *messaging = this->messaging();
     if (!messaging)
         co_return;
     QPointer<Messaging> guard(messaging);
@@ -112,7 +112,7 @@ QCoro::Task<> AuthController::setUpMessaging()
 
 void AuthController::applyMessage(const PushMessage &message, bool opened, bool stopSound)
 {
-    NotificationController *notifications = NotificationController::instance();
+    NotificationController *notifications = notificationController();
     if (!notifications)
         return;
     if (!opened) {
@@ -127,7 +127,7 @@ void AuthController::applyMessage(const PushMessage &message, bool opened, bool 
 QCoro::Task<> AuthController::setupInteractedMessage()
 {
     QPointer<AuthController> self(this);
-    Messaging *messaging = Messaging::instance();
+    Messaging *messaging = this->messaging();
     if (!messaging)
         co_return;
     QPointer<Messaging> guard(messaging);
@@ -148,7 +148,7 @@ QCoro::Task<> AuthController::setupInteractedMessage()
 
 QCoro::Task<> AuthController::setupMessagesListener()
 {
-    Messaging *messaging = Messaging::instance();
+    Messaging *messaging = this->messaging();
     if (!messaging)
         co_return;
     if (!d->foregroundSubscribed) {

@@ -43,7 +43,7 @@ QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
         d->isLogged = true;
         // The identity token is asked for without waiting for it here.
         auto refresh = [](QPointer<AuthController> self) -> QCoro::Task<> {
-            SignInProvider *provider = SignInProvider::instance();
+            SignInProvider *provider = self->signIn();
             std::optional<QString> identity;
             if (provider)
                 identity = co_await provider->idToken();
@@ -65,7 +65,7 @@ QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
             }
         };
         startDetached(refresh(self), u"Refreshing the identity token"_s);
-        if (Analytics *analytics = Analytics::instance())
+        if (Analytics *analytics = this->analytics())
             co_await analytics->setUserId(user->uid);
         if (!self)
             co_return;
@@ -81,7 +81,7 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
     QPointer<AuthController> self(this);
     d->isSigningIn = true;
     std::optional<QString> identity;
-    if (SignInProvider *provider = SignInProvider::instance(); provider && d->firebaseUser)
+    if (SignInProvider *provider = signIn(); provider && d->firebaseUser)
         identity = co_await provider->idToken();
     if (!self)
         co_return false;
@@ -102,7 +102,7 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
     body.set(u"phone", Json(d->telephone));
     body.set(u"referrer", referrer ? *referrer : Json());
 
-    LoaderHandle loader = MessageService::instance()->showLoader(false);
+    LoaderHandle loader = messages()->showLoader(false);
     d->isSendingToken = true;
     notifyListeners();
     auto request = UserProvider::instance().login(std::move(body));
@@ -121,14 +121,14 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
             message = refusal.bodyText();
         else
             message = tr_("Error");
-        MessageService::instance()->showError(message);
+        messages()->showError(message);
         notifyListeners();
         co_return false;
     }
     // A 2xx refusal holds no token: signing in with it would leave a session
     // that every request is refused for.
     if (const std::optional<QString> &refusal = reply->refusalMessage) {
-        MessageService::instance()->showError(refusal->isEmpty() ? tr_("Error") : *refusal);
+        messages()->showError(refusal->isEmpty() ? tr_("Error") : *refusal);
         notifyListeners();
         co_return false;
     }
@@ -161,7 +161,7 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
 {
     QPointer<AuthController> self(this);
     if (phoneSignIn) {
-        if (Analytics *analytics = Analytics::instance()) {
+        if (Analytics *analytics = this->analytics()) {
             // Named first: g++ 12 cannot keep literals alive across this await.
             QVariantMap parameters;
             parameters.insert(QStringLiteral("method"), QStringLiteral("phone"));
@@ -176,7 +176,7 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
     notifyListeners();
 
     if (d->source == u"create-shop") {
-        if (ShopController *shops = ShopController::instance())
+        if (ShopController *shops = shopController())
             shops->notifyListeners();
         Navigation::to(u"/create-shop?page="_s + QString::number(d->shopFormPage));
         co_return;
@@ -207,20 +207,20 @@ void AuthController::verifyCode(const QString &code)
     auto run = [](QPointer<AuthController> self, QString code) -> QCoro::Task<> {
         self->d->isPhoneSignIn = true;
         self->notifyListeners();
-        LoaderHandle loader = MessageService::instance()->showLoader(true);
+        LoaderHandle loader = self->messages()->showLoader(true);
         // The sign-in that follows goes through the token exchange.
         if (KvContainer *box = container()) {
             box->remove(ContainerKeys::token);
             box->remove(ContainerKeys::user);
         }
-        if (CredentialStore *s = secrets())
+        if (CredentialStore *s = secrets(self->d->deps))
             s->remove(kSecretToken);
-        SignInProvider *provider = SignInProvider::instance();
+        SignInProvider *provider = self->signIn();
+        Analytics *analytics = self->analytics();
         bool ok = false;
         if (provider)
             ok = co_await provider->signInWithPhoneCode(self->d->verificationId, code);
         loader.close();
-        Analytics *analytics = Analytics::instance();
         if (ok) {
             if (analytics)
                 co_await analytics->logEvent(u"login_code_verified"_s);
@@ -236,25 +236,27 @@ void AuthController::verifyCode(const QString &code)
 
 void AuthController::signInWithGoogle()
 {
-    auto run = []() -> QCoro::Task<> {
-        LoaderHandle loader = MessageService::instance()->showLoader(true);
+    // What it uses is taken now: the session may be gone when the picker answers.
+    auto run = [](MessageService *messages, AccountPicker *picker, SignInProvider *signIn,
+                   Analytics *analytics) -> QCoro::Task<> {
+        LoaderHandle loader = messages->showLoader(true);
         std::optional<AccountCredential> account;
-        if (AccountPicker *picker = AccountPicker::instance())
+        if (picker)
             account = co_await picker->pick();
         bool ok = false;
-        auto *provider = qobject_cast<CredentialSignInProvider *>(SignInProvider::instance());
+        auto *provider = qobject_cast<CredentialSignInProvider *>(signIn);
         if (account && provider)
             ok = co_await provider->signInWithAccountCredential(account->accessToken, account->idToken);
         loader.close();
-        if (Analytics *analytics = Analytics::instance())
+        if (analytics)
             co_await analytics->logEvent(ok ? u"login_code_verified"_s : u"login_code_verification_failed"_s);
     };
-    startDetached(run(), u"Signing in with Google"_s, TellUser::Yes);
+    startDetached(run(messages(), picker(), signIn(), analytics()), u"Signing in with Google"_s, TellUser::Yes);
 }
 
 void AuthController::signInWithFacebook()
 {
     // No such sign-in is offered: the loader waits for a tap outside it.
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    LoaderHandle loader = messages()->showLoader(true);
     Q_UNUSED(loader);
 }

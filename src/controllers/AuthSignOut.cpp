@@ -16,7 +16,7 @@ using namespace authsession;
 QCoro::Task<bool> AuthController::logout()
 {
     QPointer<AuthController> self(this);
-    if (SignInProvider *provider = SignInProvider::instance())
+    if (SignInProvider *provider = signIn())
         co_await provider->signOut();
     if (!self)
         co_return false;
@@ -41,7 +41,7 @@ QCoro::Task<bool> AuthController::logout()
     d->guest = Guest();
     notifyListeners();
 
-    if (NotificationController *notifications = NotificationController::instance())
+    if (NotificationController *notifications = notificationController())
         notifications->clear();
 
     if (KvContainer *box = container())
@@ -57,7 +57,7 @@ QCoro::Task<bool> AuthController::logout()
         if (KvContainer *box = container(name))
             for (const QString &key : keys)
                 box->remove(key);
-    if (CredentialStore *s = secrets()) {
+    if (CredentialStore *s = secrets(d->deps)) {
         s->remove(kSecretToken);
         s->remove(kSecretGuestToken);
     }
@@ -81,7 +81,7 @@ void AuthController::loginOrHome()
             co_return;
         }
         if (self->d->firebaseUser) {
-            if (SignInProvider *provider = SignInProvider::instance())
+            if (SignInProvider *provider = self->signIn())
                 co_await provider->signOut();
             if (!self)
                 co_return;
@@ -93,7 +93,7 @@ void AuthController::loginOrHome()
                 defaults->remove(kUser);
             }
             // The access token itself lives in the credential store.
-            if (CredentialStore *s = secrets())
+            if (CredentialStore *s = secrets(self->d->deps))
                 s->remove(kSecretToken);
             self->notifyListeners();
             Q_EMIT self->sessionCleared();

@@ -64,6 +64,9 @@ public:
 
     void notifyListeners();
 
+    ShopController *shopController() const { return shops(); }
+    AuthController *authController() const { return auth(); }
+
 Q_SIGNALS:
     void changed();
     void administratorsChanged();

@@ -109,6 +109,9 @@ public:
     explicit NotificationController(Dependencies dependencies, QObject *parent = nullptr);
     ~NotificationController() override;
 
+    // What start-up handed over.
+    const Dependencies &dependencies() const { return m_deps; }
+
     static constexpr const char16_t *categoryIdentifier = u"plainCategory";
     // The paging state a list starts from.
     static Pagination initialPagination();

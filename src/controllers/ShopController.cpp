@@ -8,9 +8,10 @@
 #include <QJsonObject>
 #include <QPointer>
 
-ShopController::ShopController(DataController *data, QObject *parent)
+ShopController::ShopController(DataController *data, AuthController *auth, QObject *parent)
     : QObject(parent)
     , m_data(data)
+    , m_auth(auth)
 {
 }
 
@@ -38,6 +39,11 @@ DataController *ShopController::data() const
     return m_data ? m_data : DataController::instance();
 }
 
+AuthController *ShopController::authController() const
+{
+    return m_auth ? m_auth : AuthController::instance();
+}
+
 QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
 {
     QPointer<ShopController> self(this);
@@ -48,7 +54,7 @@ QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
     co_await std::move(loading);
     if (!self || !hub)
         co_return;
-    const AuthController *auth = AuthController::instance();
+    const AuthController *auth = authController();
     const qint64 userId = auth ? auth->user().id : 0;
     for (const Administrator &member : hub->administrators()) {
         if (member.shopId == shopId && member.userId == userId) {

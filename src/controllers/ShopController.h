@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+class AuthController;
 class DataController;
 
 // The shop the business side works on, and the signed-in user's staff record
@@ -20,14 +21,18 @@ class ShopController : public QObject, public Singleton<ShopController>
     Q_PROPERTY(Administrator currentAdministrator READ currentAdministrator NOTIFY changed)
 
 public:
-    // `data` is the data hub that loadAdmin fills and reads; without one,
-    // DataController::instance() is asked when needed.
-    explicit ShopController(DataController *data = nullptr, QObject *parent = nullptr);
+    // `data` is the data hub that loadAdmin fills and reads, `auth` the
+    // session whose user it looks for; without them, their instance() is
+    // asked when needed.
+    explicit ShopController(
+        DataController *data = nullptr, AuthController *auth = nullptr, QObject *parent = nullptr);
     ~ShopController() override;
 
     // The hub and this controller refer to each other; whichever is built
     // second is handed to the first.
     void setDataController(DataController *data) { m_data = data; }
+    DataController *dataController() const { return data(); }
+    AuthController *authController() const;
 
     const Shop &currentShop() const { return m_currentShop; }
     void setCurrentShop(const Shop &shop);
@@ -50,6 +55,7 @@ private:
     DataController *data() const;
 
     DataController *m_data = nullptr;
+    AuthController *m_auth = nullptr;
     Shop m_currentShop;
     Administrator m_currentAdministrator;
 };

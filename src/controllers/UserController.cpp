@@ -51,8 +51,9 @@ InvalidUserId::InvalidUserId(const QString &id)
 {
 }
 
-UserController::UserController(QObject *parent)
+UserController::UserController(AuthController *auth, QObject *parent)
     : QObject(parent)
+    , m_auth(auth)
     , m_usersModel([](const User &u) { return u.id; })
 {
     connect(this, &UserController::usersChanged, this, [this] { m_usersModel.assign(m_users); });
@@ -177,9 +178,14 @@ QCoro::Task<> UserController::uploadAvatars(QStringList paths)
             co_return;
         if (!photo || !photo->url || photo->url->isEmpty())
             continue; // the upload has shown its own message
-        if (AuthController *auth = AuthController::instance())
+        if (AuthController *auth = authController())
             auth->editUser([&](User &u) { u.avatar = *photo->url; });
     }
+}
+
+AuthController *UserController::authController() const
+{
+    return m_auth ? m_auth : AuthController::instance();
 }
 
 QDate UserController::defaultBirthDate(QDate today)

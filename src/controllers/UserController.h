@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 
+class AuthController;
+
 // A user id that is not decimal text: the user's page shows its error screen.
 class InvalidUserId : public std::invalid_argument
 {
@@ -40,8 +42,12 @@ class UserController : public QObject, public Singleton<UserController>
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
 
 public:
-    explicit UserController(QObject *parent = nullptr);
+    // `auth` is the session whose user an avatar upload edits; without one,
+    // AuthController::instance() is asked when needed.
+    explicit UserController(AuthController *auth = nullptr, QObject *parent = nullptr);
     ~UserController() override;
+
+    AuthController *authController() const;
 
     // Start hook: restores "users" from the "user" container and from then on
     // writes the list back after every change.
@@ -98,6 +104,7 @@ Q_SIGNALS:
 private:
     void storeUsers() const;
 
+    AuthController *m_auth = nullptr;
     QList<User> m_users;
     RecordListModel<User> m_usersModel;
     User m_user;

@@ -2,7 +2,13 @@
 #include "database/objectbox/ObjectBox.h"
 #include "app/Router.h"
 #include "app/bindings/Registry.h"
+#include "app/bindings/HomeBinding.h"
 #include "controllers/AuthController.h"
+#include "controllers/ContactController.h"
+#include "controllers/DataController.h"
+#include "controllers/NotificationController.h"
+#include "controllers/ShopController.h"
+#include "controllers/UserController.h"
 #include "core/i18n/Translator.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
@@ -182,6 +188,58 @@ TEST_F(StartUpTest, SessionAndContactsAreStartedBeforeTheBindingsAndKept)
     seenAtSession->setLogged(true);
     startUp.router()->offAll(QStringLiteral("/"));
     EXPECT_EQ(startUp.router()->location(), u"/");
+}
+
+TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    Registry &registry = startUp.registry();
+    AuthController *auth = registry.find<AuthController>();
+    NotificationController *notifications = registry.find<NotificationController>();
+    DataController *data = registry.find<DataController>();
+    ShopController *shops = registry.find<ShopController>();
+    UserController *users = registry.find<UserController>();
+    ASSERT_NE(startUp.credentialStore(), nullptr);
+    ASSERT_NE(startUp.signInProvider(), nullptr);
+
+    const AuthController::Dependencies &session = auth->dependencies();
+    EXPECT_EQ(session.secrets, startUp.credentialStore());
+    EXPECT_EQ(session.signIn, startUp.signInProvider());
+    EXPECT_EQ(session.messaging, startUp.messaging());
+    EXPECT_EQ(session.analytics, startUp.analytics());
+    EXPECT_EQ(session.picker, startUp.accountPicker());
+    EXPECT_EQ(session.remoteConfig, startUp.remoteConfig());
+    EXPECT_EQ(session.language, startUp.languageService());
+    EXPECT_EQ(session.messages, MessageService::instance());
+    EXPECT_EQ(session.notifications, notifications);
+    EXPECT_EQ(session.shopController, shops);
+
+    const NotificationController::Dependencies &handler = notifications->dependencies();
+    EXPECT_EQ(handler.store, startUp.store());
+    EXPECT_EQ(handler.notifier, startUp.notifier());
+    EXPECT_EQ(handler.messages, MessageService::instance());
+    // Its view of the session is the registered session's.
+    ASSERT_NE(handler.session, nullptr);
+    EXPECT_FALSE(handler.session->isLogged());
+    auth->setLogged(true);
+    EXPECT_TRUE(handler.session->isLogged());
+    auth->setLogged(false);
+
+    EXPECT_EQ(data->shopController(), shops);
+    EXPECT_EQ(data->authController(), auth);
+    EXPECT_EQ(shops->dataController(), data);
+    EXPECT_EQ(shops->authController(), auth);
+    EXPECT_EQ(users->authController(), auth);
+
+    // The bindings evaluated again (a stock route) keep every instance.
+    HomeBinding::Controllers none;
+    HomeBinding::dependencies(registry, none);
+    EXPECT_EQ(registry.find<AuthController>(), auth);
+    EXPECT_EQ(registry.find<ShopController>(), shops);
+    EXPECT_EQ(registry.find<UserController>(), users);
+    EXPECT_EQ(registry.find<DataController>(), data);
+    EXPECT_EQ(registry.find<ContactController>(), ContactController::instance());
 }
 
 TEST_F(StartUpTest, AnUnreadableContainerStopsTheSequence)

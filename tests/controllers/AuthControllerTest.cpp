@@ -58,17 +58,15 @@ protected:
         for (const QString &name :
             { QStringLiteral("chats"), QStringLiteral("notifications"), QStringLiteral("groups") })
             ASSERT_TRUE(store->open(name));
+        // The server client finds the provider on its own; the session is
+        // handed everything it uses (uses()).
         SignInProvider::setInstance(&provider);
-        Messaging::setInstance(&messaging);
-        Analytics::setInstance(&analytics);
-        AccountPicker::setInstance(&picker);
         NotificationController::Dependencies deps;
         deps.store = store.get();
         deps.notifier = &notifier;
         deps.messages = &messages;
         deps.openRoute = [this](const QString &route) { opened.append(route); };
         notifications = std::make_unique<NotificationController>(std::move(deps));
-        NotificationController::setInstance(notifications.get());
         notifications->onInit();
         finishedReplies = std::make_unique<QSignalSpy>(&network, &QNetworkAccessManager::finished);
         Navigation::install({ [this](const QString &l) { routes.append(u"to "_s + l); },
@@ -80,20 +78,29 @@ protected:
     {
         auth.reset();
         AuthController::setInstance(nullptr);
-        NotificationController::setInstance(nullptr);
         notifications.reset();
         Navigation::install({});
-        Messaging::setInstance(nullptr);
-        Analytics::setInstance(nullptr);
-        AccountPicker::setInstance(nullptr);
         qInstallMessageHandler(previousHandler);
         ApiTest::TearDown();
     }
 
+    // The doubles the session works with, as start-up would hand them.
+    AuthController::Dependencies uses()
+    {
+        AuthController::Dependencies d;
+        d.secrets = &secrets;
+        d.signIn = &provider;
+        d.messaging = &messaging;
+        d.analytics = &analytics;
+        d.picker = &picker;
+        d.messages = &messages;
+        d.notifications = notifications.get();
+        return d;
+    }
     // The session's start: restore, then the provider's first state.
     AuthController &start()
     {
-        auth = std::make_unique<AuthController>();
+        auth = std::make_unique<AuthController>(uses());
         AuthController::setInstance(auth.get());
         auth->onInit();
         EXPECT_TRUE(QTest::qWaitFor([&] { return auth->authResolved(); }));
@@ -257,7 +264,7 @@ TEST_F(AuthControllerTest, GuestRegistrationRepliesWithoutAGuestChangeNothing)
     };
     for (const FakeReply &reply : replies) {
         server.on("POST", QStringLiteral("/api/firebase/no/token"), reply);
-        AuthController session;
+        AuthController session(uses());
         AuthController::setInstance(&session);
         session.onInit();
         ASSERT_TRUE(QTest::qWaitFor([&] { return session.authResolved(); }));
@@ -310,7 +317,7 @@ TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
         provider.user = c.providerUser ? std::optional(person()) : std::nullopt;
         provider.token = u"identity-1"_s;
 
-        auth = std::make_unique<AuthController>();
+        auth = std::make_unique<AuthController>(uses());
         AuthController::setInstance(auth.get());
         auth->onInit();
         // What was stored shows before the provider's first state.
@@ -502,7 +509,7 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
 
     // Restarted: the token comes back from the credential store.
     auth.reset();
-    AuthController again;
+    AuthController again(uses());
     again.onInit();
     EXPECT_EQ(again.token().accessToken, u"acc-secret"_s);
     EXPECT_TRUE(again.isLogged());
@@ -834,9 +841,7 @@ TEST_F(AuthControllerTest, APushMessageWhoseHandlingThrowsIsTold)
         co_await wait;
         throw std::runtime_error("the chat list is gone");
     };
-    NotificationController::setInstance(nullptr);
     notifications = std::make_unique<NotificationController>(std::move(deps));
-    NotificationController::setInstance(notifications.get());
     notifications->onInit();
     messaging.answer = MessagingToken { .failed = false, .token = std::nullopt };
     start();

@@ -45,8 +45,6 @@ protected:
         qputenv("QUORVEL_WEB_HOST", "shop.example");
         config.setDefaults(
             { { u"referral_countries"_s, u"237,225"_s }, { u"quorvel_referral_program"_s, true } });
-        RemoteConfig::setInstance(&config);
-        Analytics::setInstance(&analytics);
         // A held access token keeps the session signed in when the sign-in
         // provider first reports nobody.
         storeToken(u"tok"_s);
@@ -63,8 +61,6 @@ protected:
     }
     void TearDown() override
     {
-        RemoteConfig::setInstance(nullptr);
-        Analytics::setInstance(nullptr);
         qunsetenv("QUORVEL_WEB_HOST");
         qunsetenv("QUORVEL_CONFIG");
         ApiTest::TearDown();
@@ -105,7 +101,9 @@ protected:
     MessageService messages;
     RemoteConfig config;
     RecordedAnalytics analytics;
-    AuthController auth;
+    // Handed the doubles, as start-up hands the session its services.
+    AuthController auth { AuthController::Dependencies {
+        .analytics = &analytics, .remoteConfig = &config, .messages = &messages } };
     std::unique_ptr<QSignalSpy> requested;
     std::unique_ptr<QSignalSpy> closed;
     std::unique_ptr<QSignalSpy> shared;

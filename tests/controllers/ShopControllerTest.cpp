@@ -25,16 +25,9 @@ protected:
         ApiTest::SetUp();
         objects = openStaffTestStore(filePath(u"quorvel.db"_s));
         auth.onInit();
-        AuthController::setInstance(&auth);
         data = std::make_unique<DataController>(objects, &shops, &auth);
         shops.setDataController(data.get());
     }
-    void TearDown() override
-    {
-        AuthController::setInstance(nullptr);
-        ApiTest::TearDown();
-    }
-
     void putShop(qint64 id, const QString &title)
     {
         objectbox::Shop e;
@@ -61,8 +54,9 @@ protected:
     }
 
     std::shared_ptr<objectstore::Store> objects;
-    AuthController auth;
-    ShopController shops;
+    // Wired as start-up wires them; none is reached through instance().
+    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    ShopController shops { nullptr, &auth };
     std::unique_ptr<DataController> data;
 };
 

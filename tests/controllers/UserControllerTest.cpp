@@ -197,8 +197,9 @@ TEST(BirthDateRules, StoredDate)
 
 TEST_F(UserControllerTest, EachUploadedPictureBecomesTheAvatar)
 {
+    // The session the controller is handed, not the program's instance.
     AuthController auth;
-    AuthController::setInstance(&auth);
+    UserController handed(&auth);
     auth.setUser(userWith(5, QStringLiteral("Ama")));
     const QString first = path() + QStringLiteral("/a.jpg");
     const QString second = path() + QStringLiteral("/b.jpg");
@@ -210,13 +211,12 @@ TEST_F(UserControllerTest, EachUploadedPictureBecomesTheAvatar)
     server.enqueue(FakeReply::json(R"({"id":1,"url":"https://cdn/a.jpg"})"));
     server.enqueue(FakeReply::error(500)); // refused: the avatar stays
 
-    QCoro::waitFor(users.uploadAvatars({ first, second }));
+    QCoro::waitFor(handed.uploadAvatars({ first, second }));
     EXPECT_EQ(server.requestCount(), 2);
     EXPECT_EQ(server.requests().at(0).path, QStringLiteral("/api/fileupload"));
     EXPECT_EQ(server.requests().at(0).part("folder")->data, "/users/");
     EXPECT_EQ(auth.user().avatar, QStringLiteral("https://cdn/a.jpg"));
     EXPECT_EQ(auth.user().name, QStringLiteral("Ama"));
-    AuthController::setInstance(nullptr);
 }
 
 } // namespace

@@ -7,28 +7,34 @@
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 
-#include <memory>
+HomeBinding::Controllers::Controllers() = default;
+HomeBinding::Controllers::~Controllers() = default;
+HomeBinding::Controllers::Controllers(Controllers &&) noexcept = default;
+HomeBinding::Controllers &HomeBinding::Controllers::operator=(Controllers &&) noexcept = default;
 
-QStringList HomeBinding::dependencies(Registry &registry)
+namespace {
+
+// Hands `built` to the registry the first time its type is bound.
+template<class T> void bindBuilt(Registry &registry, std::unique_ptr<T> &built, QStringList &order)
 {
-    // Controllers arrive with their features; each takes its place in this
-    // order. Start-up registers the data hub (it needs the object store), the
-    // session and contacts controllers before this list, so these entries
-    // keep those instances.
+    if (built && !registry.isRegistered<T>())
+        registry.putEager(std::move(built));
+    order << QString::fromLatin1(T::staticMetaObject.className());
+}
+
+} // namespace
+
+QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
+{
+    // Start-up registers the data hub (it needs the object store), the
+    // session and contacts controllers before this list; their entries keep
+    // those instances.
     QStringList order;
-    registry.putEager(std::make_unique<DataController>(nullptr));
-    order << QStringLiteral("DataController");
-    registry.putEager(std::make_unique<AuthController>());
-    order << QStringLiteral("AuthController");
-    // Kept for the whole run: the views hold it as a QML singleton, which a
-    // rebuilt instance would leave dangling.
-    registry.putEager(std::make_unique<UserController>());
-    order << QStringLiteral("UserController");
-    // The hub and the current-shop controller find each other through their
-    // instances.
-    registry.putEager(std::make_unique<ShopController>());
-    order << QStringLiteral("ShopController");
-    registry.putEager(std::make_unique<ContactController>());
-    order << QStringLiteral("ContactController");
+    bindBuilt(registry, built.data, order);
+    bindBuilt(registry, built.auth, order);
+    bindBuilt(registry, built.users, order);
+    // The hub and the current-shop controller were handed each other.
+    bindBuilt(registry, built.shops, order);
+    bindBuilt(registry, built.contacts, order);
     return order;
 }
