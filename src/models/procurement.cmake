@@ -1,6 +1,8 @@
 # Procurement and expense records: branches, suppliers, expenses and their categories.
 target_sources(quorvel_models PRIVATE
   Warehouse.h Warehouse.cpp
+  Supplier.h Supplier.cpp
+  ExpenseCategory.h ExpenseCategory.cpp
 )
 # Each declares its field table file-locally.
-set_source_files_properties(Warehouse.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(Warehouse.cpp Supplier.cpp ExpenseCategory.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

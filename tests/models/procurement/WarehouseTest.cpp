@@ -52,6 +52,7 @@ TEST(Warehouse, FullFormHoldsTheEightKeysInOrderAndReadsBackTheSame)
     const Warehouse w = fixtureBranch();
     const Json full = w.toJson();
     EXPECT_EQ(full.keys(), keysOf("id,code,name,shop_id,address,thumbnail,latitude,longitude"));
+    EXPECT_EQ(full.value(u"latitude"), Json(14.6681));
 
     Warehouse expected = w;
     expected.ordersSum = expected.stocksSum = expected.todaySales = 0;
