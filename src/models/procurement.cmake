@@ -3,6 +3,7 @@ target_sources(quorvel_models PRIVATE
   Warehouse.h Warehouse.cpp
   Supplier.h Supplier.cpp
   ExpenseCategory.h ExpenseCategory.cpp
+  Expense.h Expense.cpp
 )
 # Each declares its field table file-locally.
-set_source_files_properties(Warehouse.cpp Supplier.cpp ExpenseCategory.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(Warehouse.cpp Supplier.cpp ExpenseCategory.cpp Expense.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
