@@ -11,7 +11,7 @@
 #include "models/Receiver.h"
 #include "models/Relay.h"
 #include "models/support/RecordValue.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <QDateTime>
 #include <QList>

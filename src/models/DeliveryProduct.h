@@ -4,7 +4,7 @@
 #include "core/json/Json.h"
 #include "models/support/RecordValue.h"
 #include "models/support/Stock.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <QObject>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "models/Delivery.h"
 #include "models/support/HeldDate.h"
 #include "models/support/RecordValue.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 
 #include <QList>

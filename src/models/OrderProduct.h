@@ -5,7 +5,7 @@
 #include "models/support/RecordValue.h"
 #include "models/support/Stock.h"
 #include "models/support/Trackable.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <QList>
 #include <QObject>

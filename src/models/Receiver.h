@@ -7,7 +7,7 @@
 #include "models/Country.h"
 #include "models/Quarter.h"
 #include "models/support/RecordValue.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <QList>
 #include <QObject>

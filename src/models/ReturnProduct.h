@@ -5,7 +5,7 @@
 #include "core/json/JsonDate.h"
 #include "models/support/RecordValue.h"
 #include "models/support/Stock.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <QObject>
 #include <QString>

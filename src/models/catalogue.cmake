@@ -20,5 +20,5 @@ target_sources(quorvel_models PRIVATE
   support/StoreKeys.h support/StoreKeys.cpp
   support/RecordForms.h
   support/Commission.h support/Commission.cpp
-  support/Stock.h support/Trackable.h support/Warehouse.h
+  support/Stock.h support/Trackable.h
 )

@@ -2,7 +2,7 @@
 
 #include "models/PaymentMethod.h"
 #include "models/Shop.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <atomic>
 

@@ -1,11 +1,9 @@
 #include "models/support/Stock.h"
 #include "models/support/Trackable.h"
-#include "models/support/Warehouse.h"
 
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
 #include "database/objectbox/Trackable.h"
-#include "database/objectbox/Warehouse.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Variant.h"
@@ -65,21 +63,4 @@ Trackable Trackable::fromObjectBox(const objectbox::Trackable &entity)
     out.wholeOpt(u"id", t.id).text(u"code", entity.code).text(u"identifier", entity.identifier);
     t.held = out.take();
     return t;
-}
-
-Warehouse Warehouse::fromJson(const JsonIn &in)
-{
-    return Warehouse { .id = in.wholeOpt(u"id"), .held = in.toJson() };
-}
-
-Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
-{
-    Warehouse w;
-    if (entity.uid)
-        w.id = idOfStoreKey(*entity.uid);
-    JsonOut out;
-    out.wholeOpt(u"id", w.id).text(u"code", entity.code).text(u"name", entity.name);
-    out.wholeOpt(u"shop_id", entity.shopId).text(u"address", entity.address).textOpt(u"thumbnail", entity.thumbnail);
-    w.held = out.take();
-    return w;
 }

@@ -41,18 +41,9 @@ std::vector<objectbox::Trackable> getTrackables(objectstore::Store &store, const
 
 void putWarehouse(objectstore::Store &store, const Warehouse &warehouse)
 {
-    if (!warehouse.id)
+    if (!warehouse.id || objectbox::getWarehouse(store, QString::number(*warehouse.id)))
         return;
-    const QString key = QString::number(*warehouse.id);
-    if (objectbox::getWarehouse(store, key))
-        return;
-    objectbox::Warehouse e;
-    e.uid = key;
-    e.code = warehouse.held.value(u"code").textForm();
-    e.name = warehouse.held.value(u"name").textForm();
-    if (warehouse.held.value(u"shop_id").isInteger())
-        e.shopId = warehouse.held.value(u"shop_id").toWhole();
-    store.box<objectbox::Warehouse>().put(e);
+    warehouse.toObjectBox(store);
 }
 
 Nullable<Shop> storedShopOf(objectstore::Store &store, qint64 shopId)

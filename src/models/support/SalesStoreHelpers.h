@@ -7,7 +7,7 @@
 #include "database/objectbox/Trackable.h"
 #include "database/objectbox/Warehouse.h"
 #include "models/Shop.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #include "database/objectbox/StoreModel.h"
 #include "models/PaymentMethod.h"
-#include "models/support/Warehouse.h"
+#include "models/Warehouse.h"
 
 #include <memory>
 
@@ -53,7 +53,5 @@ inline Warehouse branch(qint64 id)
 {
     Warehouse w;
     w.id = id;
-    w.held = Json::object();
-    w.held.set(u"id", Json(id));
     return w;
 }

@@ -1,0 +1,243 @@
+#include "models/PurchaseProduct.h"
+
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/PurchaseProduct.h"
+#include "database/objectbox/Sell.h"
+#include "database/objectbox/Variant.h"
+#include "models/Collection.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/ProductAttributeValue.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+#include "models/support/Fields.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(PurchaseProduct);
+
+PurchaseProduct::PurchaseProduct(qint64 quantity, double totalAmount, double unitPrice)
+    : quantity(quantity)
+    , totalAmount(totalAmount)
+    , unitPrice(unitPrice)
+{
+}
+
+namespace {
+
+using L = PurchaseProduct;
+using E = objectbox::PurchaseProduct;
+constexpr unsigned RF = Read | Full;
+// In the full form's order; "purchaseable" is read last and written by hand.
+constexpr auto purchaseLineFields = std::tuple {
+    field<&L::id>(u"id", rd::WholeRequired {}),
+    field<&L::unitPrice>(u"unit_price", rd::DecimalRequired {}).store<&E::unitPrice>(),
+    field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
+    field<&L::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&L::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
+    field<&L::batchItemsCount>(u"batch_items_count", rd::Whole {}, RF).store<&E::batchItemsCount>(),
+    field<&L::purchaseId>(u"purchase_id", rd::Whole {}).store<&E::purchaseId>(),
+    field<&L::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
+    field<&L::discountType>(u"discount_type", rd::Text {}, RF).store<&E::discountType>(),
+    field<&L::discount>(u"discount", rd::Decimal {}, Full).writes(wr::Number {}).store<&E::discount>(),
+    field<&L::sellId>(u"sell_id", rd::Whole {}, Server),
+    field<&L::typeId>(u"type_id", rd::Whole {}, Server),
+    field<&L::type>(u"type", rd::Text {}).store<&E::type>(),
+    field<&L::typeId>(u"type_id", rd::Whole {}, RF).store<&E::typeId>(),
+    field<&L::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
+    field<&L::sellId>(u"sell_id", rd::Whole {}, RF).store<&E::sellId>(),
+    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Full | Server),
+    field<&L::discountType>(u"discount_type", rd::Text {}, Server),
+    field<&L::totalWithoutReductionPrice>(u"total_without_discount_unit_price", rd::Decimal {}, Server)
+        .writes(wr::Number {})
+        .store<&E::totalWithoutReductionPrice>(),
+    field<&L::discount>(u"discount", rd::Decimal {}, Server).writes(wr::Number {}),
+    field<&L::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&L::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&L::sell>(u"sell", rd::Nested<Sell> {}, RF),
+    field<&L::discountPrice>(u"discount_price", rd::Decimal {}, 0).store<&E::discountPrice>(),
+};
+// Written after "purchaseable" in the full form, and last in the server form.
+constexpr auto purchaseLineNames = std::tuple {
+    field<&L::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
+    field<&L::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
+};
+
+// An empty object, array or text under "purchaseable": the line names no such record.
+bool isEmptyItem(const JsonIn &value)
+{
+    if (value.isObject() || value.isArray())
+        return value.size() == 0;
+    return value.isString() && value.textForm().isEmpty();
+}
+
+template<class T> void readItem(Nullable<T> &target, const JsonIn &in)
+{
+    if (!isEmptyItem(in.member(u"purchaseable")))
+        target = in.nested<T>(u"purchaseable"); // a non-object fails here
+}
+
+template<class T> qint64 idOfItem(const Nullable<T> &item)
+{
+    return item ? idValue(item->id) : 0;
+}
+
+QString textOrNull(const QString &text, bool present)
+{
+    return present ? text : u"null"_s;
+}
+
+} // namespace
+
+PurchaseProduct PurchaseProduct::fromJson(const JsonIn &in)
+{
+    PurchaseProduct line;
+    readFields(line, in, purchaseLineFields);
+    readFields(line, in, purchaseLineNames);
+    // Its value is not kept, but it must be a text.
+    (void)in.textOpt(u"product_photo");
+    if (in.has(u"purchaseable")) {
+        if (line.type == u"product")
+            readItem(line.product, in);
+        else if (line.type == u"variant")
+            readItem(line.variant, in);
+        else if (line.type == u"collection")
+            readItem(line.collection, in);
+        else if (line.type == u"product_attribute")
+            readItem(line.productAttributeValue, in);
+    }
+    return line;
+}
+
+Json PurchaseProduct::toJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, purchaseLineFields, Full);
+    if (type == u"product")
+        out.nested(u"purchaseable", product);
+    else if (type == u"collection")
+        out.nested(u"purchaseable", collection);
+    else if (type == u"variant")
+        out.nested(u"purchaseable", variant);
+    else if (type == u"product_attribute")
+        out.nested(u"purchaseable", productAttributeValue);
+    else
+        out.null(u"purchaseable");
+    writeFields(out, *this, purchaseLineNames, Full);
+    return out.take();
+}
+
+Json PurchaseProduct::toJsonForServer() const
+{
+    JsonOut out;
+    writeFields(out, *this, purchaseLineFields, Server);
+    writeFields(out, *this, purchaseLineNames, Server);
+    return out.take();
+}
+
+objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
+{
+    E e;
+    toStore(*this, e, purchaseLineFields);
+    toStore(*this, e, purchaseLineNames);
+    e.reference = reference;
+    e.collectionId = idOfItem(collection);
+    e.productId = idOfItem(product);
+    e.variantId = idOfItem(variant);
+    e.productAttributeValueId = idOfItem(productAttributeValue);
+    e.day = 0;
+    e.warehouseId = 0;
+    constexpr auto ref = objectstore::queryProperty<&E::reference>();
+    std::optional<E> stored;
+    if (typeId == 0) {
+        // A line typed in by name is told apart by its server id, else by its own key.
+        e.uid = storeKeyOf(id, uid);
+        constexpr auto key = objectstore::queryProperty<&E::uid>();
+        stored = store.box<E>().query(ref.equals(reference) && key.equals(e.uid)).findFirst();
+    } else {
+        e.uid = QString::number(id);
+        constexpr auto kind = objectstore::queryProperty<&E::type>();
+        constexpr auto item = objectstore::queryProperty<&E::typeId>();
+        stored = store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst();
+    }
+    if (stored)
+        e.id = stored->id;
+    store.box<E>().put(e);
+    if (warehouse)
+        warehouse->toObjectBox(store);
+    return e;
+}
+
+PurchaseProduct PurchaseProduct::fromObjectBox(objectstore::Store &store, const objectbox::PurchaseProduct &entity)
+{
+    PurchaseProduct line;
+    fromStore(entity, line, purchaseLineFields);
+    fromStore(entity, line, purchaseLineNames);
+    line.id = idOfOwnKey(entity.uid);
+    if (line.id == 0 && !entity.uid.isEmpty() && entity.uid != u"0")
+        line.uid = entity.uid; // kept, so that saving the line again replaces it
+    line.warehouseId = 0;
+    line.shop = storedShopOf(store, line.shopId);
+    line.warehouse = storedWarehouseOf(store, entity.warehouseId);
+    const QString itemKey = QString::number(line.typeId);
+    if (const auto s = storedByKey<objectbox::Sell>(store, QString::number(line.sellId)))
+        line.sell = Sell::fromObjectBox(store, *s);
+    if (line.type == u"product") {
+        if (const auto p = storedByKey<objectbox::Product>(store, itemKey))
+            line.product = Product::fromObjectBox(store, *p);
+    } else if (line.type == u"collection") {
+        if (const auto c = storedByKey<objectbox::Collection>(store, itemKey))
+            line.collection = Collection::fromObjectBox(store, *c);
+    } else if (line.type == u"variant") {
+        if (const auto v = storedByKey<objectbox::Variant>(store, itemKey))
+            line.variant = Variant::fromObjectBox(store, *v);
+    }
+    return line;
+}
+
+QString PurchaseProduct::getTitle() const
+{
+    if (typeId == 0)
+        return productName;
+    if (type == u"collection")
+        return collection ? collection->title : QString();
+    if (type == u"product")
+        return product ? product->title : QString();
+    if (type == u"variant") {
+        const bool hasProduct = variant && variant->product;
+        return textOrNull(hasProduct ? variant->product->title : QString(), hasProduct) + u" - "_s
+            + textOrNull(variant ? variant->getName() : QString(), bool(variant));
+    }
+    return type + u' ' + QString::number(typeId);
+}
+
+QString PurchaseProduct::getPhoto() const
+{
+    if (type == u"product")
+        return product ? product->getPhotoUrl() : QString();
+    if (type == u"variant")
+        return variant && variant->photo ? variant->photo->thumbnail.value_or(QString()) : QString();
+    if (type == u"collection")
+        return collection ? collection->getPhotoUrl() : QString();
+    return {};
+}
+
+QString PurchaseProduct::getSku() const
+{
+    if (typeId == 0)
+        return productSku;
+    if (type == u"product")
+        return product ? product->sku : QString();
+    if (type == u"collection")
+        return collection ? collection->sku : QString();
+    if (type == u"variant")
+        return variant ? variant->sku : QString();
+    return {};
+}
