@@ -51,7 +51,7 @@ ReceiptOrder receiptOrderFrom(const Order &order)
     r.shopId = order.shopId;
     r.createdAt = order.createdDate().toLocalTime().dateTime;
     if (order.warehouse)
-        r.branchCode = heldText(order.warehouse->held, u"code");
+        r.branchCode = order.warehouse->code;
     if (order.products) {
         QList<ReceiptLine> lines;
         lines.reserve(order.products->size());

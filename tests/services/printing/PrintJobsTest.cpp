@@ -45,9 +45,10 @@ Order fixtureOrderRecord()
     o.id = 345;
     o.shopId = 12;
     o.createdAt = HeldDate(MicroDateTime(QDateTime(QDate(2026, 3, 4), QTime(9, 5))));
-    Json branch = Json::object();
-    branch.set(u"code", Json(u"DLA-1"_s));
-    o.warehouse = Warehouse { .id = 3, .held = branch };
+    Warehouse branch;
+    branch.id = 3;
+    branch.code = u"DLA-1"_s;
+    o.warehouse = branch;
     o.products = QList<OrderProduct> { freeOrderLine(u"Savon noir"_s, 2, 1500), freeOrderLine(u"Huile de palme 1L"_s, 1, 2500),
         freeOrderLine(u"Sac"_s, 3, 100) };
     o.total = 5800;
