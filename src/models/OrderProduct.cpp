@@ -1,4 +1,5 @@
 #include "models/OrderProduct.h"
+#include "models/support/NestedItem.h"
 
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/Medium.h"
@@ -106,23 +107,6 @@ constexpr auto orderLineFields = std::tuple {
     field<&L::stockLevel>(u"stock_level", rd::Whole { 1 }, Read).store<&E::stockLevel>(),
 };
 
-// An empty object, array or text under "buyable": the line names no such record.
-bool isEmptyReference(const JsonIn &value)
-{
-    if (value.isObject() || value.isArray())
-        return value.size() == 0;
-    return value.isString() && value.textForm().isEmpty();
-}
-
-template<class T> void readBuyable(Nullable<T> &target, const JsonIn &in)
-{
-    const JsonIn value = in.member(u"buyable");
-    if (isEmptyReference(value))
-        target = nullptr;
-    else
-        target = in.nested<T>(u"buyable"); // a non-object fails here
-}
-
 } // namespace
 
 OrderProduct OrderProduct::fromJson(const JsonIn &in)
@@ -133,11 +117,11 @@ OrderProduct OrderProduct::fromJson(const JsonIn &in)
     (void)in.textOpt(u"product_photo");
     if (in.has(u"buyable")) {
         if (line.type == u"product")
-            readBuyable(line.product, in);
+            readItemUnder(line.product, in, u"buyable");
         else if (line.type == u"collection")
-            readBuyable(line.collection, in);
+            readItemUnder(line.collection, in, u"buyable");
         else if (line.type == u"variant")
-            readBuyable(line.variant, in);
+            readItemUnder(line.variant, in, u"buyable");
     }
     return line;
 }

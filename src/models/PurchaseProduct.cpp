@@ -1,4 +1,5 @@
 #include "models/PurchaseProduct.h"
+#include "models/support/NestedItem.h"
 
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/Product.h"
@@ -70,20 +71,6 @@ constexpr auto purchaseLineNames = std::tuple {
     field<&L::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
 };
 
-// An empty object, array or text under "purchaseable": the line names no such record.
-bool isEmptyItem(const JsonIn &value)
-{
-    if (value.isObject() || value.isArray())
-        return value.size() == 0;
-    return value.isString() && value.textForm().isEmpty();
-}
-
-template<class T> void readItem(Nullable<T> &target, const JsonIn &in)
-{
-    if (!isEmptyItem(in.member(u"purchaseable")))
-        target = in.nested<T>(u"purchaseable"); // a non-object fails here
-}
-
 template<class T> qint64 idOfItem(const Nullable<T> &item)
 {
     return item ? idValue(item->id) : 0;
@@ -105,13 +92,13 @@ PurchaseProduct PurchaseProduct::fromJson(const JsonIn &in)
     (void)in.textOpt(u"product_photo");
     if (in.has(u"purchaseable")) {
         if (line.type == u"product")
-            readItem(line.product, in);
+            readItemUnder(line.product, in, u"purchaseable");
         else if (line.type == u"variant")
-            readItem(line.variant, in);
+            readItemUnder(line.variant, in, u"purchaseable");
         else if (line.type == u"collection")
-            readItem(line.collection, in);
+            readItemUnder(line.collection, in, u"purchaseable");
         else if (line.type == u"product_attribute")
-            readItem(line.productAttributeValue, in);
+            readItemUnder(line.productAttributeValue, in, u"purchaseable");
     }
     return line;
 }

@@ -19,6 +19,7 @@ target_sources(quorvel_models PRIVATE
   support/Fields.h support/StoreFields.h support/LangMap.h support/LangMap.cpp support/RecordValue.h
   support/StoreKeys.h support/StoreKeys.cpp
   support/RecordForms.h
+  support/NestedItem.h
   support/Commission.h support/Commission.cpp
   support/Stock.h support/Trackable.h
 )
