@@ -32,29 +32,8 @@ RECORD_VALUE_MEMBERS_DEFAULT(Delivery);
 
 namespace {
 
-// Every list reads as a list (empty when missing or of another kind).
-template<class T> struct ListPresent
-{
-    std::optional<QList<T>> operator()(const JsonIn &in, Key k) const { return in.list<T>(k); }
-};
 
-// A held date in the flat form: its text form, "null" when none.
-struct HeldTimeText
-{
-    static void write(JsonOut &out, Key k, const Json &v) { out.text(k, heldTimeText(v)); }
-};
 
-// Coordinates as held: JSON numbers, or null.
-struct CoordinateNumber
-{
-    static void write(JsonOut &out, Key k, const std::optional<double> &v)
-    {
-        if (v)
-            out.decimalNumber(k, *v);
-        else
-            out.null(k);
-    }
-};
 
 // The lines in the flat form: one JSON text of their server forms.
 struct LineServerForm
@@ -102,9 +81,9 @@ constexpr auto fields = std::tuple {
     field<&D::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
     field<&D::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&E::receiverId>(),
     field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
-    field<&D::products>(u"products", ListPresent<DeliveryProduct> {}, RF),
-    field<&D::products>(u"products", ListPresent<DeliveryProduct> {}, Server).writes(LineServerForms {}),
-    field<&D::photos>(u"photos", ListPresent<Photo> {}),
+    field<&D::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, RF),
+    field<&D::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, Server).writes(LineServerForms {}),
+    field<&D::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
     field<&D::total>(u"total", rd::Decimal {}).store<&E::total>(),
     field<&D::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
     field<&D::description>(u"description", rd::Text {}).store<&E::description>(),
@@ -112,9 +91,9 @@ constexpr auto fields = std::tuple {
     field<&D::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
     field<&D::createdAt>(u"created_at", rd::Raw {}),
     field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, RF),
-    field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, Server).writes(HeldTimeText {}),
+    field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
     field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, RF),
-    field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(HeldTimeText {}),
+    field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
     field<&D::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
     field<&D::shop>(u"shop", rd::Nested<Shop> {}, RF),
     field<&D::order>(u"order", rd::Nested<Order> {}, RF),
@@ -139,13 +118,13 @@ constexpr auto fields = std::tuple {
     field<&D::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RS).writes(wr::Boolean {}),
     field<&D::relayId>(u"relay_id", rd::Whole {}).store<&E::relayId>(),
     field<&D::deliveryType>(u"delivery_type", rd::Text {}).store<&E::deliveryType>(),
-    field<&D::points>(u"points", ListPresent<Point> {}),
+    field<&D::points>(u"points", rd::ListOrEmpty<Point> {}),
     field<&D::distance>(u"distance", rd::Decimal {}).store<&E::distance>(),
     field<&D::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&E::transport_per_km_fee>(),
     field<&D::transport>(u"transport", rd::Decimal {}).store<&E::transport>(),
     field<&D::relayFee>(u"relay_fee", rd::Decimal {}).store<&E::relayFee>(),
-    field<&D::latitude>(u"latitude", rd::CoordOpt {}).writes(CoordinateNumber {}).store<&E::latitude>(),
-    field<&D::longitude>(u"longitude", rd::CoordOpt {}).writes(CoordinateNumber {}).store<&E::longitude>(),
+    field<&D::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::latitude>(),
+    field<&D::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::longitude>(),
     field<&D::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
     field<&D::streetId>(u"street_id", rd::Whole {}),
     field<&D::address>(u"address", rd::Text {}).store<&E::address>(),

@@ -21,11 +21,6 @@ RECORD_VALUE_MEMBERS_DEFAULT(DeliveryProduct);
 
 namespace {
 
-// The held date in the flat form: its text form, "null" when none.
-struct HeldTimeText
-{
-    static void write(JsonOut &out, Key k, const Json &v) { out.text(k, heldTimeText(v)); }
-};
 
 using D = DeliveryProduct;
 using E = objectbox::DeliveryProduct;
@@ -52,7 +47,7 @@ constexpr auto head = std::tuple {
     field<&D::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
     field<&D::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
     field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
-    field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(HeldTimeText {}),
+    field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
 };
 // After "deliverable" in the full form.
 constexpr auto tail = std::tuple {

@@ -23,16 +23,6 @@ RECORD_VALUE_MEMBERS_DEFAULT(Expense);
 
 namespace {
 
-// The receipts always read as a list (empty when missing, "null" or of another kind).
-struct ReceiptList
-{
-    std::optional<QList<Photo>> operator()(const JsonIn &in, Key k) const { return in.list<Photo>(k); }
-};
-// The date in the flat form: its text form, "null" when none.
-struct ExpenseDateText
-{
-    static void write(JsonOut &out, Key k, const Json &v) { out.text(k, heldTimeText(v)); }
-};
 
 using X = Expense;
 using E = objectbox::Expense;
@@ -46,13 +36,13 @@ constexpr auto fields = std::tuple {
     field<&X::supplierId>(u"supplier_id", rd::Whole {}).store<&E::supplierId>(),
     field<&X::status>(u"status", rd::Whole {}, Server), // the flat form sends it after the supplier
     field<&X::userId>(u"user_id", rd::Whole {}, Server),
-    field<&X::photos>(u"photos", ReceiptList {}),
+    field<&X::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
     field<&X::amount>(u"amount", rd::Decimal {}).store<&E::amount>(),
     field<&X::description>(u"description", rd::Text {}).store<&E::description>(),
     field<&X::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
     field<&X::createdAt>(u"created_at", rd::Raw {}),
     field<&X::date>(u"date", rd::Raw {}, Read | Full),
-    field<&X::date>(u"date", rd::Raw {}, Server).writes(ExpenseDateText {}),
+    field<&X::date>(u"date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
     field<&X::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
     field<&X::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&X::categoryId>(u"expense_category_id", rd::Whole {}, RS | Full).store<&E::categoryId>(),

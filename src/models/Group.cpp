@@ -13,16 +13,6 @@ RECORD_VALUE_MEMBERS_DEFAULT(Group);
 
 namespace {
 
-struct CoordinateNumber
-{
-    static void write(JsonOut &out, Key k, const std::optional<double> &v)
-    {
-        if (v)
-            out.decimalNumber(k, *v);
-        else
-            out.null(k);
-    }
-};
 
 using G = Group;
 constexpr unsigned RF = Read | Full;
@@ -48,8 +38,8 @@ constexpr auto groupFields = std::tuple {
     field<&G::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {}, RF),
     field<&G::reduction>(u"reduction", rd::Decimal {}, RF),
     field<&G::reductionPrice>(u"reduction_price", rd::Decimal {}, RF),
-    field<&G::latitude>(u"latitude", rd::CoordOpt {}, RF).writes(CoordinateNumber {}),
-    field<&G::longitude>(u"longitude", rd::CoordOpt {}, RF).writes(CoordinateNumber {}),
+    field<&G::latitude>(u"latitude", rd::CoordOpt {}, RF).writes(wr::NumberOrNull {}),
+    field<&G::longitude>(u"longitude", rd::CoordOpt {}, RF).writes(wr::NumberOrNull {}),
     field<&G::quarterId>(u"quarter_id", rd::Whole {}, RF),
     field<&G::cityId>(u"city_id", rd::Whole {}, RF),
     field<&G::relayId>(u"relay_id", rd::Whole {}, RF),

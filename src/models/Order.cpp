@@ -45,17 +45,6 @@ struct CreatedAt
     HeldDate operator()(const JsonIn &in, Key k) const { return HeldDate(in.raw(k)); }
     static void write(JsonOut &out, Key k, const HeldDate &v) { out.text(k, v.localText()); }
 };
-// A coordinate as a JSON number, or null.
-struct NumberOrNull
-{
-    static void write(JsonOut &out, Key k, const std::optional<double> &v)
-    {
-        if (v)
-            out.decimalNumber(k, *v);
-        else
-            out.null(k);
-    }
-};
 // A JSON boolean, or null.
 struct BooleanOrNull
 {
@@ -114,8 +103,8 @@ constexpr auto orderFields = std::tuple_cat(
         field<&O::reductionPrice>(u"reduction_price", rd::Decimal {}, RF).store<&E::reductionPrice>(),
         field<&O::cashReceived>(u"cash_received", rd::Decimal {}, RF).store<&E::cashReceived>(),
         field<&O::cashReturned>(u"cash_returned", rd::Decimal {}, RF).store<&E::cashReturned>(),
-        field<&O::latitude>(u"latitude", rd::CoordOpt {}, RF).writes(NumberOrNull {}).store<&E::latitude>(),
-        field<&O::longitude>(u"longitude", rd::CoordOpt {}, RF).writes(NumberOrNull {}).store<&E::longitude>(),
+        field<&O::latitude>(u"latitude", rd::CoordOpt {}, RF).writes(wr::NumberOrNull {}).store<&E::latitude>(),
+        field<&O::longitude>(u"longitude", rd::CoordOpt {}, RF).writes(wr::NumberOrNull {}).store<&E::longitude>(),
         field<&O::quarterId>(u"quarter_id", rd::Whole {}, RF).store<&E::quarterId>(),
         field<&O::streetId>(u"street_id", rd::Whole {}, RF),
         field<&O::address>(u"address", rd::Text {}, RF).store<&E::address>(),
@@ -191,8 +180,8 @@ constexpr auto orderFields = std::tuple_cat(
         field<&O::reductionPrice>(u"reduction_price", rd::Decimal {}, Server),
         field<&O::cashReceived>(u"cash_received", rd::Decimal {}, Server),
         field<&O::cashReturned>(u"cash_returned", rd::Decimal {}, Server),
-        field<&O::latitude>(u"latitude", rd::CoordOpt {}, Server).writes(NumberOrNull {}),
-        field<&O::longitude>(u"longitude", rd::CoordOpt {}, Server).writes(NumberOrNull {}),
+        field<&O::latitude>(u"latitude", rd::CoordOpt {}, Server).writes(wr::NumberOrNull {}),
+        field<&O::longitude>(u"longitude", rd::CoordOpt {}, Server).writes(wr::NumberOrNull {}),
         field<&O::quarterId>(u"quarter_id", rd::Whole {}, Server),
         field<&O::streetId>(u"street_id", rd::Whole {}, Server),
         field<&O::address>(u"address", rd::Text {}, Server),

@@ -20,17 +20,6 @@ struct BranchFigure
 {
     double operator()(const JsonIn &in, Key k) const { return in.decimalStat(k); }
 };
-// Coordinates go out as JSON numbers, null when there are none.
-struct CoordNumber
-{
-    static void write(JsonOut &out, Key k, const std::optional<double> &v)
-    {
-        if (v)
-            out.decimalNumber(k, *v);
-        else
-            out.json(k, Json());
-    }
-};
 // A text that is read as present even when missing, null giving the empty text.
 struct PresentText
 {
@@ -46,8 +35,8 @@ constexpr auto fields = std::tuple {
     field<&W::shopId>(u"shop_id", rd::WholeOpt {}, Read | Full).store<&E::shopId>(),
     field<&W::address>(u"address", rd::Text {}, Read | Full).store<&E::address>(),
     field<&W::thumbnail>(u"thumbnail", PresentText {}, Read | Full).store<&E::thumbnail>(),
-    field<&W::latitude>(u"latitude", BranchNumber {}, Read | Full).writes(CoordNumber {}).store<&E::latitude>(),
-    field<&W::longitude>(u"longitude", BranchNumber {}, Read | Full).writes(CoordNumber {}).store<&E::longitude>(),
+    field<&W::latitude>(u"latitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&E::latitude>(),
+    field<&W::longitude>(u"longitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&E::longitude>(),
     field<&W::ordersSum>(u"orders_sum", BranchFigure {}, Read).store<&E::ordersSum>(),
     field<&W::stocksSum>(u"stocks_sum", BranchFigure {}, Read).store<&E::stocksSum>(),
     field<&W::todaySales>(u"today_sales", BranchFigure {}, Read).store<&E::todaySales>(),

@@ -147,6 +147,11 @@ template<class T> struct List
     ListRule rule = ListRule::NullTextIsEmpty;
     QList<T> operator()(const JsonIn &in, Key k) const { return in.list<T>(k, rule); }
 };
+// A list that always reads as a list: empty when missing, null or of another kind.
+template<class T> struct ListOrEmpty
+{
+    std::optional<QList<T>> operator()(const JsonIn &in, Key k) const { return in.list<T>(k); }
+};
 template<class T> struct Nested
 {
     Nullable<T> operator()(const JsonIn &in, Key k) const { return in.nested<T>(k); }
@@ -175,6 +180,17 @@ struct Default
 struct Number
 {
     static void write(JsonOut &out, Key k, double v) { out.decimalNumber(k, v); }
+};
+// A decimal as a JSON number, or null when absent (coordinates as the server sends them).
+struct NumberOrNull
+{
+    static void write(JsonOut &out, Key k, const std::optional<double> &v)
+    {
+        if (v)
+            out.decimalNumber(k, *v);
+        else
+            out.null(k);
+    }
 };
 // A decimal as its text, or the text "null" when absent.
 struct DecimalOrNullText

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/json/Json.h"
+#include "core/json/JsonIn.h"
+#include "core/json/JsonOut.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,3 +27,11 @@ QDateTime heldTimeOrNow(const Json &held);
 
 // The held time in a form field or flat form: its text form, "null" when none.
 QString heldTimeText(const Json &held);
+
+namespace record::wr {
+// A held time in a flat form: its text form, "null" when none.
+struct HeldTimeText
+{
+    static void write(JsonOut &out, JsonIn::Key k, const Json &v) { out.text(k, heldTimeText(v)); }
+};
+} // namespace record::wr
