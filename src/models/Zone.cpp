@@ -9,17 +9,10 @@ using namespace record;
 
 namespace {
 
-struct FloatStrictOpt
+// Written as held: a JSON number, or null.
+struct FloatStrictOpt : wr::NumberOrNull
 {
     std::optional<double> operator()(const JsonIn &in, Key k) const { return in.floatStrictOpt(k); }
-    // As held: a JSON number, or null.
-    static void write(JsonOut &out, Key k, const std::optional<double> &v)
-    {
-        if (v)
-            out.decimalNumber(k, *v);
-        else
-            out.null(k);
-    }
 };
 
 using Z = Zone;

@@ -297,3 +297,14 @@ TEST_F(PlacesStore, CountriesAreKeptByCodeUnderTheirServerId)
     EXPECT_EQ(Country::fromObjectBox(*store, third).id, 0);
     EXPECT_EQ(all<objectbox::Country>().size(), 2u);
 }
+
+// A zone writes its coordinates as it holds them: numbers, or null when it has none.
+TEST(Zone, WritesItsCoordinatesAsNumbersOrNull)
+{
+    const Zone placed = readText<Zone>(R"({"id":3,"code":"SAND","latitude":14.6694,"longitude":-17.4381})");
+    const QByteArray written = placed.toJson().dump();
+    EXPECT_TRUE(written.contains(R"("latitude":14.6694)")) << written.toStdString();
+    EXPECT_TRUE(written.contains(R"("longitude":-17.4381)")) << written.toStdString();
+    const QByteArray unplaced = readText<Zone>(R"({"id":4,"code":"X"})").toJson().dump();
+    EXPECT_TRUE(unplaced.contains(R"("latitude":null)")) << unplaced.toStdString();
+}
