@@ -112,9 +112,12 @@ ApplicationWindow {
         interval: 0
         onTriggered: sessionDialogs.active = true
     }
-    onFrameSwapped: {
-        if (!sessionDialogs.active && !afterFirstFrame.running)
+    Connections {
+        target: window
+        enabled: !sessionDialogs.active
+        function onFrameSwapped() {
             afterFirstFrame.start()
+        }
     }
 
     // Above the pages and above any open sheet or dialog.

@@ -1,4 +1,5 @@
 #include "models/Group.h"
+#include "models/support/HeldDate.h"
 
 #include "core/i18n/Translator.h"
 #include "models/Address.h"
@@ -101,11 +102,7 @@ QString Group::getStatusText() const
 
 MicroDateTime Group::createdDate() const
 {
-    if (createdAt.isString()) {
-        if (const std::optional<MicroDateTime> at = parseDateTime(createdAt.toText()))
-            return *at;
-    }
-    return MicroDateTime::currentLocal();
+    return HeldDate(createdAt).orNow();
 }
 
 QString Group::getDeliverySpeed(const QString &code)

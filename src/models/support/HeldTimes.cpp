@@ -2,6 +2,7 @@
 
 #include "core/json/JsonDate.h"
 #include "core/json/JsonError.h"
+#include "models/support/HeldDate.h"
 
 std::optional<QDateTime> storedTimeOf(const Json &held, QStringView key)
 {
@@ -23,14 +24,10 @@ Json heldTimeOf(const std::optional<QDateTime> &stored)
 
 QDateTime heldTimeOrNow(const Json &held)
 {
-    if (held.isString()) {
-        if (const std::optional<MicroDateTime> parsed = parseDateTime(held.toText()))
-            return parsed->dateTime.toLocalTime();
-    }
-    return QDateTime::currentDateTime();
+    return HeldDate(held).orNow().dateTime.toLocalTime();
 }
 
 QString heldTimeText(const Json &held)
 {
-    return held.isNull() ? QStringLiteral("null") : held.textForm();
+    return HeldDate(held).localText();
 }
