@@ -41,7 +41,7 @@ protected:
     {
         objectbox::SaleOrder e;
         e.reference = u"R-%1"_s.arg(n);
-        e.uid = n;
+        e.uid = 0; // not yet on the server
         e.indexes = e.reference.toLower(); // the search text
         e.shopId = shopId;
         e.createdAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()).addSecs(60 * n);

@@ -26,13 +26,15 @@ template<class T, class Same> Placed mergeRecord(HubList<T> &list, const T &reco
     return Placed::Appended;
 }
 
-// A reference that is not empty and equal, or an id that both have and that
-// is equal.
+// A reference that is not empty and equal, or a server id that both have
+// and that is equal. A record stored before the server knew it comes back
+// from the store with id 0: 0 is no server id, or every such record would
+// take the place of the first.
 template<class T> auto sameReferenceOrId(const T &record, QString T::*reference)
 {
     return [&record, reference](const T &entry) {
         return (!(entry.*reference).isEmpty() && entry.*reference == record.*reference)
-            || (entry.id.has_value() && entry.id == record.id);
+            || (entry.id.has_value() && *entry.id > 0 && entry.id == record.id);
     };
 }
 
