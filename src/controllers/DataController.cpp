@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
 #include "controllers/data/HubWork.h"
+#include "controllers/data/StoreRecords.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
 #include "models/ShopFromStore.h"
@@ -189,76 +190,57 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     co_return member;
 }
 
-namespace {
-
-// Stores the records one after the other on a worker, in list order; the
-// first failure ends the run and reaches the caller.
-template<class T> QCoro::Task<> storeEach(std::shared_ptr<objectstore::Store> store, QList<T> records)
-{
-    if (!store || records.isEmpty())
-        co_return;
-    auto write = [store, records]() mutable {
-        for (T &record : records)
-            record.toObjectBox(*store);
-        return true;
-    };
-    QCoro::Task<bool> writing = hub::onWorker(std::move(write));
-    co_await std::move(writing);
-}
-
-} // namespace
-
 QCoro::Task<> DataController::writeOrdersToDB()
 {
-    return storeEach(m_store, m_orders.records());
+    return hub::storeEach(m_store, m_orders.records());
 }
 
 QCoro::Task<> DataController::writeReturnsToDB()
 {
-    return storeEach(m_store, m_returns.records());
+    return hub::storeEach(m_store, m_returns.records());
 }
 
 QCoro::Task<> DataController::writeDeliveriesToDB()
 {
-    return storeEach(m_store, m_deliveries.records());
+    return hub::storeEach(m_store, m_deliveries.records());
 }
 
 QCoro::Task<> DataController::writeExpensesToDB()
 {
-    return storeEach(m_store, m_expenses.records());
+    return hub::storeEach(m_store, m_expenses.records());
 }
 
 QCoro::Task<> DataController::writeCustomersToDB()
 {
-    return storeEach(m_store, m_customers.records());
+    return hub::storeEach(m_store, m_customers.records());
 }
 
 QCoro::Task<> DataController::writeSuppliersToDB()
 {
-    return storeEach(m_store, m_suppliers.records());
+    return hub::storeEach(m_store, m_suppliers.records());
 }
 
 QCoro::Task<> DataController::writeReceiversToDB()
 {
-    return storeEach(m_store, m_receivers.records());
+    return hub::storeEach(m_store, m_receivers.records());
 }
 
 QCoro::Task<> DataController::writeSellsToDB()
 {
-    return storeEach(m_store, m_sells.records());
+    return hub::storeEach(m_store, m_sells.records());
 }
 
 QCoro::Task<> DataController::writeWarehousesToDB()
 {
-    return storeEach(m_store, m_warehouses);
+    return hub::storeEach(m_store, m_warehouses);
 }
 
 QCoro::Task<> DataController::writeAdministratorsToDB()
 {
-    return storeEach(m_store, m_administrators.records());
+    return hub::storeEach(m_store, m_administrators.records());
 }
 
 QCoro::Task<> DataController::writeExpenseCategoriesToDB()
 {
-    return storeEach(m_store, m_expenseCategories.records());
+    return hub::storeEach(m_store, m_expenseCategories.records());
 }

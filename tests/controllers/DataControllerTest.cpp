@@ -321,6 +321,28 @@ TEST_F(DataControllerTest, AStaffPullWithSaveStoresEveryMember)
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3");
 }
 
+TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
+{
+    Administrator member;
+    member.id = 12;
+    member.shopId = 3;
+    member.username = u"ama"_s;
+    member.password = u"pw"_s;
+    member.toObjectBox(*objects->store);
+
+    // Read back without its password, and written out again.
+    ASSERT_EQ(QCoro::waitFor(data->loadAdministrators(3)).size(), 1);
+    QCoro::waitFor(data->writeAdministratorsToDB());
+    // The server's row carries no password either.
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":12,"shop_id":3,"user_id":5,"username":"ama"}]})"));
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+
+    const std::optional<Administrator> signedIn = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->userId, 5);
+}
+
 TEST_F(DataControllerTest, EveryListIsASoundItemModel)
 {
     for (int n = 1; n <= 3; ++n)

@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubWork.h"
+#include "controllers/data/StoreRecords.h"
 #include "core/i18n/Translator.h"
 #include "providers/AdministratorProvider.h"
 #include "providers/CustomerProvider.h"
@@ -84,19 +85,6 @@ QCoro::Task<std::optional<QList<R>>> pullInto(QPointer<DataController> hub, HubL
     co_return rows;
 }
 
-template<class T> QCoro::Task<> storeAll(std::shared_ptr<objectstore::Store> store, QList<T> records)
-{
-    if (!store || records.isEmpty())
-        co_return;
-    auto write = [store, records] {
-        for (const T &record : records)
-            record.toObjectBox(*store);
-        return true;
-    };
-    QCoro::Task<bool> writing = hub::onWorker(std::move(write));
-    co_await std::move(writing);
-}
-
 } // namespace
 
 QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool save)
@@ -112,7 +100,7 @@ QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool sa
     for (const Administrator &a : *rows)
         addAdministrator(a);
     if (save) {
-        QCoro::Task<> storing = storeAll(m_store, *rows);
+        QCoro::Task<> storing = hub::storeEach(m_store, *rows);
         co_await std::move(storing);
     }
 }
@@ -131,7 +119,7 @@ QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)
     for (const Warehouse &w : *rows)
         addWarehouse(w);
     if (save) {
-        QCoro::Task<> storing = storeAll(m_store, *rows);
+        QCoro::Task<> storing = hub::storeEach(m_store, *rows);
         co_await std::move(storing);
     }
 }
