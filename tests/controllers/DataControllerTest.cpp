@@ -65,13 +65,16 @@ protected:
 
     // A page of the customer list as the server sends it: "data" and the
     // paging record of page `page` of `last`.
-    static QByteArray customerPage(int firstId, int rows, int page, int last)
+    static QByteArray customerPage(int firstId, int rows, int page, int last, const QString &address = {})
     {
         QByteArray body = "{\"data\":[";
         for (int i = 0; i < rows; ++i) {
             if (i)
                 body += ',';
-            body += QStringLiteral("{\"id\":%1,\"name\":\"Customer %1\",\"shop_id\":3}").arg(firstId + i).toUtf8();
+            body += QStringLiteral("{\"id\":%1,\"name\":\"Customer %1\",\"shop_id\":3,\"address\":\"%2\"}")
+                        .arg(firstId + i)
+                        .arg(address)
+                        .toUtf8();
         }
         body += QStringLiteral("],\"meta\":{\"current_page\":%1,\"last_page\":%2,\"per_page\":100,\"to\":%3,"
                                "\"total\":250}}")
@@ -290,6 +293,16 @@ TEST_F(DataControllerTest, ACustomerPullFollowsEveryPageAndItsWriteOutStoresThem
     QCoro::waitFor(data->writeCustomersToDB());
     EXPECT_EQ(data->customers().size(), 250);
     EXPECT_EQ(QCoro::waitFor(objects->getCustomersCount(shop3)), 250);
+}
+
+TEST_F(DataControllerTest, ALargePageIsParsedAwayFromTheScreenAndReadWhole)
+{
+    // About 200 KB: parsed on a worker thread, then decoded on another.
+    const QString longAddress(2000, u'x');
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage(1, 100, 1, 1, longAddress)));
+    QCoro::waitFor(data->getCustomersFromServer(3));
+    ASSERT_EQ(data->customers().size(), 100);
+    EXPECT_EQ(data->customers().last().address, longAddress);
 }
 
 TEST_F(DataControllerTest, APullThatFailsHalfwayChangesNoList)
