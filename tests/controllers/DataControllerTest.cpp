@@ -389,6 +389,16 @@ TEST_F(DataControllerTest, AStoreFailureReachesTheCallerAndTheListsError)
         co_return false;
     };
     EXPECT_TRUE(QCoro::waitFor(attempt()));
+    auto attemptCount = [&withoutService]() -> QCoro::Task<bool> {
+        try {
+            QCoro::Task<qint64> counting = withoutService.loadOrdersCount(3, firstPage(15));
+            co_await std::move(counting);
+        } catch (const objectstore::StoreError &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    EXPECT_TRUE(QCoro::waitFor(attemptCount()));
     EXPECT_FALSE(withoutService.orderList().error().isEmpty());
     EXPECT_FALSE(withoutService.orderList().loading());
 }
