@@ -356,6 +356,24 @@ TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
     EXPECT_EQ(signedIn->userId, 5);
 }
 
+TEST_F(DataControllerTest, SetShopMakesAStoredShopCurrentAndIgnoresAnUnknownOne)
+{
+    objectbox::Shop stored;
+    stored.uid = u"2"_s;
+    stored.title = u"Boutique"_s;
+    objects->shopBox.put(stored);
+    QSignalSpy shopChanges(&shops, &ShopController::changed);
+
+    QCoro::waitFor(data->setShop(u"0"_s));
+    EXPECT_EQ(shops.currentShopId(), 0);
+    EXPECT_TRUE(shopChanges.isEmpty());
+
+    QCoro::waitFor(data->setShop(u"2"_s));
+    EXPECT_EQ(shops.currentShopId(), 2);
+    EXPECT_EQ(shops.currentShop().title, u"Boutique");
+    EXPECT_EQ(shopChanges.size(), 1);
+}
+
 TEST_F(DataControllerTest, EveryListIsASoundItemModel)
 {
     for (int n = 1; n <= 3; ++n)
