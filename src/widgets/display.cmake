@@ -15,11 +15,21 @@ quorvel_qml(
     BubbleWidget.qml
     BlinkingIcon.qml
     ContainerWidget.qml
+    CountdownDecoration.qml
+    CountdownWidget.qml
+    ContactRow.qml
+    ContactUs.qml
+    ContactUsWidget.qml
+    ContactCard.qml
   SOURCES
     DisplayRules.h
     DisplayRules.cpp
     QrCodeImages.h
-    QrCodeImages.cpp)
+    QrCodeImages.cpp
+    CountdownModel.h
+    CountdownModel.cpp
+    ContactBlockModel.h
+    ContactBlockModel.cpp)
 # The version the build names, for the "Version" row.
 set_source_files_properties(DisplayRules.cpp DIRECTORY "${PROJECT_SOURCE_DIR}/src"
   PROPERTIES COMPILE_DEFINITIONS "QUORVEL_VERSION=\"${PROJECT_VERSION}\"" SKIP_UNITY_BUILD_INCLUSION ON)
