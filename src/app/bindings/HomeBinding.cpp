@@ -6,6 +6,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
+#include "controllers/ViewController.h"
 
 HomeBinding::Controllers::Controllers() = default;
 HomeBinding::Controllers::~Controllers() = default;
@@ -36,5 +37,6 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     // The hub and the current-shop controller were handed each other.
     bindBuilt(registry, built.shops, order);
     bindBuilt(registry, built.contacts, order);
+    bindBuilt(registry, built.views, order);
     return order;
 }
