@@ -124,7 +124,7 @@ TEST_F(ViewControllerTest, RefusedOrUnreadableStatisticsGiveNoPoints)
     chart.setFetch(views.statisticsFetch(u"hour"_s, 7, QString(), views.filterKey()));
     chart.start();
     ASSERT_TRUE(server.waitForRequests(1));
-    QTRY_VERIFY(!chart.isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart.isLoading(); }));
     EXPECT_TRUE(chart.empty());
     EXPECT_EQ(chart.chartTitle(), u"Today Shop Views");
 }
@@ -184,7 +184,7 @@ TEST_F(ViewControllerTest, ANewSearchStartsTheListAfreshAndDropsAnEarlierPage)
     views.setIsLoading(false);
     views.loadData(3, 7);
     EXPECT_TRUE(views.getViews().isEmpty());
-    QTRY_COMPARE(types(), QStringList { u"product"_s });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return types() == QStringList { u"product"_s }; }));
     const FakeRequest r = server.lastRequest();
     EXPECT_EQ(r.queryValue(u"page"_s), u"1");
     EXPECT_EQ(r.queryValue(u"order_by"_s), u"updated_at");
@@ -204,7 +204,7 @@ TEST_F(ViewControllerTest, TheRouteSetsTheFilterAndTheShop)
     EXPECT_EQ(views.dateStart(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
     EXPECT_FALSE(server.lastRequest().query.hasQueryItem(u"date_start"_s));
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"4");
-    QTRY_VERIFY(!views.isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !views.isLoading(); }));
 
     // With both dates the filter is on; the current shop, when there is
     // one, is the page's shop.

@@ -1,6 +1,7 @@
 #include "app/bindings/HomeBinding.h"
 
 #include "app/bindings/Registry.h"
+#include "apps/reviews/ReviewApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
@@ -38,5 +39,6 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     bindBuilt(registry, built.shops, order);
     bindBuilt(registry, built.contacts, order);
     bindBuilt(registry, built.views, order);
+    order << ReviewApp::bindings(registry);
     return order;
 }

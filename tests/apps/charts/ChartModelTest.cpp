@@ -20,7 +20,7 @@ protected:
         chart.start();
         settle();
     }
-    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!chart.isLoading(), 2000); }
+    void settle() { ASSERT_TRUE(QTest::qWaitFor([&] { return !chart.isLoading(); }, 2000)); }
     QStringList barTexts() const
     {
         QStringList out;

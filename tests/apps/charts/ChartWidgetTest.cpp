@@ -22,7 +22,7 @@ protected:
             << harness.errors().toStdString();
         model = harness.root()->property("model").value<ChartModel *>();
         ASSERT_NE(model, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoading(), 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isLoading(); }, 2000));
     }
     QString text(const QString &name) const
     {
@@ -43,7 +43,7 @@ protected:
 TEST_F(ChartWidgetTest, DrawsTheBarsTheirTextsAndTheSummedTitle)
 {
     load({ point(u"Mon"_s, 1000), point(u"Tue"_s, 250), point(u"Wed"_s, 0) });
-    QTRY_COMPARE(text(u"chartBarText0"_s), u"1K"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(u"chartBarText0"_s) == u"1K"_s; }));
     EXPECT_EQ(text(u"chartBarText1"_s), u"250");
     EXPECT_EQ(text(u"chartBarText2"_s), u"0");
     EXPECT_EQ(text(u"chartBarLabel1"_s), u"Tue");
@@ -55,7 +55,7 @@ TEST_F(ChartWidgetTest, DrawsTheBarsTheirTextsAndTheSummedTitle)
 TEST_F(ChartWidgetTest, ATapOnABarShowsItsFormattedLabel)
 {
     load({ point(u"Mon"_s, 10), point(u"Tue"_s, 4) });
-    QTRY_VERIFY(harness.item(u"chartBarTap1"_s) != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.item(u"chartBarTap1"_s) != nullptr; }));
     ASSERT_TRUE(harness.click(u"chartBarTap1"_s));
     EXPECT_EQ(text(u"chartTitle"_s), u"Tue - 4");
 }

@@ -1,0 +1,93 @@
+#include "services/ApiTestSupport.h"
+
+#include "app/RouteTable.h"
+#include "apps/reviews/ReviewSupport.h"
+#include "apps/reviews/controllers/ReviewController.h"
+#include "apps/reviews/models/Review.h"
+#include "core/messages/MessageService.h"
+#include "support/QmlHarness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ReviewViewsTest : public ApiTest
+{
+protected:
+    void loadForm()
+    {
+        Review r;
+        r.type = u"product"_s;
+        r.typeId = 7;
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"apps/reviews/widgets/ReviewFormWidget.qml"_s),
+            { { u"review"_s, QVariant::fromValue(r) } }))
+            << harness.errors().toStdString();
+        ASSERT_TRUE(server.waitForRequests(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !harness.root()->property("form").value<QObject *>()->property("loading").toBool(); }));
+    }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *i = harness.item(name);
+        return i && i->isVisible();
+    }
+
+    QmlHarness harness;
+};
+
+TEST_F(ReviewViewsTest, ARefusedCheckShowsTheApologyAndNoForm)
+{
+    server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"("no")"));
+    loadForm();
+    EXPECT_TRUE(shown(u"reviewRefused"_s));
+    EXPECT_FALSE(shown(u"reviewFields"_s));
+    EXPECT_FALSE(shown(u"reviewSave"_s));
+}
+
+TEST_F(ReviewViewsTest, AnAllowedSaveSendsFiveStarsAndSaysSo)
+{
+    server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"({"id": 0})"));
+    server.on("POST", u"/api/reviews"_s,
+        FakeReply::json(R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
+    loadForm();
+    ASSERT_TRUE(shown(u"reviewFields"_s));
+    EXPECT_FALSE(shown(u"reviewDelete"_s));
+    const qsizetype before = barTexts(*MessageService::instance(), MessageService::Success).size();
+
+    ASSERT_TRUE(harness.type(u"input_comment"_s, u"Nice"_s));
+    ASSERT_TRUE(harness.click(u"reviewSave"_s));
+    ASSERT_TRUE(server.waitForRequests(2));
+    const FakeRequest post = server.lastRequest();
+    EXPECT_EQ(post.path, u"/api/reviews");
+    EXPECT_EQ(Json::parse(post.body).value(u"score").toText(), u"5.0");
+    EXPECT_EQ(Json::parse(post.body).value(u"description").toText(), u"Nice");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barTexts(*MessageService::instance(), MessageService::Success).size() == before + 1; }));
+    EXPECT_EQ(barTexts(*MessageService::instance(), MessageService::Success).last(), u"Feedback added successfully");
+    // The saved review has an id: "Delete" shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"reviewDelete"_s); }));
+}
+
+TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
+{
+    ReviewController controller { nullptr };
+    ReviewController::setInstance(&controller);
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 3, "type": "shop", "type_id": 12, "reviewable": {"id": 12, "title": "Chez Ama"},
+            "user": {"id": 2, "name": "Kofi"}, "updated_at": "2024-05-01 10:00:00"}], "meta": {"to": 1, "current_page": 1, "per_page": 20}})"));
+
+    const RouteMatch route = RouteTable::match(u"/reviews/shop/12"_s);
+    ASSERT_TRUE(route.found());
+    ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }))
+        << harness.errors().toStdString();
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().queryValue(u"type"_s), u"shop");
+    EXPECT_EQ(server.lastRequest().queryValue(u"type_id"_s), u"12");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"reviewTileTitle"_s) != nullptr; }));
+    EXPECT_EQ(harness.find(u"reviewTileTitle"_s)->property("text").toString(), u"Chez Ama");
+    ReviewController::setInstance(nullptr);
+}
+
+} // namespace
