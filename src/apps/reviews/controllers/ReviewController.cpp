@@ -117,21 +117,18 @@ QCoro::Task<> ReviewController::fetchReviews()
     if (reply->meta)
         next = *reply->meta;
     m_pagination = next;
-    for (const Review &r : reply->data) {
-        const auto it = r.id > 0
-            ? std::find_if(m_reviews.begin(), m_reviews.end(), [&](const Review &e) { return e.id == r.id; })
-            : m_reviews.end();
-        if (it != m_reviews.end())
-            *it = r;
-        else
-            m_reviews.append(r);
-        if (m_review.id == r.id && r.id > 0)
-            setReview(r);
-    }
+    for (const Review &r : reply->data)
+        merge(r);
     sortAndShow();
 }
 
 void ReviewController::addReview(const Review &review)
+{
+    merge(review);
+    sortAndShow();
+}
+
+void ReviewController::merge(const Review &review)
 {
     const auto it = review.id > 0
         ? std::find_if(m_reviews.begin(), m_reviews.end(), [&](const Review &e) { return e.id == review.id; })
@@ -140,9 +137,8 @@ void ReviewController::addReview(const Review &review)
         *it = review;
     else
         m_reviews.append(review);
-    if (m_review.id == review.id)
+    if (review.id > 0 && m_review.id == review.id)
         setReview(review);
-    sortAndShow();
 }
 
 void ReviewController::sortAndShow()

@@ -76,6 +76,8 @@ Q_SIGNALS:
     void reviewChanged();
 
 private:
+    // Into the list by id, without ordering it.
+    void merge(const Review &review);
     void sortAndShow();
     void setLoading(bool loading);
 

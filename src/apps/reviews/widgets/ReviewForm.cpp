@@ -35,6 +35,11 @@ void ReviewForm::setLoading(bool loading)
     Q_EMIT stateChanged();
 }
 
+void ReviewForm::showRefusal(const QString &message)
+{
+    messages()->showError(message);
+}
+
 void ReviewForm::start()
 {
     if (m_started)
@@ -96,12 +101,8 @@ QCoro::Task<> ReviewForm::save()
     const ApiResult<Review> reply = co_await saving;
     if (!self)
         co_return;
-    setLoading(false);
-    if (!reply.ok()) {
-        if (!reply.offline())
-            messages()->showError(reply.errorMessage());
+    if (!settled(reply))
         co_return;
-    }
     setReview(*reply);
     messages()->showSuccess(tr_("Feedback added successfully"));
     Q_EMIT saved(m_review);
@@ -121,12 +122,8 @@ QCoro::Task<> ReviewForm::deleteReview()
     const ApiResult<Done> reply = co_await deleting;
     if (!self)
         co_return;
-    setLoading(false);
-    if (!reply.ok()) {
-        if (!reply.offline())
-            messages()->showError(reply.errorMessage());
+    if (!settled(reply))
         co_return;
-    }
     messages()->showSuccess(tr_("Review deleted successfully"));
     // The opener closes the form and drops the review from its list.
     Q_EMIT deleted(id);

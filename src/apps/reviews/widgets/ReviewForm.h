@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/reviews/models/Review.h"
+#include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -68,6 +69,18 @@ Q_SIGNALS:
 private:
     MessageService *messages() const;
     void setLoading(bool loading);
+    // A save's or delete's reply has come: true when it succeeded; a
+    // refusal shows the server's message (nothing when no reply came).
+    template<class T> bool settled(const ApiResult<T> &reply)
+    {
+        setLoading(false);
+        if (reply.ok())
+            return true;
+        if (!reply.offline())
+            showRefusal(reply.errorMessage());
+        return false;
+    }
+    void showRefusal(const QString &message);
 
     Review m_review;
     bool m_loading = false;
