@@ -199,6 +199,9 @@ void ViewController::loadData(qint64 routeShopId, qint64 shopId)
     ++m_search;
     m_views.clear();
     m_pagination = firstVisitsPage(routeShopId, m_searchText);
+    // A page of the earlier search may still be awaited: it no longer holds
+    // the list back, and is dropped when it comes.
+    m_isLoading = false;
     Q_EMIT changed();
     searchShopViewsFromServer(shopId);
 }

@@ -177,13 +177,14 @@ TEST_F(ViewControllerTest, ANewSearchStartsTheListAfreshAndDropsAnEarlierPage)
     ASSERT_EQ(views.getViews().size(), 1);
 
     // A slow page of the earlier search is still on its way when the person
-    // resets the filter (which clears the loading flag) and searches again.
+    // searches again: the new search goes out at once, and the old page
+    // neither joins the list nor keeps the spinner going.
     views.searchShopViewsFromServer(7);
     ASSERT_TRUE(server.waitForRequests(2));
     views.setSearchText(u"shoe"_s);
-    views.setIsLoading(false);
     views.loadData(3, 7);
     EXPECT_TRUE(views.getViews().isEmpty());
+    ASSERT_TRUE(server.waitForRequests(3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return types() == QStringList { u"product"_s }; }));
     const FakeRequest r = server.lastRequest();
     EXPECT_EQ(r.queryValue(u"page"_s), u"1");

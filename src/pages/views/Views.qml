@@ -154,8 +154,8 @@ Page {
 
             // The end of the list asks for the next page; the controller
             // ignores it while a page is awaited or none remains.
-            onAtYEndChanged: {
-                if (list.atYEnd && list.contentHeight > list.height)
+            onMovementEnded: {
+                if (list.atYEnd)
                     ViewController.searchShopViewsFromServer(page.shopId)
             }
             // Pulling down from the top starts the list afresh.

@@ -32,6 +32,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Reviews")
+                color: page.dark ? "white" : "black"
                 font.pixelSize: 20
                 font.bold: true
             }
@@ -93,8 +94,8 @@ Page {
                 review: record
             }
             // The end of the list asks for the next page.
-            onAtYEndChanged: {
-                if (list.atYEnd && list.contentHeight > list.height && !ReviewController.loading)
+            onMovementEnded: {
+                if (list.atYEnd)
                     ReviewController.loadMore()
             }
             // Pulling down asks for the first page again, merged into the list.
