@@ -1,6 +1,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "app/RouteTable.h"
+#include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/ReviewSupport.h"
 #include "apps/reviews/controllers/ReviewController.h"
 #include "apps/reviews/models/Review.h"
@@ -88,6 +89,34 @@ TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"reviewTileTitle"_s) != nullptr; }));
     EXPECT_EQ(harness.find(u"reviewTileTitle"_s)->property("text").toString(), u"Chez Ama");
     ReviewController::setInstance(nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
+{
+    const struct
+    {
+        qint64 count;
+        bool counted;
+        const char *text;
+    } cases[] = { { 0, false, "" }, { 1500, true, "2K" } };
+    for (const auto &c : cases) {
+        Product p;
+        p.id = 7;
+        p.rating = 4.5;
+        p.reviewsCount = c.count;
+        QmlHarness summary;
+        ASSERT_TRUE(summary.load(QmlHarness::module(u"apps/reviews/widgets/ReviewWidget.qml"_s),
+            { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) },
+                { u"record"_s, QVariant::fromValue(p) }, { u"mode"_s, u"icon"_s } }))
+            << summary.errors().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return summary.item(u"reviewSummaryIcon"_s) != nullptr; }));
+        QQuickItem *count = summary.item(u"reviewCount"_s);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->isVisible(), c.counted) << c.count;
+        if (c.counted) {
+            EXPECT_EQ(count->property("text").toString(), QString::fromLatin1(c.text));
+        }
+    }
 }
 
 } // namespace
