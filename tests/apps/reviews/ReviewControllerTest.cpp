@@ -92,10 +92,12 @@ TEST_F(ReviewControllerTest, AnotherRecordStartsTheListAfresh)
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller.reviews().size() == 1; }));
 
     server.on("GET", u"/api/reviews"_s, FakeReply::json(R"({"data": [], "meta": {"per_page": 20}})"));
-    controller.openPage({ { u"type"_s, u"user"_s }, { u"typeId"_s, u"9"_s } });
+    // A tile's address names its record as "oid".
+    controller.openPage({ { u"type"_s, u"user"_s }, { u"oid"_s, u"9"_s } });
     EXPECT_TRUE(controller.reviews().isEmpty());
     ASSERT_TRUE(server.waitForRequests(2));
     EXPECT_EQ(server.lastRequest().queryValue(u"type"_s), u"user");
+    EXPECT_EQ(server.lastRequest().queryValue(u"type_id"_s), u"9");
     EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
 }
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Quorvel
 
 // A row of five amber stars. Read-only it shows the rating to the half
 // star; as an input only whole stars can be chosen, one at least, and each
