@@ -5,6 +5,8 @@
 #include "apps/reviews/ReviewSupport.h"
 #include "apps/reviews/controllers/ReviewController.h"
 #include "apps/reviews/models/Review.h"
+#include "apps/reviews/widgets/ReviewsBlock.h"
+#include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
 #include "support/QmlHarness.h"
 
@@ -89,6 +91,49 @@ TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"reviewTileTitle"_s) != nullptr; }));
     EXPECT_EQ(harness.find(u"reviewTileTitle"_s)->property("text").toString(), u"Chez Ama");
     ReviewController::setInstance(nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
+{
+    AuthController auth { AuthController::Dependencies {} };
+    AuthController::setInstance(&auth);
+    User me;
+    me.id = 5;
+    auth.setUser(me);
+    auth.setLogged(true);
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 8, "user_id": 5, "type": "product", "type_id": 7, "description": "Mine"},
+            {"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Theirs"}], "meta": {"per_page": 20}})"));
+    server.on("DELETE", u"/api/reviews/8"_s, FakeReply::json("{}"));
+    Product p;
+    p.id = 7;
+    // Made after the session, so that it goes first.
+    QmlHarness view;
+    ASSERT_TRUE(view.load(QmlHarness::module(u"apps/reviews/widgets/ReviewsWidget.qml"_s),
+        { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } }))
+        << view.errors().toStdString();
+    auto *block = view.root()->property("block").value<ReviewsBlock *>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !block->loading() && view.item(u"reviewModify1"_s); }));
+    // Only the block's list was asked for: no form is made before it opens.
+    EXPECT_EQ(server.requestCount(), 1);
+    view.item(u"reviewRow0"_s)->setProperty("unfolded", true);
+    view.item(u"reviewRow1"_s)->setProperty("unfolded", true);
+    EXPECT_TRUE(view.item(u"reviewModify0"_s)->property("visible").toBool());
+    EXPECT_FALSE(view.item(u"reviewUseful0"_s)->property("visible").toBool());
+    EXPECT_FALSE(view.item(u"reviewModify1"_s)->property("visible").toBool());
+    EXPECT_TRUE(view.item(u"reviewUseful1"_s)->property("visible").toBool());
+
+    // "Modify", then "Delete": the sheet closes and the row leaves the block.
+    ASSERT_TRUE(view.click(u"reviewModify0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.item(u"reviewDelete"_s) && view.item(u"reviewDelete"_s)->isVisible(); }));
+    ASSERT_TRUE(view.click(u"reviewDelete"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->reviews().size() == 1; }));
+    EXPECT_EQ(server.lastRequest().path, u"/api/reviews/8");
+    EXPECT_EQ(block->reviews().first().id, 9);
+    QObject *sheet = view.find(u"reviewFormSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+    AuthController::setInstance(nullptr);
 }
 
 TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)

@@ -154,10 +154,14 @@ Item {
         title: root.review.getTitle()
         image: root.review.getPhoto()
         viewTitle: qsTr("Close")
+        // Made when the sheet opens: a summary alone asks the server nothing.
         content: Component {
-            ReviewsWidget {
-                review: root.review
-                mode: "text"
+            Loader {
+                active: sheet.visible
+                sourceComponent: ReviewsWidget {
+                    review: root.review
+                    mode: "text"
+                }
             }
         }
     }

@@ -164,17 +164,22 @@ ColumnLayout {
         title: reviewsBlock.review.getTitle()
         image: reviewsBlock.review.getPhoto()
         viewTitle: qsTr("Close")
+        // A fresh form each time the sheet opens, made only then: it asks
+        // the server whether the user may review when it starts.
         content: Component {
-            ReviewFormWidget {
-                review: root.editing
-                mode: "icon"
-                onChanged: saved => {
-                    formSheet.close()
-                    reviewsBlock.saved(saved)
-                }
-                onDeleted: id => {
-                    formSheet.close()
-                    reviewsBlock.deleted(id)
+            Loader {
+                active: formSheet.visible
+                sourceComponent: ReviewFormWidget {
+                    review: root.editing
+                    mode: "icon"
+                    onChanged: saved => {
+                        formSheet.close()
+                        reviewsBlock.saved(saved)
+                    }
+                    onDeleted: id => {
+                        formSheet.close()
+                        reviewsBlock.deleted(id)
+                    }
                 }
             }
         }
