@@ -6,6 +6,7 @@
 #include "controllers/AuthController.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -143,6 +144,32 @@ TEST_F(ReviewFormTest, EditsStayWithinTheirRules)
     EXPECT_EQ(form.review().video, u"");
     EXPECT_EQ(form.review().thumb, u"");
     EXPECT_EQ(form.review().image, u"i.png");
+}
+
+TEST_F(ReviewFormTest, UploadsAPhotoIntoTheReviewsFolderAndKeepsItsAddress)
+{
+    const QString path = filePath(u"shot.jpg"_s);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2000, 'x'));
+    }
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
+    form.setReview(newReviewOfProduct(7));
+    QCoro::waitFor(form.upload(path, u"image"_s));
+    const FakeRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.header("folder"), "/reviews/");
+    EXPECT_EQ(sent.header("file_type"), "image");
+    EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
+    EXPECT_FALSE(form.uploading());
+
+    // A failed upload changes nothing.
+    server.reset();
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::error(500));
+    QCoro::waitFor(form.upload(path, u"thumb"_s));
+    EXPECT_EQ(form.review().thumb, u"");
+    EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
+    EXPECT_FALSE(form.uploading());
 }
 
 class ReviewsBlockTest : public ApiTest
