@@ -11,6 +11,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
+#include "controllers/ViewController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
@@ -346,6 +347,19 @@ QCoro::Task<bool> StartUp::run()
     shops->setDataController(hub);
     m_controllers.users = std::make_unique<UserController>(session);
     m_controllers.contacts = std::make_unique<ContactController>();
+    {
+        // The visits page reads the current shop and reloads the shop's
+        // staff through the data hub.
+        ViewController::Dependencies visits;
+        QPointer<ShopController> currentShop(shops);
+        visits.currentShopId = [currentShop] { return currentShop ? currentShop->currentShopId() : 0; };
+        QPointer<DataController> hub(m_controllers.data.get());
+        visits.loadStaff = [hub](qint64 shopId) {
+            if (hub)
+                startDetached(hub->loadAdministrators(shopId), QStringLiteral("Loading the shop's staff"));
+        };
+        m_controllers.views = std::make_unique<ViewController>(std::move(visits));
+    }
 
     // The data hub over the object store, first of the controllers.
     m_registry->putEager(std::move(m_controllers.data));
