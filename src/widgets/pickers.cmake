@@ -1,0 +1,17 @@
+# The paged pickers and grids over one paging model, the filter lists and
+# grids, the tabs and the self-scrolling strip, and the form fields.
+quorvel_qml(
+  QML
+    SelectTilesWidget.qml
+    FilterListViewWidget.qml
+    TextFieldWidget.qml
+    DateFieldWidget.qml
+    CountryFieldWidget.qml
+  SOURCES
+    CountryChoices.h
+    CountryChoices.cpp
+    paging/PagingRecords.h
+    paging/PagingKinds.cpp
+    paging/LocalPageSource.h
+    paging/PagingModel.h
+    paging/PagingModel.cpp)
