@@ -17,8 +17,7 @@ import QtQuick.Layouts
 //
 // `itemBuilder` draws one tile: it is made with `record`, `index` and
 // `selected`. A tap that the tile does not take toggles the record in the
-// selection, which the picker reports through `selectionChanged` and holds
-// in `selectedItems`.
+// selection, which starts from `selectedItems` and is read from `selection`.
 DismissKeyboard {
     id: picker
     objectName: "selectTilesWidget"
@@ -48,6 +47,8 @@ DismissKeyboard {
     readonly property alias model: paging
     readonly property alias searchField: searchBox
     readonly property var records: paging.items
+    // The selection as the taps left it, starting from `selectedItems`.
+    readonly property var selection: paging.selection
 
     // After each server page, with every record held.
     signal complete(var records)
@@ -77,7 +78,6 @@ DismissKeyboard {
         fieldText: searchBox.text
         onCompleted: records => picker.complete(records)
         onDecoded: rows => picker.decoded(rows)
-        onSelectionChanged: picker.selectedItems = selection
     }
 
     Component.onCompleted: {
@@ -225,7 +225,7 @@ DismissKeyboard {
                 boundsBehavior: Flickable.DragOverBounds
                 delegate: TileCell {
                     width: grid.cellWidth
-                    onMade: built => grid.tallest = Math.max(grid.tallest, built.implicitHeight)
+                    onMade: built => grid.tallest = Math.max(grid.tallest, built.height, built.implicitHeight)
                 }
                 ScrollBar.vertical: ScrollBar {}
             }

@@ -3,13 +3,21 @@
 quorvel_qml(
   QML
     SelectTilesWidget.qml
+    SelectGridsWidget.qml
+    CustomGridsWidget.qml
     FilterListViewWidget.qml
+    FilterGridsWidget.qml
+    FilterWidget.qml
+    TabsWidget.qml
+    Scroll.qml
     TextFieldWidget.qml
     DateFieldWidget.qml
     CountryFieldWidget.qml
   SOURCES
     CountryChoices.h
     CountryChoices.cpp
+    TextDetection.h
+    TextDetection.cpp
     paging/PagingRecords.h
     paging/PagingKinds.cpp
     paging/LocalPageSource.h

@@ -147,7 +147,7 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
 
     // A tap on a tile selects it; a search keeps the selection.
     ASSERT_TRUE(h.click(u"tile_Ann"_s));
-    EXPECT_EQ(namesOf(picker->property("selectedItems").toList()), QStringList({ u"Ann"_s }));
+    EXPECT_EQ(namesOf(picker->property("selection").toList()), QStringList({ u"Ann"_s }));
     WAIT_FOR((h.find(u"tile_Ann"_s)->property("text").toString()) == (u"Ann *"));
 
     // Submitting searches the server from the first page.
@@ -166,7 +166,7 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
     EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"ann");
     WAIT_FOR((model->recordCount()) == (5));
     EXPECT_EQ(shownNames(*model), QStringList({ u"Ann"_s, u"Annie"_s, u"Anna"_s }));
-    EXPECT_EQ(namesOf(picker->property("selectedItems").toList()), QStringList({ u"Ann"_s }));
+    EXPECT_EQ(namesOf(picker->property("selection").toList()), QStringList({ u"Ann"_s }));
 }
 
 TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
@@ -336,4 +336,64 @@ TEST_F(PickerTest, TheBrowsingGridStopsAfterTheLastPage)
     m.submit(u"x"_s);
     ASSERT_TRUE(server.waitForRequests(2)) << "a new search starts from a fresh paging record";
     WAIT_FOR(!m.loading());
+}
+
+TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
+{
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":2,"name":"Blue shoes"},{"id":3,"name":"Green hat"}],
+            "meta":{"current_page":2,"last_page":2,"per_page":8,"to":null,"total":3}})"));
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1,"per_page":50,"to":0,"total":0}})"));
+    Pagination section;
+    section.perPage = 8;
+    section.page = 2;
+    section.to = 8;
+    section.currentPage = 1;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(pickerProbe("GridsProbe.qml"), { { u"sectionPaging"_s, QVariant::fromValue(section) } }))
+        << qPrintable(h.errors());
+    ASSERT_TRUE(server.waitForRequests(2));
+
+    // The see-all grid asks the section's next page; the stock grid its stocks at once.
+    QList<FakeRequest> asked = server.requests();
+    std::sort(asked.begin(), asked.end(), [](const FakeRequest &a, const FakeRequest &b) { return a.path < b.path; });
+    EXPECT_EQ(asked.at(0).path, u"/api/shop/stocks");
+    EXPECT_EQ(asked.at(0).queryValue(u"warehouses"_s), u"[3,5]");
+    EXPECT_EQ(asked.at(0).queryValue(u"per_page"_s), u"50");
+    EXPECT_EQ(asked.at(1).path, u"/api/v1/sells");
+    EXPECT_EQ(asked.at(1).queryValue(u"page"_s), u"2");
+    EXPECT_EQ(asked.at(1).queryValue(u"per_page"_s), u"8");
+    EXPECT_EQ(asked.at(1).queryValue(u"section"_s), u"popular");
+    auto *grid = h.find(u"grid"_s)->property("model").value<PagingModel *>();
+    WAIT_FOR(grid->recordCount() == 3);
+    WAIT_FOR(h.find(u"cell_3"_s) != nullptr);
+    EXPECT_EQ(h.root()->property("gridRecords").toList().size(), 3);
+
+    // Past the last page the end of the grid asks nothing more; a new search starts afresh.
+    grid->loadMore({});
+    QTest::qWait(50);
+    EXPECT_EQ(server.requestCount(), 2);
+    // A search hides the title bar.
+    EXPECT_TRUE(h.item(u"gridTitleBar"_s)->isVisible());
+    ASSERT_TRUE(h.type(u"gridSearch"_s, u"hat"_s));
+    EXPECT_FALSE(h.item(u"gridTitleBar"_s)->isVisible());
+    EXPECT_EQ(grid->count(), 1);
+    QTest::keyClick(h.window(), Qt::Key_Return);
+    ASSERT_TRUE(server.waitForRequests(3));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"hat");
+
+    // A one-letter search of the stock grid loads.
+    QObject *stocks = h.find(u"stocks"_s);
+    auto *stockModel = stocks->property("model").value<PagingModel *>();
+    WAIT_FOR(!stockModel->loading());
+    stockModel->submit(u"a"_s);
+    ASSERT_TRUE(server.waitForRequests(4));
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"a");
+
+    // Closing the grid leaves the section's own list as it was.
+    h.root()->setProperty("gridOpen", false);
+    WAIT_FOR(h.find(u"grid"_s) == nullptr);
+    EXPECT_EQ(h.root()->property("sectionItems").toList().size(), 2);
 }
