@@ -153,7 +153,7 @@ DismissKeyboard {
                 inputMethodHints: Qt.ImhNoPredictiveText
                 color: picker.Material.theme === Material.Dark ? "white" : picker.Material.foreground
                 rightPadding: clearButton.visible ? clearButton.width : 0
-                onTextEdited: paging.search(text)
+                onTextChanged: paging.search(text)
                 onAccepted: paging.submit(text)
                 ToolButton {
                     id: clearButton

@@ -283,9 +283,14 @@ QCoro::Task<> PagingModel::loadServer(QString path, Json query)
     if (!self)
         co_return;
     setPending(-1);
+    acceptPage(rows);
+}
+
+void PagingModel::acceptPage(const FetchedRows &rows)
+{
     // A 2xx reply without "meta" or "data" is no page either.
     if (!rows.ok || !rows.meta)
-        co_return;
+        return;
     m_paging = *rows.meta;
     Q_EMIT paginationChanged();
     if (m_records->mergeRows(rows) > 0)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class PagingRecords;
+struct FetchedRows;
 
 // The list behind the paged pickers and grids. It holds every record the
 // picker knows (the caller's records first, then each loaded page merged in
@@ -119,6 +120,11 @@ public:
     // A tap on the tile at `row`: in or out of the selection.
     Q_INVOKABLE void toggle(int row);
     Q_INVOKABLE bool isSelected(int row) const;
+    // A server page as it came: its paging record replaces the one held,
+    // its rows are merged, the shown list follows. Nothing for a refused
+    // page or one without "meta".
+    void acceptPage(const FetchedRows &rows);
+
     // "@count of @total" with the field empty, else "@count found".
     Q_INVOKABLE QString footerText(const QString &fieldText) const;
     // A fresh paging record.
