@@ -21,5 +21,7 @@ quorvel_qml(
     paging/PagingRecords.h
     paging/PagingKinds.cpp
     paging/LocalPageSource.h
+    paging/StorePageSource.h
+    paging/StorePageSource.cpp
     paging/PagingModel.h
     paging/PagingModel.cpp)

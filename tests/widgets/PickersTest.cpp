@@ -1,9 +1,14 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
 #include "widgets/paging/PagingModel.h"
+#include "widgets/paging/StorePageSource.h"
 
 #include <QCoro/QCoroTimer>
 #include <QFileInfo>
@@ -396,4 +401,42 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
     h.root()->setProperty("gridOpen", false);
     WAIT_FOR(h.find(u"grid"_s) == nullptr);
     EXPECT_EQ(h.root()->property("sectionItems").toList().size(), 2);
+}
+
+TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
+{
+    store->open(u"config"_s);
+    const std::shared_ptr<objectbox::ObjectBox> objects
+        = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
+    struct Session
+    {
+        AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+        ShopController shops { nullptr, &auth };
+    } session;
+    DataController data { DataController::Dependencies { .objects = objects,
+        .shops = &session.shops,
+        .auth = &session.auth,
+        .config = store->container(u"config"_s) } };
+    data.onInit();
+    for (int n = 1; n <= 25; ++n) {
+        Customer c = customer(n, u"Stored %1"_s.arg(n));
+        c.shopId = 3;
+        c.toObjectBox(*objects->store);
+    }
+    Customer other = customer(99, u"Elsewhere"_s);
+    other.shopId = 4;
+    other.toObjectBox(*objects->store);
+
+    StorePageSource source(&data, u"customer"_s, 3);
+    PagingModel m;
+    setUpCustomers(m);
+    m.setItems({ QVariant::fromValue(customer(2, u"Stored 2"_s)) });
+    m.setPageSource(&source);
+    for (int page = 1; page <= 3; ++page)
+        loaded(m);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(m.recordCount(), 25) << "the shop's customers, the one held not twice";
+    EXPECT_EQ(m.footerText({}), u"25 of 25");
+    EXPECT_FALSE(m.canLoadMore());
+    EXPECT_EQ(data.customers().size(), 25) << "the pages also reach the hub's list";
 }
