@@ -5,7 +5,6 @@ quorvel_qml(
   QML
     BottomWidget.qml
     NotFoundWidget.qml
-    SharePage.qml
   SOURCES
     QrCodeEncoder.h
     QrCodeEncoder.cpp)
