@@ -1,12 +1,11 @@
 #include "services/printing/PrintJobs.h"
 
-#include "core/json/JsonDoc.h"
 #include "models/Customer.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/User.h"
-#include "models/support/Stock.h"
-#include "models/support/Trackable.h"
+#include "apps/stocks/models/Stock.h"
+#include "apps/stocks/models/Trackable.h"
 #include "services/printing/Printer.h"
 
 #include <QDebug>
@@ -33,12 +32,6 @@ QCoro::Task<PrintOutcome> documentNotBuilt(QString document)
 {
     qWarning().noquote() << u"The %1 of an office printer cannot be produced yet"_s.arg(document);
     co_return PrintOutcome { .notBuilt = DocumentNotBuilt { document } };
-}
-
-QString heldText(const Json &held, QAnyStringView key)
-{
-    const Json value = held.value(key);
-    return value.isNull() ? QString() : value.textForm();
 }
 
 } // namespace
@@ -92,13 +85,7 @@ LabelItem labelItemFrom(const Stock &stock)
 
 LabelItem labelItemFrom(const Trackable &asset)
 {
-    LabelItem item { .code = heldText(asset.held, u"code"), .sku = heldText(asset.held, u"identifier") };
-    const Json stock = asset.held.value(u"stock");
-    if (stock.isObject()) {
-        const JsonDoc doc = JsonDoc::parse(stock.dump());
-        item.title = Stock::fromJson(doc.root()).getTitle();
-    }
-    return item;
+    return LabelItem { .code = asset.code, .sku = asset.identifier, .title = asset.stock ? asset.stock->getTitle() : QString() };
 }
 
 DeliveryLabelInput deliveryLabelFrom(const Delivery &delivery)
