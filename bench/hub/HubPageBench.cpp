@@ -138,8 +138,42 @@ void FirstPageAndCount_store(benchmark::State &state)
     }
 }
 
+// The two halves apart, to tell where a difference comes from.
+void Page_hub(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settle(data().hub->loadOrders(queriedShop, firstPage())));
+}
+
+void Page_store(benchmark::State &state)
+{
+    objectbox::OrderFilter filter;
+    filter.shopId = queriedShop;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            settle(data().service->getOrdersPaginated(filter, 1, rows, QStringLiteral("updated_at"))).data());
+}
+
+void Count_hub(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settle(data().hub->loadOrdersCount(queriedShop, firstPage())));
+}
+
+void Count_store(benchmark::State &state)
+{
+    objectbox::OrderFilter filter;
+    filter.shopId = queriedShop;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settle(data().service->getOrdersCount(filter)));
+}
+
 } // namespace
 
+BENCHMARK(Page_hub)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Page_store)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Count_hub)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Count_store)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPageAndCount_hub)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPageAndCount_store)->Unit(benchmark::kMicrosecond);
 
@@ -155,6 +189,8 @@ int main(int argc, char **argv)
     std::printf("\norder list, first page of %lld and count over %d stored orders, hub / store query:\n",
         static_cast<long long>(rows), orderCount);
     std::printf("  %.2f (goal: at most 1.3)\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_store"));
+    std::printf("  page alone %.2f, count alone %.2f\n", reporter.ratio("Page_hub", "Page_store"),
+        reporter.ratio("Count_hub", "Count_store"));
     benchmark::Shutdown();
     return 0;
 }

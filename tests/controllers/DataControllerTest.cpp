@@ -356,6 +356,24 @@ TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
     EXPECT_EQ(signedIn->userId, 5);
 }
 
+TEST_F(DataControllerTest, SetShopMakesAStoredShopCurrentAndIgnoresAnUnknownOne)
+{
+    objectbox::Shop stored;
+    stored.uid = u"2"_s;
+    stored.title = u"Boutique"_s;
+    objects->shopBox.put(stored);
+    QSignalSpy shopChanges(&shops, &ShopController::changed);
+
+    QCoro::waitFor(data->setShop(u"0"_s));
+    EXPECT_EQ(shops.currentShopId(), 0);
+    EXPECT_TRUE(shopChanges.isEmpty());
+
+    QCoro::waitFor(data->setShop(u"2"_s));
+    EXPECT_EQ(shops.currentShopId(), 2);
+    EXPECT_EQ(shops.currentShop().title, u"Boutique");
+    EXPECT_EQ(shopChanges.size(), 1);
+}
+
 TEST_F(DataControllerTest, EveryListIsASoundItemModel)
 {
     for (int n = 1; n <= 3; ++n)
@@ -389,6 +407,16 @@ TEST_F(DataControllerTest, AStoreFailureReachesTheCallerAndTheListsError)
         co_return false;
     };
     EXPECT_TRUE(QCoro::waitFor(attempt()));
+    auto attemptCount = [&withoutService]() -> QCoro::Task<bool> {
+        try {
+            QCoro::Task<qint64> counting = withoutService.loadOrdersCount(3, firstPage(15));
+            co_await std::move(counting);
+        } catch (const objectstore::StoreError &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    EXPECT_TRUE(QCoro::waitFor(attemptCount()));
     EXPECT_FALSE(withoutService.orderList().error().isEmpty());
     EXPECT_FALSE(withoutService.orderList().loading());
 }

@@ -11,11 +11,13 @@
 #include "screens/HomeActions.h"
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
+#include "support/QmlHarness.h"
 #include "support/TempDir.h"
 #include "utils/Permissions.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
 #include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -87,6 +89,16 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     EXPECT_EQ(shops->currentShop().id, 2);
     EXPECT_TRUE(can(u"create"_s, u"Order"_s));
     EXPECT_TRUE(entryKeys().contains(u"New Order"_s));
+
+    // The home screen's centre button opens the sheet for the shop account
+    // the sign-in chose, and the sheet lists the order entry.
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    QObject *sheet = h.find(u"actionSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    EXPECT_NE(h.find(u"action_New Order"_s), nullptr);
 }
 
 TEST_F(DataHubProgramTest, AMemberWithoutTheRightDoesNotSeeTheOrderEntry)

@@ -227,11 +227,14 @@ QCoro::Task<> DataController::loadSells(qint64 shopId)
 
 namespace {
 
+// The store counts within its call: the count runs on a worker, so that a
+// long list never holds the screen while it is counted.
 template<class Count> QCoro::Task<qint64> countWith(Count count)
 {
-    QCoro::Task<std::int64_t> counting = count();
-    const std::int64_t n = co_await std::move(counting);
-    co_return qint64(n);
+    auto work = [count] { return qint64(hub::settledValue(count())); };
+    QCoro::Task<qint64> counting = hub::onWorker(std::move(work));
+    const qint64 n = co_await std::move(counting);
+    co_return n;
 }
 
 } // namespace
