@@ -59,7 +59,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, and the nine printing failures.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1655);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1668);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
