@@ -21,6 +21,8 @@ quorvel_qml(
     ContactUs.qml
     ContactUsWidget.qml
     ContactCard.qml
+    GridContainer.qml
+    HorizontalListWidget.qml
   SOURCES
     DisplayRules.h
     DisplayRules.cpp
