@@ -27,6 +27,7 @@ quorvel_qml(
     SlidesWidget.qml
     CarouselWidget.qml
     BannerWidget.qml
+    DescriptionWidget.qml
   SOURCES
     DisplayRules.h
     DisplayRules.cpp
@@ -37,7 +38,9 @@ quorvel_qml(
     ContactBlockModel.h
     ContactBlockModel.cpp
     SlidesModel.h
-    SlidesModel.cpp)
+    SlidesModel.cpp
+    DescriptionModel.h
+    DescriptionModel.cpp)
 # The version the build names, for the "Version" row.
 set_source_files_properties(DisplayRules.cpp DIRECTORY "${PROJECT_SOURCE_DIR}/src"
   PROPERTIES COMPILE_DEFINITIONS "QUORVEL_VERSION=\"${PROJECT_VERSION}\"" SKIP_UNITY_BUILD_INCLUSION ON)
