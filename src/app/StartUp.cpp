@@ -337,8 +337,12 @@ QCoro::Task<bool> StartUp::run()
     AuthController *session = m_controllers.auth.get();
     m_notificationSession->auth = session;
     m_notificationSession->shops = shops;
-    m_controllers.data = std::make_unique<DataController>(m_objectStore, shops, session);
-    shops->setDataController(m_controllers.data.get());
+    m_controllers.data = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
+        .shops = shops,
+        .auth = session,
+        .config = m_store->container(Containers::config) });
+    DataController *hub = m_controllers.data.get();
+    shops->setDataController(hub);
     m_controllers.users = std::make_unique<UserController>(session);
     m_controllers.contacts = std::make_unique<ContactController>();
 
@@ -380,7 +384,9 @@ QCoro::Task<bool> StartUp::run()
             startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
     });
     LanguageService::setInstance(m_language.get());
-    m_context = std::make_unique<AppRecordContext>();
+    // The permission checks read the current shop, its staff member and the
+    // staff list from the controllers that hold them.
+    m_context = std::make_unique<AppRecordContext>(shops, hub, session);
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);
