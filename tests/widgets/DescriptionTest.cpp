@@ -1,6 +1,7 @@
 #include "core/messages/Navigation.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 #include "widgets/DescriptionModel.h"
 
 #include <QQuickItem>
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-#define WAIT_ON(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -45,7 +44,8 @@ TEST(DescriptionModel, FoldsPastTheTrimLengthAndLinksEveryItem)
 {
     const QString exactly(120, u'a');
     const QString longer(121, u'a');
-    EXPECT_EQ(plain(DescriptionModel::markup(exactly, 120, false, u"red"_s, u"read more"_s, u"show less"_s)), exactly);
+    EXPECT_EQ(plain(DescriptionModel::markup(exactly, 120, false, u"red"_s, u"read more"_s, u"show less"_s)),
+        exactly);
     EXPECT_EQ(plain(DescriptionModel::markup(longer, 120, false, u"red"_s, u"read more"_s, u"show less"_s)),
         exactly + u"… read more"_s);
     EXPECT_EQ(plain(DescriptionModel::markup(longer, 120, true, u"red"_s, u"read more"_s, u"show less"_s)),
@@ -79,7 +79,7 @@ TEST_F(DescriptionTest, AMentionOpensWhomTheServerFindsAndAHashtagSearches)
         ASSERT_TRUE(server.waitForRequests(1));
         EXPECT_EQ(server.lastRequest().queryValue(u"username"_s), u"amina"_s);
         if (row.route) {
-            WAIT_ON(!routes.isEmpty());
+            WAIT_FOR(!routes.isEmpty());
             EXPECT_EQ(routes, QStringList { QString::fromLatin1(row.route) });
         } else {
             QTest::qWait(100);
@@ -102,7 +102,7 @@ TEST_F(DescriptionTest, OnlyALongTextOpensWholeInASheet)
             << qPrintable(h.errors());
         ASSERT_TRUE(h.click(u"descriptionTap"_s));
         if (length > 120) {
-            WAIT_ON(h.find(u"descriptionWhole"_s) != nullptr);
+            WAIT_FOR(h.find(u"descriptionWhole"_s) != nullptr);
             EXPECT_TRUE(h.root()->property("sheetOpen").toBool());
         } else {
             QTest::qWait(100);

@@ -22,10 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Qt Test's QTRY macros only return from the test when they time out, which
-// Google Test does not see: wait and assert instead.
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
-
 namespace {
 
 QUrl pickerProbe(const char *name)

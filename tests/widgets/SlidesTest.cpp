@@ -3,6 +3,7 @@
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 #include "widgets/SlidesModel.h"
 
 #include <QFileInfo>
@@ -16,8 +17,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-#define WAIT_TILL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -50,12 +49,16 @@ protected:
     }
     static QVariantList shown(QmlHarness &h, const char *name)
     {
-        return h.find(QString::fromLatin1(name))->findChild<QObject *>(u"slidesModel"_s)->property("slides").toList();
+        return h.find(QString::fromLatin1(name))
+            ->findChild<QObject *>(u"slidesModel"_s)
+            ->property("slides")
+            .toList();
     }
     static QObject *shellOf(QmlHarness &h)
     {
         QQmlComponent component(h.engine());
-        component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+        component.setData(
+            "import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
         std::unique_ptr<QObject> holder(component.create());
         return holder ? holder->property("shell").value<QObject *>() : nullptr;
     }
@@ -73,7 +76,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     // The placeholder first: an empty area.
     ASSERT_EQ(shown(h, "slides").size(), 1);
     EXPECT_FALSE(shown(h, "slides")[0].toMap().value(u"shown"_s).toBool());
-    WAIT_TILL(shown(h, "slides").size() == 3);
+    WAIT_FOR(shown(h, "slides").size() == 3);
     EXPECT_EQ(shown(h, "slides")[0].toMap().value(u"url"_s).toString(), u"https://pictures.test/3.png"_s);
     const FakeRequest asked = server.lastRequest();
     EXPECT_EQ(asked.queryValue(u"page"_s), u"1"_s);
@@ -84,7 +87,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     // A slide with a route opens it; one without does nothing.
     QSignalSpy nav(shellOf(h), SIGNAL(navigationRequested(QString, int)));
     QQuickItem *view = h.item(u"slides"_s);
-    WAIT_TILL(h.item(u"slide0"_s) && h.item(u"slide0"_s)->isVisible());
+    WAIT_FOR(h.item(u"slide0"_s) && h.item(u"slide0"_s)->isVisible());
     QTest::mouseClick(h.window(), Qt::LeftButton, {}, view->mapToScene(QPointF(195, 195)).toPoint());
     ASSERT_EQ(nav.size(), 1);
     EXPECT_EQ(nav.at(0).at(0).toString(), u"/categories"_s);
@@ -93,7 +96,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
 
     // A later slide show starts from the shared slides and asks nothing.
     h.root()->setProperty("secondShow", true);
-    WAIT_TILL(h.find(u"slidesAgain"_s) != nullptr);
+    WAIT_FOR(h.find(u"slidesAgain"_s) != nullptr);
     EXPECT_EQ(shown(h, "slidesAgain").size(), 3);
     QTest::qWait(50);
     EXPECT_EQ(count(u"/api/slides"_s), 1);
@@ -106,7 +109,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
         QmlHarness h;
         ASSERT_TRUE(load(h)) << qPrintable(h.errors());
         ASSERT_TRUE(server.waitForRequests(1));
-        WAIT_TILL(SlidesModel::sharedSlides().size() == 1 && SlidesModel::sharedSlides()[0].url.has_value());
+        WAIT_FOR(SlidesModel::sharedSlides().size() == 1 && SlidesModel::sharedSlides()[0].url.has_value());
         EXPECT_FALSE(SlidesModel::sharedSlides()[0].id.has_value());
         EXPECT_EQ(shown(h, "slides").size(), 1);
     }
@@ -126,11 +129,13 @@ TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)
     EXPECT_TRUE(photos->findChild<QObject *>(u"carouselTimer"_s)->property("running").toBool());
     for (int expected : { 1, 2, 0 }) {
         QMetaObject::invokeMethod(photos, "step");
-        WAIT_TILL(!photos->property("moving").toBool() && photos->property("currentIndex").toInt() == expected);
+        WAIT_FOR(
+            !photos->property("moving").toBool() && photos->property("currentIndex").toInt() == expected);
     }
     QTest::qWait(50);
     QTest::mouseClick(h.window(), Qt::LeftButton, {}, photos->mapToScene(QPointF(100, 100)).toPoint());
-    EXPECT_EQ(h.root()->property("tappedPhoto").toMap().value(u"url"_s).toString(), u"https://pictures.test/a.png"_s);
+    EXPECT_EQ(h.root()->property("tappedPhoto").toMap().value(u"url"_s).toString(),
+        u"https://pictures.test/a.png"_s);
 }
 
 TEST_F(SlidesTest, TheBannerInvitesOnlyOnAPageAndOnlyPeopleWithoutAShop)
