@@ -31,6 +31,7 @@
 #include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/media/PictureCache.h"
 #include "platform/notify/LocalNotifier.h"
 #include "platform/objectstore/Store.h"
 #include "services/BaseService.h"
@@ -466,6 +467,12 @@ bool StartUp::loadWindow()
     Translator *translator = Translator::instance();
     QCoreApplication::installTranslator(translator);
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Network pictures through the disk cache: in the data folder when one
+    // is given, else the user's cache location.
+    m_pictures = std::make_unique<PictureCache>(m_options.dataFolder.isEmpty()
+            ? PictureCache::defaultFolder()
+            : m_options.dataFolder + QStringLiteral("/pictures"));
+    m_pictures->install(*m_engine);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(QUrl(m_options.mainQml));

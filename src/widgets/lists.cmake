@@ -6,7 +6,6 @@ quorvel_qml(
     FilterListViewWidget.qml
     BottomWidget.qml
     NotFoundWidget.qml
-    SharePage.qml
   SOURCES
     QrCodeEncoder.h
     QrCodeEncoder.cpp)

@@ -20,7 +20,6 @@ Page {
     signal shared()
     signal closeRequested()
 
-    readonly property var symbol: QrCodeEncoder.encode(link)
     function share() {
         if (canShare)
             shared()
@@ -60,33 +59,17 @@ Page {
         height: width
         color: "white"
 
-        Canvas {
+        Image {
             id: code
             objectName: "shareCode"
             anchors.fill: parent
             anchors.margins: 20
-            readonly property int modules: page.symbol.size
-            readonly property string bits: page.symbol.modules
-            onBitsChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                const n = modules
-                if (n <= 0)
-                    return
-                // Whole pixels per module keep the squares sharp; the code
-                // is centred in what is left over.
-                const cell = Math.max(1, Math.floor(Math.min(width, height) / n))
-                const offset = Math.floor((Math.min(width, height) - cell * n) / 2)
-                ctx.fillStyle = "black"
-                for (let y = 0; y < n; ++y) {
-                    for (let x = 0; x < n; ++x) {
-                        if (bits.charAt(y * n + x) === "1")
-                            ctx.fillRect(offset + x * cell, offset + y * cell, cell, cell)
-                    }
-                }
-            }
+            source: page.link.length > 0 ? QrCodeImages.source(page.link) : ""
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+            smooth: false
+            cache: false
         }
     }
 
