@@ -31,6 +31,14 @@ QList<Category> CategoryChooser::childrenOf(double parentId) const
     return CategoryCache::instance() ? CategoryCache::instance()->childrenOf(id) : QList<Category>();
 }
 
+QVariantList CategoryChooser::childrenList(double parentId) const
+{
+    QVariantList out;
+    for (const Category &c : childrenOf(parentId))
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
 bool CategoryChooser::isLoading(double parentId) const
 {
     return m_loading.contains(qint64(parentId));

@@ -32,7 +32,9 @@ public:
     void setSelected(const QList<Category> &categories);
     int revision() const { return m_revision; }
 
-    Q_INVOKABLE QList<Category> childrenOf(double parentId) const;
+    QList<Category> childrenOf(double parentId) const;
+    // The same for views, as a list they can use as a model.
+    Q_INVOKABLE QVariantList childrenList(double parentId) const;
     Q_INVOKABLE bool isLoading(double parentId) const;
     Q_INVOKABLE bool isSelected(double categoryId) const;
     // Asks for the level's children the first time; later calls do nothing.

@@ -1,10 +1,14 @@
 #include "widgets/HomeSections.h"
 
 #include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 
 #include <QDebug>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
 
 namespace {
 
@@ -112,6 +116,60 @@ void ViewRecords::post(const QString &type)
     body.set(u"type", Json(type));
     body.set(u"id", Json());
     startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
+}
+
+void ListingClicks::productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection)
+{
+    const double collectionId = double(inCollection.id.value_or(0));
+    Q_EMIT productOpened(record, collectionId);
+    QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
+    if (!engine)
+        return;
+    QQmlComponent sheet(engine, QUrl(QStringLiteral("qrc:/Quorvel/widgets/ProductSheet.qml")));
+    QQuickItem *parent = anchor->window() ? anchor->window()->contentItem() : anchor;
+    QObject *made = sheet.createWithInitialProperties(
+        { { QStringLiteral("record"), QVariant::fromValue(record) }, { QStringLiteral("collectionId"), collectionId } },
+        qmlContext(anchor));
+    if (!made) {
+        qWarning().noquote() << sheet.errorString();
+        return;
+    }
+    made->setParent(parent);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
+    made->setProperty("parent", QVariant::fromValue(parent));
+    QMetaObject::invokeMethod(made, "open");
+}
+
+void ListingClicks::collectionClick(const Collection &record)
+{
+    Q_EMIT collectionOpened(record);
+    if (record.id.value_or(0) > 0)
+        Navigation::to(QStringLiteral("/collections/") + QString::number(*record.id));
+}
+
+void ListingClicks::shopClick(const Shop &record, bool)
+{
+    if (record.id > 0)
+        Navigation::to(QStringLiteral("/shops/") + QString::number(record.id));
+}
+
+void ListingClicks::categoryClick(const Category &record)
+{
+    ViewRecords::postFor(QStringLiteral("category"), double(record.id.value_or(0)));
+    Q_EMIT categoryOpened(record);
+}
+
+void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)
+{
+    if (row.type == QStringLiteral("product") && row.product)
+        productClick(anchor, *row.product, row.collection ? *row.collection : Collection());
+    else if (row.type == QStringLiteral("collection") && row.collection)
+        collectionClick(*row.collection);
+}
+
+void ViewRecords::openRoute(const QString &location)
+{
+    Navigation::to(location);
 }
 
 void ViewRecords::postFor(const QString &type, double id)

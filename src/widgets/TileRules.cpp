@@ -1,16 +1,17 @@
 #include "widgets/TileRules.h"
 
+#include "widgets/DisplayRules.h"
+
 #include "models/Photo.h"
 #include "models/Promotion.h"
+
+#include "core/format/Format.h"
 
 #include <cmath>
 
 QString TileRules::reductionLabel(double percentage)
 {
-    // Whole numbers keep one decimal, as a real number is written ("10.0").
-    const QString number = percentage == std::floor(percentage) ? QString::number(qint64(percentage)) + QStringLiteral(".0")
-                                                                : QString::number(percentage, 'g', 12);
-    return QStringLiteral("- ") + number + u'%';
+    return QStringLiteral("- ") + DisplayRules::percentText(percentage) + u'%';
 }
 
 QString TileRules::wholePercent(double percentage)
@@ -77,4 +78,38 @@ bool TileRules::sellsInShop(const Product &product)
 bool TileRules::hasPromotionEnd(const Product &product)
 {
     return product.promotion && !product.promotion->endDate.isNull();
+}
+
+ProductCard TileRules::productCard(const Product &product, const Shop &shop)
+{
+    ProductCard c;
+    c.id = double(product.id);
+    c.saved = product.id > 0;
+    c.title = product.title;
+    c.description = product.description;
+    c.thumbnail = c.saved ? product.getThumbnailUrl() : QString();
+    c.localPicture = c.saved ? QString() : product.getPhotoUrl();
+    const double percentage = product.getReductionPercentage();
+    c.reduced = percentage > 0;
+    c.reductionLabel = c.reduced ? reductionLabel(percentage) : QString();
+    c.shownPrice = calculateNumber(product.getPriceWithReduction());
+    c.shownOriginal = calculateNumber(product.price);
+    c.priced = product.price > 0;
+    const QString currency = productCurrency(product, shop);
+    c.priceText = formatPrice(currency, c.shownPrice);
+    c.originalText = formatPrice(currency, c.shownOriginal);
+    c.editable = c.saved && product.canEdit();
+    c.video = hasVideo(product);
+    c.categories = categoryNames(product);
+    c.orders = double(product.orderProductsCount);
+    c.cod = product.cod && c.saved;
+    c.buys = sellsInShop(product);
+    c.stock = double(product.stock);
+    c.shopEditable = shop.id > 0 && shop.canEdit();
+    c.variantsShown = product.canAddVariant();
+    c.variants = double(product.variants.size());
+    c.wishes = double(product.wishesCount);
+    c.status = double(product.status);
+    c.quantity = double(product.quantity);
+    return c;
 }

@@ -1,16 +1,21 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/SellController.h"
+#include "support/QmlHarness.h"
 #include "controllers/ShopController.h"
 #include "widgets/HomeSections.h"
 #include "widgets/SectionLoaders.h"
 
 #include <QCoro/QCoroTask>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+// Waits for a condition with the event loop running; a timeout fails the test.
+#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -220,7 +225,7 @@ TEST_F(HomeSectionsTest, CategoryGridAsksOnePageOfTheCategoryInTheShop)
     grid.setShop(s);
     grid.start();
     grid.start();
-    QTRY_VERIFY(!grid.loading());
+    WAIT_UNTIL(!grid.loading());
     ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
     const QUrlQuery q = server.lastRequest().query;
     const QList<std::pair<QString, QString>> expected = { { u"id"_s, u"0"_s }, { u"per_page"_s, u"20"_s },
@@ -236,7 +241,7 @@ TEST_F(HomeSectionsTest, CategoryGridAsksOnePageOfTheCategoryInTheShop)
     CategoryGridModel plain;
     plain.setCategory(c);
     plain.start();
-    QTRY_VERIFY(!plain.loading());
+    WAIT_UNTIL(!plain.loading());
     EXPECT_FALSE(server.lastRequest().query.hasQueryItem(u"shop"_s));
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"0");
 }
@@ -267,7 +272,7 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
     similar.setProduct(p);
     similar.start();
     similar.start();
-    QTRY_COMPARE(similar.products().size(), 1);
+    WAIT_UNTIL((similar.products().size()) == (1));
     EXPECT_FALSE(similar.loading());
     ASSERT_EQ(server.requestCount(), 1);
     const FakeRequest sent = server.lastRequest();
@@ -283,6 +288,68 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
     QTest::qWait(50);
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_FALSE(none.loading());
+}
+
+// The section as the landing page places it: one load when it shows, the
+// see-all dialog asking the next page, the listings staying after it closes.
+TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3) }, 2)));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    EXPECT_EQ(h.root()->property("perPage").toDouble(), 8);
+    WAIT_UNTIL((sells->popular().size()) == (2));
+    ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[0].queryValue(u"section"_s), u"popular");
+    WAIT_UNTIL((h.root()->property("page").toDouble()) == (2));
+    EXPECT_EQ(h.find(u"sectionCaption"_s)->property("text").toString(), u"Popular");
+
+    ASSERT_TRUE(h.click(u"sectionCaption"_s));
+    WAIT_UNTIL((requestsTo(u"/api/views"_s).size()) == (1));
+    const Json view = Json::parse(requestsTo(u"/api/views"_s)[0].body);
+    EXPECT_EQ(view.value(u"type").toText(), u"popular_widget");
+    EXPECT_TRUE(view.value(u"id").isNull());
+    WAIT_UNTIL((requestsTo(u"/api/v1/sells"_s).size()) == (2));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[1].queryValue(u"page"_s), u"2");
+    WAIT_UNTIL((sells->popular().size()) == (3));
+
+    QObject *dialog = h.find(u"seeAllDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    WAIT_UNTIL(dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    WAIT_UNTIL(!dialog->property("visible").toBool());
+    EXPECT_EQ(sells->popular().size(), 3);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+}
+
+// Empty lists: the strip form shows six "..." cells under the placeholder
+// title, the grid form the loading grid under the title.
+TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
+    const std::tuple<const char *, bool, QString> cases[] = {
+        { "widgets/PopularWidget.qml", false, u"Popular"_s },
+        { "widgets/NewSellsWidget.qml", false, u"New arrivals"_s },
+        { "widgets/PromotionsWidget.qml", false, u"Promotions"_s },
+        { "widgets/NewSellsWidget.qml", true, u"Recently Added"_s },
+    };
+    for (const auto &[file, grid, title] : cases) {
+        SCOPED_TRACE(file);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, grid } }, QSize(390, 800)))
+            << qPrintable(h.errors());
+        if (grid) {
+            EXPECT_EQ(h.find(u"sectionCaption"_s)->property("text").toString(), title);
+            EXPECT_NE(h.find(u"sectionLoadingGrid"_s), nullptr);
+        } else {
+            WAIT_UNTIL(h.find(u"placeholderStrip"_s) != nullptr);
+            EXPECT_EQ(h.find(u"stripTitle"_s)->property("text").toString(), title);
+            EXPECT_EQ(h.find(u"stripAction"_s)->property("text").toString(), u"");
+        }
+    }
 }
 
 } // namespace

@@ -8,11 +8,15 @@
 #include "widgets/CategoryChooser.h"
 #include "widgets/WishListPicker.h"
 
+
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+// Waits for a condition with the event loop running; a timeout fails the test.
+#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -97,7 +101,7 @@ TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
     EXPECT_TRUE(picker.collection().products.isEmpty());
     ASSERT_TRUE(server.waitForRequests(2));
     EXPECT_EQ(server.lastRequest().method, "DELETE");
-    QTRY_COMPARE(refusals.size(), 1);
+    WAIT_UNTIL((refusals.size()) == (1));
     EXPECT_EQ(refusals[0][0].toString(), u"Not your collection");
     EXPECT_EQ(picker.collection().products.size(), 1);
     EXPECT_EQ(shownMessages(), QStringList({ u"Not your collection"_s }));
@@ -106,7 +110,7 @@ TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
     server.on("POST", u"/api/collections/9/6"_s, FakeReply::error(422, u"Out of stock"_s));
     picker.toggle(product(6));
     EXPECT_EQ(picker.collection().products.size(), 2);
-    QTRY_COMPARE(refusals.size(), 2);
+    WAIT_UNTIL((refusals.size()) == (2));
     EXPECT_EQ(picker.collection().products.size(), 1);
     EXPECT_FALSE(picker.isSelected(product(6)));
     // Every change and every undo told the card.
@@ -129,12 +133,12 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     ASSERT_EQ(picker.collection().wishes.size(), 1);
     EXPECT_EQ(picker.collection().wishes[0].id, 0);
     EXPECT_EQ(picker.collection().wishes[0].typeId, 5);
-    QTRY_VERIFY(picker.collection().wishes.isEmpty());
+    WAIT_UNTIL(picker.collection().wishes.isEmpty());
     EXPECT_EQ(shownMessages().size(), 1);
 
     // Saved: the provisional wish takes the saved one's place.
     picker.toggle(product(5));
-    QTRY_COMPARE(picker.collection().wishes.value(0).id, 77);
+    WAIT_UNTIL((picker.collection().wishes.value(0).id) == (77));
     const Json sent = Json::parse(server.lastRequest().body);
     EXPECT_EQ(sent.value(u"status").toText(), u"true");
     EXPECT_EQ(sent.value(u"ownable_type").toText(), u"collection");
@@ -180,7 +184,7 @@ protected:
             server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage(replies.value(parent))));
             ASSERT_TRUE(server.waitForRequests(1));
         }
-        QTRY_VERIFY(!chooser.isLoading(double(parent)));
+        WAIT_UNTIL(!chooser.isLoading(double(parent)));
     }
     std::unique_ptr<CategoryCache> cache;
     QHash<qint64, QList<Category>> replies;
@@ -249,7 +253,7 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
     server.reset();
     server.on("GET", u"/api/types"_s, FakeReply::error(500));
     third.open(1);
-    QTRY_VERIFY(!third.isLoading(1));
+    WAIT_UNTIL(!third.isLoading(1));
     EXPECT_EQ(ids(third.childrenOf(1)), QList<qint64>({ 10, 11 }));
 }
 
