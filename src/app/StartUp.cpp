@@ -9,6 +9,7 @@
 #include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/DataController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
@@ -345,6 +346,12 @@ QCoro::Task<bool> StartUp::run()
         .config = m_store->container(Containers::config) });
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
+    // The home sections' lists, restored from their containers.
+    m_sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
+    SellController::setInstance(m_sells.get());
+    m_categoryCache = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
+    CategoryCache::setInstance(m_categoryCache.get());
+    shops->restoreShops(m_store->open(QStringLiteral("shops")));
     m_controllers.users = std::make_unique<UserController>(session);
     m_controllers.contacts = std::make_unique<ContactController>();
     {
