@@ -58,8 +58,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     EXPECT_EQ(translator.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
     // The given French table, ten texts of the sign-in screens and session
-    // dialogs that it lacks, and the nine printing failures.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1655);
+    // dialogs that it lacks, the ten printing failures and six texts of the
+    // PDF documents.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1662);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
