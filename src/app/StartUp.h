@@ -20,6 +20,8 @@ class CredentialStore;
 class LocalNotifier;
 class Messaging;
 class NotificationSession;
+class PrinterSettings;
+class PushPrinting;
 class SignInProvider;
 namespace objectstore {
 class Store;
@@ -117,6 +119,10 @@ private:
     QString m_localeName;
     CloudSettings m_settings;
     std::unique_ptr<SessionOfNotifications> m_notificationSession;
+    // The printer settings of this machine and the target of pushed print
+    // requests; they outlive the controllers that use them.
+    std::unique_ptr<PrinterSettings> m_printerSettings;
+    std::unique_ptr<PushPrinting> m_pushPrinting;
     std::unique_ptr<Registry> m_registry;
     // Built and wired at the session step; each moves into the registry at
     // its binding.
