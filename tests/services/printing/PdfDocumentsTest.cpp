@@ -8,6 +8,7 @@
 #include "core/messages/MessageService.h"
 #include "models/Customer.h"
 #include "models/Receiver.h"
+#include "models/support/Stock.h"
 #include "platform/print/PdfTools.h"
 
 #include <QCoroTask>
@@ -218,6 +219,19 @@ TEST_F(PdfDocuments, TheInvoiceTableAndTotalsFollowTheOrder)
     EXPECT_TRUE(texts.contains(u"Jane Doe"_s));
     EXPECT_TRUE(texts.contains(u"Chez Awa"_s));
     EXPECT_FALSE(texts.join(u' ').contains(u"(1/1)"_s)) << "one sheet has no page text";
+
+    // Product details: the title, the SKU, an empty line, then the stock's asset codes.
+    printer.showProductDetails = true;
+    Order detailed = order;
+    OrderProduct withAssets(1, 500, 500);
+    withAssets.stock = readJson<Stock>(
+        QByteArrayLiteral(R"({"id": 9, "sku": "A1", "trackables": [{"id": 1, "code": "T1"}, {"id": 2, "code": "T2"}]})"));
+    detailed.products = QList<OrderProduct> { withAssets };
+    const QStringList details = pdf::layOut(Invoice(detailed, printer).document(), printdoc::documentFonts()).pages.first().texts();
+    const OrderProduct &line = detailed.products->first();
+    ASSERT_FALSE(line.getSku().isEmpty());
+    EXPECT_TRUE(details.contains(line.getTitle() + u'\n' + line.getSku() + u"\n\nT1\nT2"_s)) << details.join(u'|').toStdString();
+    printer.showProductDetails = false;
 
     printer.showTableHeader = false;
     const QStringList bare = pdf::layOut(Invoice(order, printer).document(), printdoc::documentFonts()).pages.first().texts();
