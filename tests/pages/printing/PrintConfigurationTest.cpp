@@ -182,6 +182,37 @@ TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
     EXPECT_TRUE(model->fieldValid(u"bodySize"_s));
 }
 
+TEST_F(PrintConfigurationTest, EachGroupShowsItsOwnSections)
+{
+    struct Case
+    {
+        QString group;
+        bool receipt;
+        bool labels;
+        QStringList switches;
+    };
+    for (const Case &c : {
+             Case { u"order"_s, true, false,
+                 { u"showCustomer"_s, u"showDelivery"_s, u"showCreator"_s, u"showCashier"_s, u"showQrcode"_s,
+                     u"showBarcode"_s, u"canCut"_s, u"theme"_s } },
+             Case { u"delivery"_s, true, false,
+                 { u"showDeliveryPaymentStatus"_s, u"showQrcode"_s, u"showBarcode"_s, u"canCut"_s, u"theme"_s } },
+             Case { u"stock"_s, false, true, {} },
+             Case { u"trackable"_s, false, true, {} },
+             Case { u"promotion"_s, false, false, {} },
+             Case { u"purchase"_s, false, false, {} },
+         }) {
+        PrintConfigurationModel model(settings.get(), &shops);
+        model.setGroup(c.group);
+        EXPECT_EQ(model.receiptGroup(), c.receipt) << c.group.toStdString();
+        EXPECT_EQ(model.labelGroup(), c.labels) << c.group.toStdString();
+        QStringList keys;
+        for (const QVariant &row : model.receiptSwitches())
+            keys.append(row.toMap().value(u"key"_s).toString());
+        EXPECT_EQ(keys, c.switches) << c.group.toStdString();
+    }
+}
+
 TEST_F(PrintConfigurationTest, ShopDefaultsFillOnlyEmptyReceiptTexts)
 {
     struct Case
@@ -272,7 +303,27 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     model->setChoice(u"mode"_s, u"USB"_s);
     QTRY_VERIFY(!network->isVisible());
     EXPECT_EQ(stored(u"order-pos-58"_s).value(u"mode").toText(), u"USB"_s);
+
+    // The Bluetooth picker says when this machine has no adapter.
+    model->setChoice(u"mode"_s, u"BLUETOOTH"_s);
+    QTRY_VERIFY(h.item(u"bluetoothTile"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"bluetoothTile"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(h.item(u"bluetoothNoAdapter"_s) && h.item(u"bluetoothNoAdapter"_s)->isVisible(), 3000);
+    QMetaObject::invokeMethod(h.find(u"bluetoothSheet"_s), "close");
     model->setChoice(u"mode"_s, u"NETWORK"_s);
+
+    // Another template from the "Template" sheet: the sheet closes at once,
+    // the form reloads a moment later.
+    ASSERT_TRUE(h.click(u"bottomWidgetTap"_s));
+    QObject *sheet = h.find(u"bottomWidgetSheet"_s);
+    QTRY_VERIFY(sheet->property("visible").toBool());
+    QQuickItem *other = nullptr;
+    QTRY_VERIFY((other = h.item(u"template_1"_s)) && other->isVisible());
+    ASSERT_TRUE(h.click(other));
+    EXPECT_FALSE(sheet->property("opened").toBool());
+    EXPECT_TRUE(model->loading());
+    QTRY_COMPARE_WITH_TIMEOUT(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Office A4"_s, 2000);
+    chooseAndLoad(*model, u"order-pos-58"_s);
 
     // Renders the form at the three widths for people to look at.
     const QString out = qEnvironmentVariable("QUORVEL_RENDER_DIR");
