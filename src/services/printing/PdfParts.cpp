@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,12 @@ QColor colorOf(const QString &hex)
     static const QRegularExpression form(u"^#?([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"_s);
     const QRegularExpressionMatch m = form.match(hex);
     if (!m.hasMatch()) {
-        qWarning().noquote() << u"Not a colour, left out of the document:"_s << hex;
+        // Once per text: a record's colour is read for every element.
+        static QSet<QString> told;
+        if (!told.contains(hex)) {
+            told.insert(hex);
+            qWarning().noquote() << u"Not a colour, left out of the document:"_s << hex;
+        }
         return {};
     }
     QString digits = m.captured(1);
