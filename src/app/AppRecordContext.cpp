@@ -1,7 +1,33 @@
 #include "app/AppRecordContext.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "models/Shop.h"
+#include "models/Warehouse.h"
 #include "platform/cloud/RemoteConfig.h"
+
+AppRecordContext::AppRecordContext(ShopController *shops, DataController *data, AuthController *auth)
+    : m_shops(shops)
+    , m_data(data)
+    , m_auth(auth)
+{
+}
+
+ShopController *AppRecordContext::shops() const
+{
+    return m_shops ? m_shops.data() : ShopController::instance();
+}
+
+DataController *AppRecordContext::data() const
+{
+    return m_data ? m_data.data() : DataController::instance();
+}
+
+AuthController *AppRecordContext::auth() const
+{
+    return m_auth ? m_auth.data() : AuthController::instance();
+}
 
 double AppRecordContext::remoteDouble(const QString &key) const
 {
@@ -11,12 +37,58 @@ double AppRecordContext::remoteDouble(const QString &key) const
 
 bool AppRecordContext::isSignedIn() const
 {
-    const AuthController *auth = AuthController::instance();
-    return auth && auth->isLogged();
+    const AuthController *session = auth();
+    return session && session->isLogged();
 }
 
 qint64 AppRecordContext::signedInUserId() const
 {
-    const AuthController *auth = AuthController::instance();
-    return auth ? auth->userId() : 0;
+    const AuthController *session = auth();
+    return session ? session->userId() : 0;
+}
+
+QList<Shop> AppRecordContext::signedInUserShops() const
+{
+    const AuthController *session = auth();
+    return session ? session->shops() : QList<Shop>();
+}
+
+std::optional<qint64> AppRecordContext::currentShopId() const
+{
+    const ShopController *controller = shops();
+    if (!controller || controller->currentShopId() == 0)
+        return std::nullopt;
+    return controller->currentShopId();
+}
+
+std::optional<qint64> AppRecordContext::currentAdministratorShopId() const
+{
+    const ShopController *controller = shops();
+    if (!controller)
+        return std::nullopt;
+    const Administrator &member = controller->currentAdministrator();
+    if (member.id == 0 && member.shopId == 0)
+        return std::nullopt;
+    return member.shopId;
+}
+
+QList<AdministratorGrant> AppRecordContext::administrators() const
+{
+    QList<AdministratorGrant> out;
+    if (const DataController *hub = data())
+        for (const Administrator &member : hub->administrators())
+            out.append(member.grant());
+    return out;
+}
+
+qint64 AppRecordContext::currentStaffWarehouseId() const
+{
+    const ShopController *controller = shops();
+    return controller ? controller->currentAdministrator().warehouseId : 0;
+}
+
+QList<Warehouse> AppRecordContext::dataHubWarehouses() const
+{
+    const DataController *hub = data();
+    return hub ? hub->warehouses() : QList<Warehouse>();
 }

@@ -2,25 +2,41 @@
 
 #include "models/support/RecordContext.h"
 
+#include <QPointer>
+
+class AuthController;
+class DataController;
+class ShopController;
+
 // What the records and the permission checks read of the running program:
-// the session and the remote configuration. The shop dashboard's current
-// shop and staff list are held here until the shop controllers own them.
+// the session, the remote configuration, and the shop dashboard's current
+// shop, current staff member and staff list, read from the controllers that
+// hold them each time a rule asks (this context keeps no copy). A controller
+// not handed over is looked up through its instance().
 class AppRecordContext : public RecordContext
 {
 public:
+    explicit AppRecordContext(
+        ShopController *shops = nullptr, DataController *data = nullptr, AuthController *auth = nullptr);
+
     double remoteDouble(const QString &key) const override;
     bool isSignedIn() const override;
     qint64 signedInUserId() const override;
-    std::optional<qint64> currentShopId() const override { return m_currentShopId; }
-    std::optional<qint64> currentAdministratorShopId() const override { return m_currentAdministratorShopId; }
-    QList<AdministratorGrant> administrators() const override { return m_administrators; }
-
-    void setCurrentShopId(std::optional<qint64> id) { m_currentShopId = id; }
-    void setCurrentAdministratorShopId(std::optional<qint64> id) { m_currentAdministratorShopId = id; }
-    void setAdministrators(QList<AdministratorGrant> list) { m_administrators = std::move(list); }
+    QList<Shop> signedInUserShops() const override;
+    // None while no shop is chosen (the blank shop has id 0).
+    std::optional<qint64> currentShopId() const override;
+    // None while no staff member is current (the blank member has id 0).
+    std::optional<qint64> currentAdministratorShopId() const override;
+    QList<AdministratorGrant> administrators() const override;
+    qint64 currentStaffWarehouseId() const override;
+    QList<Warehouse> dataHubWarehouses() const override;
 
 private:
-    std::optional<qint64> m_currentShopId;
-    std::optional<qint64> m_currentAdministratorShopId;
-    QList<AdministratorGrant> m_administrators;
+    ShopController *shops() const;
+    DataController *data() const;
+    AuthController *auth() const;
+
+    QPointer<ShopController> m_shops;
+    QPointer<DataController> m_data;
+    QPointer<AuthController> m_auth;
 };

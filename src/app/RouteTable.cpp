@@ -78,7 +78,7 @@ QList<RouteEntry> buildTable()
         R("/businesses/:shop_id/new_order", "OrderFormPage", "pages/order/OrderFormPage.qml"),
         R("/businesses/:shop_id/edit_order/:orderId", "OrderFormPage", "pages/order/OrderFormPage.qml"),
         R("/businesses/:shop_id/orders/:orderId", "OrderPage", "pages/order/OrderPage.qml"),
-        R("/businesses/:shop_id/views", "Views", "pages/view/Views.qml"),
+        R("/businesses/:shop_id/views", "Views", "pages/views/Views.qml"),
         R("/businesses/:shop_id/purchases", "Purchases", "pages/purchase/Purchases.qml"),
         R("/businesses/:shop_id/new_purchase", "PurchaseFormPage", "pages/purchase/PurchaseFormPage.qml"),
         R("/businesses/:shop_id/purchases/:purchaseId", "PurchasePage", "pages/purchase/PurchasePage.qml"),
@@ -140,8 +140,8 @@ QList<RouteEntry> buildTable()
         R("/histories", "Histories", "apps/stock/Histories.qml"),
         R("/businesses/:shop_id/histories", "Histories", "apps/stock/Histories.qml"),
         R("/businesses/:shop_id/assets", "TrackablesPage", "apps/stock/TrackablesPage.qml"),
-        R("/reviews", "Reviews", "apps/review/Reviews.qml", F),
-        R("/reviews/:type/:typeId", "Reviews", "apps/review/Reviews.qml", F),
+        R("/reviews", "Reviews", "apps/reviews/pages/Reviews.qml", F),
+        R("/reviews/:type/:typeId", "Reviews", "apps/reviews/pages/Reviews.qml", F),
     };
     t[0].guarded = true;
     for (RouteEntry &e : t) {

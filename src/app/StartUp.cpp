@@ -13,6 +13,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
+#include "controllers/ViewController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
@@ -32,6 +33,7 @@
 #include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/media/PictureCache.h"
 #include "platform/notify/LocalNotifier.h"
 #include "platform/objectstore/Store.h"
 #include "services/BaseService.h"
@@ -346,10 +348,27 @@ QCoro::Task<bool> StartUp::run()
     AuthController *session = m_controllers.auth.get();
     m_notificationSession->auth = session;
     m_notificationSession->shops = shops;
-    m_controllers.data = std::make_unique<DataController>(m_objectStore, shops, session);
-    shops->setDataController(m_controllers.data.get());
+    m_controllers.data = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
+        .shops = shops,
+        .auth = session,
+        .config = m_store->container(Containers::config) });
+    DataController *hub = m_controllers.data.get();
+    shops->setDataController(hub);
     m_controllers.users = std::make_unique<UserController>(session);
     m_controllers.contacts = std::make_unique<ContactController>();
+    {
+        // The visits page reads the current shop and reloads the shop's
+        // staff through the data hub.
+        ViewController::Dependencies visits;
+        QPointer<ShopController> currentShop(shops);
+        visits.currentShopId = [currentShop] { return currentShop ? currentShop->currentShopId() : 0; };
+        QPointer<DataController> hub(m_controllers.data.get());
+        visits.loadStaff = [hub](qint64 shopId) {
+            if (hub)
+                startDetached(hub->loadAdministrators(shopId), QStringLiteral("Loading the shop's staff"));
+        };
+        m_controllers.views = std::make_unique<ViewController>(std::move(visits));
+    }
 
     // The data hub over the object store, first of the controllers.
     m_registry->putEager(std::move(m_controllers.data));
@@ -389,7 +408,9 @@ QCoro::Task<bool> StartUp::run()
             startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
     });
     LanguageService::setInstance(m_language.get());
-    m_context = std::make_unique<AppRecordContext>();
+    // The permission checks read the current shop, its staff member and the
+    // staff list from the controllers that hold them.
+    m_context = std::make_unique<AppRecordContext>(shops, hub, session);
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);
@@ -468,6 +489,12 @@ bool StartUp::loadWindow()
     Translator *translator = Translator::instance();
     QCoreApplication::installTranslator(translator);
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Network pictures through the disk cache: in the data folder when one
+    // is given, else the user's cache location.
+    m_pictures = std::make_unique<PictureCache>(m_options.dataFolder.isEmpty()
+            ? PictureCache::defaultFolder()
+            : m_options.dataFolder + QStringLiteral("/pictures"));
+    m_pictures->install(*m_engine);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(QUrl(m_options.mainQml));

@@ -32,6 +32,7 @@ class ObjectBox;
 class KvStore;
 class LanguageService;
 class QNetworkAccessManager;
+class PictureCache;
 class QQmlApplicationEngine;
 class Registry;
 class RemoteConfig;
@@ -143,6 +144,8 @@ private:
     std::unique_ptr<LanguageService> m_language;
     std::unique_ptr<AppRecordContext> m_context;
     std::unique_ptr<Router> m_router;
+    // The window's picture cache: made before the engine, gone after it.
+    std::unique_ptr<PictureCache> m_pictures;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::optional<QCoro::Task<>> m_remoteTask;
     QFuture<bool> m_idb;

@@ -8,6 +8,7 @@
 namespace Containers {
 inline const QString account = QStringLiteral("account");
 inline const QString chats = QStringLiteral("chats");
+inline const QString config = QStringLiteral("config");
 inline const QString groups = QStringLiteral("groups");
 inline const QString language = QStringLiteral("language");
 inline const QString nav = QStringLiteral("nav");

@@ -2,28 +2,105 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
-#include "core/Upsert.h"
+#include "controllers/data/HubWork.h"
+#include "controllers/data/StoreRecords.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
 #include "models/ShopFromStore.h"
-
-#include <QCoro/QCoroFuture>
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
+#include "platform/kvstore/KvContainer.h"
 
 #include <QPointer>
+#include <QtDebug>
+
+namespace {
+
+const QString modeKey = QStringLiteral("mode");
+
+// The text a plain view shows for a row: the record's id.
+template<class T> QString idText(const T &record)
+{
+    if constexpr (requires { record.id.has_value(); })
+        return record.id ? QString::number(*record.id) : QString();
+    else
+        return QString::number(record.id);
+}
+
+template<class T> std::function<QString(const T &)> byId()
+{
+    return [](const T &record) { return idText(record); };
+}
+
+} // namespace
+
+DataController::DataController(Dependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_objects(std::move(uses.objects))
+    , m_store(uses.store ? std::move(uses.store) : (m_objects ? m_objects->store : nullptr))
+    , m_shops(uses.shops)
+    , m_auth(uses.auth)
+    , m_config(uses.config)
+    , m_orders([](const Order &o) { return o.reference.isEmpty() ? idText(o) : o.reference; }, this)
+    , m_returns(byId<Return>(), this)
+    , m_deliveries([](const Delivery &d) { return d.reference.isEmpty() ? idText(d) : d.reference; }, this)
+    , m_expenses(
+          [](const Expense &e) { return e.reference_number.isEmpty() ? idText(e) : e.reference_number; }, this)
+    , m_customers([](const Customer &c) { return c.name; }, this)
+    , m_suppliers(byId<Supplier>(), this)
+    , m_receivers(byId<Receiver>(), this)
+    , m_promotions([](const Promotion &p) { return p.name; }, this)
+    , m_sells(byId<Sell>(), this)
+    , m_mediums([](const Medium &m) { return m.name; }, this)
+    , m_sources(byId<Source>(), this)
+    , m_campaigns(byId<Campaign>(), this)
+    , m_features(byId<Feature>(), this)
+    , m_attributes(byId<Attribute>(), this)
+    , m_productCategories(byId<Category>(), this)
+    , m_expenseCategories(byId<ExpenseCategory>(), this)
+    , m_administrators([](const Administrator &a) { return a.username; }, this)
+{
+    connect(&m_administrators, &RecordListModelBase::valuesChanged, this, &DataController::administratorsChanged);
+}
 
 DataController::DataController(
     std::shared_ptr<objectstore::Store> store, ShopController *shops, AuthController *auth, QObject *parent)
-    : QObject(parent)
-    , m_store(std::move(store))
-    , m_shops(shops)
-    , m_auth(auth)
+    : DataController(Dependencies { .store = std::move(store), .shops = shops, .auth = auth }, parent)
 {
 }
 
 DataController::~DataController()
 {
+}
+
+void DataController::onInit()
+{
+    if (!m_config)
+        return;
+    const QByteArray stored = m_config->read(modeKey);
+    bool ok = false;
+    const int restored = QString::fromUtf8(stored).trimmed().toInt(&ok);
+    // The restored value is not written back: only later changes are.
+    if (ok && restored != m_mode) {
+        m_mode = restored;
+        Q_EMIT modeChanged();
+    }
+}
+
+void DataController::setMode(int mode)
+{
+    const bool changedValue = mode != m_mode;
+    m_mode = mode;
+    if (m_config)
+        m_config->write(modeKey, QByteArray::number(mode));
+    if (changedValue)
+        Q_EMIT modeChanged();
+}
+
+void DataController::setShowImages(bool show)
+{
+    if (show == m_showImages)
+        return;
+    m_showImages = show;
+    Q_EMIT showImagesChanged();
 }
 
 ShopController *DataController::shops() const
@@ -36,41 +113,41 @@ AuthController *DataController::auth() const
     return m_auth ? m_auth : AuthController::instance();
 }
 
+const objectbox::ObjectBox &DataController::service() const
+{
+    if (!m_objects)
+        throw objectstore::StoreError("the store service is not open");
+    return *m_objects;
+}
+
 void DataController::notifyListeners()
 {
     Q_EMIT changed();
 }
 
-void DataController::addAdministrator(const Administrator &administrator)
+QList<RecordListModelBase *> DataController::listModels()
 {
-    upsertById(m_administrators, administrator);
-    Q_EMIT administratorsChanged();
+    return { &m_orders, &m_returns, &m_deliveries, &m_expenses, &m_customers, &m_suppliers, &m_receivers,
+        &m_promotions, &m_sells, &m_mediums, &m_sources, &m_campaigns, &m_features, &m_attributes,
+        &m_productCategories, &m_expenseCategories, &m_administrators };
 }
 
-void DataController::mergeWarehouse(const objectbox::Warehouse &warehouse)
+QCoro::Task<> DataController::setShop(QString uid)
 {
-    // A branch is known by its server id; two without one are the same.
-    if (!replaceFirst(m_warehouses, warehouse,
-            [&warehouse](const objectbox::Warehouse &entry) { return entry.uid == warehouse.uid; }))
-        m_warehouses.append(warehouse);
+    if (!m_store)
+        co_return;
+    QPointer<DataController> self(this);
+    std::shared_ptr<objectstore::Store> store = m_store;
+    auto find = [store, uid] { return objectbox::getShop(*store, uid); };
+    QCoro::Task<std::optional<objectbox::Shop>> finding = hub::onWorker(std::move(find));
+    const std::optional<objectbox::Shop> found = co_await std::move(finding);
+    if (!self || !found)
+        co_return;
+    if (ShopController *controller = shops()) {
+        controller->setCurrentShop(objectbox::shopFromObjectBox(*found));
+        controller->notifyListeners();
+    }
 }
-
-void DataController::addWarehouse(const objectbox::Warehouse &warehouse)
-{
-    mergeWarehouse(warehouse);
-    notifyListeners();
-    Q_EMIT warehousesChanged();
-}
-
-namespace {
-// Store work runs off the user-interface thread: the password check is slow
-// on purpose.
-template<typename R, typename F> QCoro::Task<R> onWorker(F work)
-{
-    QFuture<R> future = QtConcurrent::run(std::move(work));
-    co_return co_await future;
-}
-} // namespace
 
 QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QString username, QString password)
 {
@@ -85,8 +162,7 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
         std::optional<objectbox::Administrator> member;
         std::optional<objectbox::Shop> shop;
     };
-    // Tasks and their arguments are named: g++ 12 mishandles temporaries
-    // that live across a co_await.
+    // The password check is slow on purpose: it runs off the UI thread.
     auto find = [store, username, password] {
         Found f;
         f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password);
@@ -94,7 +170,7 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
             f.shop = objectbox::getShop(*store, QString::number(f.member->shopId));
         return f;
     };
-    QCoro::Task<Found> finding = onWorker<Found>(std::move(find));
+    QCoro::Task<Found> finding = hub::onWorker(std::move(find));
     const Found found = co_await std::move(finding);
     if (!self || !found.member)
         co_return std::nullopt;
@@ -114,39 +190,57 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     co_return member;
 }
 
-QCoro::Task<> DataController::loadWarehouses(qint64 shopId)
+QCoro::Task<> DataController::writeOrdersToDB()
 {
-    if (!m_store)
-        co_return;
-    QPointer<DataController> self(this);
-    std::shared_ptr<objectstore::Store> store = m_store;
-    auto read = [store, shopId] { return objectbox::getShopWarehouses(*store, shopId); };
-    QCoro::Task<std::vector<objectbox::Warehouse>> reading
-        = onWorker<std::vector<objectbox::Warehouse>>(std::move(read));
-    const std::vector<objectbox::Warehouse> stored = co_await std::move(reading);
-    if (!self)
-        co_return;
-    m_warehouses.removeIf([shopId](const objectbox::Warehouse &w) { return w.shopId != shopId; });
-    for (const objectbox::Warehouse &w : stored)
-        mergeWarehouse(w);
-    notifyListeners();
-    Q_EMIT warehousesChanged();
+    return hub::storeEach(m_store, m_orders.records());
 }
 
-QCoro::Task<> DataController::loadAdministrators(qint64 shopId)
+QCoro::Task<> DataController::writeReturnsToDB()
 {
-    if (!m_store)
-        co_return;
-    QPointer<DataController> self(this);
-    std::shared_ptr<objectstore::Store> store = m_store;
-    auto read = [store, shopId] { return objectbox::getShopAdministrators(*store, shopId); };
-    QCoro::Task<std::vector<objectbox::Administrator>> reading
-        = onWorker<std::vector<objectbox::Administrator>>(std::move(read));
-    const std::vector<objectbox::Administrator> stored = co_await std::move(reading);
-    if (!self)
-        co_return;
-    m_administrators.removeIf([shopId](const Administrator &a) { return a.shopId != shopId; });
-    for (const objectbox::Administrator &e : stored)
-        addAdministrator(Administrator::fromObjectBox(*store, e, m_staffRoles));
-    Q_EMIT administratorsChanged();
+    return hub::storeEach(m_store, m_returns.records());
+}
+
+QCoro::Task<> DataController::writeDeliveriesToDB()
+{
+    return hub::storeEach(m_store, m_deliveries.records());
+}
+
+QCoro::Task<> DataController::writeExpensesToDB()
+{
+    return hub::storeEach(m_store, m_expenses.records());
+}
+
+QCoro::Task<> DataController::writeCustomersToDB()
+{
+    return hub::storeEach(m_store, m_customers.records());
+}
+
+QCoro::Task<> DataController::writeSuppliersToDB()
+{
+    return hub::storeEach(m_store, m_suppliers.records());
+}
+
+QCoro::Task<> DataController::writeReceiversToDB()
+{
+    return hub::storeEach(m_store, m_receivers.records());
+}
+
+QCoro::Task<> DataController::writeSellsToDB()
+{
+    return hub::storeEach(m_store, m_sells.records());
+}
+
+QCoro::Task<> DataController::writeWarehousesToDB()
+{
+    return hub::storeEach(m_store, m_warehouses);
+}
+
+QCoro::Task<> DataController::writeAdministratorsToDB()
+{
+    return hub::storeEach(m_store, m_administrators.records());
+}
+
+QCoro::Task<> DataController::writeExpenseCategoriesToDB()
+{
+    return hub::storeEach(m_store, m_expenseCategories.records());
 }

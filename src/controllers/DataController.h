@@ -1,8 +1,27 @@
 #pragma once
 
+#include "controllers/data/HubList.h"
 #include "core/Singleton.h"
-#include "database/objectbox/Warehouse.h"
+#include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
+#include "models/Attribute.h"
+#include "models/Campaign.h"
+#include "models/Category.h"
+#include "models/Customer.h"
+#include "models/Delivery.h"
+#include "models/Expense.h"
+#include "models/ExpenseCategory.h"
+#include "models/Feature.h"
+#include "models/Medium.h"
+#include "models/Order.h"
+#include "models/Pagination.h"
+#include "models/Promotion.h"
+#include "models/Receiver.h"
+#include "models/Return.h"
+#include "models/Sell.h"
+#include "models/Source.h"
+#include "models/Supplier.h"
+#include "models/Warehouse.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -12,27 +31,99 @@
 #include <optional>
 
 class AuthController;
+class KvContainer;
 class ShopController;
 namespace objectstore {
 class Store;
 }
 
 // The data hub: the in-memory lists of the current shop's records that the
-// business pages share. This part holds the staff members and the branches
-// and the local staff sign-in.
+// business pages share, the data mode, and the ways records come into the
+// lists: pages and counts read from the local store, local searches, the
+// shop's reference lists, a few pulls from the server, and the merges that
+// keep each list free of duplicates.
+//
+// Threads. Everything is called on the user-interface thread and every list
+// changes there. The store's paged reads run on its pool; the records are
+// rebuilt from their entities on a worker thread and merged when they arrive;
+// server replies are decoded on a worker too. Calls are not serialised: two
+// loads of one list may interleave, and the merge rules keep a keyed record
+// from appearing twice.
+//
+// Errors. The loaders, counters and searches catch nothing: a store error or
+// a conversion failure fails the returned task; what a loader removed or
+// merged before the failure stays, and the list's `error` tells the views.
+//
+// The hub's operations never look at `mode`: the pages and controllers test
+// `mode == Offline` themselves before reading from the store.
 class DataController : public QObject, public Singleton<DataController>
 {
     Q_OBJECT
+    Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(bool showImages READ showImages WRITE setShowImages NOTIFY showImagesChanged)
+    Q_PROPERTY(RecordListModelBase *orders READ ordersModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *returns READ returnsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *deliveries READ deliveriesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *expenses READ expensesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *customers READ customersModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *suppliers READ suppliersModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *receivers READ receiversModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *promotions READ promotionsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *sells READ sellsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *mediums READ mediumsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *sources READ sourcesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *campaigns READ campaignsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *features READ featuresModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *attributes READ attributesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *productCategories READ productCategoriesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *expenseCategories READ expenseCategoriesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *administrators READ administratorsModel CONSTANT)
     Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
     Q_PROPERTY(int warehousesCount READ warehousesCount NOTIFY warehousesChanged)
 
 public:
-    // `store` is the local object store; `shops` and `auth` are the
-    // controllers a staff sign-in updates (their instance() when null).
+    // The data mode: where the pages take their lists from.
+    enum Mode { Online = 1, Offline = 2 };
+    Q_ENUM(Mode)
+
+    struct Dependencies
+    {
+        // The store service; its queries serve the paged lists and counts.
+        std::shared_ptr<objectbox::ObjectBox> objects = {};
+        // The open store (objects->store when the service is given).
+        std::shared_ptr<objectstore::Store> store = {};
+        // The controllers a staff sign-in and setShop update (their
+        // instance() when null).
+        ShopController *shops = nullptr;
+        AuthController *auth = nullptr;
+        // The container "config", where the data mode is kept under "mode".
+        KvContainer *config = nullptr;
+    };
+
+    explicit DataController(Dependencies uses, QObject *parent = nullptr);
+    // Over a store alone: sign-in and reference lists, no paged lists.
     explicit DataController(std::shared_ptr<objectstore::Store> store, ShopController *shops = nullptr,
         AuthController *auth = nullptr, QObject *parent = nullptr);
     ~DataController() override;
 
+    // Restores the mode kept in "config" and writes every later change back.
+    void onInit();
+
+    // ---- Mode and flags ---------------------------------------------------
+    int mode() const { return m_mode; }
+    // Any value is kept as given; setting the mode it already has writes it
+    // again.
+    void setMode(int mode);
+    bool isOffline() const { return m_mode == Offline; }
+    bool showImages() const { return m_showImages; }
+    void setShowImages(bool show);
+
+    // ---- Current shop -----------------------------------------------------
+    // Makes the stored shop of this uid the shop controller's current shop;
+    // an unknown uid changes nothing.
+    QCoro::Task<> setShop(QString uid);
+
+    // ---- Local staff sign-in ------------------------------------------------
     // Signs a staff member in against the members stored on this machine: the
     // exact user name and a password that verifies against the stored hash.
     // Found: the member joins the staff list and, when its shop is stored,
@@ -41,26 +132,186 @@ public:
     // nobody matches.
     QCoro::Task<std::optional<Administrator>> loginUsingLocal(QString username, QString password);
 
-    // Drops other shops' branches from the list and merges the shop's stored
-    // branches by id. No server request.
+    // ---- Paged lists from the store -----------------------------------------
+    // Each drops other shops' records from its list, reads page `to` (from 1)
+    // of `perPage` rows for the shop, rebuilds the records and merges them in
+    // place or at the end. With a paging record: `to` and `page` move on by
+    // one after a page with rows, `to` becomes 0 after an empty page, and the
+    // record comes back. Without one: page 1 of 15 rows, no term, the list is
+    // refreshed, and nothing comes back. Orders restart their list when `to`
+    // is 1. The filters' shop and term are set from the arguments.
+    QCoro::Task<std::optional<Pagination>> loadOrders(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::OrderFilter filters = {});
+    QCoro::Task<std::optional<Pagination>> loadReturns(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::ReturnFilter filters = {});
+    QCoro::Task<std::optional<Pagination>> loadDeliveries(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::DeliveryFilter filters = {});
+    QCoro::Task<Pagination> loadExpenses(qint64 shopId, Pagination pagination, objectbox::ExpenseFilter filters);
+    QCoro::Task<std::optional<Pagination>> loadCustomers(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::ContactFilter filters = {});
+    QCoro::Task<std::optional<Pagination>> loadSuppliers(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::ContactFilter filters = {});
+    QCoro::Task<std::optional<Pagination>> loadPromotions(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::PromotionFilter filters = {});
+    // Page 1 of 15 listings, no term, no filter; never advances anything.
+    QCoro::Task<> loadSells(qint64 shopId);
+
+    // ---- Counts from the store ----------------------------------------------
+    // The number of the shop's stored records that match the paging record's
+    // term and the filters, exactly what the loader of the same filters pages
+    // through. Nothing changes.
+    QCoro::Task<qint64> loadOrdersCount(qint64 shopId, Pagination pagination, objectbox::OrderFilter filters = {});
+    QCoro::Task<qint64> loadReturnsCount(qint64 shopId, Pagination pagination, objectbox::ReturnFilter filters = {});
+    QCoro::Task<qint64> loadDeliveriesCount(
+        qint64 shopId, Pagination pagination, objectbox::DeliveryFilter filters = {});
+    QCoro::Task<qint64> loadExpensesCount(qint64 shopId, Pagination pagination, objectbox::ExpenseFilter filters = {});
+    QCoro::Task<qint64> loadCustomersCount(qint64 shopId, Pagination pagination, objectbox::ContactFilter filters = {});
+    QCoro::Task<qint64> loadSuppliersCount(qint64 shopId, Pagination pagination, objectbox::ContactFilter filters = {});
+    QCoro::Task<qint64> loadReceiversCount(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<qint64> loadPromotionsCount(
+        qint64 shopId, Pagination pagination, objectbox::PromotionFilter filters = {});
+    QCoro::Task<qint64> loadSellsCount(qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
+    QCoro::Task<qint64> loadMediumsCount(qint64 shopId, Pagination pagination);
+    QCoro::Task<qint64> loadSourcesCount(qint64 shopId, Pagination pagination);
+    QCoro::Task<qint64> loadCampaignsCount(qint64 shopId, Pagination pagination);
+
+    // ---- Local searches -----------------------------------------------------
+    // One page (`to`, `perPage`, `term` of the paging record, which stays as
+    // it is) of the shop's stored records, in the store's order; each is
+    // also merged into the hub's list of its kind. No other shop's rows are
+    // dropped.
+    QCoro::Task<QList<Order>> findOrders(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Customer>> findCustomers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Supplier>> findSuppliers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Receiver>> findReceivers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Promotion>> findPromotions(qint64 shopId, Pagination pagination);
+    QCoro::Task<QList<Sell>> findSells(qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
+    QCoro::Task<QList<Medium>> findMediums(qint64 shopId, Pagination pagination);
+    QCoro::Task<QList<Source>> findSources(qint64 shopId, Pagination pagination);
+    QCoro::Task<QList<Campaign>> findCampaigns(qint64 shopId, Pagination pagination);
+
+    // ---- The shop's reference lists -------------------------------------------
+    // Each drops other shops' rows from its list (the shared ones of shop 0
+    // too) and merges the shop's stored rows, and shop 0's where the kind is
+    // shared, in store order.
     QCoro::Task<> loadWarehouses(qint64 shopId);
-    // Replaces the staff list by the shop's stored members.
-    QCoro::Task<> loadAdministrators(qint64 shopId);
+    // Completes with the staff list after the merge.
+    QCoro::Task<QList<Administrator>> loadAdministrators(qint64 shopId);
+    QCoro::Task<> loadFeatures(qint64 shopId);
+    QCoro::Task<> loadAttributes(qint64 shopId);
+    QCoro::Task<> loadCampaigns(qint64 shopId);
+    QCoro::Task<> loadMediums(qint64 shopId);
+    QCoro::Task<> loadSources(qint64 shopId);
+    QCoro::Task<> loadExpenseCategories(qint64 shopId);
+    QCoro::Task<> loadProductCategories(qint64 shopId);
 
-    // Replaces the member with the same id, else appends it.
+    // ---- Pulls from the server ----------------------------------------------
+    // Each asks every page of the list (100 rows a page) until the paging
+    // record says there is no more, then merges the rows in the reply's
+    // order. A failed reply changes nothing; an unreadable page fails the
+    // task before any row of it is merged. With `save` (staff and branches),
+    // each row is stored right after its merge; the other lists are stored
+    // by their write-out.
+    QCoro::Task<> getAdministratorsFromServer(qint64 shopId, bool save = false);
+    QCoro::Task<> getWarehousesFromServer(qint64 shopId, bool save = false);
+    QCoro::Task<> getSellsFromServer(qint64 shopId);
+    QCoro::Task<> getCustomersFromServer(qint64 shopId);
+    QCoro::Task<> getExpensesCategoriesFromServer(qint64 shopId);
+
+    // ---- Write-outs ------------------------------------------------------------
+    // Each stores every record of its list, in list order, one after the
+    // other (each replacing its stored copy); an error ends it and the
+    // records after the failing one are not stored.
+    QCoro::Task<> writeOrdersToDB();
+    QCoro::Task<> writeReturnsToDB();
+    QCoro::Task<> writeDeliveriesToDB();
+    QCoro::Task<> writeExpensesToDB();
+    QCoro::Task<> writeCustomersToDB();
+    QCoro::Task<> writeSuppliersToDB();
+    QCoro::Task<> writeReceiversToDB();
+    QCoro::Task<> writeSellsToDB();
+    QCoro::Task<> writeWarehousesToDB();
+    QCoro::Task<> writeAdministratorsToDB();
+    QCoro::Task<> writeExpenseCategoriesToDB();
+
+    // ---- Merges ------------------------------------------------------------------
+    // Each replaces the first entry that denotes the same record and
+    // otherwise adds the record (at the top with `start`, else at the end).
+    // Orders, deliveries and expenses match by reference (expenses by
+    // reference number) or id; returns by an id both have; promotions by an
+    // id above 0; the others by equal id (two without one are the same).
+    void addOrder(const Order &order, bool start = false);
+    void addReturn(const Return &record, bool start = false);
+    void addDelivery(const Delivery &delivery, bool start = false);
+    void addExpense(const Expense &expense, bool start = false);
+    void addPromotion(const Promotion &promotion);
+    void addCustomer(const Customer &customer);
+    void addSupplier(const Supplier &supplier);
+    void addReceiver(const Receiver &receiver);
+    void addSell(const Sell &sell);
+    void addMedium(const Medium &medium);
+    void addSource(const Source &source);
+    void addCampaign(const Campaign &campaign);
+    void addFeature(const Feature &feature);
+    void addAttribute(const Attribute &attribute);
+    void addProductCategory(const Category &category);
+    void addExpenseCategory(const ExpenseCategory &category);
     void addAdministrator(const Administrator &administrator);
-    // Replaces the branch with the same server id (two without one match),
-    // else appends it.
-    void addWarehouse(const objectbox::Warehouse &warehouse);
+    void addWarehouse(const Warehouse &warehouse);
 
-    const QList<Administrator> &administrators() const { return m_administrators; }
-    // The branches as stored; the branch record itself does not exist yet.
-    const QList<objectbox::Warehouse> &warehouses() const { return m_warehouses; }
+    // ---- The lists ------------------------------------------------------------------
+    HubList<Order> &orderList() { return m_orders; }
+    HubList<Return> &returnList() { return m_returns; }
+    HubList<Delivery> &deliveryList() { return m_deliveries; }
+    HubList<Expense> &expenseList() { return m_expenses; }
+    HubList<Customer> &customerList() { return m_customers; }
+    HubList<Supplier> &supplierList() { return m_suppliers; }
+    HubList<Receiver> &receiverList() { return m_receivers; }
+    HubList<Promotion> &promotionList() { return m_promotions; }
+    HubList<Sell> &sellList() { return m_sells; }
+    HubList<Medium> &mediumList() { return m_mediums; }
+    HubList<Source> &sourceList() { return m_sources; }
+    HubList<Campaign> &campaignList() { return m_campaigns; }
+    HubList<Feature> &featureList() { return m_features; }
+    HubList<Attribute> &attributeList() { return m_attributes; }
+    HubList<Category> &productCategoryList() { return m_productCategories; }
+    HubList<ExpenseCategory> &expenseCategoryList() { return m_expenseCategories; }
+    HubList<Administrator> &administratorList() { return m_administrators; }
+
+    const QList<Order> &orders() const { return m_orders.records(); }
+    const QList<Customer> &customers() const { return m_customers.records(); }
+    const QList<Administrator> &administrators() const { return m_administrators.records(); }
+    // The shop's branches; a short list kept as records.
+    const QList<Warehouse> &warehouses() const { return m_warehouses; }
     int administratorsCount() const { return int(m_administrators.size()); }
     int warehousesCount() const { return int(m_warehouses.size()); }
 
+    RecordListModelBase *ordersModel() { return &m_orders; }
+    RecordListModelBase *returnsModel() { return &m_returns; }
+    RecordListModelBase *deliveriesModel() { return &m_deliveries; }
+    RecordListModelBase *expensesModel() { return &m_expenses; }
+    RecordListModelBase *customersModel() { return &m_customers; }
+    RecordListModelBase *suppliersModel() { return &m_suppliers; }
+    RecordListModelBase *receiversModel() { return &m_receivers; }
+    RecordListModelBase *promotionsModel() { return &m_promotions; }
+    RecordListModelBase *sellsModel() { return &m_sells; }
+    RecordListModelBase *mediumsModel() { return &m_mediums; }
+    RecordListModelBase *sourcesModel() { return &m_sources; }
+    RecordListModelBase *campaignsModel() { return &m_campaigns; }
+    RecordListModelBase *featuresModel() { return &m_features; }
+    RecordListModelBase *attributesModel() { return &m_attributes; }
+    RecordListModelBase *productCategoriesModel() { return &m_productCategories; }
+    RecordListModelBase *expenseCategoriesModel() { return &m_expenseCategories; }
+    RecordListModelBase *administratorsModel() { return &m_administrators; }
+    // Every list model, for views and checks that walk them all.
+    QList<RecordListModelBase *> listModels();
+
     // The settings' staff roles, by which stored members get their roles back.
     void setStaffRoles(const QList<Role> &roles) { m_staffRoles = roles; }
+
+    // The store service (null over a store alone) and the open store.
+    const std::shared_ptr<objectbox::ObjectBox> &objects() const { return m_objects; }
+    const std::shared_ptr<objectstore::Store> &store() const { return m_store; }
 
     void notifyListeners();
 
@@ -68,19 +319,45 @@ public:
     AuthController *authController() const { return auth(); }
 
 Q_SIGNALS:
+    // The views bound to the hub as a whole.
     void changed();
+    void modeChanged();
+    void showImagesChanged();
     void administratorsChanged();
     void warehousesChanged();
 
 private:
     ShopController *shops() const;
     AuthController *auth() const;
-    void mergeWarehouse(const objectbox::Warehouse &warehouse);
+    void mergeWarehouse(const Warehouse &warehouse);
+    // The store service, or a StoreError when the hub was built without it.
+    const objectbox::ObjectBox &service() const;
 
+    std::shared_ptr<objectbox::ObjectBox> m_objects;
     std::shared_ptr<objectstore::Store> m_store;
     ShopController *m_shops = nullptr;
     AuthController *m_auth = nullptr;
-    QList<Administrator> m_administrators;
-    QList<objectbox::Warehouse> m_warehouses;
+    KvContainer *m_config = nullptr;
+    int m_mode = Online;
+    bool m_showImages = true;
+
+    HubList<Order> m_orders;
+    HubList<Return> m_returns;
+    HubList<Delivery> m_deliveries;
+    HubList<Expense> m_expenses;
+    HubList<Customer> m_customers;
+    HubList<Supplier> m_suppliers;
+    HubList<Receiver> m_receivers;
+    HubList<Promotion> m_promotions;
+    HubList<Sell> m_sells;
+    HubList<Medium> m_mediums;
+    HubList<Source> m_sources;
+    HubList<Campaign> m_campaigns;
+    HubList<Feature> m_features;
+    HubList<Attribute> m_attributes;
+    HubList<Category> m_productCategories;
+    HubList<ExpenseCategory> m_expenseCategories;
+    HubList<Administrator> m_administrators;
+    QList<Warehouse> m_warehouses;
     QList<Role> m_staffRoles;
 };

@@ -50,7 +50,7 @@ QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
     QPointer<DataController> hub(data());
     if (!hub)
         co_return;
-    QCoro::Task<> loading = hub->loadAdministrators(shopId);
+    QCoro::Task<QList<Administrator>> loading = hub->loadAdministrators(shopId);
     co_await std::move(loading);
     if (!self || !hub)
         co_return;

@@ -5,7 +5,7 @@
 #include "models/Category.h"
 #include "models/Photo.h"
 #include "models/CartProduct.h"
-#include "models/support/Stock.h"
+#include "apps/stocks/models/Stock.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>

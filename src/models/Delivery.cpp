@@ -544,6 +544,5 @@ double Delivery::getTotalPayments() const
 
 bool Delivery::isAdmin() const
 {
-    const QList<Shop> shops = RecordContext::current().signedInUserShops();
-    return std::any_of(shops.cbegin(), shops.cend(), [this](const Shop &s) { return s.id == shopId; });
+    return RecordContext::current().ownsShop(shopId);
 }

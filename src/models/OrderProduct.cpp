@@ -226,7 +226,7 @@ OrderProduct OrderProduct::fromObjectBox(objectstore::Store &store, const object
     line.warehouseId = entity.warehouseId;
     line.trackables = QList<Trackable>();
     for (const objectbox::Trackable &unit : getTrackables(store, entity.trackables))
-        line.trackables->append(Trackable::fromObjectBox(unit));
+        line.trackables->append(Trackable::fromObjectBox(store, unit));
     line.shop = storedShopOf(store, line.shopId);
     line.warehouse = storedWarehouseOf(store, entity.warehouseId);
     line.medium = storedChannelOf<Medium, objectbox::Medium>(store, line.mediumId);
@@ -254,14 +254,10 @@ QString OrderProduct::getSku() const
 {
     if (!stock)
         return productSku;
-    const QString typeIdText = QString::number(typeId);
-    if (type == u"product")
-        return stock->held.value(u"sku").isString() ? stock->sku : product ? product->sku : typeIdText;
-    if (type == u"collection")
-        return stock->held.value(u"sku").isString() ? stock->sku : collection ? collection->sku : typeIdText;
-    if (type == u"variant")
-        return stock->held.value(u"sku").isString() ? stock->sku : variant ? variant->sku : typeIdText;
-    return type + u'-' + typeIdText;
+    // A stock always carries its SKU (the empty text when the server sent none).
+    if (type == u"product" || type == u"collection" || type == u"variant")
+        return stock->sku;
+    return type + u'-' + QString::number(typeId);
 }
 
 QList<Stock> OrderProduct::getStocks() const

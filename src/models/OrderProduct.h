@@ -3,8 +3,8 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/support/RecordValue.h"
-#include "models/support/Stock.h"
-#include "models/support/Trackable.h"
+#include "apps/stocks/models/Stock.h"
+#include "apps/stocks/models/Trackable.h"
 #include "models/Warehouse.h"
 
 #include <QList>

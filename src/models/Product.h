@@ -8,7 +8,7 @@
 #include "models/Photo.h"
 #include "models/Variant.h"
 #include "models/support/RecordValue.h"
-#include "models/support/Stock.h"
+#include "apps/stocks/models/Stock.h"
 
 #include <QList>
 #include <QObject>

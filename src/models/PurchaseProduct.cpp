@@ -18,6 +18,7 @@
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredItem.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -173,19 +174,9 @@ PurchaseProduct PurchaseProduct::fromObjectBox(objectstore::Store &store, const 
     line.warehouseId = 0;
     line.shop = storedShopOf(store, line.shopId);
     line.warehouse = storedWarehouseOf(store, entity.warehouseId);
-    const QString itemKey = QString::number(line.typeId);
     if (const auto s = storedByKey<objectbox::Sell>(store, QString::number(line.sellId)))
         line.sell = Sell::fromObjectBox(store, *s);
-    if (line.type == u"product") {
-        if (const auto p = storedByKey<objectbox::Product>(store, itemKey))
-            line.product = Product::fromObjectBox(store, *p);
-    } else if (line.type == u"collection") {
-        if (const auto c = storedByKey<objectbox::Collection>(store, itemKey))
-            line.collection = Collection::fromObjectBox(store, *c);
-    } else if (line.type == u"variant") {
-        if (const auto v = storedByKey<objectbox::Variant>(store, itemKey))
-            line.variant = Variant::fromObjectBox(store, *v);
-    }
+    readStoredItem(store, line.type, line.typeId, line.product, line.collection, line.variant);
     return line;
 }
 

@@ -326,8 +326,7 @@ QString Return::getPhoto() const
 
 bool Return::isAdmin() const
 {
-    const QList<Shop> owned = RecordContext::current().signedInUserShops();
-    return std::any_of(owned.cbegin(), owned.cend(), [this](const Shop &s) { return s.id == shopId; });
+    return RecordContext::current().ownsShop(shopId);
 }
 
 QString Return::getStatusText() const

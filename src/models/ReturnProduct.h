@@ -4,7 +4,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
 #include "models/support/RecordValue.h"
-#include "models/support/Stock.h"
+#include "apps/stocks/models/Stock.h"
 #include "models/Warehouse.h"
 
 #include <QObject>

@@ -15,6 +15,12 @@
 #include <optional>
 
 class JsonIn;
+namespace objectbox {
+struct User;
+}
+namespace objectstore {
+class Store;
+}
 struct Service;
 struct Wish;
 
@@ -133,6 +139,10 @@ public:
     // The full form: stored as the session user, posted to "/users", nested in other records.
     Json toJson() const;
 
+    // Stored under its id with its city (without the city's own places), quarter and country.
+    objectbox::User toObjectBox(objectstore::Store &store) const;
+    static User fromObjectBox(objectstore::Store &store, const objectbox::User &entity);
+
     // Sets dob and dateOfBirth from the three birth numbers when none of them is 0.
     void deriveBirthDate();
 
@@ -141,6 +151,4 @@ public:
 
     bool operator==(const User &) const;
 
-private:
-    Json permissionsArray() const;
 };

@@ -17,9 +17,8 @@ target_sources(quorvel_models PRIVATE
   Variant.h Variant.cpp
   support/RecordContext.h support/RecordContext.cpp
   support/Fields.h support/StoreFields.h support/LangMap.h support/LangMap.cpp support/RecordValue.h
-  support/StoreKeys.h support/StoreKeys.cpp
+  support/StoreKeys.h support/StoreKeys.cpp support/StoredItem.h
   support/RecordForms.h
   support/NestedItem.h
   support/Commission.h support/Commission.cpp
-  support/Stock.h support/Trackable.h
 )

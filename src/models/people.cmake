@@ -11,3 +11,4 @@ target_sources(quorvel_models PRIVATE
   Account.h Account.cpp
   support/SocialJson.h
 )
+set_source_files_properties(User.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -17,7 +17,6 @@ target_sources(quorvel_models PRIVATE
   Cart.h Cart.cpp
   OrderProduct.h OrderProduct.cpp
   support/SalesTotals.h support/SalesTotals.cpp
-  support/SalesStandIns.cpp
   support/SalesStoreHelpers.h support/SalesStoreHelpers.cpp
 )
 set_source_files_properties(CartProduct.cpp Cart.cpp OrderProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

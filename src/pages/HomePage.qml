@@ -43,10 +43,10 @@ Page {
                     anchors.left: parent.left
                     anchors.right: actions.left
                     anchors.bottom: parent.bottom
-                    anchors.margins: 16
                     title: qsTr("Discover your friends and family wishlists")
                     subtitle: "QuorVel"
-                    fontSize: 12
+                    indent: 12
+                    t: (150 - parent.height) / (150 - 56)
                 }
                 Row {
                     id: actions

@@ -181,8 +181,9 @@ Page {
                                 anchors.top: parent.top
                                 anchors.rightMargin: -8
                                 anchors.topMargin: -4
+                                visible: count > 0
                                 count: tab.modelData.badge
-                                maximum: 10
+                                cap: 10
                                 fontSize: 8
                             }
                         }

@@ -6,6 +6,7 @@
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
 #include <QDebug>
@@ -95,21 +96,43 @@ ApiReply refusedReply(const QUrl &url, const std::optional<int> &status, const Q
     return out;
 }
 
-ApiReply replyOf(QNetworkReply *reply, QByteArray bytes, Abandoned abandoned, qint64 limit)
+// What a finished reply says besides its body, read on the thread that owns
+// the reply.
+struct ReplyHead
 {
-    const QUrl url = reply->request().url();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    QUrl url;
     std::optional<int> code;
+    QByteArray contentType;
+    QString statusText;
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+ReplyHead headOf(QNetworkReply *reply)
+{
+    ReplyHead head;
+    head.url = reply->request().url();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
-        code = status.toInt();
+        head.code = status.toInt();
+    head.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    head.statusText = status.isValid() ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
+                                       : reply->errorString();
+    for (const auto &pair : reply->rawHeaderPairs())
+        head.headers.append(pair);
+    return head;
+}
+
+// The reply given up before it was read, or none when it was read whole.
+std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandoned, qint64 limit)
+{
     switch (abandoned) {
     case Abandoned::TooLarge:
-        return refusedReply(url, code, QStringLiteral("the reply is larger than %1 bytes").arg(limit));
+        return refusedReply(head.url, head.code, QStringLiteral("the reply is larger than %1 bytes").arg(limit));
     case Abandoned::OffHost:
-        return refusedReply(url, code, QStringLiteral("redirected away from the server's host"));
+        return refusedReply(head.url, head.code, QStringLiteral("redirected away from the server's host"));
     case Abandoned::TimedOut: {
         // Like no answer at all: the caller treats it as offline.
-        qWarning().noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(url));
+        qWarning().noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(head.url));
         ApiReply out;
         out.statusText = QStringLiteral("Can not connect to server. Reason: timed out");
         return out;
@@ -117,24 +140,32 @@ ApiReply replyOf(QNetworkReply *reply, QByteArray bytes, Abandoned abandoned, qi
     case Abandoned::No:
         break;
     }
+    return std::nullopt;
+}
+
+// The reply with its body parsed. Touches no Qt object: it may run on a
+// worker thread.
+ApiReply parsedReply(const ReplyHead &head, QByteArray bytes)
+{
     ApiReply out;
     try {
-        if (status.isValid())
-            out = ApiReply::received(
-                *code, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), std::move(bytes));
+        if (head.code)
+            out = ApiReply::received(*head.code, head.contentType, std::move(bytes));
     } catch (const JsonLimitError &e) {
-        return refusedReply(url, code, QString::fromUtf8(e.what()));
+        return refusedReply(head.url, head.code, QString::fromUtf8(e.what()));
     } catch (const std::bad_alloc &) {
         // Memory ran out on this one reply: it fails, the program goes on.
-        return refusedReply(url, code, QStringLiteral("out of memory reading the reply"));
+        return refusedReply(head.url, head.code, QStringLiteral("out of memory reading the reply"));
     }
-    out.statusText = status.isValid()
-        ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
-        : reply->errorString();
-    for (const auto &pair : reply->rawHeaderPairs())
-        out.headers.append(pair);
+    out.statusText = head.statusText;
+    out.headers = head.headers;
     return out;
 }
+
+// Bodies from this size on are parsed on a worker thread, so that a long
+// list never holds the screen; smaller ones are parsed at once, where the
+// trip to a worker would cost more than the parse.
+constexpr qsizetype parseOffThreadFrom = 64 * 1024;
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -369,8 +400,18 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
 
     co_await qCoro(reply).waitForFinished();
     take(); // what came with the end of the reply
-    ApiReply out = replyOf(reply, std::move(*received), *abandoned, limit);
+    const ReplyHead head = headOf(reply);
     reply->deleteLater();
+    ApiReply out;
+    if (std::optional<ApiReply> given = abandonedReply(head, *abandoned, limit)) {
+        out = std::move(*given);
+    } else if (received->size() >= parseOffThreadFrom) {
+        QFuture<ApiReply> parsing = QtConcurrent::run(
+            [head, bytes = std::move(*received)]() mutable { return parsedReply(head, std::move(bytes)); });
+        out = co_await parsing;
+    } else {
+        out = parsedReply(head, std::move(*received));
+    }
     qInfo().noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
     co_return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Worker.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -98,9 +99,8 @@ public:
         std::shared_ptr<const JsonDoc> doc, JsonIn value, T (*read)(const JsonIn &) = &T::fromJson)
     {
         // Named first: a temporary inside co_await is destroyed twice by g++ 12.
-        auto future = onWorker([doc = std::move(doc), value, read] { return read(value); });
-        auto outcome = co_await future;
-        co_return take<T>(std::move(outcome));
+        auto reading = onWorker([doc = std::move(doc), value, read] { return read(value); });
+        co_return co_await std::move(reading);
     }
     // The array `array` of `doc` as a list of T, one per element, in order;
     // an element that is not an object fails the whole list.
@@ -114,15 +114,14 @@ public:
         QList<T> list, M message, std::function<bool(const T &, const M &)> test)
     {
         // Named first: a temporary inside co_await is destroyed twice by g++ 12.
-        auto future
+        auto finding
             = onWorker([list = std::move(list), message = std::move(message), test = std::move(test)] {
                   for (qsizetype i = 0; i < list.size(); ++i)
                       if (test(list.at(i), message))
                           return i;
                   return qsizetype(-1);
               });
-        auto outcome = co_await future;
-        co_return take<qsizetype>(std::move(outcome));
+        co_return co_await std::move(finding);
     }
     // Encodes the value on a worker, then writes it under `key` of the named
     // container on the calling thread (one thread, the user interface's). Of
@@ -163,24 +162,4 @@ private:
 
     QCoro::Task<ApiReply> send(Method method, QString path, std::optional<Json> query,
         std::variant<std::monostate, Json, ApiForm> body);
-
-    // Runs `work` on a worker thread; its exception comes back as a value, so
-    // that the awaiting coroutine rethrows it itself.
-    template<class F> static auto onWorker(F work)
-    {
-        using R = std::invoke_result_t<F>;
-        return QtConcurrent::run([work = std::move(work)]() -> std::variant<R, std::exception_ptr> {
-            try {
-                return work();
-            } catch (...) {
-                return std::current_exception();
-            }
-        });
-    }
-    template<class R> static R take(std::variant<R, std::exception_ptr> outcome)
-    {
-        if (auto *error = std::get_if<std::exception_ptr>(&outcome))
-            std::rethrow_exception(*error);
-        return std::get<R>(std::move(outcome));
-    }
 };

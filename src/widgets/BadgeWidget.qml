@@ -1,27 +1,25 @@
 import QtQuick
 import Quorvel
 
-// A counter: a red pill with the count, or (maximum - 1) and "+" once the
-// count reaches the maximum. Hidden while the count is 0.
+// A counter: a red pill with the count, or (cap - 1) and "+" once the count
+// reaches the cap. It shows 0 too: callers hide it when they want nothing.
 Rectangle {
     id: badge
+    objectName: "badgeWidget"
 
     property int count: 0
-    property int maximum: 10
-    property real fontSize: 8
-    property real padding: 4
+    property int cap: 100
+    property real horizontalPadding: 4
+    property real fontSize: 12
 
-    function textFor(n: int, max: int): string {
-        return n >= max ? (max - 1) + "+" : String(n)
-    }
+    readonly property string text: DisplayRules.cappedCount(count, cap)
 
-    readonly property string text: textFor(count, maximum)
-
-    visible: count > 0
-    color: "#F44336"
-    radius: height / 2
-    height: Math.max(14, label.implicitHeight + 2)
-    width: Math.max(height, label.implicitWidth + 2 * padding)
+    color: "#FF5252"
+    radius: 20
+    implicitHeight: label.implicitHeight + 4
+    implicitWidth: Math.max(implicitHeight, label.implicitWidth + 2 * horizontalPadding)
+    width: implicitWidth
+    height: implicitHeight
 
     Text {
         id: label
@@ -29,6 +27,5 @@ Rectangle {
         text: badge.text
         color: "white"
         font.pixelSize: badge.fontSize
-        font.bold: true
     }
 }

@@ -1,24 +1,31 @@
 import QtQuick
 import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
 // follow the file's ids into them.
 // qmllint disable unqualified
 
-// A trigger that opens `sheet` in a draggable bottom sheet starting at
-// `initialSize` of the window's height (the sheet adds its usual 0.04), with
-// no header. The sheet's content is built afresh at every opening, so nothing
-// typed in one opening shows in the next. Without `sheet` a tap does nothing
-// but show the press.
+// A trigger that opens `sheet` in a bottom sheet and then emits tapped()
+// (at once, not when the sheet closes). `draggable`: the shell's draggable
+// sheet at `initialSize` of the window's height (it adds its usual 0.04),
+// with no header; otherwise a plain sheet in the card colour with rounded
+// top corners and a drag handle. The sheet's content is built afresh at
+// every opening, so nothing typed in one opening shows in the next. Without
+// `sheet` a tap only emits tapped(). Sheets open over the trigger's window.
 Item {
     id: trigger
     objectName: "bottomWidget"
 
     default property alias child: holder.data
     property Component sheet: null
+    property bool draggable: true
     property real initialSize: 0.9
-    readonly property bool isOpen: bottomSheet.visible
+    readonly property bool isOpen: bottomSheet.visible || plainSheet.visible
+
+    signal tapped()
 
     // As large as the largest child wants to be; a caller may size it itself.
     implicitWidth: largest("implicitWidth")
@@ -32,13 +39,19 @@ Item {
     }
 
     function open() {
-        if (!sheet)
-            return
-        bottomSheet.content = sheetWithKeyboard
-        bottomSheet.open()
+        if (sheet) {
+            if (draggable) {
+                bottomSheet.content = sheetWithKeyboard
+                bottomSheet.open()
+            } else {
+                plainSheet.open()
+            }
+        }
+        tapped()
     }
     function close() {
         bottomSheet.close()
+        plainSheet.close()
     }
 
     Item {
@@ -80,5 +93,68 @@ Item {
         showTop: false
         initialChildSize: trigger.initialSize
         onClosed: content = null
+    }
+
+    Popup {
+        id: plainSheet
+        objectName: "bottomWidgetPlainSheet"
+        parent: Overlay.overlay
+        modal: true
+        dim: true
+        padding: 12
+        topPadding: 0
+        width: parent ? parent.width : 0
+        height: Math.min(implicitHeight, parent ? parent.height * 0.9 : 0)
+        x: 0
+        y: parent ? parent.height - height : 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        background: Rectangle {
+            color: Themes.look(Material.theme === Material.Dark).card
+            radius: 16
+            // Only the top corners are rounded.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 16
+                color: parent.color
+            }
+        }
+
+        implicitHeight: plainBody.implicitHeight + topPadding + bottomPadding
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: plainBody.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: plainBody
+                width: parent.width
+                Item {
+                    objectName: "plainSheetHandle"
+                    width: parent.width
+                    height: 24
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 30
+                        height: 4
+                        radius: 2
+                        color: Material.hintTextColor
+                    }
+                }
+                DismissKeyboard {
+                    width: parent.width
+                    implicitHeight: plainContent.item ? plainContent.implicitHeight : 0
+                    height: implicitHeight
+                    Loader {
+                        id: plainContent
+                        objectName: "plainSheetContent"
+                        width: parent.width
+                        active: plainSheet.visible
+                        sourceComponent: trigger.sheet
+                    }
+                }
+            }
+        }
     }
 }

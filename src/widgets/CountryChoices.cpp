@@ -1,14 +1,6 @@
 #include "widgets/CountryChoices.h"
 
-#include "core/messages/Detached.h"
-#include "models/Pagination.h"
-#include "models/Country.h"
-#include "providers/EndpointTable.h"
-#include "providers/HomeProvider.h"
-
-#include <QDebug>
-#include <QJsonDocument>
-#include <QPointer>
+#include "core/json/Json.h"
 
 namespace {
 // Shared by every field of the run.
@@ -37,7 +29,6 @@ void addCountry(const Json &country)
 
 CountryChoices::CountryChoices(QObject *parent)
     : QObject(parent)
-    , m_paging(std::make_unique<Pagination>())
 {
     liveChoices().append(this);
 }
@@ -51,56 +42,19 @@ QVariantList CountryChoices::countries() const
 {
     QVariantList out;
     for (const Json &c : std::as_const(knownCountries()))
-        out.append(QJsonDocument::fromJson(c.dump()).toVariant());
+        out.append(c.toVariant());
     return out;
 }
 
-bool CountryChoices::canLoadMore() const
+void CountryChoices::add(const QVariantList &countries)
 {
-    return m_paging->currentPage < m_paging->lastPage || m_paging->to > 0;
-}
-
-void CountryChoices::load(const QString &term)
-{
-    startDetached(loadPage(term), QStringLiteral("Loading the countries"));
-}
-
-QCoro::Task<bool> CountryChoices::loadPage(QString term)
-{
-    QPointer<CountryChoices> self(this);
-    if (term != m_term) {
-        *m_paging = Pagination();
-        m_term = term;
-    }
-    m_paging->term = term;
-    m_loading = true;
-    Q_EMIT changed();
-    auto request
-        = HomeProvider::instance().getData<Page<Country>>(QStringLiteral("/countries"), m_paging->toJson());
-    const ApiResult<Page<Country>> page = co_await request;
-    if (!self)
-        co_return false;
-    m_loading = false;
-    if (!page.ok()) {
-        Q_EMIT changed();
-        co_return false;
-    }
-    if (page->meta)
-        *m_paging = *page->meta;
-    for (const Country &row : page->data)
-        addCountry(row.toJson());
+    const qsizetype before = knownCountries().size();
+    for (const QVariant &c : countries)
+        addCountry(Json::fromVariant(c));
+    if (knownCountries().size() == before)
+        return;
     for (CountryChoices *other : std::as_const(liveChoices()))
         Q_EMIT other->changed();
-    co_return true;
-}
-
-bool CountryChoices::matches(const QVariantMap &country, const QString &search)
-{
-    const QString term = search.toLower();
-    for (const char *key : { "name", "code", "call" })
-        if (country.value(QString::fromLatin1(key)).toString().toLower().contains(term))
-            return true;
-    return false;
 }
 
 void CountryChoices::resetForTests()

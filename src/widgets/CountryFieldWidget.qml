@@ -10,7 +10,9 @@ import QtQuick.Layouts
 // qmllint disable unqualified
 
 // The country of a form: a row "Country" with the chosen country's name.
-// When enabled, a tap opens a sheet of the countries known to the server,
+// When enabled, a tap opens a sheet holding a picker of the countries: the
+// program's own list of them, grown from "/countries" (every country the
+// picker brings in joins the program's list, also when nothing is picked),
 // searchable by name, code or dialling code; a tap on one gives it to
 // `changed` and closes the sheet. The chosen country is whatever the caller
 // passes back in `country` (a country's JSON map, or null).
@@ -30,10 +32,6 @@ ItemDelegate {
     }
     // The countries as JSON maps, read untyped.
     readonly property var countries: CountryChoices.countries
-    // The countries the sheet shows for `search`.
-    function shown(search) {
-        return countries.filter(c => CountryChoices.matches(c, search))
-    }
     function choose(c) {
         if (!enabled)
             return
@@ -43,9 +41,9 @@ ItemDelegate {
     function openSheet() {
         if (!enabled)
             return
+        // Made at each opening, so that the picker asks the server only then.
+        sheet.content = pickerSheet
         sheet.open()
-        // The list starts with what the program knows and adds the server's first page.
-        CountryChoices.load("")
     }
 
     // The row stays readable when disabled; only the tap and the chevron go.
@@ -87,62 +85,43 @@ ItemDelegate {
         objectName: "countrySheet"
         showTop: false
         initialChildSize: 0.9
-        content: Component {
-            ColumnLayout {
-                width: parent ? parent.width : 0
-                spacing: 8
-                TextField {
-                    id: search
-                    objectName: "countrySearch"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    placeholderText: qsTr("Search countries...")
-                    // Typing filters what is held; submitting also asks the server.
-                    onAccepted: CountryChoices.load(text)
-                }
-                ListView {
-                    id: list
-                    objectName: "countryList"
-                    Layout.fillWidth: true
-                    implicitHeight: sheet.screenHeight * 0.95
-                    clip: true
-                    model: field.shown(search.text)
-                    delegate: ItemDelegate {
-                        id: countryRow
-                        required property var modelData
-                        objectName: "country_" + modelData.id
-                        readonly property bool chosen: field.isChosen(modelData)
-                        width: ListView.view.width
-                        highlighted: chosen
-                        contentItem: ColumnLayout {
-                            spacing: 2
-                            Label {
-                                text: countryRow.modelData.name || ""
-                                color: countryRow.chosen ? Themes.primary : field.Material.foreground
-                            }
-                            Label {
-                                text: (countryRow.modelData.code || "") + ", " + (countryRow.modelData.currency || "")
-                                color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor
-                                font.pixelSize: 12
-                            }
+        onClosed: content = null
+    }
+
+    Component {
+        id: pickerSheet
+        SelectTilesWidget {
+            objectName: "countryPicker"
+            width: parent ? parent.width : 0
+            kind: "country"
+            searchPath: "/countries"
+            searchLabel: qsTr("Search countries...")
+            listHeight: sheet.screenHeight * 0.95
+            items: field.countries
+            selectedItems: field.hasCountry ? [field.country] : []
+            onDecoded: rows => CountryChoices.add(rows)
+            itemBuilder: Component {
+                ItemDelegate {
+                    id: countryRow
+                    required property var record
+                    required property int index
+                    property bool selected: false
+                    objectName: "country_" + record.id
+                    readonly property bool chosen: field.isChosen(record)
+                    highlighted: chosen
+                    contentItem: ColumnLayout {
+                        spacing: 2
+                        Label {
+                            text: countryRow.record.name || ""
+                            color: countryRow.chosen ? Themes.primary : field.Material.foreground
                         }
-                        onClicked: field.choose(modelData)
+                        Label {
+                            text: (countryRow.record.code || "") + ", " + (countryRow.record.currency || "")
+                            color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor
+                            font.pixelSize: 12
+                        }
                     }
-                    footer: Button {
-                        objectName: "countryLoadMore"
-                        visible: CountryChoices.canLoadMore
-                        enabled: !CountryChoices.loading
-                        flat: true
-                        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                        text: qsTr("Load more")
-                        onClicked: CountryChoices.load(search.text)
-                    }
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        running: CountryChoices.loading
-                        visible: running
-                    }
+                    onClicked: field.choose(record)
                 }
             }
         }

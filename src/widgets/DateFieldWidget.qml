@@ -4,11 +4,18 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
+// The wheels' rows are made by the wheels, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
 // A date field filled by picking, never by typing: a caption, then a box
 // showing the date as day/month/year without leading zeros. A tap opens a
 // picker at `date` that offers only days from `firstDate` to `lastDate`;
-// the day picked goes to `changed` (a Date at local midnight). Dates are
-// read in local time.
+// the day picked goes to `changed` (a Date at local midnight). With
+// `withTime` a time picker follows, opening at 00:00 of the day picked; the
+// box then shows the time too ("1/1/2024 09:05"), and dismissing the time
+// picker changes nothing. Dates are read in local time.
 ColumnLayout {
     id: field
 
@@ -18,17 +25,28 @@ ColumnLayout {
     property date date: new Date()
     property date firstDate: new Date(1900, 0, 1)
     property date lastDate: new Date(2100, 11, 31)
+    property bool withTime: false
+    // Inner padding of the box; the usual 12 when none.
+    property var contentPadding: null
 
     signal changed(date value)
 
     // Made once from `date`; later only a pick changes it.
     property string shownText: ""
     readonly property alias picker: dialog
+    readonly property alias timePicker: timeDialog
 
+    function pad(side) {
+        return contentPadding && contentPadding[side] !== undefined ? contentPadding[side] : 12
+    }
+    function two(n) {
+        return n < 10 ? "0" + n : String(n)
+    }
     spacing: 8
 
     function shortText(d) {
-        return d.getDate() + "/" + (d.getMonth() + 1) + "/" + d.getFullYear()
+        const day = d.getDate() + "/" + (d.getMonth() + 1) + "/" + d.getFullYear()
+        return withTime ? day + " " + two(d.getHours()) + ":" + two(d.getMinutes()) : day
     }
     function daysIn(year, month) {
         return new Date(year, month, 0).getDate()
@@ -72,6 +90,24 @@ ColumnLayout {
     // What the picker's OK does with the day on its wheels.
     function pick(year, month, day) {
         const picked = clamp(year, month, day)
+        if (withTime) {
+            pickTime(picked)
+            return
+        }
+        field.changed(picked)
+        shownText = shortText(picked)
+    }
+    // Opens the time picker at the hour and minute of `d`; its OK gives the
+    // day of `d` at the time on its wheels.
+    function pickTime(d) {
+        timeDialog.day = d
+        timeDialog.hour = d.getHours()
+        timeDialog.minute = d.getMinutes()
+        timeDialog.open()
+    }
+    function pickAt(hour, minute) {
+        const d = timeDialog.day
+        const picked = new Date(d.getFullYear(), d.getMonth(), d.getDate(), hour, minute)
         field.changed(picked)
         shownText = shortText(picked)
     }
@@ -93,10 +129,10 @@ ColumnLayout {
         readOnly: true
         text: field.shownText
         placeholderText: field.label
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 12
-        bottomPadding: 12
+        leftPadding: field.pad("left")
+        rightPadding: field.pad("right")
+        topPadding: field.pad("top")
+        bottomPadding: field.pad("bottom")
         background: Rectangle {
             radius: 12
             color: field.Material.theme === Material.Dark ? "#2A2A2A" : "#F5F5F5"
@@ -170,6 +206,61 @@ ColumnLayout {
                 model: dialog.yearList
                 onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.yearList.length)
                     dialog.moveTo(dialog.yearList[currentIndex], dialog.month, dialog.day)
+            }
+        }
+    }
+
+    Dialog {
+        id: timeDialog
+        objectName: "timePicker"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: field.label
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        background: Rectangle {
+            radius: 4
+            color: timeDialog.Material.dialogColor
+        }
+
+        property date day: new Date()
+        property int hour: 0
+        property int minute: 0
+
+        onAboutToShow: {
+            hourWheel.currentIndex = hour
+            minuteWheel.currentIndex = minute
+        }
+        onAccepted: field.pickAt(hour, minute)
+
+        RowLayout {
+            spacing: 8
+            Tumbler {
+                id: hourWheel
+                objectName: "hourWheel"
+                model: 24
+                onCurrentIndexChanged: timeDialog.hour = currentIndex
+                delegate: Label {
+                    required property int modelData
+                    required property int index
+                    text: field.two(modelData)
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+            Label {
+                text: ":"
+            }
+            Tumbler {
+                id: minuteWheel
+                objectName: "minuteWheel"
+                model: 60
+                onCurrentIndexChanged: timeDialog.minute = currentIndex
+                delegate: Label {
+                    required property int modelData
+                    required property int index
+                    text: field.two(modelData)
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
     }

@@ -10,9 +10,15 @@ import QtQuick.Layouts
 // qmllint disable unqualified
 
 // The text field of the forms: a caption above an outlined, filled box.
-// `changed(text)` gives the whole text after every change the user makes.
-// `initialValue` is read once, when the field is made: later values do not
-// replace what the user typed.
+// `changed(text)` gives the whole text after every change the user makes and
+// after each tag or mention chosen from the helpers. `initialValue` is read
+// once, when the field is made: later values do not replace what the user
+// typed. Hashtags, mentions and web addresses are drawn highlighted in
+// boxes of more than one line.
+//
+// With `hashtags`, a "#Hashtags" chip starts a tag, a "@Mentions" chip opens
+// a sheet of users and shops to mention, and while a word is typed the tags
+// the server suggests for it show in a panel under the box.
 ColumnLayout {
     id: field
 
@@ -30,13 +36,74 @@ ColumnLayout {
     property bool readOnly: false
     // "text", "number", "phone", "multiline", "url", "email" or "name".
     property string keyboardType: "text"
+    // Shown at the right end of the caption row.
+    property Component trailing: null
+    // Inner padding of the box; the usual 12 when none.
+    property var contentPadding: null
+    property bool hashtags: false
 
     // What the box holds; both kinds of box report their text here.
     readonly property string text: typedText
     property string typedText: ""
     readonly property string hint: hintText === undefined || hintText === null ? label : String(hintText)
-    readonly property bool captionShown: label !== ""
+    readonly property bool captionShown: label !== "" || trailing !== null
     readonly property Item editor: input.item as Item
+    // The box, read untyped: a TextField or a TextArea.
+    readonly property var box: input.item
+    readonly property alias helper: helper
+    readonly property bool dark: field.Material.theme === Material.Dark
+
+    function pad(side) {
+        return contentPadding && contentPadding[side] !== undefined ? contentPadding[side] : 12
+    }
+
+    // Sets the box's text from a helper; `report` tells the caller.
+    property bool inserting: false
+    function insert(text, report) {
+        if (!box)
+            return
+        inserting = true
+        box.text = text
+        box.cursorPosition = text.length
+        inserting = false
+        if (report)
+            changed(text)
+    }
+    // The box's text changed, typed or inserted.
+    function edited(box) {
+        field.typedText = box.text
+        if (!box.ready)
+            return
+        if (field.hashtags)
+            helper.textChanged(box.text, box.cursorPosition)
+        if (!field.inserting && !field.readOnly)
+            field.changed(box.text)
+    }
+    function chooseTag(name) {
+        insert(helper.chooseTag(box.text, box.cursorPosition, name), true)
+    }
+    function chooseMention(name) {
+        if (!name)
+            return
+        const text = helper.chooseMention(box.text, name)
+        mentionChip.close()
+        insert(text, true)
+        refocus.restart()
+    }
+    function startHashtag() {
+        insert(box.text + " #", false)
+        refocus.restart()
+    }
+
+    TextFieldHelper {
+        id: helper
+    }
+    // The focus goes back to the box a moment after a chip took it.
+    Timer {
+        id: refocus
+        interval: 100
+        onTriggered: if (field.editor) field.editor.forceActiveFocus()
+    }
 
     signal changed(string text)
 
@@ -54,17 +121,26 @@ ColumnLayout {
         }
     }
 
-    Label {
-        objectName: "caption_" + field.name
+    RowLayout {
         visible: field.captionShown
         Layout.fillWidth: true
         Layout.alignment: field.crossAxisAlignment
-        text: field.label
-        horizontalAlignment: field.textAlign
-        font.pixelSize: 16
-        font.weight: Font.Medium
-        font.letterSpacing: 0.5
-        wrapMode: Text.WordWrap
+        Label {
+            objectName: "caption_" + field.name
+            visible: field.captionShown
+            Layout.fillWidth: true
+            text: field.label
+            horizontalAlignment: field.textAlign
+            font.pixelSize: 16
+            font.weight: Font.Medium
+            font.letterSpacing: 0.5
+            wrapMode: Text.WordWrap
+        }
+        Loader {
+            active: field.trailing !== null
+            visible: active
+            sourceComponent: field.trailing
+        }
     }
 
     Loader {
@@ -92,20 +168,17 @@ ColumnLayout {
             horizontalAlignment: field.textAlign
             readOnly: field.readOnly
             inputMethodHints: field.inputHints(field.keyboardType)
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 12
-            bottomPadding: 12
+            leftPadding: field.pad("left")
+            rightPadding: field.pad("right")
+            topPadding: field.pad("top")
+            bottomPadding: field.pad("bottom")
             background: Box {}
+            onAccepted: helper.showTags = false
             Component.onCompleted: {
                 text = field.initialValue
                 ready = true
             }
-            onTextChanged: {
-                field.typedText = text
-                if (ready && !readOnly)
-                    field.changed(text)
-            }
+            onTextChanged: field.edited(box)
         }
     }
 
@@ -120,10 +193,10 @@ ColumnLayout {
             readOnly: field.readOnly
             wrapMode: TextEdit.Wrap
             inputMethodHints: field.inputHints(field.keyboardType) | Qt.ImhMultiLine
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 12
-            bottomPadding: 12
+            leftPadding: field.pad("left")
+            rightPadding: field.pad("right")
+            topPadding: field.pad("top")
+            bottomPadding: field.pad("bottom")
             // The box is as tall as its line count, whatever the text holds.
             implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, field.maxLines)) + topPadding + bottomPadding
             clip: true
@@ -132,15 +205,216 @@ ColumnLayout {
                 id: fontMetrics
                 font: box.font
             }
+            DetectionHighlighter {
+                objectName: "highlighter_" + field.name
+                document: box.textDocument
+                dark: field.dark
+            }
             Component.onCompleted: {
                 text = field.initialValue
                 ready = true
             }
-            onTextChanged: {
-                field.typedText = text
-                if (ready && !readOnly)
-                    field.changed(text)
+            onTextChanged: field.edited(box)
+        }
+    }
+
+    RowLayout {
+        objectName: "hashtagRow"
+        visible: field.hashtags
+        Layout.fillWidth: true
+        Layout.topMargin: 5 - field.spacing
+        Layout.bottomMargin: 5
+        spacing: 10
+        Chip {
+            objectName: "hashtagsChip"
+            text: qsTr("#Hashtags")
+            onTapped: field.startHashtag()
+        }
+        BottomWidget {
+            id: mentionChip
+            objectName: "mentionsChip"
+            implicitWidth: mentionLabel.implicitWidth
+            implicitHeight: mentionLabel.implicitHeight
+            initialSize: 0.9
+            sheet: mentionSheet
+            Chip {
+                id: mentionLabel
+                text: qsTr("@Mentions")
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ToolButton {
+            objectName: "hideTags"
+            visible: helper.showTags
+            implicitWidth: 25
+            implicitHeight: 25
+            padding: 0
+            onClicked: helper.showTags = false
+            contentItem: Label {
+                text: "\u2921"
+                font.pixelSize: 20
+                horizontalAlignment: Text.AlignHCenter
+                color: field.dark ? "#DDDDDD" : "grey"
             }
         }
     }
+
+    Item {
+        objectName: "tagPanel"
+        visible: field.hashtags && helper.showTags
+        Layout.fillWidth: true
+        implicitHeight: 150
+        ListView {
+            id: tagList
+            objectName: "tagList"
+            anchors.fill: parent
+            clip: true
+            model: helper.tags
+            delegate: ItemDelegate {
+                id: tagRow
+                required property var modelData
+                objectName: "tag_" + modelData.name
+                width: ListView.view.width
+                onClicked: field.chooseTag(modelData.name)
+                contentItem: RowLayout {
+                    Label {
+                        Layout.fillWidth: true
+                        text: tagRow.modelData.name
+                    }
+                    Label {
+                        objectName: "tagCount"
+                        text: helper.usageText(tagRow.modelData.usageCount)
+                        color: field.Material.secondaryTextColor
+                    }
+                }
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+        LoadingWidget {
+            anchors.centerIn: parent
+            visible: helper.loadingTags
+        }
+    }
+
+    // A small rounded chip.
+    component Chip: Rectangle {
+        id: chip
+        property alias text: chipText.text
+        signal tapped()
+        implicitWidth: chipText.implicitWidth + 20
+        implicitHeight: chipText.implicitHeight + 10
+        radius: height / 2
+        color: field.dark ? Qt.rgba(1, 1, 1, 0.3) : "#DCEBFF"
+        Label {
+            id: chipText
+            anchors.centerIn: parent
+            font.pixelSize: 13
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: chip.tapped()
+        }
+    }
+
+    Component {
+        id: mentionSheet
+        TabsWidget {
+            id: mentionTabs
+            readonly property real screenHeight: field.Window.height
+            width: parent ? parent.width : 390
+            pageHeight: screenHeight * 0.99
+            tabs: [qsTr("User"), qsTr("Shops")]
+            contents: [userPage, shopPage]
+            Component {
+                id: userPage
+                SelectTilesWidget {
+                    objectName: "mentionUsers"
+                    kind: "user"
+                    searchPath: "/find/users"
+                    query: ({ "available": "1", "per_page": "100" })
+                    autoLoad: false
+                    showLoadMore: true
+                    listHeight: mentionTabs.screenHeight * 0.99
+                    items: helper.users
+                    onDecoded: rows => helper.addUsers(rows)
+                    itemBuilder: MentionRow {}
+                }
+            }
+            Component {
+                id: shopPage
+                SelectTilesWidget {
+                    objectName: "mentionShops"
+                    kind: "shop"
+                    searchPath: "/shops"
+                    query: ({ "available": "1", "active": "1", "per_page": "100" })
+                    autoLoad: false
+                    showLoadMore: true
+                    listHeight: mentionTabs.screenHeight * 0.99
+                    items: helper.shops
+                    onDecoded: rows => helper.addShops(rows)
+                    itemBuilder: MentionRow {}
+                }
+            }
+        }
+    }
+
+    // A user or shop of the mention sheet: picture, name and handle; marked
+    // when already mentioned. One without a handle cannot be chosen.
+    component MentionRow: ItemDelegate {
+        id: mention
+        required property var record
+        required property int index
+        property bool selected: false
+        readonly property string handle: record.username !== undefined ? (record.username || "") : (record.slug || "")
+        readonly property string title: record.username !== undefined ? (record.name || "") : (record.title || "")
+        readonly property string picture: record.username !== undefined ? (record.avatar || "") : (record.image || "")
+        readonly property bool mentioned: {
+            void helper.mentions
+            return helper.isMentioned(handle)
+        }
+        objectName: "mention_" + (handle || title)
+        height: 56
+        onClicked: if (handle !== "") field.chooseMention(handle)
+        contentItem: RowLayout {
+            spacing: 12
+            Rectangle {
+                implicitWidth: 40
+                implicitHeight: 40
+                radius: 5
+                clip: true
+                color: "#EEEEEE"
+                Image {
+                    anchors.fill: parent
+                    source: mention.picture
+                    fillMode: Image.PreserveAspectCrop
+                    visible: status === Image.Ready
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    visible: mention.picture === ""
+                    name: "person"
+                    size: 24
+                    color: "grey"
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    text: mention.title
+                    color: mention.mentioned ? Themes.primary : field.Material.foreground
+                }
+                Label {
+                    visible: mention.handle !== ""
+                    text: "@" + mention.handle
+                    font.pixelSize: 12
+                    color: mention.mentioned ? Themes.primary : field.Material.secondaryTextColor
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: if (hashtags) helper.begin(initialValue)
 }

@@ -1,12 +1,10 @@
-# The searchable list, the sheet trigger, the picture placeholder and the
+# The sheet trigger, the picture placeholder and the
 # share page with its QR code.
 find_package(ZXing REQUIRED GLOBAL)
 quorvel_qml(
   QML
-    FilterListViewWidget.qml
     BottomWidget.qml
     NotFoundWidget.qml
-    SharePage.qml
   SOURCES
     QrCodeEncoder.h
     QrCodeEncoder.cpp)

@@ -126,19 +126,19 @@ TEST_F(ShopControllerTest, BranchesOfOneShopReplaceThoseOfOthers)
         w.name = name;
         objects->box<objectbox::Warehouse>().put(w);
     }
-    objectbox::Warehouse old;
-    old.uid = u"7"_s;
+    Warehouse old;
+    old.id = 7;
     old.shopId = 2;
     old.name = u"Old name"_s;
     data->addWarehouse(old);
-    objectbox::Warehouse elsewhere;
-    elsewhere.uid = u"8"_s;
+    Warehouse elsewhere;
+    elsewhere.id = 8;
     elsewhere.shopId = 3;
     data->addWarehouse(elsewhere);
 
     QCoro::waitFor(data->loadWarehouses(2));
     QStringList names;
-    for (const objectbox::Warehouse &w : data->warehouses())
+    for (const Warehouse &w : data->warehouses())
         names.append(w.name);
     EXPECT_EQ(names, (QStringList { u"Main"_s, u"Port"_s }));
 }

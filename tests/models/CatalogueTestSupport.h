@@ -4,6 +4,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "models/Shop.h"
+#include "models/Warehouse.h"
 #include "models/support/RecordContext.h"
 
 #include <QByteArray>
@@ -107,6 +108,8 @@ public:
     std::optional<qint64> currentAdministratorShopId() const override { return adminShop; }
     QList<AdministratorGrant> administrators() const override { return grants; }
     QList<Shop> cachedShops() const override { return dashboardShops; }
+    qint64 currentStaffWarehouseId() const override { return staffWarehouse ? staffWarehouse->id.value_or(0) : 0; }
+    Nullable<Warehouse> currentStaffWarehouse() const override { return staffWarehouse; }
 
     // Signs in `user` as an administrator of `shop` holding `permissions`.
     void signInAsAdmin(qint64 user, qint64 shop, QStringList permissions)
@@ -125,4 +128,5 @@ public:
     std::optional<qint64> adminShop;
     QList<AdministratorGrant> grants;
     QList<Shop> dashboardShops;
+    Nullable<Warehouse> staffWarehouse; // the signed-in staff member's branch
 };

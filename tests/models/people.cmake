@@ -6,4 +6,5 @@ quorvel_test(quorvel_people_records_tests
     WishWillTest.cpp
     FollowFriendTest.cpp
     AccountTest.cpp
-  LIBS quorvel_models)
+    PeopleStoreTest.cpp
+  LIBS quorvel_models quorvel_test_support)

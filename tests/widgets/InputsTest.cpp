@@ -215,7 +215,7 @@ TEST_F(CountryFieldTest, ChoosingACountry)
     EXPECT_FALSE(h.find(u"country_1"_s)->property("highlighted").toBool()) << "nothing marked";
 
     // Typing filters by name, code or dialling code.
-    QObject *search = h.find(u"countrySearch"_s);
+    QObject *search = h.find(u"pickerSearch"_s);
     search->setProperty("text", u"+233"_s);
     QTRY_VERIFY(h.find(u"country_1"_s) == nullptr);
     search->setProperty("text", u"gh"_s);
@@ -257,14 +257,8 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
     }
     CountryChoices later;
     EXPECT_EQ(later.countries().size(), 2);
-
-    // A second page brings only what is new.
-    server.reset();
-    server.on("GET", u"/api/countries"_s,
-        FakeReply::json(
-            R"({"data":[{"id":2,"code":"GH","name":"Ghana"},{"id":3,"code":"NG","name":"Nigeria"}],
-            "meta":{"current_page":2,"last_page":2,"per_page":20,"to":0,"total":3}})"));
-    EXPECT_TRUE(QCoro::waitFor(later.loadPage({})));
+    // Countries come once by id.
+    later.add({ QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } },
+        QVariantMap { { u"id"_s, 3 }, { u"name"_s, u"Nigeria"_s } } });
     EXPECT_EQ(later.countries().size(), 3);
-    EXPECT_FALSE(later.canLoadMore());
 }

@@ -150,32 +150,3 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
     // Beyond the largest symbol: no code, and no failure.
     EXPECT_EQ(QrCodeEncoder::symbol(QString(4000, u'x')).size, 0);
 }
-
-TEST(SharePage, ShowsTheLinkAsACodeToScan)
-{
-    QmlHarness h;
-    const QString link = u"https://quorvel.example/profile/5?&l=en"_s;
-    ASSERT_TRUE(
-        h.load(QmlHarness::module(u"widgets/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
-        << qPrintable(h.errors());
-    EXPECT_EQ(h.find(u"shareTitle"_s)->property("text").toString(), u"Share"_s);
-    // No action given: the title and the code only.
-    EXPECT_FALSE(h.item(u"shareButton"_s)->isVisible());
-
-    QQuickItem *box = h.item(u"shareCodeBox"_s);
-    ASSERT_NE(box, nullptr);
-    EXPECT_DOUBLE_EQ(box->width(), 340);
-    QImage shot;
-    QTRY_VERIFY((shot = h.window()->grabWindow(), !shot.isNull() && readCode(shot).isValid()));
-    EXPECT_EQ(QString::fromStdString(readCode(shot).text()), link);
-}
-
-TEST(SharePage, EachPressOfShareRunsTheAction)
-{
-    QmlHarness h;
-    ASSERT_TRUE(h.load(probe("SharePageProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
-    ASSERT_TRUE(h.item(u"shareButton"_s)->isVisible());
-    ASSERT_TRUE(h.click(u"shareButton"_s));
-    ASSERT_TRUE(h.click(u"shareButton"_s));
-    EXPECT_EQ(h.root()->property("shares").toInt(), 2);
-}

@@ -1,11 +1,13 @@
 #include "app/bindings/HomeBinding.h"
 
 #include "app/bindings/Registry.h"
+#include "apps/reviews/ReviewApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
+#include "controllers/ViewController.h"
 
 HomeBinding::Controllers::Controllers() = default;
 HomeBinding::Controllers::~Controllers() = default;
@@ -36,5 +38,7 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     // The hub and the current-shop controller were handed each other.
     bindBuilt(registry, built.shops, order);
     bindBuilt(registry, built.contacts, order);
+    bindBuilt(registry, built.views, order);
+    order << ReviewApp::bindings(registry);
     return order;
 }

@@ -10,6 +10,7 @@ class DataController;
 class Registry;
 class ShopController;
 class UserController;
+class ViewController;
 
 // The start-up bindings: every controller the pages find later, registered
 // and started in a fixed order. Evaluating them again (the stock routes do)
@@ -33,6 +34,7 @@ public:
         std::unique_ptr<UserController> users;
         std::unique_ptr<ShopController> shops;
         std::unique_ptr<ContactController> contacts;
+        std::unique_ptr<ViewController> views;
     };
 
     // Performs the registrations in order; returns the type names in the

@@ -37,6 +37,8 @@ struct Batch
     QList<qint64> photos;
     std::int64_t warehouseId = 0;
     QString indexes;
+    // The server id: kept so that a supply read back can still take its workflow steps.
+    std::optional<std::int64_t> serverId;
 
     bool operator==(const Batch &) const = default;
 };
@@ -47,7 +49,7 @@ template<> struct objectstore::EntityDescription<objectbox::Batch>
 {
     using C = objectbox::Batch;
     static constexpr std::uint32_t entityId = 4;
-    static constexpr std::uint32_t lastPropertyId = 22;
+    static constexpr std::uint32_t lastPropertyId = 23;
     static constexpr auto fields = std::tuple {
         field<&C::id>(1, "id"),
         field<&C::reference>(2, "reference"),
@@ -71,6 +73,7 @@ template<> struct objectstore::EntityDescription<objectbox::Batch>
         field<&C::photos>(20, "photos"),
         field<&C::warehouseId>(21, "warehouseId"),
         field<&C::indexes>(22, "indexes"),
+        field<&C::serverId>(23, "serverId"),
     };
 };
 

@@ -200,6 +200,15 @@ struct DecimalOrNullText
         out.decimalTextOrNullText(k, v);
     }
 };
+// A whole number as its decimal text; an absent one as the text "null".
+struct WholeText
+{
+    static void write(JsonOut &out, Key k, qint64 v) { out.text(k, QString::number(v)); }
+    static void write(JsonOut &out, Key k, const std::optional<qint64> &v)
+    {
+        out.text(k, v ? QString::number(*v) : QStringLiteral("null"));
+    }
+};
 struct Flag10
 {
     static void write(JsonOut &out, Key k, bool v) { out.flag10(k, v); }

@@ -31,3 +31,12 @@ QString heldTimeText(const Json &held)
 {
     return HeldDate(held).localText();
 }
+
+std::optional<QDateTime> storedTimeOrNone(const Json &held)
+{
+    if (held.isNull())
+        return std::nullopt;
+    if (const std::optional<MicroDateTime> parsed = parseDateTime(held.textForm()))
+        return parsed->dateTime;
+    return std::nullopt;
+}

@@ -35,3 +35,7 @@ struct HeldTimeText
     static void write(JsonOut &out, JsonIn::Key k, const Json &v) { out.text(k, heldTimeText(v)); }
 };
 } // namespace record::wr
+
+// The held time as a date-time for the store, or none when it is null or does not parse: for
+// records whose store writes nobody waits on.
+std::optional<QDateTime> storedTimeOrNone(const Json &held);

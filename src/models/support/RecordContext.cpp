@@ -4,6 +4,7 @@
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -129,4 +130,10 @@ const RecordContext &RecordContext::current()
 void RecordContext::install(const RecordContext *context)
 {
     installedContext.store(context, std::memory_order_release);
+}
+
+bool RecordContext::ownsShop(qint64 shopId) const
+{
+    const QList<Shop> owned = signedInUserShops();
+    return std::any_of(owned.cbegin(), owned.cend(), [shopId](const Shop &s) { return s.id == shopId; });
 }

@@ -66,6 +66,8 @@ public:
     // for the current administrator's shop decides ("manage-all", the "shop_admin" role, or the
     // permission "<action>-<resource>").
     bool can(const QString &action, const QString &resource) const;
+    // True when one of the signed-in user's own shops has this id.
+    bool ownsShop(qint64 shopId) const;
 
     static double builtInRemoteDouble(const QString &key);
 

@@ -3,7 +3,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
-#include "models/support/Stock.h"
+#include "apps/stocks/models/Stock.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfPreview.h"
 #include "services/printing/Printer.h"
@@ -100,12 +100,8 @@ QString moneyText(const Printer &printer, double amount)
 QStringList stockAssetCodes(const Stock &stock)
 {
     QStringList codes;
-    const Json assets = stock.held.value(u"trackables");
-    for (qsizetype i = 0; assets.isArray() && i < assets.size(); ++i) {
-        const Json code = assets.at(i).value(u"code");
-        if (!code.isNull())
-            codes.append(code.textForm());
-    }
+    for (const Trackable &asset : stock.trackables.value_or(QList<Trackable> {}))
+        codes.append(asset.code);
     return codes;
 }
 

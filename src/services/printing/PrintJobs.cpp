@@ -1,12 +1,11 @@
 #include "services/printing/PrintJobs.h"
 
-#include "core/json/JsonDoc.h"
 #include "models/Customer.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/User.h"
-#include "models/support/Stock.h"
-#include "models/support/Trackable.h"
+#include "apps/stocks/models/Stock.h"
+#include "apps/stocks/models/Trackable.h"
 #include "services/printing/DeliverySlip.h"
 #include "services/printing/Invoice.h"
 #include "services/printing/Printer.h"
@@ -49,12 +48,6 @@ QCoro::Task<PrintOutcome> awaitLabels(std::shared_ptr<const StockLabel> labels)
     QCoro::Task<bool> built = labels->buildPdf();
     const bool opened = co_await built;
     co_return PrintOutcome { .pdf = opened };
-}
-
-QString heldText(const Json &held, QAnyStringView key)
-{
-    const Json value = held.value(key);
-    return value.isNull() ? QString() : value.textForm();
 }
 
 } // namespace
@@ -108,13 +101,7 @@ LabelItem labelItemFrom(const Stock &stock)
 
 LabelItem labelItemFrom(const Trackable &asset)
 {
-    LabelItem item { .code = heldText(asset.held, u"code"), .sku = heldText(asset.held, u"identifier") };
-    const Json stock = asset.held.value(u"stock");
-    if (stock.isObject()) {
-        const JsonDoc doc = JsonDoc::parse(stock.dump());
-        item.title = Stock::fromJson(doc.root()).getTitle();
-    }
-    return item;
+    return LabelItem { .code = asset.code, .sku = asset.identifier, .title = asset.stock ? asset.stock->getTitle() : QString() };
 }
 
 DeliveryLabelInput deliveryLabelFrom(const Delivery &delivery)

@@ -58,9 +58,10 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     EXPECT_EQ(translator.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
     // The given French table, ten texts of the sign-in screens and session
-    // dialogs that it lacks, the ten printing failures, six texts of the PDF
-    // documents and fourteen of the printer settings and preview pages.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1676);
+    // dialogs that it lacks, the ten printing failures, the texts of the
+    // widgets, six texts of the PDF documents and fourteen of the printer
+    // settings and preview pages.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1686);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

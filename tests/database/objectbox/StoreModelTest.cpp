@@ -46,8 +46,9 @@ TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
             }
         }
     }
-    EXPECT_EQ(properties, 1246u);
-    EXPECT_EQ(types[PropertyType::Long], 514);
+    // The supply's server id (Batch.serverId) is ours, on top of the kinds' own properties.
+    EXPECT_EQ(properties, 1247u);
+    EXPECT_EQ(types[PropertyType::Long], 515);
     EXPECT_EQ(types[PropertyType::String], 387);
     EXPECT_EQ(types[PropertyType::Double], 191);
     EXPECT_EQ(types[PropertyType::LongVector], 78);
@@ -62,7 +63,7 @@ TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
     for (std::uint32_t unused : { 5u, 15u, 23u })
         EXPECT_FALSE(indexes.contains(unused));
     EXPECT_EQ(*indexes.rbegin(), 75u);
-    EXPECT_EQ(uids.size(), 1373u); // all distinct, none 0
+    EXPECT_EQ(uids.size(), 1374u); // all distinct, none 0
     EXPECT_FALSE(uids.contains(0));
     EXPECT_EQ(selfAssigned,
         (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",

@@ -119,14 +119,9 @@ TEST(OrderLineRecord, TitlesAndSkus)
     EXPECT_EQ(line.getSku(), u"SKU-KS");
 
     OrderProduct emptySku = line;
-    emptySku.stock->held.set(u"sku", Json(QString()));
     emptySku.stock->sku.clear();
-    EXPECT_EQ(emptySku.getSku(), u""); // an empty stock sku is present: the product's is not asked
-
-    OrderProduct noSku = line;
-    noSku.stock->held = Json::object();
-    noSku.product->sku = u"KS"_s;
-    EXPECT_EQ(noSku.getSku(), u"KS");
+    emptySku.product->sku = u"KS"_s;
+    EXPECT_EQ(emptySku.getSku(), u""); // a stock always has its sku, empty or not: the product's is not asked
 
     OrderProduct variantLine = readJson<OrderProduct>(lineWith(R"(, "type": "variant", "variant": {"id": 8, "name": "Red"}, "stock": {"id": 4})"));
     EXPECT_EQ(variantLine.getTitle(), u" - Red");

@@ -26,6 +26,13 @@
 
 namespace {
 
+Trackable assetWithId(qint64 id)
+{
+    Trackable asset;
+    asset.id = id;
+    return asset;
+}
+
 Order fixtureOrder()
 {
     return readJson<Order>(salesFixture(u"order.json"_s));
@@ -290,7 +297,7 @@ TEST(OrderLines, AddingStockAndFreeLines)
     EXPECT_EQ(o.products->first().quantity, 2);
     EXPECT_EQ(o.products->first().totalPrice, 1000); // 2 x 500
     EXPECT_EQ(o.total, 1000);
-    EXPECT_TRUE(o.addStock(stock, Trackable { 9100, Json::object() }));
+    EXPECT_TRUE(o.addStock(stock, assetWithId(9100)));
     EXPECT_EQ(o.products->size(), 2); // a tracked unit is a line of its own
 
     context.formCode = u"ks-01"_s;

@@ -12,8 +12,8 @@
 #include "models/Receiver.h"
 #include "models/Relay.h"
 #include "models/User.h"
-#include "models/support/Stock.h"
-#include "models/support/Trackable.h"
+#include "apps/stocks/models/Stock.h"
+#include "apps/stocks/models/Trackable.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "platform/print/RecordingSpooler.h"
 
@@ -197,8 +197,7 @@ TEST(PrintJobs, AnOfficePrinterSendsNothingToTheReceiptPrinterButAssetLabels)
     EXPECT_TRUE(spooler->calls.isEmpty());
 
     Trackable asset;
-    asset.held = Json::object();
-    asset.held.set(u"code", Json(u"T-1"_s));
+    asset.code = u"T-1"_s;
     EXPECT_TRUE(finishPrint(printer.printTrackable(asset, options)).ok());
     EXPECT_TRUE(escLines(interpretEscPos(spooler->written, 32)).contains(u"   T-1"_s));
     PdfPreviews::installHook({});
@@ -214,7 +213,7 @@ TEST(PrintJobs, StockAndAssetLabelsReadTheirRecords)
     const PrintOptions options { .service = spoolingService(spooler) };
 
     const auto asset = recordFromText<Trackable>(R"({"id": 4, "code": "AS-1", "identifier": "SN 9",
-        "stock": {"id": 2, "stockable_type": "product", "product": {"id": 8, "title": "Savon", "price": 500}}})");
+        "stock": {"id": 2, "stockable_type": "product", "stockable": {"id": 8, "title": "Savon", "price": 500}}})");
     const LabelItem item = labelItemFrom(asset);
     EXPECT_EQ(item.code, u"AS-1"_s);
     EXPECT_EQ(item.sku, u"SN 9"_s);

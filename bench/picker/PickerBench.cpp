@@ -1,0 +1,201 @@
+// A customer picker holding 10,000 records, side by side with a plain loop
+// over the same records in one run: a keystroke (the local match and the
+// shown list rebuilt), and a page of 100 new rows merged in (each compared
+// with every record held, then the shown list rebuilt). The ratios are
+// printed at the end; the goal is 2 or less.
+#include "models/Customer.h"
+#include "widgets/paging/PagingModel.h"
+#include "widgets/paging/PagingRecords.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kHeld = 10000;
+constexpr int kPage = 100;
+
+const QList<Customer> &held()
+{
+    static const QList<Customer> list = [] {
+        QList<Customer> out;
+        const QStringList first { u"Ann"_qs, u"Bob"_qs, u"Chantal"_qs, u"Didier"_qs, u"Esther"_qs, u"Fabrice"_qs };
+        for (int i = 1; i <= kHeld; ++i) {
+            Customer c;
+            c.id = i;
+            c.name = first.at(i % first.size()) + u" Customer " + QString::number(i);
+            c.phone = u"6" + QString::number(70000000 + i);
+            c.email = u"c" + QString::number(i) + u"@mail.cm";
+            out.append(c);
+        }
+        return out;
+    }();
+    return list;
+}
+
+QVariantList heldValues()
+{
+    QVariantList out;
+    for (const Customer &c : held())
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+// A page of rows the picker does not hold yet.
+QList<Customer> newPage()
+{
+    QList<Customer> out;
+    for (int i = 0; i < kPage; ++i) {
+        Customer c;
+        c.id = kHeld + 1 + i;
+        c.name = u"New customer " + QString::number(i);
+        c.phone = u"699" + QString::number(i);
+        out.append(c);
+    }
+    return out;
+}
+
+const QStringList kTyped { u"a"_qs, u"an"_qs, u"ann"_qs, u"ann c"_qs, u"67000"_qs };
+
+// The customer's match, written out as a caller would.
+bool plainMatch(const Customer &c, const QStringList &words)
+{
+    if (words.isEmpty())
+        return true;
+    for (const QString &w : words)
+        if (c.name.contains(w, Qt::CaseInsensitive) || c.phone.contains(w, Qt::CaseInsensitive)
+            || c.email.contains(w, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void plainShown(const QList<Customer> &records, const QString &text, QList<qsizetype> &shown)
+{
+    const QStringList words = text.toLower().split(u' ', Qt::SkipEmptyParts);
+    shown.clear();
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (plainMatch(records.at(i), words))
+            shown.append(i);
+}
+
+void KeystrokePicker(benchmark::State &state)
+{
+    PagingModel model;
+    model.setKind(u"customer"_qs);
+    model.setItems(heldValues());
+    int k = 0;
+    for (auto _ : state) {
+        model.search(kTyped.at(k++ % kTyped.size()));
+        benchmark::DoNotOptimize(model.count());
+    }
+}
+
+void KeystrokeLoop(benchmark::State &state)
+{
+    const QList<Customer> records = held();
+    QList<qsizetype> shown;
+    int k = 0;
+    for (auto _ : state) {
+        plainShown(records, kTyped.at(k++ % kTyped.size()), shown);
+        benchmark::DoNotOptimize(shown.size());
+    }
+}
+
+void PagePicker(benchmark::State &state)
+{
+    PagingModel model;
+    model.setKind(u"customer"_qs);
+    model.search(u"new"_qs);
+    const QVariantList values = heldValues();
+    FetchedRows page;
+    page.ok = true;
+    page.meta = Pagination();
+    page.rows = newPage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.setItems(values);
+        state.ResumeTiming();
+        model.acceptPage(page);
+        benchmark::DoNotOptimize(model.count());
+    }
+}
+
+void PageLoop(benchmark::State &state)
+{
+    const QList<Customer> incoming = newPage();
+    QList<qsizetype> shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<Customer> records = held();
+        records.reserve(kHeld + kPage);
+        state.ResumeTiming();
+        for (const Customer &c : incoming) {
+            bool known = false;
+            for (const Customer &h : std::as_const(records))
+                if (h.id == c.id) {
+                    known = true;
+                    break;
+                }
+            if (!known)
+                records.append(c);
+        }
+        plainShown(records, u"new"_qs, shown);
+        benchmark::DoNotOptimize(shown.size());
+    }
+}
+
+BENCHMARK(KeystrokePicker)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(KeystrokeLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(PagePicker)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(PageLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// CPU time, not wall time: the machine is often shared with builds.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto line = [&](const char *what, const char *picker, const char *loop) {
+            const double p = m_times[picker], l = m_times[loop];
+            if (p > 0 && l > 0)
+                std::printf("%-40s %5.2f x the plain loop (goal 2 or less)\n", what, p / l);
+        };
+        std::printf("\nratios of CPU times, %d records held\n", kHeld);
+        line("keystroke: match and shown list:", "KeystrokePicker", "KeystrokeLoop");
+        line("page of 100 merged, shown list:", "PagePicker", "PageLoop");
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// The picker writes a console line per keystroke; here it goes nowhere.
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "apps/charts/models/Ordinal.h"
+
+#include "core/i18n/Translator.h"
+#include "core/json/JsonIn.h"
+#include "core/json/JsonOut.h"
+#include "models/Delivery.h"
+#include "models/Expense.h"
+#include "models/Order.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMap<int, QString> translatedTable(std::initializer_list<const char *> keys)
+{
+    QMap<int, QString> table;
+    int n = 1;
+    for (const char *key : keys)
+        table.insert(n++, tr_(key));
+    return table;
+}
+
+QString nameIn(const QMap<int, QString> &table, qint64 n)
+{
+    const auto it = table.constFind(int(n));
+    return (it != table.constEnd() && it.key() == n) ? *it : QString::number(n);
+}
+
+// Supply (and return) statuses of the charts.
+QString batchStatusText(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return tr_("Created");
+    case 1:
+        return tr_("Validated");
+    case 2:
+        return tr_("Processed");
+    case 3:
+        return tr_("Delivered");
+    case -2:
+        return tr_("Placed");
+    case -1:
+        return tr_("Canceled");
+    default:
+        return tr_("-");
+    }
+}
+
+QString purchaseStatusText(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return tr_("Created");
+    case 1:
+        return tr_("Validated");
+    case 2:
+        return tr_("Delivered");
+    case -1:
+        return tr_("Canceled");
+    default:
+        return tr_("-");
+    }
+}
+
+qint64 wholeBucket(const JsonIn &value)
+{
+    if (value.kind() != Json::Kind::Integer)
+        value.typeError(u"", u"expected a whole number, got "_s + value.textForm());
+    return value.toJson().toWhole();
+}
+
+qint64 statusBucket(const JsonIn &value)
+{
+    bool ok = false;
+    const qint64 n = value.textForm().toLongLong(&ok);
+    if (!ok)
+        value.formatError(u"", u"not a whole number: "_s + value.textForm());
+    return n;
+}
+
+QString labelOf(const QString &groupBy, const JsonIn &value, QString (*statusText)(qint64))
+{
+    if (groupBy == u"day_of_week")
+        return Ordinal::getDayName(wholeBucket(value));
+    if (groupBy == u"week")
+        return Ordinal::getWeekName(wholeBucket(value));
+    if (groupBy == u"month")
+        return Ordinal::getMonthName(wholeBucket(value));
+    if (groupBy == u"status")
+        return statusText(statusBucket(value));
+    return value.textForm();
+}
+
+} // namespace
+
+Json Ordinal::toJson() const
+{
+    JsonOut out;
+    out.textOpt("label", label);
+    out.text("title", title);
+    out.text("formatted_label", formattedLabel);
+    out.decimal("total", total);
+    out.whole("count", count);
+    out.text("owner", owner);
+    return out.take();
+}
+
+const QMap<int, QString> &Ordinal::dayNames()
+{
+    static const QMap<int, QString> table = translatedTable({ "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" });
+    return table;
+}
+
+const QMap<int, QString> &Ordinal::longDayNames()
+{
+    static const QMap<int, QString> table = translatedTable(
+        { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" });
+    return table;
+}
+
+const QMap<int, QString> &Ordinal::weekNames()
+{
+    static const QMap<int, QString> table = translatedTable({ "Week 1", "Week 2", "Week 3", "Week 4" });
+    return table;
+}
+
+const QMap<int, QString> &Ordinal::monthNames()
+{
+    static const QMap<int, QString> table = translatedTable(
+        { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" });
+    return table;
+}
+
+QString Ordinal::getDayName(qint64 n)
+{
+    return nameIn(dayNames(), n);
+}
+
+QString Ordinal::getLongDayName(qint64 n)
+{
+    return nameIn(longDayNames(), n);
+}
+
+QString Ordinal::getWeekName(qint64 n)
+{
+    return nameIn(weekNames(), n);
+}
+
+QString Ordinal::getMonthName(qint64 n)
+{
+    return nameIn(monthNames(), n);
+}
+
+QString Ordinal::getLabel(const QString &groupBy, const JsonIn &value)
+{
+    return labelOf(groupBy, value, &Order::getStatusTextByStatus);
+}
+
+QString Ordinal::getReturnLabel(const QString &groupBy, const JsonIn &value)
+{
+    return labelOf(groupBy, value, &batchStatusText);
+}
+
+QString Ordinal::getBatchLabel(const QString &groupBy, const JsonIn &value)
+{
+    return labelOf(groupBy, value, &batchStatusText);
+}
+
+QString Ordinal::getPurchaseLabel(const QString &groupBy, const JsonIn &value)
+{
+    return labelOf(groupBy, value, &purchaseStatusText);
+}
+
+QString Ordinal::getDeliveryLabel(const QString &groupBy, const JsonIn &value)
+{
+    return labelOf(groupBy, value, &Delivery::getStatusTextByStatus);
+}
+
+QString Ordinal::getExpenseLabel(const QString &groupBy, const JsonIn &value)
+{
+    return labelOf(groupBy, value, &Expense::getStatusTextByStatus);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "apps/charts/widgets/ChartFetch.h"
+#include "apps/charts/widgets/ChartModel.h"
+
+#include <QQmlEngine>
+
+// The chart's state as a QML element, and a fetch as a value type the
+// callers hand it.
+struct ChartModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChartModel)
+    QML_NAMED_ELEMENT(ChartModel)
+};
+
+struct ChartFetchForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChartFetch)
+    QML_NAMED_ELEMENT(chartFetch)
+    QML_UNCREATABLE("Fetches come from the controllers.")
+};

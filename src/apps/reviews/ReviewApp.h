@@ -1,0 +1,54 @@
+#pragma once
+
+#include "apps/reviews/controllers/ReviewController.h"
+#include "apps/reviews/models/Review.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <utility>
+
+// The reviews sub-application's entry: its registrations and routes for
+// the shell, and what other screens use of it: opening the reviews of a
+// record, and the review of a record that the summary and the block show.
+class ReviewApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReviewApp(QObject *parent);
+    ~ReviewApp() override;
+
+    // Registers the one ReviewController of the run with the shell's
+    // registry (a type registered already keeps its first instance). The
+    // provider is not registered: each request takes it afresh.
+    template<class Registry> static QStringList bindings(Registry &registry)
+    {
+        if (!registry.template isRegistered<ReviewController>())
+            registry.putEager(std::make_unique<ReviewController>(nullptr));
+        return { QString::fromLatin1(ReviewController::staticMetaObject.className()) };
+    }
+
+    // The routes the shell's table holds for the reviews page.
+    static QList<std::pair<QString, QString>> pages();
+
+    // "/reviews/" + type + "/" + id.
+    Q_INVOKABLE static void openReview(qint64 id, const QString &type);
+    static QString reviewAddress(qint64 id, const QString &type);
+
+    // The review of a record that a summary or a block shows: the record
+    // (a product, collection or shop), its kind and id, and the signed-in
+    // user (id 0 when nobody is).
+    Q_INVOKABLE static Review reviewFor(const QVariant &record, qint64 id, const QString &kind);
+
+    // The record's rating and number of reviews (0 for other records).
+    Q_INVOKABLE static double ratingOf(const QVariant &record);
+    Q_INVOKABLE static double reviewsCountOf(const QVariant &record);
+
+    // How long ago, in the stored language.
+    Q_INVOKABLE static QString timeAgo(const QDateTime &at);
+};

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheet and the rows are made by loaders and views, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The reviews of the record the route names ("/reviews/shop/12"), or all
+// the user's reviews on "/reviews": newest change first, searchable by
+// title, loaded page by page, with "New" to open the reviews of a friend.
+Page {
+    id: page
+    objectName: "reviewsPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property bool dark: Material.theme === Material.Dark
+
+    Component.onCompleted: ReviewController.openPage(page.routeParams)
+
+    header: ToolBar {
+        height: 56
+        Material.background: Material.backgroundColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 12
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Reviews")
+                color: page.dark ? "white" : "black"
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Rectangle {
+                objectName: "reviewsNew"
+                Layout.preferredHeight: 30
+                Layout.preferredWidth: newRow.implicitWidth + 20
+                radius: 30
+                color: page.dark ? Qt.rgba(0, 0, 0, 0.3) : "#BBDEFB"
+                Row {
+                    id: newRow
+                    anchors.centerIn: parent
+                    spacing: 2
+                    Text {
+                        color: "#2196F3"
+                        font.pixelSize: 20
+                        text: "+"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: page.dark ? "white" : "black"
+                        font.pixelSize: 14
+                        font.bold: true
+                        text: qsTr("New")
+                    }
+                }
+                TapHandler {
+                    onTapped: friendsSheet.open()
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TextField {
+            objectName: "reviewsPageSearch"
+            Layout.fillWidth: true
+            Layout.margins: 8
+            placeholderText: qsTr("Search...")
+            text: ReviewController.search
+            onTextEdited: ReviewController.search = text
+        }
+
+        ListView {
+            id: list
+            objectName: "reviewsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            // Always pullable, even when shorter than the page.
+            boundsBehavior: Flickable.DragOverBounds
+            model: ReviewController.reviews
+            delegate: ReviewTile {
+                required property review record
+                width: list.width
+                review: record
+            }
+            // The end of the list asks for the next page.
+            onMovementEnded: {
+                if (list.atYEnd)
+                    ReviewController.loadMore()
+            }
+            // Pulling down asks for the first page again, merged into the list.
+            onDragEnded: {
+                if (list.contentY < list.originY - 64)
+                    ReviewController.refresh()
+            }
+        }
+    }
+
+    BottomSheet {
+        id: friendsSheet
+        objectName: "reviewsFriendsSheet"
+        initialChildSize: 0.5
+        showTop: false
+        content: Component {
+            // The contacts controller keeps no friends list yet: the picker
+            // opens empty until it does.
+            FilterListViewWidget {
+                items: []
+                searchLabel: qsTr("Search...")
+                filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                itemBuilder: Component {
+                    ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        text: String(modelData.name) + "\n" + String(modelData.phone)
+                        onClicked: {
+                            friendsSheet.close()
+                            ReviewApp.openReview(Number(modelData.friendId), "user")
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,201 @@
+#include "apps/reviews/widgets/ReviewForm.h"
+
+#include "apps/reviews/providers/ReviewProvider.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "providers/UploadProvider.h"
+
+#include <QtDebug>
+
+using namespace Qt::StringLiterals;
+
+ReviewForm::ReviewForm(QObject *parent)
+    : QObject(parent)
+    , m_cancel(std::make_shared<UploadCancel>())
+{
+}
+
+ReviewForm::~ReviewForm() = default;
+
+MessageService *ReviewForm::messages() const
+{
+    return m_messages ? m_messages : MessageService::instance();
+}
+
+void ReviewForm::setReview(const Review &review)
+{
+    m_review = review;
+    Q_EMIT reviewChanged();
+}
+
+void ReviewForm::setLoading(bool loading)
+{
+    m_loading = loading;
+    Q_EMIT stateChanged();
+}
+
+void ReviewForm::showRefusal(const QString &message)
+{
+    messages()->showError(message);
+}
+
+void ReviewForm::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    startDetached(checkPermission(), u"Asking whether the user may review"_s);
+}
+
+QCoro::Task<> ReviewForm::checkPermission()
+{
+    if (m_review.id != 0) {
+        m_allowed = true;
+        Q_EMIT stateChanged();
+        co_return;
+    }
+    QPointer<ReviewForm> self(this);
+    setLoading(true);
+    auto asking = ReviewProvider::instance().canReview(m_review.toServerJson());
+    const ApiReply reply = co_await asking;
+    if (!self)
+        co_return;
+    setLoading(false);
+    if (!reply.ok())
+        co_return;
+    const JsonIn body = reply.json();
+    if (body.isString() ? body.textForm() == u"no" : reply.bodyText().trimmed() == u"no")
+        co_return;
+    m_allowed = true;
+    Q_EMIT stateChanged();
+    if (!body.isObject())
+        co_return;
+    try {
+        const Review existing = Review::fromJson(body);
+        if (existing.id > 0)
+            setReview(existing);
+    } catch (const JsonError &e) {
+        qInfo().noquote() << u"review not read: "_s + QString::fromUtf8(e.what());
+    }
+}
+
+void ReviewForm::send()
+{
+    startDetached(save(), u"Saving the review"_s);
+}
+
+QCoro::Task<> ReviewForm::save()
+{
+    if (m_review.description.isEmpty()) {
+        messages()->showError(tr_("Please enter a comment"));
+        co_return;
+    }
+    if (!(m_review.score > 0)) {
+        messages()->showError(tr_("Please enter your rating"));
+        co_return;
+    }
+    QPointer<ReviewForm> self(this);
+    setLoading(true);
+    auto saving = ReviewProvider::instance().postReview(m_review.toServerJson());
+    const ApiResult<Review> reply = co_await saving;
+    if (!self)
+        co_return;
+    if (!settled(reply))
+        co_return;
+    setReview(*reply);
+    messages()->showSuccess(tr_("Feedback added successfully"));
+    Q_EMIT saved(m_review);
+}
+
+void ReviewForm::remove()
+{
+    startDetached(deleteReview(), u"Deleting the review"_s);
+}
+
+QCoro::Task<> ReviewForm::deleteReview()
+{
+    QPointer<ReviewForm> self(this);
+    const qint64 id = m_review.id;
+    setLoading(true);
+    auto deleting = ReviewProvider::instance().deleteReview(id);
+    const ApiResult<Done> reply = co_await deleting;
+    if (!self)
+        co_return;
+    if (!settled(reply))
+        co_return;
+    messages()->showSuccess(tr_("Review deleted successfully"));
+    // The opener closes the form and drops the review from its list.
+    Q_EMIT deleted(id);
+}
+
+void ReviewForm::setScore(int stars)
+{
+    m_review.score = qBound(1, stars, 5);
+    Q_EMIT reviewChanged();
+}
+
+void ReviewForm::setDescription(const QString &text)
+{
+    if (text == m_review.description)
+        return;
+    m_review.description = text;
+    Q_EMIT reviewChanged();
+}
+
+void ReviewForm::removeImage()
+{
+    m_review.image.clear();
+    Q_EMIT reviewChanged();
+}
+
+void ReviewForm::removeVideo()
+{
+    m_review.video.clear();
+    m_review.thumb.clear();
+    Q_EMIT reviewChanged();
+}
+
+void ReviewForm::sendPhoto(const QString &path, const QString &kind)
+{
+    startDetached(upload(path, kind), u"Uploading the review's "_s + kind);
+}
+
+QCoro::Task<> ReviewForm::upload(QString path, QString kind)
+{
+    m_cancel = std::make_shared<UploadCancel>();
+    const std::shared_ptr<UploadCancel> cancel = m_cancel;
+    QPointer<ReviewForm> self(this);
+    m_uploading = true;
+    m_progress = 0;
+    Q_EMIT stateChanged();
+    const UploadProvider::Progress onProgress = [self](double fraction) {
+        if (!self)
+            return;
+        self->m_progress = fraction;
+        qInfo().noquote() << u"progress "_s + QString::number(fraction * 100);
+        Q_EMIT self->stateChanged();
+    };
+    auto sending
+        = UploadProvider::instance().upload(path, u"/reviews/"_s, onProgress, kind, std::nullopt, std::nullopt, cancel);
+    const Photo photo = co_await sending;
+    if (!self)
+        co_return;
+    m_uploading = false;
+    Q_EMIT stateChanged();
+    if (!photo.id)
+        co_return;
+    if (kind == u"video")
+        m_review.video = photo.videoUrl;
+    else if (kind == u"thumb")
+        m_review.thumb = photo.url.value_or(QString());
+    else
+        m_review.image = photo.url.value_or(QString());
+    Q_EMIT reviewChanged();
+}
+
+void ReviewForm::cancelRequest()
+{
+    if (m_cancel)
+        m_cancel->cancel();
+}

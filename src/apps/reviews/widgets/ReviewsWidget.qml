@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheet and the rows are made by loaders and views, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The reviews block of one record: the heading "Reviews" with "Leave a
+// review", and the record's latest reviews, searchable by comment; a row
+// unfolds to the whole comment, its photo and video and "Useful" or
+// "Modify".
+ColumnLayout {
+    id: root
+    objectName: "reviewsWidget"
+
+    required property review review
+    property string mode: "text"
+    readonly property ReviewsBlock block: reviewsBlock
+    // The review the open form edits.
+    property review editing
+
+    spacing: 4
+
+    ReviewsBlock {
+        id: reviewsBlock
+        review: root.review
+    }
+
+    Component.onCompleted: reviewsBlock.start()
+
+    function handle(r: review) {
+        root.editing = r
+        formSheet.open()
+    }
+
+    Item {
+        Layout.preferredHeight: 4
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Reviews")
+            font.pixelSize: 16
+            font.weight: 500
+        }
+        Button {
+            objectName: "leaveReview"
+            flat: true
+            text: qsTr("Leave a review")
+            onClicked: root.handle(reviewsBlock.review)
+        }
+    }
+
+    LoadingWidget {
+        Layout.alignment: Qt.AlignHCenter
+        visible: reviewsBlock.loading
+    }
+
+    TextField {
+        objectName: "reviewsSearch"
+        visible: !reviewsBlock.loading
+        Layout.fillWidth: true
+        placeholderText: qsTr("Search reviews...")
+        onTextChanged: reviewsBlock.search = text
+    }
+
+    Repeater {
+        model: reviewsBlock.loading ? null : reviewsBlock.reviews
+        delegate: ColumnLayout {
+            id: row
+            required property review record
+            required property int index
+            objectName: "reviewRow" + row.index
+            property bool unfolded: false
+            Layout.fillWidth: true
+
+            ItemDelegate {
+                Layout.fillWidth: true
+                onClicked: row.unfolded = !row.unfolded
+                contentItem: RowLayout {
+                    Image {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        fillMode: Image.PreserveAspectCrop
+                        source: row.record.userAvatar
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.record.userName
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.record.description
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            opacity: 0.7
+                        }
+                    }
+                    StarRating {
+                        rating: row.record.score
+                    }
+                    Label {
+                        font.pixelSize: 12
+                        text: row.record.scoreText()
+                    }
+                }
+            }
+            ColumnLayout {
+                visible: row.unfolded
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: row.record.description
+                }
+                RowLayout {
+                    Image {
+                        visible: row.record.image.length > 0
+                        Layout.preferredWidth: 100
+                        Layout.preferredHeight: 100
+                        fillMode: Image.PreserveAspectCrop
+                        source: row.record.image
+                    }
+                    Image {
+                        visible: row.record.video.length > 0
+                        Layout.preferredWidth: 100
+                        Layout.preferredHeight: 100
+                        fillMode: Image.PreserveAspectCrop
+                        source: row.record.thumb
+                    }
+                    Button {
+                        objectName: "reviewUseful" + row.index
+                        visible: !reviewsBlock.canModify(row.record)
+                        highlighted: true
+                        text: "Useful"
+                    }
+                    Button {
+                        objectName: "reviewModify" + row.index
+                        visible: reviewsBlock.canModify(row.record)
+                        flat: true
+                        text: "Modify"
+                        onClicked: root.handle(reviewsBlock.forForm(row.record))
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: formSheet
+        objectName: "reviewFormSheet"
+        initialChildSize: 0.65
+        minChildSize: 0.65
+        title: reviewsBlock.review.getTitle()
+        image: reviewsBlock.review.getPhoto()
+        viewTitle: qsTr("Close")
+        // A fresh form each time the sheet opens, made only then: it asks
+        // the server whether the user may review when it starts.
+        content: Component {
+            Loader {
+                active: formSheet.visible
+                sourceComponent: ReviewFormWidget {
+                    review: root.editing
+                    mode: "icon"
+                    onChanged: saved => {
+                        formSheet.close()
+                        reviewsBlock.saved(saved)
+                    }
+                    onDeleted: id => {
+                        formSheet.close()
+                        reviewsBlock.deleted(id)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,148 @@
+#include "apps/stocks/models/Trackable.h"
+
+#include "apps/stocks/models/Stock.h"
+#include "core/messages/Detached.h"
+#include "database/objectbox/Stock.h"
+#include "database/objectbox/Trackable.h"
+#include "database/objectbox/Warehouse.h"
+#include "models/Warehouse.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/Translate.h"
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Trackable);
+
+namespace {
+
+using T = Trackable;
+using E = objectbox::Trackable;
+constexpr unsigned RF = Read | Full;
+// In the full form's order; the server form orders its keys apart below.
+constexpr auto assetFields = std::tuple {
+    field<&T::id>(u"id", rd::WholeOpt {}, RF),
+    field<&T::code>(u"code", rd::Text {}, RF).store<&E::code>(),
+    field<&T::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
+    field<&T::description>(u"description", rd::Text {}, RF).store<&E::description>(),
+    field<&T::identifier>(u"identifier", rd::Text {}, RF).store<&E::identifier>(),
+    field<&T::stockId>(u"stock_id", rd::WholeOpt {}, RF).store<&E::stockId>(),
+    field<&T::warehouseId>(u"warehouse_id", rd::WholeOpt {}, RF).store<&E::warehouseId>(),
+    field<&T::shopId>(u"shop_id", rd::WholeOpt {}, RF).store<&E::shopId>(),
+    field<&T::createdAt>(u"created_at", rd::Raw {}, RF),
+    field<&T::updatedAt>(u"updated_at", rd::Raw {}, RF),
+    field<&T::stock>(u"stock", rd::Nested<Stock> {}, Read),
+    field<&T::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&T::id>(u"id", rd::WholeOpt {}, Server),
+    field<&T::code>(u"code", rd::Text {}, Server),
+    field<&T::status>(u"status", rd::Whole {}, Server),
+    field<&T::identifier>(u"identifier", rd::Text {}, Server),
+    field<&T::description>(u"description", rd::Text {}, Server),
+    field<&T::stockId>(u"stock_id", rd::WholeOpt {}, Server),
+    field<&T::warehouseId>(u"warehouse_id", rd::WholeOpt {}, Server),
+    field<&T::shopId>(u"shop_id", rd::WholeOpt {}, Server),
+};
+
+} // namespace
+
+Trackable Trackable::fromJson(const JsonIn &in)
+{
+    Trackable t;
+    readFields(t, in, assetFields);
+    return t;
+}
+
+Json Trackable::toJson() const
+{
+    return writeFields(*this, assetFields, Full);
+}
+
+Json Trackable::toServerJson() const
+{
+    return writeFields(*this, assetFields, Server);
+}
+
+objectbox::Trackable Trackable::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    e.uid = storeKeyOf(id);
+    toStore(*this, e, assetFields);
+    e.createdAt = createdDate();
+    e.updatedAt = storedTimeOrNone(updatedAt);
+    return putByKey(store, std::move(e));
+}
+
+Trackable Trackable::fromObjectBox(objectstore::Store &store, const objectbox::Trackable &entity)
+{
+    Trackable t;
+    t.id = optionalIdOfStoreKey(entity.uid);
+    fromStore(entity, t, assetFields);
+    t.createdAt = heldTimeOf(entity.createdAt);
+    t.updatedAt = heldTimeOf(entity.updatedAt);
+    if (const auto s = storedById<objectbox::Stock>(store, t.stockId))
+        t.stock = Stock::fromObjectBoxForTrackables(store, *s);
+    if (t.warehouseId)
+        t.warehouse = storedWarehouseOf(store, *t.warehouseId);
+    return t;
+}
+
+void Trackable::deleteFromObjectBox(objectstore::Store &store) const
+{
+    if (!id)
+        return;
+    constexpr auto key = objectstore::queryProperty<&E::uid>();
+    startDetached(store.box<E>().query(key.equals(QString::number(*id))).removeAsync(), u"Removing a stored asset"_s);
+}
+
+QString Trackable::getStatusTextByStatus(qint64 status)
+{
+    switch (status) {
+    case -2:
+        return translate(u"Bad"_s);
+    case -1:
+        return translate(u"Inactive"_s);
+    case 0:
+        return translate(u"Unsold"_s);
+    case 1:
+        return translate(u"Sold"_s);
+    default:
+        return translate(u"-"_s);
+    }
+}
+
+QString Trackable::getStatusColorByStatus(qint64 status)
+{
+    switch (status) {
+    case -2:
+        return statusColour::red();
+    case 0:
+        return statusColour::orange();
+    case 1:
+        return statusColour::green();
+    default:
+        return statusColour::neutral();
+    }
+}
+
+QString Trackable::getStatusText() const
+{
+    return getStatusTextByStatus(status);
+}
+
+QString Trackable::getStatusColor() const
+{
+    if (id == 0)
+        return statusColour::red();
+    return getStatusColorByStatus(status);
+}
+
+QDateTime Trackable::createdDate() const
+{
+    return heldTimeOrNow(createdAt);
+}

@@ -1,0 +1,172 @@
+// The shop's reference lists pulled from the server, every page of them.
+
+#include "controllers/DataController.h"
+#include "controllers/data/HubWork.h"
+#include "controllers/data/StoreRecords.h"
+#include "core/i18n/Translator.h"
+#include "providers/AdministratorProvider.h"
+#include "providers/CustomerProvider.h"
+#include "providers/ExpenseProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/WarehouseProvider.h"
+
+#include <QPointer>
+#include <QtDebug>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// A pull asks this many rows a page, and follows the pages up to this many:
+// a server that keeps announcing a next page cannot keep the pull going for
+// ever.
+constexpr int rowsPerPage = 100;
+constexpr int mostPages = 1000;
+
+using Pair = std::pair<const char *, QString>;
+
+Json queryOf(const QList<Pair> &pairs, qint64 page)
+{
+    Json query = Json::object();
+    for (const auto &[key, value] : pairs)
+        query.set(QLatin1String(key), Json(value));
+    query.set(u"page", Json(QString::number(page)));
+    return query;
+}
+
+// Whether the reply's paging record names a page after `asked`.
+bool morePagesAfter(const std::optional<Pagination> &meta, qint64 asked, qsizetype rows)
+{
+    if (!meta || rows == 0 || meta->to == 0)
+        return false;
+    if (meta->lastPage > 0 && meta->currentPage >= meta->lastPage)
+        return false;
+    // A next page that does not move on would be asked again and again.
+    return meta->page > asked;
+}
+
+// Every row of every page, in the server's order; none when a page is
+// refused (no status, outside 2xx, or a body that does not read), so that a
+// failed pull changes no list.
+template<class R>
+QCoro::Task<std::optional<QList<R>>> pullAll(
+    std::function<QCoro::Task<ApiResult<Page<R>>>(Json)> ask, QList<Pair> pairs, QString what)
+{
+    QList<R> rows;
+    qint64 page = 1;
+    for (int n = 0; n < mostPages; ++n) {
+        const Json query = queryOf(pairs, page);
+        QCoro::Task<ApiResult<Page<R>>> asking = ask(query);
+        const ApiResult<Page<R>> reply = co_await std::move(asking);
+        if (!reply.ok()) {
+            qInfo().noquote() << QStringLiteral("Pulling %1 stopped at page %2").arg(what).arg(page);
+            co_return std::nullopt;
+        }
+        rows.append(reply->data);
+        if (!morePagesAfter(reply->meta, page, reply->data.size()))
+            break;
+        page = reply->meta->page;
+    }
+    co_return rows;
+}
+
+template<class R>
+QCoro::Task<std::optional<QList<R>>> pullInto(QPointer<DataController> hub, HubList<R> *list,
+    std::function<QCoro::Task<ApiResult<Page<R>>>(Json)> ask, QList<Pair> pairs, QString what)
+{
+    list->setLoading(true);
+    QCoro::Task<std::optional<QList<R>>> pulling = pullAll<R>(std::move(ask), std::move(pairs), what);
+    std::optional<QList<R>> rows = co_await std::move(pulling);
+    if (!hub)
+        co_return std::nullopt;
+    list->setLoading(false);
+    list->setError(rows ? QString() : tr_(QStringLiteral("An unknown error occurred. Please try again.")));
+    co_return rows;
+}
+
+} // namespace
+
+QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool save)
+{
+    QPointer<DataController> self(this);
+    const QString shop = QString::number(shopId);
+    QCoro::Task<std::optional<QList<Administrator>>> pulling = pullInto<Administrator>(self, &m_administrators,
+        [](Json q) { return AdministratorProvider::instance().getAdministrators(std::move(q)); },
+        { { "shop_id", shop }, { "per_page", QString::number(rowsPerPage) } }, QStringLiteral("staff"));
+    const std::optional<QList<Administrator>> rows = co_await std::move(pulling);
+    if (!self || !rows)
+        co_return;
+    for (const Administrator &a : *rows)
+        addAdministrator(a);
+    if (save) {
+        QCoro::Task<> storing = hub::storeEach(m_store, *rows);
+        co_await std::move(storing);
+    }
+}
+
+QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)
+{
+    QPointer<DataController> self(this);
+    const QString shop = QString::number(shopId);
+    std::function<QCoro::Task<ApiResult<Page<Warehouse>>>(Json)> ask
+        = [](Json q) { return WarehouseProvider::instance().getWarehouses<Warehouse>(std::move(q)); };
+    QCoro::Task<std::optional<QList<Warehouse>>> pulling = pullAll<Warehouse>(std::move(ask),
+        { { "shop_id", shop }, { "per_page", QString::number(rowsPerPage) } }, QStringLiteral("branches"));
+    const std::optional<QList<Warehouse>> rows = co_await std::move(pulling);
+    if (!self || !rows)
+        co_return;
+    for (const Warehouse &w : *rows)
+        addWarehouse(w);
+    if (save) {
+        QCoro::Task<> storing = hub::storeEach(m_store, *rows);
+        co_await std::move(storing);
+    }
+}
+
+QCoro::Task<> DataController::getSellsFromServer(qint64 shopId)
+{
+    QPointer<DataController> self(this);
+    QCoro::Task<std::optional<QList<Sell>>> pulling = pullInto<Sell>(self, &m_sells,
+        [](Json q) { return SellProvider::instance().getSells(std::move(q)); },
+        { { "shop_id", QString::number(shopId) }, { "available", QStringLiteral("1") },
+            { "per_page", QString::number(rowsPerPage) } },
+        QStringLiteral("listings"));
+    const std::optional<QList<Sell>> rows = co_await std::move(pulling);
+    if (!self || !rows)
+        co_return;
+    for (const Sell &s : *rows)
+        addSell(s);
+}
+
+QCoro::Task<> DataController::getCustomersFromServer(qint64 shopId)
+{
+    QPointer<DataController> self(this);
+    QCoro::Task<std::optional<QList<Customer>>> pulling = pullInto<Customer>(self, &m_customers,
+        [](Json q) { return CustomerProvider::instance().getCustomers<Customer>(std::move(q)); },
+        { { "shop", QString::number(shopId) }, { "available", QStringLiteral("1") },
+            { "per_page", QString::number(rowsPerPage) } },
+        QStringLiteral("customers"));
+    const std::optional<QList<Customer>> rows = co_await std::move(pulling);
+    if (!self || !rows)
+        co_return;
+    for (const Customer &c : *rows)
+        addCustomer(c);
+    m_customers.refresh();
+}
+
+QCoro::Task<> DataController::getExpensesCategoriesFromServer(qint64 shopId)
+{
+    QPointer<DataController> self(this);
+    const QString shop = QString::number(shopId);
+    QCoro::Task<std::optional<QList<ExpenseCategory>>> pulling = pullInto<ExpenseCategory>(self,
+        &m_expenseCategories, [](Json q) { return ExpenseProvider::instance().getCategories<ExpenseCategory>(std::move(q)); },
+        { { "shop_id", shop }, { "shop", shop }, { "available", QStringLiteral("1") },
+            { "with_count", QStringLiteral("1") }, { "per_page", QString::number(rowsPerPage) } },
+        QStringLiteral("expense categories"));
+    const std::optional<QList<ExpenseCategory>> rows = co_await std::move(pulling);
+    if (!self || !rows)
+        co_return;
+    for (const ExpenseCategory &c : *rows)
+        addExpenseCategory(c);
+}

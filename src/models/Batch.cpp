@@ -1,0 +1,348 @@
+#include "models/Batch.h"
+
+#include "database/objectbox/Batch.h"
+#include "database/objectbox/BatchProduct.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Supplier.h"
+#include "database/objectbox/User.h"
+#include "models/Attribute.h"
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "models/Purchase.h"
+#include "models/Variant.h"
+#include "models/PurchaseProduct.h"
+#include "models/Shop.h"
+#include "models/Supplier.h"
+#include "models/User.h"
+#include "models/Warehouse.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/RecordContext.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/Translate.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Batch);
+
+namespace {
+
+using B = Batch;
+using E = objectbox::Batch;
+constexpr unsigned RF = Read | Full;
+// In the full form's order; the server form's keys that sit elsewhere are declared again for it.
+constexpr auto supplyFields = std::tuple {
+    field<&B::id>(u"id", rd::WholeOpt {}),
+    field<&B::reference>(u"reference", rd::Text {}).store<&E::reference>(),
+    field<&B::supplierId>(u"supplier_id", rd::Whole {}, Server),
+    field<&B::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+    field<&B::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&B::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
+    field<&B::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
+    field<&B::supplierId>(u"supplier_id", rd::Whole {}, RF).store<&E::supplierId>(),
+    field<&B::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
+    field<&B::products>(u"products", rd::ListOrEmpty<BatchProduct> {}, RF),
+    field<&B::products>(u"products", rd::ListOrEmpty<BatchProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&B::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
+    field<&B::total>(u"total", rd::Decimal {}).store<&E::total>(),
+    field<&B::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
+    field<&B::description>(u"description", rd::Text {}).store<&E::description>(),
+    field<&B::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
+    field<&B::createdAt>(u"created_at", rd::Raw {}),
+    field<&B::arrivalDate>(u"arrival_date", rd::Raw {}, RF),
+    field<&B::arrivalDate>(u"arrival_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&B::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
+    field<&B::purchaseId>(u"purchase_id", rd::Whole {}, Read | Server).store<&E::purchaseId>(),
+    field<&B::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
+    field<&B::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
+    field<&B::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
+    field<&B::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
+    field<&B::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&B::purchase>(u"purchase", rd::Nested<Purchase> {}, RF),
+    field<&B::user>(u"user", rd::Nested<User> {}, RF),
+    field<&B::creator>(u"creator", rd::Nested<User> {}, RF),
+    field<&B::validator>(u"validator", rd::Nested<User> {}, RF),
+    field<&B::processor>(u"processor", rd::Nested<User> {}, RF),
+    field<&B::shipper>(u"shipper", rd::Nested<User> {}, RF),
+    field<&B::receiver>(u"receiver", rd::Nested<User> {}, RF),
+    field<&B::supplier>(u"supplier", rd::Nested<Supplier> {}, RF),
+    field<&B::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+};
+
+template<class T> QString nameOr(const Nullable<T> &record, QString (*part)(const T &))
+{
+    return record ? part(*record) : u"null"_s;
+}
+
+Nullable<User> storedUserOf(objectstore::Store &store, qint64 id)
+{
+    if (const auto u = storedByKey<objectbox::User>(store, QString::number(id)))
+        return User::fromObjectBox(store, *u);
+    return {};
+}
+
+} // namespace
+
+Batch Batch::fromJson(const JsonIn &in)
+{
+    Batch b;
+    readFields(b, in, supplyFields);
+    return b;
+}
+
+Json Batch::toJson() const
+{
+    return writeFields(*this, supplyFields, Full);
+}
+
+Json Batch::toServerJson() const
+{
+    return writeFields(*this, supplyFields, Server);
+}
+
+QString Batch::getIndexes() const
+{
+    QStringList parts { reference,
+        purchase ? purchase->reference : u"null"_s,
+        nameOr<User>(validator, [](const User &u) { return u.name; }),
+        nameOr<User>(creator, [](const User &u) { return u.name; }),
+        nameOr<Supplier>(supplier, [](const Supplier &s) { return s.name; }),
+        nameOr<Supplier>(supplier, [](const Supplier &s) { return s.phone; }) };
+    if (products) {
+        QStringList titles;
+        for (const BatchProduct &line : *products)
+            titles.append(line.getTitle());
+        parts.append(titles.join(u' '));
+    } else {
+        parts.append(u"null"_s);
+    }
+    return parts.join(u' ');
+}
+
+objectbox::Batch Batch::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    // Both dates are checked before anything is written.
+    e.createdAt = storedTimeOf(createdAt, u"created_at");
+    e.arrivalDate = storedTimeOf(arrivalDate, u"arrival_date");
+    constexpr auto key = objectstore::queryProperty<&E::reference>();
+    if (const auto stored = store.box<E>().query(key.equals(reference)).findFirst())
+        e.id = stored->id;
+    toStore(*this, e, supplyFields);
+    e.serverId = id;
+    e.indexes = getIndexes();
+    e.products = idsOf(products);
+    e.photos = idsOf(photos);
+    store.box<E>().put(e);
+
+    for (const Photo &photo : photos.value_or(QList<Photo>()))
+        photo.toObjectBox(store);
+    for (const BatchProduct &line : products.value_or(QList<BatchProduct>()))
+        line.toObjectBox(store, reference);
+    if (supplier)
+        supplier->toObjectBox(store);
+    for (const Nullable<User> *staff : { &user, &receiver, &creator, &validator, &processor, &shipper })
+        if (*staff)
+            (*staff)->toObjectBox(store);
+    if (warehouse)
+        warehouse->toObjectBox(store);
+    return e;
+}
+
+Batch Batch::fromObjectBox(objectstore::Store &store, const objectbox::Batch &entity)
+{
+    Batch b;
+    constexpr auto ref = objectstore::queryProperty<&objectbox::BatchProduct::reference>();
+    b.products = readEach<BatchProduct>(store.box<objectbox::BatchProduct>().query(ref.equals(entity.reference)).find(),
+        [&](const objectbox::BatchProduct &line) { return BatchProduct::fromObjectBox(store, line); });
+    b.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, entity.photos),
+        [](const objectbox::Photo &photo) { return Photo::fromObjectBox(photo); });
+    fromStore(entity, b, supplyFields);
+    b.id = entity.serverId;
+    b.createdAt = heldTimeOf(entity.createdAt);
+    b.arrivalDate = heldTimeOf(entity.arrivalDate);
+    if (const auto s = objectbox::getShop(store, QString::number(b.shopId)))
+        b.shop = Shop::fromObjectBox(store, *s);
+    if (const auto s = storedByKey<objectbox::Supplier>(store, QString::number(b.supplierId)))
+        b.supplier = Supplier::fromObjectBox(store, *s);
+    b.warehouse = storedWarehouseOf(store, b.warehouseId);
+    b.user = storedUserOf(store, b.userId);
+    b.creator = storedUserOf(store, b.creatorId);
+    b.validator = storedUserOf(store, b.validatorId);
+    b.processor = storedUserOf(store, b.processorId);
+    b.shipper = storedUserOf(store, b.shipperId);
+    return b;
+}
+
+QString Batch::getStatusTextByStatus(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return translate(u"Created"_s);
+    case 1:
+        return translate(u"Validated"_s);
+    case 2:
+        return translate(u"Processed"_s);
+    case 3:
+        return translate(u"Delivered"_s);
+    case -1:
+        return translate(u"Canceled"_s);
+    case -2:
+        return translate(u"Placed"_s);
+    default:
+        return translate(u"-"_s);
+    }
+}
+
+QString Batch::getStatusText() const
+{
+    if (!id)
+        return translate(u"Not saved"_s);
+    if (status == 4)
+        return translate(u"Completed"_s);
+    if (status >= -2 && status <= 3)
+        return getStatusTextByStatus(status);
+    return QString::number(status);
+}
+
+QString Batch::getStatusColorByStatus(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return statusColour::orange();
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+        return statusColour::green();
+    case 2:
+    case 4:
+        return statusColour::blue();
+    case 5:
+        return statusColour::lightGreen();
+    case -1:
+        return statusColour::red();
+    default:
+        return statusColour::neutral();
+    }
+}
+
+QString Batch::getStatusColor() const
+{
+    if (!id)
+        return statusColour::red();
+    if (status == 5)
+        return statusColour::blue();
+    return getStatusColorByStatus(status);
+}
+
+QString Batch::getActionText() const
+{
+    return status == 0 ? translate(u"Validate"_s) : u"-"_s;
+}
+
+QString Batch::getActionTextDescription() const
+{
+    return status == 0 || status == -1 ? translate(u"Are you sure to validate to this supply?"_s) : u"-"_s;
+}
+
+QString Batch::getActionUrl() const
+{
+    const QString idText = id ? QString::number(*id) : u"null"_s;
+    switch (status) {
+    case 0:
+    case -1:
+        return u"/batch/action/validate/"_s + idText;
+    case 1:
+        return u"/batch/action/process/"_s + idText;
+    case 2:
+        return u"/batch/action/delivered/"_s + idText;
+    default:
+        return u"-"_s;
+    }
+}
+
+QDateTime Batch::createdDate() const
+{
+    return heldTimeOrNow(createdAt);
+}
+
+QDateTime Batch::arrivalAtDate() const
+{
+    return heldTimeOrNow(arrivalDate);
+}
+
+QString Batch::getPhoto() const
+{
+    return supplier ? supplier->getPhoto() : QString();
+}
+
+void Batch::addStockProduct(const BatchProduct &line)
+{
+    if (products) {
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < products->size() && at < 0; ++i) {
+            const BatchProduct &held = products->at(i);
+            if (line.id != 0 ? held.id == line.id : held.purchaseItemId == line.purchaseItemId)
+                at = i;
+        }
+        if (at >= 0)
+            (*products)[at] = line;
+        else
+            products->append(line);
+    }
+    calculateTotal();
+}
+
+void Batch::addPurchaseProduct(const PurchaseProduct &purchaseLine)
+{
+    if (products) {
+        for (qsizetype i = 0; i < products->size(); ++i) {
+            if (products->at(i).purchaseItemId == purchaseLine.id) {
+                products->removeAt(i);
+                qInfo("removed");
+                calculateTotal();
+                return;
+            }
+        }
+    }
+    qInfo().noquote() << u"added"_s << purchaseLine.type << purchaseLine.typeId;
+    if (!products)
+        products = QList<BatchProduct>();
+    BatchProduct line;
+    line.status = 1;
+    line.quantity = purchaseLine.quantity - purchaseLine.batchItemsCount;
+    line.totalAmount = purchaseLine.totalAmount;
+    line.type = purchaseLine.type;
+    line.typeId = purchaseLine.typeId;
+    line.product = purchaseLine.product;
+    line.variant = purchaseLine.variant;
+    line.collection = purchaseLine.collection;
+    line.purchaseItem = purchaseLine;
+    line.purchaseItemId = purchaseLine.id;
+    const RecordContext &context = RecordContext::current();
+    line.warehouseId = context.currentStaffWarehouseId();
+    line.warehouse = context.currentStaffWarehouse();
+    products->append(line);
+    calculateTotal();
+}
+
+void Batch::calculateTotal()
+{
+    double sum = 0;
+    for (const BatchProduct &line : products.value_or(QList<BatchProduct>()))
+        sum += line.totalAmount;
+    totalAmount = sum;
+}
+
+bool Batch::isAdmin() const
+{
+    return RecordContext::current().ownsShop(shopId);
+}

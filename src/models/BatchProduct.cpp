@@ -1,0 +1,199 @@
+#include "models/BatchProduct.h"
+
+#include "apps/stocks/models/Stock.h"
+#include "database/objectbox/BatchProduct.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/PurchaseProduct.h"
+#include "database/objectbox/Stock.h"
+#include "database/objectbox/Variant.h"
+#include "models/Attribute.h"
+#include "models/Collection.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/PurchaseProduct.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+#include "models/Warehouse.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/NestedItem.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredItem.h"
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(BatchProduct);
+
+namespace {
+
+using L = BatchProduct;
+using E = objectbox::BatchProduct;
+constexpr unsigned RF = Read | Full;
+// The full form's order up to "batchable", which is written by hand; the server form's keys that
+// sit elsewhere are declared again for it alone.
+constexpr auto supplyLineFields = std::tuple {
+    field<&L::id>(u"id", rd::WholeRequired {}),
+    field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
+    field<&L::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&L::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
+    field<&L::quantityLeft>(u"quantity_left", rd::Whole {}).store<&E::quantityLeft>(),
+    field<&L::purchaseId>(u"purchase_id", rd::Whole {}).store<&E::purchaseId>(),
+    field<&L::batchId>(u"batch_id", rd::Whole {}).store<&E::batchId>(),
+    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&E::warehouseId>(),
+    field<&L::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
+    field<&L::currencyCode>(u"currency_code", rd::Text {}, RF).store<&E::currencyCode>(),
+    field<&L::type>(u"type", rd::Text {}).store<&E::type>(),
+    field<&L::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
+    field<&L::userId>(u"user_id", rd::Whole {}, Server),
+    field<&L::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
+    field<&L::stockId>(u"stock_id", rd::Whole {}).store<&E::stockId>(),
+    field<&L::purchaseItemId>(u"purchase_item_id", rd::Whole {}).store<&E::purchaseItemId>(),
+    field<&L::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&L::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&L::stock>(u"stock", rd::Nested<Stock> {}, RF),
+    field<&L::purchaseItem>(u"purchase_item", rd::Nested<PurchaseProduct> {}, RF),
+    field<&L::expirationDate>(u"expiration_date", rd::Raw {}, RF),
+    field<&L::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&L::shopId>(u"shop_id", rd::Whole {}, Server),
+};
+
+QString orNumbered(const QString &text, QStringView prefix, qint64 id)
+{
+    return text.isEmpty() ? prefix.toString() + QString::number(id) : text;
+}
+
+} // namespace
+
+BatchProduct BatchProduct::fromJson(const JsonIn &in)
+{
+    BatchProduct line;
+    readFields(line, in, supplyLineFields);
+    if (in.has(u"batchable")) {
+        if (line.type == u"product")
+            readItemUnder(line.product, in, u"batchable");
+        else if (line.type == u"variant")
+            readItemUnder(line.variant, in, u"batchable");
+        else if (line.type == u"collection")
+            readItemUnder(line.collection, in, u"batchable");
+        else if (line.type == u"product_attribute")
+            readItemUnder(line.productAttribute, in, u"batchable");
+    }
+    return line;
+}
+
+Json BatchProduct::toJson() const
+{
+    JsonOut out;
+    writeFields(out, *this, supplyLineFields, Full);
+    if (type == u"product")
+        out.nested(u"batchable", product);
+    else if (type == u"collection")
+        out.nested(u"batchable", collection);
+    else if (type == u"variant")
+        out.nested(u"batchable", variant);
+    else if (type == u"product_attribute")
+        out.nested(u"batchable", productAttribute);
+    else
+        out.null(u"batchable");
+    return out.take();
+}
+
+Json BatchProduct::toJsonForServer() const
+{
+    return writeFields(*this, supplyLineFields, Server);
+}
+
+objectbox::BatchProduct BatchProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
+{
+    E e;
+    e.expirationDate = storedTimeOf(expirationDate, u"expiration_date");
+    toStore(*this, e, supplyLineFields);
+    e.uid = QString::number(id);
+    e.reference = reference;
+    constexpr auto ref = objectstore::queryProperty<&E::reference>();
+    constexpr auto kind = objectstore::queryProperty<&E::type>();
+    constexpr auto item = objectstore::queryProperty<&E::typeId>();
+    if (const auto stored = store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst())
+        e.id = stored->id;
+    store.box<E>().put(e);
+    if (warehouse)
+        warehouse->toObjectBox(store);
+    return e;
+}
+
+BatchProduct BatchProduct::fromObjectBox(objectstore::Store &store, const objectbox::BatchProduct &entity, bool withStock)
+{
+    BatchProduct line;
+    line.id = entity.uid.toLongLong();
+    fromStore(entity, line, supplyLineFields);
+    line.expirationDate = heldTimeOf(entity.expirationDate);
+    line.shop = storedShopOf(store, line.shopId);
+    line.warehouse = storedWarehouseOf(store, line.warehouseId);
+    if (withStock) {
+        if (const auto s = storedByKey<objectbox::Stock>(store, QString::number(line.stockId)))
+            line.stock = Stock::fromObjectBox(store, *s);
+    }
+    if (const auto p = storedByKey<objectbox::PurchaseProduct>(store, QString::number(line.purchaseItemId)))
+        line.purchaseItem = PurchaseProduct::fromObjectBox(store, *p);
+    readStoredItem(store, line.type, line.typeId, line.product, line.collection, line.variant);
+    return line;
+}
+
+QString BatchProduct::getTitle() const
+{
+    if (type == u"product")
+        return orNumbered(product ? product->title : QString(), u"#P-", typeId);
+    if (type == u"variant") {
+        const QString productTitle = variant && variant->product ? variant->product->title : QString();
+        return orNumbered(productTitle, u"#P-", typeId) + orNumbered(variant ? variant->getName() : QString(), u"#V-", typeId);
+    }
+    if (type == u"collection")
+        return orNumbered(collection ? collection->title : QString(), u"#C-", typeId);
+    if (type == u"product_attribute") {
+        const QString productTitle = productAttribute && productAttribute->product ? productAttribute->product->title : QString();
+        return productTitle + u' ' + orNumbered(productAttribute ? productAttribute->name : QString(), u"#PA-", typeId);
+    }
+    return u'#' + type + u'-' + QString::number(typeId);
+}
+
+QString BatchProduct::getPhoto() const
+{
+    if (type == u"product")
+        return product ? product->getPhotoUrl() : QString();
+    if (type == u"variant")
+        return variant && variant->photo ? variant->photo->thumbnail.value_or(QString()) : QString();
+    if (type == u"collection")
+        return collection ? collection->getPhotoUrl() : QString();
+    if (type == u"product_attribute")
+        return productAttribute && productAttribute->photo ? productAttribute->photo->url.value_or(QString()) : QString();
+    return u'#' + type + u'-' + QString::number(typeId);
+}
+
+QDateTime BatchProduct::expiration() const
+{
+    return heldTimeOrNow(expirationDate);
+}
+
+QString BatchProduct::expirationColor(const QDateTime &now) const
+{
+    if (quantityLeft == 0)
+        return {};
+    const std::optional<QDateTime> expiry = storedTimeOrNone(expirationDate);
+    if (!expiry)
+        return {};
+    if (*expiry < now)
+        return statusColour::red();
+    if (*expiry < now.addSecs(604800))
+        return statusColour::orange();
+    return {};
+}
+
+QString BatchProduct::expirationColor() const
+{
+    return expirationColor(QDateTime::currentDateTime());
+}

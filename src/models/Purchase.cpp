@@ -1,0 +1,513 @@
+#include "models/Purchase.h"
+
+#include "database/objectbox/Address.h"
+#include "database/objectbox/Batch.h"
+#include "database/objectbox/PlacesStore.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Purchase.h"
+#include "database/objectbox/PurchaseProduct.h"
+#include "database/objectbox/Relay.h"
+#include "database/objectbox/Ride.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Supplier.h"
+#include "database/objectbox/User.h"
+#include "models/Address.h"
+#include "models/City.h"
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "models/Relay.h"
+#include "models/Ride.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+#include "models/Supplier.h"
+#include "models/User.h"
+#include "models/Variant.h"
+#include "models/Warehouse.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+#include "models/support/RecordContext.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/Translate.h"
+
+#include <QDebug>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Purchase);
+
+namespace {
+
+// The supplier in the flat form: the JSON text of its own flat form, "null" without one.
+struct SupplierServerText
+{
+    static void write(JsonOut &out, Key k, const Nullable<Supplier> &v)
+    {
+        out.text(k, v ? v->toServerJson().dumpText() : u"null"_s);
+    }
+};
+
+using P = Purchase;
+using E = objectbox::Purchase;
+constexpr unsigned RF = Read | Full;
+// In the full form's order; the server form's keys that sit elsewhere are declared again for it.
+constexpr auto purchaseFields = std::tuple {
+    field<&P::id>(u"id", rd::WholeOpt {}),
+    field<&P::reference>(u"reference", rd::Text {}).store<&E::reference>(),
+    field<&P::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
+    field<&P::cartId>(u"cart_id", rd::Whole {}).store<&E::cartId>(),
+    field<&P::supplierId>(u"supplier_id", rd::Whole {}, Server),
+    field<&P::groupId>(u"group_id", rd::Whole {}).store<&E::groupId>(),
+    field<&P::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&E::customAddress>(),
+    field<&P::status>(u"status", rd::Whole {}).store<&E::status>(),
+    field<&P::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
+    field<&P::receiverId>(u"receiver_id", rd::Whole {}).store<&E::receiverId>(),
+    field<&P::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
+    field<&P::supplierId>(u"supplier_id", rd::Whole {}, RF).store<&E::supplierId>(),
+    field<&P::warehouseId>(u"warehouse_id", rd::Whole {}).store<&E::warehouseId>(),
+    field<&P::relayId>(u"relay_id", rd::Whole {}).store<&E::relayId>(),
+    field<&P::deliveryType>(u"delivery_type", rd::Text {}).store<&E::deliveryType>(),
+    field<&P::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, RF),
+    field<&P::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&P::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
+    field<&P::batches>(u"batches", rd::ListOrEmpty<Batch> {}, RF),
+    field<&P::total>(u"total", rd::Decimal {}).store<&E::total>(),
+    field<&P::distance>(u"distance", rd::Decimal {}).store<&E::distance>(),
+    field<&P::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&E::transport_per_km_fee>(),
+    field<&P::transport>(u"transport", rd::Decimal {}).store<&E::transport>(),
+    field<&P::relayFee>(u"relay_fee", rd::Decimal {}).store<&E::relayFee>(),
+    field<&P::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
+    field<&P::reductionType>(u"reduction_type", rd::Text {}).store<&E::reductionType>(),
+    field<&P::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {})
+        .store<&E::totalWithoutReductionPrice>(),
+    field<&P::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
+    field<&P::reductionPrice>(u"reduction_price", rd::Decimal {}).store<&E::reductionPrice>(),
+    field<&P::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::latitude>(),
+    field<&P::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::longitude>(),
+    field<&P::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
+    field<&P::streetId>(u"street_id", rd::Whole {}).store<&E::streetId>(),
+    field<&P::address>(u"address", rd::Text {}).store<&E::address>(),
+    field<&P::description>(u"description", rd::Text {}).store<&E::description>(),
+    field<&P::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
+    field<&P::paymentPhone>(u"payment_phone", rd::Text {}).store<&E::paymentPhone>(),
+    field<&P::contactPhone>(u"contact_phone", rd::TextOpt {}).store<&E::contactPhone>(),
+    field<&P::supplierName>(u"supplier_name", rd::Text {}).store<&E::supplierName>(),
+    field<&P::createdAt>(u"created_at", rd::Raw {}),
+    field<&P::purchaseDate>(u"purchase_date", rd::Raw {}, RF),
+    field<&P::purchaseDate>(u"purchase_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&P::deliveryDate>(u"delivery_date", rd::Raw {}, RF),
+    field<&P::deliveryDate>(u"delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&P::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}),
+    field<&P::supplier>(u"supplier", rd::Nested<Supplier> {}, Server).writes(SupplierServerText {}),
+    field<&P::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
+    field<&P::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&P::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
+    field<&P::city>(u"city", rd::Nested<City> {}, RF),
+    field<&P::relay>(u"relay", rd::Nested<Relay> {}),
+    field<&P::user>(u"user", rd::Nested<User> {}, RF),
+    field<&P::creator>(u"creator", rd::Nested<User> {}, RF),
+    field<&P::validator>(u"validator", rd::Nested<User> {}, RF),
+    field<&P::processor>(u"processor", rd::Nested<User> {}, RF),
+    field<&P::shipper>(u"shipper", rd::Nested<User> {}, RF),
+    field<&P::receiver>(u"receiver", rd::Nested<User> {}, RF),
+    field<&P::ride>(u"ride", rd::Nested<Ride> {}, RF),
+    field<&P::supplier>(u"supplier", rd::Nested<Supplier> {}, RF),
+    field<&P::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
+    field<&P::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
+    field<&P::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
+    field<&P::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
+    field<&P::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+};
+
+Nullable<User> storedPersonOf(objectstore::Store &store, qint64 id)
+{
+    if (const auto u = storedByKey<objectbox::User>(store, QString::number(id)))
+        return User::fromObjectBox(store, *u);
+    return {};
+}
+
+bool isOwnPurchase(const Purchase &p)
+{
+    const RecordContext &context = RecordContext::current();
+    return context.isSignedIn() && p.userId == context.signedInUserId();
+}
+
+// Lines are told apart by their item; lines typed in by name, which have none, by their own key.
+bool sameItem(const PurchaseProduct &a, const PurchaseProduct &b)
+{
+    if (a.typeId == 0 && b.typeId == 0 && a.type.isEmpty() && b.type.isEmpty())
+        return a.uid == b.uid;
+    return a.type == b.type && a.typeId == b.typeId;
+}
+
+// The first of the user's name, the contact phone and the payment phone that is there.
+QString firstPresent(const Nullable<User> &user, const std::optional<QString> &contact, const QString &payment,
+    QString (*part)(const User &))
+{
+    if (user)
+        return part(*user);
+    if (contact)
+        return *contact;
+    return payment;
+}
+
+// The toggles: removes the first line that `matches` and recomputes the totals (true), or makes
+// sure there is a list for the line to come (false).
+template<class Match> bool takeOut(Purchase &p, Match matches)
+{
+    if (p.products) {
+        const auto found = std::find_if(p.products->begin(), p.products->end(), matches);
+        if (found != p.products->end()) {
+            p.products->erase(found);
+            qInfo("removed");
+            p.calculateTotal();
+            return true;
+        }
+    }
+    qInfo("added");
+    if (!p.products)
+        p.products = QList<PurchaseProduct>();
+    return false;
+}
+
+} // namespace
+
+Purchase Purchase::fromJson(const JsonIn &in)
+{
+    Purchase p;
+    readFields(p, in, purchaseFields);
+    return p;
+}
+
+Json Purchase::toJson() const
+{
+    return writeFields(*this, purchaseFields, Full);
+}
+
+Json Purchase::toServerJson() const
+{
+    return writeFields(*this, purchaseFields, Server);
+}
+
+objectbox::Purchase Purchase::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    // The three dates are checked before anything is written.
+    e.createdAt = storedTimeOf(createdAt, u"created_at");
+    e.purchaseDate = storedTimeOf(purchaseDate, u"purchase_date");
+    e.deliveryDate = storedTimeOf(deliveryDate, u"delivery_date");
+    constexpr auto key = objectstore::queryProperty<&E::reference>();
+    if (const auto stored = store.box<E>().query(key.equals(reference)).findFirst())
+        e.id = stored->id;
+    toStore(*this, e, purchaseFields);
+    e.uid = id;
+    e.indexes = getIndexes();
+    for (const Photo &photo : photos.value_or(QList<Photo>()))
+        if (photo.id)
+            e.photos.append(*photo.id);
+    e.batches = idsOf(batches);
+    e.deliveryAddressId = deliveryAddress ? deliveryAddress->id.value_or(0) : 0;
+    e.rideId = 0;
+    store.box<E>().put(e);
+
+    for (const Photo &photo : photos.value_or(QList<Photo>()))
+        photo.toObjectBox(store);
+    for (const Batch &supply : batches.value_or(QList<Batch>()))
+        supply.toObjectBox(store);
+    for (const PurchaseProduct &line : products.value_or(QList<PurchaseProduct>()))
+        line.toObjectBox(store, reference);
+    if (warehouse)
+        warehouse->toObjectBox(store);
+    if (supplier)
+        supplier->toObjectBox(store);
+    for (const Nullable<User> *person : { &user, &receiver, &creator, &validator, &processor, &shipper })
+        if (*person)
+            (*person)->toObjectBox(store);
+    if (ride)
+        ride->toObjectBox(store);
+    if (deliveryAddress)
+        deliveryAddress->toObjectBox(store);
+    return e;
+}
+
+Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Purchase &entity)
+{
+    Purchase p;
+    if (entity.deliveryAddressId >= 1) {
+        if (const auto a = objectbox::getAddress(store, QString::number(entity.deliveryAddressId)))
+            p.deliveryAddress = Address::fromObjectBox(*a);
+    }
+    p.warehouse = storedWarehouseOf(store, entity.warehouseId);
+    constexpr auto ref = objectstore::queryProperty<&objectbox::PurchaseProduct::reference>();
+    p.products = readEach<PurchaseProduct>(
+        store.box<objectbox::PurchaseProduct>().query(ref.equals(entity.reference)).find(),
+        [&](const objectbox::PurchaseProduct &line) { return PurchaseProduct::fromObjectBox(store, line); });
+    p.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, entity.photos),
+        [](const objectbox::Photo &photo) { return Photo::fromObjectBox(photo); });
+    fromStore(entity, p, purchaseFields);
+    p.id = entity.uid;
+    p.createdAt = heldTimeOf(entity.createdAt);
+    p.purchaseDate = heldTimeOf(entity.purchaseDate);
+    p.deliveryDate = heldTimeOf(entity.deliveryDate);
+    p.shop = storedShopOf(store, p.shopId);
+    if (const auto s = storedByKey<objectbox::Supplier>(store, QString::number(p.supplierId)))
+        p.supplier = Supplier::fromObjectBox(store, *s);
+    if (const auto c = objectbox::getCity(store, QString::number(p.cityId)))
+        p.city = City::fromObjectBox(store, *c);
+    if (const auto r = objectbox::getRelay(store, QString::number(p.relayId)))
+        p.relay = Relay::fromObjectBox(*r);
+    p.user = storedPersonOf(store, p.userId);
+    p.receiver = storedPersonOf(store, p.receiverId);
+    p.creator = storedPersonOf(store, p.creatorId);
+    p.validator = storedPersonOf(store, p.validatorId);
+    p.processor = storedPersonOf(store, p.processorId);
+    p.shipper = storedPersonOf(store, p.shipperId);
+    if (const auto r = objectbox::getRide(store, QString::number(entity.rideId)))
+        p.ride = Ride::fromObjectBox(store, *r);
+    return p;
+}
+
+QString Purchase::getStatusTextByStatus(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return translate(u"Created"_s);
+    case 1:
+        return translate(u"Validated"_s);
+    case 2:
+        return translate(u"Delivered"_s);
+    case -1:
+        return translate(u"Canceled"_s);
+    default:
+        return translate(u"-"_s);
+    }
+}
+
+QString Purchase::getStatusText() const
+{
+    if (!id)
+        return translate(u"Not saved"_s);
+    switch (status) {
+    case 0:
+    case 1:
+    case 2:
+    case -1:
+        return getStatusTextByStatus(status);
+    case 4:
+        return translate(u"Completed"_s);
+    default:
+        return QString::number(status);
+    }
+}
+
+QString Purchase::getStatusColorByStatus(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return statusColour::orange();
+    case 1:
+    case 5:
+        return statusColour::lightGreen();
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+        return statusColour::green();
+    case 4:
+        return statusColour::blue();
+    case -1:
+        return statusColour::red();
+    default:
+        return statusColour::neutral();
+    }
+}
+
+QString Purchase::getStatusColor() const
+{
+    if (!id)
+        return statusColour::red();
+    if (status == 5)
+        return statusColour::blue();
+    return getStatusColorByStatus(status);
+}
+
+QString Purchase::getActionText() const
+{
+    switch (status) {
+    case 0:
+        return translate(u"Validate"_s);
+    case 1:
+        return translate(u"Delivered"_s);
+    default:
+        return u"-"_s;
+    }
+}
+
+QString Purchase::getActionTextDescription() const
+{
+    switch (status) {
+    case 0:
+    case -1:
+        return translate(u"Are you sure to validate to this purchase?"_s);
+    case 1:
+    case 2:
+        return translate(u"Are you sure to set the purchase as delivered?"_s);
+    default:
+        return u"-"_s;
+    }
+}
+
+QString Purchase::getActionUrl() const
+{
+    const QString idText = id ? QString::number(*id) : u"null"_s;
+    switch (status) {
+    case 0:
+    case -1:
+        return u"/purchase/action/validate/"_s + idText;
+    case 1:
+        return u"/purchase/action/delivered/"_s + idText;
+    default:
+        return u"-"_s;
+    }
+}
+
+QString Purchase::getTitle() const
+{
+    if (supplier && !supplier->name.isEmpty())
+        return supplier->name;
+    if (!id)
+        return translate(u"Supplier"_s);
+    const QString who = isOwnPurchase(*this)
+        ? (shop ? shop->title : QString())
+        : firstPresent(user, contactPhone, paymentPhone, [](const User &u) { return u.name; });
+    return u'#' + reference + u" - "_s + who + u' ';
+}
+
+QString Purchase::getSubTitle() const
+{
+    if (supplier)
+        return supplier->phone;
+    if (isOwnPurchase(*this))
+        return shop ? shop->phone : QString();
+    return firstPresent(user, contactPhone, paymentPhone, [](const User &u) { return u.phone; });
+}
+
+QString Purchase::getPhoto() const
+{
+    if (supplier)
+        return supplier->getPhoto();
+    if (isOwnPurchase(*this))
+        return shop ? shop->getPhotoUrl() : QString();
+    return user ? user->avatar : QString();
+}
+
+QString Purchase::getIndexes() const
+{
+    QString lines = u"null"_s;
+    if (products) {
+        QStringList titles;
+        for (const PurchaseProduct &line : *products)
+            titles.append(line.getTitle());
+        lines = titles.join(u' ');
+    }
+    return QStringList { getTitle(), getSubTitle(), creator ? creator->name : u"null"_s, lines }.join(u' ');
+}
+
+QDateTime Purchase::createdDate() const
+{
+    return heldTimeOrNow(purchaseDate);
+}
+
+QDateTime Purchase::deliveryAtDate() const
+{
+    return heldTimeOrNow(deliveryDate);
+}
+
+bool Purchase::isAdmin() const
+{
+    return RecordContext::current().ownsShop(shopId);
+}
+
+void Purchase::addVariant(const Variant &variant, const Product &product)
+{
+    if (takeOut(*this, [&](const PurchaseProduct &l) { return l.type == u"variant" && l.typeId == variant.id; }))
+        return;
+    PurchaseProduct line(1, variant.price, variant.price);
+    line.variant = variant;
+    line.type = u"variant"_s;
+    line.typeId = variant.id;
+    line.product = product;
+    products->append(line);
+    calculateTotal();
+}
+
+void Purchase::addSell(const Sell &sell)
+{
+    if (takeOut(*this, [&](const PurchaseProduct &l) { return l.sellId == sell.id; }))
+        return;
+    PurchaseProduct line(1, sell.price, sell.price);
+    line.sell = sell;
+    line.sellId = sell.id;
+    line.type = sell.type;
+    line.typeId = sell.typeId;
+    line.collection = sell.collection;
+    line.product = sell.product;
+    products->append(line);
+    calculateTotal();
+}
+
+void Purchase::addSellProduct(const PurchaseProduct &line)
+{
+    if (products) {
+        auto same = std::find_if(products->begin(), products->end(), [&](const PurchaseProduct &held) { return sameItem(held, line); });
+        if (same != products->end())
+            *same = line;
+        else
+            products->append(line);
+    }
+    calculateTotal();
+}
+
+void Purchase::removeItem(const PurchaseProduct &line)
+{
+    if (products) {
+        auto same = std::find_if(products->begin(), products->end(), [&](const PurchaseProduct &held) { return sameItem(held, line); });
+        if (same != products->end())
+            products->erase(same);
+    }
+    calculateTotal();
+}
+
+void Purchase::newPurchaseProduct(const QString &name)
+{
+    if (!products)
+        products = QList<PurchaseProduct>();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    PurchaseProduct line(1, 0, 0);
+    line.productName = name;
+    line.productSku = name;
+    line.uid = reference + u'-' + QString::number(products->size()) + u'-' + QString::number(qint64(micros));
+    products->append(line);
+}
+
+void Purchase::calculateTotal()
+{
+    double sum = 0;
+    for (const PurchaseProduct &line : products.value_or(QList<PurchaseProduct>()))
+        sum += line.totalAmount;
+    total = sum;
+    calculateTotals();
+}
+
+void Purchase::calculateTotals()
+{
+    if (status < 1)
+        totalAmount = total;
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// The sheet, the list's header and the chart slots are made by loaders and
+// views, which on this Qt cannot make components bound to the file; unbound,
+// the linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The visits dashboard of one shop: the periods "Today", "Week", "Month"
+// and "Year" in a tab bar above, and under each the charts of shop,
+// product, collection and promotion visits with their tab bar below.
+Item {
+    id: dashboard
+
+    required property int shopId
+    readonly property var periods: ViewController.tabsDashboard(dashboard.shopId)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TabBar {
+            id: periodBar
+            objectName: "periodTabs"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 30
+            Repeater {
+                model: dashboard.periods
+                delegate: TabButton {
+                    required property var modelData
+                    height: 30
+                    width: implicitWidth
+                    text: String(modelData.title)
+                }
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: periodBar.currentIndex
+            Repeater {
+                model: dashboard.periods
+                delegate: ColumnLayout {
+                    id: period
+                    required property var modelData
+                    required property int index
+                    spacing: 0
+
+                    StackLayout {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        currentIndex: chartBar.currentIndex
+                        Repeater {
+                            model: period.modelData.charts
+                            // A chart loads once its tab is first shown.
+                            delegate: Loader {
+                                id: chartSlot
+                                required property var modelData
+                                required property int index
+                                active: periodBar.currentIndex === period.index
+                                        && chartBar.currentIndex === chartSlot.index || item !== null
+                                sourceComponent: ChartWidget {
+                                    objectName: "visitsChart"
+                                    title: String(chartSlot.modelData.title)
+                                    fetch: ViewController.statisticsFetch(String(chartSlot.modelData.groupBy),
+                                                                          dashboard.shopId,
+                                                                          String(chartSlot.modelData.dateType),
+                                                                          ViewController.filterKey)
+                                }
+                            }
+                        }
+                    }
+
+                    TabBar {
+                        id: chartBar
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredHeight: 30
+                        TabButton {
+                            height: 30
+                            width: implicitWidth
+                            text: qsTr("Shop")
+                        }
+                        TabButton {
+                            height: 30
+                            width: implicitWidth
+                            text: qsTr("Product")
+                        }
+                        TabButton {
+                            height: 30
+                            width: implicitWidth
+                            text: qsTr("Collection")
+                        }
+                        TabButton {
+                            height: 30
+                            width: implicitWidth
+                            text: qsTr("Promotion")
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+// Reads a barcode or QR code out of one picture: a camera frame of the
+// scanner page or a picture picked from the machine's files. The scanner
+// page gives back "-1" when the person cancels (cancelledCode).
+class CodeReader
+{
+public:
+    virtual ~CodeReader() = default;
+
+    static constexpr auto cancelledCode = "-1";
+
+    // The text of the first code found, none when there is none. `qrOnly`
+    // looks for QR codes alone.
+    virtual std::optional<QString> read(const QImage &image, bool qrOnly) = 0;
+
+    // The program's reader: the one set, else the barcode library's.
+    static CodeReader &instance();
+    static void setInstance(CodeReader *reader);
+};
+
+class ZxingCodeReader : public CodeReader
+{
+public:
+    std::optional<QString> read(const QImage &image, bool qrOnly) override;
+};
+
+// The test double: scripted texts, one per frame read, in order.
+class FakeCodeReader : public CodeReader
+{
+public:
+    // A null text finds nothing in its frame.
+    void script(const QString &text) { m_texts.push_back(text); }
+    int reads() const { return m_reads; }
+    std::optional<QString> read(const QImage &image, bool qrOnly) override;
+
+private:
+    std::deque<QString> m_texts;
+    int m_reads = 0;
+};

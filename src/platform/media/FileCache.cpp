@@ -1,0 +1,148 @@
+#include "platform/media/FileCache.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+FileCache *g_fileCache = nullptr;
+
+// The address's extension when it is a short plain one, so that the file
+// opens with the right application.
+QString cacheSuffix(const QUrl &url)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    const QString suffix = QFileInfo(url.path()).suffix();
+    return plain.match(suffix).hasMatch() ? QStringLiteral(".") + suffix.toLower() : QString();
+}
+} // namespace
+
+FileCache &FileCache::instance()
+{
+    static DiskFileCache real;
+    return g_fileCache ? *g_fileCache : real;
+}
+
+void FileCache::setInstance(FileCache *cache)
+{
+    g_fileCache = cache;
+}
+
+DiskFileCache::DiskFileCache(QString folder, QNetworkAccessManager *network)
+    : m_folder(std::move(folder))
+    , m_network(network)
+{
+    if (m_folder.isEmpty())
+        m_folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                       .filePath(QStringLiteral("files"));
+}
+
+DiskFileCache::~DiskFileCache()
+{
+    if (m_ownNetwork)
+        delete m_network;
+}
+
+QNetworkAccessManager *DiskFileCache::network()
+{
+    if (!m_network) {
+        m_network = new QNetworkAccessManager;
+        m_ownNetwork = true;
+    }
+    return m_network;
+}
+
+QString DiskFileCache::fileFor(const QUrl &url) const
+{
+    const QByteArray hash = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
+    return QDir(m_folder).filePath(QString::fromLatin1(hash.left(40)) + cacheSuffix(url));
+}
+
+std::optional<QString> DiskFileCache::lookup(const QUrl &url) const
+{
+    const QString file = fileFor(url);
+    if (QFileInfo(file).isFile())
+        return file;
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHeaders headers)
+{
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        qWarning().noquote() << QStringLiteral("not a web address:") << url.toDisplayString();
+        co_return std::nullopt;
+    }
+    if (!QDir().mkpath(m_folder))
+        co_return std::nullopt;
+    const QString target = fileFor(url);
+    QNetworkRequest request(url);
+    bool carriesCredentials = false;
+    for (const auto &[name, value] : headers) {
+        request.setRawHeader(name, value);
+        carriesCredentials = carriesCredentials || name.compare("Authorization", Qt::CaseInsensitive) == 0;
+    }
+    // A request with credentials follows no redirect to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+        carriesCredentials ? QNetworkRequest::SameOriginRedirectPolicy
+                           : QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(int(timeout.count()));
+
+    auto file = std::make_shared<QSaveFile>(target);
+    if (!file->open(QIODevice::WriteOnly))
+        co_return std::nullopt;
+    QNetworkReply *reply = network()->get(request);
+    auto tooLarge = std::make_shared<bool>(false);
+    const qint64 limit = maxBytes;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, tooLarge, limit] {
+        if (*tooLarge)
+            return;
+        const QByteArray chunk = reply->readAll();
+        if (file->pos() + chunk.size() > limit) {
+            *tooLarge = true;
+            reply->abort();
+            return;
+        }
+        file->write(chunk);
+    });
+    co_await qCoro(reply).waitForFinished();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    if (!*tooLarge && error == QNetworkReply::NoError)
+        file->write(reply->readAll());
+    reply->deleteLater();
+    if (*tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
+        file->cancelWriting();
+        qWarning().noquote() << QStringLiteral("download failed:") << status
+                             << (*tooLarge ? QStringLiteral("too large") : reply->errorString());
+        co_return std::nullopt;
+    }
+    if (!file->commit())
+        co_return std::nullopt;
+    co_return target;
+}
+
+std::optional<QString> FakeFileCache::lookup(const QUrl &url) const
+{
+    const auto found = files.constFind(url);
+    if (found == files.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QCoro::Task<std::optional<QString>> FakeFileCache::download(QUrl url, RequestHeaders headers)
+{
+    downloads.append({ .url = url, .headers = headers });
+    std::optional<QString> file = onDownload ? onDownload(url)
+                                             : std::optional<QString>(QStringLiteral("/cache/") + url.fileName());
+    if (file)
+        files.insert(url, *file);
+    co_return file;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+using RequestHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// Files fetched from the network and kept on the machine under their
+// address, so that the next use needs no transfer.
+class FileCache
+{
+public:
+    virtual ~FileCache() = default;
+
+    // The local file kept for the address, none when there is none.
+    virtual std::optional<QString> lookup(const QUrl &url) const = 0;
+    // Fetches the address with the given request headers; the new file
+    // replaces any kept before under that address. None when the transfer
+    // failed (no network, a status outside 200 to 299, too large), which
+    // leaves the older file in place.
+    virtual QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) = 0;
+
+    // The program's cache: the one set, else the one in the cache folder.
+    static FileCache &instance();
+    static void setInstance(FileCache *cache);
+};
+
+// Keeps one file per address in a folder, named by a hash of the address.
+class DiskFileCache : public FileCache
+{
+public:
+    // `folder` empty: "files" in the program's cache folder. `network` null:
+    // a network manager of its own.
+    explicit DiskFileCache(QString folder = {}, QNetworkAccessManager *network = nullptr);
+    ~DiskFileCache() override;
+
+    std::optional<QString> lookup(const QUrl &url) const override;
+    QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) override;
+
+    QString folder() const { return m_folder; }
+    // The file an address is kept in, whether or not it exists.
+    QString fileFor(const QUrl &url) const;
+
+    qint64 maxBytes = qint64(512) << 20;
+    std::chrono::milliseconds timeout { std::chrono::seconds(120) };
+
+private:
+    QNetworkAccessManager *network();
+
+    QString m_folder;
+    QPointer<QNetworkAccessManager> m_network;
+    bool m_ownNetwork = false;
+};
+
+// The test double: files the test puts in, downloads answered by a script.
+class FakeFileCache : public FileCache
+{
+public:
+    struct Download
+    {
+        QUrl url;
+        RequestHeaders headers;
+    };
+
+    QHash<QUrl, QString> files;
+    QList<Download> downloads;
+    // The answer to a download; none makes "/cache/<file name>".
+    std::function<std::optional<QString>(const QUrl &)> onDownload;
+
+    std::optional<QString> lookup(const QUrl &url) const override;
+    QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) override;
+};

@@ -1,0 +1,34 @@
+#include "platform/media/FileHandoff.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+FileHandoff *g_handoff = nullptr;
+} // namespace
+
+FileHandoff &FileHandoff::instance()
+{
+    static DesktopFileHandoff real;
+    return g_handoff ? *g_handoff : real;
+}
+
+void FileHandoff::setInstance(FileHandoff *handoff)
+{
+    g_handoff = handoff;
+}
+
+bool DesktopFileHandoff::open(const QString &path)
+{
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened)
+        qWarning().noquote() << QStringLiteral("no application opens") << QFileInfo(path).fileName();
+    return opened;
+}
+
+bool DesktopFileHandoff::share(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}

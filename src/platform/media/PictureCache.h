@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QQmlNetworkAccessManagerFactory>
+#include <QString>
+
+class QQmlEngine;
+
+// The network access of a QML engine's pictures: every GET goes through a
+// disk cache in `folder` and prefers what the cache holds, so a picture is
+// downloaded once and painted again from disk, also after a restart.
+//
+// The engine makes one access manager per thread that loads (its picture
+// reader runs on a thread of its own); create() may run on any of them.
+// The factory must outlive the engine, and be installed before the engine
+// loads anything from the network.
+class PictureCache : public QQmlNetworkAccessManagerFactory
+{
+public:
+    static constexpr qint64 kDefaultMaxBytes = 200LL * 1024 * 1024;
+
+    explicit PictureCache(QString folder, qint64 maxBytes = kDefaultMaxBytes);
+
+    QNetworkAccessManager *create(QObject *parent) override;
+
+    // The usual folder: "pictures" below the user's cache location.
+    static QString defaultFolder();
+
+    void install(QQmlEngine &engine);
+
+    const QString &folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+    qint64 m_maxBytes = 0;
+};

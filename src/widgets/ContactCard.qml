@@ -1,0 +1,37 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// A person's card shared in a chat: the round avatar, the name and the
+// telephone; a tap opens the person.
+ItemDelegate {
+    id: card
+    objectName: "contactCard"
+
+    property user user
+
+    onClicked: Shell.to("/profile/" + DisplayRules.idOf(user))
+
+    contentItem: Column {
+        spacing: 8
+        ImageWidgetNoEvent {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 120
+            url: card.user.avatar
+            shape: ImageWidgetNoEvent.Circle
+            errorWidget: Component { NotFoundWidget {} }
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: card.user.name
+            font.pixelSize: 20
+            font.weight: Font.Bold
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: card.user.phone
+            font.pixelSize: 14
+        }
+    }
+}

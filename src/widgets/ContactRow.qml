@@ -1,0 +1,165 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// The components of this file are made by loaders; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The round buttons of a contact block for the shop of `model`: chat, then
+// telephone, e-mail, WhatsApp and Facebook when the shop has them, then a
+// visit of the shop and the blog. Each channel's button opens a sheet of its
+// entries and counts one contact of its kind.
+Flow {
+    id: row
+    objectName: "contactRow"
+
+    required property ContactBlockModel model
+    // The WhatsApp message; null: the usual greeting.
+    property var whatsappMessage: null
+    readonly property shop shop: model.shop
+
+    spacing: 8
+
+    component RoundButton: Item {
+        id: button
+        property string iconName: ""
+        property color fill: "#2196F3"
+        signal clicked()
+        width: 48
+        height: 48
+        RoundIcon {
+            anchors.centerIn: parent
+            iconName: button.iconName
+            fill: button.fill
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+    }
+
+    // One sheet entry: a leading round icon, a title and the value.
+    component Entry: ItemDelegate {
+        id: entry
+        property string iconName: ""
+        property color fill: "#2196F3"
+        property string title: ""
+        property string subtitle: ""
+        width: parent ? parent.width : implicitWidth
+        contentItem: Row {
+            spacing: 12
+            RoundIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: entry.iconName
+                fill: entry.fill
+                size: 16
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                Label {
+                    text: entry.title
+                    font.pixelSize: 16
+                }
+                Label {
+                    text: entry.subtitle
+                    opacity: 0.7
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "contactChat"
+        iconName: "chat"
+        onClicked: Shell.to("/chats/0/shop/" + DisplayRules.idOf(row.shop))
+    }
+    BottomWidget {
+        objectName: "contactPhone"
+        visible: row.shop.phone.length > 0
+        draggable: false
+        onTapped: row.model.contactClick("phone")
+        RoundIcon { iconName: "phone"; fill: "#2196F3" }
+        sheet: Component {
+            Column {
+                Entry {
+                    objectName: "phoneEntry"
+                    iconName: "phone"
+                    title: qsTr("Phone number")
+                    subtitle: row.shop.phone.length > 0 ? row.shop.phone : qsTr("No phone number")
+                    onClicked: row.model.open("phone")
+                }
+                Entry {
+                    objectName: "supportPhoneEntry"
+                    iconName: "phone"
+                    title: qsTr("Phone number")
+                    subtitle: row.model.supportPhone
+                    onClicked: row.model.open("supportPhone")
+                }
+            }
+        }
+    }
+    BottomWidget {
+        objectName: "contactEmail"
+        visible: row.shop.email.length > 0
+        draggable: false
+        onTapped: row.model.contactClick("email")
+        RoundIcon { iconName: "email"; fill: "#FF5252" }
+        sheet: Component {
+            Entry {
+                objectName: "emailEntry"
+                iconName: "email"
+                fill: "#FF5252"
+                title: qsTr("Email")
+                subtitle: row.shop.email.length > 0 ? row.shop.email : qsTr("No email")
+                onClicked: row.model.open("email")
+            }
+        }
+    }
+    BottomWidget {
+        objectName: "contactWhatsapp"
+        visible: row.shop.whatsapp.length > 0
+        draggable: false
+        onTapped: row.model.contactClick("whatsapp")
+        WhatsAppIcon {}
+        sheet: Component {
+            Entry {
+                objectName: "whatsappEntry"
+                iconName: "chat"
+                fill: "#25D366"
+                title: qsTr("WhatsApp Number")
+                subtitle: row.shop.whatsapp.length > 0 ? row.shop.whatsapp : qsTr("No WhatsApp Number")
+                onClicked: row.model.open("whatsapp", row.whatsappMessage)
+            }
+        }
+    }
+    BottomWidget {
+        objectName: "contactFacebook"
+        visible: row.shop.facebook.length > 0
+        draggable: false
+        onTapped: row.model.contactClick("facebook")
+        RoundIcon { iconName: "facebook"; fill: "#1877F2" }
+        sheet: Component {
+            Entry {
+                objectName: "facebookEntry"
+                iconName: "facebook"
+                fill: "#1877F2"
+                title: qsTr("Facebook link")
+                subtitle: row.shop.facebook.length > 0 ? row.shop.facebook : qsTr("No Facebook link")
+                onClicked: row.model.open("facebook")
+            }
+        }
+    }
+    RoundButton {
+        objectName: "contactVisit"
+        iconName: "eye"
+        fill: "#FF9800"
+        onClicked: Shell.to("/shops/" + DisplayRules.idOf(row.shop))
+    }
+    RoundButton {
+        objectName: "contactBlog"
+        iconName: "globe"
+        fill: "#03A9F4"
+        onClicked: row.model.open("blog")
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// "Contact Shop": the channels of `shop`, the WhatsApp chat opening with
+// `message`. Every contact counts for that shop.
+Item {
+    id: block
+    objectName: "contactUsWidget"
+
+    property shop shop
+    property string message: ""
+
+    readonly property alias model: model
+
+    implicitHeight: column.implicitHeight + 24
+
+    ContactBlockModel {
+        id: model
+        objectName: "contactUsWidgetModel"
+        shop: block.shop
+    }
+
+    Column {
+        id: column
+        x: 24
+        y: 12
+        width: parent.width - 48
+        spacing: 8
+        Label {
+            text: qsTr("Contact Shop")
+            font.pixelSize: 18
+            font.weight: Font.Medium
+        }
+        ContactRow {
+            width: parent.width
+            model: model
+            whatsappMessage: block.message
+        }
+    }
+}

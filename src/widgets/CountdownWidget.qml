@@ -1,0 +1,131 @@
+import QtQuick
+import Quorvel
+
+// A promotion's countdown badge: days, hours, minutes and seconds, two
+// digits each, behind a blinking flash mark for flash sales; it counts to
+// the start, then on to the end, and rests at zero once the promotion is
+// over. A tap opens the promotion's page.
+//
+// `strict` (the tiles' variant) wants a decoration, adds no padding of its
+// own and always opens the page; the lenient variant (strict false) has a
+// red default look, pads by 10 where the decoration gives no padding, and
+// opens the page only when `navigable`. `clock` stands in for the machine's
+// time.
+Item {
+    id: countdown
+    objectName: "countdownWidget"
+
+    property promotion promotion
+    property CountdownDecoration decoration: null
+    property bool navigable: true
+    property bool strict: true
+    property CountdownClock clock: null
+
+    readonly property alias model: model
+    readonly property CountdownDecoration look: decoration !== null ? decoration : lenientLook
+    readonly property real padding: look.padding >= 0 ? look.padding : strict ? 0 : 10
+    readonly property bool opensPage: strict || navigable
+    readonly property font digitFont: Qt.font({ pixelSize: look.fontSize, weight: look.fontWeight })
+    readonly property string text: model.days + ":" + model.hours + ":" + model.minutes + ":" + model.seconds
+
+    function tap() {
+        if (opensPage)
+            Shell.to("/promotions/" + DisplayRules.idOf(promotion))
+    }
+
+    implicitWidth: row.implicitWidth + 2 * padding
+    implicitHeight: row.implicitHeight + 2 * padding
+
+    CountdownModel {
+        id: model
+        objectName: "countdownModel"
+        promotion: countdown.promotion
+        clock: countdown.clock
+        running: countdown.visible
+    }
+
+    CountdownDecoration {
+        id: lenientLook
+        color: "#F44336"
+        radius: 10
+        textColor: "white"
+        fontSize: 18
+        fontWeight: Font.Bold
+    }
+
+    Rectangle {
+        objectName: "countdownBox"
+        anchors.fill: parent
+        color: countdown.look.color
+        radius: countdown.look.radius
+        border.color: countdown.look.borderColor
+        border.width: countdown.look.borderWidth
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 5
+        BlinkingIcon {
+            objectName: "countdownFlash"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: countdown.promotion.isFlash
+            icon: "flash"
+            size: 24
+            color: countdown.look.textColor
+            duration: 500
+        }
+        Text {
+            objectName: "countdownDays"
+            text: countdown.model.days
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+        Text {
+            text: ":"
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+        Text {
+            objectName: "countdownHours"
+            text: countdown.model.hours
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+        Text {
+            text: ":"
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+        Text {
+            objectName: "countdownMinutes"
+            text: countdown.model.minutes
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+        Text {
+            text: ":"
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+        Text {
+            objectName: "countdownSeconds"
+            text: countdown.model.seconds
+            color: countdown.look.textColor
+            font: countdown.digitFont
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: countdown.look.radius
+        color: "black"
+        opacity: tapArea.pressed ? 0.12 : 0
+    }
+    MouseArea {
+        id: tapArea
+        objectName: "countdownTap"
+        anchors.fill: parent
+        onClicked: countdown.tap()
+    }
+}

@@ -1,0 +1,45 @@
+#include "widgets/DisplayRules.h"
+
+#include <QMetaProperty>
+#include <QVariant>
+
+QString DisplayRules::collapsedTitle(const QString &title, const QString &subtitle, double indent)
+{
+    const qsizetype limit = indent > 0 ? 20 : 15;
+    const QString text = subtitle.trimmed().isEmpty() ? title : subtitle;
+    if (text.size() <= limit)
+        return text;
+    return text.left(limit) + QStringLiteral("...");
+}
+
+QString DisplayRules::cappedCount(qint64 count, qint64 cap)
+{
+    if (count < cap)
+        return QString::number(count);
+    return QString::number(cap - 1) + QLatin1Char('+');
+}
+
+QString DisplayRules::percentText(double percent)
+{
+    // The shortest form that reads back the same, with ".0" for a whole number.
+    QString text = QString::number(percent, 'g', 15);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString DisplayRules::version()
+{
+    return QStringLiteral(QUORVEL_VERSION);
+}
+
+double DisplayRules::idOf(const QVariant &record)
+{
+    const QMetaObject *meta = record.metaType().metaObject();
+    if (!meta)
+        return 0;
+    const int index = meta->indexOfProperty("id");
+    if (index < 0)
+        return 0;
+    return meta->property(index).readOnGadget(record.constData()).toDouble();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQmlIntegration>
+
+// The small text rules the display widgets share, for views and tests.
+class DisplayRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The program's version as the build names it.
+    Q_PROPERTY(QString version READ version CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    // The short form of a collapsed page title: the subtitle unless it is
+    // blank, else the title; cut to 20 characters (15 without an indent)
+    // followed by "..." when longer.
+    Q_INVOKABLE static QString collapsedTitle(const QString &title, const QString &subtitle, double indent);
+
+    // A capped count: the count below the cap, else (cap - 1) and "+".
+    Q_INVOKABLE static QString cappedCount(qint64 count, qint64 cap);
+
+    // A percentage with at least one digit after the point: 10 gives "10.0",
+    // 12.5 stays "12.5".
+    Q_INVOKABLE static QString percentText(double percent);
+
+    static QString version();
+
+    // The "id" of a record a view holds (0 without one), as a number QML
+    // reads without a 64-bit type.
+    Q_INVOKABLE static double idOf(const QVariant &record);
+};

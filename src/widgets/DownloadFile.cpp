@@ -1,0 +1,106 @@
+#include "widgets/DownloadFile.h"
+
+#include "core/messages/Detached.h"
+#include "platform/media/FileHandoff.h"
+#include "services/BaseService.h"
+
+#include <QDebug>
+#include <QPointer>
+
+DownloadFile::DownloadFile(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void DownloadFile::setServices(FileCache *cache, FileHandoff *handoff)
+{
+    m_cache = cache;
+    m_handoff = handoff;
+}
+
+FileCache &DownloadFile::cache() const
+{
+    return m_cache ? *m_cache : FileCache::instance();
+}
+
+FileHandoff &DownloadFile::handoff() const
+{
+    return m_handoff ? *m_handoff : FileHandoff::instance();
+}
+
+void DownloadFile::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+bool DownloadFile::isApiOrigin(const QUrl &url)
+{
+    const QUrl api = BaseService::currentBaseUrl();
+    const int defaultPort = api.scheme() == QLatin1String("https") ? 443 : 80;
+    return url.scheme() == api.scheme() && url.host().compare(api.host(), Qt::CaseInsensitive) == 0
+        && url.port(defaultPort) == api.port(defaultPort);
+}
+
+RequestHeaders DownloadFile::headersFor(const QUrl &url)
+{
+    RequestHeaders headers;
+    if (isApiOrigin(url)) {
+        // The session's token, as every request to the service carries it.
+        const QString token = BaseService::capture().accessToken;
+        headers.append({ QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8() });
+    }
+    headers.append({ QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded") });
+    return headers;
+}
+
+QCoro::Task<std::optional<QString>> DownloadFile::getFile(QString url, bool redownload)
+{
+    qInfo().noquote() << url;
+    const QUrl address(url);
+    if (!redownload) {
+        if (const auto kept = cache().lookup(address)) {
+            const QString copy = *kept;
+            co_return copy;
+        }
+    }
+    qInfo().noquote() << QStringLiteral("not in cache downloading");
+    const RequestHeaders headers = headersFor(address);
+    auto download = cache().download(address, headers);
+    const auto file = co_await download;
+    if (!file)
+        qWarning().noquote() << QStringLiteral("download failed");
+    co_return file;
+}
+
+QCoro::Task<> DownloadFile::fetchAndHand(bool redownload)
+{
+    if (m_loading)
+        co_return;
+    QPointer<DownloadFile> self(this);
+    setLoading(true);
+    const QString url = m_url;
+    auto fetch = getFile(url, redownload);
+    const auto file = co_await fetch;
+    if (!self)
+        co_return;
+    setLoading(false);
+    if (!file)
+        co_return;
+    if (m_share)
+        handoff().share(*file);
+    else
+        handoff().open(*file);
+}
+
+void DownloadFile::tap()
+{
+    startDetached(fetchAndHand(false), QStringLiteral("download"));
+}
+
+void DownloadFile::doubleTap()
+{
+    startDetached(fetchAndHand(true), QStringLiteral("download again"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/media/FileCache.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+class FileHandoff;
+
+// The download button's state: fetches one address into the file cache
+// (a tap takes the cached copy when there is one, a double tap fetches it
+// again) and opens or shares the file. The session's bearer goes only to
+// the service's own API host; any other address is fetched without it.
+class DownloadFile : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url MEMBER m_url NOTIFY urlChanged)
+    Q_PROPERTY(bool share MEMBER m_share NOTIFY shareChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+
+public:
+    explicit DownloadFile(QObject *parent = nullptr);
+
+    // Tests hand their doubles; null: the program's own.
+    void setServices(FileCache *cache, FileHandoff *handoff);
+
+    bool loading() const { return m_loading; }
+
+    // Taps while a fetch runs are ignored.
+    Q_INVOKABLE void tap();
+    Q_INVOKABLE void doubleTap();
+
+    // The file kept for the address, none when the download failed.
+    QCoro::Task<std::optional<QString>> getFile(QString url, bool redownload = false);
+    // The whole tap: fetch, then open or share.
+    QCoro::Task<> fetchAndHand(bool redownload);
+
+    // The request headers for an address: the bearer only for the API's own
+    // scheme, host and port.
+    static RequestHeaders headersFor(const QUrl &url);
+    static bool isApiOrigin(const QUrl &url);
+
+Q_SIGNALS:
+    void urlChanged();
+    void shareChanged();
+    void loadingChanged();
+
+private:
+    void setLoading(bool loading);
+    FileCache &cache() const;
+    FileHandoff &handoff() const;
+
+    QString m_url;
+    bool m_share = false;
+    bool m_loading = false;
+    FileCache *m_cache = nullptr;
+    FileHandoff *m_handoff = nullptr;
+};

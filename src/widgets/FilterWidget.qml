@@ -1,0 +1,107 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The components of this file are made by views, which on this Qt cannot
+// make components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// A searchable list under the caller's collapsing `header`: the header
+// scrolls away with the list while the search bar under it stays pinned.
+// The list is a copy of `items` taken when first built; records added to
+// `items` later show at the next change of the search text. The rows are
+// made by `itemBuilder` with `modelData` and `index`, taps included.
+Item {
+    id: filterWidget
+    objectName: "filterWidget"
+
+    required property var filter
+    property var items: []
+    // Carried; the list hands no selection back.
+    property var selectedItems: []
+    property Component header: null
+    property Component itemBuilder: null
+    property string searchLabel: qsTr("Search...")
+
+    property var visibleItems: []
+    property string term: ""
+
+    function search(text) {
+        term = text
+        visibleItems = (items || []).filter(r => filter(r, text))
+    }
+    Component.onCompleted: visibleItems = (items || []).slice()
+
+    implicitWidth: 390
+    implicitHeight: 600
+
+    ListView {
+        id: rows
+        objectName: "filterWidgetList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        model: filterWidget.visibleItems
+        headerPositioning: ListView.PullBackHeader
+        header: Column {
+            width: ListView.view ? ListView.view.width : 0
+            Loader {
+                width: parent.width
+                active: filterWidget.header !== null
+                sourceComponent: filterWidget.header
+            }
+            // Room for the pinned search bar.
+            Item {
+                width: parent.width
+                height: 60
+            }
+        }
+        delegate: Column {
+            id: row
+            required property var modelData
+            required property int index
+            width: ListView.view.width
+            Item {
+                id: holder
+                width: parent.width
+                height: childrenRect.height
+                Component.onCompleted: {
+                    if (!filterWidget.itemBuilder)
+                        return
+                    const built = filterWidget.itemBuilder.createObject(holder, {
+                        modelData: row.modelData,
+                        index: row.index
+                    })
+                    if (built)
+                        built.width = Qt.binding(() => holder.width)
+                }
+            }
+            Rectangle {
+                visible: row.index < rows.count - 1
+                width: parent.width
+                height: 1
+                color: filterWidget.Material.dividerColor
+            }
+        }
+        ScrollBar.vertical: ScrollBar {}
+    }
+
+    // The search bar, pinned at the top or under the header while it shows.
+    Rectangle {
+        objectName: "filterWidgetBar"
+        width: parent.width
+        height: 56
+        y: rows.headerItem ? Math.max(0, rows.headerItem.y - rows.contentY + rows.headerItem.height - 60) : 0
+        color: filterWidget.Material.background
+        TextField {
+            objectName: "filterWidgetSearch"
+            anchors.fill: parent
+            anchors.margins: 6
+            placeholderText: qsTr("Search...")
+            color: filterWidget.Material.theme === Material.Dark ? "white" : filterWidget.Material.foreground
+            onTextChanged: filterWidget.search(text)
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// A network picture painted as the background of a box, cut to a circle or
+// a rounded rectangle; a progress ring while it downloads, `errorWidget` when
+// it cannot be had. With `loadImage` false nothing is fetched and the error
+// widget shows. It takes no taps: they reach whatever lies behind it.
+Item {
+    id: widget
+    objectName: "imageWidgetNoEvent"
+
+    enum Shape { Rectangle, Circle }
+
+    property string url: ""
+    property int shape: ImageWidgetNoEvent.Rectangle
+    property Component errorWidget: null
+    property real borderRadius: 5
+    property int fit: Image.PreserveAspectCrop
+    property bool loadImage: true
+
+    readonly property string address: loadImage ? url.trim() : ""
+    readonly property bool failed: address.length === 0 || picture.status === Image.Error
+    readonly property bool ready: !failed && picture.status === Image.Ready
+    readonly property bool loading: !failed && !ready
+
+    // The ring's value: the share downloaded while the total is known and
+    // not yet exceeded, else -1 for a ring that turns without a value.
+    function ringValue(progress: real): real {
+        return progress > 0 && progress <= 1 ? progress : -1
+    }
+    readonly property real ring: ringValue(picture.progress)
+
+    implicitWidth: 50
+    implicitHeight: 50
+
+    Image {
+        id: picture
+        visible: false
+        source: widget.address
+        asynchronous: true
+    }
+
+    Canvas {
+        id: painted
+        objectName: "imagePainted"
+        anchors.fill: parent
+        visible: widget.ready
+        onVisibleChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        Connections {
+            target: widget
+            function onShapeChanged() { painted.requestPaint() }
+            function onFitChanged() { painted.requestPaint() }
+            function onBorderRadiusChanged() { painted.requestPaint() }
+        }
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (!visible || width <= 0 || height <= 0)
+                return
+            ctx.beginPath()
+            if (widget.shape === ImageWidgetNoEvent.Circle) {
+                const r = Math.min(width, height) / 2
+                ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
+            } else {
+                ctx.roundedRect(0, 0, width, height, widget.borderRadius, widget.borderRadius)
+            }
+            ctx.clip()
+            const w = picture.sourceSize.width
+            const h = picture.sourceSize.height
+            if (w <= 0 || h <= 0)
+                return
+            if (widget.fit === Image.Stretch) {
+                ctx.drawImage(picture, 0, 0, width, height)
+            } else if (widget.fit === Image.PreserveAspectFit) {
+                const s = Math.min(width / w, height / h)
+                ctx.drawImage(picture, (width - w * s) / 2, (height - h * s) / 2, w * s, h * s)
+            } else {
+                // Cover: the middle of the picture, scaled to fill the box.
+                const s = Math.max(width / w, height / h)
+                const sw = width / s
+                const sh = height / s
+                ctx.drawImage(picture, (w - sw) / 2, (h - sh) / 2, sw, sh, 0, 0, width, height)
+            }
+        }
+    }
+
+    Item {
+        anchors.centerIn: parent
+        width: 50
+        height: 50
+        visible: widget.loading
+        BusyIndicator {
+            objectName: "imageRingSpinning"
+            anchors.fill: parent
+            padding: 0
+            visible: widget.ring < 0
+            running: visible && widget.visible
+        }
+        Canvas {
+            id: ringCanvas
+            objectName: "imageRing"
+            anchors.fill: parent
+            visible: widget.ring >= 0
+            readonly property real value: widget.ring
+            onValueChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.lineWidth = 1
+                ctx.strokeStyle = "#2196F3"
+                ctx.beginPath()
+                ctx.arc(width / 2, height / 2, width / 2 - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * Math.max(0, value))
+                ctx.stroke()
+            }
+        }
+    }
+
+    Loader {
+        objectName: "imageError"
+        anchors.fill: parent
+        active: widget.failed
+        sourceComponent: widget.errorWidget
+    }
+}

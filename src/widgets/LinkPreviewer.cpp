@@ -1,0 +1,109 @@
+#include "widgets/LinkPreviewer.h"
+
+#include "core/messages/Detached.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/BaseService.h"
+#include "utils/Links.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+const QString linksContainer = QStringLiteral("links");
+} // namespace
+
+LinkPreviewer::LinkPreviewer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void LinkPreviewer::setServices(LinkPreviewFetcher *fetcher, KvContainer *links)
+{
+    m_fetcher = fetcher;
+    m_container = links;
+}
+
+LinkPreviewFetcher &LinkPreviewer::fetcher() const
+{
+    return m_fetcher ? *m_fetcher : LinkPreviewFetcher::instance();
+}
+
+KvContainer *LinkPreviewer::container() const
+{
+    if (m_container)
+        return m_container;
+    KvStore *store = BaseService::environment().store;
+    return store ? store->open(linksContainer) : nullptr;
+}
+
+QStringList LinkPreviewer::findLinks(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("((https):\\/\\/)[\\w/\\-?=%.]+\\.[\\w/\\-?=%.]+"));
+    QStringList links;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QString match = it.next().captured(0);
+        const QUrl url(match, QUrl::StrictMode);
+        if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+            continue;
+        if (UrlTypeHelper::getType(match) == UrlType::IMAGE)
+            continue;
+        links.append(match);
+    }
+    return links;
+}
+
+double LinkPreviewer::heightOf(const std::optional<QString> &declared)
+{
+    bool ok = false;
+    const double height = declared ? declared->trimmed().toDouble(&ok) : 0;
+    if (!ok || height <= 0)
+        return 150;
+    return std::min(height, 400.0);
+}
+
+void LinkPreviewer::start(const QString &text)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_links = findLinks(text);
+    if (m_links.isEmpty())
+        return;
+    m_hasLink = true;
+    m_url = m_links.first();
+    m_loading = true;
+    Q_EMIT changed();
+    startDetached(fetchLink(), QStringLiteral("link preview"));
+}
+
+QCoro::Task<> LinkPreviewer::fetchLink()
+{
+    QPointer<LinkPreviewer> self(this);
+    const QString url = m_url;
+    KvContainer *links = container();
+    if (links && links->hasData(url)) {
+        qInfo().noquote() << QStringLiteral("This is the storage link");
+        m_preview = LinkPreview::fromStoredJson(links->read(url));
+        m_loading = false;
+        Q_EMIT changed();
+        qInfo().noquote() << m_preview.image.value_or(QString());
+        co_return;
+    }
+    auto fetch = fetcher().fetch(QUrl(url));
+    const std::optional<LinkPreview> preview = co_await fetch;
+    if (!self)
+        co_return;
+    m_loading = false;
+    if (preview) {
+        m_preview = *preview;
+        if (KvContainer *store = container())
+            store->write(url, preview->toStoredJson());
+    }
+    Q_EMIT changed();
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The components of this file are made by loaders; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// An icon that opens a sheet of menu entries, in the card colour: across the
+// width on a phone, in the middle half on a tablet and the middle third on a
+// desktop. `entries` builds the rows; they close the menu with close().
+Item {
+    id: menu
+    objectName: "menuWidget"
+
+    property Component entries: null
+    default property alias icon: holder.data
+
+    readonly property bool isOpen: sheet.visible
+    function close() {
+        sheet.close()
+    }
+
+    implicitWidth: Math.max(24, holder.childrenRect.width)
+    implicitHeight: Math.max(24, holder.childrenRect.height)
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Math.min(width, height) / 2
+        color: "black"
+        opacity: area.pressed ? 0.12 : 0
+    }
+    MouseArea {
+        id: area
+        objectName: "menuWidgetTap"
+        anchors.fill: parent
+        onClicked: sheet.open()
+    }
+
+    Popup {
+        id: sheet
+        objectName: "menuSheet"
+        parent: Overlay.overlay
+        readonly property real windowWidth: parent ? parent.width : 0
+        // The share of the width the entries take: 1, 2 of 4, 2 of 6.
+        readonly property real share: windowWidth >= 1200 ? 1 / 3 : windowWidth >= 600 ? 1 / 2 : 1
+        modal: true
+        dim: true
+        padding: 0
+        width: windowWidth * share
+        x: (windowWidth - width) / 2
+        y: parent ? parent.height - height : 0
+        height: Math.min(implicitHeight, parent ? parent.height * 0.9 : 0)
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Rectangle {
+            color: Themes.look(Material.theme === Material.Dark).card
+        }
+        implicitHeight: rows.implicitHeight
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: rows.implicitHeight
+            Loader {
+                id: rows
+                objectName: "menuEntries"
+                width: parent.width
+                active: sheet.visible
+                sourceComponent: menu.entries
+            }
+        }
+    }
+}

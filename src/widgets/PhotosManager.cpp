@@ -1,0 +1,335 @@
+#include "widgets/PhotosManager.h"
+
+#include "core/i18n/Translator.h"
+#include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/media/VideoCompressor.h"
+#include "providers/UploadProvider.h"
+#include "widgets/ImageTools.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QUrl>
+
+#include <chrono>
+
+namespace {
+constexpr double bytesPerMiB = 1048576.0;
+
+bool overTenMiB(double size)
+{
+    return size / bytesPerMiB > 10;
+}
+
+PhotosManager::Services defaultPhotoServices()
+{
+    return {
+        .picker = MediaPicker::instance(),
+        .compressor = &VideoCompressor::instance(),
+        .upload = [](QString path, QString folder, QString fileType, std::optional<qint64> fileId) {
+            return UploadProvider::instance().upload(std::move(path), std::move(folder),
+                &PhotosManager::uploadProgress, std::move(fileType), std::nullopt, fileId);
+        },
+        .compressImage = [](QString path) { return ImageTools::compressImage(std::move(path)); },
+        .videoQuality = [] {
+            const RemoteConfig *config = RemoteConfig::instance();
+            return config ? config->getString(QStringLiteral("quorvel_video_compression_quality")) : QString();
+        },
+    };
+}
+
+QList<Photo> photosOfMaps(const QVariantList &maps)
+{
+    QList<Photo> photos;
+    for (const QVariant &map : maps) {
+        const QByteArray text = Json::fromVariant(map).dump();
+        const JsonDoc doc = JsonDoc::parse(text);
+        photos.append(Photo::fromJson(doc.root()));
+    }
+    return photos;
+}
+} // namespace
+
+PhotosManager::PhotosManager(QObject *parent)
+    : QObject(parent)
+    , m_services(defaultPhotoServices())
+{
+}
+
+PhotosManager::~PhotosManager() = default;
+
+void PhotosManager::setServices(Services services)
+{
+    m_services = std::move(services);
+}
+
+void PhotosManager::setInitialPhotos(const QVariantList &photos)
+{
+    setInitialPhotos(photosOfMaps(photos));
+}
+
+void PhotosManager::setInitialPhotos(QList<Photo> photos)
+{
+    if (m_taken)
+        return;
+    m_taken = true;
+    m_photos = std::move(photos);
+    Q_EMIT listChanged();
+}
+
+QVariantList PhotosManager::photoMaps() const
+{
+    QVariantList maps;
+    for (const Photo &photo : m_photos)
+        maps.append(photo.toJsonClone().toVariant());
+    return maps;
+}
+
+void PhotosManager::announce()
+{
+    m_taken = true;
+    Q_EMIT listChanged();
+}
+
+Photo PhotosManager::localPicture(const PickedFile &file, const QByteArray &bytes)
+{
+    Photo photo;
+    const QString base = QFileInfo(file.path).fileName();
+    photo.name = base;
+    photo.description = base;
+    photo.path = file.path;
+    photo.originalPath = file.path;
+    photo.thumbnail = file.path;
+    photo.type = QStringLiteral("image");
+    photo.size = double(bytes.size());
+    photo.bytes = bytes;
+    return photo;
+}
+
+QList<Photo> PhotosManager::addFile(const PickedFile &file, const QByteArray &bytes)
+{
+    m_photos.append(localPicture(file, bytes));
+    announce();
+    return m_photos;
+}
+
+void PhotosManager::camera()
+{
+    startDetached(takeCameraPicture(), QStringLiteral("camera picture"), TellUser::Yes);
+}
+
+void PhotosManager::gallery()
+{
+    startDetached(pickGalleryPictures(), QStringLiteral("gallery pictures"), TellUser::Yes);
+}
+
+void PhotosManager::record()
+{
+    startDetached(pickVideo(MediaPicker::Source::Camera), QStringLiteral("camera video"), TellUser::Yes);
+}
+
+void PhotosManager::video()
+{
+    startDetached(pickVideo(MediaPicker::Source::Gallery), QStringLiteral("gallery video"), TellUser::Yes);
+}
+
+QCoro::Task<> PhotosManager::takeCameraPicture()
+{
+    QPointer<PhotosManager> self(this);
+    const auto picked = co_await m_services.picker->pickPicture(this, MediaPicker::Source::Camera);
+    if (!self || !picked)
+        co_return;
+    const auto bytes = co_await m_services.compressImage(picked->path);
+    if (!self)
+        co_return;
+    if (!bytes) {
+        qWarning().noquote() << QStringLiteral("not a picture:") << picked->name;
+        co_return;
+    }
+    addFile(*picked, *bytes);
+    Q_EMIT editorRequested(int(m_photos.size()) - 1, false);
+}
+
+QCoro::Task<> PhotosManager::pickGalleryPictures()
+{
+    QPointer<PhotosManager> self(this);
+    const QList<PickedFile> files = co_await m_services.picker->pickPictures(this);
+    for (const PickedFile &file : files) {
+        if (!self)
+            co_return;
+        const auto bytes = co_await m_services.compressImage(file.path);
+        if (!self)
+            co_return;
+        if (!bytes) {
+            qWarning().noquote() << QStringLiteral("not a picture:") << file.name;
+            continue;
+        }
+        addFile(file, *bytes);
+    }
+    if (!self)
+        co_return;
+    // Also after an empty pick: the editor opens on the list as it is.
+    Q_EMIT editorRequested(int(m_photos.size()) - 1, false);
+}
+
+QCoro::Task<> PhotosManager::pickVideo(MediaPicker::Source source)
+{
+    using namespace std::chrono_literals;
+    QPointer<PhotosManager> self(this);
+    const auto maxDuration = source == MediaPicker::Source::Camera ? 30s : 60s;
+    auto pick = m_services.picker->pickVideo(this, source, maxDuration);
+    const auto picked = co_await pick;
+    if (!self || !picked)
+        co_return;
+    const QList<PickedFile> files { *picked };
+    auto task = onVideo(files);
+    co_await task;
+}
+
+QCoro::Task<> PhotosManager::onVideo(QList<PickedFile> files)
+{
+    QPointer<PhotosManager> self(this);
+    const VideoQuality quality = videoQualityFromText(m_services.videoQuality ? m_services.videoQuality() : QString());
+    for (const PickedFile &file : files) {
+        if (!self)
+            co_return;
+        const double size = double(file.size ? *file.size : QFileInfo(file.path).size());
+        QString toUpload = file.path;
+        if (overTenMiB(size)) {
+            LoaderHandle loader = MessageService::instance()->showLoader(true);
+            const auto compressed = co_await m_services.compressor->compress(file.path, quality);
+            loader.close();
+            if (!self)
+                co_return;
+            if (compressed) {
+                const double after = compressed->size ? double(*compressed->size) : 1.0;
+                if (overTenMiB(after)) {
+                    MessageService::instance()->showError(tr_("Sorry files bigger than 10MB can't be uploaded."));
+                    continue;
+                }
+                if (compressed->path && !compressed->path->isEmpty())
+                    toUpload = *compressed->path;
+            }
+        }
+        // Not awaited: the next file is handled at once.
+        startDetached(uploadVideo(toUpload), QStringLiteral("video upload"));
+    }
+}
+
+QCoro::Task<> PhotosManager::uploadVideo(QString path)
+{
+    QPointer<PhotosManager> self(this);
+    ++m_uploadsRunning;
+    // This upload's own dialog: several uploads may run at once, and each
+    // closes only the one it opened.
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    auto services = m_services;
+    const Photo video = co_await services.upload(path, QStringLiteral("/products/"), QStringLiteral("video"), std::nullopt);
+    auto finish = [&] {
+        loader.close();
+        if (self) {
+            --m_uploadsRunning;
+            Q_EMIT uploadFinished();
+        }
+    };
+    if (!video.id) {
+        finish();
+        MessageService::instance()->showError(tr_("Couldn't upload media"));
+        co_return;
+    }
+    const auto still = co_await services.compressor->thumbnail(path);
+    Photo saved;
+    if (still) {
+        const QString stillPath = *still;
+        saved = co_await services.upload(stillPath, QStringLiteral("/products/"), QStringLiteral("video_thumbnail"), video.id);
+    }
+    finish();
+    if (!saved.id) {
+        MessageService::instance()->showError(tr_("Couldn't upload media"));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    m_photos.append(saved);
+    announce();
+}
+
+void PhotosManager::uploadProgress(double fraction)
+{
+    qInfo().noquote() << QStringLiteral("upload progress") << fraction;
+}
+
+void PhotosManager::remove(int index)
+{
+    if (index < 0 || index >= m_photos.size())
+        return;
+    m_photos.removeAt(index);
+    announce();
+}
+
+void PhotosManager::move(int from, int to)
+{
+    if (from < 0 || from >= m_photos.size() || to < 0 || to >= m_photos.size() || from == to)
+        return;
+    Photo photo = m_photos.takeAt(from);
+    m_photos.insert(to, std::move(photo));
+    announce();
+}
+
+void PhotosManager::setCaption(int index, const QString &text)
+{
+    if (index < 0 || index >= m_photos.size())
+        return;
+    m_photos[index].name = text;
+    m_photos[index].description = text;
+    announce();
+}
+
+void PhotosManager::takeEditorList(const QVariantList &photos)
+{
+    takeEditorList(photosOfMaps(photos));
+}
+
+void PhotosManager::takeEditorList(QList<Photo> photos)
+{
+    m_photos = std::move(photos);
+    announce();
+}
+
+QVariantMap PhotosManager::tileOf(const Photo &photo)
+{
+    const bool fromServer = photo.id && photo.url && photo.url->size() >= 4;
+    const bool local = !photo.id && photo.path;
+    QString kind = QStringLiteral("none");
+    QString source;
+    if (photo.bytes) {
+        kind = QStringLiteral("bytes");
+        const QString mime = QMimeDatabase().mimeTypeForData(*photo.bytes).name();
+        source = QStringLiteral("data:") + mime + QStringLiteral(";base64,") + QString::fromLatin1(photo.bytes->toBase64());
+    } else if (fromServer) {
+        kind = QStringLiteral("network");
+        source = *photo.url;
+    } else if (local) {
+        kind = QStringLiteral("local");
+        source = photo.thumbnail ? QUrl::fromLocalFile(*photo.thumbnail).toString() : QString();
+    }
+    return {
+        { QStringLiteral("description"), photo.description },
+        { QStringLiteral("source"), source },
+        { QStringLiteral("sourceKind"), kind },
+        { QStringLiteral("isVideo"), photo.type == QLatin1String("video") },
+    };
+}
+
+QVariantList PhotosManager::tiles() const
+{
+    QVariantList out;
+    for (const Photo &photo : m_photos)
+        out.append(tileOf(photo));
+    return out;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "models/Photo.h"
+#include "platform/media/MediaPicker.h"
+
+#include <QObject>
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <functional>
+#include <optional>
+
+class VideoCompressor;
+
+// The state of the photo and video manager: the list of a record's pictures
+// and videos, one row per tile. Pictures stay here as compressed bytes until
+// the caller saves its record; videos are uploaded at once (with their
+// thumbnails) and come back as the server's records. Every change of the
+// list is told through `listChanged`.
+class PhotosManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY listChanged)
+    // One map per tile: "description", "source" (what the tile draws: a data
+    // address, a server address or a local file), "sourceKind" ("bytes",
+    // "network", "local" or "none") and "isVideo".
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY listChanged)
+
+public:
+
+    // What the manager works with; tests hand their doubles.
+    struct Services
+    {
+        MediaPicker *picker = nullptr;
+        VideoCompressor *compressor = nullptr;
+        // Sends one file: (path, folder, file type, file id) to the server's record.
+        std::function<QCoro::Task<Photo>(QString, QString, QString, std::optional<qint64>)> upload;
+        // The picture's bytes as they are kept: compressed when large; none
+        // when the file is not a picture.
+        std::function<QCoro::Task<std::optional<QByteArray>>(QString)> compressImage;
+        // The configured compression quality of videos.
+        std::function<QString()> videoQuality;
+    };
+
+    explicit PhotosManager(QObject *parent = nullptr);
+    ~PhotosManager() override;
+
+    void setServices(Services services);
+
+    // The caller's list, taken once: a later list is not taken over.
+    Q_INVOKABLE void setInitialPhotos(const QVariantList &photos);
+    void setInitialPhotos(QList<Photo> photos);
+    const QList<Photo> &photos() const { return m_photos; }
+    // The list as maps for the views (the content included).
+    Q_INVOKABLE QVariantList photoMaps() const;
+    int count() const { return int(m_photos.size()); }
+
+    // The buttons.
+    Q_INVOKABLE void camera();
+    Q_INVOKABLE void gallery();
+    Q_INVOKABLE void record();
+    Q_INVOKABLE void video();
+
+    // The tile's buttons and the reordering.
+    Q_INVOKABLE void remove(int index);
+    Q_INVOKABLE void move(int from, int to);
+    Q_INVOKABLE void setCaption(int index, const QString &text);
+    // The photo editor's list, each time it hands one back.
+    Q_INVOKABLE void takeEditorList(const QVariantList &photos);
+    void takeEditorList(QList<Photo> photos);
+
+    // The flows, awaitable for tests.
+    QCoro::Task<> takeCameraPicture();
+    QCoro::Task<> pickGalleryPictures();
+    QCoro::Task<> pickVideo(MediaPicker::Source source);
+    // Appends a picture record made of the picked file and its kept bytes.
+    QList<Photo> addFile(const PickedFile &file, const QByteArray &bytes);
+    // Checks, compresses and uploads the videos; each upload runs on its
+    // own, and this returns once all have been started.
+    QCoro::Task<> onVideo(QList<PickedFile> files);
+    // Uploads that have started and not finished.
+    int uploadsRunning() const { return m_uploadsRunning; }
+
+    static void uploadProgress(double fraction);
+
+    // The record of a picture added on this machine.
+    static Photo localPicture(const PickedFile &file, const QByteArray &bytes);
+
+    QVariantList tiles() const;
+    static QVariantMap tileOf(const Photo &photo);
+
+Q_SIGNALS:
+    void listChanged();
+    // The photo editor should open on the list at `start`; `onCopy` when the
+    // editor works on a copy (opened from a tile).
+    void editorRequested(int start, bool onCopy);
+    // An upload ended (with the video added or not).
+    void uploadFinished();
+
+private:
+    void announce();
+    QCoro::Task<> uploadVideo(QString path);
+
+    Services m_services;
+    QList<Photo> m_photos;
+    bool m_taken = false;
+    int m_uploadsRunning = 0;
+};

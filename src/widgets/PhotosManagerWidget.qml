@@ -1,0 +1,289 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The tiles are made by a repeater, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The editor of a record's pictures and videos: add from the camera or the
+// files, caption, remove and reorder them (a long press picks a tile up).
+// `changed(photos)` gives the list after every change. `photos` is read
+// once, when the manager is made.
+//
+// The photo editor is opened by the page holding the manager: it hears
+// `editorRequested` and hands each list the editor gives back to
+// `takeEditorList`.
+ColumnLayout {
+    id: widget
+
+    property var photos: []
+    property real tileWidth: 130
+    property real tileHeight: 120
+    property bool canEdit: true
+    property bool withVideos: true
+    readonly property PhotosManager manager: manager
+
+    signal changed(var photos)
+    signal editorRequested(var photos, int start)
+
+    function takeEditorList(list) {
+        manager.takeEditorList(list)
+    }
+
+    spacing: 0
+    Component.onCompleted: manager.setInitialPhotos(widget.photos)
+
+    PhotosManager {
+        id: manager
+        onListChanged: widget.changed(manager.photoMaps())
+        onEditorRequested: (start, onCopy) => widget.editorRequested(manager.photoMaps(), start)
+    }
+    MediaPickerHost {
+        owner: manager
+    }
+
+    RowLayout {
+        objectName: "mediaButtons"
+        visible: widget.canEdit
+        Layout.fillWidth: true
+
+        Repeater {
+            model: [
+                { key: "camera", label: qsTr("Camera"), icon: "photo_camera", video: false },
+                { key: "photos", label: qsTr("Photos"), icon: "image", video: false },
+                { key: "record", label: qsTr("Record"), icon: "videocam", video: true },
+                { key: "video", label: qsTr("Video"), icon: "video_library", video: true }
+            ]
+            delegate: ToolButton {
+                required property var modelData
+                objectName: "media_" + modelData.key
+                visible: !modelData.video || widget.withVideos
+                Layout.fillWidth: true
+                display: AbstractButton.TextUnderIcon
+                text: modelData.label
+                icon.name: modelData.icon
+                onClicked: {
+                    switch (modelData.key) {
+                    case "camera": manager.camera(); break
+                    case "photos": manager.gallery(); break
+                    case "record": manager.record(); break
+                    default: manager.video()
+                    }
+                }
+            }
+        }
+    }
+    MenuSeparator {
+        visible: widget.canEdit
+        Layout.fillWidth: true
+    }
+    Item {
+        visible: widget.canEdit
+        Layout.preferredHeight: 24
+    }
+
+    Flickable {
+        id: area
+        objectName: "mediaTiles"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.max(0, (widget.Window.window ? widget.Window.window.height : 844) - 224)
+        contentHeight: flow.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.DragAndOvershootBounds
+
+        Flow {
+            id: flow
+            x: 12
+            width: area.width - 12
+            spacing: 2
+
+            Repeater {
+                model: manager.tiles
+                delegate: Item {
+                    id: tile
+                    required property int index
+                    required property var modelData
+                    readonly property string description: modelData.description
+                    readonly property string source: modelData.source
+                    readonly property string sourceKind: modelData.sourceKind
+                    objectName: "mediaTile_" + index
+                    width: widget.tileWidth
+                    height: widget.tileHeight
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: widget.tileWidth - 10
+                        height: widget.tileHeight - 10
+                        radius: 7
+                        clip: true
+                        color: Material.background
+                        opacity: grab.dragging && grab.from === tile.index ? 0.5 : 1
+
+                        Image {
+                            anchors.fill: parent
+                            visible: tile.sourceKind !== "none"
+                            source: tile.source
+                            asynchronous: true
+                            fillMode: tile.sourceKind === "local" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+                        }
+                    }
+                    ToolButton {
+                        objectName: "mediaEdit_" + tile.index
+                        visible: widget.canEdit
+                        x: 4
+                        y: 4
+                        icon.name: "photo_filter"
+                        icon.color: "white"
+                        icon.width: 25
+                        icon.height: 25
+                        background: Rectangle { color: "#80000000"; radius: 4 }
+                        onClicked: widget.editorRequested(manager.photoMaps(), tile.index)
+                    }
+                    ToolButton {
+                        objectName: "mediaRemove_" + tile.index
+                        visible: widget.canEdit
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        y: 4
+                        icon.name: "delete"
+                        icon.color: Material.color(Material.Red, Material.ShadeA200)
+                        icon.width: 25
+                        icon.height: 25
+                        background: Rectangle { color: "#80000000"; radius: 4 }
+                        onClicked: {
+                            confirm.index = tile.index
+                            confirm.open()
+                        }
+                    }
+                    Rectangle {
+                        objectName: "mediaCaption_" + tile.index
+                        visible: widget.canEdit
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 16
+                        anchors.bottomMargin: 8
+                        height: captionText.implicitHeight + 16
+                        radius: 12
+                        color: "#80000000"
+
+                        Text {
+                            id: captionText
+                            anchors.fill: parent
+                            anchors.margins: 8
+                            text: tile.description !== "" ? tile.description : qsTr("Edit Caption")
+                            color: "white"
+                            font.pixelSize: 12
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        TapHandler {
+                            onTapped: {
+                                caption.index = tile.index
+                                caption.initial = tile.description
+                                caption.open()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // A long press picks a tile up; where it is let go, it goes.
+        MouseArea {
+            id: grab
+            property int from: -1
+            property bool dragging: false
+            anchors.fill: flow
+            x: flow.x
+            propagateComposedEvents: true
+            pressAndHoldInterval: 500
+            onPressAndHold: mouse => {
+                const picked = flow.childAt(mouse.x, mouse.y)
+                if (picked && picked.objectName.startsWith("mediaTile_")) {
+                    grab.from = Number(picked.objectName.substring(10))
+                    grab.dragging = true
+                    area.interactive = false
+                }
+            }
+            onReleased: mouse => {
+                if (grab.dragging) {
+                    const target = flow.childAt(mouse.x, mouse.y)
+                    if (target && target.objectName.startsWith("mediaTile_"))
+                        manager.move(grab.from, Number(target.objectName.substring(10)))
+                }
+                grab.dragging = false
+                grab.from = -1
+                area.interactive = true
+            }
+            onClicked: mouse => { mouse.accepted = false }
+            onPressed: mouse => { mouse.accepted = true }
+        }
+    }
+
+    Dialog {
+        id: confirm
+        objectName: "removeConfirm"
+        property int index: -1
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Confirm")
+        Label { text: qsTr("Are you sure to remove this photo?") }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "removeCancel"
+                text: qsTr("Cancel")
+                flat: true
+                onClicked: confirm.reject()
+            }
+            Button {
+                objectName: "removeContinue"
+                text: qsTr("Continue")
+                flat: true
+                onClicked: confirm.accept()
+            }
+        }
+        onAccepted: manager.remove(confirm.index)
+    }
+
+    Popup {
+        id: caption
+        objectName: "captionSheet"
+        property int index: -1
+        property string initial: ""
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        y: parent ? parent.height - height : 0
+        modal: true
+        padding: 12
+        background: Rectangle { color: Material.dialogColor; radius: 16 }
+
+        ColumnLayout {
+            width: parent.width
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 40
+                height: 4
+                radius: 2
+                color: "grey"
+            }
+            Loader {
+                Layout.fillWidth: true
+                active: caption.visible
+                sourceComponent: TextFieldWidget {
+                    label: qsTr("Name")
+                    name: "name"
+                    initialValue: caption.initial
+                    onChanged: text => manager.setCaption(caption.index, text)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Quorvel
+
+// A user's round 40 x 40 avatar; a tap opens the user's wish lists. Without
+// a user (`hasUser` false) it shows the placeholder and takes no taps.
+Item {
+    id: head
+    objectName: "userHead"
+
+    property user user
+    property bool hasUser: DisplayRules.idOf(user) > 0
+
+    implicitWidth: 40
+    implicitHeight: 40
+
+    ImageWidgetNoEvent {
+        anchors.fill: parent
+        url: head.hasUser ? head.user.avatar : ""
+        borderRadius: 20
+        errorWidget: Component { NotFoundWidget {} }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: "black"
+        opacity: userArea.pressed ? 0.12 : 0
+    }
+    MouseArea {
+        id: userArea
+        objectName: "userHeadArea"
+        anchors.fill: parent
+        enabled: head.hasUser
+        onClicked: Shell.to("/profile/" + DisplayRules.idOf(head.user))
+    }
+}

@@ -1,0 +1,44 @@
+# The display widgets: pictures and waiting marks, page heads, small pieces,
+# containers, the countdown, slides, contact blocks and the collection cards.
+quorvel_qml(
+  QML
+    ImageWidget.qml
+    ImageWidgetNoEvent.qml
+    LoadingPage.qml
+    Logo.qml
+    PageHead.qml
+    MenuWidget.qml
+    ShopHead.qml
+    UserHead.qml
+    VersionWidget.qml
+    ViewsWidget.qml
+    BubbleWidget.qml
+    BlinkingIcon.qml
+    ContainerWidget.qml
+    CountdownDecoration.qml
+    CountdownWidget.qml
+    ContactRow.qml
+    ContactUs.qml
+    ContactUsWidget.qml
+    ContactCard.qml
+  SOURCES
+    DisplayRules.h
+    DisplayRules.cpp
+    QrCodeImages.h
+    QrCodeImages.cpp
+    CountdownModel.h
+    CountdownModel.cpp
+    ContactBlockModel.h
+    ContactBlockModel.cpp)
+# The version the build names, for the "Version" row.
+set_source_files_properties(DisplayRules.cpp DIRECTORY "${PROJECT_SOURCE_DIR}/src"
+  PROPERTIES COMPILE_DEFINITIONS "QUORVEL_VERSION=\"${PROJECT_VERSION}\"" SKIP_UNITY_BUILD_INCLUSION ON)
+
+# Their pictures (drawn for this program), at qrc:/Quorvel/assets/images/….
+qt_add_library(quorvel_display_assets STATIC)
+qt_add_resources(quorvel_display_assets "display_assets"
+  PREFIX "/Quorvel"
+  FILES
+    assets/images/product_place_holder.png
+    assets/images/logos/logo.png)
+set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS quorvel_display_assets)

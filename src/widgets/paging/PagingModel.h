@@ -1,0 +1,176 @@
+#pragma once
+
+#include "models/Pagination.h"
+#include "widgets/paging/LocalPageSource.h"
+
+#include <QAbstractListModel>
+#include <QCoro/QCoroTask>
+#include <QJSValue>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQmlIntegration>
+
+#include <memory>
+
+class PagingRecords;
+struct FetchedRows;
+
+// The list behind the paged pickers and grids. It holds every record the
+// picker knows (the caller's records first, then each loaded page merged in
+// without the ones already held) and shows those that match the search
+// term. A page comes from the server list endpoint `searchPath`, with the
+// paging record's query and the caller's `query` laid over it, or, when a
+// `pageSource` is given, from the local store.
+//
+// The records are of one kind (`kind`): it says how a row is decoded, which
+// two records are the same and how a record matches a search text. A view
+// may give its own `filter(record, text)` instead of the kind's match.
+//
+// Loads are not serialised: each reply is merged when it arrives, and the
+// paging record of the last reply to arrive wins. A reply that arrives after
+// the model is gone is dropped.
+class PagingModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(QString searchPath MEMBER m_searchPath NOTIFY settingsChanged)
+    Q_PROPERTY(QVariantMap query MEMBER m_query NOTIFY settingsChanged)
+    Q_PROPERTY(bool autoLoad MEMBER m_autoLoad NOTIFY settingsChanged)
+    Q_PROPERTY(bool stopAtEnd MEMBER m_stopAtEnd NOTIFY settingsChanged)
+    Q_PROPERTY(LocalPageSource *pageSource READ pageSource WRITE setPageSource NOTIFY settingsChanged)
+    Q_PROPERTY(QJSValue filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY recordsChanged)
+    Q_PROPERTY(QVariantList selection READ selection WRITE setSelection NOTIFY selectionChanged)
+    Q_PROPERTY(QVariant pagination READ paginationValue WRITE setPaginationValue NOTIFY paginationChanged)
+    Q_PROPERTY(QString term READ term NOTIFY termChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int recordCount READ recordCount NOTIFY recordsChanged)
+    Q_PROPERTY(double total READ total NOTIFY paginationChanged)
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY paginationChanged)
+    // The search field's text, and the footer's count for it.
+    Q_PROPERTY(QString fieldText READ fieldText WRITE setFieldText NOTIFY footerChanged)
+    Q_PROPERTY(QString footer READ footer NOTIFY footerChanged)
+
+public:
+    enum Role { RecordRole = Qt::UserRole + 1, SelectedRole };
+
+    explicit PagingModel(QObject *parent = nullptr);
+    ~PagingModel() override;
+
+    QString kind() const { return m_kind; }
+    void setKind(const QString &kind);
+    LocalPageSource *pageSource() const { return m_pageSource; }
+    void setPageSource(LocalPageSource *source);
+    QJSValue filter() const { return m_filter; }
+    void setFilter(const QJSValue &filter);
+
+    // Every record held, as views read them.
+    QVariantList items() const;
+    // Replaces the records held (the caller's records at the start).
+    void setItems(const QVariantList &records);
+    QVariantList selection() const { return m_selection; }
+    void setSelection(const QVariantList &selection);
+    QVariant paginationValue() const { return QVariant::fromValue(m_paging); }
+    void setPaginationValue(const QVariant &value);
+    const Pagination &pagination() const { return m_paging; }
+    void setPagination(const Pagination &paging);
+
+    QString term() const { return m_term; }
+    bool loading() const { return m_pending > 0; }
+    int count() const { return int(m_shown.size()); }
+    int recordCount() const;
+    double total() const { return double(m_paging.total); }
+    // A further page may come: the last page received is not the last one,
+    // or the last reply had rows.
+    bool canLoadMore() const { return m_paging.currentPage < m_paging.lastPage || m_paging.to > 0; }
+
+    QString fieldText() const { return m_fieldText; }
+    void setFieldText(const QString &text);
+    QString footer() const { return footerText(m_fieldText); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The shown record at `row`.
+    Q_INVOKABLE QVariant recordAt(int row) const;
+
+    // After the first frame: the first page, when `autoLoad` is on.
+    Q_INVOKABLE void start();
+    // Loads the next page for `text` (see the class comment); does nothing
+    // without a path, or for a text of 2 characters or fewer without
+    // `autoLoad`, or (with `stopAtEnd`) once the last page has been passed.
+    Q_INVOKABLE void loadData(const QString &text);
+    QCoro::Task<> load(QString text);
+    // Typing: the shown list follows the text; nothing is asked.
+    Q_INVOKABLE void search(const QString &text);
+    // Submitting the field: a search from the first page.
+    Q_INVOKABLE void submit(const QString &text);
+    // The field's clear button: everything shows again and the first page
+    // is asked afresh.
+    Q_INVOKABLE void clear();
+    // "Load more": the next page for the field's text.
+    Q_INVOKABLE void loadMore(const QString &text);
+    // A scanned code: it becomes the search; the server is asked only when
+    // no record held matches. Nothing for no code or "-1".
+    Q_INVOKABLE void scanned(const QString &code);
+    // A tap on the tile at `row`: in or out of the selection.
+    Q_INVOKABLE void toggle(int row);
+    Q_INVOKABLE bool isSelected(int row) const;
+    // A server page as it came: its paging record replaces the one held,
+    // its rows are merged, the shown list follows. Nothing for a refused
+    // page or one without "meta".
+    void acceptPage(const FetchedRows &rows);
+
+    // "@count of @total" with the field empty, else "@count found".
+    Q_INVOKABLE QString footerText(const QString &fieldText) const;
+    // A fresh paging record.
+    Q_INVOKABLE void resetPaging();
+    // Empties the record list and the shown list.
+    Q_INVOKABLE void forget();
+
+Q_SIGNALS:
+    void kindChanged();
+    void settingsChanged();
+    void filterChanged();
+    void recordsChanged();
+    void selectionChanged();
+    void paginationChanged();
+    void termChanged();
+    void loadingChanged();
+    void countChanged();
+    void footerChanged();
+    // The rows of a server page as decoded, duplicates included.
+    void decoded(const QVariantList &rows);
+    // After each server page, with every record held.
+    void completed(const QVariantList &records);
+
+private:
+    bool matchesRow(qsizetype row, const QString &whole, const QStringList &words) const;
+    void refilter();
+    void setTerm(const QString &term);
+    void setPending(int delta);
+    Json queryFor(const Pagination &paging) const;
+    QCoro::Task<> loadLocal(QPointer<LocalPageSource> source, Pagination asked);
+    QCoro::Task<> loadServer(QString path, Json query);
+    qsizetype selectionIndexOf(qsizetype record) const;
+
+    QString m_kind;
+    std::unique_ptr<PagingRecords> m_records;
+    QString m_searchPath;
+    QVariantMap m_query;
+    bool m_autoLoad = true;
+    bool m_stopAtEnd = false;
+    QPointer<LocalPageSource> m_pageSource;
+    QJSValue m_filter;
+    QVariantList m_selection;
+    Pagination m_paging;
+    QString m_term;
+    QString m_fieldText;
+    int m_pending = 0;
+    // Indexes into the records of the ones shown.
+    QList<qsizetype> m_shown;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "widgets/paging/LocalPageSource.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+class DataController;
+
+// The pages of a picker read from the local store through the data hub, for
+// the pickers of the "Offline" data mode: the current shop's stored records
+// of one kind ("order", "customer", "supplier", "receiver", "promotion",
+// "sell", "medium", "source", "campaign"), limited to the branches
+// `warehouses` where the kind has branches. Pages found are also merged
+// into the hub's list of the kind. Once the hub is gone, pages are empty.
+class StorePageSource : public LocalPageSource
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString kind MEMBER m_kind NOTIFY changed)
+    Q_PROPERTY(double shopId READ shopId WRITE setShopId NOTIFY changed)
+    Q_PROPERTY(QVariantList warehouses MEMBER m_warehouses NOTIFY changed)
+
+public:
+    // The hub is DataController::instance() when none is given.
+    explicit StorePageSource(QObject *parent = nullptr);
+    StorePageSource(DataController *data, QString kind, qint64 shopId, QObject *parent = nullptr);
+
+    double shopId() const { return double(m_shopId); }
+    void setShopId(double id);
+
+    QCoro::Task<qint64> count(Pagination paging) override;
+    QCoro::Task<QVariantList> page(Pagination paging) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    DataController *hub() const;
+    QList<qint64> branchIds() const;
+
+    QPointer<DataController> m_data;
+    QString m_kind;
+    qint64 m_shopId = 0;
+    QVariantList m_warehouses;
+};

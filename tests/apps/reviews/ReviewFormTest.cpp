@@ -1,0 +1,263 @@
+#include "services/ApiTestSupport.h"
+
+#include "apps/reviews/ReviewSupport.h"
+#include "apps/reviews/widgets/ReviewForm.h"
+#include "apps/reviews/widgets/ReviewsBlock.h"
+#include "controllers/AuthController.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Review newReviewOfProduct(qint64 productId)
+{
+    Review r;
+    r.type = u"product"_s;
+    r.typeId = productId;
+    return r;
+}
+
+class ReviewFormTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        form.setMessages(&messages);
+    }
+    void check()
+    {
+        form.setReview(newReviewOfProduct(7));
+        QCoro::waitFor(form.checkPermission());
+    }
+
+    MessageService messages;
+    ReviewForm form;
+};
+
+TEST_F(ReviewFormTest, ARefusedOrFailedCheckShowsNoForm)
+{
+    for (const FakeReply &reply : { FakeReply::json(R"("no")"), FakeReply::text("no"), FakeReply::error(403) }) {
+        server.reset();
+        server.on("POST", u"/api/reviews/can"_s, reply);
+        check();
+        EXPECT_FALSE(form.allowed());
+        EXPECT_FALSE(form.loading());
+    }
+    const Json body = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(body.value(u"type").toText(), u"product");
+    EXPECT_EQ(body.value(u"type_id").toWhole(), 7);
+}
+
+TEST_F(ReviewFormTest, AnAllowedCheckShowsTheUsersEarlierReview)
+{
+    server.on("POST", u"/api/reviews/can"_s,
+        FakeReply::json(R"({"id": 9, "type": "product", "type_id": 7, "score": 3, "description": "Good"})"));
+    check();
+    EXPECT_TRUE(form.allowed());
+    EXPECT_EQ(form.review().id, 9);
+    EXPECT_EQ(form.review().description, u"Good");
+
+    // A saved review opens at once.
+    ReviewForm saved;
+    Review r = newReviewOfProduct(7);
+    r.id = 4;
+    saved.setReview(r);
+    QCoro::waitFor(saved.checkPermission());
+    EXPECT_TRUE(saved.allowed());
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(ReviewFormTest, SavesWithTheDefaultScoreAndHandsBackTheServersReview)
+{
+    server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"({"id": 0})"));
+    server.on("POST", u"/api/reviews"_s,
+        FakeReply::json(R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
+    check();
+    ASSERT_TRUE(form.allowed());
+    QSignalSpy saved(&form, &ReviewForm::saved);
+
+    QCoro::waitFor(form.save());
+    EXPECT_EQ(barTexts(messages, MessageService::Error), QStringList { u"Please enter a comment"_s });
+    EXPECT_EQ(server.requestCount(), 1);
+
+    form.setDescription(u"Nice"_s);
+    QCoro::waitFor(form.save());
+    const Json body = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(body.value(u"score").toText(), u"5.0");
+    EXPECT_EQ(body.value(u"description").toText(), u"Nice");
+    EXPECT_EQ(barTexts(messages, MessageService::Success), QStringList { u"Feedback added successfully"_s });
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().first().value<Review>().id, 31);
+    EXPECT_EQ(form.review().id, 31);
+}
+
+TEST_F(ReviewFormTest, ARefusedSaveOrDeleteShowsTheServersMessage)
+{
+    Review r = newReviewOfProduct(7);
+    r.id = 5;
+    r.description = u"Meh"_s;
+    form.setReview(r);
+    server.on("POST", u"/api/reviews"_s, FakeReply::error(422, u"Too short"_s));
+    server.on("DELETE", u"/api/reviews/5"_s, FakeReply::error(500));
+    QCoro::waitFor(form.save());
+    QCoro::waitFor(form.deleteReview());
+    EXPECT_EQ(barTexts(messages, MessageService::Error),
+        (QStringList { u"Too short"_s, u"An unknown error occurred. Please try again."_s }));
+    EXPECT_EQ(form.review().id, 5);
+    EXPECT_FALSE(form.loading());
+}
+
+TEST_F(ReviewFormTest, ADeleteTellsTheOpenerWhichReviewWent)
+{
+    Review r = newReviewOfProduct(7);
+    r.id = 42;
+    form.setReview(r);
+    server.on("DELETE", u"/api/reviews/42"_s, FakeReply::json("{}"));
+    QSignalSpy deleted(&form, &ReviewForm::deleted);
+    QCoro::waitFor(form.deleteReview());
+    EXPECT_EQ(server.lastRequest().path, u"/api/reviews/42");
+    EXPECT_EQ(barTexts(messages, MessageService::Success), QStringList { u"Review deleted successfully"_s });
+    ASSERT_EQ(deleted.size(), 1);
+    EXPECT_EQ(deleted.first().first().toLongLong(), 42);
+}
+
+TEST_F(ReviewFormTest, EditsStayWithinTheirRules)
+{
+    form.setReview(newReviewOfProduct(7));
+    form.setScore(0);
+    EXPECT_EQ(form.review().score, 1.0);
+    form.setScore(4);
+    EXPECT_EQ(form.review().scoreText(), u"4.0");
+    Review withMedia = form.review();
+    withMedia.image = u"i.png"_s;
+    withMedia.video = u"v.mp4"_s;
+    withMedia.thumb = u"t.png"_s;
+    form.setReview(withMedia);
+    form.removeVideo();
+    EXPECT_EQ(form.review().video, u"");
+    EXPECT_EQ(form.review().thumb, u"");
+    EXPECT_EQ(form.review().image, u"i.png");
+}
+
+TEST_F(ReviewFormTest, UploadsAPhotoIntoTheReviewsFolderAndKeepsItsAddress)
+{
+    const QString path = filePath(u"shot.jpg"_s);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2000, 'x'));
+    }
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
+    form.setReview(newReviewOfProduct(7));
+    QCoro::waitFor(form.upload(path, u"image"_s));
+    const FakeRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.header("folder"), "/reviews/");
+    EXPECT_EQ(sent.header("file_type"), "image");
+    EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
+    EXPECT_FALSE(form.uploading());
+
+    // A failed upload changes nothing.
+    server.reset();
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::error(500));
+    QCoro::waitFor(form.upload(path, u"thumb"_s));
+    EXPECT_EQ(form.review().thumb, u"");
+    EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
+    EXPECT_FALSE(form.uploading());
+}
+
+class ReviewsBlockTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        AuthController::setInstance(&auth);
+    }
+    void TearDown() override
+    {
+        AuthController::setInstance(nullptr);
+        ApiTest::TearDown();
+    }
+    static Review by(qint64 id, qint64 userId, const QString &comment = {})
+    {
+        Review r;
+        r.id = id;
+        r.userId = userId;
+        r.description = comment;
+        return r;
+    }
+
+    AuthController auth { AuthController::Dependencies {} };
+    ReviewsBlock block;
+};
+
+TEST_F(ReviewsBlockTest, LoadsTheRecordsFirstPageAndSearchesComments)
+{
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 1, "description": "Lovely FABRIC"}, {"id": 2, "description": "late"}],
+            "meta": {"to": 2, "current_page": 1, "per_page": 20}})"));
+    block.setReview(newReviewOfProduct(7));
+    QCoro::waitFor(block.load());
+    const FakeRequest r = server.lastRequest();
+    EXPECT_EQ(r.queryValue(u"type"_s), u"product");
+    EXPECT_EQ(r.queryValue(u"type_id"_s), u"7");
+    EXPECT_EQ(r.queryValue(u"per_page"_s), u"20");
+    EXPECT_EQ(r.queryValue(u"order_by"_s), u"id");
+    EXPECT_EQ(r.queryValue(u"direction"_s), u"DESC");
+    EXPECT_FALSE(block.loading());
+    EXPECT_EQ(block.shownModel()->rowCount(), 2);
+    block.setSearch(u"fabric"_s);
+    EXPECT_EQ(block.shownModel()->rowCount(), 1);
+}
+
+TEST_F(ReviewsBlockTest, OnlyTheSignedInAuthorMayModify)
+{
+    struct Case
+    {
+        bool signedIn;
+        qint64 me;
+        qint64 author;
+        bool modify;
+    };
+    const Case cases[] = {
+        { true, 5, 5, true },
+        { true, 5, 6, false },
+        { false, 5, 5, false },
+        // Nobody signed in and a review without an author: not the same person.
+        { true, 0, 0, false },
+        { false, 0, 0, false },
+    };
+    for (const Case &c : cases) {
+        User me;
+        me.id = c.me;
+        auth.setUser(me);
+        auth.setLogged(c.signedIn);
+        EXPECT_EQ(block.canModify(by(1, c.author)), c.modify) << c.me << " " << c.author << " " << c.signedIn;
+    }
+}
+
+TEST_F(ReviewsBlockTest, SavesReplaceOrGoFirstAndADeleteDropsTheReview)
+{
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 1, "description": "a"}, {"id": 2, "description": "b"}], "meta": {"per_page": 20}})"));
+    block.setReview(newReviewOfProduct(7));
+    QCoro::waitFor(block.load());
+    block.saved(by(2, 5, u"b, changed"_s));
+    block.saved(by(3, 5, u"new"_s));
+    QStringList comments;
+    for (const Review &r : block.reviews())
+        comments << r.description;
+    EXPECT_EQ(comments, (QStringList { u"new"_s, u"a"_s, u"b, changed"_s }));
+    block.deleted(1);
+    EXPECT_EQ(block.reviews().size(), 2);
+    EXPECT_EQ(block.shownModel()->rowCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "services/ApiTestSupport.h"
+
+#include "app/RouteTable.h"
+#include "apps/reviews/ReviewApp.h"
+#include "apps/reviews/ReviewSupport.h"
+#include "apps/reviews/controllers/ReviewController.h"
+#include "apps/reviews/models/Review.h"
+#include "apps/reviews/widgets/ReviewsBlock.h"
+#include "controllers/AuthController.h"
+#include "core/messages/MessageService.h"
+#include "support/QmlHarness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ReviewViewsTest : public ApiTest
+{
+protected:
+    void loadForm()
+    {
+        Review r;
+        r.type = u"product"_s;
+        r.typeId = 7;
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"apps/reviews/widgets/ReviewFormWidget.qml"_s),
+            { { u"review"_s, QVariant::fromValue(r) } }))
+            << harness.errors().toStdString();
+        ASSERT_TRUE(server.waitForRequests(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !harness.root()->property("form").value<QObject *>()->property("loading").toBool(); }));
+    }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *i = harness.item(name);
+        return i && i->isVisible();
+    }
+
+    QmlHarness harness;
+};
+
+TEST_F(ReviewViewsTest, ARefusedCheckShowsTheApologyAndNoForm)
+{
+    server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"("no")"));
+    loadForm();
+    EXPECT_TRUE(shown(u"reviewRefused"_s));
+    EXPECT_FALSE(shown(u"reviewFields"_s));
+    EXPECT_FALSE(shown(u"reviewSave"_s));
+}
+
+TEST_F(ReviewViewsTest, AnAllowedSaveSendsFiveStarsAndSaysSo)
+{
+    server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"({"id": 0})"));
+    server.on("POST", u"/api/reviews"_s,
+        FakeReply::json(R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
+    loadForm();
+    ASSERT_TRUE(shown(u"reviewFields"_s));
+    EXPECT_FALSE(shown(u"reviewDelete"_s));
+    const qsizetype before = barTexts(*MessageService::instance(), MessageService::Success).size();
+
+    ASSERT_TRUE(harness.type(u"input_comment"_s, u"Nice"_s));
+    ASSERT_TRUE(harness.click(u"reviewSave"_s));
+    ASSERT_TRUE(server.waitForRequests(2));
+    const FakeRequest post = server.lastRequest();
+    EXPECT_EQ(post.path, u"/api/reviews");
+    EXPECT_EQ(Json::parse(post.body).value(u"score").toText(), u"5.0");
+    EXPECT_EQ(Json::parse(post.body).value(u"description").toText(), u"Nice");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barTexts(*MessageService::instance(), MessageService::Success).size() == before + 1; }));
+    EXPECT_EQ(barTexts(*MessageService::instance(), MessageService::Success).last(), u"Feedback added successfully");
+    // The saved review has an id: "Delete" shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"reviewDelete"_s); }));
+}
+
+TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
+{
+    ReviewController controller { nullptr };
+    ReviewController::setInstance(&controller);
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 3, "type": "shop", "type_id": 12, "reviewable": {"id": 12, "title": "Chez Ama"},
+            "user": {"id": 2, "name": "Kofi"}, "updated_at": "2024-05-01 10:00:00"}], "meta": {"to": 1, "current_page": 1, "per_page": 20}})"));
+
+    const RouteMatch route = RouteTable::match(u"/reviews/shop/12"_s);
+    ASSERT_TRUE(route.found());
+    ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }))
+        << harness.errors().toStdString();
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().queryValue(u"type"_s), u"shop");
+    EXPECT_EQ(server.lastRequest().queryValue(u"type_id"_s), u"12");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"reviewTileTitle"_s) != nullptr; }));
+    EXPECT_EQ(harness.find(u"reviewTileTitle"_s)->property("text").toString(), u"Chez Ama");
+    ReviewController::setInstance(nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
+{
+    AuthController auth { AuthController::Dependencies {} };
+    AuthController::setInstance(&auth);
+    User me;
+    me.id = 5;
+    auth.setUser(me);
+    auth.setLogged(true);
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 8, "user_id": 5, "type": "product", "type_id": 7, "description": "Mine"},
+            {"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Theirs"}], "meta": {"per_page": 20}})"));
+    server.on("DELETE", u"/api/reviews/8"_s, FakeReply::json("{}"));
+    Product p;
+    p.id = 7;
+    // Made after the session, so that it goes first.
+    QmlHarness view;
+    ASSERT_TRUE(view.load(QmlHarness::module(u"apps/reviews/widgets/ReviewsWidget.qml"_s),
+        { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } }))
+        << view.errors().toStdString();
+    auto *block = view.root()->property("block").value<ReviewsBlock *>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !block->loading() && view.item(u"reviewModify1"_s); }));
+    // Only the block's list was asked for: no form is made before it opens.
+    EXPECT_EQ(server.requestCount(), 1);
+    view.item(u"reviewRow0"_s)->setProperty("unfolded", true);
+    view.item(u"reviewRow1"_s)->setProperty("unfolded", true);
+    EXPECT_TRUE(view.item(u"reviewModify0"_s)->property("visible").toBool());
+    EXPECT_FALSE(view.item(u"reviewUseful0"_s)->property("visible").toBool());
+    EXPECT_FALSE(view.item(u"reviewModify1"_s)->property("visible").toBool());
+    EXPECT_TRUE(view.item(u"reviewUseful1"_s)->property("visible").toBool());
+
+    // "Modify", then "Delete": the sheet closes and the row leaves the block.
+    ASSERT_TRUE(view.click(u"reviewModify0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.item(u"reviewDelete"_s) && view.item(u"reviewDelete"_s)->isVisible(); }));
+    ASSERT_TRUE(view.click(u"reviewDelete"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->reviews().size() == 1; }));
+    EXPECT_EQ(server.lastRequest().path, u"/api/reviews/8");
+    EXPECT_EQ(block->reviews().first().id, 9);
+    QObject *sheet = view.find(u"reviewFormSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+    AuthController::setInstance(nullptr);
+}
+
+TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
+{
+    const struct
+    {
+        qint64 count;
+        bool counted;
+        const char *text;
+    } cases[] = { { 0, false, "" }, { 1500, true, "2K" } };
+    for (const auto &c : cases) {
+        Product p;
+        p.id = 7;
+        p.rating = 4.5;
+        p.reviewsCount = c.count;
+        QmlHarness summary;
+        ASSERT_TRUE(summary.load(QmlHarness::module(u"apps/reviews/widgets/ReviewWidget.qml"_s),
+            { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) },
+                { u"record"_s, QVariant::fromValue(p) }, { u"mode"_s, u"icon"_s } }))
+            << summary.errors().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return summary.item(u"reviewSummaryIcon"_s) != nullptr; }));
+        QQuickItem *count = summary.item(u"reviewCount"_s);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->isVisible(), c.counted) << c.count;
+        if (c.counted) {
+            EXPECT_EQ(count->property("text").toString(), QString::fromLatin1(c.text));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,424 @@
+#include "services/ApiTestSupport.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "controllers/data/OfflinePages.h"
+#include "database/objectbox/ObjectBox.h"
+
+#include <QAbstractItemModelTester>
+#include <QTimeZone>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The data hub over a fresh store service, with the "config" container and
+// the fake server of the providers.
+class DataControllerTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        store->open(u"config"_s);
+        objects = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
+        data = makeHub();
+        data->onInit();
+    }
+
+    std::unique_ptr<DataController> makeHub()
+    {
+        return std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .auth = &auth, .config = store->container(u"config"_s) });
+    }
+
+    // Order `n` of `shopId`, made `n` minutes after a fixed time, so that the
+    // latest-first order is by descending `n`.
+    void putOrder(int n, qint64 shopId)
+    {
+        objectbox::SaleOrder e;
+        e.reference = u"R-%1"_s.arg(n);
+        e.uid = 0; // not yet on the server
+        e.indexes = e.reference.toLower(); // the search text
+        e.shopId = shopId;
+        e.createdAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()).addSecs(60 * n);
+        objects->orderBox.put(e);
+    }
+
+    static Pagination firstPage(qint64 perPage)
+    {
+        Pagination p;
+        p.perPage = perPage;
+        return p;
+    }
+
+    static QStringList references(const QList<Order> &orders)
+    {
+        QStringList out;
+        for (const Order &o : orders)
+            out.append(o.reference);
+        return out;
+    }
+
+    // A page of the customer list as the server sends it: "data" and the
+    // paging record of page `page` of `last`.
+    static QByteArray customerPage(int firstId, int rows, int page, int last, const QString &address = {})
+    {
+        QByteArray body = "{\"data\":[";
+        for (int i = 0; i < rows; ++i) {
+            if (i)
+                body += ',';
+            body += QStringLiteral("{\"id\":%1,\"name\":\"Customer %1\",\"shop_id\":3,\"address\":\"%2\"}")
+                        .arg(firstId + i)
+                        .arg(address)
+                        .toUtf8();
+        }
+        body += QStringLiteral("],\"meta\":{\"current_page\":%1,\"last_page\":%2,\"per_page\":100,\"to\":%3,"
+                               "\"total\":250}}")
+                    .arg(page)
+                    .arg(last)
+                    .arg(rows ? QString::number(firstId + rows - 1) : u"null"_s)
+                    .toUtf8();
+        return body;
+    }
+
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    ShopController shops { nullptr, &auth };
+    std::unique_ptr<DataController> data;
+};
+
+TEST_F(DataControllerTest, TheModeStartsOnlineAndAChosenModeIsKeptForTheNextStart)
+{
+    EXPECT_EQ(data->mode(), DataController::Online);
+    QSignalSpy modeChanges(data.get(), &DataController::modeChanged);
+    data->setMode(DataController::Offline);
+    EXPECT_EQ(modeChanges.size(), 1);
+    EXPECT_EQ(box(u"config"_s)->read(u"mode"_s), "2");
+    ASSERT_TRUE(store->flush());
+
+    // The next run reads the same folder afresh.
+    KvStore again(path());
+    ASSERT_TRUE(again.open(u"config"_s));
+    DataController next(DataController::Dependencies { .objects = objects, .config = again.container(u"config"_s) });
+    next.onInit();
+    EXPECT_EQ(next.mode(), DataController::Offline);
+}
+
+TEST_F(DataControllerTest, OfflineOrderPagesAndTheirCountAgree)
+{
+    for (int n = 1; n <= 20; ++n)
+        putOrder(n, 3);
+    putOrder(99, 4);
+    // What another shop's page left in the list goes first.
+    Order stale;
+    stale.reference = u"OTHER"_s;
+    stale.shopId = 4;
+    data->addOrder(stale);
+
+    Pagination page = firstPage(15);
+    const qint64 total = QCoro::waitFor(data->loadOrdersCount(3, page));
+    EXPECT_EQ(total, 20);
+
+    page = *QCoro::waitFor(data->loadOrders(3, page));
+    EXPECT_EQ(page.to, 2);
+    EXPECT_EQ(page.page, 2);
+    ASSERT_EQ(data->orders().size(), 15);
+    EXPECT_EQ(data->orders().first().reference, u"R-20"); // latest first
+    EXPECT_EQ(data->orders().last().reference, u"R-6");
+
+    page = *QCoro::waitFor(data->loadOrders(3, page));
+    EXPECT_EQ(page.to, 3);
+    EXPECT_EQ(data->orders().size(), total);
+
+    // The empty page after the last stops the list and keeps its rows.
+    page = *QCoro::waitFor(data->loadOrders(3, page));
+    EXPECT_EQ(page.to, 0);
+    EXPECT_EQ(page.page, 3);
+    EXPECT_EQ(data->orders().size(), total);
+    EXPECT_FALSE(references(data->orders()).contains(u"OTHER"_s));
+
+    // Reading page 1 again starts the list afresh with exactly that page.
+    page = *QCoro::waitFor(data->loadOrders(3, firstPage(5)));
+    EXPECT_EQ(references(data->orders()), (QStringList { u"R-20"_s, u"R-19"_s, u"R-18"_s, u"R-17"_s, u"R-16"_s }));
+
+    // A term narrows the count and the page alike.
+    Pagination search = firstPage(15);
+    search.term = u"R-1"_s;
+    const qint64 matches = QCoro::waitFor(data->loadOrdersCount(3, search));
+    QCoro::waitFor(data->loadOrders(3, search));
+    EXPECT_EQ(matches, 11); // R-1 and R-10 … R-19
+    EXPECT_EQ(data->orders().size(), matches);
+}
+
+TEST_F(DataControllerTest, WithoutAPagingRecordALoaderReadsTheFirstFifteen)
+{
+    for (int n = 1; n <= 20; ++n)
+        putOrder(n, 3);
+    QSignalSpy refreshed(&data->orderList(), &RecordListModelBase::valuesChanged);
+    const std::optional<Pagination> none = QCoro::waitFor(data->loadOrders(3));
+    EXPECT_FALSE(none);
+    EXPECT_EQ(data->orders().size(), 15);
+    EXPECT_GE(refreshed.size(), 16); // fifteen appends, then the refresh
+}
+
+TEST_F(DataControllerTest, TheOfflinePageSourceSearchesAndCountsOneKind)
+{
+    for (int n = 1; n <= 12; ++n) {
+        Customer c;
+        c.id = n;
+        c.shopId = 3;
+        c.name = u"Customer %1"_s.arg(n);
+        // The term is looked for in the address, without regard to case.
+        c.address = n <= 3 ? u"Ring road"_s : u"Kofi street"_s;
+        c.toObjectBox(*objects->store);
+    }
+    const hub::LocalPageSource<Customer> source = hub::localPageSource<Customer>(data.get(), 3);
+    Pagination p = firstPage(10);
+    p.term = u"KOFI"_s;
+    EXPECT_EQ(QCoro::waitFor(source.count(p)), 9);
+    EXPECT_EQ(QCoro::waitFor(source.items(p)).size(), 9);
+    p.term.clear();
+    EXPECT_EQ(QCoro::waitFor(source.count(p)), 12);
+    EXPECT_EQ(QCoro::waitFor(source.items(p)).size(), 10);
+    p.to = 2;
+    EXPECT_EQ(QCoro::waitFor(source.items(p)).size(), 2);
+    EXPECT_EQ(p.to, 2); // the caller's paging record is its own
+    // Every page landed in the hub's list, each customer once.
+    EXPECT_EQ(data->customers().size(), 12);
+}
+
+TEST_F(DataControllerTest, EachKindMergesByItsOwnRule)
+{
+    auto order = [](const QString &reference, std::optional<qint64> id) {
+        Order o;
+        o.reference = reference;
+        o.id = id;
+        return o;
+    };
+    data->addOrder(order(u"L-1"_s, std::nullopt));
+    data->addOrder(order(u""_s, 12));
+    data->addOrder(order(u""_s, std::nullopt));
+    data->addOrder(order(u""_s, std::nullopt));
+    // The server's copy of the local order, and an order known by id only.
+    data->addOrder(order(u"L-1"_s, 40));
+    data->addOrder(order(u"S-12"_s, 12));
+    ASSERT_EQ(data->orders().size(), 4);
+    EXPECT_EQ(data->orders().at(0).id, 40);
+    EXPECT_EQ(data->orders().at(1).reference, u"S-12");
+    // `start` puts a new order first and leaves a known one where it is.
+    data->addOrder(order(u"N-1"_s, std::nullopt), true);
+    data->addOrder(order(u"S-12"_s, 12), true);
+    EXPECT_EQ(references(data->orders()), (QStringList { u"N-1"_s, u"L-1"_s, u"S-12"_s, u""_s, u""_s }));
+
+    Return withoutId;
+    data->addReturn(withoutId);
+    data->addReturn(withoutId);
+    EXPECT_EQ(data->returnList().size(), 2);
+
+    Promotion promotion;
+    data->addPromotion(promotion);
+    data->addPromotion(promotion);
+    promotion.id = 5;
+    data->addPromotion(promotion);
+    promotion.name = u"Sale"_s;
+    data->addPromotion(promotion);
+    EXPECT_EQ(data->promotionList().size(), 3);
+    EXPECT_EQ(data->promotionList().at(2).name, u"Sale");
+
+    Customer first;
+    first.name = u"First"_s;
+    Customer second;
+    second.name = u"Second"_s;
+    data->addCustomer(first);
+    data->addCustomer(second);
+    ASSERT_EQ(data->customers().size(), 1);
+    EXPECT_EQ(data->customers().first().name, u"Second");
+
+    data->addWarehouse(Warehouse());
+    data->addWarehouse(Warehouse());
+    EXPECT_EQ(data->warehouses().size(), 1);
+}
+
+TEST_F(DataControllerTest, AShopsReferenceListHoldsItsOwnAndTheSharedRowsOnce)
+{
+    for (const auto &[id, shopId] : { std::pair { 1, 3 }, std::pair { 2, 4 }, std::pair { 3, 0 }, std::pair { 4, 4 } }) {
+        Campaign c;
+        c.id = id;
+        c.shopId = shopId;
+        c.title = u"Campaign %1"_s.arg(id);
+        c.toObjectBox(*objects->store);
+    }
+    QCoro::waitFor(data->loadCampaigns(3));
+    QCoro::waitFor(data->loadCampaigns(4));
+    QCoro::waitFor(data->loadCampaigns(4));
+    QList<qint64> ids;
+    for (const Campaign &c : data->campaignList().records())
+        ids.append(c.id);
+    EXPECT_EQ(ids, (QList<qint64> { 2, 4, 3 })) << "the shop's own keep their places, shared ones come last";
+}
+
+TEST_F(DataControllerTest, ACustomerPullFollowsEveryPageAndItsWriteOutStoresThem)
+{
+    auto script = [this] {
+        server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage(1, 100, 1, 3)));
+        server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage(101, 100, 2, 3)));
+        server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage(201, 50, 3, 3)));
+    };
+    script();
+    QCoro::waitFor(data->getCustomersFromServer(3));
+    ASSERT_EQ(server.requestCount(), 3);
+    QStringList pages;
+    for (const FakeRequest &r : server.requests()) {
+        EXPECT_EQ(r.queryValue(u"shop"_s), u"3");
+        EXPECT_EQ(r.queryValue(u"per_page"_s), u"100");
+        EXPECT_EQ(r.queryValue(u"available"_s), u"1");
+        pages.append(r.queryValue(u"page"_s));
+    }
+    EXPECT_EQ(pages, (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+    EXPECT_EQ(data->customers().size(), 250);
+    EXPECT_EQ(data->customers().last().id, 250);
+
+    QCoro::waitFor(data->writeCustomersToDB());
+    const objectbox::ContactFilter shop3 { .shopId = 3 };
+    EXPECT_EQ(QCoro::waitFor(objects->getCustomersCount(shop3)), 250);
+
+    // The same pull again changes no count.
+    server.reset();
+    script();
+    QCoro::waitFor(data->getCustomersFromServer(3));
+    QCoro::waitFor(data->writeCustomersToDB());
+    EXPECT_EQ(data->customers().size(), 250);
+    EXPECT_EQ(QCoro::waitFor(objects->getCustomersCount(shop3)), 250);
+}
+
+TEST_F(DataControllerTest, ALargePageIsParsedAwayFromTheScreenAndReadWhole)
+{
+    // About 200 KB: parsed on a worker thread, then decoded on another.
+    const QString longAddress(2000, u'x');
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage(1, 100, 1, 1, longAddress)));
+    QCoro::waitFor(data->getCustomersFromServer(3));
+    ASSERT_EQ(data->customers().size(), 100);
+    EXPECT_EQ(data->customers().last().address, longAddress);
+}
+
+TEST_F(DataControllerTest, APullThatFailsHalfwayChangesNoList)
+{
+    Customer known;
+    known.id = 7;
+    data->addCustomer(known);
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage(1, 100, 1, 3)));
+    server.on("GET", u"/api/customers"_s, FakeReply::error(500, u"down"_s));
+    QCoro::waitFor(data->getCustomersFromServer(3));
+    EXPECT_EQ(server.requestCount(), 2);
+    ASSERT_EQ(data->customers().size(), 1);
+    EXPECT_EQ(data->customers().first().id, 7);
+    EXPECT_FALSE(data->customerList().error().isEmpty());
+}
+
+TEST_F(DataControllerTest, AStaffPullWithSaveStoresEveryMember)
+{
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":12,"shop_id":3,"user_id":5,"username":"ama"},
+                                    {"id":13,"shop_id":3,"user_id":6,"username":"kofi"}]})"));
+    QCoro::waitFor(data->getAdministratorsFromServer(3));
+    EXPECT_EQ(data->administrators().size(), 2);
+    EXPECT_TRUE(QCoro::waitFor(objects->getAdministrators(3)).empty());
+
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+    EXPECT_EQ(data->administrators().size(), 2);
+    EXPECT_EQ(QCoro::waitFor(objects->getAdministrators(3)).size(), 2u);
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3");
+}
+
+TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
+{
+    Administrator member;
+    member.id = 12;
+    member.shopId = 3;
+    member.username = u"ama"_s;
+    member.password = u"pw"_s;
+    member.toObjectBox(*objects->store);
+
+    // Read back without its password, and written out again.
+    ASSERT_EQ(QCoro::waitFor(data->loadAdministrators(3)).size(), 1);
+    QCoro::waitFor(data->writeAdministratorsToDB());
+    // The server's row carries no password either.
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":12,"shop_id":3,"user_id":5,"username":"ama"}]})"));
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+
+    const std::optional<Administrator> signedIn = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->userId, 5);
+}
+
+TEST_F(DataControllerTest, SetShopMakesAStoredShopCurrentAndIgnoresAnUnknownOne)
+{
+    objectbox::Shop stored;
+    stored.uid = u"2"_s;
+    stored.title = u"Boutique"_s;
+    objects->shopBox.put(stored);
+    QSignalSpy shopChanges(&shops, &ShopController::changed);
+
+    QCoro::waitFor(data->setShop(u"0"_s));
+    EXPECT_EQ(shops.currentShopId(), 0);
+    EXPECT_TRUE(shopChanges.isEmpty());
+
+    QCoro::waitFor(data->setShop(u"2"_s));
+    EXPECT_EQ(shops.currentShopId(), 2);
+    EXPECT_EQ(shops.currentShop().title, u"Boutique");
+    EXPECT_EQ(shopChanges.size(), 1);
+}
+
+TEST_F(DataControllerTest, EveryListIsASoundItemModel)
+{
+    for (int n = 1; n <= 3; ++n)
+        putOrder(n, 3);
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (RecordListModelBase *model : data->listModels())
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            model, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    QCoro::waitFor(data->loadOrders(3, firstPage(2)));
+    data->addOrder(data->orders().first());
+    QCoro::waitFor(data->loadOrders(3, firstPage(2)));
+    Customer c;
+    data->addCustomer(c);
+    data->addCustomer(c);
+    QCoro::waitFor(data->loadCustomers(4));
+    EXPECT_EQ(data->orders().size(), 2);
+    EXPECT_TRUE(data->customers().isEmpty());
+}
+
+TEST_F(DataControllerTest, AStoreFailureReachesTheCallerAndTheListsError)
+{
+    DataController withoutService(objects->store, &shops, &auth);
+    // Caught inside: a task that throws would keep waitFor waiting.
+    auto attempt = [&withoutService]() -> QCoro::Task<bool> {
+        try {
+            QCoro::Task<std::optional<Pagination>> loading = withoutService.loadOrders(3, firstPage(15));
+            co_await std::move(loading);
+        } catch (const objectstore::StoreError &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    EXPECT_TRUE(QCoro::waitFor(attempt()));
+    auto attemptCount = [&withoutService]() -> QCoro::Task<bool> {
+        try {
+            QCoro::Task<qint64> counting = withoutService.loadOrdersCount(3, firstPage(15));
+            co_await std::move(counting);
+        } catch (const objectstore::StoreError &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    EXPECT_TRUE(QCoro::waitFor(attemptCount()));
+    EXPECT_FALSE(withoutService.orderList().error().isEmpty());
+    EXPECT_FALSE(withoutService.orderList().loading());
+}
+
+} // namespace

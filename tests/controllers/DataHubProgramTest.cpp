@@ -1,0 +1,151 @@
+// The data hub as the running program wires it: start-up builds it with the
+// store service and "config", and the permission context reads from it.
+
+#include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Administrator.h"
+#include "screens/HomeActions.h"
+#include "screens/user/LoginActions.h"
+#include "support/FakeServer.h"
+#include "support/QmlHarness.h"
+#include "support/TempDir.h"
+#include "utils/Permissions.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DataHubProgramTest : public TempDir
+{
+protected:
+    StartUp::Options options()
+    {
+        StartUp::Options o;
+        o.dataFolder = path();
+        CloudSettings s;
+        // The server behind the background sign-in; it answers nothing
+        // scripted, so only the local sign-in counts.
+        s.apiUrl = server.url(u"/api"_s);
+        s.allowPlainHttp = true;
+        s.remoteConfigUrl = server.url(u"/config"_s);
+        o.settings = s;
+        return o;
+    }
+
+    static void putShopAndMember(objectstore::Store &store, const QString &username, const QStringList &roles,
+        const QStringList &permissions)
+    {
+        objectbox::Shop shop;
+        shop.uid = u"2"_s;
+        shop.title = u"Boutique"_s;
+        store.box<objectbox::Shop>().put(shop);
+        Administrator member;
+        member.id = 12;
+        member.shopId = 2;
+        member.userId = 5;
+        member.username = username;
+        member.password = u"pw"_s;
+        member.userRolesNames = roles;
+        member.permissions = permissions;
+        member.toObjectBox(store);
+    }
+
+    static QStringList entryKeys()
+    {
+        QStringList keys;
+        for (const QVariant &entry : HomeActions().entries())
+            keys.append(entry.toMap().value(u"key"_s).toString());
+        return keys;
+    }
+
+    FakeServer server;
+};
+
+TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrderEntry)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    putShopAndMember(*startUp.objectBox()->store, u"ama"_s, { u"shop_admin"_s }, {});
+    EXPECT_FALSE(can(u"create"_s, u"Order"_s));
+    EXPECT_FALSE(entryKeys().contains(u"New Order"_s));
+
+    LoginActions login;
+    QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+    ShopController *shops = startUp.registry().find<ShopController>();
+    QTRY_COMPARE(shops->currentAdministrator().id, 12);
+    EXPECT_EQ(shops->currentShop().id, 2);
+    EXPECT_TRUE(can(u"create"_s, u"Order"_s));
+    EXPECT_TRUE(entryKeys().contains(u"New Order"_s));
+
+    // The home screen's centre button opens the sheet for the shop account
+    // the sign-in chose, and the sheet lists the order entry.
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    QObject *sheet = h.find(u"actionSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    EXPECT_NE(h.find(u"action_New Order"_s), nullptr);
+}
+
+TEST_F(DataHubProgramTest, AMemberWithoutTheRightDoesNotSeeTheOrderEntry)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    putShopAndMember(*startUp.objectBox()->store, u"kofi"_s, {}, { u"create-Customer"_s });
+
+    LoginActions login;
+    QCoro::waitFor(login.signIn(u"kofi"_s, u"pw"_s));
+    ShopController *shops = startUp.registry().find<ShopController>();
+    QTRY_COMPARE(shops->currentAdministrator().id, 12);
+    EXPECT_FALSE(can(u"create"_s, u"Order"_s));
+    const QStringList keys = entryKeys();
+    EXPECT_TRUE(keys.contains(u"New Customer"_s));
+    EXPECT_FALSE(keys.contains(u"New Order"_s));
+}
+
+TEST_F(DataHubProgramTest, TheOfflineModeLastsAcrossARestartAndItsOrdersComeFromTheStore)
+{
+    {
+        StartUp first(options());
+        ASSERT_TRUE(QCoro::waitFor(first.run()));
+        DataController *data = first.registry().find<DataController>();
+        EXPECT_EQ(data->mode(), DataController::Online);
+        data->setMode(DataController::Offline);
+        for (int n = 1; n <= 18; ++n) {
+            objectbox::SaleOrder e;
+            e.reference = u"R-%1"_s.arg(n);
+            e.shopId = 2;
+            e.createdAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()).addSecs(60 * n);
+            first.objectBox()->orderBox.put(e);
+        }
+    }
+    StartUp again(options());
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    DataController *data = again.registry().find<DataController>();
+    ASSERT_EQ(data->mode(), DataController::Offline);
+
+    Pagination page;
+    page.perPage = 15;
+    const qint64 total = QCoro::waitFor(data->loadOrdersCount(2, page));
+    while (page.to != 0)
+        page = *QCoro::waitFor(data->loadOrders(2, page));
+    EXPECT_EQ(total, 18);
+    EXPECT_EQ(data->orders().size(), total);
+    EXPECT_EQ(data->orders().first().reference, u"R-18");
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "PeopleTestSupport.h"
+#include "models/delivery/DeliveryTestSupport.h"
+
+#include "database/objectbox/City.h"
+#include "database/objectbox/User.h"
+#include "models/City.h"
+#include "models/Country.h"
+#include "models/Quarter.h"
+#include "models/Service.h"
+#include "models/User.h"
+#include "models/Wish.h"
+
+class PeopleStore : public FreshStore
+{
+};
+
+TEST_F(PeopleStore, AUserIsStoredOnceWithItsPlacesAndReadsBackButForItsServicesAndWishes)
+{
+    const User u = readJson<User>(peopleFixture(u"user.json"_s));
+    u.toObjectBox(*store);
+    const objectbox::User e = u.toObjectBox(*store);
+    ASSERT_EQ(all<objectbox::User>().size(), 1u);
+    EXPECT_EQ(e.uid, u"311");
+    EXPECT_EQ(all<objectbox::City>().size(), 1u);
+
+    const User back = User::fromObjectBox(*store, e);
+    User expected = u;
+    expected.services.clear();
+    expected.wishes.clear();
+    expected.city = back.city; // places come back from their own stored forms
+    expected.quarter = back.quarter;
+    expected.country = back.country;
+    EXPECT_EQ(back, expected);
+    ASSERT_TRUE(back.city);
+    EXPECT_EQ(back.city->id, u.city->id);
+    ASSERT_TRUE(back.quarter);
+    EXPECT_TRUE(back.dob || !u.dob);
+}

@@ -1,0 +1,174 @@
+#include "models/Shop.h"
+#include "services/ApiTestSupport.h"
+#include "support/QmlHarness.h"
+#include "utils/Links.h"
+#include "widgets/ContactBlockModel.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
+
+namespace {
+
+// The server double, and an opener that records what it is handed.
+class ContactTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ContactBlockModel::resetSupportShop();
+        m_saved = LinkOpener::hooks();
+        LinkOpener::setHooks({ [this](const QString &r) { routes << r; },
+            [this](const QUrl &u) {
+                opened << u.toString();
+                return true;
+            },
+            [this](const QString &m) { errors << m; }, u"quorvel.test"_s });
+        server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    }
+    void TearDown() override
+    {
+        LinkOpener::setHooks(m_saved);
+        ContactBlockModel::resetSupportShop();
+        ApiTest::TearDown();
+    }
+
+    static Shop shopWith(const QString &facebook)
+    {
+        Shop s;
+        s.id = 12;
+        s.phone = u"+237 690 11 22 33"_s;
+        s.whatsapp = u"+237690112233"_s;
+        s.email = u"shop@quorvel.test"_s;
+        s.facebook = facebook;
+        return s;
+    }
+
+    // The contact clicks the server got, as "type id".
+    QStringList clicks() const
+    {
+        QStringList out;
+        for (const FakeRequest &r : server.requests()) {
+            if (r.method == "POST" && r.path == u"/api/views") {
+                const Json body = Json::parse(r.body);
+                out << body.value(u"type").toText() + u' ' + body.value(u"id").toText();
+            }
+        }
+        return out;
+    }
+
+    // Opens a channel's sheet and taps its entry.
+    void useChannel(QmlHarness &h, const QString &button, const QString &entry)
+    {
+        ASSERT_TRUE(h.click(button)) << button.toStdString();
+        QObject *sheet = h.find(button)->findChild<QObject *>(u"bottomWidgetPlainSheet"_s);
+        ASSERT_NE(sheet, nullptr);
+        WAIT_UNTIL(sheet->property("opened").toBool() && h.item(entry) && h.item(entry)->width() > 0);
+        ASSERT_TRUE(h.click(entry)) << entry.toStdString();
+        QMetaObject::invokeMethod(h.find(button), "close");
+        WAIT_UNTIL(!h.find(button)->property("isOpen").toBool());
+    }
+
+    QStringList routes, opened, errors;
+
+private:
+    LinkOpener::Hooks m_saved;
+};
+
+} // namespace
+
+TEST_F(ContactTest, EachChannelOpensItsOwnLinkAndCountsOneContact)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
+        { { u"shop"_s, QVariant::fromValue(shopWith(u"https://facebook.com/quorvel.shop"_s)) },
+            { u"message"_s, u"About the red bag"_s } },
+        QSize(390, 844)))
+        << qPrintable(h.errors());
+
+    useChannel(h, u"contactPhone"_s, u"phoneEntry"_s);
+    useChannel(h, u"contactWhatsapp"_s, u"whatsappEntry"_s);
+    useChannel(h, u"contactEmail"_s, u"emailEntry"_s);
+    useChannel(h, u"contactFacebook"_s, u"facebookEntry"_s);
+    ASSERT_TRUE(server.waitForRequests(4));
+
+    ASSERT_EQ(opened.size(), 4) << opened.join(u" "_s).toStdString();
+    EXPECT_EQ(opened[0], u"tel:+237690112233"_s);
+    const QUrl whatsapp(opened[1]);
+    EXPECT_EQ(whatsapp.scheme(), u"whatsapp");
+    EXPECT_EQ(QUrlQuery(whatsapp).queryItemValue(u"text"_s, QUrl::FullyDecoded), u"About the red bag"_s);
+    EXPECT_EQ(opened[2], u"mailto:shop@quorvel.test"_s);
+    EXPECT_EQ(opened[3], u"https://facebook.com/quorvel.shop"_s);
+    EXPECT_EQ(clicks(), (QStringList { u"phone 12"_s, u"whatsapp 12"_s, u"email 12"_s, u"facebook 12"_s }));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ContactTest, StoredTextNeverChoosesAnotherSchemeOrPage)
+{
+    const struct
+    {
+        const char *facebook;
+    } table[] = { { "javascript:alert(1)" }, { "file:///etc/passwd" }, { "/orders" }, { "facebook.com/shop" } };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.facebook);
+        opened.clear();
+        routes.clear();
+        errors.clear();
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
+            { { u"shop"_s, QVariant::fromValue(shopWith(QString::fromLatin1(row.facebook))) } }, QSize(390, 844)))
+            << qPrintable(h.errors());
+        useChannel(h, u"contactFacebook"_s, u"facebookEntry"_s);
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(u" "_s).toStdString();
+        EXPECT_TRUE(routes.isEmpty());
+        EXPECT_EQ(errors, QStringList { u"Not a valid link"_s });
+    }
+    // A number or an address that carries more than itself opens nothing.
+    EXPECT_EQ(ContactBlockModel::telLink(u"+237 6 90; javascript:x"_s), QString());
+    EXPECT_EQ(ContactBlockModel::mailLink(u"a@b.test?cc=c@d.test"_s), QString());
+    EXPECT_EQ(ContactBlockModel::mailLink(u"a@b.test,c@d.test"_s), QString());
+    EXPECT_EQ(ContactBlockModel::telLink(u"(237) 690-11.22"_s), u"tel:2376901122"_s);
+}
+
+TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
+{
+    server.on("GET", u"/api/v1/shops/1"_s,
+        FakeReply::json(R"({"id":1,"title":"Quorvel","email":"help@quorvel.test"})"));
+    // The person's own shop is the current one: the support block's
+    // contacts still count for the support shop.
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844))) << qPrintable(h.errors());
+    EXPECT_FALSE(h.item(u"contactUs"_s)->isVisible());
+    WAIT_UNTIL(h.item(u"contactUs"_s)->isVisible());
+    EXPECT_FALSE(h.item(u"contactPhone"_s)->isVisible());
+    EXPECT_TRUE(h.item(u"contactEmail"_s)->isVisible());
+    useChannel(h, u"contactEmail"_s, u"emailEntry"_s);
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(clicks(), QStringList { u"email 1"_s });
+    EXPECT_EQ(opened, QStringList { u"mailto:help@quorvel.test"_s });
+
+    // A second block in the same run asks nothing and shows the shop at once.
+    QmlHarness again;
+    ASSERT_TRUE(again.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
+    EXPECT_TRUE(again.item(u"contactUs"_s)->isVisible());
+    EXPECT_EQ(count(u"/api/v1/shops/1"_s), 1);
+}
+
+TEST_F(ContactTest, ASupportShopArrivingAfterTheBlockLeftChangesNothing)
+{
+    server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Quorvel"})").delayed(200));
+    {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
+        ASSERT_TRUE(server.waitForRequests(1));
+    }
+    // The reply lands on no block; the shop is kept for the next one.
+    WAIT_UNTIL(ContactBlockModel::supportShop().id == 1);
+}

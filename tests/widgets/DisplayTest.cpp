@@ -1,0 +1,330 @@
+#include "models/Shop.h"
+#include "models/User.h"
+#include "platform/media/PictureFixtures.h"
+#include "support/QmlHarness.h"
+#include "utils/ShellHelpers.h"
+#include "widgets/DisplayRules.h"
+
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// Qt's QTRY_ macros report to Qt Test, which this runner does not read: a
+// condition that never came would end the test silently.
+#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
+
+namespace {
+
+QUrl displayProbe(const char *name)
+{
+    return QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name)).absoluteFilePath());
+}
+
+QByteArray pngOf(QColor colour, int side = 40)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Reads a QR code from a picture: what a phone pointed at the screen gets.
+ZXing::Result readQrCode(const QImage &picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    return ZXing::ReadBarcode(ZXing::ImageView(
+        grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())));
+}
+
+QObject *shellOf(QmlHarness &h)
+{
+    QQmlComponent component(h.engine());
+    component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+    std::unique_ptr<QObject> holder(component.create());
+    return holder ? holder->property("shell").value<QObject *>() : nullptr;
+}
+
+// A harness whose pictures come from fixtures: "red.png" is served.
+struct PictureHarness
+{
+    PictureFixtures fixtures;
+    QmlHarness h;
+    PictureHarness()
+    {
+        fixtures.serve(QUrl(u"https://pictures.test/red.png"_s), pngOf(Qt::red));
+        fixtures.install(*h.engine());
+    }
+};
+
+} // namespace
+
+TEST(DisplayRules, CollapsedTitles)
+{
+    const QString title27 = u"abcdefghijklmnopqrstuvwxyz!"_s;
+    const struct
+    {
+        QString title, subtitle;
+        double indent;
+        QString expected;
+    } table[] = {
+        { title27, {}, 0, u"abcdefghijklmno..."_s },
+        { title27, {}, 12, u"abcdefghijklmnopqrst..."_s },
+        { u"exactly fifteen"_s, {}, 0, u"exactly fifteen"_s },
+        { title27, u"   "_s, 12, u"abcdefghijklmnopqrst..."_s },
+        { title27, u"Short name"_s, 0, u"Short name"_s },
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.expected.toStdString());
+        EXPECT_EQ(DisplayRules::collapsedTitle(row.title, row.subtitle, row.indent), row.expected);
+    }
+}
+
+TEST(DisplayRules, CappedCountsAndPercentages)
+{
+    EXPECT_EQ(DisplayRules::cappedCount(99, 100), u"99"_s);
+    EXPECT_EQ(DisplayRules::cappedCount(100, 100), u"99+"_s);
+    EXPECT_EQ(DisplayRules::cappedCount(250, 100), u"99+"_s);
+    EXPECT_EQ(DisplayRules::cappedCount(0, 100), u"0"_s);
+    EXPECT_EQ(DisplayRules::cappedCount(10, 10), u"9+"_s);
+    EXPECT_EQ(DisplayRules::percentText(10), u"10.0"_s);
+    EXPECT_EQ(DisplayRules::percentText(12.5), u"12.5"_s);
+    EXPECT_EQ(DisplayRules::percentText(0.1 + 0.2), u"0.3"_s);
+}
+
+TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
+{
+    PictureHarness p;
+    QmlHarness &h = p.h;
+    ASSERT_TRUE(h.load(displayProbe("PicturesProbe.qml"), {}, QSize(390, 844))) << qPrintable(h.errors());
+    WAIT_FOR(h.find(u"zoomable"_s)->property("ready").toBool());
+    WAIT_FOR(h.find(u"missingError"_s) != nullptr);
+    EXPECT_TRUE(h.find(u"missing"_s)->property("failed").toBool());
+
+    // Zoomable: the picture view opens and the tap handler is not called.
+    ASSERT_TRUE(h.click(u"zoomable"_s));
+    WAIT_FOR(h.find(u"photoView"_s) != nullptr);
+    EXPECT_EQ(h.find(u"photoView"_s)->property("photo").toString(), u"https://pictures.test/red.png"_s);
+    EXPECT_EQ(h.root()->property("zoomTaps").toInt(), 0);
+    QMetaObject::invokeMethod(h.find(u"photoView"_s), "close");
+    WAIT_FOR(h.find(u"photoView"_s) == nullptr);
+
+    // Not zoomable: the handler gets the address.
+    ASSERT_TRUE(h.click(u"plain"_s));
+    EXPECT_EQ(h.root()->property("plainTap").toString(), u"https://pictures.test/red.png"_s);
+
+    // An empty address fails at once, without a request, and still opens
+    // the view when zoomable.
+    EXPECT_NE(h.find(u"emptyError"_s), nullptr);
+    ASSERT_TRUE(h.click(u"empty"_s));
+    WAIT_FOR(h.find(u"photoView"_s) != nullptr);
+    EXPECT_EQ(h.find(u"photoView"_s)->property("photo").toString(), QString());
+    EXPECT_EQ(p.fixtures.requests(QUrl()), 0);
+}
+
+TEST(ImageWidgetNoEvent, NoDownloadWhenOffAndCutToACircle)
+{
+    PictureHarness p;
+    QmlHarness &h = p.h;
+    ASSERT_TRUE(h.load(displayProbe("PicturesProbe.qml"), {}, QSize(390, 844))) << qPrintable(h.errors());
+    WAIT_FOR(h.find(u"circle"_s)->property("ready").toBool());
+    EXPECT_NE(h.find(u"noLoadError"_s), nullptr);
+    // The two widgets that load red.png asked once each (two engines'
+    // memory caches aside, the disk cache serves repeats); the switched-off
+    // one asked nothing.
+    EXPECT_EQ(p.fixtures.requests(QUrl(u"https://pictures.test/red.png"_s)),
+        p.fixtures.totalRequests() - p.fixtures.requests(QUrl(u"https://pictures.test/gone.png"_s)));
+
+    // The circle ignores the corner radius: its corners show what lies behind.
+    QImage shot;
+    WAIT_FOR((shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 270)) == QColor(Qt::red)));
+    EXPECT_EQ(QColor(shot.pixel(3, 223)), QColor(Qt::white));
+    EXPECT_EQ(QColor(shot.pixel(96, 316)), QColor(Qt::white));
+
+    // The ring has a value only while the total is known and not passed.
+    QObject *circle = h.find(u"circle"_s);
+    for (const auto &[progress, ring] : { std::pair { 0.0, -1.0 }, { 0.5, 0.5 }, { 1.0, 1.0 }, { 1.3, -1.0 } }) {
+        double out = 0;
+        QMetaObject::invokeMethod(circle, "ringValue", Q_RETURN_ARG(double, out), Q_ARG(double, progress));
+        EXPECT_DOUBLE_EQ(out, ring) << progress;
+    }
+}
+
+TEST(LoadingWidget, TakesTheCardColourOfTheTheme)
+{
+    for (const auto &[dark, card] : { std::pair { false, "#ffffff" }, { true, "#424242" } }) {
+        QmlHarness h;
+        QQmlComponent probe(h.engine());
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Material\nimport Quorvel\n"
+                               "Item { Material.theme: "
+            + QByteArray(dark ? "Material.Dark" : "Material.Light")
+            + "\n LoadingWidget { objectName: \"w\" } }";
+        probe.setData(qml, QUrl());
+        std::unique_ptr<QObject> root(probe.create());
+        ASSERT_TRUE(root) << qPrintable(probe.errorString());
+        QObject *w = root->findChild<QObject *>(u"w"_s);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->property("cardColor").value<QColor>().name(), QString::fromLatin1(card));
+        EXPECT_DOUBLE_EQ(w->property("implicitWidth").toDouble(), 30);
+    }
+}
+
+TEST(PageHead, MovesAndShrinksAsTheBarCollapses)
+{
+    QmlHarness h;
+    const QString title = u"A rather long page title here"_s;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/PageHead.qml"_s), { { u"title"_s, title } }, QSize(390, 100)))
+        << qPrintable(h.errors());
+    QObject *head = h.root();
+    QObject *text = h.find(u"pageHeadText"_s);
+    EXPECT_DOUBLE_EQ(head->property("leftPadding").toDouble(), 0);
+    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 40);
+    EXPECT_EQ(text->property("text").toString(), title);
+    head->setProperty("t", 1.0);
+    EXPECT_DOUBLE_EQ(head->property("leftPadding").toDouble(), 52);
+    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 28);
+    EXPECT_EQ(text->property("text").toString(), u"A rather long p..."_s);
+}
+
+TEST(ShopAndUserHeads, OpenTheirRecordAndIgnoreTapsWithout)
+{
+    Shop shop;
+    shop.id = 7;
+    User user;
+    user.id = 9;
+    const struct
+    {
+        const char *file;
+        const char *property;
+        QVariant record;
+        QVariant blank;
+        const char *area;
+        QString route;
+    } table[] = {
+        { "widgets/ShopHead.qml", "shop", QVariant::fromValue(shop), QVariant::fromValue(Shop {}), "shopHeadPicture",
+            u"/shops/7"_s },
+        { "widgets/UserHead.qml", "user", QVariant::fromValue(user), QVariant::fromValue(User {}), "userHeadArea",
+            u"/profile/9"_s },
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.file);
+        for (bool withRecord : { false, true }) {
+            PictureHarness p;
+            ASSERT_TRUE(p.h.load(QmlHarness::module(QString::fromLatin1(row.file)),
+                { { QString::fromLatin1(row.property), withRecord ? row.record : row.blank } }, QSize(40, 40)))
+                << qPrintable(p.h.errors());
+            QSignalSpy nav(shellOf(p.h), SIGNAL(navigationRequested(QString, int)));
+            QTest::mouseClick(p.h.window(), Qt::LeftButton, {}, QPoint(20, 20));
+            if (withRecord) {
+                ASSERT_EQ(nav.size(), 1);
+                EXPECT_EQ(nav.at(0).at(0).toString(), row.route);
+            } else {
+                EXPECT_EQ(nav.size(), 0);
+            }
+        }
+    }
+}
+
+TEST(ViewsWidget, ShowsTheCountFromOneViewOn)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ViewsWidget.qml"_s), { { u"count"_s, 0 } }, QSize(40, 60)))
+        << qPrintable(h.errors());
+    EXPECT_DOUBLE_EQ(h.root()->property("verticalPadding").toDouble(), 6);
+    EXPECT_FALSE(h.item(u"viewsDivider"_s)->isVisible());
+    EXPECT_FALSE(h.item(u"viewsCount"_s)->isVisible());
+    h.root()->setProperty("count", 1500);
+    EXPECT_DOUBLE_EQ(h.root()->property("verticalPadding").toDouble(), 2);
+    EXPECT_TRUE(h.item(u"viewsDivider"_s)->isVisible());
+    EXPECT_EQ(h.item(u"viewsCount"_s)->property("text").toString(), ShellHelpers().shortNumber(1500, 0));
+}
+
+TEST(BottomWidget, RunsTheCallbackRightAfterOpeningEitherSheet)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("PiecesProbe.qml"), {}, QSize(390, 844))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"both"_s));
+    // The callback runs at once, before the sheet has even finished opening.
+    EXPECT_EQ(h.root()->property("taps").toInt(), 1);
+    WAIT_FOR(h.find(u"bothContent"_s) != nullptr);
+    QMetaObject::invokeMethod(h.find(u"both"_s), "close");
+    WAIT_FOR(!h.find(u"both"_s)->property("isOpen").toBool());
+    ASSERT_TRUE(h.click(u"both"_s));
+    EXPECT_EQ(h.root()->property("taps").toInt(), 2);
+    QMetaObject::invokeMethod(h.find(u"both"_s), "close");
+    WAIT_FOR(!h.find(u"both"_s)->property("isOpen").toBool());
+
+    // The plain sheet: a handle above the content, across the width.
+    ASSERT_TRUE(h.click(u"plainSheet"_s));
+    WAIT_FOR(h.find(u"plainContent"_s) != nullptr);
+    EXPECT_NE(h.find(u"plainSheetHandle"_s), nullptr);
+    QMetaObject::invokeMethod(h.find(u"plainSheet"_s), "close");
+    WAIT_FOR(!h.find(u"plainSheet"_s)->property("isOpen").toBool());
+
+    ASSERT_TRUE(h.click(u"nothing"_s));
+    EXPECT_FALSE(h.find(u"nothing"_s)->property("isOpen").toBool());
+}
+
+TEST(MenuWidget, TakesTheMiddleOfWiderScreens)
+{
+    for (const auto &[width, sheetWidth] : { std::pair { 390, 390.0 }, { 820, 410.0 }, { 1440, 480.0 } }) {
+        SCOPED_TRACE(width);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(displayProbe("PiecesProbe.qml"), {}, QSize(width, 900))) << qPrintable(h.errors());
+        ASSERT_TRUE(h.click(u"menu"_s));
+        WAIT_FOR(h.find(u"menuEntry"_s) != nullptr);
+        QObject *sheet = h.find(u"menuSheet"_s);
+        EXPECT_DOUBLE_EQ(sheet->property("width").toDouble(), sheetWidth);
+        EXPECT_DOUBLE_EQ(sheet->property("x").toDouble(), (width - sheetWidth) / 2);
+    }
+}
+
+TEST(SharePage, ItsCodeReadsBackAsTheLink)
+{
+    // Characters that mean something in a picture address travel whole.
+    for (const QString &link : { u"https://quorvel.example/profile/5?&l=en"_s,
+             u"https://quorvel.example/collections/12?&l=fr#top"_s, u"a/b%2Fc d+e"_s }) {
+        SCOPED_TRACE(link.toStdString());
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
+            << qPrintable(h.errors());
+        EXPECT_EQ(h.find(u"shareTitle"_s)->property("text").toString(), u"Share"_s);
+        // No action given: the title and the code only.
+        EXPECT_FALSE(h.item(u"shareButton"_s)->isVisible());
+        EXPECT_DOUBLE_EQ(h.item(u"shareCodeBox"_s)->width(), 340);
+
+        QImage shot;
+        WAIT_FOR((shot = h.window()->grabWindow(), !shot.isNull() && readQrCode(shot).isValid()));
+        const ZXing::Result read = readQrCode(shot);
+        EXPECT_EQ(QString::fromStdString(read.text()), link);
+        EXPECT_EQ(read.ecLevel(), "L");
+    }
+}
+
+TEST(SharePage, EachPressOfShareRunsTheAction)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("SharePageProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.item(u"shareButton"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"shareButton"_s));
+    ASSERT_TRUE(h.click(u"shareButton"_s));
+    EXPECT_EQ(h.root()->property("shares").toInt(), 2);
+}

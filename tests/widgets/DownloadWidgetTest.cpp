@@ -1,0 +1,110 @@
+#include "widgets/DownloadFile.h"
+
+#include "platform/media/FileCache.h"
+#include "platform/media/FileHandoff.h"
+#include "services/ApiTestSupport.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DownloadWidgetTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        cache = std::make_unique<DiskFileCache>(filePath(u"cache"_s), &network);
+        button.setServices(cache.get(), &handoff);
+        server.on("GET", u"/api/exports/orders.csv"_s, FakeReply::text("id,total\n1,1500\n"));
+    }
+
+    void tapAndWait(bool twice)
+    {
+        button.setProperty("url", serverUrl);
+        QCoro::waitFor(button.fetchAndHand(twice));
+    }
+
+    std::unique_ptr<DiskFileCache> cache;
+    FakeFileHandoff handoff;
+    DownloadFile button;
+    QString serverUrl = server.url(u"/api/exports/orders.csv"_s).toString();
+};
+
+TEST_F(DownloadWidgetTest, AFileFromTheApiHostCarriesTheSessionsBearerAndIsKeptForTheNextTap)
+{
+    storeToken(u"tok-1"_s);
+    tapAndWait(false);
+    ASSERT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.lastRequest().header("Authorization"), QByteArray("Bearer tok-1"));
+    EXPECT_EQ(server.lastRequest().header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    ASSERT_EQ(handoff.opened.size(), 1);
+    QFile file(handoff.opened.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("id,total\n1,1500\n"));
+    EXPECT_FALSE(button.loading());
+
+    tapAndWait(false);
+    EXPECT_EQ(server.requestCount(), 1) << "the second tap opens the kept copy";
+    EXPECT_EQ(handoff.opened.size(), 2);
+
+    tapAndWait(true);
+    EXPECT_EQ(server.requestCount(), 2) << "a double tap fetches again";
+}
+
+TEST_F(DownloadWidgetTest, WithoutAStoredTokenTheBearerIsEmpty)
+{
+    tapAndWait(false);
+    ASSERT_EQ(server.requestCount(), 1);
+    // HTTP drops the blank after the scheme when nothing follows it.
+    EXPECT_EQ(server.lastRequest().header("Authorization").trimmed(), QByteArray("Bearer"));
+}
+
+TEST_F(DownloadWidgetTest, AnotherHostNeverSeesTheBearer)
+{
+    storeToken(u"tok-1"_s);
+    FakeServer other;
+    other.on("GET", u"/exports/orders.csv"_s, FakeReply::text("x"));
+    server.on("GET", u"/exports/orders.csv"_s, FakeReply::text("x"));
+    const QStringList elsewhere {
+        other.url(u"/exports/orders.csv"_s).toString(), // another port on this machine
+        u"http://localhost:%1/exports/orders.csv"_s.arg(server.port()), // another host name
+    };
+    for (const QString &url : elsewhere) {
+        SCOPED_TRACE(url.toStdString());
+        button.setProperty("url", url);
+        QCoro::waitFor(button.fetchAndHand(true));
+    }
+    ASSERT_EQ(other.requestCount(), 1);
+    EXPECT_TRUE(other.lastRequest().header("Authorization").isNull());
+    ASSERT_EQ(server.requestCount(), 1);
+    EXPECT_TRUE(server.lastRequest().header("Authorization").isNull());
+    EXPECT_EQ(handoff.opened.size(), 2);
+}
+
+TEST_F(DownloadWidgetTest, AFailedDownloadEndsTheSpinnerAndHandsNothingOn)
+{
+    server.reset();
+    server.on("GET", u"/api/exports/orders.csv"_s, FakeReply::error(403, u"Forbidden"_s));
+    button.setProperty("share", true);
+    tapAndWait(false);
+    EXPECT_FALSE(button.loading());
+    EXPECT_TRUE(handoff.opened.isEmpty());
+    EXPECT_TRUE(handoff.shared.isEmpty());
+    EXPECT_FALSE(cache->lookup(QUrl(serverUrl))) << "a refused answer is not kept";
+}
+
+TEST_F(DownloadWidgetTest, ShareHandsTheFileToTheShareFacility)
+{
+    button.setProperty("share", true);
+    tapAndWait(false);
+    EXPECT_EQ(handoff.shared.size(), 1);
+    EXPECT_TRUE(handoff.opened.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "widgets/LinkPreviewer.h"
+
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "platform/media/LinkPreview.h"
+#include "support/TempDir.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(LinkPreviewerLinks, OnlyHttpsPagesThatAreNotPicturesAreTaken)
+{
+    const QList<QPair<QString, QStringList>> cases {
+        { u"see https://shop.example/p/12?x=1 now"_s, { u"https://shop.example/p/12?x=1"_s } },
+        { u"a https://cdn.example/shoe.png picture"_s, {} },
+        { u"http://shop.example/p/12 and ftp://x.example/a"_s, {} },
+        { u"https://one.example/a then https://two.example/b"_s,
+            { u"https://one.example/a"_s, u"https://two.example/b"_s } },
+        { u"no link here"_s, {} },
+    };
+    for (const auto &[text, links] : cases)
+        EXPECT_EQ(LinkPreviewer::findLinks(text), links) << text.toStdString();
+}
+
+TEST(LinkPreviewerLinks, TheCardIsAsHighAsThePicturesDeclaredHeightWithinBounds)
+{
+    EXPECT_EQ(LinkPreviewer::heightOf(std::nullopt), 150);
+    EXPECT_EQ(LinkPreviewer::heightOf(u""_s), 150);
+    EXPECT_EQ(LinkPreviewer::heightOf(u"200"_s), 200);
+    EXPECT_EQ(LinkPreviewer::heightOf(u"600"_s), 400);
+    EXPECT_EQ(LinkPreviewer::heightOf(u"300px"_s), 150);
+}
+
+class LinkPreviewerTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        store = std::make_unique<KvStore>(path());
+        links = store->open(u"links"_s);
+        ASSERT_NE(links, nullptr);
+        LinkPreview page;
+        page.title = u"Red shoe"_s;
+        page.image = u"https://cdn.example/shoe.jpg"_s;
+        page.imageHeight = u"600"_s;
+        fetcher.answers.insert(QUrl(address), page);
+    }
+
+    // A preview as a fresh view would make it.
+    std::unique_ptr<LinkPreviewer> show(const QString &text)
+    {
+        auto previewer = std::make_unique<LinkPreviewer>();
+        previewer->setServices(&fetcher, links);
+        previewer->start(text);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !previewer->loading(); }, 5000));
+        return previewer;
+    }
+
+    QString address = u"https://shop.example/p/12"_s;
+    FakeLinkPreviewFetcher fetcher;
+    std::unique_ptr<KvStore> store;
+    KvContainer *links = nullptr;
+};
+
+TEST_F(LinkPreviewerTest, ALinkIsFetchedOnceAndThenShownFromTheContainer)
+{
+    auto first = show(u"look "_s + address + u" and https://other.example/x"_s);
+    EXPECT_TRUE(first->hasLink());
+    EXPECT_EQ(first->url(), address);
+    EXPECT_EQ(first->title(), u"Red shoe"_s);
+    EXPECT_EQ(first->boxHeight(), 400);
+    EXPECT_EQ(fetcher.fetched, QList<QUrl> { QUrl(address) }) << "only the first link";
+    EXPECT_TRUE(links->hasData(address));
+
+    auto again = show(address);
+    EXPECT_EQ(fetcher.fetched.size(), 1) << "shown from the container";
+    EXPECT_EQ(again->title(), u"Red shoe"_s);
+    EXPECT_EQ(again->description(), QString());
+}
+
+TEST_F(LinkPreviewerTest, AFailedFetchEndsTheSpinnerAndIsNotKept)
+{
+    fetcher.answers.remove(QUrl(address));
+    auto previewer = show(address);
+    EXPECT_TRUE(previewer->hasLink());
+    EXPECT_FALSE(previewer->loading());
+    EXPECT_FALSE(links->hasData(address));
+    show(address);
+    EXPECT_EQ(fetcher.fetched.size(), 2) << "asked again next time";
+}
+
+TEST_F(LinkPreviewerTest, APageAnsweringWithAnErrorIsKeptAsAnEmptyPreview)
+{
+    fetcher.answers.insert(QUrl(address), LinkPreview {});
+    auto previewer = show(address);
+    EXPECT_TRUE(links->hasData(address));
+    EXPECT_EQ(previewer->title(), QString());
+    EXPECT_EQ(previewer->boxHeight(), 150);
+}
+
+TEST_F(LinkPreviewerTest, ATextWithoutLinkShowsNothing)
+{
+    auto previewer = std::make_unique<LinkPreviewer>();
+    previewer->setServices(&fetcher, links);
+    previewer->start(u"https://cdn.example/a.webp"_s);
+    EXPECT_FALSE(previewer->hasLink());
+    EXPECT_TRUE(fetcher.fetched.isEmpty());
+}
+
+} // namespace

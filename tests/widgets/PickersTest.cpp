@@ -1,0 +1,442 @@
+#include "services/ApiTestSupport.h"
+#include "support/QmlHarness.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Customer.h"
+#include "widgets/paging/PagingModel.h"
+#include "widgets/paging/StorePageSource.h"
+
+#include <QCoro/QCoroTimer>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Qt Test's QTRY macros only return from the test when they time out, which
+// Google Test does not see: wait and assert instead.
+#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
+
+namespace {
+
+QUrl pickerProbe(const char *name)
+{
+    return QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name)).absoluteFilePath());
+}
+
+Customer customer(qint64 id, const QString &name, const QString &phone = {})
+{
+    Customer c;
+    c.id = id;
+    c.name = name;
+    c.phone = phone;
+    return c;
+}
+
+QStringList namesOf(const QVariantList &records)
+{
+    QStringList out;
+    for (const QVariant &r : records)
+        out.append(r.value<Customer>().name);
+    return out;
+}
+
+QStringList shownNames(const PagingModel &m)
+{
+    QStringList out;
+    for (int i = 0; i < m.count(); ++i)
+        out.append(m.recordAt(i).value<Customer>().name);
+    return out;
+}
+
+// One page of customers: `rows` as "id:name" and the meta's fields.
+QByteArray customerPage(const QStringList &rows, int current, int last, int to, int total)
+{
+    QStringList data;
+    for (const QString &r : rows) {
+        const QStringList parts = r.split(u':');
+        data.append(uR"({"id":%1,"name":"%2","phone":"6%1"})"_s.arg(parts.at(0), parts.at(1)));
+    }
+    return uR"({"data":[%1],"meta":{"current_page":%2,"last_page":%3,"per_page":100,"to":%4,"total":%5}})"_s
+        .arg(data.join(u','))
+        .arg(current)
+        .arg(last)
+        .arg(to)
+        .arg(total)
+        .toUtf8();
+}
+
+// A store page source: `perPage` records of `all` at offset perPage × (to − 1).
+class FakePageSource : public LocalPageSource
+{
+public:
+    QList<Customer> all;
+    QList<Pagination> asked;
+
+    QCoro::Task<qint64> count(Pagination) override { co_return all.size(); }
+    QCoro::Task<QVariantList> page(Pagination paging) override
+    {
+        asked.append(paging);
+        QVariantList out;
+        const qsizetype from = paging.perPage * (paging.to - 1);
+        for (qsizetype i = from; i < std::min(all.size(), from + paging.perPage); ++i)
+            out.append(QVariant::fromValue(all.at(i)));
+        co_return out;
+    }
+};
+
+class PickerTest : public ApiTest
+{
+protected:
+    // The model as the customer picker sets it up.
+    void setUpCustomers(PagingModel &m, const QString &path = u"/customers"_s)
+    {
+        m.setKind(u"customer"_s);
+        m.setProperty("searchPath", path);
+        m.setProperty("query", QVariantMap { { u"per_page"_s, u"100"_s } });
+    }
+    void loaded(PagingModel &m, const QString &text = {})
+    {
+        QCoro::waitFor(m.load(text));
+    }
+    MessageService messages;
+};
+
+} // namespace
+
+TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
+{
+    server.on("GET", u"/api/customers"_s,
+        FakeReply::json(customerPage({ u"1:Ann"_s, u"2:Bob"_s, u"3:Annie"_s }, 1, 3, 3, 250)));
+    QmlHarness h;
+    const QVariantList held { QVariant::fromValue(customer(2, u"Bob"_s)), QVariant::fromValue(customer(9, u"Zed"_s)) };
+    ASSERT_TRUE(h.load(pickerProbe("PickerProbe.qml"), { { u"items"_s, held } })) << qPrintable(h.errors());
+    QObject *picker = h.find(u"picker"_s);
+    auto *model = picker->property("model").value<PagingModel *>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(server.requestCount(), 0) << "nothing is asked before the first frame";
+    EXPECT_EQ(model->count(), 2);
+
+    // The first page: the fresh paging record with the caller's query laid over it.
+    ASSERT_TRUE(server.waitForRequests(1));
+    const FakeRequest first = server.lastRequest();
+    EXPECT_EQ(first.queryValue(u"per_page"_s), u"100") << "the caller's key replaces the paging record's";
+    EXPECT_EQ(first.queryValue(u"shop"_s), u"7");
+    EXPECT_EQ(first.queryValue(u"available"_s), u"1");
+    EXPECT_EQ(first.queryValue(u"page"_s), u"1");
+    EXPECT_EQ(first.queryValue(u"term"_s), u"");
+    EXPECT_EQ(first.queryValue(u"order_by"_s), u"id");
+    WAIT_FOR((model->recordCount()) == (4));
+    EXPECT_EQ(namesOf(model->items()), QStringList({ u"Bob"_s, u"Zed"_s, u"Ann"_s, u"Annie"_s }))
+        << "held records first, the known one not twice";
+    EXPECT_EQ(h.find(u"pickerCount"_s)->property("text").toString(), u"4 of 250");
+    EXPECT_TRUE(h.item(u"pickerLoadMore"_s)->isVisible());
+    WAIT_FOR(h.find(u"tile_Annie"_s) != nullptr);
+    EXPECT_EQ(h.root()->property("completions").toList(), QVariantList({ 4 }));
+
+    // Typing filters what is held, without a request.
+    ASSERT_TRUE(h.type(u"pickerSearch"_s, u"ann"_s));
+    EXPECT_EQ(shownNames(*model), QStringList({ u"Ann"_s, u"Annie"_s }));
+    EXPECT_EQ(h.find(u"pickerCount"_s)->property("text").toString(), u"2 found");
+    WAIT_FOR(h.find(u"tile_Zed"_s) == nullptr);
+    EXPECT_EQ(server.requestCount(), 1);
+
+    // A tap on a tile selects it; a search keeps the selection.
+    ASSERT_TRUE(h.click(u"tile_Ann"_s));
+    EXPECT_EQ(namesOf(picker->property("selection").toList()), QStringList({ u"Ann"_s }));
+    WAIT_FOR((h.find(u"tile_Ann"_s)->property("text").toString()) == (u"Ann *"));
+
+    // Submitting searches the server from the first page.
+    QTest::keyClick(h.window(), Qt::Key_Return);
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"ann");
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    WAIT_FOR(!model->loading());
+
+    // "Load more" asks the page after the one received.
+    server.reset();
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"4:Anna"_s }, 2, 3, 4, 250)));
+    ASSERT_TRUE(h.click(u"pickerLoadMore"_s));
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"2");
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"ann");
+    WAIT_FOR((model->recordCount()) == (5));
+    EXPECT_EQ(shownNames(*model), QStringList({ u"Ann"_s, u"Annie"_s, u"Anna"_s }));
+    EXPECT_EQ(namesOf(picker->property("selection").toList()), QStringList({ u"Ann"_s }));
+}
+
+TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
+{
+    // No path: a local filter list that never asks.
+    {
+        PagingModel m;
+        setUpCustomers(m, {});
+        loaded(m);
+        EXPECT_EQ(server.requestCount(), 0);
+    }
+    // Without autoLoad a search needs three characters.
+    {
+        PagingModel m;
+        setUpCustomers(m);
+        m.setProperty("autoLoad", false);
+        server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"1:Abc"_s }, 1, 1, 1, 1)));
+        m.start();
+        loaded(m, u"ab"_s);
+        EXPECT_EQ(server.requestCount(), 0);
+        loaded(m, u"abc"_s);
+        ASSERT_EQ(server.requestCount(), 1);
+        EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"abc");
+    }
+    // A refusal, no reply, and a 2xx without "meta" or "data" change nothing.
+    const FakeReply failures[] = { FakeReply::error(500, u"down"_s), FakeReply::noReply(),
+        FakeReply::json(R"({"data":[{"id":5,"name":"Eve"}]})"), FakeReply::json(R"({"meta":{"per_page":20}})") };
+    for (const FakeReply &failure : failures) {
+        server.reset();
+        server.on("GET", u"/api/customers"_s, failure);
+        PagingModel m;
+        setUpCustomers(m);
+        m.setItems({ QVariant::fromValue(customer(1, u"Ann"_s)) });
+        loaded(m);
+        EXPECT_FALSE(m.loading());
+        EXPECT_EQ(m.recordCount(), 1) << failure.body.constData();
+        EXPECT_EQ(m.pagination(), Pagination()) << failure.body.constData();
+    }
+}
+
+TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
+{
+    PagingModel m;
+    setUpCustomers(m);
+    QSignalSpy completions(&m, &PagingModel::completed);
+    QSignalSpy decodedRows(&m, &PagingModel::decoded);
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"1:Ann"_s, u"2:Bob"_s }, 1, 2, 2, 3)));
+    loaded(m);
+    // A page of rows already held adds nothing; the completion still comes.
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"2:Bob"_s, u"1:Ann"_s }, 2, 2, 4, 3)));
+    loaded(m);
+    EXPECT_EQ(namesOf(m.items()), QStringList({ u"Ann"_s, u"Bob"_s }));
+    ASSERT_EQ(completions.size(), 2);
+    EXPECT_EQ(decodedRows.at(1).at(0).toList().size(), 2) << "every row is decoded, duplicates too";
+
+    // Two searches at once: each reply is merged as it comes and the paging
+    // record of the last one to arrive stays.
+    server.reset();
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"3:Cy"_s }, 7, 9, 70, 90)).delayed(300));
+    server.enqueue(FakeReply::json(customerPage({ u"4:Di"_s }, 1, 1, 1, 1)));
+    m.submit(u"cy"_s);
+    ASSERT_TRUE(server.waitForRequests(1));
+    m.setProperty("searchPath", u"/fast-customers"_s);
+    m.submit(u"di"_s);
+    EXPECT_TRUE(m.loading());
+    WAIT_FOR(!m.loading());
+    EXPECT_EQ(namesOf(m.items()), QStringList({ u"Ann"_s, u"Bob"_s, u"Di"_s, u"Cy"_s }));
+    EXPECT_EQ(m.pagination().currentPage, 7);
+    EXPECT_EQ(m.pagination().page, 8);
+
+    // A reply that comes after the picker is gone is dropped.
+    server.reset();
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"5:Ed"_s }, 1, 1, 1, 1)).delayed(100));
+    auto gone = std::make_unique<PagingModel>();
+    setUpCustomers(*gone);
+    gone->loadData({});
+    ASSERT_TRUE(server.waitForRequests(1));
+    gone.reset();
+    QTest::qWait(250);
+}
+
+TEST_F(PickerTest, EventsOfTheFieldAndTheSelection)
+{
+    PagingModel m;
+    setUpCustomers(m);
+    m.setItems({ QVariant::fromValue(customer(1, u"Ann Lee"_s, u"677"_s)),
+        QVariant::fromValue(customer(2, u"Bob"_s, u"699"_s)), QVariant::fromValue(customer(3, u"Cy"_s)) });
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"8:Scanned"_s }, 1, 1, 1, 4)));
+
+    // The customer's match takes any word, on the name or the phone.
+    struct Case
+    {
+        QString text;
+        QStringList shown;
+    };
+    const Case cases[] = { { u"lee"_s, { u"Ann Lee"_s } }, { u"699"_s, { u"Bob"_s } },
+        { u"zz bob"_s, { u"Bob"_s } }, { u""_s, { u"Ann Lee"_s, u"Bob"_s, u"Cy"_s } }, { u"zz"_s, {} } };
+    for (const Case &c : cases) {
+        m.search(c.text);
+        EXPECT_EQ(shownNames(m), c.shown) << qPrintable(c.text);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+
+    // Selection by the same record, kept through searches.
+    m.search(u""_s);
+    m.toggle(1);
+    m.toggle(2);
+    m.toggle(1);
+    EXPECT_EQ(namesOf(m.selection()), QStringList({ u"Cy"_s }));
+    m.search(u"cy"_s);
+    EXPECT_TRUE(m.isSelected(0));
+
+    // A scanned code that matches only filters; one that matches nothing searches.
+    m.scanned(u"-1"_s);
+    EXPECT_EQ(m.term(), u"cy");
+    m.scanned(u"677"_s);
+    EXPECT_EQ(shownNames(m), QStringList({ u"Ann Lee"_s }));
+    EXPECT_EQ(server.requestCount(), 0);
+    m.scanned(u"4006381333931"_s);
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"4006381333931");
+    WAIT_FOR(!m.loading());
+
+    // Clearing shows everything at once and asks the first page afresh.
+    m.clear();
+    EXPECT_EQ(m.count(), 4);
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"");
+    WAIT_FOR(!m.loading());
+}
+
+TEST_F(PickerTest, LocalPagesUntilOneComesBackEmpty)
+{
+    FakePageSource source;
+    for (int i = 1; i <= 25; ++i)
+        source.all.append(customer(i, u"C%1"_s.arg(i)));
+    PagingModel m;
+    setUpCustomers(m);
+    m.setPageSource(&source);
+    QSignalSpy completions(&m, &PagingModel::completed);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(m.canLoadMore()) << page;
+        loaded(m);
+    }
+    EXPECT_EQ(server.requestCount(), 0) << "the store, not the server";
+    EXPECT_EQ(m.recordCount(), 25);
+    EXPECT_EQ(m.total(), 25);
+    EXPECT_EQ(m.footerText({}), u"25 of 25");
+    EXPECT_FALSE(m.canLoadMore()) << "the third page came back empty";
+    EXPECT_EQ(m.pagination().to, 0);
+    ASSERT_EQ(source.asked.size(), 3);
+    EXPECT_EQ(source.asked.at(1).to, 2);
+    EXPECT_EQ(completions.size(), 0);
+}
+
+TEST_F(PickerTest, TheBrowsingGridStopsAfterTheLastPage)
+{
+    PagingModel m;
+    setUpCustomers(m);
+    m.setProperty("stopAtEnd", true);
+    server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"to":null}})"));
+    loaded(m);
+    EXPECT_EQ(m.pagination().to, 0);
+    loaded(m);
+    EXPECT_EQ(server.requestCount(), 1);
+    m.submit(u"x"_s);
+    ASSERT_TRUE(server.waitForRequests(2)) << "a new search starts from a fresh paging record";
+    WAIT_FOR(!m.loading());
+}
+
+TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
+{
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":2,"name":"Blue shoes"},{"id":3,"name":"Green hat"}],
+            "meta":{"current_page":2,"last_page":2,"per_page":8,"to":null,"total":3}})"));
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1,"per_page":50,"to":0,"total":0}})"));
+    Pagination section;
+    section.perPage = 8;
+    section.page = 2;
+    section.to = 8;
+    section.currentPage = 1;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(pickerProbe("GridsProbe.qml"), { { u"sectionPaging"_s, QVariant::fromValue(section) } }))
+        << qPrintable(h.errors());
+    ASSERT_TRUE(server.waitForRequests(2));
+
+    // The see-all grid asks the section's next page; the stock grid its stocks at once.
+    QList<FakeRequest> asked = server.requests();
+    std::sort(asked.begin(), asked.end(), [](const FakeRequest &a, const FakeRequest &b) { return a.path < b.path; });
+    EXPECT_EQ(asked.at(0).path, u"/api/shop/stocks");
+    EXPECT_EQ(asked.at(0).queryValue(u"warehouses"_s), u"[3,5]");
+    EXPECT_EQ(asked.at(0).queryValue(u"per_page"_s), u"50");
+    EXPECT_EQ(asked.at(1).path, u"/api/v1/sells");
+    EXPECT_EQ(asked.at(1).queryValue(u"page"_s), u"2");
+    EXPECT_EQ(asked.at(1).queryValue(u"per_page"_s), u"8");
+    EXPECT_EQ(asked.at(1).queryValue(u"section"_s), u"popular");
+    auto *grid = h.find(u"grid"_s)->property("model").value<PagingModel *>();
+    WAIT_FOR(grid->recordCount() == 3);
+    WAIT_FOR(h.find(u"cell_3"_s) != nullptr);
+    EXPECT_EQ(h.root()->property("gridRecords").toList().size(), 3);
+
+    // Past the last page the end of the grid asks nothing more; a new search starts afresh.
+    grid->loadMore({});
+    QTest::qWait(50);
+    EXPECT_EQ(server.requestCount(), 2);
+    // A search hides the title bar.
+    EXPECT_TRUE(h.item(u"gridTitleBar"_s)->isVisible());
+    ASSERT_TRUE(h.type(u"gridSearch"_s, u"hat"_s));
+    EXPECT_FALSE(h.item(u"gridTitleBar"_s)->isVisible());
+    EXPECT_EQ(grid->count(), 1);
+    QTest::keyClick(h.window(), Qt::Key_Return);
+    ASSERT_TRUE(server.waitForRequests(3));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"hat");
+
+    // A one-letter search of the stock grid loads.
+    QObject *stocks = h.find(u"stocks"_s);
+    auto *stockModel = stocks->property("model").value<PagingModel *>();
+    WAIT_FOR(!stockModel->loading());
+    stockModel->submit(u"a"_s);
+    ASSERT_TRUE(server.waitForRequests(4));
+    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"a");
+
+    // Closing the grid leaves the section's own list as it was.
+    h.root()->setProperty("gridOpen", false);
+    WAIT_FOR(h.find(u"grid"_s) == nullptr);
+    EXPECT_EQ(h.root()->property("sectionItems").toList().size(), 2);
+}
+
+TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
+{
+    store->open(u"config"_s);
+    const std::shared_ptr<objectbox::ObjectBox> objects
+        = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
+    struct Session
+    {
+        AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+        ShopController shops { nullptr, &auth };
+    } session;
+    DataController data { DataController::Dependencies { .objects = objects,
+        .shops = &session.shops,
+        .auth = &session.auth,
+        .config = store->container(u"config"_s) } };
+    data.onInit();
+    for (int n = 1; n <= 25; ++n) {
+        Customer c = customer(n, u"Stored %1"_s.arg(n));
+        c.shopId = 3;
+        c.toObjectBox(*objects->store);
+    }
+    Customer other = customer(99, u"Elsewhere"_s);
+    other.shopId = 4;
+    other.toObjectBox(*objects->store);
+
+    StorePageSource source(&data, u"customer"_s, 3);
+    PagingModel m;
+    setUpCustomers(m);
+    m.setItems({ QVariant::fromValue(customer(2, u"Stored 2"_s)) });
+    m.setPageSource(&source);
+    for (int page = 1; page <= 3; ++page)
+        loaded(m);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(m.recordCount(), 25) << "the shop's customers, the one held not twice";
+    EXPECT_EQ(m.footerText({}), u"25 of 25");
+    EXPECT_FALSE(m.canLoadMore());
+    EXPECT_EQ(data.customers().size(), 25) << "the pages also reach the hub's list";
+}

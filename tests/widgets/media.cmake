@@ -1,0 +1,3 @@
+quorvel_test(quorvel_media_widgets_tests GUI
+  SOURCES PhotosManagerTest.cpp DownloadWidgetTest.cpp LocationWidgetTest.cpp LinkWidgetTest.cpp VideoTest.cpp
+  LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin quorvel_controllers Qt6::Quick)
