@@ -286,7 +286,7 @@ Page {
                             : modelData.key === "logo" ? settings.printer.logo
                             : modelData.key === "headerTemplate" ? settings.printer.headerTemplate
                             : settings.printer.footerTemplate
-                        onPicked: (path) => settings.setImage(modelData.key, path)
+                        onChosen: (path) => settings.setImage(modelData.key, path)
                         onRemoved: settings.setImage(modelData.key, "")
                     }
                 }
@@ -444,8 +444,8 @@ Page {
         }
     }
 
-    CodeScannerPage {
+    ScannerPage {
         id: scanner
-        onScanned: (text) => settings.scanned(text)
+        onFinished: (code) => settings.scanned(code)
     }
 }

@@ -5,19 +5,26 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // A receipt picture: the picked file at 50 x 50 with a red "Remove" when a
-// path is set; a tap picks a picture from the machine's files.
-ItemDelegate {
+// path is set; a tap asks for a picture from the camera or the gallery.
+FileWidget {
     id: tile
 
     property string label: ""
     property string path: ""
 
-    signal picked(string path)
+    signal chosen(string path)
     signal removed()
 
-    onClicked: picker.chooseImage()
+    implicitHeight: row.implicitHeight + 16
+    onPicked: (files) => {
+        if (files.length > 0)
+            tile.chosen(String(files[0]))
+    }
 
-    contentItem: RowLayout {
+    RowLayout {
+        id: row
+        width: tile.width
+        y: 8
         spacing: 10
         Image {
             visible: tile.path !== ""
@@ -45,14 +52,6 @@ ItemDelegate {
             flat: true
             Material.foreground: Material.color(Material.Red)
             onClicked: tile.removed()
-        }
-    }
-
-    ImagePicker {
-        id: picker
-        onPicked: (paths) => {
-            if (paths.length > 0)
-                tile.picked(paths[0])
         }
     }
 }
