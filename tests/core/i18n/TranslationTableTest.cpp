@@ -59,9 +59,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, the ten printing failures, the texts of the
-    // widgets, six texts of the PDF documents and fourteen of the printer
+    // widgets, six texts of the PDF documents and thirteen of the printer
     // settings and preview pages.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1686);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1685);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
