@@ -286,7 +286,7 @@ Page {
                             : modelData.key === "logo" ? settings.printer.logo
                             : modelData.key === "headerTemplate" ? settings.printer.headerTemplate
                             : settings.printer.footerTemplate
-                        onChosen: (path) => settings.setImage(modelData.key, path)
+                        onPicked: (path) => settings.setImage(modelData.key, path)
                         onRemoved: settings.setImage(modelData.key, "")
                     }
                 }

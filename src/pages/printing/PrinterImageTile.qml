@@ -5,26 +5,19 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // A receipt picture: the picked file at 50 x 50 with a red "Remove" when a
-// path is set; a tap asks for a picture from the camera or the gallery.
-FileWidget {
+// path is set; a tap picks a picture from the machine's files.
+ItemDelegate {
     id: tile
 
     property string label: ""
     property string path: ""
 
-    signal chosen(string path)
+    signal picked(string path)
     signal removed()
 
-    implicitHeight: row.implicitHeight + 16
-    onPicked: (files) => {
-        if (files.length > 0)
-            tile.chosen(String(files[0]))
-    }
+    onClicked: picker.chooseImage()
 
-    RowLayout {
-        id: row
-        width: tile.width
-        y: 8
+    contentItem: RowLayout {
         spacing: 10
         Image {
             visible: tile.path !== ""
@@ -52,6 +45,14 @@ FileWidget {
             flat: true
             Material.foreground: Material.color(Material.Red)
             onClicked: tile.removed()
+        }
+    }
+
+    ImagePicker {
+        id: picker
+        onPicked: (paths) => {
+            if (paths.length > 0)
+                tile.picked(paths[0])
         }
     }
 }

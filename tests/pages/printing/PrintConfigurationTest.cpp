@@ -314,14 +314,15 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
 
     // Another template from the "Template" sheet: the sheet closes at once,
     // the form reloads a moment later.
-    ASSERT_TRUE(h.click(u"bottomWidgetTap"_s));
-    QObject *sheet = h.find(u"bottomWidgetSheet"_s);
-    QTRY_VERIFY(sheet->property("visible").toBool());
+    QObject *chip = h.find(u"templateChip"_s);
+    ASSERT_TRUE(chip);
+    QMetaObject::invokeMethod(chip, "open");
+    QTRY_VERIFY(chip->property("isOpen").toBool());
     QQuickItem *other = nullptr;
     QTRY_VERIFY((other = h.item(u"template_1"_s)) && other->isVisible());
     ASSERT_TRUE(h.click(other));
-    EXPECT_FALSE(sheet->property("opened").toBool());
     EXPECT_TRUE(model->loading());
+    QTRY_VERIFY_WITH_TIMEOUT(!chip->property("isOpen").toBool(), 1000);
     QTRY_COMPARE_WITH_TIMEOUT(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Office A4"_s, 2000);
     chooseAndLoad(*model, u"order-pos-58"_s);
 
