@@ -8,6 +8,8 @@
 #include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
+#include "pages/printing/PrinterSettings.h"
+#include "pages/printing/PushPrinting.h"
 #include "controllers/DataController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
@@ -318,7 +320,14 @@ QCoro::Task<bool> StartUp::run()
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     m_controllers.shops = std::make_unique<ShopController>();
     ShopController *shops = m_controllers.shops.get();
+    // The printer settings and pushed print requests.
+    m_printerSettings = std::make_unique<PrinterSettings>(
+        m_store->container(QStringLiteral("printer")), m_store->container(QStringLiteral("printers")));
+    PrinterSettings::setInstance(m_printerSettings.get());
+    m_pushPrinting = std::make_unique<PushPrinting>(
+        m_printerSettings.get(), [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
     NotificationController::Dependencies notifications;
+    notifications.printing = m_pushPrinting.get();
     notifications.store = m_store.get();
     notifications.notifier = m_notifier.get();
     notifications.messages = MessageService::instance();

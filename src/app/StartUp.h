@@ -22,6 +22,8 @@ class LocalNotifier;
 class Messaging;
 class SellController;
 class NotificationSession;
+class PrinterSettings;
+class PushPrinting;
 class SignInProvider;
 namespace objectstore {
 class Store;
@@ -120,6 +122,10 @@ private:
     QString m_localeName;
     CloudSettings m_settings;
     std::unique_ptr<SessionOfNotifications> m_notificationSession;
+    // The printer settings of this machine and the target of pushed print
+    // requests; they outlive the controllers that use them.
+    std::unique_ptr<PrinterSettings> m_printerSettings;
+    std::unique_ptr<PushPrinting> m_pushPrinting;
     std::unique_ptr<Registry> m_registry;
     // Built and wired at the session step; each moves into the registry at
     // its binding.

@@ -137,7 +137,7 @@ TEST(SendByMode, EveryFailureMessageIsTranslatedIntoFrench)
     translator->setLanguage(QStringLiteral("fr_FR"));
     QStringList untranslated;
     for (K kind : { K::Unencodable, K::BadBarcode, K::Spooler, K::BadPort, K::Connection, K::Write, K::NoAdapter,
-             K::Bluetooth, K::NoDevice, K::Layout }) {
+             K::Bluetooth, K::NoDevice, K::Layout, K::TooLong }) {
         const PrintError error(kind, QStringLiteral("cannot encode € here"));
         translator->setLanguage(QStringLiteral("en_US"));
         const QString english = printErrorMessage(error);
