@@ -272,7 +272,6 @@ DismissKeyboard {
         id: scannerPage
         active: false
         sourceComponent: ScannerPage {
-            objectName: "pickerScanner"
             qrOnly: false
             onFinished: code => picker.scanned(code)
         }

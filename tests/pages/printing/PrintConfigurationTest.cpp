@@ -9,6 +9,7 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "services/printing/PdfPreview.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QImage>
@@ -76,7 +77,7 @@ protected:
     {
         model.choose(code);
         EXPECT_TRUE(model.loading());
-        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), 2000);
+        WAIT_FOR(!model.loading());
     }
     Json stored(const QString &code)
     {
@@ -103,7 +104,7 @@ TEST_F(PrintConfigurationTest, ThePickerListsTheGroupsTemplatesAndTheFormStartsF
     auto model = openModel(u"order"_s);
     EXPECT_FALSE(model->chosen());
     EXPECT_TRUE(model->title().isEmpty());
-    QTRY_COMPARE(codesOf(model->templates()), (QStringList { u"order-pos-58"_s, u"order-a4"_s }));
+    WAIT_EQ(codesOf(model->templates()), (QStringList { u"order-pos-58"_s, u"order-a4"_s }));
     bool askedForGroup = false;
     for (const FakeRequest &r : server.requests())
         askedForGroup |= r.queryValue(u"group"_s) == u"order" && r.queryValue(u"available"_s) == u"1"
@@ -258,7 +259,7 @@ TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)
     order.set(u"reference", Json(u"A-7"_s));
     order.set(u"customer_name", Json(u"Jane"_s));
     push.printOrder(*record, order);
-    QTRY_COMPARE(previews, QStringList { u"A-7 Jane"_s });
+    WAIT_EQ(previews, QStringList { u"A-7 Jane"_s });
     PdfPreviews::installHook({});
 
     // A receipt the printer cannot print is told and nothing is sent.
@@ -282,10 +283,10 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
         { { u"params"_s, QVariantMap { { u"group"_s, u"order"_s } } } }))
         << qPrintable(h.errors());
     EXPECT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(h.item(u"template_1"_s), 3000);
+    WAIT_FOR(h.item(u"template_1"_s));
     EXPECT_FALSE(h.item(u"printConfigurationForm"_s));
     ASSERT_TRUE(h.click(u"template_0"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(h.item(u"printConfigurationForm"_s), 3000);
+    WAIT_FOR(h.item(u"printConfigurationForm"_s));
     EXPECT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Receipt 58"_s);
     QQuickItem *network = h.item(u"networkRow"_s);
     ASSERT_TRUE(network);
@@ -295,20 +296,20 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     EXPECT_FALSE(h.item(u"switch_showStockTitle"_s));
 
     ASSERT_TRUE(h.type(u"printerField_bodySize"_s, u"x"_s));
-    QTRY_VERIFY(h.item(u"printerFieldInvalid_bodySize"_s)->isVisible());
+    WAIT_FOR(h.item(u"printerFieldInvalid_bodySize"_s)->isVisible());
     EXPECT_EQ(stored(u"order-pos-58"_s).value(u"bodySize").kind(), Json::Kind::Null) << "nothing stored";
 
     auto *model = qobject_cast<PrintConfigurationModel *>(h.find(u"printConfigurationModel"_s));
     ASSERT_TRUE(model);
     model->setChoice(u"mode"_s, u"USB"_s);
-    QTRY_VERIFY(!network->isVisible());
+    WAIT_FOR(!network->isVisible());
     EXPECT_EQ(stored(u"order-pos-58"_s).value(u"mode").toText(), u"USB"_s);
 
     // The Bluetooth picker says when this machine has no adapter.
     model->setChoice(u"mode"_s, u"BLUETOOTH"_s);
-    QTRY_VERIFY(h.item(u"bluetoothTile"_s)->isVisible());
+    WAIT_FOR(h.item(u"bluetoothTile"_s)->isVisible());
     ASSERT_TRUE(h.click(u"bluetoothTile"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(h.item(u"bluetoothNoAdapter"_s) && h.item(u"bluetoothNoAdapter"_s)->isVisible(), 3000);
+    WAIT_FOR(h.item(u"bluetoothNoAdapter"_s) && h.item(u"bluetoothNoAdapter"_s)->isVisible());
     QMetaObject::invokeMethod(h.find(u"bluetoothSheet"_s), "close");
     model->setChoice(u"mode"_s, u"NETWORK"_s);
 
@@ -317,13 +318,13 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     QObject *chip = h.find(u"templateChip"_s);
     ASSERT_TRUE(chip);
     QMetaObject::invokeMethod(chip, "open");
-    QTRY_VERIFY(chip->property("isOpen").toBool());
+    WAIT_FOR(chip->property("isOpen").toBool());
     QQuickItem *other = nullptr;
-    QTRY_VERIFY((other = h.item(u"template_1"_s)) && other->isVisible());
+    WAIT_FOR((other = h.item(u"template_1"_s)) && other->isVisible());
     ASSERT_TRUE(h.click(other));
     EXPECT_TRUE(model->loading());
-    QTRY_VERIFY_WITH_TIMEOUT(!chip->property("isOpen").toBool(), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Office A4"_s, 2000);
+    WAIT_FOR(!chip->property("isOpen").toBool());
+    WAIT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Office A4"_s);
     chooseAndLoad(*model, u"order-pos-58"_s);
 
     // Renders the form at the three widths for people to look at.
