@@ -120,3 +120,20 @@ TEST(Scroll, TurnsByItselfAndTakesNoTouch)
     strip->setProperty("disableScroll", false);
     EXPECT_TRUE(h.find(u"scrollView"_s)->property("interactive").toBool());
 }
+
+TEST(FilterWidget, ACopyUnderTheHeaderSearchedAnew)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(filtersProbe(), {}, QSize(390, 1600))) << qPrintable(h.errors());
+    QObject *list = h.find(u"collections"_s);
+    WAIT_TILL(h.find(u"row_Cherry"_s) != nullptr);
+    EXPECT_NE(h.find(u"collectionsHeader"_s), nullptr);
+
+    // Records added later show only at the next search.
+    QVariantList more = h.root()->property("fruits").toList();
+    more.append(QVariantMap { { u"id"_s, 4 }, { u"name"_s, u"Date"_s } });
+    h.root()->setProperty("fruits", more);
+    EXPECT_EQ(list->property("visibleItems").toList().size(), 3);
+    ASSERT_TRUE(h.type(u"filterWidgetSearch"_s, u"a"_s));
+    EXPECT_EQ(nameList(list->property("visibleItems")), QStringList({ u"Apple"_s, u"banana"_s, u"Date"_s }));
+}

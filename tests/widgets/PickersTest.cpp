@@ -9,6 +9,7 @@
 #include "models/Customer.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/StorePageSource.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTimer>
 #include <QFileInfo>

@@ -15,6 +15,7 @@
 #include "apps/stocks/models/Trackable.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "platform/print/RecordingSpooler.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(PrintJobs, AnOrderRecordPrintsTheGoldenReceiptToANetworkPrinter)
 
         const QByteArray expected = goldenReceipt(size);
         ASSERT_FALSE(expected.isEmpty());
-        QTRY_COMPARE(received.size(), expected.size());
+        WAIT_EQ(received.size(), expected.size());
         EXPECT_EQ(received.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 
         const QList<EscEvent> events = interpretEscPos(received, chars);

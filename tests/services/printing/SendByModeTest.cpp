@@ -4,6 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "platform/print/Bluetooth.h"
 #include "platform/print/RecordingSpooler.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(SendByMode, NetworkRecordReachesTheListenerAndABadPortSendsNothing)
     printer.printerPort = QString::number(listener.serverPort());
     const QByteArray bytes = QByteArray("\x1B@", 2) + QByteArray(700, 'x');
     EXPECT_TRUE(send(printer, bytes).result.ok());
-    QTRY_COMPARE(received, bytes);
+    WAIT_EQ(received, bytes);
 
     printer.printerPort = u"abc"_s;
     const ModeSend bad = send(printer, bytes);
