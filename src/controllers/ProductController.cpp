@@ -798,3 +798,101 @@ bool ProductController::canOpenLink(const QString &link)
     return url.isValid() && !url.host().isEmpty()
         && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
 }
+
+// ---- The views' entry points ---------------------------------------------------------
+
+namespace {
+
+// The page's load, with its failures told instead of thrown.
+QCoro::Task<> openOnPage(QPointer<ProductController> self, QString productId, bool refresh)
+{
+    QString error;
+    try {
+        auto load = self->getProduct(productId, std::nullopt, refresh);
+        const std::optional<Product> shown = co_await load;
+        if (!shown)
+            error = tr_(QStringLiteral("An unknown error occurred. Please try again."));
+    } catch (const InvalidProductId &) {
+        error = tr_(QStringLiteral("Product not found"));
+    }
+    if (self)
+        self->setLoadError(error);
+}
+
+} // namespace
+
+void ProductController::setLoadError(const QString &error)
+{
+    m_loadError = error;
+    Q_EMIT changed();
+}
+
+void ProductController::open(const QString &productId, bool refresh)
+{
+    setLoadError(QString());
+    startDetached(openOnPage(QPointer<ProductController>(this), productId, refresh),
+        QStringLiteral("Loading a product"));
+}
+
+void ProductController::searchNext(const QString &section, qint64 shopId)
+{
+    if (m_loading)
+        return;
+    startDetached(searchProductsFromServer(section, shopId), QStringLiteral("Loading products"));
+}
+
+void ProductController::restartSearch(const QString &section, qint64 shopId)
+{
+    m_pagination = freshPagination();
+    searchNext(section, shopId);
+}
+
+void ProductController::removeProduct(qint64 id)
+{
+    QPointer<ProductController> self(this);
+    const auto run = [](QPointer<ProductController> controller, qint64 productId) -> QCoro::Task<> {
+        auto removing = controller->deleteProduct(productId);
+        const bool removed = co_await removing;
+        if (controller && removed)
+            Q_EMIT controller->productDeleted(productId);
+    };
+    startDetached(run(self, id), QStringLiteral("Deleting a product"));
+}
+
+void ProductController::editTitle(const QString &title)
+{
+    m_product.title = title;
+    notifyProduct();
+}
+
+void ProductController::editDescription(const QString &description)
+{
+    m_product.description = description;
+    notifyProduct();
+}
+
+void ProductController::editPrices(double price, double costPrice, double profit, double reduction,
+    const QString &profitType, const QString &reductionType)
+{
+    m_product.price = price;
+    m_product.costPrice = costPrice;
+    m_product.profit = profit;
+    m_product.reduction = reduction;
+    m_product.profitType = profitType;
+    m_product.reductionType = reductionType;
+    // The lists show the edit at once too.
+    bool listed = false;
+    for (Product &entry : m_products)
+        if (sameProduct(entry, m_product)) {
+            entry.price = price;
+            entry.costPrice = costPrice;
+            entry.profit = profit;
+            entry.reduction = reduction;
+            entry.profitType = profitType;
+            entry.reductionType = reductionType;
+            listed = true;
+        }
+    if (listed)
+        Q_EMIT productsChanged();
+    notifyProduct();
+}

@@ -51,6 +51,8 @@ class ProductController : public QObject, public Singleton<ProductController>
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool productLoading READ productLoading NOTIFY changed)
     Q_PROPERTY(Pagination pagination READ pagination WRITE setPagination NOTIFY changed)
+    // Why the last load from a page gave no product; "" while none failed.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
 
 public:
     struct Dependencies
@@ -63,17 +65,17 @@ public:
         // The service's web host, e.g. "quorvel.com".
         QString webHost = QStringLiteral("quorvel.com");
         // The language code of the language setting ("en" when none).
-        std::function<QString()> language;
+        std::function<QString()> language = {};
         // The dynamic-link builder: the long link, or a short one when asked
         // (the long one when that fails). None: the long link.
         std::function<QCoro::Task<QString>(QString description, QString image, QString title, QString link, bool shortLink)>
-            buildLink;
+            buildLink = {};
         // Hands a pasted web link to the navigation controller's preview.
-        std::function<void(const QString &link)> loadFromUrl;
+        std::function<void(const QString &link)> loadFromUrl = {};
         // Opens the paste-a-link dialog (the view that shows it).
-        std::function<void()> openLinkDialog;
+        std::function<void()> openLinkDialog = {};
         // Adds a copied product to a collection (the collection controller).
-        std::function<void(const Collection &, const Product &)> addToCollection;
+        std::function<void(const Collection &, const Product &)> addToCollection = {};
     };
 
     explicit ProductController(Dependencies uses, QObject *parent = nullptr);
@@ -115,6 +117,14 @@ public:
     // before any request, for an id that is not decimal text.
     QCoro::Task<std::optional<Product>> getProduct(
         std::optional<QString> productId, std::optional<Product> newProduct = std::nullopt, bool refresh = false);
+    // The product page's load: as getProduct, with a refused load (or an id
+    // that is no number) telling `loadError` instead of failing.
+    Q_INVOKABLE void open(const QString &productId, bool refresh = false);
+    QString loadError() const { return m_loadError; }
+    void setLoadError(const QString &error);
+    Q_INVOKABLE void searchNext(const QString &section = {}, qint64 shopId = 0);
+    Q_INVOKABLE void restartSearch(const QString &section = {}, qint64 shopId = 0);
+    Q_INVOKABLE void removeProduct(qint64 id);
     // Records a view of the current product for a buyer; never awaited.
     void viewProduct();
     void addProduct(const Product &product);
@@ -156,6 +166,11 @@ public:
     QCoro::Task<bool> updateStatus(Product product);
     // The publish switch: published (status 1 or more) becomes 0, else 1.
     Q_INVOKABLE void togglePublished();
+    // The owner's editors: a field of the current product changes in place.
+    Q_INVOKABLE void editTitle(const QString &title);
+    Q_INVOKABLE void editDescription(const QString &description);
+    Q_INVOKABLE void editPrices(double price, double costPrice, double profit, double reduction,
+        const QString &profitType, const QString &reductionType);
     // A fresh current product and the paste-a-link dialog.
     Q_INVOKABLE void createProductFromLink();
     // The dialog's "Load preview": false with "Invalid link." when the link
@@ -177,6 +192,8 @@ Q_SIGNALS:
     // The share page is to open with this link; `text` is what its "Share"
     // button hands the device.
     void shareRequested(const QString &link, const QString &text);
+    // A delete from the product page went through.
+    void productDeleted(qint64 id);
 
 private:
     MessageService *messages() const;
@@ -198,6 +215,7 @@ private:
     bool m_productLoading = false;
     Pagination m_pagination;
     QSet<QString> m_pickedFiles;
+    QString m_loadError;
     bool m_watching = false;
     RecordListModel<Product, QString> m_productsModel;
     RecordListModel<Product, QString> m_myProductsModel;
