@@ -8,6 +8,7 @@
 #include "database/objectbox/Product.h"
 #include "database/objectbox/Sell.h"
 #include "models/CatalogueTestSupport.h"
+#include "models/Feature.h"
 #include "models/Photo.h"
 #include "models/Sell.h"
 
@@ -211,6 +212,15 @@ TEST_F(ProductControllerTest, MergesKeepOneEntryPerProductAndUnsavedOnesApartByU
     EXPECT_EQ(controller->products().at(1).title, u"First again"_s);
     EXPECT_EQ(controller->products().at(2).title, u"Second new"_s);
     EXPECT_EQ(stored(u"products"_s).size(), 3) << "the change writer keeps the container in step";
+
+    // A list row that comes without features keeps the ones already known.
+    Product withFeatures = productOf(7, u"B"_s);
+    withFeatures.features = QList<Feature> { Feature() };
+    controller->addProduct(withFeatures);
+    controller->addProducts({ productOf(7, u"B, listed"_s) });
+    ASSERT_TRUE(controller->products().constFirst().features);
+    EXPECT_EQ(controller->products().constFirst().features->size(), 1);
+    EXPECT_EQ(controller->products().constFirst().title, u"B, listed"_s);
 
     controller->addProductToMy(productOf(2, u"Mine"_s));
     controller->addProductToMy(productOf(2, u"Mine, edited"_s));
