@@ -8,8 +8,7 @@
 #include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
-#include "pages/printing/PrinterSettings.h"
-#include "pages/printing/PushPrinting.h"
+#include "controllers/ProductController.h"
 #include "controllers/DataController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
@@ -24,6 +23,8 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Account.h"
+#include "pages/printing/PrinterSettings.h"
+#include "pages/printing/PushPrinting.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
@@ -389,6 +390,22 @@ QCoro::Task<bool> StartUp::run()
     step(QStringLiteral("session"));
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
+    {
+        // The catalogue: its lists live in "products"; shares and links take
+        // the service's web host and the language setting.
+        ProductController::Dependencies catalogue;
+        catalogue.hub = hub;
+        catalogue.container = m_store->container(QStringLiteral("products"));
+        catalogue.messages = MessageService::instance();
+        catalogue.webHost = m_settings.webHost;
+        QPointer<LanguageService> language(m_language.get());
+        catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        catalogue.buildLink = [](QString description, QString image, QString title, QString link, bool shortLink) {
+            return buildDynamicLinks(
+                std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+        };
+        m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
+    }
 
     // 11. The first route: the stored one, else "/".
     const QString stored

@@ -1,0 +1,898 @@
+#include "controllers/ProductController.h"
+
+#include "controllers/DataController.h"
+#include "core/format/Format.h"
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "models/Category.h"
+#include "models/Friend.h"
+#include "models/Photo.h"
+#include "models/Shop.h"
+#include "models/Sell.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/objectstore/Store.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+const QString kProducts = QStringLiteral("products");
+const QString kMyProducts = QStringLiteral("myProducts");
+const QString kPopular = QStringLiteral("popular_products");
+const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
+
+std::optional<qint64> productIdOf(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// The row key of the product lists: the server id, else the local uid.
+QString productRowKey(const Product &p)
+{
+    return p.id > 0 ? QString::number(p.id) : QStringLiteral("uid:") + p.uid.value_or(QString());
+}
+
+qint64 shopOf(const Product &p)
+{
+    return p.shopId.value_or(0);
+}
+
+// Puts `product` in place of the entry denoting the same product, else last.
+void upsertProduct(QList<Product> &list, const Product &product)
+{
+    for (Product &entry : list) {
+        if (ProductController::sameProduct(entry, product)) {
+            entry = product;
+            return;
+        }
+    }
+    list.append(product);
+}
+
+Json idValue(qint64 id)
+{
+    return Json(id);
+}
+
+Json idValue(const std::optional<qint64> &id)
+{
+    return id ? Json(*id) : Json(nullptr);
+}
+
+template<class T> Json idsOf(const QList<T> &records)
+{
+    Json ids = Json::array();
+    for (const T &r : records)
+        ids.append(idValue(r.id));
+    return ids;
+}
+
+bool offerOfProduct(const Sell &offer, const Product &product)
+{
+    if (offer.shopId != shopOf(product) || offer.type != QStringLiteral("product"))
+        return false;
+    if (product.id > 0 && offer.typeId == product.id)
+        return true;
+    return offer.product && product.uid && offer.product->uid == product.uid;
+}
+
+} // namespace
+
+InvalidProductId::InvalidProductId(const QString &id)
+    : std::invalid_argument(QStringLiteral("not a product id: \"%1\"").arg(id).toStdString())
+{
+}
+
+ProductController::ProductController(Dependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(uses))
+    , m_pagination(freshPagination())
+    , m_productsModel(productRowKey)
+    , m_myProductsModel(productRowKey)
+    , m_popularModel(productRowKey)
+{
+    connect(this, &ProductController::productsChanged, this, [this] { m_productsModel.assign(m_products); });
+    connect(this, &ProductController::myProductsChanged, this, [this] { m_myProductsModel.assign(m_myProducts); });
+    connect(this, &ProductController::popularProductsChanged, this,
+        [this] { m_popularModel.assign(m_popularProducts); });
+}
+
+ProductController::~ProductController() = default;
+
+Pagination ProductController::freshPagination()
+{
+    return Pagination();
+}
+
+bool ProductController::sameProduct(const Product &a, const Product &b)
+{
+    if (a.id > 0 || b.id > 0)
+        return a.id == b.id;
+    return a.uid.value_or(QString()) == b.uid.value_or(QString());
+}
+
+MessageService *ProductController::messages() const
+{
+    return m_deps.messages ? m_deps.messages : MessageService::instance();
+}
+
+// ---- Start hook and the stored lists ------------------------------------------
+
+void ProductController::restoreList(const QString &key, QList<Product> &list)
+{
+    KvContainer *box = m_deps.container;
+    if (!box || !box->hasData(key))
+        return;
+    try {
+        const JsonDoc doc = JsonDoc::parse(box->read(key));
+        const JsonIn root = doc.root();
+        if (!root.isArray())
+            return;
+        QList<Product> restored;
+        restored.reserve(root.size());
+        for (qsizetype i = 0; i < root.size(); ++i)
+            restored.append(Product::fromJson(root.at(i)));
+        list = std::move(restored);
+    } catch (const JsonError &error) {
+        // A list that no longer reads starts empty; the next change writes it anew.
+        qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+    }
+}
+
+void ProductController::writeList(const QString &key, const QList<Product> &list) const
+{
+    KvContainer *box = m_deps.container;
+    if (!box)
+        return;
+    Json array = Json::array();
+    for (const Product &p : list)
+        array.append(p.toJson());
+    box->write(key, array.dump());
+}
+
+void ProductController::onInit()
+{
+    restoreList(kProducts, m_products);
+    restoreList(kMyProducts, m_myProducts);
+    restoreList(kPopular, m_popularProducts);
+    m_productsModel.assign(m_products);
+    m_myProductsModel.assign(m_myProducts);
+    m_popularModel.assign(m_popularProducts);
+    if (m_watching)
+        return;
+    m_watching = true;
+    connect(this, &ProductController::productsChanged, this, [this] { writeList(kProducts, m_products); });
+    connect(this, &ProductController::myProductsChanged, this, [this] { writeList(kMyProducts, m_myProducts); });
+    connect(this, &ProductController::popularProductsChanged, this,
+        [this] { writeList(kPopular, m_popularProducts); });
+}
+
+// ---- State ----------------------------------------------------------------------
+
+void ProductController::setProduct(const Product &product)
+{
+    m_product = product;
+    notifyProduct();
+}
+
+void ProductController::notifyProduct()
+{
+    Q_EMIT productChanged();
+    Q_EMIT changed();
+}
+
+void ProductController::setPhotoIndex(int index)
+{
+    if (m_photoIndex == index)
+        return;
+    m_photoIndex = index;
+    Q_EMIT changed();
+}
+
+void ProductController::setCollection(std::optional<Collection> collection)
+{
+    m_collection = std::move(collection);
+    Q_EMIT changed();
+}
+
+void ProductController::setPagination(const Pagination &pagination)
+{
+    m_pagination = pagination;
+    Q_EMIT changed();
+}
+
+// ---- Loading ----------------------------------------------------------------------
+
+QCoro::Task<std::optional<Product>> ProductController::getProduct(
+    std::optional<QString> productId, std::optional<Product> newProduct, bool refresh)
+{
+    if (newProduct) {
+        setProduct(*newProduct);
+    } else if (productId) {
+        const std::optional<qint64> id = productIdOf(*productId);
+        if (!id)
+            throw InvalidProductId(*productId);
+        const bool current = !refresh && *id == m_product.id && m_product.id >= 1;
+        if (!current && *id > 0) {
+            const auto cached = std::find_if(
+                m_products.cbegin(), m_products.cend(), [&](const Product &p) { return p.id == *id; });
+            if (cached != m_products.cend() && !refresh) {
+                setProduct(*cached);
+            } else {
+                QPointer<ProductController> self(this);
+                m_productLoading = true;
+                Q_EMIT changed();
+                auto request = ProductProvider::instance().getProduct(*id);
+                const ApiResult<Product> reply = co_await request;
+                if (!self)
+                    co_return std::nullopt;
+                m_productLoading = false;
+                Q_EMIT changed();
+                if (!reply.ok())
+                    co_return std::nullopt;
+                setProduct(reply.value());
+                if (m_deps.hub && m_deps.hub->store())
+                    m_product.toObjectBox(*m_deps.hub->store(), true);
+            }
+        }
+    }
+    viewProduct();
+    const Product shown = m_product;
+    co_return shown;
+}
+
+void ProductController::viewProduct()
+{
+    if (m_product.id <= 0 || m_product.canEdit())
+        return;
+    Json body = Json::object();
+    body.set(u"type", Json(QStringLiteral("product")));
+    body.set(u"id", Json(QString::number(m_product.id)));
+    startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a product view"));
+}
+
+void ProductController::addProduct(const Product &product)
+{
+    upsertProduct(m_products, product);
+    Q_EMIT productsChanged();
+    notifyProduct();
+}
+
+void ProductController::addProducts(const QList<Product> &products)
+{
+    for (const Product &incoming : products) {
+        Product merged = incoming;
+        // A list row may come without its features: keep the ones already known.
+        if (!merged.features) {
+            for (const Product &known : std::as_const(m_products))
+                if (sameProduct(known, merged) && known.features) {
+                    merged.features = known.features;
+                    break;
+                }
+        }
+        upsertProduct(m_products, merged);
+    }
+    Q_EMIT productsChanged();
+    Q_EMIT changed();
+}
+
+void ProductController::addProductToMy(const Product &product)
+{
+    upsertProduct(m_myProducts, product);
+    Q_EMIT myProductsChanged();
+    Q_EMIT changed();
+}
+
+// ---- Sharing ---------------------------------------------------------------------------
+
+QString ProductController::shareLink(const Product &product) const
+{
+    const QString language = m_deps.language ? m_deps.language() : QString();
+    return QStringLiteral("https://") + m_deps.webHost + QStringLiteral("/products/") + QString::number(product.id)
+        + QStringLiteral("?&l=") + (language.isEmpty() ? QStringLiteral("en") : language);
+}
+
+QString ProductController::socialTitle(const Product &product)
+{
+    if (product.price > 0)
+        return formatPrice(product.currencyCode, product.price) + u' ' + product.title;
+    return product.title;
+}
+
+QCoro::Task<QString> ProductController::shareProduct(Product product, bool shortLink)
+{
+    QPointer<ProductController> self(this);
+    const QString longLink = shareLink(product);
+    QString link = longLink;
+    if (m_deps.buildLink) {
+        auto building = m_deps.buildLink(product.description, product.getPhotoUrl(), socialTitle(product), longLink, shortLink);
+        link = co_await building;
+    }
+    if (self)
+        Q_EMIT shareRequested(link,
+            tr_(QStringLiteral("Hi! Please take a look at my wish for *@title* on QuorVel @link"),
+                { { QStringLiteral("title"), product.title }, { QStringLiteral("link"), link } }));
+    co_return link;
+}
+
+void ProductController::share(const Product &product, bool shortLink)
+{
+    startDetached(shareProduct(product, shortLink), QStringLiteral("Sharing a product"));
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+void ProductController::notePickedFile(const QString &path)
+{
+    if (!path.isEmpty())
+        m_pickedFiles.insert(QFileInfo(path).absoluteFilePath());
+}
+
+bool ProductController::mayRead(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    if (m_pickedFiles.contains(QFileInfo(path).absoluteFilePath()))
+        return true;
+    // A file this machine's store keeps for a photo not uploaded yet.
+    if (m_deps.hub && m_deps.hub->store()) {
+        auto box = m_deps.hub->store()->box<objectbox::Photo>();
+        return box.query(objectbox::Photo_::path.equals(path)).count() > 0;
+    }
+    return false;
+}
+
+QList<ApiForm::File> ProductController::photoParts(const Product &product, bool old) const
+{
+    QList<ApiForm::File> parts;
+    for (const Photo &photo : product.unsavedPhotos) {
+        const bool fromFile = photo.path && mayRead(*photo.path);
+        if (!photo.bytes && !fromFile) {
+            if (photo.path && !photo.id)
+                qWarning("A photo whose file was not picked here is left out of the form");
+            continue;
+        }
+        if (!old && photo.id && !photo.bytes)
+            continue;
+        ApiForm::File part;
+        part.name = QStringLiteral("photo[]");
+        const QString now = QString::number(QDateTime::currentMSecsSinceEpoch());
+        if (old) {
+            const QString path = photo.path.value_or(QString());
+            const qsizetype dot = path.lastIndexOf(u'.');
+            // Only the extension travels, never a folder of this machine.
+            const QString extension = dot >= 0 ? path.mid(dot) : QFileInfo(path).fileName();
+            part.fileName = now + (extension.contains(u'/') ? QString() : extension);
+        } else {
+            part.fileName = now + QFileInfo(photo.name.value_or(QString())).fileName();
+        }
+        if (photo.bytes) {
+            part.data = *photo.bytes;
+        } else {
+            QFile source(*photo.path);
+            if (!source.open(QIODevice::ReadOnly)) {
+                qWarning("A photo to upload could not be read; it is left out of the form");
+                continue;
+            }
+            part.data = source.readAll();
+        }
+        parts.append(std::move(part));
+    }
+    return parts;
+}
+
+ApiForm ProductController::productForm(const Product &product, bool *withSell)
+{
+    ApiForm form;
+    for (const auto &[name, value] : formFieldsOf(product.toServerJson()))
+        if (name != QStringLiteral("categories"))
+            form.field(name, value);
+    form.field(QStringLiteral("api"), QStringLiteral("true"));
+    form.field(QStringLiteral("collections"),
+        product.collections ? QString::fromUtf8(idsOf(*product.collections).dump()) : QStringLiteral("null"));
+    form.field(QStringLiteral("plugs"),
+        product.plugs ? QString::fromUtf8(idsOf(*product.plugs).dump()) : QStringLiteral("null"));
+    form.field(QStringLiteral("types"), QString::fromUtf8(idsOf(product.categories).dump()));
+    form.field(QStringLiteral("shops"),
+        product.shops ? QString::fromUtf8(idsOf(*product.shops).dump()) : QStringLiteral("null"));
+    const bool sell = shopOf(product) > 0;
+    if (sell)
+        form.field(QStringLiteral("with_sell"), QStringLiteral("true"));
+    if (withSell)
+        *withSell = sell;
+    return form;
+}
+
+void ProductController::replaceEverywhere(const Product &old, const Product &saved)
+{
+    bool inProducts = false;
+    for (Product &entry : m_products)
+        if (sameProduct(entry, old)) {
+            entry = saved;
+            inProducts = true;
+        }
+    bool inMine = false;
+    for (Product &entry : m_myProducts)
+        if (sameProduct(entry, old)) {
+            entry = saved;
+            inMine = true;
+        }
+    if (inProducts)
+        Q_EMIT productsChanged();
+    if (inMine)
+        Q_EMIT myProductsChanged();
+}
+
+void ProductController::keepOffline(const Product &product)
+{
+    DataController *hub = m_deps.hub;
+    if (!hub)
+        return;
+    const std::shared_ptr<objectstore::Store> store = hub->store();
+    if (shopOf(product) <= 0) {
+        // Kept under its uid, so the next save of it replaces this copy.
+        if (store)
+            product.toObjectBox(*store, true);
+        return;
+    }
+    HubList<Sell> &offers = hub->sellList();
+    Sell offer;
+    const qsizetype row = offers.indexWhere([&](const Sell &s) { return offerOfProduct(s, product); });
+    if (row >= 0) {
+        offer = offers.at(row);
+        offer.product = product;
+        offer.price = product.price;
+        offer.unsaved = 1;
+        offers.replaceAt(row, offer);
+    } else {
+        offer.id = 0;
+        offer.uid = product.uid.value_or(QString());
+        offer.type = QStringLiteral("product");
+        offer.typeId = product.id;
+        offer.shopId = shopOf(product);
+        offer.unsaved = 1;
+        offer.price = product.price;
+        offer.reductionType = QStringLiteral("amount");
+        offer.product = product;
+        if (product.shop)
+            offer.shop = *product.shop;
+        offers.insertAt(0, offer);
+    }
+    if (store)
+        offer.toObjectBox(*store);
+}
+
+QCoro::Task<bool> ProductController::save()
+{
+    if (m_product.title.isEmpty()) {
+        messages()->showError(tr_(QStringLiteral("Product title is required")));
+        co_return false;
+    }
+    Q_EMIT changed();
+    QPointer<ProductController> self(this);
+    const Product sent = m_product;
+    QList<ApiForm::File> parts;
+    if (!sent.unsavedPhotos.isEmpty()) {
+        LoaderHandle reading = messages()->showLoader(true);
+        parts = photoParts(sent, false);
+        reading.close();
+    }
+    bool withSell = false;
+    ApiForm form = productForm(sent, &withSell);
+    for (ApiForm::File &part : parts)
+        form.file(std::move(part));
+
+    LoaderHandle sending = messages()->showLoader(true);
+    const bool asOffer = withSell && shopOf(sent) >= 1;
+    std::optional<ApiResult<Sell>> offerReply;
+    std::optional<ApiResult<Product>> productReply;
+    if (asOffer) {
+        auto request = Provider::fetch<Sell>(endpoints::product::postProduct, { .form = std::move(form) });
+        offerReply = co_await request;
+    } else {
+        auto request = ProductProvider::instance().postProduct(std::move(form));
+        productReply = co_await request;
+    }
+    sending.close();
+    if (!self)
+        co_return false;
+    const bool ok = asOffer ? offerReply->ok() : productReply->ok();
+    if (!ok) {
+        const bool offline = asOffer ? offerReply->offline() : productReply->offline();
+        if (offline) {
+            messages()->showError(tr_(QStringLiteral("Connection error. Product saved locally")));
+            keepOffline(sent);
+        } else {
+            messages()->showError(
+                asOffer ? offerReply->errorMessage(kUnknownError) : productReply->errorMessage(kUnknownError));
+        }
+        co_return false;
+    }
+    std::optional<Product> saved;
+    if (asOffer) {
+        const Sell &offer = offerReply->value();
+        if (offer.product)
+            saved = *offer.product;
+        if (m_deps.hub) {
+            HubList<Sell> &offers = m_deps.hub->sellList();
+            const qsizetype row = offers.indexWhere(
+                [&](const Sell &s) { return (offer.id > 0 && s.id == offer.id) || offerOfProduct(s, sent); });
+            if (row >= 0)
+                offers.replaceAt(row, offer);
+            else
+                offers.insertAt(0, offer);
+            if (m_deps.hub->store())
+                offer.toObjectBox(*m_deps.hub->store());
+        }
+    } else {
+        saved = productReply->value();
+    }
+    if (!saved) {
+        // The listing came back without its product: the current one stays as sent.
+        qWarning("The saved listing carries no product");
+        co_return true;
+    }
+    // The saved record takes the place of the one sent in every list; none
+    // keeps a copy stripped of its photos.
+    replaceEverywhere(sent, *saved);
+    m_product = *saved;
+    if (m_deps.hub && m_deps.hub->store())
+        m_product.toObjectBox(*m_deps.hub->store(), true);
+    notifyProduct();
+    co_return true;
+}
+
+void ProductController::saveProduct()
+{
+    startDetached(save(), QStringLiteral("Saving a product"));
+}
+
+QCoro::Task<bool> ProductController::saveOld(Product product)
+{
+    QPointer<ProductController> self(this);
+    bool withSell = false;
+    ApiForm form = productForm(product, &withSell);
+    for (ApiForm::File &part : photoParts(product, true))
+        form.file(std::move(part));
+    auto request = Provider::fetch<Sell>(endpoints::product::postProduct, { .form = std::move(form) });
+    const ApiResult<Sell> reply = co_await request;
+    if (!self)
+        co_return false;
+    // A product without a shop comes back as a product: nothing here reads it.
+    const bool refused = !reply.ok() && (withSell || !reply.refusal().unreadable);
+    if (refused) {
+        qWarning().noquote() << QStringLiteral("saving a kept product failed:") << reply.errorMessage(kUnknownError);
+        co_return false;
+    }
+    if (withSell && shopOf(product) > 0 && m_deps.hub) {
+        const Sell &offer = reply.value();
+        HubList<Sell> &offers = m_deps.hub->sellList();
+        const QString uid = product.uid.value_or(QString());
+        const qsizetype row = offers.indexWhere([&](const Sell &s) {
+            return (offer.id > 0 && s.id == offer.id) || (!uid.isEmpty() && s.uid == uid) || offerOfProduct(s, product);
+        });
+        if (row >= 0)
+            offers.replaceAt(row, offer);
+        else
+            offers.insertAt(0, offer);
+        if (m_deps.hub->store())
+            product.toObjectBox(*m_deps.hub->store(), true);
+    }
+    co_return true;
+}
+
+// ---- Other operations ---------------------------------------------------------------
+
+QCoro::Task<QList<Product>> ProductController::searchProductsFromServer(QString section, qint64 shopId)
+{
+    Q_EMIT changed();
+    if (m_pagination.to == 0)
+        co_return QList<Product>();
+    QPointer<ProductController> self(this);
+    m_loading = true;
+    Q_EMIT changed();
+    Json query = m_pagination.toJson();
+    query.set(u"api", Json(QStringLiteral("true")));
+    if (!section.isEmpty())
+        query.set(u"section", Json(section));
+    if (shopId > 0)
+        query.set(u"shop", Json(QString::number(shopId)));
+    auto request = ProductProvider::instance().getProducts(std::move(query));
+    const ApiResult<Page<Product>> reply = co_await request;
+    if (!self)
+        co_return QList<Product>();
+    m_loading = false;
+    Q_EMIT changed();
+    if (!reply.ok()) {
+        qWarning().noquote() << QStringLiteral("error searching products") << reply.refusal().bodyText();
+        co_return QList<Product>();
+    }
+    if (reply->meta)
+        m_pagination = *reply->meta;
+    addProducts(reply->data);
+    const QList<Product> all = m_products;
+    co_return all;
+}
+
+QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Collection> collection)
+{
+    QPointer<ProductController> self(this);
+    const Json full = product.toJson();
+    ApiForm form;
+    const auto addValue = [&form](const QString &name, const Json &value) {
+        if (value.isNull())
+            return;
+        if (value.isArray()) {
+            for (qsizetype i = 0; i < value.size(); ++i)
+                form.field(name, value.at(i).textForm());
+            return;
+        }
+        form.field(name, value.textForm());
+    };
+    for (const QString &key : full.keys()) {
+        if (key == QStringLiteral("id") || key == QStringLiteral("user_id"))
+            continue;
+        addValue(key, full.value(key));
+    }
+    form.field(QStringLiteral("product_id"), QString::number(product.id));
+    if (collection && collection->id)
+        form.field(QStringLiteral("collection_id"), QString::number(*collection->id));
+    form.field(QStringLiteral("api"), QStringLiteral("true"));
+
+    LoaderHandle spinner = messages()->showLoader(true);
+    auto request = ProductProvider::instance().postProduct(std::move(form));
+    const ApiResult<Product> reply = co_await request;
+    spinner.close();
+    if (!self)
+        co_return;
+    if (!reply.ok()) {
+        qWarning().noquote() << QStringLiteral("error saving product") << reply.refusal().bodyText()
+                             << reply.refusal().status.value_or(0);
+        messages()->showError(tr_(QStringLiteral("Couldn't save.")));
+        co_return;
+    }
+    const Product copied = reply.value();
+    addProduct(copied);
+    if (collection && m_deps.addToCollection)
+        m_deps.addToCollection(*collection, copied);
+    messages()->showSuccess(tr_(QStringLiteral("Product copied successfully")));
+}
+
+void ProductController::copy(const Product &product)
+{
+    startDetached(copyProduct(product, m_collection), QStringLiteral("Copying a product"));
+}
+
+QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
+{
+    QPointer<ProductController> self(this);
+    const qint64 shopId = shopOf(m_product);
+    LoaderHandle spinner = messages()->showLoader(true);
+    auto request = ProductProvider::instance().deleteProduct(id);
+    const ApiResult<Done> reply = co_await request;
+    spinner.close();
+    if (!self)
+        co_return false;
+    if (!reply.ok()) {
+        qWarning().noquote() << QStringLiteral("error deleting product ") + QString::number(id)
+                             << reply.refusal().bodyText();
+        messages()->showError(reply.errorMessage(kUnknownError));
+        co_return false;
+    }
+    if (shopId > 0 && m_deps.hub) {
+        DataController *hub = m_deps.hub;
+        const auto listingOf = [&](const Sell &s) {
+            return s.type == QStringLiteral("product") && s.typeId == id && s.shopId == shopId;
+        };
+        QStringList storedListings;
+        for (const Sell &s : hub->sellList().records())
+            if (listingOf(s) && s.id > 0)
+                storedListings.append(QString::number(s.id));
+        hub->sellList().removeIf(listingOf);
+        startDetached(hub->getSellsFromServer(shopId), QStringLiteral("Refreshing the shop's listings"));
+        if (hub->store())
+            hub->store()->box<objectbox::Product>().query(objectbox::Product_::uid.equals(QString::number(id))).remove();
+        // Every stored listing of the product goes, not only the first.
+        if (hub->objects())
+            for (const QString &uid : std::as_const(storedListings)) {
+                auto removing = hub->objects()->deleteSell(uid);
+                co_await removing;
+            }
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> ProductController::updateStatus(Product product)
+{
+    QPointer<ProductController> self(this);
+    const std::optional<Product> previousCurrent
+        = product.id == m_product.id ? std::optional<Product>(m_product) : std::nullopt;
+    std::optional<Product> previousEntry;
+    if (product.id == m_product.id)
+        setProduct(product);
+    for (Product &entry : m_products)
+        if (entry.id == product.id) {
+            previousEntry = entry;
+            entry = product;
+            Q_EMIT productsChanged();
+            break;
+        }
+    LoaderHandle spinner = messages()->showLoader(true);
+    auto request = ProductProvider::instance().updateStatus(product.id, int(product.status));
+    const ApiResult<Done> reply = co_await request;
+    spinner.close();
+    if (!self)
+        co_return false;
+    if (reply.ok())
+        co_return true;
+    qWarning().noquote() << QStringLiteral("an error occured udpating status error: ") + reply.refusal().bodyText();
+    // Flip back: the record shows the status the server keeps.
+    if (previousCurrent && m_product.id == product.id)
+        setProduct(*previousCurrent);
+    if (previousEntry)
+        for (Product &entry : m_products)
+            if (entry.id == product.id) {
+                entry = *previousEntry;
+                Q_EMIT productsChanged();
+                break;
+            }
+    messages()->showError(reply.errorMessage(kUnknownError));
+    co_return false;
+}
+
+void ProductController::togglePublished()
+{
+    Product next = m_product;
+    next.status = next.status >= 1 ? 0 : 1;
+    startDetached(updateStatus(next), QStringLiteral("Publishing a product"));
+}
+
+void ProductController::createProductFromLink()
+{
+    setProduct(Product());
+    if (m_deps.openLinkDialog)
+        m_deps.openLinkDialog();
+}
+
+void ProductController::setLink(const QString &link)
+{
+    m_product.link = link;
+    Q_EMIT productChanged();
+}
+
+bool ProductController::loadPreview()
+{
+    const QUrl url(m_product.link, QUrl::StrictMode);
+    if (!url.isValid() || !url.path().startsWith(u'/')) {
+        messages()->showError(tr_(QStringLiteral("Invalid link.")));
+        return false;
+    }
+    if (m_deps.loadFromUrl)
+        m_deps.loadFromUrl(m_product.link);
+    notifyProduct();
+    return true;
+}
+
+bool ProductController::canOpenLink(const QString &link)
+{
+    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"));
+}
+
+// ---- The views' entry points ---------------------------------------------------------
+
+namespace {
+
+// The page's load, with its failures told instead of thrown.
+QCoro::Task<> openOnPage(QPointer<ProductController> self, QString productId, bool refresh)
+{
+    QString error;
+    try {
+        auto load = self->getProduct(productId, std::nullopt, refresh);
+        const std::optional<Product> shown = co_await load;
+        if (!shown)
+            error = tr_(QStringLiteral("An unknown error occurred. Please try again."));
+    } catch (const InvalidProductId &) {
+        error = tr_(QStringLiteral("Product not found"));
+    }
+    if (self)
+        self->setLoadError(error);
+}
+
+} // namespace
+
+void ProductController::setLoadError(const QString &error)
+{
+    m_loadError = error;
+    Q_EMIT changed();
+}
+
+void ProductController::open(const QString &productId, bool refresh)
+{
+    setLoadError(QString());
+    startDetached(openOnPage(QPointer<ProductController>(this), productId, refresh),
+        QStringLiteral("Loading a product"));
+}
+
+void ProductController::searchNext(const QString &section, qint64 shopId)
+{
+    if (m_loading)
+        return;
+    startDetached(searchProductsFromServer(section, shopId), QStringLiteral("Loading products"));
+}
+
+void ProductController::restartSearch(const QString &section, qint64 shopId)
+{
+    m_pagination = freshPagination();
+    searchNext(section, shopId);
+}
+
+void ProductController::removeProduct(qint64 id)
+{
+    QPointer<ProductController> self(this);
+    const auto run = [](QPointer<ProductController> controller, qint64 productId) -> QCoro::Task<> {
+        auto removing = controller->deleteProduct(productId);
+        const bool removed = co_await removing;
+        if (controller && removed)
+            Q_EMIT controller->productDeleted(productId);
+    };
+    startDetached(run(self, id), QStringLiteral("Deleting a product"));
+}
+
+void ProductController::editTitle(const QString &title)
+{
+    m_product.title = title;
+    notifyProduct();
+}
+
+void ProductController::editDescription(const QString &description)
+{
+    m_product.description = description;
+    notifyProduct();
+}
+
+void ProductController::editPrices(double price, double costPrice, double profit, double reduction,
+    const QString &profitType, const QString &reductionType)
+{
+    m_product.price = price;
+    m_product.costPrice = costPrice;
+    m_product.profit = profit;
+    m_product.reduction = reduction;
+    m_product.profitType = profitType;
+    m_product.reductionType = reductionType;
+    // The lists show the edit at once too.
+    bool listed = false;
+    for (Product &entry : m_products)
+        if (sameProduct(entry, m_product)) {
+            entry.price = price;
+            entry.costPrice = costPrice;
+            entry.profit = profit;
+            entry.reduction = reduction;
+            entry.profitType = profitType;
+            entry.reductionType = reductionType;
+            listed = true;
+        }
+    if (listed)
+        Q_EMIT productsChanged();
+    notifyProduct();
+}

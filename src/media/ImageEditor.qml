@@ -1,0 +1,238 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// The tool panels are made by a loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the file's
+// ids into them.
+// qmllint disable unqualified
+
+// Edits one photo's picture: paint, text, crop and rotate, filters, blur and
+// emoji, with a caption. The edit arrives as new bytes on the same photo
+// record; every change is reported through changed(photo). With popOnClose
+// the page closes when the editing ends.
+Page {
+    id: editor
+    objectName: "imageEditor"
+
+    property var photo: null
+    property bool popOnClose: false
+    property string tool: ""
+
+    signal changed(var photo)
+    signal closed(var photo)
+
+    function ensurePhoto() {
+        if (!editor.photo)
+            editor.photo = { name: null, description: "", type: "photo", to: "", fileType: "", videoUrl: "", options: [] }
+    }
+    function close() {
+        if (editor.popOnClose) {
+            editor.closed(editor.photo)
+            Router.back()
+            editor.changed(editor.photo)
+        }
+    }
+
+    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38) }
+
+    ImageEditing {
+        id: editing
+        onFinished: bytes => {
+            editor.ensurePhoto()
+            editor.photo.bytes = bytes
+            editor.changed(editor.photo)
+            editor.close()
+        }
+    }
+
+    Component.onCompleted: {
+        if (!editor.photo)
+            return
+        if (editor.photo.bytes)
+            editing.loadBytes(editor.photo.bytes)
+        else if (editor.photo.id)
+            editing.loadUrl(String(editor.photo.url || ""))
+        else if (editor.photo.path)
+            editing.loadFile(String(editor.photo.path))
+    }
+
+    header: ToolBar {
+        background: Rectangle { color: "black" }
+        RowLayout {
+            anchors.fill: parent
+            ToolButton { objectName: "editorCancel"; text: "✕"; ToolTip.text: qsTr("Cancel"); onClicked: editing.canUndo ? warning.open() : editor.close() }
+            Item { Layout.fillWidth: true }
+            ToolButton { text: "↶"; ToolTip.text: qsTr("Undo"); enabled: editing.canUndo; onClicked: editing.undo() }
+            ToolButton { text: "↷"; ToolTip.text: qsTr("Redo"); enabled: editing.canRedo; onClicked: editing.redo() }
+            ToolButton { objectName: "editorDone"; text: "✓"; ToolTip.text: qsTr("Done"); enabled: editing.hasImage; onClicked: editing.finish() }
+        }
+    }
+
+    LoadingWidget { anchors.centerIn: parent; visible: editing.loading }
+
+    Image {
+        id: canvas
+        objectName: "editorCanvas"
+        anchors.fill: parent
+        anchors.bottomMargin: 170
+        source: editing.preview
+        fillMode: Image.PreserveAspectFit
+        cache: false
+        visible: editing.hasImage
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: editor.tool === "paint"
+            property var points: []
+            function fraction(mx: real, my: real): var {
+                const left = (canvas.width - canvas.paintedWidth) / 2
+                const top = (canvas.height - canvas.paintedHeight) / 2
+                return { x: (mx - left) / canvas.paintedWidth, y: (my - top) / canvas.paintedHeight }
+            }
+            onPressed: mouse => points = [fraction(mouse.x, mouse.y)]
+            onPositionChanged: mouse => points.push(fraction(mouse.x, mouse.y))
+            onReleased: editing.paintStroke(points, "red", 6)
+        }
+    }
+
+    // The tool's options.
+    Loader {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: tools.top
+        height: 56
+        sourceComponent: editor.tool === "text" ? textTool
+                         : editor.tool === "crop" ? cropTool
+                         : editor.tool === "filter" ? filterTool
+                         : editor.tool === "blur" ? blurTool
+                         : editor.tool === "emoji" ? emojiTool : null
+    }
+    Component {
+        id: textTool
+        RowLayout {
+            TextField { id: words; Layout.fillWidth: true; placeholderText: qsTr("Enter text") }
+            Button { text: qsTr("Done"); onClicked: editing.addText(words.text, 0.5, 0.5, "white", 24) }
+        }
+    }
+    Component {
+        id: cropTool
+        Row {
+            spacing: 4
+            Button { objectName: "rotateButton"; text: qsTr("Rotate"); onClicked: editing.rotate() }
+            Button { text: "Flip"; onClicked: editing.flip() }
+            Button { text: "1*1"; onClicked: {
+                const s = editing.imageSize
+                const side = Math.min(s.width, s.height)
+                editing.crop(Qt.rect((s.width - side) / 2 / s.width, (s.height - side) / 2 / s.height,
+                                     side / s.width, side / s.height))
+            } }
+            Button { text: "Reset"; onClicked: editing.reset() }
+        }
+    }
+    Component {
+        id: filterTool
+        ListView {
+            orientation: ListView.Horizontal
+            spacing: 4
+            model: editing.filterNames()
+            delegate: Button {
+                required property string modelData
+                text: modelData
+                onClicked: editing.applyFilter(modelData)
+            }
+        }
+    }
+    Component {
+        id: blurTool
+        Slider { from: 0; to: 3; stepSize: 0.03; onMoved: blurDelay.restart()
+            Timer { id: blurDelay; interval: 300; onTriggered: editing.blur(parent.value) } }
+    }
+    Component {
+        id: emojiTool
+        Row {
+            spacing: 4
+            Repeater {
+                model: ["😀", "😍", "👍", "🎉", "🔥", "❤️", "🛍️", "⭐"]
+                delegate: ToolButton {
+                    required property string modelData
+                    text: modelData
+                    font.family: "Noto Color Emoji"
+                    onClicked: editing.addEmoji(modelData, 0.5, 0.5, 64)
+                }
+            }
+        }
+    }
+
+    // The caption.
+    Label {
+        objectName: "captionControl"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 114
+        width: Math.max(0, parent.width - 160)
+        visible: !editing.loading
+        text: editor.photo && String(editor.photo.description || "").length > 0 ? editor.photo.description : qsTr("Caption")
+        color: "white"
+        font.pixelSize: 14
+        leftPadding: 12; rightPadding: 12; topPadding: 10; bottomPadding: 10
+        background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38); radius: 12 }
+        MouseArea { anchors.fill: parent; onClicked: caption.open() }
+    }
+    Popup {
+        id: caption
+        parent: Overlay.overlay
+        width: parent ? parent.width : 300
+        y: parent ? parent.height - height : 0
+        TextField {
+            objectName: "captionField"
+            width: parent.width
+            placeholderText: "Name"
+            text: editor.photo ? String(editor.photo.description || "") : ""
+            onTextEdited: {
+                editor.ensurePhoto()
+                editor.photo.name = text
+                editor.photo.description = text
+                editor.changed(editor.photo)
+            }
+        }
+    }
+
+    // The tools.
+    RowLayout {
+        id: tools
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 56
+        visible: editing.hasImage
+        Repeater {
+            model: [["paint", qsTr("Paint")], ["text", qsTr("Text")], ["crop", qsTr("Crop/ Rotate")],
+                    ["filter", qsTr("Filter")], ["blur", qsTr("Blur")], ["emoji", qsTr("Emoji")]]
+            delegate: ToolButton {
+                required property var modelData
+                Layout.fillWidth: true
+                text: modelData[1]
+                checkable: true
+                checked: editor.tool === modelData[0]
+                onClicked: editor.tool = checked ? modelData[0] : ""
+            }
+        }
+    }
+
+    Dialog {
+        id: warning
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Close Image Editor?")
+        Label { text: qsTr("Are you sure you want to close the Image Editor?") }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            padding: 8
+            spacing: 8
+            Button { text: qsTr("OK"); onClicked: { warning.close(); editor.close() } }
+            Button { text: qsTr("Cancel"); flat: true; onClicked: warning.close() }
+        }
+    }
+}

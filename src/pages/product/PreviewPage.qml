@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// A full-screen, dark preview of one photo: its video when it has one, else
+// its picture, with its description at the bottom.
+Page {
+    id: page
+    objectName: "previewPage"
+
+    property var photo: ({})
+    readonly property string videoUrl: String(page.photo.videoUrl || "")
+
+    background: Rectangle { color: "black" }
+
+    header: ToolBar {
+        background: Rectangle { color: "black" }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            ToolButton { text: "‹"; font.pixelSize: 22; palette.buttonText: "white"; onClicked: Router.back() }
+            Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Preview"); color: "white"; font.bold: true }
+        }
+    }
+
+    Video {
+        anchors.centerIn: parent
+        width: parent.width
+        height: parent.height * 0.6
+        visible: page.videoUrl.length > 0
+        photo: page.photo
+        autoPlay: true
+        looping: false
+    }
+    ImageWidget {
+        objectName: "previewImage"
+        anchors.fill: parent
+        visible: page.videoUrl.length === 0
+        url: String(page.photo.url || "")
+        fit: Image.PreserveAspectFit
+        zoomable: true
+        borderRadius: 0
+    }
+    Label {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 20
+        text: String(page.photo.description || "")
+        color: "white"
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controllers/ProductController.h"
+#include "controllers/ProductControllerPrice.h"
+
+#include <QQmlEngine>
+
+// ProductController as a QML singleton: the instance start-up made (owned by
+// C++), or one of the view's own for a page loaded alone.
+struct ProductControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProductController)
+    QML_NAMED_ELEMENT(ProductController)
+    QML_SINGLETON
+
+public:
+    static ProductController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ProductController *c = ProductController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new ProductController(ProductController::Dependencies {});
+    }
+};
+
+// The price block's model, one per calculator on screen.
+struct PriceCalculatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PriceCalculator)
+    QML_NAMED_ELEMENT(PriceCalculator)
+};
