@@ -504,6 +504,14 @@ TEST_F(DataHubStockTest, OfflineStockPagesAgreeWithTheirCountAndRestartAtTheFirs
     const QList<Stock> found = QCoro::waitFor(data->findStocks(3, search));
     EXPECT_EQ(found.size(), 4); // 1, 10, 11, 12
     EXPECT_EQ(data->stockList().size(), 8); // 10 and 12 joined the six low ones
+
+    // A stock picker pages through exactly what it counts.
+    const hub::LocalPageSource<Stock> picker = hub::localPageSource<Stock>(data.get(), 3);
+    Pagination second = firstPage(5);
+    second.to = 2;
+    second.term = u"sku"_s;
+    EXPECT_EQ(QCoro::waitFor(picker.count(second)), 12);
+    EXPECT_EQ(QCoro::waitFor(picker.items(second)).size(), 5);
 }
 
 TEST_F(DataHubStockTest, AssetsAreListedByBranchButCountedAcrossEveryBranch)
