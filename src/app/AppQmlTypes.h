@@ -2,6 +2,7 @@
 
 #include "app/Router.h"
 #include "controllers/AuthController.h"
+#include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
@@ -84,6 +85,25 @@ public:
         if (AuthController *c = AppQml::handOver(AuthController::instance()))
             return c;
         return new AuthController();
+    }
+};
+
+// The data hub, for the dashboard's Online/Offline switch and the pages'
+// shared lists. Without start-up a view gets an empty hub of its own, with
+// no store and no "config".
+struct DataControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DataController)
+    QML_NAMED_ELEMENT(DataController)
+    QML_SINGLETON
+
+public:
+    static DataController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (DataController *c = AppQml::handOver(DataController::instance()))
+            return c;
+        return new DataController(DataController::Dependencies {});
     }
 };
 

@@ -57,6 +57,10 @@ DataController::DataController(Dependencies uses, QObject *parent)
     , m_productCategories(byId<Category>(), this)
     , m_expenseCategories(byId<ExpenseCategory>(), this)
     , m_administrators([](const Administrator &a) { return a.username; }, this)
+    , m_stocks([](const Stock &st) { return st.sku.isEmpty() ? idText(st) : st.sku; }, this)
+    , m_trackables([](const Trackable &t) { return t.code.isEmpty() ? idText(t) : t.code; }, this)
+    , m_purchases([](const Purchase &p) { return p.reference.isEmpty() ? idText(p) : p.reference; }, this)
+    , m_batches([](const Batch &b) { return b.reference.isEmpty() ? idText(b) : b.reference; }, this)
 {
     connect(&m_administrators, &RecordListModelBase::valuesChanged, this, &DataController::administratorsChanged);
 }
@@ -120,6 +124,21 @@ const objectbox::ObjectBox &DataController::service() const
     return *m_objects;
 }
 
+void DataController::setLoadingStocks(bool loading)
+{
+    if (loading == m_loadingStocks)
+        return;
+    m_loadingStocks = loading;
+    Q_EMIT loadingStocksChanged();
+}
+
+QCoro::Task<> DataController::loadHistories()
+{
+    m_histories.clear();
+    Q_EMIT historiesChanged();
+    co_return;
+}
+
 void DataController::notifyListeners()
 {
     Q_EMIT changed();
@@ -129,7 +148,8 @@ QList<RecordListModelBase *> DataController::listModels()
 {
     return { &m_orders, &m_returns, &m_deliveries, &m_expenses, &m_customers, &m_suppliers, &m_receivers,
         &m_promotions, &m_sells, &m_mediums, &m_sources, &m_campaigns, &m_features, &m_attributes,
-        &m_productCategories, &m_expenseCategories, &m_administrators };
+        &m_productCategories, &m_expenseCategories, &m_administrators, &m_stocks, &m_trackables, &m_purchases,
+        &m_batches };
 }
 
 QCoro::Task<> DataController::setShop(QString uid)
@@ -243,4 +263,19 @@ QCoro::Task<> DataController::writeAdministratorsToDB()
 QCoro::Task<> DataController::writeExpenseCategoriesToDB()
 {
     return hub::storeEach(m_store, m_expenseCategories.records());
+}
+
+QCoro::Task<> DataController::writeStocksToDB()
+{
+    return hub::storeEach(m_store, m_stocks.records());
+}
+
+QCoro::Task<> DataController::writeBatchesToDB()
+{
+    return hub::storeEach(m_store, m_batches.records());
+}
+
+QCoro::Task<> DataController::writePurchasesToDB()
+{
+    return hub::storeEach(m_store, m_purchases.records());
 }

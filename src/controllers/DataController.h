@@ -1,10 +1,14 @@
 #pragma once
 
+#include "apps/stocks/models/Stock.h"
+#include "apps/stocks/models/Trackable.h"
 #include "controllers/data/HubList.h"
 #include "core/Singleton.h"
+#include "database/objectbox/History.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
 #include "models/Attribute.h"
+#include "models/Batch.h"
 #include "models/Campaign.h"
 #include "models/Category.h"
 #include "models/Customer.h"
@@ -16,6 +20,7 @@
 #include "models/Order.h"
 #include "models/Pagination.h"
 #include "models/Promotion.h"
+#include "models/Purchase.h"
 #include "models/Receiver.h"
 #include "models/Return.h"
 #include "models/Sell.h"
@@ -78,6 +83,11 @@ class DataController : public QObject, public Singleton<DataController>
     Q_PROPERTY(RecordListModelBase *productCategories READ productCategoriesModel CONSTANT)
     Q_PROPERTY(RecordListModelBase *expenseCategories READ expenseCategoriesModel CONSTANT)
     Q_PROPERTY(RecordListModelBase *administrators READ administratorsModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *stocks READ stocksModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *trackables READ trackablesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *purchases READ purchasesModel CONSTANT)
+    Q_PROPERTY(RecordListModelBase *batches READ batchesModel CONSTANT)
+    Q_PROPERTY(bool loadingStocks READ loadingStocks NOTIFY loadingStocksChanged)
     Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
     Q_PROPERTY(int warehousesCount READ warehousesCount NOTIFY warehousesChanged)
 
@@ -153,6 +163,18 @@ public:
         qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::ContactFilter filters = {});
     QCoro::Task<std::optional<Pagination>> loadPromotions(
         qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::PromotionFilter filters = {});
+    QCoro::Task<std::optional<Pagination>> loadPurchases(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::SupplyFilter filters = {});
+    QCoro::Task<std::optional<Pagination>> loadBatches(
+        qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::SupplyFilter filters = {});
+    // Stock levels restart their list when `to` is 1; without a paging
+    // record the list is not refreshed.
+    QCoro::Task<std::optional<Pagination>> loadStocks(qint64 shopId, std::optional<Pagination> pagination = {},
+        std::optional<QDateTime> startDate = {}, std::optional<QDateTime> endDate = {}, QString state = {});
+    // Tracked assets always take a paging record.
+    QCoro::Task<Pagination> loadTrackables(qint64 shopId, std::optional<QDateTime> startDate,
+        std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses, QList<qint64> warehouses,
+        QList<qint64> stocks = {});
     // Page 1 of 15 listings, no term, no filter; never advances anything.
     QCoro::Task<> loadSells(qint64 shopId);
 
@@ -171,6 +193,14 @@ public:
     QCoro::Task<qint64> loadPromotionsCount(
         qint64 shopId, Pagination pagination, objectbox::PromotionFilter filters = {});
     QCoro::Task<qint64> loadSellsCount(qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
+    QCoro::Task<qint64> loadPurchasesCount(qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters);
+    QCoro::Task<qint64> loadBatchesCount(qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters);
+    QCoro::Task<qint64> loadStocksCount(qint64 shopId, Pagination pagination, std::optional<QDateTime> startDate = {},
+        std::optional<QDateTime> endDate = {}, QString state = {});
+    // Counts the assets of every branch and stock: only the dates and the
+    // statuses narrow it.
+    QCoro::Task<qint64> loadTrackablesCount(qint64 shopId, std::optional<QDateTime> startDate,
+        std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses);
     QCoro::Task<qint64> loadMediumsCount(qint64 shopId, Pagination pagination);
     QCoro::Task<qint64> loadSourcesCount(qint64 shopId, Pagination pagination);
     QCoro::Task<qint64> loadCampaignsCount(qint64 shopId, Pagination pagination);
@@ -185,6 +215,8 @@ public:
     QCoro::Task<QList<Supplier>> findSuppliers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
     QCoro::Task<QList<Receiver>> findReceivers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
     QCoro::Task<QList<Promotion>> findPromotions(qint64 shopId, Pagination pagination);
+    // Every level state, no dates.
+    QCoro::Task<QList<Stock>> findStocks(qint64 shopId, Pagination pagination);
     QCoro::Task<QList<Sell>> findSells(qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
     QCoro::Task<QList<Medium>> findMediums(qint64 shopId, Pagination pagination);
     QCoro::Task<QList<Source>> findSources(qint64 shopId, Pagination pagination);
@@ -217,6 +249,18 @@ public:
     QCoro::Task<> getSellsFromServer(qint64 shopId);
     QCoro::Task<> getCustomersFromServer(qint64 shopId);
     QCoro::Task<> getExpensesCategoriesFromServer(qint64 shopId);
+    // The shop's available stocks matching `term`, in the given branches
+    // (every branch when empty), merged and handed back in the reply's
+    // order; an empty list when the server refuses. `loadingStocks` is true
+    // while the server is asked.
+    QCoro::Task<QList<Stock>> getStocksFromServer(qint64 shopId, QString term, QList<Warehouse> branches = {});
+    bool loadingStocks() const { return m_loadingStocks; }
+
+    // ---- Stock movements ------------------------------------------------------
+    // The stock movements at hand: the list is only ever emptied, nothing is
+    // read into it.
+    QCoro::Task<> loadHistories();
+    const QList<objectbox::History> &histories() const { return m_histories; }
 
     // ---- Write-outs ------------------------------------------------------------
     // Each stores every record of its list, in list order, one after the
@@ -233,6 +277,9 @@ public:
     QCoro::Task<> writeWarehousesToDB();
     QCoro::Task<> writeAdministratorsToDB();
     QCoro::Task<> writeExpenseCategoriesToDB();
+    QCoro::Task<> writeStocksToDB();
+    QCoro::Task<> writeBatchesToDB();
+    QCoro::Task<> writePurchasesToDB();
 
     // ---- Merges ------------------------------------------------------------------
     // Each replaces the first entry that denotes the same record and
@@ -258,6 +305,10 @@ public:
     void addExpenseCategory(const ExpenseCategory &category);
     void addAdministrator(const Administrator &administrator);
     void addWarehouse(const Warehouse &warehouse);
+    void addPurchase(const Purchase &purchase, bool start = false);
+    void addBatch(const Batch &batch, bool start = false);
+    void addStock(const Stock &stock);
+    void addTrackable(const Trackable &trackable);
 
     // ---- The lists ------------------------------------------------------------------
     HubList<Order> &orderList() { return m_orders; }
@@ -277,6 +328,10 @@ public:
     HubList<Category> &productCategoryList() { return m_productCategories; }
     HubList<ExpenseCategory> &expenseCategoryList() { return m_expenseCategories; }
     HubList<Administrator> &administratorList() { return m_administrators; }
+    HubList<Stock> &stockList() { return m_stocks; }
+    HubList<Trackable> &trackableList() { return m_trackables; }
+    HubList<Purchase> &purchaseList() { return m_purchases; }
+    HubList<Batch> &batchList() { return m_batches; }
 
     const QList<Order> &orders() const { return m_orders.records(); }
     const QList<Customer> &customers() const { return m_customers.records(); }
@@ -303,6 +358,10 @@ public:
     RecordListModelBase *productCategoriesModel() { return &m_productCategories; }
     RecordListModelBase *expenseCategoriesModel() { return &m_expenseCategories; }
     RecordListModelBase *administratorsModel() { return &m_administrators; }
+    RecordListModelBase *stocksModel() { return &m_stocks; }
+    RecordListModelBase *trackablesModel() { return &m_trackables; }
+    RecordListModelBase *purchasesModel() { return &m_purchases; }
+    RecordListModelBase *batchesModel() { return &m_batches; }
     // Every list model, for views and checks that walk them all.
     QList<RecordListModelBase *> listModels();
 
@@ -325,11 +384,14 @@ Q_SIGNALS:
     void showImagesChanged();
     void administratorsChanged();
     void warehousesChanged();
+    void loadingStocksChanged();
+    void historiesChanged();
 
 private:
     ShopController *shops() const;
     AuthController *auth() const;
     void mergeWarehouse(const Warehouse &warehouse);
+    void setLoadingStocks(bool loading);
     // The store service, or a StoreError when the hub was built without it.
     const objectbox::ObjectBox &service() const;
 
@@ -358,6 +420,12 @@ private:
     HubList<Category> m_productCategories;
     HubList<ExpenseCategory> m_expenseCategories;
     HubList<Administrator> m_administrators;
+    HubList<Stock> m_stocks;
+    HubList<Trackable> m_trackables;
+    HubList<Purchase> m_purchases;
+    HubList<Batch> m_batches;
+    QList<objectbox::History> m_histories;
+    bool m_loadingStocks = false;
     QList<Warehouse> m_warehouses;
     QList<Role> m_staffRoles;
 };

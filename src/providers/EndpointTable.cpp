@@ -125,6 +125,7 @@ const QList<Endpoint> &endpointTable()
         shop::postShop,
         shop::postGetShopInfo,
         shop::verifyShop,
+        stock::getStocks,
         supplier::getSuppliers,
         supplier::getSupplier,
         supplier::getSuppliersStatistics,

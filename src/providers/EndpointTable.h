@@ -193,6 +193,10 @@ inline constexpr Endpoint postGetShopInfo { "ShopProvider", "postGetShopInfo", M
 inline constexpr Endpoint verifyShop { "ShopProvider", "verifyShop", Method::Post, "/shops/verify/%1", Sends::Body };
 } // namespace shop
 
+namespace stock {
+inline constexpr Endpoint getStocks { "StockProvider", "getStocks", Method::Get, "/shop/stocks", Sends::Query };
+} // namespace stock
+
 namespace supplier {
 inline constexpr Endpoint getSuppliers { "SupplierProvider", "getSuppliers", Method::Get, "/suppliers", Sends::Query };
 inline constexpr Endpoint getSupplier { "SupplierProvider", "getSupplier", Method::Get, "/suppliers/%1", Sends::Nothing };

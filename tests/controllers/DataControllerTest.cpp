@@ -421,4 +421,234 @@ TEST_F(DataControllerTest, AStoreFailureReachesTheCallerAndTheListsError)
     EXPECT_FALSE(withoutService.orderList().loading());
 }
 
+// Stock levels, tracked assets, purchases and supplies kept on the machine.
+class DataHubStockTest : public DataControllerTest
+{
+protected:
+    void putStock(int n, std::optional<qint64> shopId, const QString &state)
+    {
+        objectbox::Stock e;
+        e.uid = QString::number(n);
+        e.shopId = shopId;
+        e.sku = u"SKU-%1"_s.arg(n);
+        e.indexes = e.sku.toLower();
+        e.levelState = state;
+        e.updatedAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()).addSecs(60 * n);
+        objects->stockBox.put(e);
+    }
+
+    void putAsset(int n, qint64 branch, qint64 stockId)
+    {
+        objectbox::Trackable e;
+        e.uid = QString::number(n);
+        e.shopId = 3;
+        e.warehouseId = branch;
+        e.stockId = stockId;
+        e.code = u"A-%1"_s.arg(n);
+        e.updatedAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()).addSecs(60 * n);
+        objects->trackableBox.put(e);
+    }
+
+    // A page of the stock list as the server sends it.
+    static QByteArray stockPage(int firstId, int rows, int page, int last)
+    {
+        QByteArray body = "{\"data\":[";
+        for (int i = 0; i < rows; ++i) {
+            if (i)
+                body += ',';
+            body += QStringLiteral("{\"id\":%1,\"shop_id\":3,\"sku\":\"S%1\"}").arg(firstId + i).toUtf8();
+        }
+        body += QStringLiteral("],\"meta\":{\"current_page\":%1,\"last_page\":%2,\"per_page\":100,\"to\":%3}}")
+                    .arg(page)
+                    .arg(last)
+                    .arg(firstId + rows - 1)
+                    .toUtf8();
+        return body;
+    }
+
+    // Follows a paged loader to its end.
+    template<class Load> static void pageThrough(Pagination page, Load load)
+    {
+        for (int guard = 0; page.to != 0 && guard < 50; ++guard)
+            page = load(page);
+        EXPECT_EQ(page.to, 0);
+    }
+};
+
+TEST_F(DataHubStockTest, OfflineStockPagesAgreeWithTheirCountAndRestartAtTheFirstPage)
+{
+    for (int n = 1; n <= 12; ++n)
+        putStock(n, 3, n % 2 ? u"low"_s : u"ok"_s);
+    putStock(50, 4, u"low"_s);
+    // A level without a shop belongs to no shop asked for.
+    Stock stray;
+    stray.id = 99;
+    data->addStock(stray);
+
+    const Pagination first = firstPage(5);
+    EXPECT_EQ(QCoro::waitFor(data->loadStocksCount(3, first)), 12);
+    pageThrough(first, [this](Pagination p) { return *QCoro::waitFor(data->loadStocks(3, p)); });
+    ASSERT_EQ(data->stockList().size(), 12);
+    EXPECT_EQ(data->stockList().at(0).sku, u"SKU-12"); // latest first
+    EXPECT_EQ(data->stockList().indexWhere([](const Stock &st) { return st.id == 99; }), -1);
+
+    // A state narrows the count and the page alike; page 1 starts afresh.
+    const qint64 low = QCoro::waitFor(data->loadStocksCount(3, first, std::nullopt, std::nullopt, u"low"_s));
+    EXPECT_EQ(low, 6);
+    QCoro::waitFor(data->loadStocks(3, firstPage(15), std::nullopt, std::nullopt, u"low"_s));
+    EXPECT_EQ(data->stockList().size(), low);
+
+    // The local search finds every state and keeps what it found at hand.
+    Pagination search = firstPage(15);
+    search.term = u"sku-1"_s;
+    const QList<Stock> found = QCoro::waitFor(data->findStocks(3, search));
+    EXPECT_EQ(found.size(), 4); // 1, 10, 11, 12
+    EXPECT_EQ(data->stockList().size(), 8); // 10 and 12 joined the six low ones
+
+    // A stock picker pages through exactly what it counts.
+    const hub::LocalPageSource<Stock> picker = hub::localPageSource<Stock>(data.get(), 3);
+    Pagination second = firstPage(5);
+    second.to = 2;
+    second.term = u"sku"_s;
+    EXPECT_EQ(QCoro::waitFor(picker.count(second)), 12);
+    EXPECT_EQ(QCoro::waitFor(picker.items(second)).size(), 5);
+}
+
+TEST_F(DataHubStockTest, AssetsAreListedByBranchButCountedAcrossEveryBranch)
+{
+    for (int n = 1; n <= 6; ++n)
+        putAsset(n, n <= 4 ? 1 : 2, n % 2 ? 7 : 8);
+    Pagination page = firstPage(3);
+    page = QCoro::waitFor(data->loadTrackables(3, std::nullopt, std::nullopt, page, {}, { 1 }));
+    EXPECT_EQ(page.to, 2);
+    page = QCoro::waitFor(data->loadTrackables(3, std::nullopt, std::nullopt, page, {}, { 1 }));
+    page = QCoro::waitFor(data->loadTrackables(3, std::nullopt, std::nullopt, page, {}, { 1 }));
+    EXPECT_EQ(page.to, 0);
+    EXPECT_EQ(data->trackableList().size(), 4);
+    EXPECT_EQ(QCoro::waitFor(data->loadTrackablesCount(3, std::nullopt, std::nullopt, firstPage(3), {})), 6);
+
+    QCoro::waitFor(data->loadTrackables(3, std::nullopt, std::nullopt, firstPage(15), {}, { 1 }, { 8 }));
+    EXPECT_EQ(data->trackableList().size(), 4) << "assets already listed are replaced, not doubled";
+}
+
+TEST_F(DataHubStockTest, PurchasesAndSuppliesPageFromTheStoreAndTheirWriteOutsStoreThem)
+{
+    for (int n = 1; n <= 7; ++n) {
+        Purchase p;
+        p.reference = u"P-%1"_s.arg(n);
+        p.shopId = 3;
+        p.toObjectBox(*objects->store);
+        Batch b;
+        b.reference = u"B-%1"_s.arg(n);
+        b.shopId = n == 7 ? 4 : 3;
+        b.toObjectBox(*objects->store);
+    }
+    const objectbox::SupplyFilter any;
+    EXPECT_EQ(QCoro::waitFor(data->loadPurchasesCount(3, firstPage(3), any)), 7);
+    EXPECT_EQ(QCoro::waitFor(data->loadBatchesCount(3, firstPage(3), any)), 6);
+    pageThrough(firstPage(3), [this](Pagination p) { return *QCoro::waitFor(data->loadPurchases(3, p)); });
+    pageThrough(firstPage(3), [this](Pagination p) { return *QCoro::waitFor(data->loadBatches(3, p)); });
+    EXPECT_EQ(data->purchaseList().size(), 7);
+    EXPECT_EQ(data->batchList().size(), 6);
+
+    // A purchase just made goes first; one known by reference stays in place.
+    Purchase made;
+    made.reference = u"P-NEW"_s;
+    made.shopId = 3;
+    data->addPurchase(made, true);
+    Purchase edited = data->purchaseList().at(3);
+    edited.description = u"edited"_s;
+    data->addPurchase(edited, true);
+    EXPECT_EQ(data->purchaseList().at(0).reference, u"P-NEW");
+    EXPECT_EQ(data->purchaseList().at(3).description, u"edited");
+    Batch received;
+    received.reference = u"B-NEW"_s;
+    received.shopId = 3;
+    data->addBatch(received, true);
+
+    QCoro::waitFor(data->writePurchasesToDB());
+    QCoro::waitFor(data->writeBatchesToDB());
+    EXPECT_EQ(QCoro::waitFor(data->loadPurchasesCount(3, firstPage(3), any)), 8);
+    EXPECT_EQ(QCoro::waitFor(data->loadBatchesCount(3, firstPage(3), any)), 7);
+    const std::optional<objectbox::Purchase> stored = objects->getPurchase(edited.reference);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->description, u"edited");
+}
+
+TEST_F(DataHubStockTest, StocksAndAssetsMergeByIdAndTheirWriteOutStoresThem)
+{
+    data->addStock(Stock());
+    data->addStock(Stock());
+    data->addTrackable(Trackable());
+    data->addTrackable(Trackable());
+    Trackable known;
+    known.id = 4;
+    data->addTrackable(known);
+    EXPECT_EQ(data->stockList().size(), 1);
+    EXPECT_EQ(data->trackableList().size(), 2);
+
+    Stock level;
+    level.id = 21;
+    level.shopId = 3;
+    level.sku = u"TEA"_s;
+    data->addStock(level);
+    QCoro::waitFor(data->writeStocksToDB());
+    const std::optional<objectbox::Stock> stored = objects->getStock(u"21"_s);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->sku, u"TEA");
+
+    QSignalSpy emptied(data.get(), &DataController::historiesChanged);
+    QCoro::waitFor(data->loadHistories());
+    EXPECT_TRUE(data->histories().isEmpty());
+    EXPECT_EQ(emptied.size(), 1);
+}
+
+TEST_F(DataHubStockTest, AStockPullAsksTheShopsAvailableStockOfTheGivenBranches)
+{
+    struct Case
+    {
+        QList<qint64> branches;
+        std::optional<QString> sent;
+    };
+    for (const Case &c : { Case { {}, std::nullopt }, Case { { 3, 7 }, u"[3,7]"_s } }) {
+        server.reset();
+        server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(stockPage(1, 2, 1, 1)));
+        QList<Warehouse> branches;
+        for (qint64 id : c.branches) {
+            Warehouse w;
+            w.id = id;
+            branches.append(w);
+        }
+        const QList<Stock> got = QCoro::waitFor(data->getStocksFromServer(3, u"tea"_s, branches));
+        EXPECT_EQ(got.size(), 2);
+        const FakeRequest r = server.lastRequest();
+        EXPECT_EQ(r.queryValue(u"term"_s), u"tea");
+        EXPECT_EQ(r.queryValue(u"shop_id"_s), u"3");
+        EXPECT_EQ(r.queryValue(u"available"_s), u"1");
+        EXPECT_EQ(r.queryValue(u"per_page"_s), u"100");
+        EXPECT_EQ(r.query.hasQueryItem(u"warehouses"_s), c.sent.has_value());
+        EXPECT_EQ(r.queryValue(u"warehouses"_s), c.sent.value_or(QString()));
+    }
+    EXPECT_EQ(data->stockList().size(), 2) << "the second pull replaced the first's rows";
+}
+
+TEST_F(DataHubStockTest, AStockPullFollowsEveryPageAndARefusalYieldsNothing)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(stockPage(1, 100, 1, 2)));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(stockPage(101, 30, 2, 2)));
+    QSignalSpy loading(data.get(), &DataController::loadingStocksChanged);
+    const QList<Stock> got = QCoro::waitFor(data->getStocksFromServer(3, QString()));
+    EXPECT_EQ(got.size(), 130);
+    EXPECT_EQ(got.last().id, 130);
+    EXPECT_EQ(data->stockList().size(), 130);
+    EXPECT_EQ(loading.size(), 2);
+    EXPECT_FALSE(data->loadingStocks());
+
+    server.reset();
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::error(404, u"gone"_s));
+    EXPECT_TRUE(QCoro::waitFor(data->getStocksFromServer(3, QString())).isEmpty());
+    EXPECT_FALSE(data->loadingStocks());
+    EXPECT_EQ(data->stockList().size(), 130);
+}
+
 } // namespace

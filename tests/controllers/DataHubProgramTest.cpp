@@ -8,6 +8,8 @@
 #include "controllers/ShopController.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
 #include "screens/HomeActions.h"
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
@@ -17,6 +19,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QTest>
@@ -147,6 +150,44 @@ TEST_F(DataHubProgramTest, TheOfflineModeLastsAcrossARestartAndItsOrdersComeFrom
     EXPECT_EQ(total, 18);
     EXPECT_EQ(data->orders().size(), total);
     EXPECT_EQ(data->orders().first().reference, u"R-18");
+}
+
+TEST_F(DataHubProgramTest, AViewFlipsTheDataModeThroughTheHubAndItIsKeptInConfig)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    DataController *data = startUp.registry().find<DataController>();
+    // The dashboard's switch, as small as it can be.
+    const QString view = path() + u"/ModeSwitch.qml"_s;
+    QFile file(view);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(import QtQuick
+import QtQuick.Controls
+import Quorvel
+Switch {
+    objectName: "modeSwitch"
+    text: "Offline"
+    checked: DataController.mode === DataController.Offline
+    onToggled: DataController.mode = checked ? DataController.Offline : DataController.Online
+}
+)");
+    file.close();
+
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QUrl::fromLocalFile(view))) << qPrintable(h.errors());
+    KvContainer *config = startUp.store()->container(u"config"_s);
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(h.root()->property("checked").toBool());
+    ASSERT_TRUE(h.click(u"modeSwitch"_s));
+    WAIT_EQ(data->mode(), int(DataController::Offline));
+    EXPECT_EQ(config->read(u"mode"_s), "2");
+    EXPECT_TRUE(h.root()->property("checked").toBool());
+
+    // A change made elsewhere shows in the view, and the view sets it back.
+    data->setMode(DataController::Online);
+    WAIT_FOR(!h.root()->property("checked").toBool());
+    ASSERT_TRUE(h.click(u"modeSwitch"_s));
+    WAIT_EQ(config->read(u"mode"_s), QByteArray("2"));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "providers/ReturnProvider.h"
 #include "providers/SellProvider.h"
 #include "providers/ShopProvider.h"
+#include "providers/StockProvider.h"
 #include "providers/SupplierProvider.h"
 #include "providers/UploadProvider.h"
 #include "providers/UserProvider.h"
@@ -430,6 +431,8 @@ const QList<Case> &cases()
         { "ReturnProvider.postReturn",
             via<ReturnProvider>([](auto &p) { return p.template postReturn<Rec>(form()); }), "POST",
             u"/returns"_s, Expect::Form },
+        { "StockProvider.getStocks", via<StockProvider>([](auto &p) { return p.getStocks(paging()); }), "GET",
+            u"/shop/stocks"_s, Expect::Query },
         { "SellProvider.getSells", via<SellProvider>([](auto &p) { return p.getSells(paging()); }), "GET",
             u"/v1/sells"_s, Expect::Query },
         { "SellProvider.getSellsFromImage",

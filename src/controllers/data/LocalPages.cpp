@@ -214,6 +214,55 @@ QCoro::Task<std::optional<Pagination>> DataController::loadPromotions(
         plainConversion<Promotion, objectbox::Promotion>(), [this](const Promotion &p) { addPromotion(p); });
 }
 
+QCoro::Task<std::optional<Pagination>> DataController::loadPurchases(
+    qint64 shopId, std::optional<Pagination> pagination, objectbox::SupplyFilter filters)
+{
+    return loadPaged<Purchase, objectbox::Purchase>(this, &m_purchases, { .kind = "purchases" }, shopId,
+        std::move(pagination), HUB_QUERY(getPurchasesPaginated), plainConversion<Purchase, objectbox::Purchase>(),
+        [this](const Purchase &p) { addPurchase(p); });
+}
+
+QCoro::Task<std::optional<Pagination>> DataController::loadBatches(
+    qint64 shopId, std::optional<Pagination> pagination, objectbox::SupplyFilter filters)
+{
+    return loadPaged<Batch, objectbox::Batch>(this, &m_batches, { .kind = "batches" }, shopId,
+        std::move(pagination), HUB_QUERY(getBatchesPaginated), plainConversion<Batch, objectbox::Batch>(),
+        [this](const Batch &b) { addBatch(b); });
+}
+
+QCoro::Task<std::optional<Pagination>> DataController::loadStocks(qint64 shopId,
+    std::optional<Pagination> pagination, std::optional<QDateTime> startDate, std::optional<QDateTime> endDate,
+    QString state)
+{
+    objectbox::StockFilter filters;
+    filters.startDate = std::move(startDate);
+    filters.endDate = std::move(endDate);
+    filters.levelState = std::move(state);
+    return loadPaged<Stock, objectbox::Stock>(this, &m_stocks,
+        { .kind = "stocks", .termLine = true, .restartAtFirstPage = true, .refreshWithoutRecord = false }, shopId,
+        std::move(pagination), HUB_QUERY(getStocksPaginated), plainConversion<Stock, objectbox::Stock>(),
+        [this](const Stock &st) { addStock(st); });
+}
+
+QCoro::Task<Pagination> DataController::loadTrackables(qint64 shopId, std::optional<QDateTime> startDate,
+    std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses, QList<qint64> warehouses,
+    QList<qint64> stocks)
+{
+    objectbox::TrackableFilter filters;
+    filters.startDate = std::move(startDate);
+    filters.endDate = std::move(endDate);
+    filters.statuses = std::move(statuses);
+    filters.warehouses = std::move(warehouses);
+    filters.stocks = std::move(stocks);
+    QCoro::Task<std::optional<Pagination>> loading = loadPaged<Trackable, objectbox::Trackable>(this,
+        &m_trackables, { .kind = "trackables", .refreshWithoutRecord = false }, shopId, pagination,
+        HUB_QUERY(getTrackablesPaginated), plainConversion<Trackable, objectbox::Trackable>(),
+        [this](const Trackable &t) { addTrackable(t); });
+    const std::optional<Pagination> next = co_await std::move(loading);
+    const Pagination out = next.value_or(pagination);
+    co_return out;
+}
+
 QCoro::Task<> DataController::loadSells(qint64 shopId)
 {
     const objectbox::SellFilter filters;
@@ -299,6 +348,38 @@ QCoro::Task<qint64> DataController::loadSellsCount(qint64 shopId, Pagination pag
     return HUB_COUNT(getSellsCount, filters);
 }
 
+QCoro::Task<qint64> DataController::loadPurchasesCount(
+    qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters)
+{
+    return HUB_COUNT(getPurchasesCount, filters);
+}
+
+QCoro::Task<qint64> DataController::loadBatchesCount(
+    qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters)
+{
+    return HUB_COUNT(getBatchesCount, filters);
+}
+
+QCoro::Task<qint64> DataController::loadStocksCount(qint64 shopId, Pagination pagination,
+    std::optional<QDateTime> startDate, std::optional<QDateTime> endDate, QString state)
+{
+    objectbox::StockFilter filters;
+    filters.startDate = std::move(startDate);
+    filters.endDate = std::move(endDate);
+    filters.levelState = std::move(state);
+    return HUB_COUNT(getStocksCount, filters);
+}
+
+QCoro::Task<qint64> DataController::loadTrackablesCount(qint64 shopId, std::optional<QDateTime> startDate,
+    std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses)
+{
+    objectbox::TrackableFilter filters;
+    filters.startDate = std::move(startDate);
+    filters.endDate = std::move(endDate);
+    filters.statuses = std::move(statuses);
+    return HUB_COUNT(getTrackablesCount, filters);
+}
+
 QCoro::Task<qint64> DataController::loadMediumsCount(qint64 shopId, Pagination pagination)
 {
     return HUB_COUNT(getMediumsCount, objectbox::ChannelFilter {});
@@ -367,6 +448,14 @@ QCoro::Task<QList<Promotion>> DataController::findPromotions(qint64 shopId, Pagi
     return findPaged<Promotion, objectbox::Promotion>(this, &m_promotions, "promotion", std::move(pagination),
         HUB_QUERY(getPromotionsPaginated), plainConversion<Promotion, objectbox::Promotion>(),
         [this](const Promotion &p) { addPromotion(p); });
+}
+
+QCoro::Task<QList<Stock>> DataController::findStocks(qint64 shopId, Pagination pagination)
+{
+    const objectbox::StockFilter filters;
+    return findPaged<Stock, objectbox::Stock>(this, &m_stocks, "stock", std::move(pagination),
+        HUB_QUERY(getStocksPaginated), plainConversion<Stock, objectbox::Stock>(),
+        [this](const Stock &st) { addStock(st); });
 }
 
 QCoro::Task<QList<Sell>> DataController::findSells(qint64 shopId, Pagination pagination, objectbox::SellFilter filters)

@@ -175,3 +175,26 @@ void DataController::addWarehouse(const Warehouse &warehouse)
     notifyListeners();
     Q_EMIT warehousesChanged();
 }
+
+void DataController::addPurchase(const Purchase &purchase, bool start)
+{
+    mergeRecord(m_purchases, purchase, start, sameReferenceOrId(purchase, &Purchase::reference));
+    m_purchases.refresh();
+}
+
+void DataController::addBatch(const Batch &batch, bool start)
+{
+    mergeRecord(m_batches, batch, start, sameReferenceOrId(batch, &Batch::reference));
+    m_batches.refresh();
+}
+
+void DataController::addStock(const Stock &stock)
+{
+    mergeRecord(m_stocks, stock, false, sameId(stock));
+}
+
+void DataController::addTrackable(const Trackable &trackable)
+{
+    // Two assets that both lack an id are the same one.
+    mergeRecord(m_trackables, trackable, false, sameId(trackable));
+}

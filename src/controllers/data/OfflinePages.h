@@ -15,7 +15,8 @@
 // moving on is the caller's business. `count` counts every match of the
 // same term and filters, so `items` pages through exactly `count` records.
 // Both fail their task with the store's error. The kinds served: Order,
-// Customer, Supplier, Receiver, Promotion, Sell, Medium, Source, Campaign.
+// Customer, Supplier, Receiver, Promotion, Sell, Medium, Source, Campaign,
+// Stock (every level state).
 // The source holds a guarded pointer to the hub: once the hub is gone,
 // items gives an empty page and count 0.
 
@@ -58,6 +59,8 @@ template<class R> QCoro::Task<QList<R>> localItems(QPointer<DataController> data
             return data->findMediums(shopId, pagination);
         else if constexpr (std::is_same_v<R, Source>)
             return data->findSources(shopId, pagination);
+        else if constexpr (std::is_same_v<R, Stock>)
+            return data->findStocks(shopId, pagination);
         else {
             static_assert(std::is_same_v<R, Campaign>, "no offline pages for this kind");
             return data->findCampaigns(shopId, pagination);
@@ -94,6 +97,8 @@ QCoro::Task<qint64> localCount(QPointer<DataController> data, qint64 shopId, QLi
             return data->loadMediumsCount(shopId, pagination);
         else if constexpr (std::is_same_v<R, Source>)
             return data->loadSourcesCount(shopId, pagination);
+        else if constexpr (std::is_same_v<R, Stock>)
+            return data->loadStocksCount(shopId, pagination);
         else {
             static_assert(std::is_same_v<R, Campaign>, "no offline count for this kind");
             return data->loadCampaignsCount(shopId, pagination);

@@ -8,6 +8,7 @@
 #include "providers/CustomerProvider.h"
 #include "providers/ExpenseProvider.h"
 #include "providers/SellProvider.h"
+#include "providers/StockProvider.h"
 #include "providers/WarehouseProvider.h"
 
 #include <QPointer>
@@ -169,4 +170,48 @@ QCoro::Task<> DataController::getExpensesCategoriesFromServer(qint64 shopId)
         co_return;
     for (const ExpenseCategory &c : *rows)
         addExpenseCategory(c);
+}
+
+namespace {
+
+// The branches' ids as a JSON array without spaces: [3,7].
+QString branchIdsText(const QList<Warehouse> &branches)
+{
+    QStringList ids;
+    for (const Warehouse &w : branches)
+        ids.append(w.id ? QString::number(*w.id) : QStringLiteral("null"));
+    return u'[' + ids.join(u',') + u']';
+}
+
+} // namespace
+
+QCoro::Task<QList<Stock>> DataController::getStocksFromServer(qint64 shopId, QString term, QList<Warehouse> branches)
+{
+    QPointer<DataController> self(this);
+    QList<Pair> pairs { { "term", term }, { "shop_id", QString::number(shopId) },
+        { "available", QStringLiteral("1") }, { "per_page", QString::number(rowsPerPage) } };
+    if (!branches.isEmpty())
+        pairs.append({ "warehouses", branchIdsText(branches) });
+    setLoadingStocks(true);
+    std::function<QCoro::Task<ApiResult<Page<Stock>>>(Json)> ask
+        = [](Json q) { return StockProvider::instance().getStocks(std::move(q)); };
+    QCoro::Task<std::optional<QList<Stock>>> pulling
+        = pullAll<Stock>(std::move(ask), std::move(pairs), QStringLiteral("stocks"));
+    std::optional<QList<Stock>> rows;
+    try {
+        rows = co_await std::move(pulling);
+    } catch (...) {
+        if (self)
+            setLoadingStocks(false);
+        throw;
+    }
+    if (!self)
+        co_return QList<Stock>();
+    setLoadingStocks(false);
+    if (!rows)
+        co_return QList<Stock>();
+    for (const Stock &st : *rows)
+        addStock(st);
+    const QList<Stock> out = *rows;
+    co_return out;
 }
