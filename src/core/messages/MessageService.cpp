@@ -4,8 +4,6 @@
 
 namespace {
 
-MessageService *s_instance = nullptr;
-
 struct BarLook
 {
     const char16_t *titleKey;
@@ -40,22 +38,11 @@ bool LoaderHandle::isOpen() const
 MessageService::MessageService(QObject *parent)
     : QAbstractListModel(parent)
 {
-    if (!s_instance)
-        s_instance = this;
+    // The first service made is the program's one, unless one was set before.
+    claimIfUnset();
 }
 
-MessageService::~MessageService()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-MessageService *MessageService::instance()
-{
-    if (!s_instance)
-        s_instance = new MessageService;
-    return s_instance;
-}
+MessageService::~MessageService() = default;
 
 void MessageService::showSuccess(const QString &message, Position position)
 {

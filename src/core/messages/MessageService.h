@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
@@ -40,7 +42,7 @@ private:
 // removed by expire(). Titles are translation keys, translated by the view so
 // that a language switch re-translates a bar already shown; messages are shown
 // as given, cut to `maxBarLength` characters and an ellipsis.
-class MessageService : public QAbstractListModel
+class MessageService : public QAbstractListModel, public Singleton<MessageService, WhenUnset::MadeOnFirstUse>
 {
     Q_OBJECT
     Q_PROPERTY(bool loaderOpen READ loaderOpen NOTIFY loaderChanged)
@@ -57,10 +59,6 @@ public:
 
     explicit MessageService(QObject *parent = nullptr);
     ~MessageService() override;
-
-    // The program's one instance; created on first use unless one was made
-    // before (a test can make its own).
-    static MessageService *instance();
 
     Q_INVOKABLE void showSuccess(const QString &message, MessageService::Position position = Bottom);
     Q_INVOKABLE void showError(const QString &message);
