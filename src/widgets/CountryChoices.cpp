@@ -65,8 +65,8 @@ void CountryChoices::add(const QVariantList &countries)
         const std::optional<Country> country = countryFromView(value);
         if (!country)
             continue;
-        const bool held = std::any_of(known.cbegin(), known.cend(),
-            [&](const Country &c) { return c.id == country->id; });
+        const bool held = std::any_of(
+            known.cbegin(), known.cend(), [&](const Country &c) { return c.id == country->id; });
         if (!held)
             known.append(*country);
     }

@@ -206,7 +206,8 @@ TEST_F(CountryFieldTest, ChoosingACountry)
     EXPECT_EQ(h.find(u"countrySubtitle"_s)->property("text").toString(), u"Select a country");
     EXPECT_TRUE(h.item(u"countryChevron"_s)->isVisible());
     const QMetaObject *field = h.root()->metaObject();
-    QSignalSpy chosen(h.root(), field->method(field->indexOfSignal(field->normalizedSignature("changed(Country)"))));
+    QSignalSpy chosen(
+        h.root(), field->method(field->indexOfSignal(field->normalizedSignature("changed(Country)"))));
     ASSERT_TRUE(chosen.isValid());
 
     ASSERT_TRUE(h.click(u"countryField"_s));

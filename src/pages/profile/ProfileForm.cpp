@@ -1,8 +1,8 @@
 #include "pages/profile/ProfileForm.h"
 
 #include "controllers/AuthController.h"
-#include "models/User.h"
 #include "models/Country.h"
+#include "models/User.h"
 
 #include <QDate>
 
