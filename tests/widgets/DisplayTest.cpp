@@ -4,6 +4,7 @@
 #include "support/QmlHarness.h"
 #include "utils/ShellHelpers.h"
 #include "widgets/DisplayRules.h"
+#include "support/Waits.h"
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
@@ -23,10 +24,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-// Qt's QTRY_ macros report to Qt Test, which this runner does not read: a
-// condition that never came would end the test silently.
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 

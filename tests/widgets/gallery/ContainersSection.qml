@@ -60,4 +60,19 @@ GalleryPage {
             items: [bag, shoes, bag, shoes]
         }
     }
+    GallerySample {
+        label: "CarouselWidget"
+        CarouselWidget {
+            width: 200
+            photos: [{ "url": Fixtures.picture("slide1") }, { "url": Fixtures.picture("slide2") }]
+        }
+    }
+    GallerySample {
+        label: "BannerWidget, row and stacked"
+        Column {
+            width: 340
+            BannerWidget { width: 340; page: "home" }
+            BannerWidget { width: 340; page: "home"; stacked: true }
+        }
+    }
 }
