@@ -9,6 +9,7 @@
 #include "models/Campaign.h"
 #include "models/Category.h"
 #include "models/Collection.h"
+#include "models/Country.h"
 #include "models/Division.h"
 #include "models/Feature.h"
 #include "models/FeatureValue.h"
@@ -309,6 +310,14 @@ struct TagQml
     Q_GADGET
     QML_FOREIGN(Tag)
     QML_NAMED_ELEMENT(tag)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct CountryQml
+{
+    Q_GADGET
+    QML_FOREIGN(Country)
+    QML_NAMED_ELEMENT(country)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

@@ -310,6 +310,7 @@ QCoro::Task<bool> StartUp::run()
     server.network = m_network.get();
     server.store = m_store.get();
     server.secrets = m_secrets.get();
+    server.signIn = m_signIn.get();
     server.baseUrl = m_settings.apiBase();
     server.allowPlainHttp = m_settings.allowPlainHttp;
     if (m_settings.maxReplyBytes > 0)
@@ -444,27 +445,29 @@ QCoro::Task<bool> StartUp::run()
     m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();
-    hooks.navigate = [](const QString &route) {
-        if (Router::instance())
-            Router::instance()->to(route);
+    // The hooks hold the router built here, not whatever instance() says.
+    QPointer<Router> router(m_router.get());
+    hooks.navigate = [router](const QString &route) {
+        if (router)
+            router->to(route);
     };
     hooks.webHost = m_settings.webHost;
     LinkOpener::setHooks(std::move(hooks));
-    Navigation::install(Navigation::Hooks { [](const QString &location) {
-                                               if (Router::instance())
-                                                   Router::instance()->to(location);
+    Navigation::install(Navigation::Hooks { [router](const QString &location) {
+                                               if (router)
+                                                   router->to(location);
                                            },
-        [](const QString &location) {
-            if (Router::instance())
-                Router::instance()->off(location);
+        [router](const QString &location) {
+            if (router)
+                router->off(location);
         },
-        [](const QString &location) {
-            if (Router::instance())
-                Router::instance()->offAll(location);
+        [router](const QString &location) {
+            if (router)
+                router->offAll(location);
         },
-        [] {
-            if (Router::instance())
-                Router::instance()->back();
+        [router] {
+            if (router)
+                router->back();
         },
         [this]() -> int {
             if (m_engine && !m_engine->rootObjects().isEmpty())

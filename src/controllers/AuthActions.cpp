@@ -277,15 +277,15 @@ void AuthController::shareProfile()
     shareAppLink(QPointer<AuthController>(this), analytics(), language());
 }
 
-QString AuthController::referralLink(const QString &promoCode)
+QString AuthController::referralLink(const QString &promoCode) const
 {
-    return referralLinkIn(LanguageService::instance(), promoCode);
+    return referralLinkIn(language(), promoCode);
 }
 
 void AuthController::shareReferralLink()
 {
     if (!user().promoCode.isEmpty())
-        shareLink(this, referralLinkIn(language(), user().promoCode));
+        shareLink(this, referralLink(user().promoCode));
 }
 
 void AuthController::sendLensoraRequest()

@@ -243,7 +243,8 @@ public:
     // page; nothing without a promo code.
     Q_INVOKABLE void shareReferralLink();
     // "https://<web host>/r/<code>?&l=<language>", the code percent-encoded.
-    static QString referralLink(const QString &promoCode);
+    // In the language of the language service this session was handed.
+    QString referralLink(const QString &promoCode) const;
     Q_INVOKABLE void sendLensoraRequest();
     Q_INVOKABLE void savePromoterCode();
     Q_INVOKABLE void savePromoCode();

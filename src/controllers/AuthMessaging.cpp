@@ -52,12 +52,11 @@ QCoro::Task<> AuthController::getToken()
         answer = co_await messaging->requestToken();
     if (!self)
         co_return;
-    AuthController *target = instance() ? instance() : this;
     if (answer.failed) {
-        co_await target->sendMessagingTokenToServer(u"no_token"_s);
+        co_await sendMessagingTokenToServer(u"no_token"_s);
         co_return;
     }
-    co_await target->sendMessagingTokenToServer(answer.token.value_or(u"null"_s));
+    co_await sendMessagingTokenToServer(answer.token.value_or(u"null"_s));
     if (!self)
         co_return;
     co_await setupMessagesListener();

@@ -7,6 +7,7 @@
 #include "models/Zone.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,16 @@ class Store;
 // time zones.
 struct Country
 {
+    Q_GADGET
+    // 0 for a country the server has not numbered.
+    Q_PROPERTY(qint64 id READ idOrZero)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString currency MEMBER currency)
+    Q_PROPERTY(QString call MEMBER call)
+    Q_PROPERTY(QString flag MEMBER flag)
+
+public:
     std::optional<qint64> id;
     QString code; // the key under which a country is stored
     QString name;
@@ -44,6 +55,8 @@ struct Country
     // server id as its store id. The nested places are not stored.
     objectbox::Country toObjectBox(objectstore::Store &store) const;
     static Country fromObjectBox(objectstore::Store &store, const objectbox::Country &entity);
+
+    qint64 idOrZero() const { return id.value_or(0); }
 
     bool operator==(const Country &) const = default;
 };

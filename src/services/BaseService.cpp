@@ -448,7 +448,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     if (e.tokenCleared)
         e.tokenCleared();
 
-    SignInProvider *provider = SignInProvider::instance();
+    SignInProvider *provider = e.signIn;
     std::optional<QString> identity;
     if (provider && provider->currentUser())
         identity = co_await provider->idToken();

@@ -24,6 +24,7 @@
 
 class CredentialStore;
 class KvStore;
+class SignInProvider;
 class QHttpMultiPart;
 class QNetworkAccessManager;
 
@@ -50,6 +51,8 @@ public:
         QNetworkAccessManager *network = nullptr;
         KvStore *store = nullptr; // default container and "language"
         CredentialStore *secrets = nullptr; // the "token" map
+        // Asked for a fresh identity token when the server refuses ours.
+        SignInProvider *signIn = nullptr;
         QUrl baseUrl; // ends in "/api"; empty: defaultBaseUrl()
         // The whole exchange, however slowly the bytes come: past it the
         // request is abandoned and comes back without a status.

@@ -5,7 +5,6 @@
 #include "platform/kvstore/KvContainer.h"
 
 namespace {
-LanguageService *g_instance = nullptr;
 const QString kKey = QStringLiteral("language");
 } // namespace
 
@@ -13,15 +12,6 @@ LanguageService::LanguageService(KvContainer *box, QObject *parent)
     : QObject(parent)
     , m_box(box)
 {
-}
-
-LanguageService *LanguageService::instance()
-{
-    return g_instance;
-}
-void LanguageService::setInstance(LanguageService *service)
-{
-    g_instance = service;
 }
 
 QString LanguageService::loadLanguageFromBox() const

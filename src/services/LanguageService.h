@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -9,7 +11,7 @@ class KvContainer;
 
 // The language code, kept under "language" in the container "language", and
 // the switch between English and French.
-class LanguageService : public QObject
+class LanguageService : public QObject, public Singleton<LanguageService>
 {
     Q_OBJECT
     Q_PROPERTY(QString language READ loadLanguageFromBox NOTIFY languageChanged)
@@ -20,9 +22,6 @@ public:
     using Hook = std::function<void()>;
 
     explicit LanguageService(KvContainer *box, QObject *parent = nullptr);
-
-    static LanguageService *instance();
-    static void setInstance(LanguageService *service);
 
     // The stored code unchanged, "en" when nothing is stored.
     QString loadLanguageFromBox() const;

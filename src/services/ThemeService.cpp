@@ -5,7 +5,6 @@
 #include "platform/kvstore/KvContainer.h"
 
 namespace {
-ThemeService *g_instance = nullptr;
 const QString kKey = QStringLiteral("isDarkMode");
 } // namespace
 
@@ -14,15 +13,6 @@ ThemeService::ThemeService(KvContainer *box, QObject *parent)
     , m_box(box)
     , m_dark(loadThemeFromBox())
 {
-}
-
-ThemeService *ThemeService::instance()
-{
-    return g_instance;
-}
-void ThemeService::setInstance(ThemeService *service)
-{
-    g_instance = service;
 }
 
 bool ThemeService::loadThemeFromBox() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -7,7 +9,7 @@ class KvContainer;
 
 // The light/dark choice, kept under "isDarkMode" in the default container.
 // Every ThemeService over the same container shares the stored value.
-class ThemeService : public QObject
+class ThemeService : public QObject, public Singleton<ThemeService>
 {
     Q_OBJECT
     // The mode on screen.
@@ -16,9 +18,6 @@ class ThemeService : public QObject
 
 public:
     explicit ThemeService(KvContainer *box, QObject *parent = nullptr);
-
-    static ThemeService *instance();
-    static void setInstance(ThemeService *service);
 
     bool isDark() const { return m_dark; }
     QString theme() const { return m_dark ? QStringLiteral("dark") : QStringLiteral("light"); }

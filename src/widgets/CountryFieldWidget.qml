@@ -15,27 +15,27 @@ import QtQuick.Layouts
 // picker brings in joins the program's list, also when nothing is picked),
 // searchable by name, code or dialling code; a tap on one gives it to
 // `changed` and closes the sheet. The chosen country is whatever the caller
-// passes back in `country` (a country's JSON map, or null).
+// passes back in `country` (an empty one, without a name, for none).
 ItemDelegate {
     id: field
     objectName: "countryField"
 
-    property var country: null
-    signal changed(var country)
+    property country country
+    signal changed(country country)
 
-    readonly property bool hasCountry: country !== null && country !== undefined
-                                       && country.name !== undefined && country.name !== null
+    readonly property bool hasCountry: country.name !== ""
     readonly property alias sheet: sheet
 
     function isChosen(c) {
         return hasCountry && c && c.id === country.id
     }
-    // The countries as JSON maps, read untyped.
+    // The picker's rows: the program's countries as typed values, and the
+    // rows of the server's pages, which join the program's list as they come.
     readonly property var countries: CountryChoices.countries
     function choose(c) {
         if (!enabled)
             return
-        changed(c)
+        changed(CountryChoices.byId(c.id))
         sheet.close()
     }
     function openSheet() {

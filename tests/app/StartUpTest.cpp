@@ -21,6 +21,7 @@
 #include "models/User.h"
 #include "support/FakeServer.h"
 #include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -188,6 +189,14 @@ TEST_F(StartUpTest, SessionAndContactsAreStartedBeforeTheBindingsAndKept)
     seenAtSession->setLogged(true);
     startUp.router()->offAll(QStringLiteral("/"));
     EXPECT_EQ(startUp.router()->location(), u"/");
+    // Code that navigates without a router in hand reaches the one built
+    // here, whatever Router::instance() answers.
+    Router::setInstance(nullptr);
+    Navigation::to(QStringLiteral("/login"));
+    EXPECT_EQ(startUp.router()->location(), u"/login");
+    Navigation::back();
+    EXPECT_EQ(startUp.router()->location(), u"/");
+    Router::setInstance(startUp.router());
 }
 
 TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)

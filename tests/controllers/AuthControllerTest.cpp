@@ -58,9 +58,11 @@ protected:
         for (const QString &name :
             { QStringLiteral("chats"), QStringLiteral("notifications"), QStringLiteral("groups") })
             ASSERT_TRUE(store->open(name));
-        // The server client finds the provider on its own; the session is
-        // handed everything it uses (uses()).
-        SignInProvider::setInstance(&provider);
+        // The server client and the session are handed the same provider,
+        // as start-up does (uses()).
+        BaseService::Environment server = BaseService::environment();
+        server.signIn = &provider;
+        BaseService::setEnvironment(std::move(server));
         NotificationController::Dependencies deps;
         deps.store = store.get();
         deps.notifier = &notifier;

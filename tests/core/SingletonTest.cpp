@@ -34,3 +34,23 @@ TEST(SingletonTest, TheInstanceIsTheOneSetUntilItGoes)
     EXPECT_EQ(Other::instance(), &other);
     Other::setInstance(nullptr);
 }
+
+namespace {
+class Bars : public QObject, public Singleton<Bars, WhenUnset::MadeOnFirstUse>
+{
+};
+} // namespace
+
+TEST(SingletonTest, AServiceMadeOnFirstUseGivesWayToTheOneSet)
+{
+    Bars *made = Bars::instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Bars::instance(), made) << "made once";
+    {
+        Bars own;
+        Bars::setInstance(&own);
+        EXPECT_EQ(Bars::instance(), &own);
+    }
+    // The one set went: the made one answers again, never a dangling one.
+    EXPECT_EQ(Bars::instance(), made);
+}

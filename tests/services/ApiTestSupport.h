@@ -69,6 +69,7 @@ protected:
         e.network = &network;
         e.store = store.get();
         e.secrets = &secrets;
+        e.signIn = &signIn;
         e.baseUrl = server.url(QStringLiteral("/api"));
         e.allowPlainHttp = true; // the fake server speaks plain http on loopback
         e.tokenCleared = [this] { ++tokenClears; };

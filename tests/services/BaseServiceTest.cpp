@@ -121,6 +121,8 @@ TEST_F(BaseServiceTest, RenewalRetriesWithNewBearerAndKeepsStoredUser)
     signIn.user
         = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
     signIn.token = QStringLiteral("idtok");
+    // The provider the client was handed answers, whatever instance() says.
+    SignInProvider::setInstance(nullptr);
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::json(R"({"data":[]})"));
     server.on("POST", QStringLiteral("/api/login"),

@@ -5,6 +5,7 @@
 #include "widgets/CountryChoices.h"
 #include "support/Waits.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -205,7 +206,10 @@ TEST_F(CountryFieldTest, ChoosingACountry)
     ASSERT_TRUE(h.load(widget(u"CountryFieldWidget.qml"_s))) << qPrintable(h.errors());
     EXPECT_EQ(h.find(u"countrySubtitle"_s)->property("text").toString(), u"Select a country");
     EXPECT_TRUE(h.item(u"countryChevron"_s)->isVisible());
-    QSignalSpy chosen(h.root(), SIGNAL(changed(QVariant)));
+    const QMetaObject *field = h.root()->metaObject();
+    QSignalSpy chosen(
+        h.root(), field->method(field->indexOfSignal(field->normalizedSignature("changed(Country)"))));
+    ASSERT_TRUE(chosen.isValid());
 
     ASSERT_TRUE(h.click(u"countryField"_s));
     QObject *sheet = h.find(u"countrySheet"_s);
@@ -225,14 +229,23 @@ TEST_F(CountryFieldTest, ChoosingACountry)
 
     ASSERT_TRUE(h.click(u"country_2"_s));
     ASSERT_EQ(chosen.size(), 1);
-    const QVariantMap ghana = chosen.at(0).at(0).toMap();
-    EXPECT_EQ(ghana.value(u"code"_s).toString(), u"GH");
-    EXPECT_EQ(ghana.value(u"currency"_s).toString(), u"GHS");
+    // The pick comes as a typed country, read from the server's row.
+    const QVariant picked = chosen.at(0).at(0);
+    ASSERT_EQ(picked.metaType(), QMetaType::fromType<Country>()) << picked.typeName();
+    const Country ghana = picked.value<Country>();
+    EXPECT_EQ(ghana.id, 2);
+    EXPECT_EQ(ghana.code, u"GH");
+    EXPECT_EQ(ghana.currency, u"GHS");
+    EXPECT_EQ(ghana.call, u"+233");
     WAIT_FOR(!sheet->property("visible").toBool());
 
     // The caller passes the choice back: its name shows and its row is marked.
-    h.root()->setProperty("country", ghana);
+    h.root()->setProperty("country", QVariant::fromValue(ghana));
     EXPECT_EQ(h.find(u"countrySubtitle"_s)->property("text").toString(), u"Ghana");
+    ASSERT_TRUE(h.click(u"countryField"_s));
+    WAIT_FOR(h.find(u"country_2"_s) != nullptr);
+    EXPECT_TRUE(h.find(u"country_2"_s)->property("highlighted").toBool());
+    EXPECT_FALSE(h.find(u"country_1"_s)->property("highlighted").toBool());
 }
 
 TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
@@ -258,8 +271,15 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
     }
     CountryChoices later;
     EXPECT_EQ(later.countries().size(), 2);
-    // Countries come once by id.
-    later.add({ QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } },
-        QVariantMap { { u"id"_s, 3 }, { u"name"_s, u"Nigeria"_s } } });
+    QAbstractItemModelTester tester(later.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // Countries come once by id, as server rows or typed values.
+    Country nigeria;
+    nigeria.id = 3;
+    nigeria.name = u"Nigeria"_s;
+    later.add({ QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } }, QVariant::fromValue(nigeria) });
     EXPECT_EQ(later.countries().size(), 3);
+    EXPECT_EQ(later.model()->rowCount(), 3);
+    EXPECT_EQ(later.byId(3).name, u"Nigeria");
+    EXPECT_EQ(later.byId(2).code, u"GH") << "the first row of an id stays";
+    EXPECT_TRUE(later.byId(9).name.isEmpty());
 }

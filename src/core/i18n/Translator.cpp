@@ -38,12 +38,6 @@ Translator::Translator(QObject *parent)
 
 Translator::~Translator() = default;
 
-Translator *Translator::instance()
-{
-    static Translator translator;
-    return &translator;
-}
-
 QString Translator::defaultTablesPath()
 {
     return QStringLiteral(":/i18n/translations.json");

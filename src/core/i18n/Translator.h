@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -30,7 +32,7 @@
 //   QCoreApplication::installTranslator(t);
 //
 // Until tables are loaded and a language is set, every lookup returns its key.
-class Translator : public QTranslator
+class Translator : public QTranslator, public Singleton<Translator, WhenUnset::MadeOnFirstUse>
 {
     Q_OBJECT
     Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
@@ -41,8 +43,8 @@ public:
     explicit Translator(QObject *parent = nullptr);
     ~Translator() override;
 
-    // The program's one translator, behind tr_(). Tests may make their own.
-    static Translator *instance();
+    // Translator::instance() is the program's one translator, behind tr_().
+    // Tests may make their own.
 
     // The data file compiled into the program: {"en_US": {key: text}, ...}.
     static QString defaultTablesPath();

@@ -4,8 +4,6 @@
 
 namespace {
 
-MessageService *s_instance = nullptr;
-
 struct BarLook
 {
     const char16_t *titleKey;
@@ -27,6 +25,16 @@ BarLook lookOf(MessageService::Kind kind)
 
 } // namespace
 
+QString MessageBar::titleKey() const
+{
+    return QString::fromUtf16(lookOf(MessageService::Kind(kind)).titleKey);
+}
+
+QString MessageBar::color() const
+{
+    return QString::fromUtf16(lookOf(MessageService::Kind(kind)).color);
+}
+
 bool LoaderHandle::close()
 {
     return m_service && m_id != 0 && m_service->closeLoader(m_id);
@@ -38,24 +46,13 @@ bool LoaderHandle::isOpen() const
 }
 
 MessageService::MessageService(QObject *parent)
-    : QAbstractListModel(parent)
+    : RecordListModel([](const MessageBar &bar) { return bar.barId; }, parent)
 {
-    if (!s_instance)
-        s_instance = this;
+    // The first service made is the program's one, unless one was set before.
+    claimIfUnset();
 }
 
-MessageService::~MessageService()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-MessageService *MessageService::instance()
-{
-    if (!s_instance)
-        s_instance = new MessageService;
-    return s_instance;
-}
+MessageService::~MessageService() = default;
 
 void MessageService::showSuccess(const QString &message, Position position)
 {
@@ -87,22 +84,13 @@ QString MessageService::barText(const QString &message)
 
 void MessageService::addBar(Kind kind, const QString &message, Position position)
 {
-    const int row = int(m_bars.size());
-    beginInsertRows({}, row, row);
-    m_bars.append({ m_nextId++, kind, barText(message), position });
-    endInsertRows();
+    append({ MessageBar {
+        .barId = m_nextId++, .kind = kind, .message = barText(message), .position = position } });
 }
 
 void MessageService::expire(int barId)
 {
-    const auto it
-        = std::find_if(m_bars.cbegin(), m_bars.cend(), [barId](const Bar &b) { return b.id == barId; });
-    if (it == m_bars.cend())
-        return;
-    const int row = int(it - m_bars.cbegin());
-    beginRemoveRows({}, row, row);
-    m_bars.removeAt(row);
-    endRemoveRows();
+    remove(barId);
 }
 
 LoaderHandle MessageService::showLoader(bool dismissible, const QString &title)
@@ -151,37 +139,10 @@ QString MessageService::loaderTitle() const
     return m_loaders.isEmpty() ? QString() : m_loaders.last().title;
 }
 
-int MessageService::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_bars.size());
-}
-
 QVariant MessageService::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Bar &bar = m_bars.at(index.row());
-    switch (role) {
-    case IdRole:
-        return bar.id;
-    case KindRole:
-        return bar.kind;
-    case TitleKeyRole:
-        return QString::fromUtf16(lookOf(bar.kind).titleKey);
-    case Qt::DisplayRole:
-    case MessageRole:
-        return bar.message;
-    case ColorRole:
-        return QString::fromUtf16(lookOf(bar.kind).color);
-    case PositionRole:
-        return bar.position;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> MessageService::roleNames() const
-{
-    return { { IdRole, "barId" }, { KindRole, "kind" }, { TitleKeyRole, "titleKey" },
-        { MessageRole, "message" }, { ColorRole, "color" }, { PositionRole, "position" } };
+    if (role == Qt::DisplayRole
+        && checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return at(index.row()).message;
+    return RecordListModel::data(index, role);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "core/RecordListModel.h"
+#include "core/Singleton.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -32,6 +34,30 @@ private:
     int m_id = 0;
 };
 
+// One message bar: the rows of the message service, one role per property.
+struct MessageBar
+{
+    Q_GADGET
+    Q_PROPERTY(int barId MEMBER barId)
+    Q_PROPERTY(int kind MEMBER kind) // a MessageService::Kind
+    Q_PROPERTY(QString titleKey READ titleKey)
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QString color READ color)
+    Q_PROPERTY(int position MEMBER position) // a MessageService::Position
+
+public:
+    int barId = 0;
+    int kind = 0;
+    QString message;
+    int position = 0;
+
+    // Both follow from the kind.
+    QString titleKey() const;
+    QString color() const;
+
+    bool operator==(const MessageBar &) const = default;
+};
+
 // The message bars and the modal loader. The service only holds what is on
 // screen; the overlay in the main window draws it. Callable from controllers:
 // it needs no view.
@@ -40,7 +66,8 @@ private:
 // removed by expire(). Titles are translation keys, translated by the view so
 // that a language switch re-translates a bar already shown; messages are shown
 // as given, cut to `maxBarLength` characters and an ellipsis.
-class MessageService : public QAbstractListModel
+class MessageService : public RecordListModel<MessageBar, int>,
+                       public Singleton<MessageService, WhenUnset::MadeOnFirstUse>
 {
     Q_OBJECT
     Q_PROPERTY(bool loaderOpen READ loaderOpen NOTIFY loaderChanged)
@@ -53,14 +80,11 @@ public:
     Q_ENUM(Kind)
     enum Position { Bottom, Top };
     Q_ENUM(Position)
-    enum Role { IdRole = Qt::UserRole + 1, KindRole, TitleKeyRole, MessageRole, ColorRole, PositionRole };
+    // The roles of MessageBar's properties, in their order.
+    enum Role { IdRole = RecordRole + 1, KindRole, TitleKeyRole, MessageRole, ColorRole, PositionRole };
 
     explicit MessageService(QObject *parent = nullptr);
     ~MessageService() override;
-
-    // The program's one instance; created on first use unless one was made
-    // before (a test can make its own).
-    static MessageService *instance();
 
     Q_INVOKABLE void showSuccess(const QString &message, MessageService::Position position = Bottom);
     Q_INVOKABLE void showError(const QString &message);
@@ -90,21 +114,13 @@ public:
     // The text a bar shows for `message`.
     static QString barText(const QString &message);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
+    // The message is also the display text.
     QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
     void loaderChanged();
 
 private:
-    struct Bar
-    {
-        int id;
-        Kind kind;
-        QString message;
-        Position position;
-    };
     struct Loader
     {
         int id;
@@ -114,7 +130,6 @@ private:
 
     void addBar(Kind kind, const QString &message, Position position);
 
-    QList<Bar> m_bars;
     QList<Loader> m_loaders;
     int m_nextId = 1;
 };

@@ -1,11 +1,8 @@
 #include "pages/profile/ProfileForm.h"
 
 #include "controllers/AuthController.h"
-#include "core/json/Json.h"
-#include "core/json/JsonDoc.h"
-#include "core/json/JsonIn.h"
-#include "models/User.h"
 #include "models/Country.h"
+#include "models/User.h"
 
 #include <QDate>
 
@@ -83,25 +80,22 @@ void ProfileForm::setGender(const QString &value)
     setFieldOf(session(), &User::gender, value);
 }
 
-QVariantMap ProfileForm::country() const
+Country ProfileForm::country() const
 {
     if (!session() || !session()->user().country)
         return {};
-    return session()->user().country->toJson().toVariantMap();
+    return *session()->user().country;
 }
 
-void ProfileForm::chooseCountry(const QVariantMap &country)
+void ProfileForm::chooseCountry(const Country &country)
 {
     if (!session())
         return;
-    // The country list gives each country as its JSON map.
-    const JsonDoc doc = JsonDoc::parse(Json::fromVariant(QVariant(country)).dump());
-    const Country chosen = Country::fromJson(doc.root());
     session()->editUser([&](User &u) {
-        u.country = chosen;
-        u.countryId = country.value(QStringLiteral("id")).toLongLong();
-        u.countryCode = country.value(QStringLiteral("code")).toString();
-        u.currencyCode = country.value(QStringLiteral("currency")).toString();
+        u.country = country;
+        u.countryId = country.idOrZero();
+        u.countryCode = country.code;
+        u.currencyCode = country.currency;
     });
 }
 

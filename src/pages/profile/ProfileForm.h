@@ -1,8 +1,9 @@
 #pragma once
 
+#include "models/Country.h"
+
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQmlIntegration>
 
 class AuthController;
@@ -22,10 +23,8 @@ class ProfileForm : public QObject
     Q_PROPERTY(QString about READ about WRITE setAbout NOTIFY changed)
     // "F", "M" or "X".
     Q_PROPERTY(QString gender READ gender WRITE setGender NOTIFY changed)
-    // The user's country as the country field takes it: that field picks
-    // among the country list's JSON maps, and a user holds its country in
-    // that form, so this is the one JSON map the profile pages read.
-    Q_PROPERTY(QVariantMap country READ country NOTIFY changed)
+    // The user's country; an empty one (no name) while none is chosen.
+    Q_PROPERTY(Country country READ country NOTIFY changed)
 
 public:
     // Works on `session`, or on the session controller's instance.
@@ -42,11 +41,11 @@ public:
     void setAbout(const QString &value);
     QString gender() const;
     void setGender(const QString &value);
-    QVariantMap country() const;
+    Country country() const;
 
     // The country picked in the details page becomes the user's country,
     // with its id, code and currency beside it.
-    Q_INVOKABLE void chooseCountry(const QVariantMap &country);
+    Q_INVOKABLE void chooseCountry(const Country &country);
     // The date picked in the birth-date page: the three numbers, the
     // in-memory date and the d/M/yyyy text.
     Q_INVOKABLE void chooseBirthDate(int year, int month, int day);

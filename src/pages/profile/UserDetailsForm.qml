@@ -41,8 +41,7 @@ FormStep {
         objectName: "userCountry"
         Layout.fillWidth: true
         enabled: true
-        // The country field works on the country list's JSON maps.
-        country: Object.keys(ProfileForm.country).length > 0 ? ProfileForm.country : null
+        country: ProfileForm.country
         onChanged: c => ProfileForm.chooseCountry(c)
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,7 @@ struct AccountCredential
 
 // The account picker of the social sign-in: standard sign-in, no extra
 // scopes. Gives the chosen account, or none when the person cancels.
-class AccountPicker : public QObject
+class AccountPicker : public QObject, public Singleton<AccountPicker>
 {
     Q_OBJECT
 
@@ -26,11 +28,6 @@ public:
     ~AccountPicker() override;
 
     virtual QCoro::Task<std::optional<AccountCredential>> pick() = 0;
-
-    // The program's picker, set by start-up (a test sets its own); null
-    // before.
-    static AccountPicker *instance();
-    static void setInstance(AccountPicker *picker);
 };
 
 // Where no picker is configured: every pick is a cancelled one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -8,7 +10,7 @@
 // Usage analytics: named events with parameters, and the id of the person
 // signed in. The default service keeps everything on the machine (it sends
 // nothing anywhere); tests record what was logged.
-class Analytics : public QObject
+class Analytics : public QObject, public Singleton<Analytics>
 {
     Q_OBJECT
 
@@ -18,11 +20,6 @@ public:
 
     virtual QCoro::Task<> logEvent(QString name, QVariantMap parameters = {}) = 0;
     virtual QCoro::Task<> setUserId(QString id) = 0;
-
-    // The program's service, set by start-up (a test sets its own); null
-    // before.
-    static Analytics *instance();
-    static void setInstance(Analytics *analytics);
 };
 
 // Nothing leaves the machine and nothing is kept.

@@ -5,19 +5,6 @@
 #include <QPointer>
 #include <qt6keychain/keychain.h>
 
-namespace {
-QPointer<CredentialStore> g_instance;
-}
-
-CredentialStore *CredentialStore::instance()
-{
-    return g_instance;
-}
-void CredentialStore::setInstance(CredentialStore *store)
-{
-    g_instance = store;
-}
-
 void CredentialStore::write(const QString &key, const QByteArray &value)
 {
     if (m_values.contains(key) && m_values.value(key) == value)

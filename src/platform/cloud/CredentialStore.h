@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -14,7 +16,7 @@
 // Reads are served from memory, so any code can read at once; writes change
 // memory at once and reach the backing store afterwards. Values are never
 // printed. Everything runs on the thread that owns the object.
-class CredentialStore : public QObject
+class CredentialStore : public QObject, public Singleton<CredentialStore>
 {
     Q_OBJECT
 
@@ -26,10 +28,6 @@ public:
     bool contains(const QString &key) const { return m_values.contains(key); }
     void write(const QString &key, const QByteArray &value);
     void remove(const QString &key);
-
-    // The program's store, set by start-up (a test sets its own); null before.
-    static CredentialStore *instance();
-    static void setInstance(CredentialStore *store);
 
 Q_SIGNALS:
     void changed(const QString &key);

@@ -1,21 +1,6 @@
 #include "platform/cloud/Messaging.h"
 
-#include <QPointer>
-
-namespace {
-QPointer<Messaging> g_instance;
-}
-
 Messaging::~Messaging() = default;
-
-Messaging *Messaging::instance()
-{
-    return g_instance;
-}
-void Messaging::setInstance(Messaging *messaging)
-{
-    g_instance = messaging;
-}
 
 QCoro::Task<MessagingToken> NoMessaging::requestToken()
 {

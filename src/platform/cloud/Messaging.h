@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QObject>
@@ -36,7 +38,7 @@ struct MessagingToken
 // notifications, the message that opened the program and the streams of
 // messages that arrive in the foreground or are opened from the system's
 // notification area. Tests put a double in its place.
-class Messaging : public QObject
+class Messaging : public QObject, public Singleton<Messaging>
 {
     Q_OBJECT
 
@@ -52,11 +54,6 @@ public:
     virtual QCoro::Task<> setForegroundPresentationOptions() = 0;
     // The message whose notification started the program, once.
     virtual QCoro::Task<std::optional<MessagingMessage>> initialMessage() = 0;
-
-    // The program's service, set by start-up (a test sets its own); null
-    // before.
-    static Messaging *instance();
-    static void setInstance(Messaging *messaging);
 
 Q_SIGNALS:
     void messageReceived(const MessagingMessage &message);

@@ -14,8 +14,6 @@
 
 namespace {
 
-RemoteConfig *g_instance = nullptr;
-
 bool isPlainValue(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -49,15 +47,6 @@ RemoteConfig::RemoteConfig(QNetworkAccessManager *network, QObject *parent)
     : QObject(parent)
     , m_network(network)
 {
-}
-
-RemoteConfig *RemoteConfig::instance()
-{
-    return g_instance;
-}
-void RemoteConfig::setInstance(RemoteConfig *config)
-{
-    g_instance = config;
 }
 
 void RemoteConfig::setCacheFile(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
@@ -23,7 +25,7 @@ struct CloudSettings;
 // minimum interval.
 //
 // Everything runs on the thread that owns the object.
-class RemoteConfig : public QObject
+class RemoteConfig : public QObject, public Singleton<RemoteConfig>
 {
     Q_OBJECT
 public:
@@ -55,10 +57,6 @@ public:
 
     Settings settings() const { return m_settings; }
     QVariantMap defaults() const { return m_defaults; }
-
-    // The program's handle, set by start-up; null before.
-    static RemoteConfig *instance();
-    static void setInstance(RemoteConfig *config);
 
 Q_SIGNALS:
     void activated();

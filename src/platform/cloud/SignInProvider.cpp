@@ -1,20 +1,5 @@
 #include "platform/cloud/SignInProvider.h"
 
-#include <QPointer>
-
-namespace {
-QPointer<SignInProvider> g_instance;
-}
-
-SignInProvider *SignInProvider::instance()
-{
-    return g_instance;
-}
-void SignInProvider::setInstance(SignInProvider *provider)
-{
-    g_instance = provider;
-}
-
 QCoro::Task<std::optional<QString>> NoSignInProvider::idToken()
 {
     co_return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -20,7 +22,7 @@ struct ProviderUser
 // The cloud sign-in service: the current user, its state changes, the user's
 // identity token, and signing out. The program talks to it only through this
 // interface; tests put a double of their own in its place.
-class SignInProvider : public QObject
+class SignInProvider : public QObject, public Singleton<SignInProvider>
 {
     Q_OBJECT
 
@@ -35,10 +37,6 @@ public:
     // Signs in with a phone credential: the verification id held and the
     // six-digit code typed. False when the service refuses it.
     virtual QCoro::Task<bool> signInWithPhoneCode(QString verificationId, QString code) = 0;
-
-    // The program's provider, set by start-up (a test sets its own).
-    static SignInProvider *instance();
-    static void setInstance(SignInProvider *provider);
 
 Q_SIGNALS:
     // Every state the service reports, also one equal to the last.

@@ -1,5 +1,6 @@
 #include "core/messages/MessageService.h"
 
+#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +15,7 @@ QVariant role(const MessageService &s, int row, int role)
 TEST(MessageService, BarsCarryTitleKeyColourAndPosition)
 {
     MessageService s;
+    const QAbstractItemModelTester tester(&s, QAbstractItemModelTester::FailureReportingMode::Fatal);
     s.showSuccess(QStringLiteral("Saved"));
     s.showSuccess(QStringLiteral("Product added to cart successfully"), MessageService::Top);
     s.showError(QStringLiteral("Server said no"));
@@ -38,7 +40,11 @@ TEST(MessageService, BarsCarryTitleKeyColourAndPosition)
         // The message is shown exactly as given, never looked up.
         EXPECT_EQ(role(s, i, MessageService::MessageRole).toString(), QString::fromUtf8(rows[i].message));
         EXPECT_EQ(role(s, i, MessageService::PositionRole).toInt(), rows[i].position);
+        EXPECT_EQ(role(s, i, Qt::DisplayRole).toString(), QString::fromUtf8(rows[i].message));
+        EXPECT_EQ(role(s, i, MessageService::RecordRole).value<MessageBar>().titleKey(),
+            QString::fromUtf8(rows[i].titleKey));
     }
+    EXPECT_EQ(s.roleNames().value(MessageService::IdRole), "barId");
     EXPECT_EQ(s.barLifetimeMs(), 4000);
 }
 

@@ -5,6 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "models/User.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "services/LanguageService.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -217,11 +218,21 @@ TEST_F(SessionDialogsTest, PromoCodeDialogEditsOrSharesTheReferralLink)
     EXPECT_EQ(bars(), QStringList { u"Copied"_s });
 }
 
-TEST(ReferralLink, TheCodeCannotReshapeTheLink)
+using ReferralLink = ApiTest;
+
+TEST_F(ReferralLink, TheCodeCannotReshapeTheLinkWhichCarriesTheSessionsLanguage)
 {
     qputenv("QUORVEL_CONFIG", "/nonexistent/quorvel.json");
     qputenv("QUORVEL_WEB_HOST", "shop.example");
-    EXPECT_EQ(AuthController::referralLink(u"AB/C?X#"_s), u"https://shop.example/r/AB%2FC%3FX%23?&l=en");
+    AuthController plain;
+    EXPECT_EQ(plain.referralLink(u"AB/C?X#"_s), u"https://shop.example/r/AB%2FC%3FX%23?&l=en");
+    // The language comes from the service the session was handed.
+    ASSERT_TRUE(box()->write(u"language"_s, QByteArrayLiteral("\"fr\"")));
+    LanguageService french(box());
+    AuthController::Dependencies uses;
+    uses.language = &french;
+    AuthController session(uses);
+    EXPECT_EQ(session.referralLink(u"AMA5"_s), u"https://shop.example/r/AMA5?&l=fr");
     qunsetenv("QUORVEL_WEB_HOST");
     qunsetenv("QUORVEL_CONFIG");
 }
