@@ -154,10 +154,11 @@ public:
     Q_INVOKABLE void received(qint64 id, const QString &comment);
     QCoro::Task<> receivedNow(qint64 id, QString comment);
 
-    // The tracked lines' quantities follow their assets: all lines or none
-    // change, and the totals are computed again. False when a line's assets
-    // cannot cover it.
-    bool applyTrackableCounts(Order &order) const;
+    // The tracked lines' quantities follow their assets: every line changes
+    // or none does, and the totals are computed again. Gives the title of
+    // the first line whose stock has assets while the line has none; the
+    // order is then unchanged.
+    static std::optional<QString> applyTrackableCounts(Order &order);
 
     // ---- The shop's order lists ---------------------------------------------------
     QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId);

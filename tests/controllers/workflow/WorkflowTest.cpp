@@ -5,11 +5,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include "support/Settles.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+
 
 TEST(QueryMapTest, keepsFirstPositionWhenAKeyIsSetAgain)
 {
@@ -125,19 +129,19 @@ TEST(PagedTableModelTest, pagesForwardAndBackThroughTheCallback)
     TableFixture f;
     QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     f.model.refresh();
-    QTRY_COMPARE(f.model.rowCount(), 2);
+    ASSERT_TRUE(settles([&] { return f.model.rowCount() == 2; }));
     EXPECT_EQ(std::get<0>(f.asked.at(0)), 20);
     EXPECT_EQ(std::get<2>(f.asked.at(0)), QString());
     EXPECT_TRUE(f.model.hasNext());
     EXPECT_FALSE(f.model.hasPrevious());
     f.model.nextPage();
-    QTRY_COMPARE(f.model.pageNumber(), 2);
+    ASSERT_TRUE(settles([&] { return f.model.pageNumber() == 2; }));
     f.model.nextPage();
-    QTRY_COMPARE(f.model.pageNumber(), 3);
+    ASSERT_TRUE(settles([&] { return f.model.pageNumber() == 3; }));
     EXPECT_FALSE(f.model.hasNext());
     EXPECT_EQ(f.model.data(f.model.index(0, 0)).toString(), u"O4"_qs);
     f.model.previousPage();
-    QTRY_COMPARE(f.model.pageNumber(), 2);
+    ASSERT_TRUE(settles([&] { return f.model.pageNumber() == 2; }));
     EXPECT_EQ(f.model.data(f.model.index(0, 0)).toString(), u"O2"_qs);
     EXPECT_EQ(std::get<2>(f.asked.constLast()), u"2"_qs);
 }
@@ -146,27 +150,27 @@ TEST(PagedTableModelTest, sortCyclesAscendingDescendingNoneAndReloads)
 {
     TableFixture f;
     f.model.cycleSort(1);
-    QTRY_COMPARE(f.asked.size(), 1);
+    ASSERT_TRUE(settles([&] { return f.asked.size() == 1; }));
     EXPECT_EQ(std::get<1>(f.asked.at(0)).key, u"total"_qs);
     EXPECT_EQ(std::get<1>(f.asked.at(0)).order, PagedTableModel::Ascending);
-    QTRY_VERIFY(!f.model.loading());
+    ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     f.model.cycleSort(1);
-    QTRY_COMPARE(f.asked.size(), 2);
+    ASSERT_TRUE(settles([&] { return f.asked.size() == 2; }));
     EXPECT_EQ(std::get<1>(f.asked.at(1)).order, PagedTableModel::Descending);
-    QTRY_VERIFY(!f.model.loading());
+    ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     f.model.cycleSort(1);
-    QTRY_COMPARE(f.asked.size(), 3);
+    ASSERT_TRUE(settles([&] { return f.asked.size() == 3; }));
     EXPECT_EQ(std::get<1>(f.asked.at(2)).order, PagedTableModel::None);
     EXPECT_TRUE(std::get<1>(f.asked.at(2)).key.isEmpty());
-    QTRY_VERIFY(!f.model.loading());
+    ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     // Another column starts over at ascending; a column that cannot sort is ignored.
     f.model.cycleSort(1);
-    QTRY_VERIFY(!f.model.loading());
+    ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     f.model.cycleSort(0);
-    QTRY_COMPARE(f.asked.size(), 5);
+    ASSERT_TRUE(settles([&] { return f.asked.size() == 5; }));
     EXPECT_EQ(std::get<1>(f.asked.at(4)).key, u"ref"_qs);
     EXPECT_EQ(std::get<1>(f.asked.at(4)).order, PagedTableModel::Ascending);
-    QTRY_VERIFY(!f.model.loading());
+    ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     f.model.cycleSort(2);
     QTest::qWait(20);
     EXPECT_EQ(f.asked.size(), 5);
@@ -176,9 +180,9 @@ TEST(PagedTableModelTest, pageSizesFrozenColumnsRowEditsAndFailures)
 {
     TableFixture f;
     f.model.setPageSize(50);
-    QTRY_COMPARE(f.asked.size(), 1);
+    ASSERT_TRUE(settles([&] { return f.asked.size() == 1; }));
     EXPECT_EQ(std::get<0>(f.asked.at(0)), 50);
-    QTRY_VERIFY(!f.model.loading());
+    ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     f.model.setPageSize(30); // not offered
     EXPECT_EQ(f.model.pageSize(), 50);
 
@@ -197,7 +201,7 @@ TEST(PagedTableModelTest, pageSizesFrozenColumnsRowEditsAndFailures)
     // A failed fetch keeps the rows and tells the error.
     f.fail = true;
     f.model.refresh();
-    QTRY_VERIFY(!f.model.error().isEmpty());
+    ASSERT_TRUE(settles([&] { return !f.model.error().isEmpty(); }));
     EXPECT_FALSE(f.model.loading());
     EXPECT_EQ(f.model.rowCount(), 1);
 }
