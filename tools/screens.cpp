@@ -8,10 +8,13 @@
 // "qrc:/Quorvel/<folder>/<File>.qml" or a .qml file on disk. Without either,
 // the main screens. Each gives DIR/<Name>-phone.png, DIR/<Name>-tablet.png and
 // DIR/<Name>-desktop.png, <Name> being the route ("login") or the file's name.
+// The pages of the widget gallery render with its records and pictures:
+//   quorvel_screens --out DIR tests/widgets/gallery/*Section.qml
 
 #include "app/Router.h"
 #include "app/StartUp.h"
 #include "core/i18n/Translator.h"
+#include "widgets/gallery/GalleryFixtures.h"
 
 #include <QCommandLineParser>
 #include <QCoro/QCoroTask>
@@ -228,6 +231,10 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(translator);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
+        // A page of the widget gallery (a file beside "fixtures.json") gets
+        // the gallery's records and pictures.
+        if (const QString folder = GalleryFixtures::folderFor(c); !folder.isEmpty())
+            GalleryFixtures::shared(folder).install(engine);
         ok = render(engine, c, out, settleMs) && ok;
     }
     return ok ? 0 : 1;

@@ -23,13 +23,13 @@ const QList<Customer> &held()
 {
     static const QList<Customer> list = [] {
         QList<Customer> out;
-        const QStringList first { u"Ann"_qs, u"Bob"_qs, u"Chantal"_qs, u"Didier"_qs, u"Esther"_qs, u"Fabrice"_qs };
+        const QStringList first { QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Chantal"), QStringLiteral("Didier"), QStringLiteral("Esther"), QStringLiteral("Fabrice") };
         for (int i = 1; i <= kHeld; ++i) {
             Customer c;
             c.id = i;
-            c.name = first.at(i % first.size()) + u" Customer " + QString::number(i);
-            c.phone = u"6" + QString::number(70000000 + i);
-            c.email = u"c" + QString::number(i) + u"@mail.cm";
+            c.name = first.at(i % first.size()) + QStringLiteral(" Customer ") + QString::number(i);
+            c.phone = QStringLiteral("6") + QString::number(70000000 + i);
+            c.email = QStringLiteral("c") + QString::number(i) + QStringLiteral("@mail.cm");
             out.append(c);
         }
         return out;
@@ -52,14 +52,14 @@ QList<Customer> newPage()
     for (int i = 0; i < kPage; ++i) {
         Customer c;
         c.id = kHeld + 1 + i;
-        c.name = u"New customer " + QString::number(i);
-        c.phone = u"699" + QString::number(i);
+        c.name = QStringLiteral("New customer ") + QString::number(i);
+        c.phone = QStringLiteral("699") + QString::number(i);
         out.append(c);
     }
     return out;
 }
 
-const QStringList kTyped { u"a"_qs, u"an"_qs, u"ann"_qs, u"ann c"_qs, u"67000"_qs };
+const QStringList kTyped { QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("ann"), QStringLiteral("ann c"), QStringLiteral("67000") };
 
 // The customer's match, written out as a caller would.
 bool plainMatch(const Customer &c, const QStringList &words)
@@ -85,7 +85,7 @@ void plainShown(const QList<Customer> &records, const QString &text, QList<qsize
 void KeystrokePicker(benchmark::State &state)
 {
     PagingModel model;
-    model.setKind(u"customer"_qs);
+    model.setKind(QStringLiteral("customer"));
     model.setItems(heldValues());
     int k = 0;
     for (auto _ : state) {
@@ -108,8 +108,8 @@ void KeystrokeLoop(benchmark::State &state)
 void PagePicker(benchmark::State &state)
 {
     PagingModel model;
-    model.setKind(u"customer"_qs);
-    model.search(u"new"_qs);
+    model.setKind(QStringLiteral("customer"));
+    model.search(QStringLiteral("new"));
     const QVariantList values = heldValues();
     FetchedRows page;
     page.ok = true;
@@ -143,7 +143,7 @@ void PageLoop(benchmark::State &state)
             if (!known)
                 records.append(c);
         }
-        plainShown(records, u"new"_qs, shown);
+        plainShown(records, QStringLiteral("new"), shown);
         benchmark::DoNotOptimize(shown.size());
     }
 }
@@ -161,8 +161,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration) {
+                const std::string name = run.benchmark_name();
+                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
+            }
     }
     void Finalize() override
     {

@@ -38,6 +38,7 @@
 #include "models/Variant.h"
 #include "models/Will.h"
 #include "models/Wish.h"
+#include "services/printing/Printer.h"
 
 #include <QQmlEngine>
 
@@ -340,6 +341,15 @@ struct WishQml
     Q_GADGET
     QML_FOREIGN(Wish)
     QML_NAMED_ELEMENT(wish)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+// A printer settings record; the settings page edits it through its model.
+struct PrinterQml
+{
+    Q_GADGET
+    QML_FOREIGN(Printer)
+    QML_NAMED_ELEMENT(printer)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

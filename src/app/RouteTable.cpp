@@ -66,6 +66,8 @@ QList<RouteEntry> buildTable()
         R("/payments", "PaymentsPage", "pages/cart/PaymentsPage.qml", F),
         R("/payments/:paymentId", "PaymentPage", "pages/cart/PaymentPage.qml", F),
         R("/businesses/:shopId/print", "PrintPage", "pages/shop/PrintPage.qml"),
+        R("/printer_settings/:group", "PrintConfiguration", "pages/printing/PrintConfiguration.qml"),
+        R("/print_preview", "PrintPreviewPage", "pages/printing/PrintPreviewPage.qml"),
         R("/businesses/:shopId/administrators/:administratorId", "AdministratorPage",
             "pages/administrator/AdministratorPage.qml"),
         R("/businesses/:shop_id/administrators", "AdministratorsPage",

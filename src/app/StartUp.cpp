@@ -8,8 +8,11 @@
 #include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
+#include "pages/printing/PrinterSettings.h"
+#include "pages/printing/PushPrinting.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SellController.h"
 #include "utils/Permissions.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
@@ -319,7 +322,14 @@ QCoro::Task<bool> StartUp::run()
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     m_controllers.shops = std::make_unique<ShopController>();
     ShopController *shops = m_controllers.shops.get();
+    // The printer settings and pushed print requests.
+    m_printerSettings = std::make_unique<PrinterSettings>(
+        m_store->container(QStringLiteral("printer")), m_store->container(QStringLiteral("printers")));
+    PrinterSettings::setInstance(m_printerSettings.get());
+    m_pushPrinting = std::make_unique<PushPrinting>(
+        m_printerSettings.get(), [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
     NotificationController::Dependencies notifications;
+    notifications.printing = m_pushPrinting.get();
     notifications.store = m_store.get();
     notifications.notifier = m_notifier.get();
     notifications.messages = MessageService::instance();
@@ -347,6 +357,12 @@ QCoro::Task<bool> StartUp::run()
         .config = m_store->container(Containers::config) });
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
+    // The home sections' lists, restored from their containers.
+    m_sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
+    SellController::setInstance(m_sells.get());
+    m_categoryCache = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
+    CategoryCache::setInstance(m_categoryCache.get());
+    shops->restoreShops(m_store->open(QStringLiteral("shops")));
     m_controllers.users = std::make_unique<UserController>(session);
     m_controllers.contacts = std::make_unique<ContactController>();
     {

@@ -16,10 +16,14 @@
 class AccountPicker;
 class Analytics;
 class AppRecordContext;
+class CategoryCache;
 class CredentialStore;
 class LocalNotifier;
 class Messaging;
+class SellController;
 class NotificationSession;
+class PrinterSettings;
+class PushPrinting;
 class SignInProvider;
 namespace objectstore {
 class Store;
@@ -118,6 +122,10 @@ private:
     QString m_localeName;
     CloudSettings m_settings;
     std::unique_ptr<SessionOfNotifications> m_notificationSession;
+    // The printer settings of this machine and the target of pushed print
+    // requests; they outlive the controllers that use them.
+    std::unique_ptr<PrinterSettings> m_printerSettings;
+    std::unique_ptr<PushPrinting> m_pushPrinting;
     std::unique_ptr<Registry> m_registry;
     // Built and wired at the session step; each moves into the registry at
     // its binding.
@@ -136,6 +144,9 @@ private:
     std::unique_ptr<ShortLinks> m_shortLinks;
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<LanguageService> m_language;
+    // The home sections' listings and the category tree seen so far.
+    std::unique_ptr<SellController> m_sells;
+    std::unique_ptr<CategoryCache> m_categoryCache;
     std::unique_ptr<AppRecordContext> m_context;
     std::unique_ptr<Router> m_router;
     // The window's picture cache: made before the engine, gone after it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "core/Singleton.h"
 #include "models/Administrator.h"
 #include "models/Shop.h"
@@ -7,8 +8,11 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <memory>
+
 class AuthController;
 class DataController;
+class KvContainer;
 
 // The shop the business side works on, and the signed-in user's staff record
 // for it. Both start blank (id 0) in every run; nothing here is stored.
@@ -58,4 +62,44 @@ private:
     AuthController *m_auth = nullptr;
     Shop m_currentShop;
     Administrator m_currentAdministrator;
+
+    // The home sections' shops (ShopSections.cpp): the new shops, the shops
+    // known to the program, and the point that new shops are looked for near.
+    Q_PROPERTY(RecordListModelBase *newShops READ newShopsModel CONSTANT)
+    Q_PROPERTY(bool newShopsLoading READ newShopsLoading NOTIFY changed)
+    Q_PROPERTY(bool newShopsLoaded READ newShopsLoaded NOTIFY changed)
+    Q_PROPERTY(int wizardStep READ wizardStep NOTIFY changed)
+
+public:
+    // Restores the new and known shops from the container "shops" and keeps
+    // them there from now on; none keeps them in memory only.
+    void restoreShops(KvContainer *shops);
+    RecordListModel<Shop> *newShopsModel();
+    const QList<Shop> &newShops() const;
+    const QList<Shop> &knownShops() const { return m_knownShops; }
+    bool newShopsLoading() const { return m_newShopsLoading; }
+    bool newShopsLoaded() const { return m_newShopsLoaded; }
+    void setCurrentPoint(double latitude, double longitude);
+    // False at once while a load is in flight; without `reload`, true at once
+    // when new shops are held or a load was answered; else asks the server.
+    QCoro::Task<bool> getNewShopsFromServer(bool reload = false);
+    Q_INVOKABLE void loadNewShops(bool reload = false);
+    // Each shop replaces the known one of its id where it stands, or goes first.
+    void addShops(const QList<Shop> &shops);
+    // The shop-creation wizard at its first step, and its page opened.
+    Q_INVOKABLE void startShopCreation();
+    int wizardStep() const { return m_wizardStep; }
+
+private:
+    void keepShops();
+
+    std::unique_ptr<RecordListModel<Shop>> m_newShops;
+    QList<Shop> m_knownShops;
+    KvContainer *m_shopsBox = nullptr;
+    double m_latitude = 0;
+    double m_longitude = 0;
+    bool m_newShopsLoading = false;
+    bool m_newShopsLoaded = false;
+    int m_wizardStep = 0;
+    int m_wizardTab = 0;
 };

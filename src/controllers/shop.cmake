@@ -2,3 +2,5 @@
 target_sources(quorvel_controllers PRIVATE
   ShopController.h ShopController.cpp
   DataController.h DataController.cpp)
+# The home sections' lists of the shop and listing controllers.
+target_sources(quorvel_controllers PRIVATE ShopSections.cpp SellController.h SellController.cpp)

@@ -1,37 +1,74 @@
 #include "models/Administrator.h"
 
 #include "core/json/JsonError.h"
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/PasswordHash.h"
-#include "platform/objectstore/Store.h"
-
+#include "database/objectbox/User.h"
 #include "models/User.h"
+#include "models/Warehouse.h"
+#include "models/support/Fields.h"
+#include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+
+using namespace record;
 
 namespace {
 
-// An array whose elements are each taken as text; missing gives an empty
-// list, any other kind is a type error.
-QStringList textsOf(const JsonIn &in, QAnyStringView key)
+// An array whose elements are each taken as text; missing gives an empty list, any other kind is
+// a type error. Written back as an array.
+struct TextArray
 {
-    QStringList out;
-    if (!in.has(key))
+    QStringList operator()(const JsonIn &in, Key key) const
+    {
+        QStringList out;
+        if (!in.has(key))
+            return out;
+        const JsonIn list = in.member(key);
+        if (!list.isArray())
+            throw JsonTypeError(list.path(), QStringLiteral("expected an array"));
+        list.forEach([&](const JsonIn &element) { out.append(element.textForm()); });
         return out;
-    const JsonIn list = in.member(key);
-    if (!list.isArray())
-        throw JsonTypeError(list.path(), QStringLiteral("expected an array"));
-    list.forEach([&](const JsonIn &element) { out.append(element.textForm()); });
-    return out;
-}
-
-Json textArray(const QStringList &texts)
+    }
+    static void write(JsonOut &out, Key k, const QStringList &texts)
+    {
+        Json array = Json::array();
+        for (const QString &t : texts)
+            array.append(Json(t));
+        out.json(k, array);
+    }
+};
+// An array, or the JSON text of one; anything else (the text "null" included) gives no roles.
+struct Roles
 {
-    Json out = Json::array();
-    for (const QString &t : texts)
-        out.append(Json(t));
-    return out;
-}
+    QList<Role> operator()(const JsonIn &in, Key k) const
+    {
+        const JsonIn roles = in.member(k);
+        if (roles.isArray() || roles.isString())
+            return in.list<Role>(k);
+        return {};
+    }
+};
+
+using A = Administrator;
+using E = objectbox::Administrator;
+constexpr unsigned RF = Read | Full;
+constexpr auto staffFields = std::tuple {
+    field<&A::roles>(u"roles", Roles {}, Read),
+    field<&A::id>(u"id", rd::Whole { 1 }, RF),
+    field<&A::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
+    field<&A::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
+    field<&A::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
+    field<&A::productsCount>(u"products_count", rd::Whole {}, RF).store<&E::productsCount>(),
+    field<&A::status>(u"status", rd::Whole { 1 }, RF).store<&E::status>(),
+    field<&A::permissions>(u"permissions", TextArray {}, RF).store<&E::permissions>(),
+    field<&A::password>(u"password", rd::AnyText {}, RF),
+    field<&A::username>(u"username", rd::AnyText {}, RF).store<&E::username>(),
+    field<&A::user>(u"user", rd::Nested<User> {}, RF),
+    field<&A::userRolesNames>(u"user_roles_names", TextArray {}, RF).store<&E::userRolesNames>(),
+    field<&A::roles>(u"roles", Roles {}, Full),
+    field<&A::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+};
 
 } // namespace
 
@@ -40,86 +77,47 @@ RECORD_VALUE_MEMBERS_DEFAULT(Administrator);
 Administrator Administrator::fromJson(const JsonIn &in)
 {
     Administrator a;
-    // An array, or the JSON text of one; anything else (the text "null"
-    // included) gives no roles.
-    const JsonIn roles = in.member(u"roles");
-    if (roles.isArray() || roles.isString())
-        a.roles = in.list<Role>(u"roles");
-    a.id = in.whole(u"id", 1);
-    a.status = in.whole(u"status", 1);
-    a.userId = in.whole(u"user_id");
-    a.shopId = in.whole(u"shop_id");
-    a.warehouseId = in.whole(u"warehouse_id");
-    a.productsCount = in.whole(u"products_count");
-    a.username = in.anyText(u"username");
-    a.password = in.anyText(u"password");
-    a.userRolesNames = textsOf(in, u"user_roles_names");
-    a.permissions = textsOf(in, u"permissions");
-    a.user = in.nested<User>(u"user");
-    if (const std::optional<JsonIn> w = in.object(u"warehouse"))
-        a.warehouse = w->toJson();
+    readFields(a, in, staffFields);
     return a;
 }
 
 Json Administrator::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .whole(u"user_id", userId)
-        .whole(u"shop_id", shopId)
-        .whole(u"warehouse_id", warehouseId)
-        .whole(u"products_count", productsCount)
-        .whole(u"status", status)
-        .json(u"permissions", textArray(permissions))
-        .text(u"password", password)
-        .text(u"username", username)
-        .nested(u"user", user)
-        .json(u"user_roles_names", textArray(userRolesNames))
-        .listText(u"roles", roles);
-    return out.take();
+    return writeFields(*this, staffFields, Full);
 }
 
 objectbox::Administrator Administrator::toObjectBox(objectstore::Store &store) const
 {
-    objectbox::Administrator e;
+    E e;
+    // Store id and key are both the server id, so that storing a member again replaces it.
     e.id = id;
     e.uid = id;
-    e.status = status;
-    e.warehouseId = warehouseId;
-    e.userId = userId;
-    e.shopId = shopId;
-    e.productsCount = productsCount;
-    e.userRolesNames = userRolesNames;
-    e.permissions = permissions;
-    e.username = username;
+    toStore(*this, e, staffFields);
     for (const Role &r : roles)
         e.roles.append(r.id);
     e.password = objectbox::hashPassword(password);
-    store.box<objectbox::Administrator>().put(e);
-    // The member's user and branch have no store form here yet; they are
-    // stored by their own records once those exist.
+    store.box<E>().put(e);
+    if (user)
+        user->toObjectBox(store);
+    if (warehouse)
+        warehouse->toObjectBox(store);
     return e;
 }
 
 Administrator Administrator::fromObjectBox(
     objectstore::Store &store, const objectbox::Administrator &entity, const QList<Role> &staffRoles)
 {
-    Q_UNUSED(store) // the user and branch lookups join once their records have store forms
     Administrator a;
     a.id = entity.id.value_or(0);
-    a.shopId = entity.shopId;
-    a.warehouseId = entity.warehouseId;
-    a.userId = entity.userId;
-    a.status = entity.status;
-    a.productsCount = entity.productsCount;
-    a.userRolesNames = entity.userRolesNames;
-    a.permissions = entity.permissions;
-    a.username = entity.username;
+    fromStore(entity, a, staffFields);
     for (const Role &r : staffRoles)
         if (entity.roles.contains(r.id))
             a.roles.append(r);
     // The stored hash never leaves the store.
     a.password.clear();
+    if (const auto u = storedByKey<objectbox::User>(store, QString::number(a.userId)))
+        a.user = User::fromObjectBox(store, *u);
+    a.warehouse = storedWarehouseOf(store, a.warehouseId);
     return a;
 }
 

@@ -13,6 +13,7 @@
 
 class JsonIn;
 struct User;
+struct Warehouse;
 
 namespace objectbox {
 struct Administrator;
@@ -54,9 +55,8 @@ public:
     QStringList permissions;
     QList<Role> roles;
     Nullable<User> user;
-    // The member's branch as received ("warehouse"), null when absent; never
-    // written back. Held as JSON until the branch record exists.
-    Json warehouse;
+    // The member's branch; read, never written back.
+    Nullable<Warehouse> warehouse;
 
     RECORD_VALUE_MEMBERS(Administrator);
 
@@ -65,10 +65,12 @@ public:
     Json toJson() const;
 
     // Stores the member under its server id (replacing an earlier copy), its
-    // password as a salted hash only. Returns the stored entity.
+    // password as a salted hash only, then its user and branch. Returns the
+    // stored entity.
     objectbox::Administrator toObjectBox(objectstore::Store &store) const;
-    // Rebuilds a member; its roles are those of `staffRoles` (the settings'
-    // roles list, in that order) whose id the entity holds.
+    // Rebuilds a member with its stored user and branch; its roles are those of
+    // `staffRoles` (the settings' roles list, in that order) whose id the entity
+    // holds.
     static Administrator fromObjectBox(objectstore::Store &store, const objectbox::Administrator &entity,
         const QList<Role> &staffRoles = {});
 

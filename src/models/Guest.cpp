@@ -1,30 +1,55 @@
 #include "models/Guest.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "database/objectbox/Guest.h"
+#include "models/support/Fields.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+
+using namespace record;
+
+namespace {
+
+using G = Guest;
+using E = objectbox::Guest;
+// The token is written in the full form the session works with, but never stored: it lives in
+// the credential store.
+constexpr auto guestFields = std::tuple {
+    field<&G::id>(u"id", rd::Whole {}),
+    field<&G::token>(u"token", rd::Text {}),
+    field<&G::username>(u"username", rd::Text { u"wisher" }).store<&E::username>(),
+    field<&G::name>(u"name", rd::Text { u"Wisher" }).store<&E::name>(),
+    field<&G::tel>(u"tel", rd::Text {}).store<&E::tel>(),
+    field<&G::whatsapp>(u"whatsapp", rd::Text {}).store<&E::whatsapp>(),
+    field<&G::email>(u"email", rd::Text {}).store<&E::email>(),
+};
+
+} // namespace
 
 Guest Guest::fromJson(const JsonIn &in)
 {
     Guest g;
-    g.id = in.whole(u"id");
-    g.token = in.text(u"token");
-    g.name = in.text(u"name", QStringLiteral("Wisher"));
-    g.username = in.text(u"username", QStringLiteral("wisher"));
-    g.tel = in.text(u"tel");
-    g.whatsapp = in.text(u"whatsapp");
-    g.email = in.text(u"email");
+    readFields(g, in, guestFields);
     return g;
 }
 
 Json Guest::toJson() const
 {
-    return JsonOut()
-        .whole(u"id", id)
-        .text(u"token", token)
-        .text(u"username", username)
-        .text(u"name", name)
-        .text(u"tel", tel)
-        .text(u"whatsapp", whatsapp)
-        .text(u"email", email)
-        .take();
+    return writeFields(*this, guestFields, Full);
+}
+
+objectbox::Guest Guest::toObjectBox(objectstore::Store &store) const
+{
+    E e;
+    e.uid = QString::number(id);
+    toStore(*this, e, guestFields);
+    e.token.clear();
+    return putByKey(store, std::move(e));
+}
+
+Guest Guest::fromObjectBox(const objectbox::Guest &entity)
+{
+    Guest g;
+    g.id = entity.uid.toLongLong();
+    fromStore(entity, g, guestFields);
+    return g;
 }

@@ -6,6 +6,12 @@
 #include <QString>
 
 class JsonIn;
+namespace objectbox {
+struct Guest;
+}
+namespace objectstore {
+class Store;
+}
 
 // A buyer using the program without an account: the device registered as a guest, with the name
 // and contacts the guest chose to leave.
@@ -31,6 +37,10 @@ public:
     static Guest fromJson(const JsonIn &in);
     // Also the body posted to "/guests".
     Json toJson() const;
+
+    // Stored under its id, without its token, which lives in the credential store.
+    objectbox::Guest toObjectBox(objectstore::Store &store) const;
+    static Guest fromObjectBox(const objectbox::Guest &entity);
 
     bool operator==(const Guest &) const = default;
 };

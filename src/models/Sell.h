@@ -2,7 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/support/Ad.h"
+#include "models/Ad.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>

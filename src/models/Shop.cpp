@@ -321,9 +321,8 @@ objectbox::Shop Shop::writeStored(objectstore::Store &store, QSet<QString> &writ
     e.types = idsOf(types);
     for (const Shop &child : shops)
         e.shops.append(child.id);
-    // Opening days are no stored records yet: their ids are those the server gave.
-    for (const Day &day : days)
-        e.days.append(day.held.value(u"id").toWhole());
+    // Opening days are not stored records: their ids are those the server gave.
+    e.days = idsOf(days);
     store.box<objectbox::Shop>().put(e);
     written.insert(e.uid);
     // The related records follow, each through its own writer. A shop met again in the same

@@ -7,7 +7,7 @@
 #include "models/Country.h"
 #include "models/Quarter.h"
 #include "models/Zone.h"
-#include "models/support/Day.h"
+#include "models/Day.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "models/Product.h"
 #include "models/User.h"
 #include "models/Wish.h"
-#include "models/support/Ad.h"
+#include "models/Ad.h"
 #include "models/support/SocialJson.h"
 
 RECORD_VALUE_MEMBERS_DEFAULT(Will);

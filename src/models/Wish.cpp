@@ -5,7 +5,7 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/User.h"
-#include "models/support/Ad.h"
+#include "models/Ad.h"
 #include "models/support/SocialJson.h"
 
 RECORD_VALUE_MEMBERS_DEFAULT(Wish);

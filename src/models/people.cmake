@@ -12,3 +12,4 @@ target_sources(quorvel_models PRIVATE
   support/SocialJson.h
 )
 set_source_files_properties(User.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(Guest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -18,9 +18,11 @@ target_sources(quorvel_models PRIVATE
   Setting.h Setting.cpp
   Language.h Language.cpp
   Service.h Service.cpp
-  support/Ad.h support/Day.h
-  support/ShopStandIns.cpp
+  Ad.h Ad.cpp
+  Day.h Day.cpp
+  View.h View.cpp
   support/AttributionChannel.h support/GiftCriterion.h
   support/Reduction.h support/Reduction.cpp
   support/Translate.h support/Translate.cpp
 )
+set_source_files_properties(Ad.cpp Day.cpp View.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -406,9 +406,9 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
     if (std::optional<ApiReply> given = abandonedReply(head, *abandoned, limit)) {
         out = std::move(*given);
     } else if (received->size() >= parseOffThreadFrom) {
-        QFuture<ApiReply> parsing = QtConcurrent::run(
-            [head, bytes = std::move(*received)]() mutable { return parsedReply(head, std::move(bytes)); });
-        out = co_await parsing;
+        QCoro::Task<ApiReply> parsing
+            = onWorker([head, bytes = std::move(*received)]() mutable { return parsedReply(head, std::move(bytes)); });
+        out = co_await std::move(parsing);
     } else {
         out = parsedReply(head, std::move(*received));
     }
@@ -521,8 +521,8 @@ QCoro::Task<bool> BaseService::storeWithIsolate(
     static QHash<QString, quint64> latest;
     const QString slot = container + u'/' + key;
     const quint64 ticket = ++latest[slot];
-    auto future = QtConcurrent::run([value = std::move(value)] { return value.dump(); });
-    const QByteArray text = co_await future;
+    QCoro::Task<QByteArray> encoding = onWorker([value = std::move(value)] { return value.dump(); });
+    const QByteArray text = co_await std::move(encoding);
     if (latest.value(slot) != ticket || (stillWanted && !stillWanted()))
         co_return false;
     KvStore *store = env().store;

@@ -97,16 +97,18 @@ Item {
             implicitHeight: grid.pinTitle ? Math.max(56, 170 - grid.scrolled) : Math.max(0, 170 - grid.scrolled)
             clip: true
             color: Qt.rgba(0, 0, 0, 0.4 * Math.min(grid.scrolled, 170) / 170)
-            Label {
+            // The collapsing head: its title is also its short title.
+            PageHead {
                 objectName: "gridTitle"
                 anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                text: grid.title
-                color: "white"
-                font.pixelSize: 16 + 8 * Math.max(0, titleBar.height - 56) / 114
-                font.weight: Font.Medium
+                height: 56
+                title: grid.title
+                subtitle: grid.title
+                indent: 10
+                textColor: "white"
+                t: Math.min(1, grid.scrolled / 114)
             }
             Loader {
                 anchors.right: parent.right

@@ -20,9 +20,9 @@ import Quorvel
 //
 // With an `applyAction(selection)`, a bar under the list offers "Clear all",
 // "Select all" (every record, the hidden ones too) and the apply button with
-// the number ticked. With `canScan`, the scan button asks for a code
-// (`scanRequested`); `scanned(code)` puts it in the search box and ticks the
-// first record it matches.
+// the number ticked. With `canScan`, the scan button opens the scanner page
+// (and tells `scanRequested`); the code read, through `scanned(code)`, goes
+// into the search box and ticks the first record it matches.
 //
 // `selected` and `visibleItems` are taken from the parameters once, when the
 // list is first built: a caller that rebuilds with other lists does not reset
@@ -135,7 +135,7 @@ DismissKeyboard {
                 id: scanButton
                 objectName: "filterScan"
                 visible: list.canScan
-                onClicked: list.scanRequested()
+                onClicked: list.openScanner()
                 contentItem: Icon {
                     name: "qr"
                     size: 24
@@ -263,5 +263,24 @@ DismissKeyboard {
                 }
             }
         }
+    }
+
+    // The scan button opens the scanner page, made on the first tap; its code
+    // comes back through scanned(code), a cancel ("-1") changes nothing.
+    function openScanner() {
+        list.scanRequested()
+        if (scannerPage.item)
+            (scannerPage.item as ScannerPage).open()
+        else
+            scannerPage.active = true
+    }
+    Loader {
+        id: scannerPage
+        active: false
+        sourceComponent: ScannerPage {
+            qrOnly: false
+            onFinished: code => list.scanned(code)
+        }
+        onLoaded: (item as ScannerPage).open()
     }
 }

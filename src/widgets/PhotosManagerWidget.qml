@@ -124,10 +124,19 @@ ColumnLayout {
 
                         Image {
                             anchors.fill: parent
-                            visible: tile.sourceKind !== "none"
-                            source: tile.source
+                            visible: tile.sourceKind === "bytes" || tile.sourceKind === "local"
+                            source: visible ? tile.source : ""
                             asynchronous: true
                             fillMode: tile.sourceKind === "local" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+                        }
+                        ImageWidget {
+                            anchors.fill: parent
+                            visible: tile.sourceKind === "network"
+                            url: visible ? tile.source : ""
+                            zoomable: true
+                            borderRadius: 5
+                            fit: Image.PreserveAspectCrop
+                            errorWidget: Component { NotFoundWidget {} }
                         }
                     }
                     ToolButton {

@@ -54,7 +54,8 @@ DismissKeyboard {
     signal complete(var records)
     // Each row of a server page as decoded.
     signal decoded(var rows)
-    // The barcode button: the scanner page answers through scanned(code).
+    // The barcode button was tapped; the scanner page then answers through
+    // scanned(code).
     signal scanRequested()
 
     function scanned(code) {
@@ -171,7 +172,7 @@ DismissKeyboard {
             ToolButton {
                 objectName: "pickerScan"
                 visible: picker.canScan
-                onClicked: picker.scanRequested()
+                onClicked: picker.openScanner()
                 contentItem: Icon {
                     name: "qr"
                     size: 24
@@ -256,5 +257,25 @@ DismissKeyboard {
                 onClicked: paging.loadMore(searchBox.text)
             }
         }
+    }
+
+    // The scan button opens the scanner page, made on the first tap; its code
+    // comes back through scanned(code), a cancel ("-1") changes nothing.
+    function openScanner() {
+        picker.scanRequested()
+        if (scannerPage.item)
+            (scannerPage.item as ScannerPage).open()
+        else
+            scannerPage.active = true
+    }
+    Loader {
+        id: scannerPage
+        active: false
+        sourceComponent: ScannerPage {
+            objectName: "pickerScanner"
+            qrOnly: false
+            onFinished: code => picker.scanned(code)
+        }
+        onLoaded: (item as ScannerPage).open()
     }
 }

@@ -27,15 +27,19 @@ Item {
         enabled: head.hasShop
         onClicked: head.open(false)
     }
-    ImageWidget {
+    // The picture cut to a circle; its tap opens the quick view.
+    ImageWidgetNoEvent {
         objectName: "shopHeadPicture"
         anchors.fill: parent
         url: head.hasShop ? head.shop.image : ""
-        borderRadius: 20
-        zoomable: false
-        enabled: head.hasShop
+        shape: ImageWidgetNoEvent.Circle
         errorWidget: Component { NotFoundWidget {} }
-        onTapped: head.open(true)
+        MouseArea {
+            objectName: "shopHeadPictureTap"
+            anchors.fill: parent
+            enabled: head.hasShop
+            onClicked: head.open(true)
+        }
     }
     Rectangle {
         anchors.top: parent.top

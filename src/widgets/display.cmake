@@ -21,6 +21,13 @@ quorvel_qml(
     ContactUs.qml
     ContactUsWidget.qml
     ContactCard.qml
+    GridContainer.qml
+    HorizontalListWidget.qml
+    CarouselView.qml
+    SlidesWidget.qml
+    CarouselWidget.qml
+    BannerWidget.qml
+    DescriptionWidget.qml
   SOURCES
     DisplayRules.h
     DisplayRules.cpp
@@ -29,7 +36,11 @@ quorvel_qml(
     CountdownModel.h
     CountdownModel.cpp
     ContactBlockModel.h
-    ContactBlockModel.cpp)
+    ContactBlockModel.cpp
+    SlidesModel.h
+    SlidesModel.cpp
+    DescriptionModel.h
+    DescriptionModel.cpp)
 # The version the build names, for the "Version" row.
 set_source_files_properties(DisplayRules.cpp DIRECTORY "${PROJECT_SOURCE_DIR}/src"
   PROPERTIES COMPILE_DEFINITIONS "QUORVEL_VERSION=\"${PROJECT_VERSION}\"" SKIP_UNITY_BUILD_INCLUSION ON)

@@ -9,9 +9,11 @@ quorvel_qml(
     DownloadWidget.qml
     LinkWidget.qml
     LocationWidget.qml
+    AttributeFormWidget.qml
   SOURCES
     PhotosManager.h PhotosManager.cpp
     VideoPlayback.h VideoPlayback.cpp
     DownloadFile.h DownloadFile.cpp
     LinkPreviewer.h LinkPreviewer.cpp
-    LocationField.h LocationField.cpp)
+    LocationField.h LocationField.cpp
+    AttributeForm.h AttributeForm.cpp)

@@ -14,6 +14,7 @@
 #include "support/QmlHarness.h"
 #include "support/TempDir.h"
 #include "utils/Permissions.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlEngineExtensionPlugin>
@@ -85,7 +86,7 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     LoginActions login;
     QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
     ShopController *shops = startUp.registry().find<ShopController>();
-    QTRY_COMPARE(shops->currentAdministrator().id, 12);
+    WAIT_EQ(shops->currentAdministrator().id, 12);
     EXPECT_EQ(shops->currentShop().id, 2);
     EXPECT_TRUE(can(u"create"_s, u"Order"_s));
     EXPECT_TRUE(entryKeys().contains(u"New Order"_s));
@@ -97,7 +98,7 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     ASSERT_TRUE(h.click(u"centreButton"_s));
     QObject *sheet = h.find(u"actionSheet"_s);
     ASSERT_NE(sheet, nullptr);
-    QTRY_VERIFY(sheet->property("opened").toBool());
+    WAIT_FOR(sheet->property("opened").toBool());
     EXPECT_NE(h.find(u"action_New Order"_s), nullptr);
 }
 
@@ -110,7 +111,7 @@ TEST_F(DataHubProgramTest, AMemberWithoutTheRightDoesNotSeeTheOrderEntry)
     LoginActions login;
     QCoro::waitFor(login.signIn(u"kofi"_s, u"pw"_s));
     ShopController *shops = startUp.registry().find<ShopController>();
-    QTRY_COMPARE(shops->currentAdministrator().id, 12);
+    WAIT_EQ(shops->currentAdministrator().id, 12);
     EXPECT_FALSE(can(u"create"_s, u"Order"_s));
     const QStringList keys = entryKeys();
     EXPECT_TRUE(keys.contains(u"New Customer"_s));

@@ -7,6 +7,7 @@
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "models/Warehouse.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -59,6 +60,32 @@ protected:
     ShopController shops { nullptr, &auth };
     std::unique_ptr<DataController> data;
 };
+
+TEST_F(ShopControllerTest, LocalSignInShowsTheMembersStoredUserAndBranch)
+{
+    putShop(2, u"Boutique"_s);
+    Administrator a;
+    a.id = 12;
+    a.shopId = 2;
+    a.userId = 5;
+    a.warehouseId = 7;
+    a.username = u"ama"_s;
+    a.password = u"pw"_s;
+    a.user = User(5, u"Ama Owusu"_s);
+    Warehouse branch;
+    branch.id = 7;
+    branch.shopId = 2;
+    branch.name = u"Plateau"_s;
+    a.warehouse = branch;
+    a.toObjectBox(*objects);
+
+    ASSERT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s)));
+    const Administrator &current = shops.currentAdministrator();
+    EXPECT_EQ(current.getTitle(), u"Ama Owusu");
+    ASSERT_TRUE(current.warehouse);
+    EXPECT_EQ(current.warehouse->name, u"Plateau");
+    EXPECT_EQ(current.warehouseId, 7);
+}
 
 TEST_F(ShopControllerTest, LocalSignInMakesTheMembersStoredShopCurrent)
 {

@@ -4,8 +4,10 @@
 #include "database/objectbox/PasswordHash.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
+#include "database/objectbox/User.h"
 #include "models/Role.h"
 #include "models/User.h"
+#include "models/Warehouse.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ TEST(AdministratorJson, DefaultsOfAMissingKey)
     EXPECT_EQ(a.username, u"");
     EXPECT_EQ(a.password, u"");
     EXPECT_FALSE(a.user.has_value());
-    EXPECT_TRUE(a.warehouse.isNull());
+    EXPECT_FALSE(a.warehouse);
     EXPECT_EQ(a.getRole(), u"");
     EXPECT_EQ(a.getTitle(), u"");
     // Built in code rather than read, a member has no id yet.
@@ -93,7 +95,8 @@ TEST(AdministratorJson, FullFormInOrderAndBack)
     EXPECT_EQ(a.permissions, (QStringList { u"create-order"_s, u"12"_s }));
     EXPECT_EQ(a.getTitle(), u"Kofi");
     EXPECT_EQ(a.getPhoto(), u"k.png");
-    EXPECT_EQ(a.warehouse.value(u"name").toText(), u"Main");
+    ASSERT_TRUE(a.warehouse);
+    EXPECT_EQ(a.warehouse->name, u"Main");
 
     const Json out = a.toJson();
     EXPECT_EQ(out.keys(),
@@ -192,6 +195,29 @@ TEST_F(AdministratorStore, RebuiltWithoutPasswordAndWithTheSettingsRoles)
     EXPECT_TRUE(noRoles.roles.isEmpty());
     EXPECT_EQ(noRoles.userRolesNames, QStringList { u"cashier"_s });
     EXPECT_EQ(noRoles.permissions, QStringList { u"create-order"_s });
+}
+
+TEST_F(AdministratorStore, StoredWithItsUserAndBranchAndRebuiltWithThem)
+{
+    Administrator a = member(9, u"s3cret"_s);
+    a.user = User(5, u"Kofi Mensah"_s);
+    a.warehouseId = 7;
+    Warehouse branch;
+    branch.id = 7;
+    branch.name = u"Main"_s;
+    a.warehouse = branch;
+    const objectbox::Administrator e = a.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::User>().count(), 1u);
+
+    const Administrator back = Administrator::fromObjectBox(*store, e);
+    ASSERT_TRUE(back.user);
+    EXPECT_EQ(back.getTitle(), u"Kofi Mensah");
+    ASSERT_TRUE(back.warehouse);
+    EXPECT_EQ(back.warehouse->name, u"Main");
+
+    Administrator alone = member(10, u"x"_s);
+    alone.userId = 99;
+    EXPECT_FALSE(Administrator::fromObjectBox(*store, alone.toObjectBox(*store)).user);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "models/Friend.h"
 #include "models/Shop.h"
 #include "models/User.h"
-#include "models/support/Ad.h"
+#include "models/Ad.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TEST(FollowTest, KeysAndRoundTrips)
     EXPECT_EQ(throughCache(user), user);
 
     const Follow ad = readText<Follow>(R"({"type": "ad", "followable": {"id": 8, "title": "Soldes"}})");
-    EXPECT_EQ(ad.toJson().value(u"followable"), json(R"({"id": 8, "title": "Soldes"})"));
+    ASSERT_TRUE(ad.ad);
+    EXPECT_EQ(ad.toJson().value(u"followable"), ad.ad->toJson());
+    EXPECT_EQ(ad.ad->title, u"Soldes");
     EXPECT_EQ(throughCache(ad), ad);
 
     const Follow shop = readText<Follow>(R"({"type": "shop", "followable": {"id": 12, "title": "Maison"}})");

@@ -2,6 +2,8 @@
 #include "models/delivery/DeliveryTestSupport.h"
 
 #include "database/objectbox/City.h"
+#include "database/objectbox/Guest.h"
+#include "models/Guest.h"
 #include "database/objectbox/User.h"
 #include "models/City.h"
 #include "models/Country.h"
@@ -35,4 +37,19 @@ TEST_F(PeopleStore, AUserIsStoredOnceWithItsPlacesAndReadsBackButForItsServicesA
     EXPECT_EQ(back.city->id, u.city->id);
     ASSERT_TRUE(back.quarter);
     EXPECT_TRUE(back.dob || !u.dob);
+}
+
+TEST_F(PeopleStore, AGuestIsStoredOnceAndNeverWithItsToken)
+{
+    const Guest g = readText<Guest>(R"({"id": 77, "token": "secret-77", "name": "Awa", "tel": "+221"})");
+    g.toObjectBox(*store);
+    const objectbox::Guest e = g.toObjectBox(*store);
+    ASSERT_EQ(all<objectbox::Guest>().size(), 1u);
+    EXPECT_EQ(e.uid, u"77");
+    EXPECT_TRUE(all<objectbox::Guest>()[0].token.isEmpty());
+
+    Guest expected = g;
+    expected.token.clear();
+    EXPECT_EQ(Guest::fromObjectBox(e), expected);
+    EXPECT_EQ(Guest::fromObjectBox(e).username, u"wisher");
 }

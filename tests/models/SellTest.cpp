@@ -153,7 +153,8 @@ TEST(SellTest, AdvertisementListingKeepsItsAd)
     EXPECT_EQ(sell.getTitle(), u"");
     EXPECT_EQ(sell.getRating(), 0);
     const Json written = sell.toJson();
-    EXPECT_EQ(written.value(u"sellable"), json(R"({"id": 2, "title": "Soldes", "type": "banner"})"));
+    EXPECT_EQ(written.value(u"sellable"), sell.ad->toJson());
+    EXPECT_EQ(sell.ad->type, u"banner");
     EXPECT_EQ(throughCache(sell), sell);
 }
 

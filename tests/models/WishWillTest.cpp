@@ -5,7 +5,7 @@
 #include "models/User.h"
 #include "models/Will.h"
 #include "models/Wish.h"
-#include "models/support/Ad.h"
+#include "models/Ad.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST(WishTest, WishableFormByType)
 
     const Wish ad = readText<Wish>(R"({"id": 2, "type": "ad", "wishable": {"id": 8, "title": "Soldes"}})");
     ASSERT_TRUE(ad.ad);
-    EXPECT_EQ(ad.toJson().value(u"wishable"), json(R"({"id": 8, "title": "Soldes"})"));
+    EXPECT_EQ(ad.toJson().value(u"wishable"), ad.ad->toJson());
+    EXPECT_EQ(ad.ad->title, u"Soldes");
     EXPECT_EQ(throughCache(ad), ad);
 
     // A product wish without its product writes an empty map, which reads back as no product.

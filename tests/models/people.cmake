@@ -7,4 +7,5 @@ quorvel_test(quorvel_people_records_tests
     FollowFriendTest.cpp
     AccountTest.cpp
     PeopleStoreTest.cpp
+    SmallSocialRecordsTest.cpp
   LIBS quorvel_models quorvel_test_support)

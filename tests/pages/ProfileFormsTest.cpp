@@ -6,6 +6,7 @@
 #include "core/messages/MessageService.h"
 #include "models/User.h"
 #include "widgets/CountryChoices.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -75,7 +76,7 @@ TEST_F(ProfileFormsTest, ChoosingACountryStoresItsIdCodeAndCurrency)
     QmlHarness h;
     ASSERT_TRUE(h.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(h.errors());
     QMetaObject::invokeMethod(h.find(u"userCountry"_s), "openSheet");
-    QTRY_VERIFY(h.find(u"country_237"_s) != nullptr);
+    WAIT_FOR(h.find(u"country_237"_s) != nullptr);
     ASSERT_TRUE(h.click(u"country_237"_s));
 
     EXPECT_EQ(auth.user().countryId, 237);
@@ -84,7 +85,7 @@ TEST_F(ProfileFormsTest, ChoosingACountryStoresItsIdCodeAndCurrency)
     ASSERT_TRUE(auth.user().country.has_value())
         << auth.user().toJson().value(u"country").dumpText().toStdString();
     EXPECT_EQ(auth.user().country->toJson().value(u"code"), Json(u"CM"_s));
-    QTRY_COMPARE(h.find(u"countrySubtitle"_s)->property("text").toString(), u"Cameroon");
+    WAIT_EQ(h.find(u"countrySubtitle"_s)->property("text").toString(), u"Cameroon");
 }
 
 TEST_F(ProfileFormsTest, GenderTileWritesItsCodeAndTakesTheMark)

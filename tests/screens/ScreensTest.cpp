@@ -4,6 +4,7 @@
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -176,18 +177,18 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
     // No rights: the sheet shows its title and no entries.
     ASSERT_TRUE(h.click(u"centreButton"_s));
     QObject *sheet = h.find(u"actionSheet"_s);
-    QTRY_VERIFY(sheet->property("visible").toBool());
+    WAIT_FOR(sheet->property("visible").toBool());
     EXPECT_EQ(h.find(u"sheetTitle"_s)->property("text").toString(), u"Select action"_s);
     EXPECT_EQ(h.find(u"action_New Product"_s), nullptr);
     QMetaObject::invokeMethod(sheet, "close");
-    QTRY_VERIFY(!sheet->property("visible").toBool());
+    WAIT_FOR(!sheet->property("visible").toBool());
 
     HomeActions::setPermissionCheck([](const QString &action, const QString &model) {
         return action == u"create" && model != u"Product";
     });
     ASSERT_TRUE(h.click(u"centreButton"_s));
     // Clicks land where the entries are only once the sheet has slid in.
-    QTRY_VERIFY(sheet->property("opened").toBool());
+    WAIT_FOR(sheet->property("opened").toBool());
     EXPECT_EQ(h.find(u"action_New Product"_s), nullptr);
     ASSERT_NE(h.find(u"action_New Return"_s), nullptr);
     EXPECT_TRUE(h.find(u"scan_New Return"_s)->property("visible").toBool());
@@ -196,7 +197,7 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
     QSignalSpy nav(shell, SIGNAL(navigationRequested(QString, int)));
     ASSERT_TRUE(h.click(u"action_New Customer"_s));
     EXPECT_EQ(lastLocation(nav), u"/businesses/0/edit_customer/0?&shop_id=0"_s);
-    QTRY_VERIFY(!sheet->property("visible").toBool());
+    WAIT_FOR(!sheet->property("visible").toBool());
 }
 
 TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
@@ -206,7 +207,7 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
     MessageService *messages = MessageService::instance();
 
     messages->showError(u"Server message, shown as it is"_s);
-    QTRY_VERIFY(h.find(u"messageBarTitle"_s) != nullptr);
+    WAIT_FOR(h.find(u"messageBarTitle"_s) != nullptr);
     EXPECT_EQ(h.find(u"messageBarTitle"_s)->property("text").toString(), u"Error"_s);
     EXPECT_EQ(h.find(u"messageBarText"_s)->property("text").toString(), u"Server message, shown as it is"_s);
     messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
@@ -254,7 +255,7 @@ TEST(Onboarding, LastPageShowsOnlyGetStarted)
     EXPECT_TRUE(h.find(u"nextButton"_s)->property("visible").toBool());
     EXPECT_FALSE(h.find(u"getStartedBar"_s)->property("visible").toBool());
     h.find(u"onboardingPages"_s)->setProperty("currentIndex", 2);
-    QTRY_COMPARE(h.root()->property("currentPage").toInt(), 2);
+    WAIT_EQ(h.root()->property("currentPage").toInt(), 2);
     EXPECT_FALSE(h.find(u"nextButton"_s)->property("visible").toBool());
     EXPECT_FALSE(h.find(u"englishButton"_s)->property("visible").toBool());
     EXPECT_TRUE(h.find(u"getStartedBar"_s)->property("visible").toBool());
@@ -268,9 +269,9 @@ TEST(Onboarding, LastPageShowsOnlyGetStarted)
         [&](const QString &l) { routes.append(u"offAll "_s + l); }, [&] { routes.append(u"back"_s); },
         [] { return 390; } });
     ASSERT_TRUE(h.click(u"getStartedButton"_s));
-    QTRY_COMPARE(routes, QStringList { u"to /privacyscreen"_s });
+    WAIT_EQ(routes, QStringList { u"to /privacyscreen"_s });
     ASSERT_TRUE(h.click(u"skipButton"_s));
-    QTRY_COMPARE(routes.size(), 2);
+    WAIT_EQ(routes.size(), 2);
     EXPECT_EQ(routes.last(), u"to /privacyscreen"_s);
     Navigation::install({});
 }

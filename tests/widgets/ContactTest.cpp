@@ -1,6 +1,7 @@
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 #include "utils/Links.h"
 #include "widgets/ContactBlockModel.h"
 
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -70,10 +69,10 @@ protected:
         ASSERT_TRUE(h.click(button)) << button.toStdString();
         QObject *sheet = h.find(button)->findChild<QObject *>(u"bottomWidgetPlainSheet"_s);
         ASSERT_NE(sheet, nullptr);
-        WAIT_UNTIL(sheet->property("opened").toBool() && h.item(entry) && h.item(entry)->width() > 0);
+        WAIT_FOR(sheet->property("opened").toBool() && h.item(entry) && h.item(entry)->width() > 0);
         ASSERT_TRUE(h.click(entry)) << entry.toStdString();
         QMetaObject::invokeMethod(h.find(button), "close");
-        WAIT_UNTIL(!h.find(button)->property("isOpen").toBool());
+        WAIT_FOR(!h.find(button)->property("isOpen").toBool());
     }
 
     QStringList routes, opened, errors;
@@ -115,7 +114,8 @@ TEST_F(ContactTest, StoredTextNeverChoosesAnotherSchemeOrPage)
     const struct
     {
         const char *facebook;
-    } table[] = { { "javascript:alert(1)" }, { "file:///etc/passwd" }, { "/orders" }, { "facebook.com/shop" } };
+    } table[]
+        = { { "javascript:alert(1)" }, { "file:///etc/passwd" }, { "/orders" }, { "facebook.com/shop" } };
     for (const auto &row : table) {
         SCOPED_TRACE(row.facebook);
         opened.clear();
@@ -123,7 +123,8 @@ TEST_F(ContactTest, StoredTextNeverChoosesAnotherSchemeOrPage)
         errors.clear();
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
-            { { u"shop"_s, QVariant::fromValue(shopWith(QString::fromLatin1(row.facebook))) } }, QSize(390, 844)))
+            { { u"shop"_s, QVariant::fromValue(shopWith(QString::fromLatin1(row.facebook))) } },
+            QSize(390, 844)))
             << qPrintable(h.errors());
         useChannel(h, u"contactFacebook"_s, u"facebookEntry"_s);
         EXPECT_TRUE(opened.isEmpty()) << opened.join(u" "_s).toStdString();
@@ -144,9 +145,10 @@ TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
     // The person's own shop is the current one: the support block's
     // contacts still count for the support shop.
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)))
+        << qPrintable(h.errors());
     EXPECT_FALSE(h.item(u"contactUs"_s)->isVisible());
-    WAIT_UNTIL(h.item(u"contactUs"_s)->isVisible());
+    WAIT_FOR(h.item(u"contactUs"_s)->isVisible());
     EXPECT_FALSE(h.item(u"contactPhone"_s)->isVisible());
     EXPECT_TRUE(h.item(u"contactEmail"_s)->isVisible());
     useChannel(h, u"contactEmail"_s, u"emailEntry"_s);
@@ -170,5 +172,5 @@ TEST_F(ContactTest, ASupportShopArrivingAfterTheBlockLeftChangesNothing)
         ASSERT_TRUE(server.waitForRequests(1));
     }
     // The reply lands on no block; the shop is kept for the next one.
-    WAIT_UNTIL(ContactBlockModel::supportShop().id == 1);
+    WAIT_FOR(ContactBlockModel::supportShop().id == 1);
 }

@@ -4,6 +4,7 @@
 #include "support/QmlHarness.h"
 #include "utils/ShellHelpers.h"
 #include "widgets/DisplayRules.h"
+#include "support/Waits.h"
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
@@ -23,10 +24,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-// Qt's QTRY_ macros report to Qt Test, which this runner does not read: a
-// condition that never came would end the test silently.
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -53,6 +50,20 @@ ZXing::Result readQrCode(const QImage &picture)
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     return ZXing::ReadBarcode(ZXing::ImageView(
         grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())));
+}
+
+// The visual descendants of `item` with this objectName (views and loaders
+// make items that are not their QObject children).
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> out;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            out.append(child);
+        out.append(itemsNamed(child, name));
+    }
+    return out;
 }
 
 QObject *shellOf(QmlHarness &h)
@@ -327,4 +338,58 @@ TEST(SharePage, EachPressOfShareRunsTheAction)
     ASSERT_TRUE(h.click(u"shareButton"_s));
     ASSERT_TRUE(h.click(u"shareButton"_s));
     EXPECT_EQ(h.root()->property("shares").toInt(), 2);
+}
+
+TEST(GridContainer, ShowsFourCellsOrThreeAndAMosaicOfTheRest)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("ContainersProbe.qml"), {}, QSize(390, 844))) << qPrintable(h.errors());
+    QObject *tile = h.find(u"tile"_s);
+    const struct
+    {
+        int cells, grid, mosaic;
+    } table[] = { { 4, 4, 0 }, { 5, 4, 2 }, { 9, 4, 6 } };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.cells);
+        h.root()->setProperty("cellCount", row.cells);
+        EXPECT_EQ(tile->property("gridCount").toInt(), row.grid);
+        EXPECT_EQ(tile->property("mosaicCount").toInt(), row.mosaic);
+        // Every cell is drawn once, in the grid or in the mosaic.
+        WAIT_FOR(itemsNamed(h.item(u"tile"_s), u"cell"_s).size() == row.cells);
+    }
+    // Content takes the panel's place: no cell of its own shows.
+    EXPECT_NE(h.find(u"tileContent"_s), nullptr);
+    EXPECT_TRUE(itemsNamed(h.item(u"withContent"_s), u"cell"_s).isEmpty());
+
+    // The mosaic and the rest of the tile tap once each.
+    QQuickItem *mosaic = nullptr;
+    for (QQuickItem *m : itemsNamed(h.item(u"tile"_s), u"gridContainerMosaicTap"_s))
+        if (m->isVisible())
+            mosaic = m;
+    ASSERT_NE(mosaic, nullptr);
+    ASSERT_TRUE(h.click(mosaic));
+    EXPECT_EQ(h.root()->property("taps").toInt(), 1);
+    ASSERT_TRUE(h.click(u"gridContainerCaption"_s));
+    EXPECT_EQ(h.root()->property("taps").toInt(), 2);
+    EXPECT_EQ(h.find(u"gridContainerCaption"_s)->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(h.find(u"gridContainerCaption"_s)->property("truncated").toBool());
+}
+
+TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("ContainersProbe.qml"), {}, QSize(390, 844))) << qPrintable(h.errors());
+    QQuickItem *empty = h.item(u"emptyStrip"_s);
+    EXPECT_FALSE(empty->isVisible());
+    EXPECT_DOUBLE_EQ(empty->implicitHeight(), 0);
+    QQuickItem *one = h.item(u"oneStrip"_s);
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_GT(one->implicitHeight(), 120);
+    EXPECT_EQ(itemsNamed(one, u"cell"_s).size(), 1);
+    const QList<QQuickItem *> strips = itemsNamed(one, u"horizontalListStrip"_s);
+    ASSERT_EQ(strips.size(), 1);
+    // A new height is eased into, and reached well within a second.
+    one->setProperty("stripHeight", 200);
+    EXPECT_LT(strips[0]->height(), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strips[0]->height() == 200; }, 1000));
 }

@@ -2,6 +2,7 @@
 #include "support/QmlHarness.h"
 
 #include "core/messages/MessageService.h"
+#include "support/Waits.h"
 #include "widgets/TextDetection.h"
 
 #include <QQuickItem>
@@ -12,10 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-// Qt Test's QTRY macros only return from the test when they time out, which
-// Google Test does not see: wait and assert instead.
-#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -76,14 +73,15 @@ TEST(TextFieldWidget, HighlightsWhatItDetectsWithoutTheHelpers)
         << qPrintable(h.errors());
     auto *highlighter = qobject_cast<DetectionHighlighter *>(h.find(u"highlighter_about"_s));
     ASSERT_NE(highlighter, nullptr);
-    WAIT_UNTIL(highlighter->highlightedSpans() == 3);
+    WAIT_FOR(highlighter->highlightedSpans() == 3);
     EXPECT_FALSE(h.item(u"hashtagRow"_s)->isVisible()) << "no chips without hashtags";
 }
 
 TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
 {
     server.on("GET", u"/api/tags"_s,
-        FakeReply::json(R"({"data":[{"id":1,"name":"abcdef","usage_count":1500},{"id":2,"name":"abx","usage_count":0}],
+        FakeReply::json(
+            R"({"data":[{"id":1,"name":"abcdef","usage_count":1500},{"id":2,"name":"abx","usage_count":0}],
             "meta":{"current_page":1,"last_page":1,"per_page":50,"to":2,"total":2}})"));
     QmlHarness h;
     ASSERT_TRUE(h.load(field(u"TextFieldWidget.qml"_s),
@@ -104,7 +102,7 @@ TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
     EXPECT_EQ(asked.queryValue(u"per_page"_s), u"50");
     EXPECT_EQ(asked.queryValue(u"order_by"_s), u"usage_count");
     EXPECT_EQ(asked.queryValue(u"direction"_s), u"DESC");
-    WAIT_UNTIL(h.find(u"tag_abcdef"_s) != nullptr);
+    WAIT_FOR(h.find(u"tag_abcdef"_s) != nullptr);
     EXPECT_TRUE(h.item(u"tagPanel"_s)->isVisible());
     ASSERT_TRUE(h.type(u"input_description"_s, u"c"_s));
     QTest::qWait(50);
@@ -131,7 +129,8 @@ TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
 TEST_F(FieldTest, MentionSheetListsUsersAndShops)
 {
     server.on("GET", u"/api/find/users"_s,
-        FakeReply::json(R"({"data":[{"id":1,"name":"Bob Ade","username":"bob"},{"id":2,"name":"Bobby Nohandle"}],
+        FakeReply::json(
+            R"({"data":[{"id":1,"name":"Bob Ade","username":"bob"},{"id":2,"name":"Bobby Nohandle"}],
             "meta":{"current_page":1,"last_page":1,"per_page":100,"to":2,"total":2}})"));
     QmlHarness h;
     ASSERT_TRUE(h.load(field(u"TextFieldWidget.qml"_s),
@@ -143,7 +142,7 @@ TEST_F(FieldTest, MentionSheetListsUsersAndShops)
     QSignalSpy changes(h.root(), SIGNAL(changed(QString)));
 
     ASSERT_TRUE(h.click(u"mentionsChip"_s));
-    WAIT_UNTIL(h.find(u"mentionUsers"_s) != nullptr);
+    WAIT_FOR(h.find(u"mentionUsers"_s) != nullptr);
     QObject *users = h.find(u"mentionUsers"_s);
     QObject *shops = h.find(u"mentionShops"_s);
     ASSERT_NE(shops, nullptr);
@@ -159,7 +158,7 @@ TEST_F(FieldTest, MentionSheetListsUsersAndShops)
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(server.lastRequest().queryValue(u"per_page"_s), u"100");
     EXPECT_EQ(server.lastRequest().queryValue(u"available"_s), u"1");
-    WAIT_UNTIL(h.find(u"mention_bob"_s) != nullptr);
+    WAIT_FOR(h.find(u"mention_bob"_s) != nullptr);
     EXPECT_EQ(helper->users().size(), 2) << "kept for the field's life";
 
     // One without a handle cannot be chosen; one with a handle is added at the end.
@@ -169,7 +168,7 @@ TEST_F(FieldTest, MentionSheetListsUsersAndShops)
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.at(0).at(0).toString(), u"Hello @ann @bob");
     EXPECT_TRUE(helper->isMentioned(u"bob"_s));
-    WAIT_UNTIL(!h.root()->findChild<QObject *>(u"mentionsChip"_s)->property("isOpen").toBool());
+    WAIT_FOR(!h.root()->findChild<QObject *>(u"mentionsChip"_s)->property("isOpen").toBool());
 }
 
 TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
@@ -198,7 +197,7 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
     QMetaObject::invokeMethod(fieldItem, "openPicker");
     QMetaObject::invokeMethod(dates, "moveTo", Q_ARG(QVariant, 2024), Q_ARG(QVariant, 1), Q_ARG(QVariant, 1));
     QMetaObject::invokeMethod(dates, "accept");
-    WAIT_UNTIL(times->property("opened").toBool());
+    WAIT_FOR(times->property("opened").toBool());
     EXPECT_EQ(times->property("hour").toInt(), 0) << "it opens at 00:00 of the day picked";
     EXPECT_EQ(times->property("minute").toInt(), 0);
     QMetaObject::invokeMethod(times, "reject");
@@ -208,7 +207,7 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
     QMetaObject::invokeMethod(fieldItem, "openPicker");
     QMetaObject::invokeMethod(dates, "moveTo", Q_ARG(QVariant, 2024), Q_ARG(QVariant, 1), Q_ARG(QVariant, 1));
     QMetaObject::invokeMethod(dates, "accept");
-    WAIT_UNTIL(times->property("opened").toBool());
+    WAIT_FOR(times->property("opened").toBool());
     h.find(u"hourWheel"_s)->setProperty("currentIndex", 9);
     h.find(u"minuteWheel"_s)->setProperty("currentIndex", 5);
     QMetaObject::invokeMethod(times, "accept");

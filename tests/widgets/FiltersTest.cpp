@@ -1,4 +1,5 @@
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QFileInfo>
 #include <QQuickItem>
@@ -7,10 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-// Qt Test's QTRY macros only return from the test when they time out, which
-// Google Test does not see: wait and assert instead.
-#define WAIT_TILL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -35,7 +32,7 @@ TEST(FilterListViewWidget, TicksRowsAndHandsTheSelectionToApply)
     QmlHarness h;
     ASSERT_TRUE(h.load(filtersProbe(), {}, QSize(390, 1600))) << qPrintable(h.errors());
     QObject *list = h.find(u"list"_s);
-    WAIT_TILL(h.find(u"filterRow_2"_s) != nullptr);
+    WAIT_FOR(h.find(u"filterRow_2"_s) != nullptr);
 
     ASSERT_TRUE(h.click(u"filterRow_0"_s));
     EXPECT_TRUE(h.find(u"filterRow_0"_s)->property("highlighted").toBool());
@@ -66,9 +63,9 @@ TEST(FilterGridsWidget, TicksCellsThroughSearches)
     QmlHarness h;
     ASSERT_TRUE(h.load(filtersProbe(), {}, QSize(390, 1600))) << qPrintable(h.errors());
     QObject *grid = h.find(u"grid"_s);
-    WAIT_TILL(h.find(u"cell_Cherry"_s) != nullptr);
+    WAIT_FOR(h.find(u"cell_Cherry"_s) != nullptr);
     ASSERT_TRUE(h.click(u"cell_Cherry"_s));
-    WAIT_TILL(h.find(u"cell_Cherry"_s)->property("text").toString() == u"Cherry *");
+    WAIT_FOR(h.find(u"cell_Cherry"_s)->property("text").toString() == u"Cherry *");
     ASSERT_TRUE(h.type(u"filterGridSearch"_s, u"an"_s));
     EXPECT_EQ(nameList(grid->property("visibleItems")), QStringList({ u"banana"_s }));
     EXPECT_EQ(nameList(grid->property("selected")), QStringList({ u"Cherry"_s }));
@@ -87,19 +84,20 @@ TEST(TabsWidget, TellsEveryChangeAndStartsOverWithAnotherNumberOfTabs)
         << "height 0: the pages fill what the bar leaves";
 
     ASSERT_TRUE(h.click(u"tab_2"_s));
-    WAIT_TILL(tabs->property("currentIndex").toInt() == 2);
+    WAIT_FOR(tabs->property("currentIndex").toInt() == 2);
     QVariantList told = h.root()->property("changes").toList();
     ASSERT_FALSE(told.isEmpty());
     EXPECT_TRUE(told.contains(2));
     const qsizetype before = told.size();
     ASSERT_TRUE(h.click(u"tab_2"_s));
-    EXPECT_GT(h.root()->property("changes").toList().size(), before) << "a tap on the current tab is told too";
+    EXPECT_GT(h.root()->property("changes").toList().size(), before)
+        << "a tap on the current tab is told too";
 
     // The same number of tabs keeps the current one; another number starts again.
     h.root()->setProperty("tabTitles", QStringList({ u"A"_s, u"B"_s, u"C"_s }));
     EXPECT_EQ(tabs->property("currentIndex").toInt(), 2);
     h.root()->setProperty("tabTitles", QStringList({ u"A"_s, u"B"_s }));
-    WAIT_TILL(tabs->property("currentIndex").toInt() == 0);
+    WAIT_FOR(tabs->property("currentIndex").toInt() == 0);
 
     // Below the pages the bar has no line; a negative height hides the pages.
     tabs->setProperty("tabBarOnTop", false);
@@ -116,7 +114,24 @@ TEST(Scroll, TurnsByItselfAndTakesNoTouch)
     QObject *strip = h.find(u"strip"_s);
     EXPECT_TRUE(h.item(u"scrollShield"_s)->isVisible());
     EXPECT_FALSE(h.find(u"scrollView"_s)->property("interactive").toBool());
-    WAIT_TILL(strip->property("turns").toInt() >= 2);
+    WAIT_FOR(strip->property("turns").toInt() >= 2);
     strip->setProperty("disableScroll", false);
     EXPECT_TRUE(h.find(u"scrollView"_s)->property("interactive").toBool());
+}
+
+TEST(FilterWidget, ACopyUnderTheHeaderSearchedAnew)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(filtersProbe(), {}, QSize(390, 1600))) << qPrintable(h.errors());
+    QObject *list = h.find(u"collections"_s);
+    WAIT_FOR(h.find(u"row_Cherry"_s) != nullptr);
+    EXPECT_NE(h.find(u"collectionsHeader"_s), nullptr);
+
+    // Records added later show only at the next search.
+    QVariantList more = h.root()->property("fruits").toList();
+    more.append(QVariantMap { { u"id"_s, 4 }, { u"name"_s, u"Date"_s } });
+    h.root()->setProperty("fruits", more);
+    EXPECT_EQ(list->property("visibleItems").toList().size(), 3);
+    ASSERT_TRUE(h.type(u"filterWidgetSearch"_s, u"a"_s));
+    EXPECT_EQ(nameList(list->property("visibleItems")), QStringList({ u"Apple"_s, u"banana"_s, u"Date"_s }));
 }

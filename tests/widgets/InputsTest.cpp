@@ -3,6 +3,7 @@
 
 #include "core/messages/MessageService.h"
 #include "widgets/CountryChoices.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -129,7 +130,7 @@ TEST(DateFieldWidget, ShowsShortDateAndOffersOnlyTheRange)
     QSignalSpy picks(field, SIGNAL(changed(QDateTime)));
     QMetaObject::invokeMethod(field, "openPicker");
     QObject *picker = h.find(u"datePicker"_s);
-    QTRY_VERIFY(picker->property("opened").toBool());
+    WAIT_FOR(picker->property("opened").toBool());
     EXPECT_EQ(picker->property("year").toInt(), 2014);
     EXPECT_EQ(picker->property("month").toInt(), 12);
     EXPECT_EQ(picker->property("day").toInt(), 18);
@@ -172,7 +173,7 @@ TEST(ProfileWidget, SizesAndTheNonEditableBadge)
             { u"imageUrl"_s, u"file:///no/such/picture.png"_s } }));
     EXPECT_EQ(h.item(u"profilePicture"_s)->height(), 200);
     // A picture that cannot be shown gives the not-found placeholder.
-    QTRY_VERIFY(h.item(u"notFoundWidget"_s)->isVisible());
+    WAIT_FOR(h.item(u"notFoundWidget"_s)->isVisible());
     EXPECT_FALSE(h.item(u"profilePlaceholder"_s)->isVisible());
 }
 
@@ -208,18 +209,18 @@ TEST_F(CountryFieldTest, ChoosingACountry)
 
     ASSERT_TRUE(h.click(u"countryField"_s));
     QObject *sheet = h.find(u"countrySheet"_s);
-    QTRY_VERIFY(sheet->property("opened").toBool());
+    WAIT_FOR(sheet->property("opened").toBool());
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(server.lastRequest().queryValue(u"per_page"_s), u"20");
-    QTRY_VERIFY(h.find(u"country_2"_s) != nullptr);
+    WAIT_FOR(h.find(u"country_2"_s) != nullptr);
     EXPECT_FALSE(h.find(u"country_1"_s)->property("highlighted").toBool()) << "nothing marked";
 
     // Typing filters by name, code or dialling code.
     QObject *search = h.find(u"pickerSearch"_s);
     search->setProperty("text", u"+233"_s);
-    QTRY_VERIFY(h.find(u"country_1"_s) == nullptr);
+    WAIT_FOR(h.find(u"country_1"_s) == nullptr);
     search->setProperty("text", u"gh"_s);
-    QTRY_VERIFY(h.find(u"country_1"_s) == nullptr);
+    WAIT_FOR(h.find(u"country_1"_s) == nullptr);
     ASSERT_NE(h.find(u"country_2"_s), nullptr);
 
     ASSERT_TRUE(h.click(u"country_2"_s));
@@ -227,7 +228,7 @@ TEST_F(CountryFieldTest, ChoosingACountry)
     const QVariantMap ghana = chosen.at(0).at(0).toMap();
     EXPECT_EQ(ghana.value(u"code"_s).toString(), u"GH");
     EXPECT_EQ(ghana.value(u"currency"_s).toString(), u"GHS");
-    QTRY_VERIFY(!sheet->property("visible").toBool());
+    WAIT_FOR(!sheet->property("visible").toBool());
 
     // The caller passes the choice back: its name shows and its row is marked.
     h.root()->setProperty("country", ghana);
@@ -252,7 +253,7 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
         ASSERT_TRUE(h.load(widget(u"CountryFieldWidget.qml"_s)));
         QMetaObject::invokeMethod(h.root(), "openSheet");
         ASSERT_TRUE(server.waitForRequests(1));
-        QTRY_VERIFY(h.find(u"country_1"_s) != nullptr);
+        WAIT_FOR(h.find(u"country_1"_s) != nullptr);
         QMetaObject::invokeMethod(h.find(u"countrySheet"_s), "close");
     }
     CountryChoices later;

@@ -1,5 +1,6 @@
 #include "support/QmlHarness.h"
 #include "widgets/QrCodeEncoder.h"
+#include "support/Waits.h"
 
 #define ZX_USE_UTF8 1
 #include <QFileInfo>
@@ -65,13 +66,13 @@ TEST(FilterListViewWidget, SearchKeepsOrderAndLeavesTheSelection)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(names(list->property("visibleItems")),
         QStringList({ u"Apple"_s, u"banana"_s, u"Cherry"_s, u"Mango"_s }));
-    QTRY_VERIFY(h.find(u"fruit_Mango"_s) != nullptr);
+    WAIT_FOR(h.find(u"fruit_Mango"_s) != nullptr);
 
     // Every change of the text searches again, in the order of the items.
     ASSERT_TRUE(h.type(u"filterSearch"_s, u"an"_s));
     EXPECT_EQ(list->property("term").toString(), u"an"_s);
     EXPECT_EQ(names(list->property("visibleItems")), QStringList({ u"banana"_s, u"Mango"_s }));
-    QTRY_VERIFY(h.find(u"fruit_Apple"_s) == nullptr);
+    WAIT_FOR(h.find(u"fruit_Apple"_s) == nullptr);
     EXPECT_NE(h.find(u"fruit_banana"_s), nullptr);
 
     ASSERT_TRUE(h.type(u"filterSearch"_s, u"zz"_s));
@@ -100,18 +101,18 @@ TEST(BottomWidget, OpensAtItsSizeWithFreshContentEachTime)
     ASSERT_TRUE(h.load(probe("ListsProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
     QObject *trigger = h.find(u"withSheet"_s);
     ASSERT_TRUE(h.click(u"withSheet"_s));
-    QTRY_VERIFY(trigger->property("isOpen").toBool());
+    WAIT_FOR(trigger->property("isOpen").toBool());
     QObject *sheet = h.find(u"bottomWidgetSheet"_s);
     ASSERT_NE(sheet, nullptr);
-    QTRY_VERIFY(sheet->property("opened").toBool());
+    WAIT_FOR(sheet->property("opened").toBool());
     EXPECT_NEAR(sheet->property("height").toDouble(), 0.74 * 800, 0.5);
     EXPECT_FALSE(h.item(u"sheetHeader"_s)->isVisible()) << "the trigger's sheet has no header";
 
     ASSERT_TRUE(h.type(u"sheetField"_s, u"typed"_s));
     QMetaObject::invokeMethod(trigger, "close");
-    QTRY_VERIFY(!trigger->property("isOpen").toBool());
+    WAIT_FOR(!trigger->property("isOpen").toBool());
     ASSERT_TRUE(h.click(u"withSheet"_s));
-    QTRY_VERIFY(h.find(u"sheetField"_s) != nullptr);
+    WAIT_FOR(h.find(u"sheetField"_s) != nullptr);
     EXPECT_EQ(h.find(u"sheetField"_s)->property("text").toString(), QString());
 }
 

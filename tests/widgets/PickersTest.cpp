@@ -9,6 +9,7 @@
 #include "models/Customer.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/StorePageSource.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTimer>
 #include <QFileInfo>
@@ -20,10 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-// Qt Test's QTRY macros only return from the test when they time out, which
-// Google Test does not see: wait and assert instead.
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
 
 namespace {
 
@@ -439,4 +436,27 @@ TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
     EXPECT_EQ(m.footerText({}), u"25 of 25");
     EXPECT_FALSE(m.canLoadMore());
     EXPECT_EQ(data.customers().size(), 25) << "the pages also reach the hub's list";
+}
+
+TEST_F(PickerTest, TheScanButtonOpensTheScannerAndItsCodeSearches)
+{
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"1:Ann"_s }, 1, 1, 1, 1)));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(pickerProbe("PickerProbe.qml"))) << qPrintable(h.errors());
+    QObject *picker = h.find(u"picker"_s);
+    picker->setProperty("canScan", true);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(h.click(u"pickerScan"_s));
+    WAIT_FOR(h.find(u"pickerScanner"_s) != nullptr && h.find(u"pickerScanner"_s)->property("opened").toBool());
+    QObject *scanner = h.find(u"pickerScanner"_s);
+
+    // A cancel leaves the search as it was; a code read goes into it.
+    QMetaObject::invokeMethod(scanner, "done", Q_ARG(QVariant, QVariant(u"-1"_s)));
+    EXPECT_EQ(h.find(u"pickerSearch"_s)->property("text").toString(), u"");
+    WAIT_FOR(!scanner->property("visible").toBool());
+    ASSERT_TRUE(h.click(u"pickerScan"_s));
+    WAIT_FOR(scanner->property("opened").toBool());
+    QMetaObject::invokeMethod(scanner, "done", Q_ARG(QVariant, QVariant(u"4006381333931"_s)));
+    EXPECT_EQ(h.find(u"pickerSearch"_s)->property("text").toString(), u"4006381333931");
+    WAIT_FOR(!scanner->property("visible").toBool());
 }

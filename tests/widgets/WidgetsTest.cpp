@@ -1,5 +1,6 @@
 #include "core/format/Format.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -29,7 +30,7 @@ TEST(BottomSheet, OpeningHeightsAndBackArrow)
     QObject *sheet = h.root()->property("sheet").value<QObject *>();
     ASSERT_NE(sheet, nullptr);
     QMetaObject::invokeMethod(sheet, "open");
-    QTRY_VERIFY(sheet->property("opened").toBool());
+    WAIT_FOR(sheet->property("opened").toBool());
     // Defaults: opens at 0.54 of the screen, can go down to 0.44.
     EXPECT_NEAR(sheet->property("height").toDouble(), 0.54 * 800, 0.5);
     EXPECT_NEAR(sheet->property("minFraction").toDouble(), 0.44, 1e-9);
@@ -38,16 +39,16 @@ TEST(BottomSheet, OpeningHeightsAndBackArrow)
     // Without a picture the header leads with a back arrow that only closes.
     EXPECT_TRUE(h.item(u"sheetBack"_s)->isVisible());
     ASSERT_TRUE(h.click(u"sheetBack"_s));
-    QTRY_VERIFY(!sheet->property("visible").toBool());
+    WAIT_FOR(!sheet->property("visible").toBool());
     EXPECT_EQ(h.root()->property("viewRuns").toInt(), 0);
 
     QObject *tall = h.find(u"viewSheet"_s);
     QMetaObject::invokeMethod(tall, "open");
-    QTRY_VERIFY(tall->property("opened").toBool());
+    WAIT_FOR(tall->property("opened").toBool());
     EXPECT_NEAR(tall->property("height").toDouble(), 0.94 * 800, 0.5) << "0.9 opens at its highest, 0.94";
     QMetaObject::invokeMethod(tall, "runView");
     EXPECT_EQ(h.root()->property("viewRuns").toInt(), 1);
-    QTRY_VERIFY(!tall->property("visible").toBool());
+    WAIT_FOR(!tall->property("visible").toBool());
 }
 
 // The header's picture opens the photo view when the sheet has no action of
@@ -58,27 +59,27 @@ TEST(BottomSheet, PictureOpensThePhotoViewOrRunsTheAction)
     ASSERT_TRUE(h.load(sheetProbe(), {}, QSize(390, 800))) << qPrintable(h.errors());
     QObject *photoSheet = h.find(u"photoSheet"_s);
     QMetaObject::invokeMethod(photoSheet, "open");
-    QTRY_VERIFY(photoSheet->property("opened").toBool());
+    WAIT_FOR(photoSheet->property("opened").toBool());
     QObject *photoView = photoSheet->findChild<QObject *>(u"sheetPhotoView"_s);
     ASSERT_NE(photoView, nullptr);
     QQuickItem *picture = photoSheet->findChild<QQuickItem *>(u"sheetImageArea"_s);
     ASSERT_TRUE(picture && picture->isVisible()) << "the picture loads and shows";
     ASSERT_TRUE(h.click(picture));
-    QTRY_VERIFY(photoView->property("opened").toBool());
+    WAIT_FOR(photoView->property("opened").toBool());
     EXPECT_TRUE(photoSheet->property("visible").toBool()) << "the sheet stays underneath";
     EXPECT_EQ(h.root()->property("viewRuns").toInt(), 0);
     QMetaObject::invokeMethod(photoView, "close");
     QMetaObject::invokeMethod(photoSheet, "close");
-    QTRY_VERIFY(!photoSheet->property("visible").toBool());
+    WAIT_FOR(!photoSheet->property("visible").toBool());
 
     QObject *withAction = h.find(u"pictureActionSheet"_s);
     QMetaObject::invokeMethod(withAction, "open");
-    QTRY_VERIFY(withAction->property("opened").toBool());
+    WAIT_FOR(withAction->property("opened").toBool());
     picture = withAction->findChild<QQuickItem *>(u"sheetImageArea"_s);
     ASSERT_TRUE(picture && picture->isVisible());
     ASSERT_TRUE(h.click(picture));
     EXPECT_EQ(h.root()->property("viewRuns").toInt(), 1);
-    QTRY_VERIFY(!withAction->property("visible").toBool());
+    WAIT_FOR(!withAction->property("visible").toBool());
     EXPECT_FALSE(withAction->findChild<QObject *>(u"sheetPhotoView"_s)->property("visible").toBool());
 }
 
@@ -96,7 +97,7 @@ TEST(AsyncWidget, SpinnerUntilTheAnswerThenContentOrNothing)
     EXPECT_NE(h.find(u"asyncContent"_s), nullptr);
 
     async->setProperty("flag", false);
-    QTRY_VERIFY(h.find(u"asyncContent"_s) == nullptr); // unloaded items go at the next turn of the loop
+    WAIT_FOR(h.find(u"asyncContent"_s) == nullptr); // unloaded items go at the next turn of the loop
     EXPECT_FALSE(h.item(u"asyncSpinner"_s)->isVisible());
 }
 
@@ -139,10 +140,10 @@ TEST(DialogWidget, TapOnAnEmptyPartCloses)
     ASSERT_TRUE(h.load(sheetProbe(), {}, QSize(390, 800))) << qPrintable(h.errors());
     QObject *dialog = h.find(u"dialog"_s);
     QMetaObject::invokeMethod(dialog, "open");
-    QTRY_VERIFY(dialog->property("opened").toBool());
+    WAIT_FOR(dialog->property("opened").toBool());
     // A control of the content takes its own tap.
     ASSERT_TRUE(h.click(u"dialogButton"_s));
     EXPECT_TRUE(dialog->property("visible").toBool());
     QTest::mouseClick(h.window(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    WAIT_FOR(!dialog->property("visible").toBool());
 }

@@ -8,7 +8,6 @@
 #include <memory>
 
 namespace {
-Geolocation *g_geolocation = nullptr;
 
 struct PositionAnswer
 {
@@ -17,17 +16,6 @@ struct PositionAnswer
     QString error;
 };
 } // namespace
-
-Geolocation &Geolocation::instance()
-{
-    static QtGeolocation real;
-    return g_geolocation ? *g_geolocation : real;
-}
-
-void Geolocation::setInstance(Geolocation *geolocation)
-{
-    g_geolocation = geolocation;
-}
 
 bool QtGeolocation::serviceEnabled()
 {

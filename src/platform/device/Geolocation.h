@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include "platform/geo/GeoPoint.h"
 
 #include <QCoro/QCoroTask>
@@ -21,7 +23,9 @@ public:
 };
 
 // The device's position, after the person's permission.
-class Geolocation
+class QtGeolocation;
+
+class Geolocation : public Installable<Geolocation, QtGeolocation>
 {
 public:
     virtual ~Geolocation() = default;
@@ -32,9 +36,6 @@ public:
     // The current position with the facility's default settings; throws
     // GeolocationError when there is none.
     virtual QCoro::Task<GeoPoint> currentPosition() = 0;
-
-    static Geolocation &instance();
-    static void setInstance(Geolocation *geolocation);
 };
 
 // Qt Positioning's default source. A desktop asks no permission of its own:

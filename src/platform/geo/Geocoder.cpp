@@ -10,7 +10,6 @@
 #include <QUrlQuery>
 
 namespace {
-Geocoder *g_geocoder = nullptr;
 
 QString pointKey(GeoPoint point)
 {
@@ -27,17 +26,6 @@ QString GeoPlaceAddress::toString() const
         + (postcode ? QString::number(*postcode) : QStringLiteral("null")) + QStringLiteral(", country: ")
         + country + QStringLiteral(", country_code: ") + countryCode + QStringLiteral(", locale: ")
         + locale.toLower() + QStringLiteral(")");
-}
-
-Geocoder &Geocoder::instance()
-{
-    static NominatimGeocoding real;
-    return g_geocoder ? *g_geocoder : real;
-}
-
-void Geocoder::setInstance(Geocoder *geocoder)
-{
-    g_geocoder = geocoder;
 }
 
 NominatimGeocoding::NominatimGeocoding(QNetworkAccessManager *network)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include "platform/geo/GeoPoint.h"
 
 #include <QCoro/QCoroTask>
@@ -51,7 +53,9 @@ public:
 };
 
 // Turns a point into an address.
-class Geocoder
+class NominatimGeocoding;
+
+class Geocoder : public Installable<Geocoder, NominatimGeocoding>
 {
 public:
     virtual ~Geocoder() = default;
@@ -60,9 +64,6 @@ public:
     virtual void init() { }
     // Throws GeocodingError when no address comes.
     virtual QCoro::Task<GeoPlace> reverseGeoCoding(GeoPoint point) = 0;
-
-    static Geocoder &instance();
-    static void setInstance(Geocoder *geocoder);
 };
 
 // The public OpenStreetMap reverse geocoder, used as its rules ask: at most

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtMultimedia
+import Quorvel
 
 // Takes one picture or records one video with the camera, the recording
 // stopping by itself after `maxSeconds`. `finished` gives the file's path,
@@ -12,6 +12,7 @@ Popup {
     property bool video: false
     property int maxSeconds: 30
     property bool answered: false
+    readonly property CameraView camera: live.item as CameraView
 
     signal finished(var paths)
 
@@ -31,57 +32,39 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
-    onOpened: {
-        page.answered = false
-        camera.active = true
-    }
+    onOpened: page.answered = false
     onClosed: {
-        if (recorder.recorderState !== MediaRecorder.StoppedState)
-            recorder.stop()
-        camera.active = false
+        if (page.camera && page.camera.recording)
+            page.camera.stopRecording()
         page.done([])
     }
 
     background: Rectangle { color: "black" }
 
-    CaptureSession {
-        id: session
-        camera: Camera { id: camera; active: false }
-        imageCapture: ImageCapture {
-            id: capture
-            onImageSaved: (requestId, path) => page.done([path])
-            onErrorOccurred: (requestId, error, message) => {
-                console.log("camera picture failed", message)
-                page.done([])
-            }
-        }
-        recorder: MediaRecorder {
-            id: recorder
-            onRecorderStateChanged: {
-                if (recorder.recorderState === MediaRecorder.StoppedState && String(recorder.actualLocation) !== "")
-                    page.done([ImageTools.localPath(recorder.actualLocation)])
-            }
-            onErrorOccurred: (error, message) => {
-                console.log("camera video failed", message)
-                page.done([])
-            }
-        }
-        videoOutput: output
-    }
-
     Timer {
         id: limit
         interval: page.maxSeconds * 1000
-        onTriggered: recorder.stop()
+        onTriggered: {
+            if (page.camera)
+                page.camera.stopRecording()
+        }
     }
 
     ColumnLayout {
         anchors.fill: parent
 
-        VideoOutput {
-            id: output
+        Loader {
+            id: live
             Layout.fillWidth: true
             Layout.fillHeight: true
+            active: page.visible
+            sourceComponent: CameraView {
+                onCaptured: path => page.done([path])
+                onFailed: message => {
+                    console.log("camera failed", message)
+                    page.done([])
+                }
+            }
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -95,17 +78,16 @@ Popup {
             }
             Button {
                 objectName: "cameraShoot"
-                text: page.video
-                    ? (recorder.recorderState === MediaRecorder.RecordingState ? qsTr("Stop") : qsTr("Record"))
-                    : qsTr("Camera")
+                enabled: page.camera !== null
+                text: page.video ? (page.camera && page.camera.recording ? qsTr("Stop") : qsTr("Record")) : qsTr("Camera")
                 onClicked: {
                     if (!page.video) {
-                        capture.captureToFile("")
-                    } else if (recorder.recorderState === MediaRecorder.RecordingState) {
+                        page.camera.shoot()
+                    } else if (page.camera.recording) {
                         limit.stop()
-                        recorder.stop()
+                        page.camera.stopRecording()
                     } else {
-                        recorder.record()
+                        page.camera.startRecording()
                         limit.restart()
                     }
                 }

@@ -4,21 +4,6 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
-namespace {
-CodeReader *g_reader = nullptr;
-} // namespace
-
-CodeReader &CodeReader::instance()
-{
-    static ZxingCodeReader real;
-    return g_reader ? *g_reader : real;
-}
-
-void CodeReader::setInstance(CodeReader *reader)
-{
-    g_reader = reader;
-}
-
 std::optional<QString> ZxingCodeReader::read(const QImage &image, bool qrOnly)
 {
     if (image.isNull())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -10,7 +12,9 @@
 // Reads a barcode or QR code out of one picture: a camera frame of the
 // scanner page or a picture picked from the machine's files. The scanner
 // page gives back "-1" when the person cancels (cancelledCode).
-class CodeReader
+class ZxingCodeReader;
+
+class CodeReader : public Installable<CodeReader, ZxingCodeReader>
 {
 public:
     virtual ~CodeReader() = default;
@@ -20,10 +24,6 @@ public:
     // The text of the first code found, none when there is none. `qrOnly`
     // looks for QR codes alone.
     virtual std::optional<QString> read(const QImage &image, bool qrOnly) = 0;
-
-    // The program's reader: the one set, else the barcode library's.
-    static CodeReader &instance();
-    static void setInstance(CodeReader *reader);
 };
 
 class ZxingCodeReader : public CodeReader

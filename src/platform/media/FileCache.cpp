@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 
 namespace {
-FileCache *g_fileCache = nullptr;
 
 // The address's extension when it is a short plain one, so that the file
 // opens with the right application.
@@ -24,17 +23,6 @@ QString cacheSuffix(const QUrl &url)
     return plain.match(suffix).hasMatch() ? QStringLiteral(".") + suffix.toLower() : QString();
 }
 } // namespace
-
-FileCache &FileCache::instance()
-{
-    static DiskFileCache real;
-    return g_fileCache ? *g_fileCache : real;
-}
-
-void FileCache::setInstance(FileCache *cache)
-{
-    g_fileCache = cache;
-}
 
 DiskFileCache::DiskFileCache(QString folder, QNetworkAccessManager *network)
     : m_folder(std::move(folder))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -19,7 +21,9 @@ using RequestHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 // Files fetched from the network and kept on the machine under their
 // address, so that the next use needs no transfer.
-class FileCache
+class DiskFileCache;
+
+class FileCache : public Installable<FileCache, DiskFileCache>
 {
 public:
     virtual ~FileCache() = default;
@@ -31,10 +35,6 @@ public:
     // failed (no network, a status outside 200 to 299, too large), which
     // leaves the older file in place.
     virtual QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) = 0;
-
-    // The program's cache: the one set, else the one in the cache folder.
-    static FileCache &instance();
-    static void setInstance(FileCache *cache);
 };
 
 // Keeps one file per address in a folder, named by a hash of the address.

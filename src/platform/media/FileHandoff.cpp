@@ -5,21 +5,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-FileHandoff *g_handoff = nullptr;
-} // namespace
-
-FileHandoff &FileHandoff::instance()
-{
-    static DesktopFileHandoff real;
-    return g_handoff ? *g_handoff : real;
-}
-
-void FileHandoff::setInstance(FileHandoff *handoff)
-{
-    g_handoff = handoff;
-}
-
 bool DesktopFileHandoff::open(const QString &path)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QString>
 #include <QStringList>
 
 // Hands a local file to the rest of the machine: opened with the default
 // application for its kind, or passed to the share facility.
-class FileHandoff
+class DesktopFileHandoff;
+
+class FileHandoff : public Installable<FileHandoff, DesktopFileHandoff>
 {
 public:
     virtual ~FileHandoff() = default;
@@ -13,9 +17,6 @@ public:
     // False when nothing could take the file.
     virtual bool open(const QString &path) = 0;
     virtual bool share(const QString &path) = 0;
-
-    static FileHandoff &instance();
-    static void setInstance(FileHandoff *handoff);
 };
 
 // The desktop's: opening through the desktop's file associations; sharing

@@ -19,7 +19,6 @@
 #include <utility>
 
 namespace {
-LinkPreviewFetcher *g_linkFetcher = nullptr;
 
 using PreviewField = std::optional<QString> LinkPreview::*;
 // The stored key, the Open Graph property, the field.
@@ -137,17 +136,6 @@ LinkPreview LinkPreview::fromHtml(const QByteArray &html)
             preview.image = *content;
     }
     return preview;
-}
-
-LinkPreviewFetcher &LinkPreviewFetcher::instance()
-{
-    static HttpLinkPreviewFetcher real;
-    return g_linkFetcher ? *g_linkFetcher : real;
-}
-
-void LinkPreviewFetcher::setInstance(LinkPreviewFetcher *fetcher)
-{
-    g_linkFetcher = fetcher;
 }
 
 HttpLinkPreviewFetcher::HttpLinkPreviewFetcher(QNetworkAccessManager *network)

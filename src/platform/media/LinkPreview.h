@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -48,7 +50,9 @@ struct LinkPreview
 };
 
 // Fetches a page's preview.
-class LinkPreviewFetcher
+class HttpLinkPreviewFetcher;
+
+class LinkPreviewFetcher : public Installable<LinkPreviewFetcher, HttpLinkPreviewFetcher>
 {
 public:
     virtual ~LinkPreviewFetcher() = default;
@@ -57,9 +61,6 @@ public:
     // other than 200; none when it could not be fetched at all (refused,
     // unreachable, too slow, too large).
     virtual QCoro::Task<std::optional<LinkPreview>> fetch(QUrl url) = 0;
-
-    static LinkPreviewFetcher &instance();
-    static void setInstance(LinkPreviewFetcher *fetcher);
 };
 
 // The real fetcher. Links come from other people's messages, so it fetches

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import QtMultimedia
 import Quorvel
 
 // The full-screen code scanner: reads a code from the camera's pictures or
@@ -36,30 +35,19 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    readonly property CameraView camera: live.item as CameraView
+
     onOpened: {
         page.answered = false
         frames.active = true
-        camera.active = true
     }
-    onClosed: {
-        camera.active = false
-        page.done("-1")
-    }
+    onClosed: page.done("-1")
 
     background: Rectangle { color: "black" }
 
-    CaptureSession {
-        camera: Camera {
-            id: camera
-            active: false
-            torchMode: torch.checked ? Camera.TorchOn : Camera.TorchOff
-        }
-        videoOutput: output
-    }
-
     ScanFrames {
         id: frames
-        videoSink: output.videoSink
+        videoSink: page.camera ? page.camera.videoSink : null
         qrOnly: page.qrOnly
         onFound: code => page.done(code)
     }
@@ -83,10 +71,14 @@ Popup {
             color: "white"
             font.pixelSize: 18
         }
-        VideoOutput {
-            id: output
+        Loader {
+            id: live
             Layout.fillWidth: true
             Layout.fillHeight: true
+            active: page.visible
+            sourceComponent: CameraView {
+                onFailed: message => console.log("camera failed", message)
+            }
 
             Rectangle {
                 objectName: "scanLine"
@@ -113,11 +105,14 @@ Popup {
                 onClicked: pictures.open()
             }
             Button {
-                id: torch
                 objectName: "scanFlash"
                 visible: page.showFlash
                 checkable: true
                 text: qsTr("Flash")
+                onToggled: {
+                    if (page.camera)
+                        page.camera.torch = checked
+                }
             }
         }
     }

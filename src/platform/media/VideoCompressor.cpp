@@ -10,7 +10,6 @@
 #include <QUuid>
 
 namespace {
-VideoCompressor *g_compressor = nullptr;
 
 // Constant-rate factors of the encoder: lower is better and larger.
 int crfOf(VideoQuality quality)
@@ -43,17 +42,6 @@ VideoQuality videoQualityFromText(const QString &text)
     if (text == QLatin1String("high"))
         return VideoQuality::High;
     return VideoQuality::Default;
-}
-
-VideoCompressor &VideoCompressor::instance()
-{
-    static FfmpegVideoCompressor real;
-    return g_compressor ? *g_compressor : real;
-}
-
-void VideoCompressor::setInstance(VideoCompressor *compressor)
-{
-    g_compressor = compressor;
 }
 
 FfmpegVideoCompressor::FfmpegVideoCompressor(QString program, QString outputFolder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
@@ -24,7 +26,9 @@ struct CompressedVideo
 };
 
 // Makes videos smaller and takes a still picture out of them.
-class VideoCompressor
+class FfmpegVideoCompressor;
+
+class VideoCompressor : public Installable<VideoCompressor, FfmpegVideoCompressor>
 {
 public:
     virtual ~VideoCompressor() = default;
@@ -33,10 +37,6 @@ public:
     virtual QCoro::Task<std::optional<CompressedVideo>> compress(QString path, VideoQuality quality) = 0;
     // A full-quality picture of the video's first frame; none on failure.
     virtual QCoro::Task<std::optional<QString>> thumbnail(QString path) = 0;
-
-    // The program's compressor: the one set, else ffmpeg's.
-    static VideoCompressor &instance();
-    static void setInstance(VideoCompressor *compressor);
 };
 
 // Runs the ffmpeg program of the machine, with an argument list (never a

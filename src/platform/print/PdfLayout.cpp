@@ -466,10 +466,10 @@ void Engine::paintTable(
     }
     for (int i = from; i < to; ++i) {
         const double h = rowHeight(t, t.rows.at(i), t.cellStyle, widths, inherited);
-        if (t.stripe.isValid()) {
-            if (i % 2 == 1)
-                p.fillRect(QRectF(rect.left(), y, rect.width(), h), t.stripe);
-            p.setPen(QPen(t.stripe, t.stripeLine));
+        if (t.stripe.isValid() && i % 2 == 1)
+            p.fillRect(QRectF(rect.left(), y, rect.width(), h), t.stripe);
+        if (const QColor line = t.rowLine ? *t.rowLine : t.stripe; line.isValid()) {
+            p.setPen(QPen(line, t.stripeLine));
             p.drawLine(QPointF(rect.left(), y + h), QPointF(rect.right(), y + h));
         }
         paintCells(t.rows.at(i), t.cellStyle, h);
@@ -716,7 +716,7 @@ SetPages flow(const Engine &engine, const PageSet &set, double contentTop, doubl
         page.clear();
         y = contentTop;
         if (out.content.size() >= kMaxPagesPerSet)
-            throw PrintError(PrintError::Kind::Layout, u"the document runs over %1 pages"_s.arg(kMaxPagesPerSet));
+            throw PrintError(PrintError::Kind::TooLong, u"the document runs over %1 pages"_s.arg(kMaxPagesPerSet));
     };
     // Top-level items, breakable columns opened up.
     struct Item
@@ -764,6 +764,13 @@ SetPages flow(const Engine &engine, const PageSet &set, double contentTop, doubl
             continue;
         }
         const QSizeF s = engine.measure(item.node, width, item.inherited);
+        if (const auto *gap = std::get_if<GapNode>(&item.node->v); gap && gap->dropAtBreak) {
+            if (page.isEmpty() || y + s.height() > end + 0.001) {
+                if (!page.isEmpty() && !last)
+                    newPage();
+                continue;
+            }
+        }
         if (y + s.height() > end + 0.001 && !page.isEmpty())
             newPage();
         if (y + s.height() > end + 0.001)

@@ -89,6 +89,9 @@ struct GapNode
 {
     double width = 0;
     double height = 0;
+    // Space between two items of a flowing page set that falls away where a
+    // page breaks, so that a page never starts with it (grid rows).
+    bool dropAtBreak = false;
 };
 // A band across the width with a line along its middle.
 struct DividerNode
@@ -177,6 +180,9 @@ struct TableNode
     double minRowHeight = 25;
     QColor stripe {}; // even rows: a bottom line; odd rows: a fill and the line
     double stripeLine = 0.5;
+    // When set, the rows' bottom lines take this colour (none when it is
+    // invalid) and `stripe` only fills the odd rows.
+    std::optional<QColor> rowLine {};
     QColor border {}; // the grid
     double borderWidth = 1;
 };

@@ -23,6 +23,7 @@ public:
         Bluetooth, // the Bluetooth printer could not be reached or written
         NoDevice, // no Bluetooth printer was chosen
         Layout, // a PDF document that cannot be laid out or written
+        TooLong, // a PDF page set that would run over its page limit
     };
 
     PrintError(Kind kind, QString detail)

@@ -6,7 +6,10 @@
 #include "models/User.h"
 #include "apps/stocks/models/Stock.h"
 #include "apps/stocks/models/Trackable.h"
+#include "services/printing/DeliverySlip.h"
+#include "services/printing/Invoice.h"
 #include "services/printing/Printer.h"
+#include "services/printing/StockLabel.h"
 
 #include <QDebug>
 
@@ -28,10 +31,23 @@ QCoro::Task<PrintOutcome> sendPrintDocument(Printer printer, QByteArray bytes, P
     co_return out;
 }
 
-QCoro::Task<PrintOutcome> documentNotBuilt(QString document)
+QCoro::Task<PrintOutcome> pdfStarted()
 {
-    qWarning().noquote() << u"The %1 of an office printer cannot be produced yet"_s.arg(document);
-    co_return PrintOutcome { .notBuilt = DocumentNotBuilt { document } };
+    co_return PrintOutcome { .pdf = true };
+}
+
+QCoro::Task<PrintOutcome> awaitPdf(std::shared_ptr<DeliverySlip> slip)
+{
+    QCoro::Task<bool> built = slip->buildPdf();
+    const bool opened = co_await built;
+    co_return PrintOutcome { .pdf = opened };
+}
+
+QCoro::Task<PrintOutcome> awaitLabels(std::shared_ptr<const StockLabel> labels)
+{
+    QCoro::Task<bool> built = labels->buildPdf();
+    const bool opened = co_await built;
+    co_return PrintOutcome { .pdf = opened };
 }
 
 } // namespace
@@ -117,8 +133,10 @@ DeliveryLabelInput deliveryLabelFrom(const Delivery &delivery)
 
 QCoro::Task<PrintOutcome> Printer::printOrder(const Order &toPrint, const PrintOptions &options)
 {
-    if (type == kOffice)
-        return documentNotBuilt(u"invoice"_s);
+    if (type == kOffice) {
+        generateInvoice(*this, toPrint, options.language);
+        return pdfStarted();
+    }
     order.value = std::make_shared<const Order>(toPrint);
     const QByteArray bytes = buildOrderReceipt(*this, receiptOrderFrom(toPrint), options.language);
     return sendPrintDocument(*this, bytes, options);
@@ -131,6 +149,8 @@ QCoro::Task<PrintOutcome> Printer::printOrder(const Order &toPrint)
 
 QCoro::Task<PrintOutcome> Printer::printStock(const QList<Stock> &stocks, const PrintOptions &options) const
 {
+    if (type == kOffice)
+        return awaitLabels(std::make_shared<StockLabel>(stocks, *this));
     QList<LabelItem> items;
     items.reserve(stocks.size());
     for (const Stock &stock : stocks)
@@ -156,7 +176,7 @@ QCoro::Task<PrintOutcome> Printer::printTrackable(const Trackable &asset) const
 QCoro::Task<PrintOutcome> Printer::printDeliveryLabel(const Delivery &delivery, const PrintOptions &options) const
 {
     if (type == kOffice)
-        return documentNotBuilt(u"delivery slip"_s);
+        return awaitPdf(std::make_shared<DeliverySlip>(delivery, *this, options.language));
     return sendPrintDocument(*this, buildDeliveryLabel(*this, deliveryLabelFrom(delivery)), options);
 }
 

@@ -28,20 +28,15 @@ struct PrintOptions
     QString language = QStringLiteral("en");
 };
 
-// A document this build cannot produce: the PDF documents of an office
-// ("OFFICE") printer have no writer yet.
-struct DocumentNotBuilt
-{
-    QString document; // "invoice", "delivery slip"
-};
-
 struct PrintOutcome
 {
     // The ESC/POS send and its result.
     std::optional<ModeSend> sent {};
-    std::optional<DocumentNotBuilt> notBuilt {};
+    // An office ("OFFICE") record's PDF document: true when it reached the
+    // preview. The invoice is not awaited: true once its building started.
+    std::optional<bool> pdf {};
 
-    bool ok() const { return sent && sent->result.ok(); }
+    bool ok() const { return sent ? sent->result.ok() : pdf.value_or(false); }
 };
 
 // One mapping per record. The titles, payment-method and delivery-type texts

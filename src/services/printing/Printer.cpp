@@ -215,6 +215,18 @@ QCoro::Task<std::optional<Printer>> Printer::fromName(KvContainer *box, QString 
     co_return printer;
 }
 
+void Printer::setField(const QString &key, const Json &value)
+{
+    Json form = toJson();
+    if (!form.contains(key))
+        return;
+    form.set(key, value);
+    const JsonDoc doc = JsonDoc::parse(form.dump());
+    LastOrder kept = order;
+    *this = fromJson(doc.root());
+    order = std::move(kept);
+}
+
 int Printer::getTextSize() const
 {
     bool ok = false;

@@ -13,6 +13,7 @@
 
 #include "services/printing/PrintMode.h"
 
+#include <QObject>
 #include <QString>
 
 #include <QList>
@@ -36,6 +37,22 @@ template<typename T> class Task;
 
 struct Printer
 {
+    Q_GADGET
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString printerCode MEMBER printerCode)
+    Q_PROPERTY(QString logo MEMBER logo)
+    Q_PROPERTY(QString templatePath MEMBER template_)
+    Q_PROPERTY(QString headerTemplate MEMBER headerTemplate)
+    Q_PROPERTY(QString footerTemplate MEMBER footerTemplate)
+    Q_PROPERTY(QString bluetoothAddress READ bluetoothAddressText)
+    Q_PROPERTY(QString bluetoothName READ bluetoothNameText)
+    Q_PROPERTY(QString modeName READ modeName)
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString size MEMBER size)
+    Q_PROPERTY(QString textSize MEMBER textSize)
+
+public:
     QString code;
     QString name;
     QString printerCode;
@@ -151,6 +168,14 @@ struct Printer
     // read throws JsonError.
     static QCoro::Task<std::optional<Printer>> fromName(KvContainer *box, QString code);
 
+    QString modeName() const { return printModeName(mode); }
+    QString bluetoothAddressText() const { return bluetoothAddress.value_or(QString()); }
+    QString bluetoothNameText() const { return bluetoothName.value_or(QString()); }
+    // A field's value by its JSON key, read back through the record's own
+    // rules (the key's kind and default): the one way the settings page
+    // changes a field. An unknown key changes nothing.
+    void setField(const QString &key, const Json &value);
+
     // The ESC/POS character size of `textSize`: "1" to "7" give 1 to 7, any
     // other text 8.
     int getTextSize() const;
@@ -158,9 +183,9 @@ struct Printer
     // The print operations (PrintJobs.h). Each builds its whole document
     // first and throws PrintError, before anything is sent, for a text or
     // code the printer cannot print; then it sends the document by `mode`.
-    // An "OFFICE" record prints an order or a delivery as a PDF document,
-    // which has no writer yet: those come back as `notBuilt`, nothing sent.
-    // Stock and asset labels are ESC/POS whatever the type.
+    // An "OFFICE" record prints an order, a delivery or stocks as a PDF
+    // document that opens in the preview (Invoice, DeliverySlip,
+    // StockLabel); asset labels are ESC/POS whatever the type.
     QCoro::Task<PrintOutcome> printOrder(const Order &toPrint);
     QCoro::Task<PrintOutcome> printOrder(const Order &toPrint, const PrintOptions &options);
     QCoro::Task<PrintOutcome> printStock(const QList<Stock> &stocks) const;

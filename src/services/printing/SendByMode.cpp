@@ -69,6 +69,8 @@ QString printErrorMessage(const PrintError &error)
         return tr_(u"Select a bluetooth printer"_s);
     case PrintError::Kind::Layout:
         return tr_(u"The document could not be built."_s);
+    case PrintError::Kind::TooLong:
+        return tr_(u"The document is too long to print: a part of it runs over 20 pages."_s);
     }
     return tr_(u"An unknown error occurred. Please try again."_s);
 }

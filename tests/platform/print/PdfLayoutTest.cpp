@@ -1,6 +1,6 @@
 #include "platform/print/PdfLayout.h"
 
-#include "support/TempDir.h"
+#include "platform/print/PdfTools.h"
 
 #include <gtest/gtest.h>
 
@@ -28,42 +28,6 @@ NodePtr text(const QString &t, double size = 10)
 {
     return make(TextNode { t, { .size = size } });
 }
-
-// The file's facts as poppler reads them.
-class PdfFile : public TempDir
-{
-protected:
-    QString write(const LaidOutDocument &doc, const Fonts &fonts = roboto())
-    {
-        const QString path = filePath(u"out.pdf"_s);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(writePdf(doc, fonts));
-        return path;
-    }
-    static QString run(const QString &tool, const QStringList &args)
-    {
-        QProcess p;
-        p.start(tool, args);
-        EXPECT_TRUE(p.waitForFinished(20000)) << tool.toStdString();
-        EXPECT_EQ(p.exitCode(), 0) << tool.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-    static QString info(const QString &path, const QString &field, int page = 0)
-    {
-        const QStringList args = page > 0 ? QStringList { u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), path }
-                                          : QStringList { path };
-        const QString out = run(u"pdfinfo"_s, args);
-        const QRegularExpression line(u"^"_s + QRegularExpression::escape(field) + u":\\s*(.*)$"_s,
-            QRegularExpression::MultilineOption);
-        return line.match(out).captured(1).trimmed();
-    }
-    static QString pageText(const QString &path, int page)
-    {
-        return run(u"pdftotext"_s,
-            { u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), u"-layout"_s, path, u"-"_s });
-    }
-};
 
 // A table of `rows` lines under a footer holding the page text when there is more than one page.
 PageSet tableSet(const PageFormat &format, int rows)
@@ -96,7 +60,7 @@ TEST_F(PdfFile, PageSizesAreExact)
         PageSet set { .format = c.format.withMargins({}) };
         set.content = { text(u"x"_s) };
         const LaidOutDocument doc = layOut({ u"Sizes"_s, { set } }, roboto());
-        const QString size = info(write(doc), u"Page size"_s); // "595.276 x 841.89 pts (A4)"
+        const QString size = info(write(doc, roboto()), u"Page size"_s); // "595.276 x 841.89 pts (A4)"
         const QStringList parts = size.split(u' ');
         ASSERT_GE(parts.size(), 3) << size.toStdString();
         EXPECT_NEAR(parts.at(0).toDouble(), c.width, 0.01) << size.toStdString();
@@ -116,7 +80,7 @@ TEST_F(PdfFile, TableFlowsOverPagesRepeatingItsHeaderAndNumbersTheWholeDocument)
     }
     EXPECT_EQ(rows, 60) << "every line once";
 
-    const QString path = write(doc);
+    const QString path = write(doc, roboto());
     EXPECT_EQ(info(path, u"Pages"_s).toInt(), doc.pages.size());
     EXPECT_EQ(info(path, u"Title"_s), u"A-7 Jane Doe"_s);
     const QString count = QString::number(doc.pages.size());
@@ -130,7 +94,7 @@ TEST_F(PdfFile, PageTextCountsAcrossPageSetsAndOnePageHasNone)
     const PageSet one = tableSet(PageFormat::a4(), 3);
     const LaidOutDocument three = layOut({ u"t"_s, { one, one, one } }, roboto());
     ASSERT_EQ(three.pages.size(), 3);
-    const QString path = write(three);
+    const QString path = write(three, roboto());
     for (int page = 1; page <= 3; ++page)
         EXPECT_TRUE(pageText(path, page).contains(u"(%1/3)"_s.arg(page))) << page;
 
@@ -156,7 +120,7 @@ TEST(PdfLayout, DocumentsThatCannotBeLaidOutSayWhy)
             try {
                 layOut({ u"t"_s, { tableSet(PageFormat::a6(), 600) } }, roboto());
             } catch (const PrintError &e) {
-                EXPECT_EQ(e.kind(), PrintError::Kind::Layout);
+                EXPECT_EQ(e.kind(), PrintError::Kind::TooLong);
                 EXPECT_TRUE(e.detail().contains(u"20"_s));
                 throw;
             }

@@ -1,5 +1,6 @@
 #include "platform/print/Bluetooth.h"
 #include "platform/print/PrintLink.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(PrintSocket, SendsTheDocumentInChunksOf250ToTheListener)
     const SendResult result = QCoro::waitFor(send);
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(chunks, (QList<qsizetype> { 250, 250, 100 }));
-    QTRY_VERIFY(closed);
+    WAIT_FOR(closed);
     EXPECT_EQ(received, bytes);
 }
 

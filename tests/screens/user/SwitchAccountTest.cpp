@@ -10,6 +10,7 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "screens/user/AccountSwitcher.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -114,8 +115,8 @@ protected:
     void openSheet()
     {
         ASSERT_TRUE(h().click(u"switchAccountButton"_s));
-        QTRY_VERIFY(sheetOpen());
-        QTRY_VERIFY(h().find(u"switchAccountList"_s) != nullptr);
+        WAIT_FOR(sheetOpen());
+        WAIT_FOR(h().find(u"switchAccountList"_s) != nullptr);
     }
     QStringList shownAccounts() const
     {
@@ -188,7 +189,7 @@ TEST_F(SwitchAccountTest, ButtonCutsThePictureToACircle)
         return shot.pixelColor(QPoint(int(origin.x() + x), int(origin.y() + y)));
     };
     QImage shot;
-    QTRY_VERIFY((shot = h().window()->grabWindow(), at(shot, 45, 45) == QColor(Qt::red)));
+    WAIT_FOR((shot = h().window()->grabWindow(), at(shot, 45, 45) == QColor(Qt::red)));
     EXPECT_FALSE(h().item(u"notFoundWidget"_s)->isVisible());
     // The square's corners lie outside the circle.
     EXPECT_NE(at(shot, 4, 4), QColor(Qt::red));
@@ -232,7 +233,7 @@ TEST_F(SwitchAccountTest, TheEyeShowsTheAccountsDetailsAndNothingForAGuest)
         auto *eye = h().find(c.row)->findChild<QQuickItem *>(u"accountDetails"_s);
         ASSERT_NE(eye, nullptr) << qPrintable(c.row);
         ASSERT_TRUE(h().click(eye));
-        QTRY_VERIFY(eye->property("isOpen").toBool());
+        WAIT_FOR(eye->property("isOpen").toBool());
         QObject *details = h().find(u"accountDetailsView"_s);
         ASSERT_NE(details, nullptr) << qPrintable(c.row);
         EXPECT_EQ(details->property("visible").toBool(), c.shown) << qPrintable(c.row);
@@ -267,7 +268,7 @@ TEST_F(SwitchAccountTest, ChoosingAShopKeepsTheScreenAndMakesItTheCurrentShop)
     QSignalSpy shopChanged(h().root(), SIGNAL(shopChanged()));
     openSheet();
     ASSERT_TRUE(h().click(u"accountRow_shop_8"_s));
-    QTRY_VERIFY(!sheetOpen());
+    WAIT_FOR(!sheetOpen());
 
     EXPECT_EQ(shopChanged.size(), 1);
     EXPECT_TRUE(replacements.isEmpty()) << "the screen stays";
@@ -301,7 +302,7 @@ TEST_F(SwitchAccountTest, ChoosingTheUserOrAGuestReturnsHome)
         load();
         openSheet();
         ASSERT_TRUE(h().click(c.row)) << qPrintable(c.row);
-        QTRY_VERIFY(!sheetOpen());
+        WAIT_FOR(!sheetOpen());
         EXPECT_EQ(replacements, QStringList({ u"/"_s })) << qPrintable(c.row);
         EXPECT_EQ(auth.account().type, c.type);
         EXPECT_EQ(storedAccount().typeId, c.typeId);

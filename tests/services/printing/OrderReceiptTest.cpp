@@ -5,6 +5,7 @@
 
 #include "core/format/Format.h"
 #include "platform/print/EscPosInterpreter.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
         loopback.aim(printer);
         QCoro::Task<ModeSend> send = sendByMode(printer, bytes);
         EXPECT_TRUE(QCoro::waitFor(send).result.ok());
-        QTRY_COMPARE(received.size(), expected.size());
+        WAIT_EQ(received.size(), expected.size());
         EXPECT_EQ(received.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 
         EXPECT_TRUE(received.startsWith("\x1B@"));

@@ -1,5 +1,6 @@
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"
+#include "services/printing/PdfPreview.h"
 #include "ReceiptFixtures.h"
 
 #include "core/json/JsonDoc.h"
@@ -15,6 +16,7 @@
 #include "apps/stocks/models/Trackable.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "platform/print/RecordingSpooler.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +110,7 @@ TEST(PrintJobs, AnOrderRecordPrintsTheGoldenReceiptToANetworkPrinter)
 
         const QByteArray expected = goldenReceipt(size);
         ASSERT_FALSE(expected.isEmpty());
-        QTRY_COMPARE(received.size(), expected.size());
+        WAIT_EQ(received.size(), expected.size());
         EXPECT_EQ(received.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 
         const QList<EscEvent> events = interpretEscPos(received, chars);
@@ -174,29 +176,32 @@ TEST(PrintJobs, TheReceiptReadsPeopleAndDeliveryOfTheOrder)
     EXPECT_EQ(r.address, u"Douala - Point Akwa"_s);
 }
 
-TEST(PrintJobs, AnOfficePrinterHasNoPdfWriterForOrdersAndDeliveriesButPrintsLabels)
+TEST(PrintJobs, AnOfficePrinterSendsNothingToTheReceiptPrinterButAssetLabels)
 {
+    QList<QString> previews;
+    PdfPreviews::installHook([&](const PdfPreview &p) { previews.append(p.title); });
     auto spooler = std::make_shared<RecordingSpooler>();
     Printer printer = usbReceiptPrinter();
     printer.type = u"OFFICE"_s;
+    printer.size = u"a4"_s;
     printer.textSize = u"3"_s;
     PrintOptions options { .service = spoolingService(spooler) };
 
     const PrintOutcome invoice = finishPrint(printer.printOrder(fixtureOrderRecord(), options));
-    EXPECT_FALSE(invoice.ok());
-    ASSERT_TRUE(invoice.notBuilt);
-    EXPECT_EQ(invoice.notBuilt->document, u"invoice"_s);
+    EXPECT_TRUE(invoice.ok());
     EXPECT_FALSE(invoice.sent);
     EXPECT_FALSE(printer.order.value) << "the order is kept only for a receipt";
-    const PrintOutcome slip = finishPrint(printer.printDeliveryLabel(Delivery(), options));
-    ASSERT_TRUE(slip.notBuilt);
-    EXPECT_EQ(slip.notBuilt->document, u"delivery slip"_s);
+    Delivery delivery;
+    delivery.reference = u"D-1"_s;
+    EXPECT_TRUE(finishPrint(printer.printDeliveryLabel(delivery, options)).ok());
+    EXPECT_EQ(previews, (QList<QString> { u"A-7 Awa"_s, u"D-1 "_s }));
     EXPECT_TRUE(spooler->calls.isEmpty());
 
-    Stock stock;
-    stock.code = u"C-1"_s;
-    EXPECT_TRUE(finishPrint(printer.printStock({ stock }, options)).ok());
-    EXPECT_TRUE(escLines(interpretEscPos(spooler->written, 32)).contains(u"   C-1"_s));
+    Trackable asset;
+    asset.code = u"T-1"_s;
+    EXPECT_TRUE(finishPrint(printer.printTrackable(asset, options)).ok());
+    EXPECT_TRUE(escLines(interpretEscPos(spooler->written, 32)).contains(u"   T-1"_s));
+    PdfPreviews::installHook({});
 }
 
 TEST(PrintJobs, StockAndAssetLabelsReadTheirRecords)

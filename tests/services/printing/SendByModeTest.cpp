@@ -4,6 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "platform/print/Bluetooth.h"
 #include "platform/print/RecordingSpooler.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(SendByMode, NetworkRecordReachesTheListenerAndABadPortSendsNothing)
     printer.printerPort = QString::number(listener.serverPort());
     const QByteArray bytes = QByteArray("\x1B@", 2) + QByteArray(700, 'x');
     EXPECT_TRUE(send(printer, bytes).result.ok());
-    QTRY_COMPARE(received, bytes);
+    WAIT_EQ(received, bytes);
 
     printer.printerPort = u"abc"_s;
     const ModeSend bad = send(printer, bytes);
@@ -136,7 +137,7 @@ TEST(SendByMode, EveryFailureMessageIsTranslatedIntoFrench)
     translator->setLanguage(QStringLiteral("fr_FR"));
     QStringList untranslated;
     for (K kind : { K::Unencodable, K::BadBarcode, K::Spooler, K::BadPort, K::Connection, K::Write, K::NoAdapter,
-             K::Bluetooth, K::NoDevice, K::Layout }) {
+             K::Bluetooth, K::NoDevice, K::Layout, K::TooLong }) {
         const PrintError error(kind, QStringLiteral("cannot encode € here"));
         translator->setLanguage(QStringLiteral("en_US"));
         const QString english = printErrorMessage(error);

@@ -68,6 +68,30 @@ Item {
         }
     }
 
+    FilterWidget {
+        objectName: "collections"
+        x: 100
+        y: 1200
+        width: 290
+        height: 380
+        filter: matches
+        items: fruits
+        header: Component {
+            Label {
+                objectName: "collectionsHeader"
+                text: "My collections"
+            }
+        }
+        itemBuilder: Component {
+            Label {
+                required property var modelData
+                required property int index
+                objectName: "row_" + modelData.name
+                text: modelData.name
+            }
+        }
+    }
+
     Scroll {
         objectName: "strip"
         y: 1200

@@ -1,0 +1,18 @@
+import QtQuick
+import Quorvel
+
+// The listings grid with its real delegates (product tiles, collection cards).
+Item {
+    id: scene
+    property var sells: null
+    property alias grid: grid
+    width: 390
+    height: 844
+    SellsGrid {
+        id: grid
+        anchors.fill: parent
+        sells: scene.sells
+        crossAxisCount: 2
+        imageHeight: 100
+    }
+}

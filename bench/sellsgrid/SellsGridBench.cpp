@@ -1,0 +1,173 @@
+// Scrolling the listings grid over 10,000 listings offscreen: the grid with
+// its real delegates beside the same grid with a floor delegate (one
+// picture, two texts), side by side in one run. A frame's cost is the time
+// from a scroll step to the rendered frame (polish, sync and render of the
+// software scene graph); the run reports the 95th percentile of each and
+// their ratio.
+#include "controllers/SellController.h"
+#include "core/RecordListModel.h"
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+namespace {
+
+constexpr int kListings = 10000;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 200;
+constexpr double kStep = 211; // pixels per frame, not a multiple of a cell
+
+QList<Sell> listings()
+{
+    Shop shop;
+    shop.id = 4;
+    shop.title = QStringLiteral("Chez Ama");
+    shop.currencyCode = QStringLiteral("XAF");
+    QList<Sell> out;
+    out.reserve(kListings);
+    for (int i = 1; i <= kListings; ++i) {
+        Sell s;
+        s.id = i;
+        s.typeId = i;
+        s.price = 1000 + (i % 37) * 150;
+        s.reduction = i % 4 == 0 ? 10 : 0;
+        s.reductionType = QStringLiteral("percentage");
+        s.shop = shop;
+        if (i % 5 == 0) {
+            s.type = QStringLiteral("collection");
+            Collection c;
+            c.id = i;
+            c.title = QStringLiteral("Lot %1").arg(i);
+            c.shop = shop;
+            s.collection = c;
+        } else {
+            s.type = QStringLiteral("product");
+            Product p;
+            p.id = i;
+            // Titles of one and two lines, so cells differ in height.
+            p.title = i % 3 == 0 ? QStringLiteral("Pagne wax motif hirondelles, six yards, coton %1").arg(i)
+                                 : QStringLiteral("Pagne %1").arg(i);
+            p.price = s.price;
+            p.shopId = 4;
+            p.shop = shop;
+            s.product = p;
+        }
+        out.append(s);
+    }
+    SellController::fillCurrency(out);
+    return out;
+}
+
+struct Scene
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *root = nullptr;
+    QQuickItem *grid = nullptr;
+};
+
+Scene load(const char *file, RecordListModelBase *model)
+{
+    Scene s;
+    s.engine = std::make_unique<QQmlEngine>();
+    s.engine->addImportPath(QStringLiteral("qrc:/"));
+    const QUrl url = QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/") + QString::fromLatin1(file)).absoluteFilePath());
+    QQmlComponent component(s.engine.get(), url);
+    QObject *made = component.createWithInitialProperties({ { QStringLiteral("sells"), QVariant::fromValue(model) } });
+    if (!made) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    s.window = std::make_unique<QQuickWindow>();
+    s.window->resize(390, 844);
+    s.root = qobject_cast<QQuickItem *>(made);
+    s.root->setParentItem(s.window->contentItem());
+    s.grid = s.root->property("grid").value<QQuickItem *>();
+    s.window->show();
+    return s;
+}
+
+// The cost of each of `kSteps` frames, scrolling down from the top.
+std::vector<double> scroll(Scene &scene)
+{
+    std::vector<double> costs;
+    costs.reserve(kSteps);
+    scene.window->grabWindow(); // the first frame builds the first screen
+    double y = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        y += kStep;
+        QElapsedTimer clock;
+        clock.start();
+        scene.grid->setProperty("contentY", y);
+        QCoreApplication::processEvents();
+        scene.window->grabWindow();
+        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return costs;
+}
+
+double p95(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[size_t(double(v.size() - 1) * 0.95)];
+}
+
+std::vector<double> g_real;
+std::vector<double> g_floor;
+
+void runScroll(benchmark::State &state, const char *file, std::vector<double> &out)
+{
+    RecordListModel<Sell> model([](const Sell &s) { return s.id; });
+    model.assign(listings());
+    for (auto _ : state) {
+        Scene scene = load(file, &model);
+        const std::vector<double> costs = scroll(scene);
+        out.insert(out.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    // Alternated in one run, so both meet the same machine load.
+    benchmark::RegisterBenchmark("SellsGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor); })
+        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SellsGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real); })
+        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!g_real.empty() && !g_floor.empty()) {
+        const double real = p95(g_real);
+        const double floor = p95(g_floor);
+        std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
+            floor > 0 ? real / floor : 0.0);
+    }
+    return 0;
+}

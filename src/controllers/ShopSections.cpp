@@ -1,0 +1,137 @@
+// The shops of the home sections: the new shops near the current point and
+// the known shops they are merged into.
+#include "controllers/ShopController.h"
+
+#include "core/json/JsonIn.h"
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "platform/kvstore/KvContainer.h"
+#include "providers/ShopProvider.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+
+const QString kKnownShops = QStringLiteral("shops");
+const QString kNewShops = QStringLiteral("newshops");
+
+QList<Shop> keptShops(KvContainer *box, const QString &key)
+{
+    QList<Shop> out;
+    if (!box || !box->hasData(key))
+        return out;
+    try {
+        const JsonDoc doc = JsonDoc::parse(box->read(key));
+        const JsonIn root = doc.root();
+        if (root.isArray())
+            for (qsizetype i = 0; i < root.size(); ++i)
+                out.append(Shop::fromJson(root.at(i)));
+    } catch (const JsonError &e) {
+        qWarning().noquote() << "The kept shops under" << key << "could not be read:" << e.what();
+        out.clear();
+    }
+    return out;
+}
+
+QByteArray shopsForm(const QList<Shop> &shops)
+{
+    Json list = Json::array();
+    for (const Shop &s : shops)
+        list.append(s.toJson());
+    return list.dump();
+}
+
+} // namespace
+
+RecordListModel<Shop> *ShopController::newShopsModel()
+{
+    if (!m_newShops)
+        m_newShops = std::make_unique<RecordListModel<Shop>>([](const Shop &s) { return s.id; });
+    return m_newShops.get();
+}
+
+const QList<Shop> &ShopController::newShops() const
+{
+    static const QList<Shop> none;
+    return m_newShops ? m_newShops->records() : none;
+}
+
+void ShopController::restoreShops(KvContainer *shops)
+{
+    m_shopsBox = shops;
+    m_knownShops = keptShops(shops, kKnownShops);
+    newShopsModel()->assign(keptShops(shops, kNewShops));
+}
+
+void ShopController::keepShops()
+{
+    if (!m_shopsBox)
+        return;
+    m_shopsBox->write(kKnownShops, shopsForm(m_knownShops));
+    m_shopsBox->write(kNewShops, shopsForm(newShops()));
+}
+
+void ShopController::setCurrentPoint(double latitude, double longitude)
+{
+    m_latitude = latitude;
+    m_longitude = longitude;
+}
+
+QCoro::Task<bool> ShopController::getNewShopsFromServer(bool reload)
+{
+    if (m_newShopsLoading)
+        co_return false;
+    if (!reload && (!newShops().isEmpty() || m_newShopsLoaded))
+        co_return true;
+    QPointer<ShopController> self(this);
+    m_newShopsLoading = true;
+    Json query = Json::object();
+    query.set(u"new", Json(QStringLiteral("1")));
+    query.set(u"restaurants", Json(QStringLiteral("1")));
+    // A point counts only with both coordinates known.
+    if (m_latitude != 0 && m_longitude != 0) {
+        query.set(u"latitude", Json(QString::number(m_latitude, 'g', 12)));
+        query.set(u"longitude", Json(QString::number(m_longitude, 'g', 12)));
+    }
+    auto loading = ShopProvider::instance().getShops(query);
+    const ApiResult<Page<Shop>> reply = co_await loading;
+    if (!self)
+        co_return true;
+    m_newShopsLoading = false;
+    m_newShopsLoaded = true;
+    if (reply.ok()) {
+        newShopsModel()->assign(reply->data);
+        addShops(reply->data);
+    } else {
+        Q_EMIT changed();
+    }
+    co_return true;
+}
+
+void ShopController::loadNewShops(bool reload)
+{
+    startDetached(getNewShopsFromServer(reload), QStringLiteral("Loading the new shops"));
+}
+
+void ShopController::addShops(const QList<Shop> &shops)
+{
+    for (const Shop &shop : shops) {
+        auto at = std::find_if(
+            m_knownShops.begin(), m_knownShops.end(), [&](const Shop &known) { return known.id == shop.id; });
+        if (at != m_knownShops.end())
+            *at = shop;
+        else
+            m_knownShops.prepend(shop);
+    }
+    keepShops();
+    Q_EMIT changed();
+}
+
+void ShopController::startShopCreation()
+{
+    m_wizardStep = 0;
+    m_wizardTab = 0;
+    Q_EMIT changed();
+    Navigation::to(QStringLiteral("/create-shop"));
+}

@@ -1,0 +1,74 @@
+#include "models/Day.h"
+
+#include "core/json/JsonError.h"
+#include "models/Product.h"
+#include "models/support/Fields.h"
+#include "models/support/Translate.h"
+
+#include <QDebug>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+RECORD_VALUE_MEMBERS_DEFAULT(Day);
+
+namespace {
+
+// A list of products as an array or as the JSON text of one; the text "null" is no list.
+struct DayProducts
+{
+    QList<Product> operator()(const JsonIn &in, Key k) const { return in.list<Product>(k, ListRule::NullTextFails); }
+};
+// An array of whole numbers, or the JSON text of one; missing gives none.
+struct MealIds
+{
+    QList<qint64> operator()(const JsonIn &in, Key k) const
+    {
+        if (!in.has(k))
+            return {};
+        if (!in.member(k).isArray())
+            (void)in.text(k); // anything but an array or a text is a type error
+        return in.wholeList(k, ListRule::NullTextFails);
+    }
+    static void write(JsonOut &out, Key k, const QList<qint64> &ids)
+    {
+        Json array = Json::array();
+        for (qint64 id : ids)
+            array.append(Json(id));
+        out.text(k, array.dumpText());
+    }
+};
+
+using D = Day;
+constexpr auto dayFields = std::tuple {
+    field<&D::products>(u"products", DayProducts {}, Read),
+    field<&D::id>(u"id", rd::WholeRequired {}),
+    field<&D::day>(u"day", rd::WholeRequired {}),
+    field<&D::start>(u"start", rd::WholeRequired {}),
+    field<&D::end>(u"end", rd::WholeRequired {}),
+    field<&D::products>(u"products", DayProducts {}, Full),
+    field<&D::mealsIds>(u"meals_ids", MealIds {}),
+    field<&D::shopId>(u"shop_id", rd::Whole {}),
+};
+
+} // namespace
+
+Day Day::fromJson(const JsonIn &in)
+{
+    qDebug().noquote() << in.raw(u"meals_ids").dumpText();
+    Day d;
+    readFields(d, in, dayFields);
+    if (d.day < 1 || d.day > 7)
+        throw JsonFormatError(u"day"_s, u"not a day of the week (1 to 7): "_s + QString::number(d.day));
+    static constexpr std::array<const char16_t *, 7> names { u"Monday", u"Tuesday", u"Wednesday", u"Thursday",
+        u"Friday", u"Saturday", u"Sunday" };
+    d.name = translate(QString::fromUtf16(names[std::size_t(d.day - 1)]));
+    return d;
+}
+
+Json Day::toJson() const
+{
+    return writeFields(*this, dayFields, Full);
+}

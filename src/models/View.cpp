@@ -1,0 +1,54 @@
+#include "models/View.h"
+
+#include "core/json/JsonDate.h"
+#include "models/support/Fields.h"
+
+using namespace Qt::StringLiterals;
+using namespace record;
+
+namespace {
+
+// A JSON real number; an integer there is a type error.
+struct RealOnly
+{
+    std::optional<double> operator()(const JsonIn &in, Key k) const { return in.floatStrictOpt(k); }
+};
+
+using V = View;
+constexpr auto visitFields = std::tuple {
+    field<&V::id>(u"id", rd::WholeOpt {}),
+    field<&V::divisionId>(u"division_id", rd::WholeOpt {}, Full),
+    field<&V::cityId>(u"city_id", rd::WholeOpt {}),
+    field<&V::typeId>(u"type_id", rd::WholeOpt {}),
+    field<&V::type>(u"type", rd::TextOpt {}),
+    field<&V::countryId>(u"country_id", rd::WholeOpt {}),
+    field<&V::latitude>(u"latitude", RealOnly {}).writes(wr::NumberOrNull {}),
+    field<&V::longitude>(u"longitude", RealOnly {}).writes(wr::NumberOrNull {}),
+    field<&V::createdAt>(u"created_at", rd::Raw {}),
+};
+
+} // namespace
+
+View View::fromJson(const JsonIn &in)
+{
+    View v;
+    readFields(v, in, visitFields);
+    return v;
+}
+
+Json View::toJson() const
+{
+    return writeFields(*this, visitFields, Full);
+}
+
+QString View::formatDate() const
+{
+    if (!createdAt.isString())
+        return createdAt.isNull() ? QString() : createdAt.textForm();
+    const std::optional<MicroDateTime> parsed = parseDateTime(createdAt.toText());
+    if (!parsed)
+        return createdAt.toText();
+    const QDate d = parsed->dateTime.date();
+    const QTime t = parsed->dateTime.time();
+    return u"%1/%2/%3 %4:%5"_s.arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute());
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The delegates are made by the view, unbound to this file.
+// qmllint disable unqualified
+
+// The nearby Bluetooth devices, found while the picker is open; a tap picks
+// one. Without an adapter the picker says so.
+ColumnLayout {
+    id: picker
+
+    signal picked(string address, string name)
+
+    spacing: 8
+
+    BluetoothPrinterScan {
+        id: devices
+    }
+    Component.onCompleted: devices.scan()
+    Component.onDestruction: devices.stop()
+
+    H16 {
+        text: qsTr("Select a bluetooth printer")
+        Layout.margins: 12
+    }
+    Label {
+        objectName: "bluetoothNoAdapter"
+        visible: devices.noAdapter
+        text: qsTr("This device has no Bluetooth.")
+        Layout.margins: 12
+    }
+    BusyIndicator {
+        visible: devices.scanning
+        running: devices.scanning
+        Layout.alignment: Qt.AlignHCenter
+    }
+    Repeater {
+        model: devices.devices
+        delegate: ItemDelegate {
+            required property string name
+            required property string address
+            text: name + " (" + address + ")"
+            Layout.fillWidth: true
+            onClicked: picker.picked(address, name)
+        }
+    }
+}

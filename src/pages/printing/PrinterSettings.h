@@ -1,0 +1,79 @@
+#pragma once
+
+// The printer settings of this machine: the records stored per group or
+// template code (container "printer") and the server's printer templates
+// (kept in container "printers" under "printers"), with the templates'
+// loading flag and paging record. The settings page is the only writer of
+// the stored records; every print reads its record afresh.
+
+#include "core/Singleton.h"
+#include "models/Pagination.h"
+#include "services/printing/Printer.h"
+
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+class KvContainer;
+
+namespace QCoro {
+template<typename T> class Task;
+}
+
+class PrinterSettings : public QObject, public Singleton<PrinterSettings>
+{
+    Q_OBJECT
+
+public:
+    // `printer` and `printers` are the containers of those names; the
+    // templates are restored from `printers`.
+    PrinterSettings(KvContainer *printer, KvContainer *printers, QObject *parent = nullptr);
+    ~PrinterSettings() override;
+
+    KvContainer *printerBox() const { return m_printer; }
+
+    // The record stored under `code`; none when nothing is stored or the
+    // entry cannot be read (with a console line).
+    std::optional<Printer> stored(const QString &code) const;
+    // Writes the whole record under its code.
+    void store(const Printer &printer);
+
+    const QList<Printer> &templates() const { return m_templates; }
+    bool loading() const { return m_loading; }
+    Pagination paging() const { return m_paging; }
+
+    // Unless a load runs: GET "/printers" with the paging record's query.
+    // A 2xx reply's "meta" becomes the paging record and its rows replace
+    // the templates of the same code or are appended; false otherwise,
+    // nothing changed. The loading flag is set while it runs.
+    QCoro::Task<bool> searchPrintersTemplatesFromServer();
+
+    struct TemplatePage
+    {
+        bool ok = false;
+        QList<Printer> rows {};
+        std::optional<Pagination> meta {};
+    };
+    // One page of the templates of `group` (available ones, 100 a page),
+    // each read as a template (its picture paths cleared). The listeners
+    // hear of it and the template list is written to "printers".
+    QCoro::Task<TemplatePage> fetchGroupTemplates(QString group, Pagination paging);
+
+    // The template list, as kept in "printers".
+    void saveTemplates();
+
+Q_SIGNALS:
+    void templatesChanged();
+    void loadingChanged();
+
+private:
+    void restoreTemplates();
+    void setLoading(bool loading);
+
+    KvContainer *m_printer = nullptr;
+    KvContainer *m_printers = nullptr;
+    QList<Printer> m_templates;
+    Pagination m_paging;
+    bool m_loading = false;
+};

@@ -1,0 +1,43 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// The buy control of a product or collection: an icon, a small button or a
+// button ("type"). The cart it fills comes with the buying screens; until
+// then a press only shows.
+AbstractButton {
+    id: buy
+    objectName: "addToCartButton"
+
+    property shop shop
+    property product product
+    property collection collection
+    property string type: "button"
+    property bool showIcon: true
+
+    implicitWidth: type === "icon" ? 32 : implicitContentWidth + 8
+    implicitHeight: type === "small" ? 26 : 32
+    background: Rectangle {
+        visible: buy.type !== "icon"
+        radius: 6
+        color: buy.down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
+    }
+    contentItem: Row {
+        spacing: 4
+        leftPadding: buy.type === "icon" ? 4 : 8
+        Icon {
+            visible: buy.showIcon || buy.type === "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            name: "cart"
+            size: 18
+            color: buy.type === "icon" ? Themes.primary : "white"
+        }
+        Text {
+            visible: buy.type !== "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Buy")
+            color: "white"
+            font.pixelSize: buy.type === "small" ? 11 : 13
+        }
+    }
+}

@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheets' rows are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The editor of one variant of a product: its price, attribute, value and
+// photo, with "Delete" and "Save". The caller sets it up through `form`
+// (form.setUp is C++ only: pages hand the records through their own model)
+// and hears `saved` and `deleted`; it closes the sheet itself.
+Item {
+    id: widget
+    objectName: "attributeForm"
+
+    readonly property AttributeForm form: form
+
+    implicitWidth: 390
+    implicitHeight: column.implicitHeight
+
+    AttributeForm {
+        id: form
+        onConfirmDelete: confirm.open()
+    }
+    Component.onCompleted: afterFirstFrame.start()
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: form.loadAttributes()
+    }
+
+    function openPicker(rows, choose) {
+        picker.rows = rows
+        picker.choose = choose
+        picker.open()
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        ColumnLayout {
+            id: column
+            width: widget.width
+            spacing: 0
+
+            ItemDelegate {
+                objectName: "attributePrice"
+                Layout.fillWidth: true
+                contentItem: RowLayout {
+                    Label { text: qsTr("Price"); Layout.fillWidth: true }
+                    Label { text: form.priceText; font.bold: true }
+                    Label {
+                        visible: form.originalPriceText !== ""
+                        text: form.originalPriceText
+                        font.strikeout: true
+                    }
+                }
+                onClicked: prices.open()
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "attributeVariant"
+                Layout.fillWidth: true
+                contentItem: RowLayout {
+                    Label { text: qsTr("Variant"); Layout.fillWidth: true }
+                    Label { text: form.variantName }
+                }
+                onClicked: widget.openPicker(form.attributeRows, id => form.chooseAttribute(id))
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "attributeValue"
+                Layout.fillWidth: true
+                contentItem: RowLayout {
+                    Label { text: qsTr("Variant value"); Layout.fillWidth: true }
+                    Label { text: form.valueName }
+                }
+                onClicked: widget.openPicker(form.valueRows, id => form.chooseValue(id))
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "attributePhoto"
+                Layout.fillWidth: true
+                contentItem: RowLayout {
+                    Label { text: qsTr("Photo"); Layout.fillWidth: true }
+                    Image {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        source: form.photoUrl !== "" ? form.photoUrl : "qrc:/Quorvel/assets/images/product_place_holder.png"
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                    Label { text: form.photoDescription }
+                }
+                onClicked: widget.openPicker(form.photoRows, id => form.choosePhoto(id))
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                spacing: 16
+                Button {
+                    objectName: "attributeDelete"
+                    Layout.fillWidth: true
+                    enabled: !form.saving
+                    flat: true
+                    Material.foreground: Material.Red
+                    font.pixelSize: 16
+                    text: qsTr("Delete")
+                    onClicked: form.remove()
+                }
+                Button {
+                    objectName: "attributeSave"
+                    Layout.fillWidth: true
+                    enabled: !form.saving
+                    highlighted: true
+                    text: qsTr("Save")
+                    onClicked: form.save()
+                }
+            }
+        }
+    }
+    LoadingWidget {
+        anchors.centerIn: parent
+        visible: form.saving
+    }
+
+    Popup {
+        id: picker
+        objectName: "attributePicker"
+        property var rows: []
+        property var choose: null
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        y: parent ? parent.height - height : 0
+        modal: true
+        padding: 12
+        background: Rectangle { color: Material.dialogColor; radius: 16 }
+
+        Loader {
+            width: parent.width
+            active: picker.visible
+            sourceComponent: FilterListViewWidget {
+                items: picker.rows
+                listHeight: 400
+                searchLabel: qsTr("Search...")
+                filter: (row, text) => String(row.name).toLowerCase().includes(text)
+                itemBuilder: ItemDelegate {
+                    required property var modelData
+                    width: parent ? parent.width : 0
+                    text: modelData.name
+                    highlighted: modelData.selected
+                    onClicked: {
+                        picker.close()
+                        picker.choose(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: prices
+        objectName: "attributePrices"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        y: parent ? parent.height / 2 : 0
+        height: parent ? parent.height / 2 : 0
+        modal: true
+        padding: 12
+        background: Rectangle { color: Material.dialogColor; radius: 16 }
+
+        Loader {
+            width: parent.width
+            active: prices.visible
+            // The price, cost price and reduction of the variant; each change goes back at once.
+            sourceComponent: ColumnLayout {
+                id: calculator
+                property real price: form.attribute.price
+                property real costPrice: form.attribute.costPrice
+                property real reduction: form.attribute.reduction
+                property bool percentage: form.attribute.reductionType === "percentage"
+                function report() {
+                    form.setPrices(calculator.price, calculator.costPrice, form.attribute.profit,
+                                   calculator.reduction, form.attribute.profitType,
+                                   calculator.percentage ? "percentage" : "amount")
+                }
+                TextFieldWidget {
+                    Layout.fillWidth: true
+                    label: qsTr("Price")
+                    name: "price"
+                    keyboardType: "number"
+                    initialValue: String(form.attribute.price)
+                    onChanged: text => { calculator.price = Number(text) || 0; calculator.report() }
+                }
+                TextFieldWidget {
+                    Layout.fillWidth: true
+                    label: qsTr("Cost price")
+                    name: "cost_price"
+                    keyboardType: "number"
+                    initialValue: String(form.attribute.costPrice)
+                    onChanged: text => { calculator.costPrice = Number(text) || 0; calculator.report() }
+                }
+                TextFieldWidget {
+                    Layout.fillWidth: true
+                    label: qsTr("Reduction")
+                    name: "reduction"
+                    keyboardType: "number"
+                    initialValue: String(form.attribute.reduction)
+                    onChanged: text => { calculator.reduction = Number(text) || 0; calculator.report() }
+                }
+                Switch {
+                    text: qsTr("Percentage")
+                    checked: calculator.percentage
+                    onToggled: { calculator.percentage = checked; calculator.report() }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: confirm
+        objectName: "attributeConfirm"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Confirm delete")
+        Label { text: qsTr("Are you sure to delete?") }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "attributeConfirmYes"
+                highlighted: true
+                text: qsTr("Confirm")
+                onClicked: {
+                    confirm.close()
+                    form.confirmedDelete()
+                }
+            }
+            Button {
+                flat: true
+                text: qsTr("Cancel")
+                onClicked: confirm.close()
+            }
+        }
+    }
+}

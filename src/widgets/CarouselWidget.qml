@@ -1,0 +1,37 @@
+import QtQuick
+import Quorvel
+
+// The delegates are made by the view; unbound, the linter cannot follow
+// the file's ids into them.
+// qmllint disable unqualified
+
+// A shop's pictures in the carousel; a tap hands the tapped record back.
+CarouselView {
+    id: carousel
+    objectName: "carouselWidget"
+
+    // Photo records; only their "url" is read.
+    property var photos: []
+
+    signal photoTapped(var photo)
+
+    model: photos
+    delegate: Item {
+        id: slide
+        required property var modelData
+        required property int index
+        width: carousel.width
+        height: carousel.height
+        scale: carousel.scaleAt(x)
+
+        ImageWidget {
+            objectName: "carouselPhoto" + slide.index
+            anchors.fill: parent
+            borderRadius: 5
+            clip: true
+            url: slide.modelData.url ?? ""
+            errorWidget: Component { NotFoundWidget {} }
+            onTapped: carousel.photoTapped(slide.modelData)
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controllers/SellController.h"
+#include "models/Category.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QQmlEngine>
+#include <QSet>
+
+// One category chooser: the levels of one tree share this object, so a tick
+// is one selection for the whole tree. A level that is collapsed and opened
+// again shows the same ticks, and each change is reported once, by the
+// chooser, whichever level made it.
+//
+// Each level's children are asked for once per chooser, when the level is
+// first opened; what the cache knows shows at once, and a reply replaces it
+// with the server's order. A reply after the chooser left changes nothing.
+class CategoryChooser : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<Category> selected READ selected WRITE setSelected NOTIFY revisionChanged)
+    // Bumped on every change, so that bindings over the Q_INVOKABLEs re-read.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+
+public:
+    explicit CategoryChooser(QObject *parent = nullptr);
+
+    QList<Category> selected() const { return m_selected; }
+    void setSelected(const QList<Category> &categories);
+    int revision() const { return m_revision; }
+
+    QList<Category> childrenOf(double parentId) const;
+    // The same for views, as a list they can use as a model.
+    Q_INVOKABLE QVariantList childrenList(double parentId) const;
+    Q_INVOKABLE bool isLoading(double parentId) const;
+    Q_INVOKABLE bool isSelected(double categoryId) const;
+    // Asks for the level's children the first time; later calls do nothing.
+    Q_INVOKABLE void open(double parentId);
+    Q_INVOKABLE void toggle(const Category &category);
+    QCoro::Task<> load(qint64 parentId);
+
+Q_SIGNALS:
+    void revisionChanged();
+    void added(const Category &category);
+    void removed(const Category &category);
+
+private:
+    void bump();
+
+    QList<Category> m_selected;
+    QHash<qint64, QList<Category>> m_children;
+    QSet<qint64> m_asked;
+    QSet<qint64> m_loading;
+    int m_revision = 0;
+};

@@ -1,0 +1,86 @@
+import QtQuick
+import Quorvel
+
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// A category's tile: its picture and its most popular listings (one page,
+// of one shop when given, asked once when the tile is first shown). A tap on
+// the card opens the category; the first two listings open themselves.
+SectionPanel {
+    id: tile
+    objectName: "categoryGrid"
+
+    property category category
+    property shop shop
+
+    readonly property int sellCount: listings.sells.count
+    readonly property var sells: listings.sells.values
+
+    caption: category.name
+    columns: sellCount > 1 ? 2 : 1
+    cellCount: 1 + sellCount
+    content: listings.loading ? loadingLook : null
+    onTapped: ListingClicks.categoryClick(tile.category)
+
+    CategoryGridModel {
+        id: listings
+        category: tile.category
+        shop: tile.shop
+    }
+    Component.onCompleted: listings.start()
+
+    Component {
+        id: loadingLook
+        Item {
+            width: tile.width - 16
+            height: width
+            ImageWidgetNoEvent {
+                anchors.fill: parent
+                url: tile.category.photo
+                borderRadius: 8
+            }
+            GridViewPlaceholder {
+                anchors.fill: parent
+                cellHeight: 40
+            }
+        }
+    }
+    cell: Component {
+        Item {
+            id: cellItem
+            property int index: 0
+            // The category's own picture first, then its listings.
+            readonly property var row: index > 0 ? tile.sells[index - 1] : null
+            Rectangle {
+                anchors.fill: parent
+                radius: 20
+                color: "black"
+                visible: cellItem.index <= 2
+                ImageWidget {
+                    anchors.fill: parent
+                    url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto()
+                    borderRadius: 20
+                    zoomable: false
+                    onTapped: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category)
+                                                   : ListingClicks.openSell(cellItem, cellItem.row)
+                }
+                LabelBadge {
+                    visible: cellItem.index > 0 && cellItem.row.reduction > 0
+                    x: 10
+                    y: 10
+                    text: cellItem.index > 0 ? TileRules.wholePercent(cellItem.row.getReductionPercentage()) : ""
+                    fontSize: tile.sellCount > 1 ? 9 : 0
+                }
+            }
+            ImageWidgetNoEvent {
+                visible: cellItem.index > 2
+                anchors.fill: parent
+                url: cellItem.index > 2 ? cellItem.row.getPhoto() : ""
+                borderRadius: 8
+            }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// The components of this file are made by loaders; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// A text written by people, in at most `maxLines` lines, its hashtags,
+// mentions and links picked out and tappable. A text longer than
+// `trimLength` folds to its first characters with "read more", unfolds in
+// place with "show less", and opens whole in a sheet when tapped beside its
+// links.
+Item {
+    id: description
+    objectName: "descriptionWidget"
+
+    property string text: ""
+    property int maxLines: 3
+    property int trimLength: 120
+    property int alignment: Text.AlignHCenter
+    property font font: Qt.font({ pixelSize: 14 })
+    property color color: Themes.look(Shell.darkMode).text
+    property color linkColor: "#FF4081"
+
+    property bool expanded: false
+    readonly property bool longer: text.length > trimLength
+    readonly property string shownMarkup: model.markup(text, trimLength, expanded, linkColor,
+                                                                  qsTr("read more"), qsTr("show less"))
+
+    readonly property bool sheetOpen: sheetTrigger.isOpen
+
+    function follow(link: string) {
+        if (link === "more")
+            expanded = true
+        else if (link === "less")
+            expanded = false
+        else if (link.startsWith("item:"))
+            model.open(decodeURIComponent(link.slice(5)))
+    }
+
+    DescriptionModel {
+        id: model
+        objectName: "descriptionModel"
+    }
+
+    implicitWidth: 300
+    implicitHeight: shown.implicitHeight
+
+    // Holds the sheet of the whole text; opened by a tap beside the links.
+    BottomWidget {
+        id: sheetTrigger
+        width: 0
+        height: 0
+        draggable: true
+        initialSize: 0.8
+        sheet: description.longer ? wholeText : null
+    }
+
+    Text {
+        id: shown
+        objectName: "descriptionText"
+        width: description.width
+        text: description.shownMarkup
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        maximumLineCount: description.maxLines
+        elide: Text.ElideRight
+        horizontalAlignment: description.alignment
+        font: description.font
+        color: description.color
+        MouseArea {
+            objectName: "descriptionTap"
+            anchors.fill: parent
+            cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: (mouse) => {
+                const link = shown.linkAt(mouse.x, mouse.y)
+                if (link.length > 0)
+                    description.follow(link)
+                else
+                    sheetTrigger.open()
+            }
+        }
+    }
+
+    Component {
+        id: wholeText
+        Item {
+            implicitHeight: whole.implicitHeight + 24
+            Label {
+                id: whole
+                objectName: "descriptionWhole"
+                x: 12
+                y: 12
+                width: parent.width - 24
+                property bool open: false
+                text: model.markup(description.text, 5000, open, description.linkColor,
+                                              qsTr("read more"), qsTr("show less"))
+                textFormat: Text.StyledText
+                wrapMode: Text.Wrap
+                maximumLineCount: 100
+                onLinkActivated: (link) => {
+                    if (link === "more")
+                        open = true
+                    else if (link === "less")
+                        open = false
+                    else
+                        description.follow(link)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import Quorvel
+import QtQuick.Controls
+
+// The components of this file are made by loaders and views; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// A titled tile: a translucent rounded panel over a caption. The panel holds
+// `content` when given, else a small grid of `cells` in `columns` columns;
+// from five cells on, the fourth place is a mosaic of every cell from the
+// fourth on. A tap anywhere on the tile, the mosaic included, emits
+// tapped() once. (The cells are components: an item's own `children` are
+// its visual children.)
+Item {
+    id: tile
+    objectName: "gridContainer"
+
+    property int columns: 2
+    property string caption: ""
+    property Component content: null
+    property list<Component> cells
+
+    signal tapped()
+
+    readonly property bool hasMosaic: content === null && cells.length >= 5
+    readonly property int gridCount: content !== null ? 0 : hasMosaic ? 4 : cells.length
+    readonly property int mosaicCount: hasMosaic ? cells.length - 3 : 0
+
+    implicitWidth: 200
+    implicitHeight: panel.implicitHeight + captionText.implicitHeight
+
+    MouseArea {
+        objectName: "gridContainerTap"
+        anchors.fill: parent
+        onClicked: tile.tapped()
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "gridContainerPanel"
+        width: parent.width
+        height: parent.height - captionText.height
+        implicitHeight: (tile.content !== null ? contentLoader.implicitHeight : grid.implicitHeight) + 16
+        color: Qt.rgba(1, 1, 1, 0.2)
+        radius: 20
+
+        Loader {
+            id: contentLoader
+            objectName: "gridContainerContent"
+            anchors.fill: parent
+            anchors.margins: 8
+            active: tile.content !== null
+            sourceComponent: tile.content
+        }
+
+        Grid {
+            id: grid
+            objectName: "gridContainerGrid"
+            x: 8
+            y: 8
+            width: parent.width - 16
+            visible: tile.content === null
+            columns: Math.max(1, tile.columns)
+            spacing: 8
+            readonly property real cell: (width - (columns - 1) * spacing) / columns
+
+            Repeater {
+                model: tile.gridCount
+                Item {
+                    id: place
+                    required property int index
+                    readonly property bool isMosaic: tile.hasMosaic && index === 3
+                    width: grid.cell
+                    height: grid.cell
+                    Loader {
+                        anchors.fill: parent
+                        active: !place.isMosaic
+                        sourceComponent: tile.cells[place.index]
+                    }
+                    // The rest, four to a square, tapping like the tile.
+                    Item {
+                        objectName: "gridContainerMosaic"
+                        anchors.fill: parent
+                        visible: place.isMosaic
+                        clip: true
+                        Grid {
+                            id: mosaic
+                            anchors.fill: parent
+                            columns: 2
+                            spacing: 4
+                            readonly property real cell: (width - spacing) / 2
+                            Repeater {
+                                model: place.isMosaic ? tile.mosaicCount : 0
+                                Loader {
+                                    required property int index
+                                    width: mosaic.cell
+                                    height: mosaic.cell
+                                    sourceComponent: tile.cells[index + 3]
+                                }
+                            }
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 20
+                            color: "black"
+                            opacity: mosaicTap.pressed ? 0.12 : 0
+                        }
+                        MouseArea {
+                            id: mosaicTap
+                            objectName: "gridContainerMosaicTap"
+                            anchors.fill: parent
+                            onClicked: tile.tapped()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: captionText
+        objectName: "gridContainerCaption"
+        anchors.top: panel.bottom
+        width: parent.width
+        padding: 2
+        text: tile.caption
+        color: "white"
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+}

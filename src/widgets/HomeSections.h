@@ -1,0 +1,121 @@
+#pragma once
+
+#include "controllers/SellController.h"
+#include "controllers/ShopController.h"
+#include "models/Pagination.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+// The listing and shop controllers as the home sections reach them. Each
+// hands over the instance that start-up made; a section shown without one
+// (a component test that made none) fails loudly.
+struct SellControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SellController)
+    QML_NAMED_ELEMENT(SellController)
+    QML_SINGLETON
+
+public:
+    static SellController *create(QQmlEngine *, QJSEngine *);
+};
+
+struct ShopControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ShopController)
+    QML_NAMED_ELEMENT(ShopController)
+    QML_SINGLETON
+
+public:
+    static ShopController *create(QQmlEngine *, QJSEngine *);
+};
+
+// The popular section's own state: its paging record, and its loads. The
+// record starts at page 1 with 8 per page; the section's load replaces it
+// with its reply's "meta", and the see-all dialog asks on from it.
+class PopularSection : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The page the see-all dialog asks next, and how many a page holds.
+    Q_PROPERTY(double page READ page NOTIFY paginationChanged)
+    Q_PROPERTY(double perPage READ perPage NOTIFY paginationChanged)
+    Q_PROPERTY(bool dialogLoading READ dialogLoading NOTIFY dialogLoadingChanged)
+
+public:
+    explicit PopularSection(QObject *parent = nullptr);
+
+    Pagination pagination() const { return m_pagination; }
+    double page() const { return double(m_pagination.page); }
+    double perPage() const { return double(m_pagination.perPage); }
+    bool dialogLoading() const { return m_dialogLoading; }
+
+    // The section's load: nothing once popular listings were loaded and are
+    // held; otherwise one page of 9, made the controller's popular list.
+    QCoro::Task<bool> load();
+    // The see-all dialog's load: the page after the section's paging record,
+    // its rows added to the controller's popular list. Nothing once the
+    // server said there is no more (`to` 0).
+    QCoro::Task<bool> loadMore();
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void startMore();
+
+Q_SIGNALS:
+    void paginationChanged();
+    void dialogLoadingChanged();
+
+private:
+    SellController *controller() const { return SellController::instance(); }
+
+    Pagination m_pagination;
+    bool m_dialogLoading = false;
+};
+
+// Opening a product, a collection, a shop, a category or a listing row from
+// a tap. A product opens its sheet over the window that holds the tap; the
+// rest open their pages until their quick views exist.
+class ListingClicks : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection);
+    Q_INVOKABLE void collectionClick(const Collection &record);
+    Q_INVOKABLE void shopClick(const Shop &record, bool grid);
+    Q_INVOKABLE void categoryClick(const Category &record);
+    // A listing row: its product or collection; other kinds, and rows
+    // without their record, open nothing.
+    Q_INVOKABLE void openSell(QQuickItem *anchor, const Sell &row);
+
+Q_SIGNALS:
+    void productOpened(const Product &record, double collectionId);
+    void collectionOpened(const Collection &record);
+    void categoryOpened(const Category &record);
+};
+
+// A view record: POST "/views" with {"type": type, "id": null}; the reply and
+// any failure are ignored.
+class ViewRecords : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static void post(const QString &type);
+    // {"type": type, "id": id as text}.
+    Q_INVOKABLE static void postFor(const QString &type, double id);
+    // Opens a route, for views that cannot reach the shell.
+    Q_INVOKABLE static void openRoute(const QString &location);
+};

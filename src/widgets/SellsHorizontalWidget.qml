@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvel
+
+// A titled strip of small listing cards with an action button: each card a
+// 150 x 100 picture tile with the reduction label, the price rounded up to
+// the next 100 under it (and the former one struck through when reduced).
+// A tap opens the listing's product, or else its collection.
+SectionStrip {
+    id: strip
+    objectName: "sellsHorizontal"
+
+    property alias sells: strip.model
+    property color color: "black"
+
+    signal more()
+
+    titleColor: color
+    count: model ? model.count : 0
+    stripHeight: 160
+    sidePadding: 8
+    onAction: strip.more()
+    delegate: Column {
+        id: card
+        required property sell record
+        readonly property real percentage: record.getReductionPercentage()
+        width: 158
+        spacing: 2
+        TileWidget {
+            objectName: "sellCard"
+            width: 150
+            height: 100
+            elevation: 0
+            imageUrl: card.record.getPhoto150()
+            imageNotFoundUrl: card.record.getPhoto()
+            boxFit: Image.PreserveAspectCrop
+            topLeft: card.percentage > 0 ? reductionBadge : null
+            onTapped: {
+                if (card.record.type === "product")
+                    ListingClicks.openSell(card, card.record)
+                else if (TileRules.hasCollection(card.record))
+                    ListingClicks.collectionClick(TileRules.sellCollection(card.record))
+            }
+            Component {
+                id: reductionBadge
+                LabelBadge {
+                    text: TileRules.reductionLabel(card.percentage)
+                }
+            }
+        }
+        Text {
+            width: 150
+            horizontalAlignment: Text.AlignHCenter
+            text: Helpers.formatPrice(card.record.getCurrency(), Helpers.calculateNumber(card.record.getPriceWithReduction()))
+            font.pixelSize: 14
+        }
+        Text {
+            visible: card.percentage > 0
+            width: 150
+            horizontalAlignment: Text.AlignHCenter
+            text: Helpers.formatPrice(card.record.getCurrency(), Helpers.calculateNumber(card.record.price))
+            font.pixelSize: 12
+            font.weight: Font.Light
+            font.strikeout: true
+        }
+    }
+}

@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvel
+
+// The listings as full cards, built as they scroll into view: a banner slot
+// before the product and collection cards at rows 0, 5, 10…; an "ad" entry
+// is its banner alone; any other kind an empty box. The last card has a gap
+// of 73 under it, the others 10.
+ListView {
+    id: sellsList
+    objectName: "sellsList"
+
+    property alias sells: sellsList.model
+    property string source: "search"
+    property bool showImages: true
+
+    signal changed(collection updated)
+
+    delegate: Column {
+        id: entry
+        required property sell record
+        required property int index
+        readonly property bool card: record.type === "product" || record.type === "collection"
+        readonly property product listed: TileRules.sellProduct(record)
+        width: sellsList.width
+        BannerSlot {
+            visible: entry.record.type === "ad" || (entry.card && entry.index % 5 === 0)
+            width: parent.width
+            index: entry.index
+        }
+        ProductTileWidget {
+            visible: entry.record.type === "product"
+            width: parent.width
+            product: entry.listed
+            shop: TileRules.productShop(entry.listed)
+            hasShop: TileRules.productHasShop(entry.listed)
+            imageHeight: 300
+            showDescription: true
+            header: Component {
+                ShopHead {
+                    shop: TileRules.productShop(entry.listed)
+                }
+            }
+        }
+        TileWidget {
+            visible: entry.record.type === "collection"
+            width: parent.width
+            height: visible ? 300 : 0
+            imageUrl: TileRules.sellCollection(entry.record).getPhotoUrl()
+            caption: TileRules.sellCollection(entry.record).title
+            onTapped: ListingClicks.collectionClick(TileRules.sellCollection(entry.record))
+        }
+        Item {
+            visible: entry.card
+            width: 1
+            height: entry.index === sellsList.count - 1 ? 73 : 10
+        }
+    }
+}

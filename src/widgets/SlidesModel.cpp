@@ -1,0 +1,108 @@
+#include "widgets/SlidesModel.h"
+
+#include "core/messages/Detached.h"
+#include "models/Pagination.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "providers/HomeProvider.h"
+
+#include <QPointer>
+
+namespace {
+
+struct SharedSlides
+{
+    bool loaded = false;
+    QList<Slide> slides;
+};
+
+Slide placeholderSlide()
+{
+    Slide s;
+    s.to = QString();
+    return s;
+}
+
+SharedSlides &shared()
+{
+    static SharedSlides state { false, { placeholderSlide() } };
+    return state;
+}
+
+} // namespace
+
+SlidesModel::SlidesModel(QObject *parent)
+    : QObject(parent)
+    , m_slides(shared().slides)
+{
+}
+
+Slide SlidesModel::defaultSlide()
+{
+    Slide s;
+    const RemoteConfig *config = RemoteConfig::instance();
+    s.url = config ? config->getString(QStringLiteral("quorvel_default_slide")) : QString();
+    s.to = QString();
+    s.description = QString();
+    return s;
+}
+
+QVariantList SlidesModel::slides() const
+{
+    QVariantList out;
+    for (const Slide &s : m_slides)
+        out.append(QVariantMap { { QStringLiteral("shown"), s.id.has_value() },
+            { QStringLiteral("url"), s.url.value_or(QString()) }, { QStringLiteral("to"), s.to } });
+    return out;
+}
+
+void SlidesModel::load()
+{
+    if (shared().loaded)
+        return;
+    // Set at once: a second slide show shown before the reply asks nothing.
+    shared().loaded = true;
+    startDetached(fetch(), QStringLiteral("slides"));
+}
+
+QCoro::Task<> SlidesModel::fetch()
+{
+    QPointer<SlidesModel> self(this);
+    Pagination paging;
+    paging.page = 1;
+    paging.perPage = 20;
+    const Json query = paging.toJson();
+    auto request = HomeProvider::instance().getData<Page<Slide>>(QStringLiteral("/slides"), query);
+    const ApiResult<Page<Slide>> result = co_await request;
+    if (!result.ok()) {
+        shared().slides = { defaultSlide() };
+        // This slide show keeps what it shows until it is rebuilt.
+        if (self)
+            self->m_slides = { defaultSlide() };
+        co_return;
+    }
+    if (result->data.isEmpty()) {
+        shared().slides = { defaultSlide() };
+        co_return;
+    }
+    shared().slides = result->data;
+    // A slide show that left the screen meanwhile is gone: nothing to draw.
+    if (self) {
+        self->m_slides = result->data;
+        Q_EMIT self->slidesChanged();
+    }
+}
+
+bool SlidesModel::loaded()
+{
+    return shared().loaded;
+}
+
+QList<Slide> SlidesModel::sharedSlides()
+{
+    return shared().slides;
+}
+
+void SlidesModel::resetShared()
+{
+    shared() = SharedSlides { false, { placeholderSlide() } };
+}

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvel
+
+// Our staggered grid: `columns` columns of cells that keep their own
+// heights, row i in column i % columns. Each column is a list built lazily
+// as the outer view scrolls, so only the cells near the screen exist.
+// Delegates get the model's roles, and `sourceIndex` (the row in the whole
+// list) and `lastRow` (whether it is the list's last).
+Flickable {
+    id: grid
+    objectName: "staggeredGrid"
+
+    property var model: null
+    property int columns: 2
+    property real columnSpacing: 8
+    property real rowSpacing: 2
+    property Component delegate: null
+
+    readonly property real columnWidth: (width - columnSpacing * (columns - 1)) / Math.max(1, columns)
+
+    contentWidth: width
+    contentHeight: tallest()
+    clip: true
+    boundsBehavior: Flickable.DragOverBounds
+
+    function tallest(): real {
+        let most = 0
+        for (let i = 0; i < stripes.count; ++i) {
+            const list = stripes.itemAt(i)
+            if (list)
+                most = Math.max(most, list.contentHeight)
+        }
+        return most
+    }
+
+    Repeater {
+        id: stripes
+        model: grid.columns
+        ListView {
+            id: stripe
+            required property int index
+            x: index * (grid.columnWidth + grid.columnSpacing)
+            // Kept over the visible part of the outer view, scrolled with it.
+            y: grid.contentY
+            width: grid.columnWidth
+            height: grid.height
+            interactive: false
+            // Followed by hand: a binding would loop through originY, which
+            // moves as the list measures its cells.
+            Connections {
+                target: grid
+                function onContentYChanged() {
+                    stripe.contentY = grid.contentY + stripe.originY
+                }
+            }
+            spacing: grid.rowSpacing
+            cacheBuffer: 200
+            reuseItems: true
+            onContentHeightChanged: grid.contentHeight = grid.tallest()
+            readonly property StaggeredColumns columnRows: StaggeredColumns {
+                source: grid.model
+                columns: grid.columns
+                column: stripe.index
+            }
+            model: columnRows.rows
+            delegate: grid.delegate
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "support/QmlHarness.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QObject *shellOf(const QmlHarness &qml)
+{
+    QQmlComponent component(qml.engine());
+    component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    return probe ? probe->property("shell").value<QObject *>() : nullptr;
+}
+
+TEST(FileWidget, TheSheetOffersScanOnlyWhenACodeIsWanted)
+{
+    for (const bool withScan : { false, true }) {
+        QmlHarness qml;
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/FileWidget.qml"_s), { { u"withScan"_s, withScan } }))
+            << qml.errors().toStdString();
+        EXPECT_EQ(qml.root()->property("choices").toList().size(), withScan ? 3 : 2);
+        QMetaObject::invokeMethod(qml.root(), "tap");
+        QObject *sheet = qml.find(u"fileSheet"_s);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->property("visible").toBool());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return qml.item(u"fileChoice_gallery"_s) != nullptr; }, 2000));
+        EXPECT_EQ(qml.item(u"fileChoice_scan"_s) != nullptr, withScan);
+    }
+}
+
+TEST(FileWidget, ASignedOutPersonPickingSeveralIsSentToSignIn)
+{
+    QmlHarness qml;
+    ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/FileWidget.qml"_s), { { u"count"_s, 3 } }))
+        << qml.errors().toStdString();
+    QObject *shell = shellOf(qml);
+    ASSERT_NE(shell, nullptr);
+    QSignalSpy navigation(shell, SIGNAL(navigationRequested(QString, int)));
+    for (const QString &key : { u"camera"_s, u"gallery"_s })
+        QMetaObject::invokeMethod(qml.root(), "choose", Q_ARG(QVariant, key));
+    ASSERT_EQ(navigation.size(), 2);
+    EXPECT_EQ(navigation.at(0).at(0).toString(), u"/onboarding?&hideLeading=1"_s);
+    EXPECT_EQ(navigation.at(1).at(0).toString(), u"/onboarding?&hideLeading=1"_s);
+}
+
+TEST(FileWidget, TermsNotYetAcceptedOpenFirst)
+{
+    for (const bool accepted : { false, true }) {
+        QmlHarness qml;
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/FileWidget.qml"_s),
+            { { u"terms"_s, u"/terms"_s }, { u"termsAccepted"_s, accepted } }))
+            << qml.errors().toStdString();
+        QObject *shell = shellOf(qml);
+        QSignalSpy navigation(shell, SIGNAL(navigationRequested(QString, int)));
+        QMetaObject::invokeMethod(qml.root(), "tap");
+        EXPECT_EQ(navigation.size(), accepted ? 0 : 1);
+        EXPECT_EQ(qml.find(u"fileSheet"_s)->property("visible").toBool(), accepted);
+    }
+}
+
+} // namespace

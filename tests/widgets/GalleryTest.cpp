@@ -1,0 +1,59 @@
+#include "support/QmlHarness.h"
+#include "widgets/gallery/GalleryFixtures.h"
+#include "models/Shop.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString galleryFolder()
+{
+    return QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery")).absoluteFilePath();
+}
+
+// Every warning the views print while one is alive.
+class Warnings
+{
+public:
+    Warnings() { s_lines.clear(), m_previous = qInstallMessageHandler(&Warnings::handler); }
+    ~Warnings() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        // A picture the gallery shows failing says so; that is no fault.
+        if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(u"QQuickImage: No such picture"))
+            s_lines.append(message);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST(Gallery, EveryPageDrawsItsFixturesWithoutAWarning)
+{
+    GalleryFixtures &fixtures = GalleryFixtures::shared(galleryFolder());
+    const QStringList sections = fixtures.sections();
+    ASSERT_GE(sections.size(), 5);
+    for (const QString &section : sections) {
+        SCOPED_TRACE(section.toStdString());
+        Warnings warnings;
+        QmlHarness h;
+        fixtures.install(*h.engine());
+        ASSERT_TRUE(h.load(QUrl(section), {}, QSize(390, 844))) << qPrintable(h.errors());
+        // Long enough for the pictures and the first frames.
+        QTest::qWait(200);
+        EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join(u"\n"_s).toStdString();
+    }
+    // The records come through whole.
+    EXPECT_EQ(fixtures.record(u"shop"_s, u"full"_s).value<Shop>().phone, u"+237 690 11 22 33"_s);
+}

@@ -1,0 +1,357 @@
+#include "services/ApiTestSupport.h"
+
+#include "controllers/SellController.h"
+#include "controllers/ShopController.h"
+#include "support/QmlHarness.h"
+#include "support/Waits.h"
+#include "widgets/HomeSections.h"
+#include "widgets/SectionLoaders.h"
+
+#include <QCoro/QCoroTask>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray sellRow(int id, const char *shopCurrency = "XAF", const char *type = "product")
+{
+    return QStringLiteral(R"({"id": %1, "type": "%3", "type_id": %1, "price": 1000, "currency_code": "",
+        "shop": {"id": 4, "title": "Chez Ama", "currency_code": "%2"},
+        "sellable": {"id": %1, "title": "Pagne %1", "price": 1000, "currency_code": ""}})")
+        .arg(id)
+        .arg(QString::fromLatin1(shopCurrency), QString::fromLatin1(type))
+        .toUtf8();
+}
+
+// A page envelope whose meta says it is page `page` of several.
+QByteArray page(const QList<QByteArray> &rows, int page = 1, int perPage = 9, int to = 9)
+{
+    QByteArray data;
+    for (const QByteArray &r : rows)
+        data += (data.isEmpty() ? "" : ",") + r;
+    return "{\"data\": [" + data + "], \"meta\": {\"current_page\": " + QByteArray::number(page)
+        + ", \"per_page\": " + QByteArray::number(perPage) + ", \"to\": " + QByteArray::number(to)
+        + ", \"total\": 40}}";
+}
+
+class HomeSectionsTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ASSERT_TRUE(store->openAll({ u"sells"_s, u"shops"_s }));
+        sells = std::make_unique<SellController>(box(u"sells"_s));
+        SellController::setInstance(sells.get());
+    }
+    QList<FakeRequest> requestsTo(const QString &path) const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path)
+                out.append(r);
+        return out;
+    }
+    std::unique_ptr<SellController> sells;
+};
+
+TEST_F(HomeSectionsTest, PopularSectionLoadsOnceAndItsDialogAsksTheNextPage)
+{
+    // A scripted route answers in order, its last reply for every later request.
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2), sellRow(3) }, 2)));
+    PopularSection section;
+    EXPECT_EQ(section.pagination().page, 1);
+    EXPECT_EQ(section.pagination().perPage, 8);
+
+    EXPECT_TRUE(QCoro::waitFor(section.load()));
+    const QList<FakeRequest> first = requestsTo(u"/api/v1/sells"_s);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0].method, "GET");
+    EXPECT_EQ(first[0].queryValue(u"section"_s), u"popular");
+    EXPECT_EQ(first[0].queryValue(u"per_page"_s), u"9");
+    EXPECT_EQ(first[0].queryValue(u"page"_s), u"1");
+    ASSERT_EQ(sells->popular().size(), 2);
+    EXPECT_TRUE(sells->popularLoaded());
+    // The rows entered with their shop's currency.
+    EXPECT_EQ(sells->popular()[0].currencyCode, u"XAF");
+    EXPECT_EQ(sells->popular()[0].product->currencyCode, u"XAF");
+    EXPECT_EQ(section.pagination().page, 2);
+    EXPECT_EQ(section.pagination().perPage, 9);
+
+    // A second section built later asks nothing while the list is held.
+    PopularSection later;
+    EXPECT_TRUE(QCoro::waitFor(later.load()));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
+
+    // The see-all dialog asks for the page after the section's reply, and its
+    // rows join the controller's list; closing it leaves them.
+    EXPECT_TRUE(QCoro::waitFor(section.loadMore()));
+    const QList<FakeRequest> all = requestsTo(u"/api/v1/sells"_s);
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[1].queryValue(u"page"_s), u"2");
+    EXPECT_EQ(all[1].queryValue(u"per_page"_s), u"9");
+    EXPECT_EQ(all[1].queryValue(u"section"_s), u"popular");
+    ASSERT_EQ(sells->popular().size(), 3);
+    EXPECT_EQ(sells->popular()[2].id, 3);
+    // Kept for the next run.
+    SellController next(box(u"sells"_s));
+    EXPECT_EQ(next.popular().size(), 3);
+}
+
+TEST_F(HomeSectionsTest, AFailedPopularLoadChangesNothingAndTheNextSectionAsksAgain)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500, u"down"_s));
+    PopularSection section;
+    EXPECT_FALSE(QCoro::waitFor(section.load()));
+    EXPECT_TRUE(sells->popular().isEmpty());
+    EXPECT_FALSE(sells->popularLoaded());
+    EXPECT_EQ(section.pagination().perPage, 8);
+    // A dialog of a section that never loaded starts from page 1 with 8.
+    EXPECT_FALSE(QCoro::waitFor(section.loadMore()));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).last().queryValue(u"per_page"_s), u"8");
+    PopularSection again;
+    QCoro::waitFor(again.load());
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
+}
+
+TEST_F(HomeSectionsTest, ANewListingsReplyCountsOnceWhateverItsOutcome)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
+    EXPECT_TRUE(QCoro::waitFor(sells->getNewsellsFromServer()));
+    EXPECT_TRUE(sells->newSellsLoaded());
+    EXPECT_FALSE(sells->newSellsLoading());
+    EXPECT_TRUE(QCoro::waitFor(sells->getNewsellsFromServer()));
+    const QList<FakeRequest> sent = requestsTo(u"/api/v1/sells"_s);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].queryValue(u"section"_s), u"new");
+    EXPECT_EQ(sent[0].queryValue(u"per_page"_s), u"20");
+}
+
+TEST_F(HomeSectionsTest, PromotionsAskAtEveryInsertion)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(5) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(5) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
+    EXPECT_TRUE(QCoro::waitFor(sells->getPromotionsFromServer()));
+    EXPECT_TRUE(QCoro::waitFor(sells->getPromotionsFromServer()));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[0].queryValue(u"section"_s), u"promotion");
+    ASSERT_EQ(sells->promotions().size(), 1);
+    EXPECT_FALSE(QCoro::waitFor(sells->getPromotionsFromServer()));
+    EXPECT_EQ(sells->promotions().size(), 1);
+}
+
+TEST_F(HomeSectionsTest, TopCategoriesMergeByIdAndAreNeverEmptied)
+{
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(page({ R"({"id": 1, "name": "Mode"})", R"({"id": 2, "name": "Maison"})" })));
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(
+            page({ R"({"id": 2, "name": "Maison et jardin"})", R"({"id": 3, "name": "Beauté"})" })));
+    server.on("GET", u"/api/types"_s, FakeReply::error(500));
+    EXPECT_TRUE(QCoro::waitFor(sells->searchTopCategoriesFromServer()));
+    const FakeRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.queryValue(u"section"_s), u"top");
+    EXPECT_EQ(sent.queryValue(u"with_counts"_s), u"1");
+    EXPECT_EQ(sent.queryValue(u"per_page"_s), u"9");
+
+    EXPECT_TRUE(QCoro::waitFor(sells->searchTopCategoriesFromServer()));
+    QStringList names;
+    for (const Category &c : sells->topCategories())
+        names.append(c.name);
+    EXPECT_EQ(names, QStringList({ u"Mode"_s, u"Maison et jardin"_s, u"Beauté"_s }));
+
+    EXPECT_FALSE(QCoro::waitFor(sells->searchTopCategoriesFromServer()));
+    EXPECT_EQ(sells->topCategories().size(), 3);
+}
+
+TEST_F(HomeSectionsTest, TopCollectionsReplaceTheKeptList)
+{
+    server.on("GET", u"/api/collections"_s, FakeReply::json(page({ R"({"id": 8, "title": "Rentrée"})" })));
+    EXPECT_TRUE(QCoro::waitFor(sells->searchTopCollectionsFromServer()));
+    EXPECT_EQ(server.lastRequest().queryValue(u"per_page"_s), u"7");
+    EXPECT_EQ(server.lastRequest().queryValue(u"with_counts"_s), u"1");
+    ASSERT_EQ(sells->topCollections().size(), 1);
+    SellController next(box(u"sells"_s));
+    ASSERT_EQ(next.topCollections().size(), 1);
+    EXPECT_EQ(next.topCollections()[0].title, u"Rentrée");
+}
+
+TEST_F(HomeSectionsTest, NewShopsLoadOnceAndMergeIntoTheKnownShops)
+{
+    ShopController shops;
+    shops.restoreShops(box(u"shops"_s));
+    Shop known;
+    known.id = 2;
+    known.title = u"Ancienne"_s;
+    shops.addShops({ known });
+    // Only a point with both coordinates goes with the query.
+    shops.setCurrentPoint(0, 9.7);
+    server.on("GET", u"/api/v1/shops"_s,
+        FakeReply::json(page({ R"({"id": 2, "title": "Nouvelle"})", R"({"id": 3, "title": "Autre"})" })));
+    EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
+    const FakeRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.queryValue(u"new"_s), u"1");
+    EXPECT_EQ(sent.queryValue(u"restaurants"_s), u"1");
+    EXPECT_FALSE(sent.query.hasQueryItem(u"latitude"_s));
+    EXPECT_FALSE(sent.query.hasQueryItem(u"longitude"_s));
+    ASSERT_EQ(shops.newShops().size(), 2);
+    ASSERT_EQ(shops.knownShops().size(), 2);
+    EXPECT_EQ(shops.knownShops()[0].id, 3);
+    EXPECT_EQ(shops.knownShops()[1].title, u"Nouvelle");
+
+    EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
+    EXPECT_EQ(requestsTo(u"/api/v1/shops"_s).size(), 1);
+    shops.setCurrentPoint(4.05, 9.7);
+    EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer(true)));
+    EXPECT_EQ(server.lastRequest().queryValue(u"latitude"_s), u"4.05");
+}
+
+TEST_F(HomeSectionsTest, CategoryGridAsksOnePageOfTheCategoryInTheShop)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
+    CategoryGridModel grid;
+    Category c;
+    c.id = 12;
+    grid.setCategory(c);
+    Shop s;
+    s.id = 7;
+    grid.setShop(s);
+    grid.start();
+    grid.start();
+    WAIT_FOR(!grid.loading());
+    ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
+    const QUrlQuery q = server.lastRequest().query;
+    const QList<std::pair<QString, QString>> expected = { { u"id"_s, u"0"_s }, { u"per_page"_s, u"20"_s },
+        { u"shop_id"_s, u"7"_s }, { u"to"_s, u"1"_s }, { u"total"_s, u"0"_s }, { u"page"_s, u"1"_s },
+        { u"current_page"_s, u"0"_s }, { u"term"_s, u""_s }, { u"order_by"_s, u"id"_s },
+        { u"direction"_s, u"DESC"_s }, { u"my"_s, u"false"_s }, { u"types"_s, u"[12]"_s },
+        { u"section"_s, u"popular"_s }, { u"shop"_s, u"7"_s } };
+    for (const auto &[key, value] : expected)
+        EXPECT_EQ(q.queryItemValue(key, QUrl::FullyDecoded), value) << qPrintable(key);
+    EXPECT_EQ(grid.sellsModel()->count(), 2);
+
+    // Without a shop, "shop" is not sent and "shop_id" stays "0".
+    CategoryGridModel plain;
+    plain.setCategory(c);
+    plain.start();
+    WAIT_FOR(!plain.loading());
+    EXPECT_FALSE(server.lastRequest().query.hasQueryItem(u"shop"_s));
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"0");
+}
+
+TEST_F(HomeSectionsTest, AReplyAfterTheTileLeftChangesNothing)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1) })).delayed(200));
+    auto grid = std::make_unique<CategoryGridModel>();
+    grid->start();
+    ASSERT_TRUE(server.waitForRequests(1));
+    grid.reset();
+    // The reply lands on nothing; the run goes on.
+    QTest::qWait(400);
+    SUCCEED();
+}
+
+TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
+{
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(page({ R"({"id": 5, "title": "Pagne", "price": 100})" })));
+    SimilarProductsModel similar;
+    Product p;
+    p.id = 42;
+    Category a;
+    a.id = 3;
+    Category b;
+    b.id = 17;
+    p.categories = { a, b };
+    similar.setProduct(p);
+    similar.start();
+    similar.start();
+    WAIT_FOR((similar.products().size()) == (1));
+    EXPECT_FALSE(similar.loading());
+    ASSERT_EQ(server.requestCount(), 1);
+    const FakeRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.queryValue(u"per_page"_s), u"10");
+    EXPECT_EQ(sent.queryValue(u"excluded"_s), u"42");
+    EXPECT_EQ(sent.queryValue(u"similar"_s), u"1");
+    EXPECT_EQ(sent.queryValue(u"categories"_s), u"[3,17]");
+
+    // Without categories nothing is asked.
+    SimilarProductsModel none;
+    none.setProduct(Product());
+    none.start();
+    QTest::qWait(50);
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_FALSE(none.loading());
+}
+
+// The section as the landing page places it: one load when it shows, the
+// see-all dialog asking the next page, the listings staying after it closes.
+TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3) }, 2)));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    QmlHarness h;
+    ASSERT_TRUE(
+        h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    EXPECT_EQ(h.root()->property("perPage").toDouble(), 8);
+    WAIT_FOR((sells->popular().size()) == (2));
+    ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[0].queryValue(u"section"_s), u"popular");
+    WAIT_FOR((h.root()->property("page").toDouble()) == (2));
+    EXPECT_EQ(h.find(u"sectionCaption"_s)->property("text").toString(), u"Popular");
+
+    ASSERT_TRUE(h.click(u"sectionCaption"_s));
+    WAIT_FOR((requestsTo(u"/api/views"_s).size()) == (1));
+    const Json view = Json::parse(requestsTo(u"/api/views"_s)[0].body);
+    EXPECT_EQ(view.value(u"type").toText(), u"popular_widget");
+    EXPECT_TRUE(view.value(u"id").isNull());
+    WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (2));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[1].queryValue(u"page"_s), u"2");
+    WAIT_FOR((sells->popular().size()) == (3));
+
+    QObject *dialog = h.find(u"seeAllDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    WAIT_FOR(dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    WAIT_FOR(!dialog->property("visible").toBool());
+    EXPECT_EQ(sells->popular().size(), 3);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+}
+
+// Empty lists: the strip form shows six "..." cells under the placeholder
+// title, the grid form the loading grid under the title.
+TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
+    const std::tuple<const char *, bool, QString> cases[] = {
+        { "widgets/PopularWidget.qml", false, u"Popular"_s },
+        { "widgets/NewSellsWidget.qml", false, u"New arrivals"_s },
+        { "widgets/PromotionsWidget.qml", false, u"Promotions"_s },
+        { "widgets/NewSellsWidget.qml", true, u"Recently Added"_s },
+    };
+    for (const auto &[file, grid, title] : cases) {
+        SCOPED_TRACE(file);
+        QmlHarness h;
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, grid } }, QSize(390, 800)))
+            << qPrintable(h.errors());
+        if (grid) {
+            EXPECT_EQ(h.find(u"sectionCaption"_s)->property("text").toString(), title);
+            EXPECT_NE(h.find(u"sectionLoadingGrid"_s), nullptr);
+        } else {
+            WAIT_FOR(h.find(u"placeholderStrip"_s) != nullptr);
+            EXPECT_EQ(h.find(u"stripTitle"_s)->property("text").toString(), title);
+            EXPECT_EQ(h.find(u"stripAction"_s)->property("text").toString(), u"");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "services/ApiTestSupport.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/SellController.h"
+#include "core/messages/MessageService.h"
+#include "models/Shop.h"
+#include "models/Wish.h"
+#include "support/Waits.h"
+#include "widgets/CategoryChooser.h"
+#include "widgets/WishListPicker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Product product(qint64 id)
+{
+    Product p;
+    p.id = id;
+    p.title = u"Produit %1"_s.arg(id);
+    return p;
+}
+
+Category category(qint64 id, std::optional<qint64> parent, qint64 children = 0)
+{
+    Category c;
+    c.id = id;
+    c.parentId = parent;
+    c.name = u"C%1"_s.arg(id);
+    c.childrenCount = children;
+    return c;
+}
+
+QByteArray categoryPage(const QList<Category> &rows)
+{
+    Json data = Json::array();
+    for (const Category &c : rows)
+        data.append(c.toJson());
+    return "{\"data\": " + data.dump() + "}";
+}
+
+QList<qint64> ids(const QList<Category> &categories)
+{
+    QList<qint64> out;
+    for (const Category &c : categories)
+        out.append(c.id.value_or(0));
+    return out;
+}
+
+class PickersTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        shownBefore = MessageService::instance()->rowCount();
+    }
+    // The message bars shown since the test began.
+    QStringList shownMessages() const
+    {
+        MessageService *messages = MessageService::instance();
+        QStringList out;
+        for (int i = shownBefore; i < messages->rowCount(); ++i)
+            out.append(messages->data(messages->index(i), MessageService::MessageRole).toString());
+        return out;
+    }
+    int shownBefore = 0;
+};
+
+TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
+{
+    Collection c;
+    c.id = 9;
+    c.shop = Shop();
+    WishListPicker picker;
+    picker.setCollection(c);
+    QSignalSpy changes(&picker, &WishListPicker::productsChanged);
+    QSignalSpy refusals(&picker, &WishListPicker::refused);
+
+    server.on("POST", u"/api/collections/9/5"_s, FakeReply::json(R"({"id": 9})"));
+    picker.toggle(product(5));
+    // Shown at once, before the server answers.
+    ASSERT_EQ(picker.collection().products.size(), 1);
+    EXPECT_TRUE(picker.isSelected(product(5)));
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().method, "POST");
+    QTest::qWait(50);
+    EXPECT_EQ(picker.collection().products.size(), 1);
+    EXPECT_TRUE(picker.collection().wishes.isEmpty());
+
+    // Taking it out is refused: the product comes back with the server's word.
+    server.on("DELETE", u"/api/collections/9/5"_s, FakeReply::error(403, u"Not your collection"_s));
+    picker.toggle(product(5));
+    EXPECT_TRUE(picker.collection().products.isEmpty());
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.lastRequest().method, "DELETE");
+    WAIT_FOR((refusals.size()) == (1));
+    EXPECT_EQ(refusals[0][0].toString(), u"Not your collection");
+    EXPECT_EQ(picker.collection().products.size(), 1);
+    EXPECT_EQ(shownMessages(), QStringList({ u"Not your collection"_s }));
+
+    // A refused add takes the product out again.
+    server.on("POST", u"/api/collections/9/6"_s, FakeReply::error(422, u"Out of stock"_s));
+    picker.toggle(product(6));
+    EXPECT_EQ(picker.collection().products.size(), 2);
+    WAIT_FOR((refusals.size()) == (2));
+    EXPECT_EQ(picker.collection().products.size(), 1);
+    EXPECT_FALSE(picker.isSelected(product(6)));
+    // Every change and every undo told the card.
+    EXPECT_EQ(changes.size(), 5);
+}
+
+TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
+{
+    AuthController auth;
+    AuthController::setInstance(&auth);
+    Collection c;
+    c.id = 9;
+    WishListPicker picker;
+    picker.setCollection(c);
+
+    server.on("POST", u"/api/wishes"_s, FakeReply::error(500));
+    server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id": 77, "type": "product", "type_id": 5})"));
+    server.on("POST", u"/api/wishes"_s,
+        FakeReply::json(R"({"id": 78, "type": "product", "type_id": 6})").delayed(150));
+    picker.toggle(product(5));
+    ASSERT_EQ(picker.collection().wishes.size(), 1);
+    EXPECT_EQ(picker.collection().wishes[0].id, 0);
+    EXPECT_EQ(picker.collection().wishes[0].typeId, 5);
+    WAIT_FOR(picker.collection().wishes.isEmpty());
+    EXPECT_EQ(shownMessages().size(), 1);
+
+    // Saved: the provisional wish takes the saved one's place.
+    picker.toggle(product(5));
+    WAIT_FOR((picker.collection().wishes.value(0).id) == (77));
+    const Json sent = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(sent.value(u"status").toText(), u"true");
+    EXPECT_EQ(sent.value(u"ownable_type").toText(), u"collection");
+
+    // Added and taken out before the server answers: the saved wish is dropped.
+    picker.toggle(product(6));
+    picker.toggle(product(6));
+    EXPECT_EQ(picker.collection().wishes.size(), 1);
+    QTest::qWait(400);
+    ASSERT_EQ(picker.collection().wishes.size(), 1);
+    EXPECT_EQ(picker.collection().wishes[0].id, 77);
+    AuthController::setInstance(nullptr);
+}
+
+// A three-level tree: 1 > {10 > {100, 101}, 11}.
+class CategoryChooserTest : public PickersTest
+{
+protected:
+    void SetUp() override
+    {
+        PickersTest::SetUp();
+        ASSERT_TRUE(store->openAll({ u"settings"_s }));
+        cache = std::make_unique<CategoryCache>(box(u"settings"_s));
+        CategoryCache::setInstance(cache.get());
+    }
+    void TearDown() override
+    {
+        CategoryCache::setInstance(nullptr);
+        PickersTest::TearDown();
+    }
+    void answer(qint64 parent, const QList<Category> &children) { replies[parent] = children; }
+    // Opens a level and answers its request from the tree.
+    void openLevel(CategoryChooser &chooser, qint64 parent)
+    {
+        // A fresh script and record for each level; the request leaves when
+        // the event loop next runs, so it can be scripted after open().
+        server.reset();
+        chooser.open(double(parent));
+        if (chooser.isLoading(double(parent))) {
+            server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage(replies.value(parent))));
+            ASSERT_TRUE(server.waitForRequests(1));
+        }
+        WAIT_FOR(!chooser.isLoading(double(parent)));
+    }
+    std::unique_ptr<CategoryCache> cache;
+    QHash<qint64, QList<Category>> replies;
+};
+
+TEST_F(CategoryChooserTest, ANestedTickSurvivesCollapseAndIsReportedOnce)
+{
+    answer(1, { category(10, 1, 2), category(11, 1) });
+    answer(10, { category(100, 10), category(101, 10) });
+    CategoryChooser chooser;
+    chooser.setSelected({ category(11, 1) });
+    QSignalSpy added(&chooser, &CategoryChooser::added);
+    QSignalSpy removed(&chooser, &CategoryChooser::removed);
+
+    openLevel(chooser, 1);
+    EXPECT_EQ(ids(chooser.childrenOf(1)), QList<qint64>({ 10, 11 }));
+    EXPECT_EQ(server.lastRequest().queryValue(u"parent_id"_s), u"1");
+    openLevel(chooser, 10);
+    EXPECT_EQ(ids(chooser.childrenOf(10)), QList<qint64>({ 100, 101 }));
+
+    chooser.toggle(category(100, 10));
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_TRUE(chooser.isSelected(100));
+    // The parent level shows the same selection: one list for the tree.
+    EXPECT_TRUE(chooser.isSelected(11));
+
+    // Collapsing and expanding the level again: no second request, same tick.
+    openLevel(chooser, 10);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(chooser.isSelected(100));
+    EXPECT_EQ(ids(chooser.childrenOf(10)), QList<qint64>({ 100, 101 }));
+
+    // A record that differs but has the same id counts as ticked; untick once.
+    Category other = category(100, 10);
+    other.name = u"Renamed"_s;
+    chooser.toggle(other);
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_EQ(ids(chooser.selected()), QList<qint64>({ 11 }));
+}
+
+TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
+{
+    answer(1, { category(10, 1, 2), category(11, 1) });
+    answer(10, { category(101, 10), category(100, 10) });
+    {
+        CategoryChooser first;
+        openLevel(first, 1);
+        openLevel(first, 10);
+    }
+    // Every branch's categories are kept together.
+    EXPECT_EQ(ids(cache->categories()), QList<qint64>({ 10, 11, 101, 100 }));
+    CategoryCache reread(box(u"settings"_s));
+    EXPECT_EQ(ids(reread.categories()), QList<qint64>({ 10, 11, 101, 100 }));
+
+    // A new chooser shows the cached children before its own request ends,
+    // and the reply's order after.
+    CategoryChooser second;
+    answer(10, { category(100, 10), category(101, 10) });
+    EXPECT_EQ(ids(second.childrenOf(10)), QList<qint64>({ 101, 100 }));
+    openLevel(second, 10);
+    EXPECT_EQ(ids(second.childrenOf(10)), QList<qint64>({ 100, 101 }));
+
+    // A refused reply keeps what the cache showed.
+    CategoryChooser third;
+    server.reset();
+    server.on("GET", u"/api/types"_s, FakeReply::error(500));
+    third.open(1);
+    WAIT_FOR(!third.isLoading(1));
+    EXPECT_EQ(ids(third.childrenOf(1)), QList<qint64>({ 10, 11 }));
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "GalleryFixtures.h"
+
+#include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "models/Promotion.h"
+#include "models/Shop.h"
+#include "models/User.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace {
+
+// "@in:<seconds>" texts become local date-times that far from `now`.
+Json withDates(const Json &value, const QDateTime &now)
+{
+    if (value.isString()) {
+        const QString text = value.toText();
+        if (text.startsWith(u"@in:"))
+            return Json(now.addSecs(text.mid(4).toLongLong()).toString(Qt::ISODate));
+        return value;
+    }
+    if (value.isObject()) {
+        Json out = Json::object();
+        for (const QString &key : value.keys())
+            out.set(key, withDates(value.value(key), now));
+        return out;
+    }
+    return value;
+}
+
+template<class T> QVariant readAs(const Json &value)
+{
+    return QVariant::fromValue(readJson<T>(value.dump()));
+}
+
+} // namespace
+
+GalleryFixtures &GalleryFixtures::shared(const QString &folder)
+{
+    // Kept for the whole run: every engine of the run reaches the same one.
+    static GalleryFixtures *fixtures = [&folder] {
+        auto *made = new GalleryFixtures(folder);
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        qmlRegisterSingletonType<GalleryFixtures>(
+            "QuorvelGallery", 1, 0, "Fixtures", [made](QQmlEngine *, QJSEngine *) -> QObject * { return made; });
+        return made;
+    }();
+    return *fixtures;
+}
+
+GalleryFixtures::GalleryFixtures(QString folder)
+    : m_folder(std::move(folder))
+    // A fixed, whole moment: the pictures of every run look the same.
+    , m_now(QDateTime(QDate(2026, 3, 14), QTime(10, 0)))
+{
+    QFile file(QDir(m_folder).filePath(QStringLiteral("fixtures.json")));
+    if (file.open(QIODevice::ReadOnly))
+        m_json = file.readAll();
+    const QDir pictures(QDir(m_folder).filePath(QStringLiteral("pictures")));
+    for (const QFileInfo &info : pictures.entryInfoList({ QStringLiteral("*.png") }, QDir::Files)) {
+        QFile bytes(info.filePath());
+        if (bytes.open(QIODevice::ReadOnly))
+            m_pictures.serve(QUrl(picture(info.completeBaseName())), bytes.readAll());
+    }
+}
+
+GalleryFixtures::~GalleryFixtures() = default;
+
+void GalleryFixtures::install(QQmlEngine &engine)
+{
+    m_pictures.install(engine);
+}
+
+QStringList GalleryFixtures::sections() const
+{
+    QStringList out;
+    const QDir dir(m_folder);
+    for (const QString &name : dir.entryList({ QStringLiteral("*Section.qml") }, QDir::Files, QDir::Name))
+        out.append(QUrl::fromLocalFile(dir.absoluteFilePath(name)).toString());
+    return out;
+}
+
+QString GalleryFixtures::picture(const QString &name) const
+{
+    return QStringLiteral("https://gallery.test/pictures/") + name + QStringLiteral(".png");
+}
+
+QVariant GalleryFixtures::record(const QString &type, const QString &key) const
+{
+    const Json all = Json::parse(m_json);
+    const Json value = withDates(all.value(type).value(key), m_now);
+    if (!value.isObject()) {
+        qWarning().noquote() << "gallery: no" << type << key;
+        return {};
+    }
+    if (type == u"shop")
+        return readAs<Shop>(value);
+    if (type == u"user")
+        return readAs<User>(value);
+    if (type == u"promotion")
+        return readAs<Promotion>(value);
+    qWarning().noquote() << "gallery: no reader for" << type;
+    return {};
+}
+
+QString GalleryFixtures::folderFor(const QString &qmlFile)
+{
+    const QFileInfo info(qmlFile);
+    if (!info.exists())
+        return {};
+    const QString folder = info.absolutePath();
+    return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("fixtures.json"))) ? folder : QString();
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Quorvel
+
+// The share page, at the window's size.
+SharePage {
+    link: "https://quorvel.com/collections/12?&l=en"
+    canShare: true
+}
