@@ -4,6 +4,8 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/OrderController.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 #include "utils/ShellHelpers.h"
@@ -132,4 +134,30 @@ struct ShellHelpersForeign
 
 public:
     static ShellHelpers *create(QQmlEngine *, QJSEngine *) { return new ShellHelpers(); }
+};
+
+// The orders controller, and the paged table its desktop list and every later
+// table show.
+struct OrderControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrderController)
+    QML_NAMED_ELEMENT(OrderController)
+    QML_SINGLETON
+
+public:
+    static OrderController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (OrderController *c = AppQml::handOver(OrderController::instance()))
+            return c;
+        return new OrderController(OrderController::Dependencies {});
+    }
+};
+
+struct PagedTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PagedTableModel)
+    QML_NAMED_ELEMENT(PagedTableModel)
+    QML_UNCREATABLE("Tables come from the pages' view models.")
 };

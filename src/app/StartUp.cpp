@@ -10,7 +10,9 @@
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
+#include "controllers/OrderController.h"
 #include "controllers/SellController.h"
+#include "utils/Permissions.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
@@ -406,6 +408,23 @@ QCoro::Task<bool> StartUp::run()
                 std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
         };
         m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
+        // The orders: the counter's current order and the shop's order lists.
+        OrderController::Dependencies orders;
+        orders.data = hub;
+        orders.shops = shops;
+        orders.objects = m_objectBox;
+        orders.orders = m_store->container(QStringLiteral("orders"));
+        orders.messages = MessageService::instance();
+        orders.isShopAdmin = [] { return hasRole(); };
+        QPointer<AuthController> user(session);
+        orders.reloadUser = [user] {
+            if (user)
+                startDetached(user->loadUser(), QStringLiteral("Reloading the profile after a payment"));
+        };
+        orders.serviceBase = m_settings.apiBase();
+        QPointer<RemoteConfig> config(m_remoteConfig.get());
+        orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
     }
 
     // 11. The first route: the stored one, else "/".

@@ -85,6 +85,7 @@ const QList<Endpoint> &endpointTable()
         order::postOrder,
         order::postPayment,
         order::markReceived,
+        order::postAction,
         payment::getPayments,
         payment::getPayment,
         payment::postPayment,

@@ -128,6 +128,8 @@ inline constexpr Endpoint getOrderProducts { "OrderProvider", "getOrderProducts"
 inline constexpr Endpoint postOrder { "OrderProvider", "postOrder", Method::Post, "/orders", Sends::Body };
 inline constexpr Endpoint postPayment { "OrderProvider", "postPayment", Method::Post, "/orders/payment/%1", Sends::Body };
 inline constexpr Endpoint markReceived { "OrderProvider", "markReceived", Method::Post, "/orders/update/received", Sends::Body };
+// The workflow step: the path is the order's action path and id.
+inline constexpr Endpoint postAction { "OrderProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace order
 
 namespace payment {

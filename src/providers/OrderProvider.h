@@ -42,6 +42,12 @@ public:
         return fetch<Order>(endpoints::order::markReceived, { .payload = std::move(body) });
     }
 
+    // The order's next workflow step; `path` is the step's whole path.
+    template<class Order> QCoro::Task<ApiResult<Order>> postAction(QString path) const
+    {
+        return fetch<Order>(endpoints::order::postAction, { .path = std::move(path) });
+    }
+
 private:
     friend class Provider;
     OrderProvider() = default;

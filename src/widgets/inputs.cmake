@@ -1,2 +1,5 @@
 # The profile picture of the forms.
 quorvel_qml(QML ProfileWidget.qml)
+
+# The whole-number stepper of the order form's quantities and prices.
+quorvel_qml(QML NumberStepper.qml)

@@ -345,6 +345,10 @@ const QList<Case> &cases()
         { "OrderProvider.markReceived",
             via<OrderProvider>([](auto &p) { return p.template markReceived<Rec>(body()); }), "POST",
             u"/orders/update/received"_s, Expect::Body },
+        { "OrderProvider.postAction", via<OrderProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/order/action/validate/11"));
+         }),
+            "POST", u"/order/action/validate/11"_s, Expect::EmptyBody },
         { "PaymentProvider.getPayments",
             via<PaymentProvider>([](auto &p) { return p.template getPayments<Rec>(paging()); }), "GET",
             u"/payments"_s, Expect::Query },

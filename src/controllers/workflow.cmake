@@ -1,0 +1,7 @@
+# The query, date and export helpers of the order lists and the paged table
+# every later table uses.
+target_sources(quorvel_controllers PRIVATE
+  workflow/QueryMap.h workflow/QueryMap.cpp
+  workflow/DateText.h workflow/DateText.cpp
+  workflow/ExportUrl.h workflow/ExportUrl.cpp
+  workflow/PagedTableModel.h workflow/PagedTableModel.cpp)

@@ -1,0 +1,219 @@
+#include "controllers/workflow/PagedTableModel.h"
+
+#include "core/messages/Detached.h"
+
+#include <exception>
+
+PagedTableModel::PagedTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void PagedTableModel::setColumns(QList<Column> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_sortColumn = -1;
+    m_sortOrder = None;
+    endResetModel();
+    Q_EMIT sortChanged();
+}
+
+int PagedTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int PagedTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant PagedTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Column &column = m_columns.at(index.column());
+    const QVariant value = m_rows.at(index.row()).value(column.key);
+    switch (role) {
+    case Qt::DisplayRole:
+        return value.toString();
+    case KeyRole:
+        return column.key;
+    case ValueRole:
+        return value;
+    case FrozenRole:
+        return index.column() < m_frozen;
+    default:
+        return {};
+    }
+}
+
+QVariant PagedTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
+        return m_columns.at(section).title;
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < m_rows.size())
+        return section + 1;
+    return {};
+}
+
+QHash<int, QByteArray> PagedTableModel::roleNames() const
+{
+    return { { Qt::DisplayRole, "display" }, { KeyRole, "key" }, { ValueRole, "value" },
+        { FrozenRole, "frozen" } };
+}
+
+void PagedTableModel::setPageSize(int size)
+{
+    if (!pageSizes().contains(size) || size == m_pageSize)
+        return;
+    m_pageSize = size;
+    Q_EMIT pageSizeChanged();
+    refresh();
+}
+
+void PagedTableModel::setFrozenColumns(int count)
+{
+    count = qBound(0, count, int(m_columns.size()));
+    if (count == m_frozen)
+        return;
+    m_frozen = count;
+    Q_EMIT frozenColumnsChanged();
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1), { FrozenRole });
+}
+
+PagedTableModel::Sort PagedTableModel::sort() const
+{
+    if (m_sortColumn < 0 || m_sortOrder == None)
+        return {};
+    return { m_columns.at(m_sortColumn).key, m_sortOrder };
+}
+
+QString PagedTableModel::columnTitle(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).title : QString();
+}
+
+bool PagedTableModel::columnSortable(int column) const
+{
+    return column >= 0 && column < m_columns.size() && m_columns.at(column).sortable;
+}
+
+void PagedTableModel::cycleSort(int column)
+{
+    if (!columnSortable(column))
+        return;
+    if (column != m_sortColumn) {
+        m_sortColumn = column;
+        m_sortOrder = Ascending;
+    } else if (m_sortOrder == Ascending) {
+        m_sortOrder = Descending;
+    } else if (m_sortOrder == Descending) {
+        m_sortOrder = None;
+        m_sortColumn = -1;
+    } else {
+        m_sortOrder = Ascending;
+    }
+    Q_EMIT sortChanged();
+    refresh();
+}
+
+void PagedTableModel::refresh()
+{
+    if (m_loading)
+        return;
+    m_tokens.clear();
+    startDetached(load(QString()), QStringLiteral("table: first page"));
+}
+
+void PagedTableModel::nextPage()
+{
+    if (m_loading || !hasNext())
+        return;
+    startDetached(load(m_nextToken), QStringLiteral("table: next page"));
+}
+
+void PagedTableModel::previousPage()
+{
+    if (m_loading || !hasPrevious())
+        return;
+    m_tokens.removeLast();
+    const QString token = m_tokens.takeLast();
+    startDetached(load(token), QStringLiteral("table: previous page"));
+}
+
+QCoro::Task<> PagedTableModel::load(QString token)
+{
+    if (!m_fetch)
+        co_return;
+    QPointer<PagedTableModel> self(this);
+    setLoading(true);
+    setError(QString());
+    Page page;
+    bool failed = false;
+    try {
+        auto fetching = m_fetch(m_pageSize, sort(), token);
+        page = co_await fetching;
+    } catch (const std::exception &e) {
+        failed = true;
+        if (self)
+            self->setError(QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    if (!failed) {
+        beginResetModel();
+        m_rows = std::move(page.rows);
+        endResetModel();
+        if (m_tokens.isEmpty() || m_tokens.constLast() != token)
+            m_tokens.append(token);
+        m_nextToken = page.nextToken;
+        m_total = page.total;
+        Q_EMIT pageChanged();
+    }
+    setLoading(false);
+}
+
+void PagedTableModel::replaceRow(int row, const QVariantMap &values)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row] = values;
+    if (!m_columns.isEmpty())
+        Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
+}
+
+void PagedTableModel::removeRowAt(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+int PagedTableModel::findRow(const QString &key, const QVariant &value) const
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).value(key) == value)
+            return int(i);
+    return -1;
+}
+
+void PagedTableModel::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void PagedTableModel::setError(const QString &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

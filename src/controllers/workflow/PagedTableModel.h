@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+// A table that shows one page of rows at a time, fetched through a callback
+// given the page size, the sort and the page token. Rows are maps from
+// column key to value; the cell's text is the value's text. The first
+// `frozenColumns` columns stay in place while the rest scroll.
+class PagedTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int pageSize READ pageSize WRITE setPageSize NOTIFY pageSizeChanged)
+    Q_PROPERTY(QList<int> pageSizes READ pageSizes CONSTANT)
+    Q_PROPERTY(int frozenColumns READ frozenColumns WRITE setFrozenColumns NOTIFY frozenColumnsChanged)
+    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
+    Q_PROPERTY(int sortOrder READ sortOrder NOTIFY sortChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY pageChanged)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY pageChanged)
+    Q_PROPERTY(int pageNumber READ pageNumber NOTIFY pageChanged)
+    Q_PROPERTY(qint64 total READ total NOTIFY pageChanged)
+
+public:
+    enum SortOrder { None = 0, Ascending = 1, Descending = 2 };
+    Q_ENUM(SortOrder)
+    enum Roles { KeyRole = Qt::UserRole + 1, ValueRole, FrozenRole };
+
+    struct Column
+    {
+        QString key = {};
+        QString title = {};
+        bool sortable = true;
+    };
+    struct Sort
+    {
+        QString key = {}; // empty: unsorted
+        SortOrder order = None;
+    };
+    struct Page
+    {
+        QList<QVariantMap> rows = {};
+        // The token of the next page; empty when this page is the last.
+        QString nextToken = {};
+        qint64 total = 0;
+    };
+    // Asked for the page after `token` ("" for the first page).
+    using Fetch = std::function<QCoro::Task<Page>(int size, Sort sort, QString token)>;
+
+    explicit PagedTableModel(QObject *parent = nullptr);
+
+    void setColumns(QList<Column> columns);
+    void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
+    const QList<QVariantMap> &rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int pageSize() const { return m_pageSize; }
+    // Only 10, 20, 50 or 100; a change starts again from the first page.
+    void setPageSize(int size);
+    static QList<int> pageSizes() { return { 10, 20, 50, 100 }; }
+    int frozenColumns() const { return m_frozen; }
+    void setFrozenColumns(int count);
+    int sortColumn() const { return m_sortColumn; }
+    int sortOrder() const { return m_sortOrder; }
+    Sort sort() const;
+    bool loading() const { return m_loading; }
+    QString error() const { return m_error; }
+    bool hasNext() const { return !m_nextToken.isEmpty(); }
+    bool hasPrevious() const { return m_tokens.size() > 1; }
+    int pageNumber() const { return int(m_tokens.size()); }
+    qint64 total() const { return m_total; }
+
+    Q_INVOKABLE QString columnTitle(int column) const;
+    Q_INVOKABLE bool columnSortable(int column) const;
+    // Ascending, then descending, then unsorted; another column starts at
+    // ascending. Reloads the first page.
+    Q_INVOKABLE void cycleSort(int column);
+
+    // Fetch the first, next or previous page. A call while a page is
+    // loading is dropped.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void nextPage();
+    Q_INVOKABLE void previousPage();
+    // Awaitable forms of the above, for callers that wait.
+    QCoro::Task<> load(QString token);
+
+    Q_INVOKABLE void replaceRow(int row, const QVariantMap &values);
+    Q_INVOKABLE void removeRowAt(int row);
+    // The first row whose `key` equals `value`, -1 when none.
+    Q_INVOKABLE int findRow(const QString &key, const QVariant &value) const;
+
+Q_SIGNALS:
+    void pageSizeChanged();
+    void frozenColumnsChanged();
+    void sortChanged();
+    void loadingChanged();
+    void errorChanged();
+    void pageChanged();
+
+private:
+    void setLoading(bool loading);
+    void setError(const QString &error);
+
+    QList<Column> m_columns;
+    QList<QVariantMap> m_rows;
+    Fetch m_fetch;
+    int m_pageSize = 20;
+    int m_frozen = 0;
+    int m_sortColumn = -1;
+    SortOrder m_sortOrder = None;
+    bool m_loading = false;
+    QString m_error;
+    // The token of every page shown so far, the current page's last.
+    QStringList m_tokens;
+    QString m_nextToken;
+    qint64 m_total = 0;
+};

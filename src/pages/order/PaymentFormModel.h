@@ -1,0 +1,73 @@
+#pragma once
+
+#include "models/Delivery.h"
+#include "models/Order.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+class MessageService;
+
+// The payment form's values and its save: a payment received against an
+// order or a delivery, posted to the server, whose updated record comes back
+// through `orderSaved` or `deliverySaved`.
+class PaymentFormModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double amountDue READ amountDue NOTIFY changed)
+    Q_PROPERTY(double advancedPayments READ advancedPayments NOTIFY changed)
+    Q_PROPERTY(double amountLeft READ amountLeft NOTIFY changed)
+    Q_PROPERTY(double amountToPay READ amountToPay WRITE setAmountToPay NOTIFY changed)
+    Q_PROPERTY(QString paymentMethod READ paymentMethod WRITE setPaymentMethod NOTIFY changed)
+    Q_PROPERTY(QString paymentPhone READ paymentPhone WRITE setPaymentPhone NOTIFY changed)
+    Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+
+public:
+    explicit PaymentFormModel(QObject *parent = nullptr);
+
+    Q_INVOKABLE void setOrder(const Order &order);
+    Q_INVOKABLE void setDelivery(const Delivery &delivery);
+    void setMessages(MessageService *messages) { m_messages = messages; }
+
+    double amountDue() const { return m_amountDue; }
+    double advancedPayments() const { return m_advanced; }
+    double amountLeft() const { return m_amountDue - m_advanced; }
+    double amountToPay() const { return m_amountToPay; }
+    void setAmountToPay(double amount);
+    // A text that is not a number changes nothing.
+    Q_INVOKABLE void setAmountText(const QString &text);
+    QString paymentMethod() const { return m_paymentMethod; }
+    void setPaymentMethod(const QString &code);
+    QString paymentPhone() const { return m_paymentPhone; }
+    void setPaymentPhone(const QString &phone);
+    QString currencyCode() const { return m_currencyCode; }
+    bool busy() const { return m_busy; }
+
+    // A save while one runs is dropped: one tap, one payment.
+    Q_INVOKABLE void save();
+    QCoro::Task<> saveNow();
+
+Q_SIGNALS:
+    void changed();
+    void orderSaved(const Order &order);
+    void deliverySaved(const Delivery &delivery);
+
+private:
+    MessageService *messages() const;
+    void setBusy(bool on);
+
+    QString m_kind;
+    qint64 m_id = 0;
+    double m_amountDue = 0;
+    double m_advanced = 0;
+    double m_amountToPay = 0;
+    QString m_paymentMethod;
+    QString m_paymentPhone;
+    QString m_currencyCode;
+    bool m_busy = false;
+    MessageService *m_messages = nullptr;
+};

@@ -1,0 +1,11 @@
+# The short sounds of the order form, played by id, and their recorder for
+# tests; the sounds are our own, at qrc:/Quorvel/assets/sounds/….
+target_sources(quorvel_media PRIVATE SoundPlayer.h SoundPlayer.cpp)
+qt_add_library(quorvel_sound_assets STATIC)
+qt_add_resources(quorvel_sound_assets "sound_assets"
+  PREFIX "/Quorvel"
+  FILES
+    assets/sounds/beep.mp3
+    assets/sounds/remove.mp3
+    assets/sounds/error.mp3)
+set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS quorvel_sound_assets)

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A whole number between a minus and a plus button. `maximum` below
+// `minimum` means no upper bound. Typing reports `typed`, Enter `submitted`,
+// the buttons `incremented` and `decremented`; each reports the value after
+// it was kept within the bounds. A minus at the minimum still reports
+// `decremented` with the minimum, so a caller may take it as "remove".
+RowLayout {
+    id: stepper
+
+    property int value: 0
+    property int minimum: 0
+    property int maximum: -1
+    property int step: 1
+    readonly property bool bounded: maximum >= minimum
+
+    signal typed(int value)
+    signal submitted(int value)
+    signal incremented(int value)
+    signal decremented(int value)
+
+    function clamp(n: int): int {
+        if (n < minimum)
+            return minimum
+        if (bounded && n > maximum)
+            return maximum
+        return n
+    }
+    function increment() {
+        value = clamp(value + step)
+        field.text = String(value)
+        incremented(value)
+    }
+    function decrement() {
+        value = clamp(value - step)
+        field.text = String(value)
+        decremented(value)
+    }
+
+    spacing: 4
+
+    onValueChanged: if (!field.activeFocus) field.text = String(value)
+
+    ToolButton {
+        objectName: "stepperMinus"
+        text: "\u2212"
+        onClicked: stepper.decrement()
+    }
+    TextField {
+        id: field
+        objectName: "stepperField"
+        Layout.fillWidth: true
+        horizontalAlignment: TextInput.AlignHCenter
+        inputMethodHints: Qt.ImhDigitsOnly
+        validator: IntValidator {}
+        text: String(stepper.value)
+        onTextEdited: {
+            const n = parseInt(text, 10)
+            if (isNaN(n))
+                return
+            stepper.value = stepper.clamp(n)
+            stepper.typed(stepper.value)
+        }
+        onAccepted: {
+            const n = parseInt(text, 10)
+            stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n)
+            text = String(stepper.value)
+            stepper.submitted(stepper.value)
+        }
+    }
+    ToolButton {
+        objectName: "stepperPlus"
+        text: "+"
+        onClicked: stepper.increment()
+    }
+}

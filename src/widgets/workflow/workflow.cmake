@@ -1,0 +1,2 @@
+# The view of the paged table.
+quorvel_qml(QML workflow/PagedTable.qml)

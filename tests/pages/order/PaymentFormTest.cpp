@@ -1,0 +1,135 @@
+// The payment form, its values and its save, through its view offscreen.
+
+#include "core/messages/MessageService.h"
+#include "pages/order/PaymentFormModel.h"
+#include "services/ApiTestSupport.h"
+#include "support/QmlHarness.h"
+#include "support/Settles.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Order owing()
+{
+    Order order;
+    order.id = 31;
+    order.orderTotal = 10000;
+    order.currencyCode = u"XAF"_s;
+    order.paymentMethod = u"CASH"_s;
+    Payment paid;
+    paid.amount = 4000;
+    paid.status = 2;
+    Payment pending;
+    pending.amount = 1000;
+    pending.status = 1;
+    order.payments = { paid, pending };
+    return order;
+}
+
+class PaymentFormTest : public ApiTest
+{
+protected:
+    QString lastMessage() const
+    {
+        const int n = messages.rowCount();
+        return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+    MessageService messages;
+};
+
+TEST_F(PaymentFormTest, startsFromTheRecordAndRefusesBadAmounts)
+{
+    PaymentFormModel form;
+    form.setMessages(&messages);
+    form.setOrder(owing());
+    EXPECT_DOUBLE_EQ(form.amountDue(), 10000);
+    EXPECT_DOUBLE_EQ(form.advancedPayments(), 4000);
+    EXPECT_DOUBLE_EQ(form.amountLeft(), 6000);
+    EXPECT_DOUBLE_EQ(form.amountToPay(), 6000);
+    form.setAmountText(u"abc"_s);
+    EXPECT_DOUBLE_EQ(form.amountToPay(), 6000);
+
+    const struct
+    {
+        double amount;
+        QString message;
+    } refused[] = {
+        { 0, u"Please enter an amount greater than 0"_s },
+        { 6000.5, u"Please enter an amount less than or equals to 6000.0"_s },
+    };
+    for (const auto &r : refused) {
+        form.setAmountToPay(r.amount);
+        QCoro::waitFor(form.saveNow());
+        EXPECT_EQ(lastMessage(), r.message);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
+{
+    server.on("POST", u"/api/orders/payment/31"_s,
+        FakeReply::json(R"({"id":31,"reference":"P1","order_total":10000})").delayed(300));
+    PaymentFormModel form;
+    form.setMessages(&messages);
+    form.setOrder(owing());
+    QSignalSpy saved(&form, &PaymentFormModel::orderSaved);
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/PaymentForm.qml"_s),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
+        << h.errors().toStdString();
+    EXPECT_FALSE(h.item(u"paymentPhone"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"method_MTNMOMO"_s));
+    EXPECT_TRUE(h.item(u"paymentPhone"_s)->isVisible());
+    form.setPaymentPhone(u"677000111"_s);
+    ASSERT_TRUE(h.click(u"save"_s));
+    ASSERT_TRUE(settles([&] { return form.busy(); }));
+    EXPECT_FALSE(h.item(u"save"_s)->isEnabled());
+    EXPECT_FALSE(h.click(u"save"_s));
+    form.save();
+    ASSERT_TRUE(settles([&] { return saved.size() == 1 && !form.busy(); }));
+    EXPECT_TRUE(h.item(u"save"_s)->isEnabled());
+    EXPECT_EQ(server.requestCount(), 1);
+    const Json body = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(body.value("amount").toText(), u"6000.0"_s);
+    EXPECT_EQ(body.value("operator").toText(), u"MTNMOMO"_s);
+    EXPECT_EQ(body.value("payment_phone").toText(), u"677000111"_s);
+}
+
+TEST_F(PaymentFormTest, aDeliveryOwesItsTotalAmountAndRefusalsShowAMessage)
+{
+    Delivery delivery;
+    delivery.id = 8;
+    delivery.totalAmount = 2500;
+    PaymentFormModel form;
+    form.setMessages(&messages);
+    form.setDelivery(delivery);
+    EXPECT_DOUBLE_EQ(form.amountDue(), 2500);
+    QSignalSpy saved(&form, &PaymentFormModel::deliverySaved);
+    server.on("POST", u"/api/orders/payment/8"_s, FakeReply::json(R"({"id":8,"total_amount":2500})"));
+    QCoro::waitFor(form.saveNow());
+    EXPECT_EQ(saved.size(), 1);
+
+    const struct
+    {
+        FakeReply reply;
+        QString message;
+    } refusals[] = {
+        { FakeReply::error(422, u"Closed"_s), u"Closed"_s },
+        { FakeReply::error(500), u"Error adding payment"_s },
+        { FakeReply::noReply(), u"Error adding payment"_s },
+    };
+    for (const auto &r : refusals) {
+        server.reset();
+        server.on("POST", u"/api/orders/payment/8"_s, r.reply);
+        QCoro::waitFor(form.saveNow());
+        EXPECT_EQ(lastMessage(), r.message);
+        EXPECT_FALSE(form.busy());
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+quorvel_test(quorvel_sound_tests GUI
+  SOURCES SoundPlayerTest.cpp
+  LIBS quorvel_media quorvel_sound_assets quorvel_test_support)

@@ -1,0 +1,82 @@
+// The whole-number stepper and the paged table's view, loaded offscreen.
+
+#include "controllers/workflow/PagedTableModel.h"
+#include "support/QmlHarness.h"
+#include "support/Settles.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(NumberStepper, ButtonsAndTypingStayWithinTheBounds)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/NumberStepper.qml"_s),
+        { { u"value"_s, 2 }, { u"minimum"_s, 1 }, { u"maximum"_s, 3 }, { u"step"_s, 1 } }, QSize(300, 60)))
+        << h.errors().toStdString();
+    QObject *stepper = h.root();
+    QSignalSpy plus(stepper, SIGNAL(incremented(int)));
+    QSignalSpy minus(stepper, SIGNAL(decremented(int)));
+    QSignalSpy typed(stepper, SIGNAL(typed(int)));
+    QSignalSpy submitted(stepper, SIGNAL(submitted(int)));
+
+    ASSERT_TRUE(h.click(u"stepperPlus"_s));
+    ASSERT_TRUE(h.click(u"stepperPlus"_s));
+    EXPECT_EQ(stepper->property("value").toInt(), 3);
+    ASSERT_EQ(plus.size(), 2);
+    EXPECT_EQ(plus.at(1).at(0).toInt(), 3);
+
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(h.click(u"stepperMinus"_s));
+    EXPECT_EQ(stepper->property("value").toInt(), 1);
+    // The minus at the minimum is still told, with the minimum.
+    ASSERT_EQ(minus.size(), 3);
+    EXPECT_EQ(minus.at(2).at(0).toInt(), 1);
+
+    QObject *field = h.find(u"stepperField"_s);
+    ASSERT_TRUE(field);
+    field->setProperty("text", QString());
+    ASSERT_TRUE(h.type(u"stepperField"_s, u"9"_s));
+    EXPECT_EQ(stepper->property("value").toInt(), 3);
+    ASSERT_FALSE(typed.isEmpty());
+    EXPECT_EQ(typed.constLast().at(0).toInt(), 3);
+    QTest::keyClick(static_cast<QWindow *>(h.window()), Qt::Key_Return);
+    ASSERT_EQ(submitted.size(), 1);
+    EXPECT_EQ(submitted.at(0).at(0).toInt(), 3);
+}
+
+TEST(PagedTable, HeaderTapsSortAndFooterPages)
+{
+    PagedTableModel model;
+    model.setColumns({ { u"ref"_s, u"Reference"_s, true }, { u"total"_s, u"Total"_s, true } });
+    QList<PagedTableModel::Sort> sorts;
+    model.setFetch([&sorts](int, PagedTableModel::Sort sort, QString token) -> QCoro::Task<PagedTableModel::Page> {
+        sorts.append(sort);
+        PagedTableModel::Page page;
+        page.rows = { { { u"ref"_s, token.isEmpty() ? u"O1"_s : u"O2"_s }, { u"total"_s, 10 } } };
+        page.nextToken = token.isEmpty() ? u"2"_s : QString();
+        co_return page;
+    });
+    model.setFrozenColumns(1);
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/workflow/PagedTable.qml"_s),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) } }, QSize(820, 600)))
+        << h.errors().toStdString();
+    model.refresh();
+    ASSERT_TRUE(settles([&] { return model.rowCount() == 1 && !model.loading(); }));
+    ASSERT_TRUE(settles([&] { return h.item(u"tableNext"_s) && h.item(u"tableNext"_s)->isEnabled(); }));
+    ASSERT_TRUE(h.click(u"tableNext"_s));
+    ASSERT_TRUE(settles([&] { return model.pageNumber() == 2 && !model.loading(); }));
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), u"O2"_s);
+    EXPECT_TRUE(h.item(u"tableFrozen"_s)->isVisible());
+
+    ASSERT_TRUE(settles([&] { return h.item(u"tableHeader_1"_s) != nullptr; }));
+    ASSERT_TRUE(h.click(u"tableHeader_1"_s));
+    ASSERT_TRUE(settles([&] { return !sorts.isEmpty() && sorts.constLast().key == u"total"_s; }));
+    EXPECT_EQ(sorts.constLast().order, PagedTableModel::Ascending);
+    EXPECT_EQ(model.pageNumber(), 1);
+}

@@ -1,0 +1,3 @@
+quorvel_test(quorvel_stepper_table_tests GUI
+  SOURCES StepperTableTest.cpp
+  LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin quorvel_controllers quorvel_test_support Qt6::Quick)
