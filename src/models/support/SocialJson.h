@@ -92,3 +92,20 @@ template<class R> std::optional<QString> wishedItemPhoto(const R &record)
         return record.collection->photo;
     return std::nullopt;
 }
+
+#include "core/json/JsonOut.h"
+
+namespace record::rd {
+
+// A creation date as createdAtOrNone() reads it, written back as its local text or the text
+// "null".
+struct CreatedAt
+{
+    std::optional<MicroDateTime> operator()(const JsonIn &in, JsonIn::Key) const { return createdAtOrNone(in); }
+    static void write(JsonOut &out, JsonIn::Key k, const std::optional<MicroDateTime> &v)
+    {
+        out.dateTimeOrNullText(k, v);
+    }
+};
+
+} // namespace record::rd
