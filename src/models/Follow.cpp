@@ -15,14 +15,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Follow);
 namespace {
 
 // "followable" is read and written by hand between the two tables, by the kind `type` names.
-constexpr auto followHeadFields = std::tuple {
-    field<&Follow::id>(u"id", rd::Whole {}),
-    field<&Follow::status>(u"status", rd::Whole {}),
-    field<&Follow::type>(u"type", rd::Text {}),
-    field<&Follow::typeId>(u"type_id", rd::Whole {}),
-    field<&Follow::userId>(u"user_id", rd::Whole {}),
-    field<&Follow::description>(u"description", rd::Text {}),
-};
+constexpr auto followHeadFields = typedReferenceHeadFields<Follow>;
 constexpr auto followTailFields = std::tuple {
     field<&Follow::willsCount>(u"wills_count", rd::Whole {}),
     field<&Follow::user>(u"user", rd::Nested<User> {}),

@@ -15,14 +15,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Will);
 namespace {
 
 // "wishable" is read and written by hand between the two tables, by the kind `type` names.
-constexpr auto willHeadFields = std::tuple {
-    field<&Will::id>(u"id", rd::Whole {}),
-    field<&Will::status>(u"status", rd::Whole {}),
-    field<&Will::type>(u"type", rd::Text {}),
-    field<&Will::typeId>(u"type_id", rd::Whole {}),
-    field<&Will::userId>(u"user_id", rd::Whole {}),
-    field<&Will::description>(u"description", rd::Text {}),
-};
+constexpr auto willHeadFields = typedReferenceHeadFields<Will>;
 constexpr auto willTailFields = std::tuple {
     field<&Will::user>(u"user", rd::Nested<User> {}),
     field<&Will::wisher>(u"wisher", rd::Nested<User> {}),

@@ -14,14 +14,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Wish);
 namespace {
 
 // "wishable" is read and written by hand between the two tables, by the kind `type` names.
-constexpr auto wishHeadFields = std::tuple {
-    field<&Wish::id>(u"id", rd::Whole {}),
-    field<&Wish::status>(u"status", rd::Whole {}),
-    field<&Wish::type>(u"type", rd::Text {}),
-    field<&Wish::typeId>(u"type_id", rd::Whole {}),
-    field<&Wish::userId>(u"user_id", rd::Whole {}),
-    field<&Wish::description>(u"description", rd::Text {}),
-};
+constexpr auto wishHeadFields = typedReferenceHeadFields<Wish>;
 constexpr auto wishTailFields = std::tuple {
     field<&Wish::willsCount>(u"wills_count", rd::Whole {}),
     field<&Wish::user>(u"user", rd::Nested<User> {}),

@@ -109,3 +109,19 @@ struct CreatedAt
 };
 
 } // namespace record::rd
+
+#include "models/support/Fields.h"
+
+namespace record {
+
+// The keys a wish, a will and a follow write before their typed reference, in this order.
+template<class R> constexpr auto typedReferenceHeadFields = std::tuple {
+    field<&R::id>(u"id", rd::Whole {}),
+    field<&R::status>(u"status", rd::Whole {}),
+    field<&R::type>(u"type", rd::Text {}),
+    field<&R::typeId>(u"type_id", rd::Whole {}),
+    field<&R::userId>(u"user_id", rd::Whole {}),
+    field<&R::description>(u"description", rd::Text {}),
+};
+
+} // namespace record
