@@ -40,6 +40,26 @@
 #include "models/Will.h"
 #include "models/Wish.h"
 #include "services/printing/Printer.h"
+// The procurement, sales, stock and feed records the business and feed pages show.
+#include "apps/stocks/models/Stock.h"
+#include "apps/stocks/models/Trackable.h"
+#include "models/Ad.h"
+#include "models/Batch.h"
+#include "models/BatchProduct.h"
+#include "models/Customer.h"
+#include "models/Day.h"
+#include "models/Delivery.h"
+#include "models/Expense.h"
+#include "models/ExpenseCategory.h"
+#include "models/Feed.h"
+#include "models/Gift.h"
+#include "models/Notification.h"
+#include "models/Order.h"
+#include "models/OrderProduct.h"
+#include "models/Payment.h"
+#include "models/Purchase.h"
+#include "models/PurchaseProduct.h"
+#include "models/Supplier.h"
 
 #include <QQmlEngine>
 
@@ -359,6 +379,167 @@ struct PrinterQml
     Q_GADGET
     QML_FOREIGN(Printer)
     QML_NAMED_ELEMENT(printer)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+// The procurement, sales, stock and feed records.
+struct AdQml
+{
+    Q_GADGET
+    QML_FOREIGN(Ad)
+    QML_NAMED_ELEMENT(ad)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct BatchQml
+{
+    Q_GADGET
+    QML_FOREIGN(Batch)
+    QML_NAMED_ELEMENT(batch)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct BatchProductQml
+{
+    Q_GADGET
+    QML_FOREIGN(BatchProduct)
+    QML_NAMED_ELEMENT(batchProduct)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct CustomerQml
+{
+    Q_GADGET
+    QML_FOREIGN(Customer)
+    QML_NAMED_ELEMENT(customer)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct DayQml
+{
+    Q_GADGET
+    QML_FOREIGN(Day)
+    QML_NAMED_ELEMENT(day)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct DeliveryQml
+{
+    Q_GADGET
+    QML_FOREIGN(Delivery)
+    QML_NAMED_ELEMENT(delivery)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct ExpenseQml
+{
+    Q_GADGET
+    QML_FOREIGN(Expense)
+    QML_NAMED_ELEMENT(expense)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct ExpenseCategoryQml
+{
+    Q_GADGET
+    QML_FOREIGN(ExpenseCategory)
+    QML_NAMED_ELEMENT(expenseCategory)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct FeedQml
+{
+    Q_GADGET
+    QML_FOREIGN(Feed)
+    QML_NAMED_ELEMENT(feed)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct GiftQml
+{
+    Q_GADGET
+    QML_FOREIGN(Gift)
+    QML_NAMED_ELEMENT(gift)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct GiftIdeaQml
+{
+    Q_GADGET
+    QML_FOREIGN(GiftIdea)
+    QML_NAMED_ELEMENT(giftIdea)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct NotificationQml
+{
+    Q_GADGET
+    QML_FOREIGN(Notification)
+    QML_NAMED_ELEMENT(notification)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct OrderQml
+{
+    Q_GADGET
+    QML_FOREIGN(Order)
+    QML_NAMED_ELEMENT(order)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct OrderProductQml
+{
+    Q_GADGET
+    QML_FOREIGN(OrderProduct)
+    QML_NAMED_ELEMENT(orderProduct)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct PaymentQml
+{
+    Q_GADGET
+    QML_FOREIGN(Payment)
+    QML_NAMED_ELEMENT(payment)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct PurchaseQml
+{
+    Q_GADGET
+    QML_FOREIGN(Purchase)
+    QML_NAMED_ELEMENT(purchase)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct PurchaseProductQml
+{
+    Q_GADGET
+    QML_FOREIGN(PurchaseProduct)
+    QML_NAMED_ELEMENT(purchaseProduct)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct StockQml
+{
+    Q_GADGET
+    QML_FOREIGN(Stock)
+    QML_NAMED_ELEMENT(stock)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct SupplierQml
+{
+    Q_GADGET
+    QML_FOREIGN(Supplier)
+    QML_NAMED_ELEMENT(supplier)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+struct TrackableQml
+{
+    Q_GADGET
+    QML_FOREIGN(Trackable)
+    QML_NAMED_ELEMENT(trackable)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

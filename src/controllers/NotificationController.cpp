@@ -28,13 +28,6 @@ int g_notificationNumber = 0;
 const QString containerName = u"notifications"_s;
 const QString listKey = u"notifications"_s;
 
-QString requiredText(const JsonIn &in, QAnyStringView key)
-{
-    if (!in.has(key))
-        in.typeError(key, u"a text is required"_s);
-    return in.text(key);
-}
-
 // A data value as text: texts as they are, other values in their text form;
 // none when absent or null.
 std::optional<QString> dataText(const Json &data, QAnyStringView key)
@@ -84,46 +77,6 @@ qint64 shopIdOf(const Json &record)
 }
 
 } // namespace
-
-Notification Notification::fromJson(const JsonIn &in)
-{
-    Notification n;
-    n.id = in.textOpt(u"id");
-    n.to = requiredText(in, u"to");
-    n.title = requiredText(in, u"title");
-    n.body = requiredText(in, u"body");
-    n.contentType = requiredText(in, u"content_type");
-    n.avatar = requiredText(in, u"avatar");
-    n.notifiableType = requiredText(in, u"notifiable_type");
-    n.notifiableId = in.wholeRequired(u"notifiable_id");
-    // Server rows name the record only as the notifiable one; stored maps
-    // carry both.
-    n.objectType = in.has(u"object_type") ? in.text(u"object_type") : n.notifiableType;
-    n.objectId = in.has(u"object_id") ? in.whole(u"object_id") : n.notifiableId;
-    const Json created = in.raw(u"created_at");
-    n.createdAt = created.isString() && created.toText() == u"null" ? MicroDateTime::currentLocal()
-                                                                    : in.dateTimeOrNow(u"created_at");
-    n.read = in.has(u"read_at") ? true : in.boolOrFalse(u"read");
-    return n;
-}
-
-Json Notification::toJson() const
-{
-    JsonOut out;
-    out.textOpt(u"id", id)
-        .text(u"to", to)
-        .text(u"title", title)
-        .text(u"body", body)
-        .text(u"content_type", contentType)
-        .text(u"avatar", avatar)
-        .text(u"notifiable_type", notifiableType)
-        .whole(u"notifiable_id", notifiableId)
-        .text(u"object_type", objectType)
-        .whole(u"object_id", objectId)
-        .dateTimeOrNullText(u"created_at", createdAt)
-        .boolean(u"read", read);
-    return out.take();
-}
 
 NotificationController::NotificationController(Dependencies dependencies, QObject *parent)
     : QObject(parent)

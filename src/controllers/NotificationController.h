@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
+#include "models/Notification.h"
 #include "models/Pagination.h"
 
 #include <QCoro/QCoroTask>
@@ -17,30 +18,6 @@ class JsonIn;
 class KvStore;
 class LocalNotifier;
 class MessageService;
-
-// One notification of the signed-in user, from the server's list or made from
-// a push message. Kept here until the people records arrive with their own.
-struct Notification
-{
-    std::optional<QString> id;
-    QString to;
-    QString title;
-    QString body;
-    QString contentType = QStringLiteral("text");
-    QString avatar;
-    QString notifiableType;
-    qint64 notifiableId = 0;
-    QString objectType;
-    qint64 objectId = 0;
-    bool read = false;
-    std::optional<MicroDateTime> createdAt;
-
-    // A server row or a stored map; throws JsonTypeError/JsonFormatError.
-    static Notification fromJson(const JsonIn &in);
-    Json toJson() const;
-
-    bool operator==(const Notification &) const = default;
-};
 
 // A push message as the messaging service delivers it: the data map (text
 // keys) and, when the message is meant to be seen, its notification part.

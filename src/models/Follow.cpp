@@ -1,26 +1,34 @@
 #include "models/Follow.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Ad.h"
+#include "models/support/Fields.h"
 #include "models/support/SocialJson.h"
 
+using namespace record;
+
 RECORD_VALUE_MEMBERS_DEFAULT(Follow);
+
+namespace {
+
+// "followable" is read and written by hand between the two tables, by the kind `type` names.
+constexpr auto followHeadFields = typedReferenceHeadFields<Follow>;
+constexpr auto followTailFields = std::tuple {
+    field<&Follow::willsCount>(u"wills_count", rd::Whole {}),
+    field<&Follow::user>(u"user", rd::Nested<User> {}),
+    field<&Follow::will>(u"will", rd::Whole {}),
+    field<&Follow::createdAt>(u"created_at", rd::CreatedAt {}),
+};
+
+} // namespace
 
 Follow Follow::fromJson(const JsonIn &in)
 {
     Follow f;
-    f.id = in.whole(u"id");
-    f.type = in.text(u"type");
-    f.typeId = in.whole(u"type_id");
-    f.userId = in.whole(u"user_id");
-    f.status = in.whole(u"status");
-    f.willsCount = in.whole(u"wills_count");
-    f.description = in.text(u"description");
+    readFields(f, in, followHeadFields);
     const std::optional<JsonIn> followable = typedReference(in, u"followable");
     if (!readWishedItem(f, followable)) {
         if (f.type == u"shop")
@@ -28,27 +36,17 @@ Follow Follow::fromJson(const JsonIn &in)
         else if (f.type == u"user")
             f.followedUser = readReference<User>(followable);
     }
-    f.user = in.nested<User>(u"user");
-    f.will = in.whole(u"will");
-    f.createdAt = createdAtOrNone(in);
+    readFields(f, in, followTailFields);
     return f;
 }
 
 Json Follow::toJson() const
 {
-    return JsonOut()
-        .whole(u"id", id)
-        .whole(u"status", status)
-        .text(u"type", type)
-        .whole(u"type_id", typeId)
-        .whole(u"user_id", userId)
-        .text(u"description", description)
-        .json(u"followable", followableJson())
-        .whole(u"wills_count", willsCount)
-        .nested(u"user", user)
-        .whole(u"will", will)
-        .dateTimeOrNullText(u"created_at", createdAt)
-        .take();
+    JsonOut out;
+    writeFields(out, *this, followHeadFields, Full);
+    out.json(u"followable", followableJson());
+    writeFields(out, *this, followTailFields, Full);
+    return out.take();
 }
 
 Json Follow::followableJson() const

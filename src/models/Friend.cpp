@@ -1,43 +1,39 @@
 #include "models/Friend.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/User.h"
+#include "models/support/Fields.h"
+
+using namespace record;
 
 RECORD_VALUE_MEMBERS_DEFAULT(Friend);
+
+namespace {
+
+constexpr auto friendFields = std::tuple {
+    field<&Friend::id>(u"id", rd::WholeRequired {}),
+    field<&Friend::name>(u"name", rd::Text {}),
+    field<&Friend::displayName>(u"display_name", rd::Text {}),
+    field<&Friend::phone>(u"phone", rd::Text {}),
+    field<&Friend::fullPhone>(u"full_phone", rd::Text {}),
+    field<&Friend::avatar50>(u"avatar_50", rd::Text {}),
+    field<&Friend::avatar100>(u"avatar_100", rd::Text {}),
+    field<&Friend::avatar200>(u"avatar_200", rd::Text {}),
+    field<&Friend::avatar>(u"avatar", rd::Text {}),
+    field<&Friend::status>(u"status", rd::Whole { 1 }),
+    field<&Friend::friendId>(u"friend_id", rd::Whole {}),
+    field<&Friend::friend_>(u"friend", rd::Nested<User> {}),
+};
+
+} // namespace
 
 Friend Friend::fromJson(const JsonIn &in)
 {
     Friend f;
-    f.id = in.wholeRequired(u"id");
-    f.name = in.text(u"name");
-    f.displayName = in.text(u"display_name");
-    f.phone = in.text(u"phone");
-    f.fullPhone = in.text(u"full_phone");
-    f.avatar50 = in.text(u"avatar_50");
-    f.avatar100 = in.text(u"avatar_100");
-    f.avatar200 = in.text(u"avatar_200");
-    f.avatar = in.text(u"avatar");
-    f.status = in.whole(u"status", 1);
-    f.friendId = in.whole(u"friend_id");
-    f.friend_ = in.nested<User>(u"friend");
+    readFields(f, in, friendFields);
     return f;
 }
 
 Json Friend::toJson() const
 {
-    return JsonOut()
-        .whole(u"id", id)
-        .text(u"name", name)
-        .text(u"display_name", displayName)
-        .text(u"phone", phone)
-        .text(u"full_phone", fullPhone)
-        .text(u"avatar_50", avatar50)
-        .text(u"avatar_100", avatar100)
-        .text(u"avatar_200", avatar200)
-        .text(u"avatar", avatar)
-        .whole(u"status", status)
-        .whole(u"friend_id", friendId)
-        .nested(u"friend", friend_)
-        .take();
+    return writeFields(*this, friendFields, Full);
 }

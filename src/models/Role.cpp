@@ -1,26 +1,29 @@
 #include "models/Role.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+constexpr auto roleFields = std::tuple {
+    field<&Role::id>(u"id", rd::Whole { 1 }),
+    field<&Role::name>(u"name", rd::AnyText {}),
+    field<&Role::displayName>(u"display_name", rd::AnyText {}),
+    field<&Role::description>(u"description", rd::AnyText {}),
+    field<&Role::status>(u"status", rd::Whole { 1 }),
+};
+
+} // namespace
 
 Role Role::fromJson(const JsonIn &in)
 {
     Role r;
-    r.id = in.whole(u"id", 1);
-    r.name = in.anyText(u"name");
-    r.displayName = in.anyText(u"display_name");
-    r.description = in.anyText(u"description");
-    r.status = in.whole(u"status", 1);
+    readFields(r, in, roleFields);
     return r;
 }
 
 Json Role::toJson() const
 {
-    JsonOut out;
-    out.whole(u"id", id)
-        .text(u"name", name)
-        .text(u"display_name", displayName)
-        .text(u"description", description)
-        .whole(u"status", status);
-    return out.take();
+    return writeFields(*this, roleFields, Full);
 }

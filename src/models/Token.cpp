@@ -1,22 +1,28 @@
 #include "models/Token.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
+#include "models/support/Fields.h"
+
+using namespace record;
+
+namespace {
+
+// Only the credential store keeps this form: no other stored or printed form carries a token.
+constexpr auto tokenFields = std::tuple {
+    field<&Token::id>(u"id", rd::Whole {}),
+    field<&Token::accessToken>(u"access_token", rd::Text {}),
+    field<&Token::firebaseToken>(u"firebase_token", rd::Text {}),
+};
+
+} // namespace
 
 Token Token::fromJson(const JsonIn &in)
 {
     Token t;
-    t.id = in.whole(u"id");
-    t.accessToken = in.text(u"access_token");
-    t.firebaseToken = in.text(u"firebase_token");
+    readFields(t, in, tokenFields);
     return t;
 }
 
 Json Token::toJson() const
 {
-    return JsonOut()
-        .whole(u"id", id)
-        .text(u"access_token", accessToken)
-        .text(u"firebase_token", firebaseToken)
-        .take();
+    return writeFields(*this, tokenFields, Full);
 }

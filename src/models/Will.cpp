@@ -1,44 +1,43 @@
 #include "models/Will.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/User.h"
 #include "models/Wish.h"
 #include "models/Ad.h"
+#include "models/support/Fields.h"
 #include "models/support/SocialJson.h"
 
+using namespace record;
+
 RECORD_VALUE_MEMBERS_DEFAULT(Will);
+
+namespace {
+
+// "wishable" is read and written by hand between the two tables, by the kind `type` names.
+constexpr auto willHeadFields = typedReferenceHeadFields<Will>;
+constexpr auto willTailFields = std::tuple {
+    field<&Will::user>(u"user", rd::Nested<User> {}),
+    field<&Will::wisher>(u"wisher", rd::Nested<User> {}),
+    field<&Will::wish>(u"wish", rd::Nested<Wish> {}),
+};
+
+} // namespace
 
 Will Will::fromJson(const JsonIn &in)
 {
     Will w;
-    w.id = in.whole(u"id");
-    w.type = in.text(u"type");
-    w.typeId = in.whole(u"type_id");
-    w.userId = in.whole(u"user_id");
-    w.status = in.whole(u"status");
-    w.description = in.text(u"description");
+    readFields(w, in, willHeadFields);
     readWishedItem(w, typedReference(in, u"wishable"));
-    w.user = in.nested<User>(u"user");
-    w.wisher = in.nested<User>(u"wisher");
-    w.wish = in.nested<Wish>(u"wish");
+    readFields(w, in, willTailFields);
     return w;
 }
 
 Json Will::toJson() const
 {
-    return JsonOut()
-        .whole(u"id", id)
-        .whole(u"status", status)
-        .text(u"type", type)
-        .whole(u"type_id", typeId)
-        .whole(u"user_id", userId)
-        .text(u"description", description)
-        .json(u"wishable", wishedItemJson(*this).value_or(Json::object()))
-        .nested(u"user", user)
-        .nested(u"wisher", wisher)
-        .nested(u"wish", wish)
-        .take();
+    JsonOut out;
+    writeFields(out, *this, willHeadFields, Full);
+    out.json(u"wishable", wishedItemJson(*this).value_or(Json::object()));
+    writeFields(out, *this, willTailFields, Full);
+    return out.take();
 }

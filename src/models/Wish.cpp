@@ -1,47 +1,45 @@
 #include "models/Wish.h"
 
-#include "core/json/JsonIn.h"
-#include "core/json/JsonOut.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/User.h"
 #include "models/Ad.h"
+#include "models/support/Fields.h"
 #include "models/support/SocialJson.h"
 
+using namespace record;
+
 RECORD_VALUE_MEMBERS_DEFAULT(Wish);
+
+namespace {
+
+// "wishable" is read and written by hand between the two tables, by the kind `type` names.
+constexpr auto wishHeadFields = typedReferenceHeadFields<Wish>;
+constexpr auto wishTailFields = std::tuple {
+    field<&Wish::willsCount>(u"wills_count", rd::Whole {}),
+    field<&Wish::user>(u"user", rd::Nested<User> {}),
+    field<&Wish::will>(u"will", rd::Whole {}),
+    field<&Wish::createdAt>(u"created_at", rd::CreatedAt {}),
+};
+
+} // namespace
 
 Wish Wish::fromJson(const JsonIn &in)
 {
     Wish w;
-    w.id = in.whole(u"id");
-    w.type = in.text(u"type");
-    w.typeId = in.whole(u"type_id");
-    w.userId = in.whole(u"user_id");
-    w.status = in.whole(u"status");
-    w.willsCount = in.whole(u"wills_count");
-    w.description = in.text(u"description");
+    readFields(w, in, wishHeadFields);
     readWishedItem(w, typedReference(in, u"wishable"));
-    w.user = in.nested<User>(u"user");
-    w.will = in.whole(u"will");
-    w.createdAt = createdAtOrNone(in);
+    readFields(w, in, wishTailFields);
     return w;
 }
 
 Json Wish::toJson() const
 {
-    return JsonOut()
-        .whole(u"id", id)
-        .whole(u"status", status)
-        .text(u"type", type)
-        .whole(u"type_id", typeId)
-        .whole(u"user_id", userId)
-        .text(u"description", description)
-        .json(u"wishable", wishedItemJson(*this).value_or(Json::object()))
-        .whole(u"wills_count", willsCount)
-        .nested(u"user", user)
-        .whole(u"will", will)
-        .dateTimeOrNullText(u"created_at", createdAt)
-        .take();
+    JsonOut out;
+    writeFields(out, *this, wishHeadFields, Full);
+    out.json(u"wishable", wishedItemJson(*this).value_or(Json::object()));
+    writeFields(out, *this, wishTailFields, Full);
+    return out.take();
 }
 
 QString Wish::getTitle() const

@@ -9,7 +9,11 @@ target_sources(quorvel_models PRIVATE
   Follow.h Follow.cpp
   Friend.h Friend.cpp
   Account.h Account.cpp
+  Feed.h Feed.cpp
+  Gift.h Gift.cpp
+  Notification.h Notification.cpp
   support/SocialJson.h
 )
 set_source_files_properties(User.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_source_files_properties(Guest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(Feed.cpp Gift.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -8,4 +8,5 @@ quorvel_test(quorvel_people_records_tests
     AccountTest.cpp
     PeopleStoreTest.cpp
     SmallSocialRecordsTest.cpp
+    FeedGiftTest.cpp
   LIBS quorvel_models quorvel_test_support)

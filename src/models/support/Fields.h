@@ -223,6 +223,21 @@ struct ServerForms
     template<class T> static void write(JsonOut &out, Key k, const QList<T> &v);
     template<class T> static void write(JsonOut &out, Key k, const std::optional<QList<T>> &v);
 };
+// A list as the JSON text of its elements' ids ("[3,7]"), an element without an id as null.
+struct IdsText
+{
+    template<class T> static void write(JsonOut &out, Key k, const QList<T> &v)
+    {
+        Json ids = Json::array();
+        for (const T &each : v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(each.id)>, qint64>)
+                ids.append(Json(each.id));
+            else
+                ids.append(each.id ? Json(*each.id) : Json(nullptr));
+        }
+        out.text(k, ids.dumpText());
+    }
+};
 // Always the decimal 0: a price the record keeps no value of its own for.
 struct ZeroDecimal
 {

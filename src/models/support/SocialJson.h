@@ -92,3 +92,36 @@ template<class R> std::optional<QString> wishedItemPhoto(const R &record)
         return record.collection->photo;
     return std::nullopt;
 }
+
+#include "core/json/JsonOut.h"
+
+namespace record::rd {
+
+// A creation date as createdAtOrNone() reads it, written back as its local text or the text
+// "null".
+struct CreatedAt
+{
+    std::optional<MicroDateTime> operator()(const JsonIn &in, JsonIn::Key) const { return createdAtOrNone(in); }
+    static void write(JsonOut &out, JsonIn::Key k, const std::optional<MicroDateTime> &v)
+    {
+        out.dateTimeOrNullText(k, v);
+    }
+};
+
+} // namespace record::rd
+
+#include "models/support/Fields.h"
+
+namespace record {
+
+// The keys a wish, a will and a follow write before their typed reference, in this order.
+template<class R> constexpr auto typedReferenceHeadFields = std::tuple {
+    field<&R::id>(u"id", rd::Whole {}),
+    field<&R::status>(u"status", rd::Whole {}),
+    field<&R::type>(u"type", rd::Text {}),
+    field<&R::typeId>(u"type_id", rd::Whole {}),
+    field<&R::userId>(u"user_id", rd::Whole {}),
+    field<&R::description>(u"description", rd::Text {}),
+};
+
+} // namespace record
