@@ -42,13 +42,23 @@ ListView {
                 }
             }
         }
-        TileWidget {
-            visible: entry.record.type === "collection"
+        Loader {
             width: parent.width
-            height: visible ? 300 : 0
-            imageUrl: TileRules.sellCollection(entry.record).getPhotoUrl()
-            caption: TileRules.sellCollection(entry.record).title
-            onTapped: ListingClicks.collectionClick(TileRules.sellCollection(entry.record))
+            active: entry.record.type === "collection"
+            visible: active
+            sourceComponent: CollectionWidget {
+                readonly property collection listed: TileRules.sellCollection(entry.record)
+                width: entry.width
+                collection: listed
+                shop: TileRules.collectionShop(listed)
+                hasShop: TileRules.collectionHasShop(listed)
+                header: Component {
+                    ShopHead {
+                        shop: TileRules.collectionShop(TileRules.sellCollection(entry.record))
+                    }
+                }
+                onProductsChanged: updated => sellsList.changed(updated)
+            }
         }
         Item {
             visible: entry.card
