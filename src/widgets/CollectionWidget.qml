@@ -32,6 +32,8 @@ Rectangle {
     property Component header: null
     property real imageHeight: 350
     property bool small: false
+    // The countdown's clock; null: the system's.
+    property CountdownClock clock: null
 
     // The pickers changed the collection's products or wishes.
     signal productsChanged(collection updated)
@@ -165,6 +167,7 @@ Rectangle {
                 visible: active
                 sourceComponent: CountdownWidget {
                     promotion: tile.card.promotion
+                    clock: tile.clock
                     navigable: true
                     decoration: CountdownDecoration {
                         color: "#E91E63"
@@ -414,7 +417,6 @@ Rectangle {
         Rectangle {
             color: Qt.rgba(0, 0, 0, 0.4)
             height: band.implicitHeight
-            visible: height > 0
             Column {
                 id: band
                 width: parent.width

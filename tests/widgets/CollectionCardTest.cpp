@@ -135,6 +135,9 @@ TEST(CollectionWidget, SmallAndFullCards)
         record.orderProductsCount = 0;
         record.rating = 0;
         record.stock = 10;
+        Product inside;
+        inside.id = 5;
+        record.products = { inside, inside };
         ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(record) }, { u"small"_s, c.small } },
                            QSize(390, 800)))
             << qPrintable(h.errors());
@@ -148,6 +151,9 @@ TEST(CollectionWidget, SmallAndFullCards)
         EXPECT_FALSE(shownIn(h, u"collectionOrders"_s));
         EXPECT_FALSE(shownIn(h, u"collectionReview"_s));
         EXPECT_TRUE(shownIn(h, u"collectionMenu"_s)) << "sold by shop 3";
+        EXPECT_EQ(shownIn(h, u"collectionStrip"_s), !c.small);
+        if (!c.small)
+            WAIT_EQ(h.find(u"collectionStrip"_s)->property("count").toInt(), 2);
     }
 }
 
