@@ -58,3 +58,36 @@ CollectionCard CollectionCards::card(const Collection &collection, const Shop &s
     }
     return c;
 }
+
+static QVariantList bundleProductValues(const QList<Product> &products)
+{
+    QVariantList out;
+    for (const Product &p : products)
+        out.append(QVariant::fromValue(p));
+    return out;
+}
+
+QVariantList CollectionCards::offeredProducts(const Collection &collection)
+{
+    return collection.shop ? bundleProductValues(collection.shop->products) : QVariantList();
+}
+
+QVariantList CollectionCards::currentProducts(const Collection &collection)
+{
+    return bundleProductValues(collection.products);
+}
+
+bool CollectionCards::productMatches(const Product &product, const QString &text)
+{
+    return product.title.toLower().contains(text.toLower());
+}
+
+Collection CollectionCards::withProducts(const Collection &collection, const QVariantList &selection)
+{
+    Collection out = collection;
+    out.products.clear();
+    for (const QVariant &value : selection)
+        if (value.canConvert<Product>())
+            out.products.append(value.value<Product>());
+    return out;
+}

@@ -100,6 +100,13 @@ public:
     // when it has none).
     Q_INVOKABLE static CollectionCard card(const Collection &collection, const Shop &shop, bool throughWish);
     Q_INVOKABLE static Shop noShop() { return Shop(); }
+    // The bundle picker: the products it offers (the embedded shop's), the
+    // search rule, and the collection with its products replaced by a
+    // selection; the record given is not changed.
+    Q_INVOKABLE static QVariantList offeredProducts(const Collection &collection);
+    Q_INVOKABLE static QVariantList currentProducts(const Collection &collection);
+    Q_INVOKABLE static bool productMatches(const Product &product, const QString &text);
+    Q_INVOKABLE static Collection withProducts(const Collection &collection, const QVariantList &selection);
     // Sold by a shop: a non-empty shops list or a shop id above 0.
     static bool soldByShop(const Collection &collection);
 };

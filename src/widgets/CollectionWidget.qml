@@ -438,12 +438,57 @@ Rectangle {
                         last: index === tile.card.strip.length - 1
                     }
                 }
-                Text {
+                BottomWidget {
+                    id: bundlePicker
                     objectName: "bundlePickerEntry"
                     visible: tile.card.bundlePicker
-                    padding: 8
-                    text: qsTr("Add products")
-                    color: "white"
+                    x: 12
+                    width: visible ? implicitWidth : 0
+                    height: visible ? implicitHeight + 24 : 0
+                    draggable: false
+                    Rectangle {
+                        implicitWidth: entryRow.implicitWidth + 20
+                        implicitHeight: entryRow.implicitHeight + 10
+                        y: 12
+                        radius: 18
+                        color: Themes.primary
+                        Row {
+                            id: entryRow
+                            anchors.centerIn: parent
+                            spacing: 5
+                            Icon {
+                                name: "plus"
+                                size: 20
+                                color: "white"
+                            }
+                            Text {
+                                text: qsTr("Add products")
+                                color: "white"
+                            }
+                        }
+                    }
+                    sheet: Component {
+                        FilterListViewWidget {
+                            objectName: "bundlePicker"
+                            width: parent ? parent.width : 360
+                            items: CollectionCards.offeredProducts(tile.collection)
+                            selectedItems: CollectionCards.currentProducts(tile.collection)
+                            filter: (record, text) => CollectionCards.productMatches(record, text)
+                            searchLabel: qsTr("Search...")
+                            listHeight: 0.401 * (Window.window ? Window.window.height : 844)
+                            isSelectedFilter: (selection, record) => selection.some(p => p.id === record.id)
+                            itemTextBuilder: Component {
+                                Text {
+                                    required property var modelData
+                                    text: modelData.title
+                                }
+                            }
+                            applyAction: selection => {
+                                bundlePicker.close()
+                                tile.productsChanged(CollectionCards.withProducts(tile.collection, selection))
+                            }
+                        }
+                    }
                 }
                 Text {
                     objectName: "wishPickerEntry"

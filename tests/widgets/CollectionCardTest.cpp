@@ -215,3 +215,51 @@ TEST(CollectionsList, BannersEveryFifthRowAndSpaceUnderTheLast)
         }
     }
 }
+
+// The bundle picker offers the shop's products, ticks the collection's, and
+// hands the chosen list to the card's caller; nothing is sent.
+TEST(CollectionWidget, TheBundlePickerReplacesTheProductsWithTheChoice)
+{
+    SignedInAs7 context;
+    Product bag;
+    bag.id = 5;
+    bag.title = u"Sac en raphia"_s;
+    Product shoes;
+    shoes.id = 6;
+    shoes.title = u"Sandales"_s;
+    Shop shop = shopIn(u"XOF"_s);
+    shop.products = { bag, shoes };
+    Collection own;
+    own.id = 44;
+    own.userId = 7;
+    own.shop = shop;
+
+    const CollectionCard card = CollectionCards::card(own, Shop(), false);
+    ASSERT_TRUE(card.bundlePicker);
+    EXPECT_TRUE(CollectionCards::productMatches(bag, u"RAPHIA"_s));
+    EXPECT_FALSE(CollectionCards::productMatches(bag, u"cuir"_s));
+
+    QmlHarness h;
+    ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(own) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    QSignalSpy changed(h.root(), SIGNAL(productsChanged(Collection)));
+    ASSERT_TRUE(shownIn(h, u"bundlePickerEntry"_s));
+
+    const auto pickerOpen = [&] { return h.item(u"bundlePicker"_s) != nullptr && h.item(u"filterRow_1"_s) != nullptr; };
+    ASSERT_TRUE(h.click(u"bundlePickerEntry"_s));
+    WAIT_FOR(pickerOpen());
+    ASSERT_TRUE(h.click(u"filterRow_1"_s));
+    ASSERT_TRUE(h.click(u"filterApply"_s));
+    WAIT_EQ(changed.size(), 1);
+    const Collection chosen = changed.at(0).at(0).value<Collection>();
+    ASSERT_EQ(chosen.products.size(), 1);
+    EXPECT_EQ(chosen.products.first().id, 6);
+
+    // Nothing chosen still reports, with an empty list.
+    WAIT_FOR(h.item(u"bundlePicker"_s) == nullptr || !h.item(u"bundlePicker"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"bundlePickerEntry"_s));
+    WAIT_FOR(pickerOpen() && h.item(u"bundlePicker"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"filterApply"_s));
+    WAIT_EQ(changed.size(), 2);
+    EXPECT_TRUE(changed.at(1).at(0).value<Collection>().products.isEmpty());
+}
