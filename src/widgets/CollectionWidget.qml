@@ -494,7 +494,7 @@ Rectangle {
                     objectName: "wishPickerEntry"
                     visible: tile.card.wishPicker
                     padding: 8
-                    text: qsTr("Add wishes")
+                    text: qsTr("Add products")
                     color: "white"
                 }
             }
