@@ -32,10 +32,12 @@ Column {
     readonly property bool isTop: chooser === ownChooser
     property bool expanded: false
     readonly property real expandedHeight: contentHeight > 0 ? contentHeight : TileRules.childrenCount(category) * 100
-    // Read again on every change of the chooser.
-    readonly property var subCategories: { chooser.revision; return chooser.childrenList(categoryId) }
-    readonly property bool loading: { chooser.revision; return chooser.isLoading(categoryId) }
-    readonly property bool ticked: { chooser.revision; return chooser.isSelected(categoryId) }
+    // Read again on every change of the chooser. The revision takes part in
+    // the value: a bare read of it as a statement kept no dependency, so the
+    // rows of an opened level never came.
+    readonly property var subCategories: chooser.revision >= 0 ? chooser.childrenList(categoryId) : []
+    readonly property bool loading: chooser.revision >= 0 && chooser.isLoading(categoryId)
+    readonly property bool ticked: chooser.revision >= 0 && chooser.isSelected(categoryId)
 
     width: parent ? parent.width : 300
 
@@ -92,6 +94,7 @@ Column {
         height: visible ? level.expandedHeight : 0
         ListView {
             id: childList
+            objectName: "categoryChildren_" + level.categoryId
             anchors.fill: parent
             clip: true
             model: level.expanded ? level.subCategories : []
@@ -111,7 +114,7 @@ Column {
                     id: leaf
                     ItemDelegate {
                         objectName: "categoryLeaf_" + TileRules.categoryId(childRow.modelData)
-                        readonly property bool ticked: { level.chooser.revision; return level.chooser.isSelected(TileRules.categoryId(childRow.modelData)) }
+                        readonly property bool ticked: level.chooser.revision >= 0 && level.chooser.isSelected(TileRules.categoryId(childRow.modelData))
                         width: childList.width
                         highlighted: ticked
                         text: childRow.modelData.name

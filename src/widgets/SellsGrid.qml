@@ -62,18 +62,22 @@ StaggeredGrid {
                 }
             }
         }
-        // Until the collection card lands: its picture and title as a tile.
         Component {
             id: collectionCard
-            TileWidget {
-                objectName: "collectionTile"
+            CollectionWidget {
                 readonly property collection listed: TileRules.sellCollection(cell.record)
                 width: cell.width
-                height: sellsGrid.imageHeight + 40
-                imageUrl: listed.getPhotoUrl()
-                caption: listed.title
-                boxFit: Image.PreserveAspectCrop
-                onTapped: ListingClicks.collectionClick(listed)
+                collection: listed
+                shop: TileRules.collectionShop(listed)
+                hasShop: TileRules.collectionHasShop(listed)
+                small: true
+                imageHeight: sellsGrid.imageHeight
+                header: Component {
+                    ShopHead {
+                        shop: TileRules.collectionShop(TileRules.sellCollection(cell.record))
+                    }
+                }
+                onProductsChanged: updated => sellsGrid.changed(updated)
             }
         }
         Component {

@@ -28,7 +28,11 @@ quorvel_qml(
     CarouselWidget.qml
     BannerWidget.qml
     DescriptionWidget.qml
+    CollectionWidget.qml
+    CollectionsList.qml
   SOURCES
+    CollectionCard.h
+    CollectionCard.cpp
     DisplayRules.h
     DisplayRules.cpp
     QrCodeImages.h

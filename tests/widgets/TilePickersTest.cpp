@@ -5,10 +5,12 @@
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
+#include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/CategoryChooser.h"
 #include "widgets/WishListPicker.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -250,6 +252,57 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
     third.open(1);
     WAIT_FOR(!third.isLoading(1));
     EXPECT_EQ(ids(third.childrenOf(1)), QList<qint64>({ 10, 11 }));
+}
+
+// The chooser as drawn: a three-level tree, its rows tapped offscreen.
+TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
+{
+    server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(10, 1, 2), category(11, 1) })));
+    server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(100, 10), category(101, 10) })));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryTilesWidget.qml"_s),
+                       { { u"category"_s, QVariant::fromValue(category(1, std::nullopt, 2)) } }, QSize(390, 900)))
+        << qPrintable(h.errors());
+    QSignalSpy added(h.root(), SIGNAL(added(Category)));
+    QSignalSpy removed(h.root(), SIGNAL(removed(Category)));
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().queryValue(u"parent_id"_s), u"1");
+
+    const auto shown = [&](const QString &name) {
+        QQuickItem *item = h.item(name);
+        return item && item->isVisible() && item->height() > 0;
+    };
+    ASSERT_TRUE(h.click(u"categoryRow_1"_s));
+    WAIT_FOR(shown(u"categoryRow_10"_s));
+    WAIT_FOR(shown(u"categoryLeaf_11"_s));
+
+    ASSERT_TRUE(h.click(u"categoryRow_10"_s));
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.lastRequest().queryValue(u"parent_id"_s), u"10");
+    WAIT_FOR(shown(u"categoryLeaf_100"_s));
+    ASSERT_TRUE(h.click(u"categoryLeaf_100"_s));
+    WAIT_EQ(added.size(), 1);
+    EXPECT_TRUE(h.item(u"categoryLeaf_100"_s)->property("ticked").toBool());
+
+    // Collapse both levels and open them again: the cached rows come back
+    // without a request, with the nested tick.
+    ASSERT_TRUE(h.click(u"categoryRow_10"_s));
+    WAIT_FOR(!shown(u"categoryLeaf_100"_s));
+    ASSERT_TRUE(h.click(u"categoryRow_1"_s));
+    WAIT_FOR(!shown(u"categoryRow_10"_s));
+    ASSERT_TRUE(h.click(u"categoryRow_1"_s));
+    WAIT_FOR(shown(u"categoryRow_10"_s));
+    ASSERT_TRUE(h.click(u"categoryRow_10"_s));
+    WAIT_FOR(shown(u"categoryLeaf_100"_s));
+    EXPECT_TRUE(h.item(u"categoryLeaf_100"_s)->property("ticked").toBool());
+    EXPECT_EQ(server.requestCount(), 2);
+
+    // Unticking is reported once, through the top level only.
+    ASSERT_TRUE(h.click(u"categoryLeaf_100"_s));
+    WAIT_EQ(removed.size(), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_EQ(removed.size(), 1);
 }
 
 } // namespace

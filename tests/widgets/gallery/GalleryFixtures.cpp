@@ -2,7 +2,13 @@
 
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
+#include "core/RecordListModel.h"
+#include "models/Category.h"
+#include "models/Collection.h"
+#include "models/Product.h"
 #include "models/Promotion.h"
+#include "models/Sell.h"
+#include "models/Wish.h"
 #include "models/Shop.h"
 #include "models/User.h"
 
@@ -103,8 +109,45 @@ QVariant GalleryFixtures::record(const QString &type, const QString &key) const
         return readAs<User>(value);
     if (type == u"promotion")
         return readAs<Promotion>(value);
+    if (type == u"product")
+        return readAs<Product>(value);
+    if (type == u"collection")
+        return readAs<Collection>(value);
+    if (type == u"wish")
+        return readAs<Wish>(value);
+    if (type == u"category")
+        return readAs<Category>(value);
     qWarning().noquote() << "gallery: no reader for" << type;
     return {};
+}
+
+template<class T>
+static QObject *galleryList(std::map<QString, std::unique_ptr<RecordListModelBase>> &lists, const QString &name,
+                            const Json &rows, qint64 (*keyOf)(const T &))
+{
+    auto &slot = lists[name];
+    if (!slot) {
+        auto model = std::make_unique<RecordListModel<T>>(keyOf);
+        QList<T> records;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            records.append(readJson<T>(rows.at(i).dump()));
+        model->assign(records);
+        slot = std::move(model);
+    }
+    QQmlEngine::setObjectOwnership(slot.get(), QQmlEngine::CppOwnership);
+    return slot.get();
+}
+
+QObject *GalleryFixtures::sells(const QString &key)
+{
+    const Json rows = withDates(Json::parse(m_json).value(QStringLiteral("sells")).value(key), m_now);
+    return galleryList<Sell>(m_lists, QStringLiteral("sells/") + key, rows, [](const Sell &s) { return s.id; });
+}
+
+QObject *GalleryFixtures::shops(const QString &key)
+{
+    const Json rows = Json::parse(m_json).value(QStringLiteral("shops")).value(key);
+    return galleryList<Shop>(m_lists, QStringLiteral("shops/") + key, rows, [](const Shop &s) { return s.id; });
 }
 
 QString GalleryFixtures::folderFor(const QString &qmlFile)

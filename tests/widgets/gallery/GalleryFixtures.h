@@ -7,14 +7,18 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 
 class QQmlEngine;
+class RecordListModelBase;
 
 // The widget gallery's records and pictures, reached from its QML files as
 // the singleton `Fixtures` of "QuorvelGallery":
 //   Fixtures.record("shop", "full")  a record read from fixtures.json
 //   Fixtures.picture("bag")          "https://gallery.test/pictures/bag.png"
+//   Fixtures.sells("mixed")          a list model of the listings under "sells"
+//   Fixtures.shops("some")           a list model of the shops under "shops"
 //   Fixtures.now                     the one moment every countdown reads
 //   Fixtures.sections                the section files, in name order
 // Dates written "@in:<seconds>" are that far from `now`. Pictures are served
@@ -39,6 +43,8 @@ public:
 
     Q_INVOKABLE QVariant record(const QString &type, const QString &key) const;
     Q_INVOKABLE QString picture(const QString &name) const;
+    Q_INVOKABLE QObject *sells(const QString &key);
+    Q_INVOKABLE QObject *shops(const QString &key);
 
     // The folder holding fixtures.json beside `qmlFile`, if there is one.
     static QString folderFor(const QString &qmlFile);
@@ -50,4 +56,5 @@ private:
     QDateTime m_now;
     QByteArray m_json;
     PictureFixtures m_pictures;
+    std::map<QString, std::unique_ptr<RecordListModelBase>> m_lists;
 };

@@ -1,0 +1,265 @@
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Wish.h"
+#include "models/support/RecordContext.h"
+#include "core/RecordListModel.h"
+#include "support/QmlHarness.h"
+#include "support/Waits.h"
+#include "widgets/CollectionCard.h"
+#include "widgets/HomeSections.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A signed-in user 7, so that collections of user 7 without a shop are theirs to edit.
+class SignedInAs7 : public RecordContext
+{
+public:
+    SignedInAs7() { RecordContext::install(this); }
+    ~SignedInAs7() override { RecordContext::install(nullptr); }
+    bool isSignedIn() const override { return true; }
+    qint64 signedInUserId() const override { return 7; }
+};
+
+Collection bundle(double price, double reduction = 0)
+{
+    Collection c;
+    c.id = 40;
+    c.title = u"Coffret mariage"_s;
+    c.price = price;
+    c.reduction = reduction;
+    c.reductionType = u"percentage"_s;
+    c.canBuy = true;
+    c.shopId = 3;
+    c.currencyCode = u"XOF"_s;
+    return c;
+}
+
+Shop shopIn(const QString &currency)
+{
+    Shop s;
+    s.id = 3;
+    s.currencyCode = currency;
+    return s;
+}
+
+bool shownIn(QmlHarness &h, const QString &name)
+{
+    QQuickItem *item = h.item(name);
+    return item && item->isVisible();
+}
+
+QUrl cardUrl()
+{
+    return QmlHarness::module(u"widgets/CollectionWidget.qml"_s);
+}
+
+} // namespace
+
+TEST(CollectionCards, PricesReductionAndCurrency)
+{
+    const CollectionCard reduced = CollectionCards::card(bundle(1000, 10), Shop(), false);
+    EXPECT_TRUE(reduced.reduced);
+    EXPECT_EQ(reduced.reductionLabel, u"- 10.0%");
+    EXPECT_EQ(reduced.shownPrice, 900);
+    EXPECT_EQ(reduced.shownOriginal, 1000);
+    EXPECT_TRUE(reduced.priceTag);
+
+    Collection notForSale = bundle(1000);
+    notForSale.canBuy = false;
+    const CollectionCard hidden = CollectionCards::card(notForSale, Shop(), false);
+    EXPECT_FALSE(hidden.priceTag);
+    EXPECT_FALSE(hidden.priceText.isEmpty()) << "the compact price line stays";
+
+    Collection noCurrency = bundle(500);
+    noCurrency.currencyCode.clear();
+    EXPECT_EQ(CollectionCards::card(noCurrency, shopIn(u"EUR"_s), false).currency, u"EUR");
+    EXPECT_EQ(CollectionCards::card(noCurrency, Shop(), false).currency, u"");
+    EXPECT_TRUE(noCurrency.currencyCode.isEmpty()) << "the record is not written";
+}
+
+// Unsaved collections, wish lists and the two pickers, which never show together.
+TEST(CollectionCards, WhatTheRecordDecides)
+{
+    SignedInAs7 context;
+    Collection unsaved = bundle(0);
+    unsaved.id.reset();
+    const CollectionCard draft = CollectionCards::card(unsaved, Shop(), false);
+    EXPECT_FALSE(draft.saved);
+    EXPECT_EQ(draft.id, 0);
+    EXPECT_TRUE(draft.thumbnail.isEmpty());
+
+    Collection wishList;
+    wishList.id = 41;
+    wishList.userId = 7;
+    EXPECT_FALSE(CollectionCards::card(wishList, Shop(), false).soldByShop);
+    wishList.shops = QList<Shop>{ shopIn(u"XOF"_s) };
+    EXPECT_TRUE(CollectionCards::card(wishList, Shop(), false).soldByShop);
+    wishList.shops.reset();
+
+    const CollectionCard asBundle = CollectionCards::card(wishList, Shop(), false);
+    const CollectionCard asWish = CollectionCards::card(wishList, Shop(), true);
+    EXPECT_TRUE(asBundle.bundlePicker);
+    EXPECT_FALSE(asBundle.wishPicker);
+    EXPECT_TRUE(asWish.wishPicker);
+    EXPECT_FALSE(asWish.bundlePicker);
+
+    Product p;
+    p.id = 5;
+    wishList.products = { p };
+    const CollectionCard filled = CollectionCards::card(wishList, Shop(), false);
+    EXPECT_FALSE(filled.bundlePicker);
+    EXPECT_TRUE(filled.productsStrip);
+    EXPECT_EQ(filled.strip.size(), 1);
+    EXPECT_FALSE(CollectionCards::card(wishList, Shop(), true).productsStrip);
+}
+
+TEST(CollectionWidget, SmallAndFullCards)
+{
+    struct Case
+    {
+        const char *name;
+        bool small;
+    };
+    for (const Case &c : { Case{ "full", false }, Case{ "small", true } }) {
+        SCOPED_TRACE(c.name);
+        QmlHarness h;
+        Collection record = bundle(1000, 10);
+        record.orderProductsCount = 0;
+        record.rating = 0;
+        record.stock = 10;
+        Product inside;
+        inside.id = 5;
+        record.products = { inside, inside };
+        ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(record) }, { u"small"_s, c.small } },
+                           QSize(390, 800)))
+            << qPrintable(h.errors());
+        EXPECT_TRUE(shownIn(h, u"collectionReduction"_s));
+        EXPECT_EQ(h.find(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%");
+        EXPECT_EQ(shownIn(h, u"collectionTitle"_s), !c.small);
+        EXPECT_EQ(shownIn(h, u"collectionPriceTag"_s), !c.small);
+        EXPECT_EQ(shownIn(h, u"collectionShare"_s), !c.small);
+        EXPECT_EQ(shownIn(h, u"collectionPrice"_s), c.small);
+        EXPECT_EQ(shownIn(h, u"collectionStock"_s), c.small);
+        EXPECT_FALSE(shownIn(h, u"collectionOrders"_s));
+        EXPECT_FALSE(shownIn(h, u"collectionReview"_s));
+        EXPECT_TRUE(shownIn(h, u"collectionMenu"_s)) << "sold by shop 3";
+        EXPECT_EQ(shownIn(h, u"collectionStrip"_s), !c.small);
+        if (!c.small)
+            WAIT_EQ(h.find(u"collectionStrip"_s)->property("count").toInt(), 2);
+    }
+}
+
+// A wish list (no shop) has no buy row nor menu, yet opens on a tap.
+TEST(CollectionWidget, AWishListOpensOnTapWithoutActions)
+{
+    QmlHarness h;
+    Collection wishList;
+    wishList.id = 41;
+    wishList.title = u"Anniversaire"_s;
+    ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(wishList) } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    EXPECT_FALSE(shownIn(h, u"collectionActions"_s));
+    EXPECT_EQ(h.item(u"collectionMenu"_s), nullptr);
+    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+    ASSERT_NE(clicks, nullptr);
+    QSignalSpy opened(clicks, &ListingClicks::collectionOpened);
+    ASSERT_TRUE(h.click(u"collectionTitle"_s));
+    WAIT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<Collection>().id, 41);
+}
+
+// Banners before rows 0 and 5, the 73 of space under the last card only.
+TEST(CollectionsList, BannersEveryFifthRowAndSpaceUnderTheLast)
+{
+    for (int n : { 0, 1, 7 }) {
+        SCOPED_TRACE(n);
+        QList<Collection> rows;
+        for (int i = 0; i < n; ++i) {
+            Collection c = bundle(100);
+            c.id = 100 + i;
+            rows.append(c);
+        }
+        RecordListModel<Collection> model([](const Collection &c) { return c.id.value_or(0); });
+        model.assign(rows);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CollectionsList.qml"_s),
+                           { { u"collections"_s, QVariant::fromValue<QObject *>(&model) }, { u"page"_s, u"search"_s } },
+                           QSize(390, 20000)))
+            << qPrintable(h.errors());
+        auto *list = qobject_cast<QQuickItem *>(h.root());
+        WAIT_EQ(list->property("count").toInt(), n);
+        QList<bool> bannerAt;
+        QList<double> gapAt;
+        QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+        QList<QQuickItem *> rowsShown = content->childItems();
+        std::sort(rowsShown.begin(), rowsShown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        for (QQuickItem *row : rowsShown) {
+            const QList<QQuickItem *> parts = row->childItems();
+            if (parts.size() != 3)
+                continue;
+            bannerAt.append(parts.at(0)->isVisible());
+            gapAt.append(parts.at(2)->height());
+        }
+        ASSERT_EQ(bannerAt.size(), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(bannerAt.at(i), i % 5 == 0) << i;
+            EXPECT_EQ(gapAt.at(i), i == n - 1 ? 73 : 0) << i;
+        }
+    }
+}
+
+// The bundle picker offers the shop's products, ticks the collection's, and
+// hands the chosen list to the card's caller; nothing is sent.
+TEST(CollectionWidget, TheBundlePickerReplacesTheProductsWithTheChoice)
+{
+    SignedInAs7 context;
+    Product bag;
+    bag.id = 5;
+    bag.title = u"Sac en raphia"_s;
+    Product shoes;
+    shoes.id = 6;
+    shoes.title = u"Sandales"_s;
+    Shop shop = shopIn(u"XOF"_s);
+    shop.products = { bag, shoes };
+    Collection own;
+    own.id = 44;
+    own.userId = 7;
+    own.shop = shop;
+
+    const CollectionCard card = CollectionCards::card(own, Shop(), false);
+    ASSERT_TRUE(card.bundlePicker);
+    EXPECT_TRUE(CollectionCards::productMatches(bag, u"RAPHIA"_s));
+    EXPECT_FALSE(CollectionCards::productMatches(bag, u"cuir"_s));
+
+    QmlHarness h;
+    ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(own) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    QSignalSpy changed(h.root(), SIGNAL(productsChanged(Collection)));
+    ASSERT_TRUE(shownIn(h, u"bundlePickerEntry"_s));
+
+    const auto pickerOpen = [&] { return h.item(u"bundlePicker"_s) != nullptr && h.item(u"filterRow_1"_s) != nullptr; };
+    ASSERT_TRUE(h.click(u"bundlePickerEntry"_s));
+    WAIT_FOR(pickerOpen());
+    ASSERT_TRUE(h.click(u"filterRow_1"_s));
+    ASSERT_TRUE(h.click(u"filterApply"_s));
+    WAIT_EQ(changed.size(), 1);
+    const Collection chosen = changed.at(0).at(0).value<Collection>();
+    ASSERT_EQ(chosen.products.size(), 1);
+    EXPECT_EQ(chosen.products.first().id, 6);
+
+    // Nothing chosen still reports, with an empty list.
+    WAIT_FOR(h.item(u"bundlePicker"_s) == nullptr || !h.item(u"bundlePicker"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"bundlePickerEntry"_s));
+    WAIT_FOR(pickerOpen() && h.item(u"bundlePicker"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"filterApply"_s));
+    WAIT_EQ(changed.size(), 2);
+    EXPECT_TRUE(changed.at(1).at(0).value<Collection>().products.isEmpty());
+}

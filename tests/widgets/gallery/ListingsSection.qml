@@ -1,0 +1,53 @@
+import QtQuick
+import Quorvel
+import QuorvelGallery
+
+// Listing grids and lists, shop grids and the home sections as a grid and as a strip.
+GalleryPage {
+    title: "Listings"
+
+    GallerySample {
+        label: "Listings grid"
+        SellsGrid {
+            width: 360
+            height: 700
+            sells: Fixtures.sells("mixed")
+            imageHeight: 140
+        }
+    }
+    GallerySample {
+        label: "Listings list"
+        SellsList {
+            width: 340
+            height: 900
+            sells: Fixtures.sells("mixed")
+        }
+    }
+    GallerySample {
+        label: "Shops grid"
+        ShopsGrid {
+            width: 360
+            height: 300
+            shops: Fixtures.shops("some")
+        }
+    }
+    GallerySample {
+        label: "Home section, grid"
+        HomeSection {
+            width: 360
+            grid: true
+            title: "Popular"
+            sectionCode: "popular"
+            rows: Fixtures.sells("mixed")
+        }
+    }
+    GallerySample {
+        label: "Home section, strip"
+        HomeSection {
+            width: 360
+            title: "New"
+            sectionCode: "new"
+            rows: Fixtures.sells("mixed")
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Quorvel
+import QuorvelGallery
+
+// Product tiles, small and full, and shop tiles.
+GalleryPage {
+    title: "Tiles"
+
+    GallerySample {
+        label: "Small product tile: 1,050 shows 1,100"
+        ProductTileWidget {
+            width: 180
+            small: true
+            product: Fixtures.record("product", "bag")
+        }
+    }
+    GallerySample {
+        label: "Small product tile, 10 % off"
+        ProductTileWidget {
+            width: 180
+            small: true
+            product: Fixtures.record("product", "reduced")
+        }
+    }
+    GallerySample {
+        label: "Full product tile"
+        ProductTileWidget {
+            width: 340
+            imageHeight: 260
+            showDescription: true
+            product: Fixtures.record("product", "bag")
+        }
+    }
+    GallerySample {
+        label: "Full product tile, no shop, price 0, missing picture"
+        ProductTileWidget {
+            width: 340
+            imageHeight: 200
+            product: Fixtures.record("product", "noShop")
+        }
+    }
+    GallerySample {
+        label: "Shop tile"
+        ShopTileWidget {
+            width: 180
+            shop: Fixtures.record("shop", "full")
+        }
+    }
+}
