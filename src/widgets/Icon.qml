@@ -1,9 +1,9 @@
 import QtQuick
 import Quorvel
-import "IconPaths.js" as IconPaths
 
 // A small vector icon from a fixed set, drawn in one colour on a 24 x 24 grid.
-Canvas {
+// Each look (name, colour, size) is drawn once and shared by every icon.
+Item {
     id: icon
 
     property string name: ""
@@ -13,20 +13,10 @@ Canvas {
     implicitWidth: size
     implicitHeight: size
 
-    onNameChanged: requestPaint()
-    onColorChanged: requestPaint()
-    onWidthChanged: requestPaint()
-    onHeightChanged: requestPaint()
-
-    onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        const d = IconPaths.path(name)
-        if (!d)
-            return
-        ctx.scale(width / 24, height / 24)
-        ctx.fillStyle = icon.color
-        ctx.path = d
-        ctx.fill()
+    Image {
+        anchors.fill: parent
+        source: icon.width > 0 && icon.height > 0 ? DrawnImages.icon(icon.name, icon.color) : ""
+        sourceSize.width: icon.width
+        sourceSize.height: icon.height
     }
 }

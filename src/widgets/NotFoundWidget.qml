@@ -56,7 +56,7 @@ Item {
         anchors.fill: parent
         visible: status === Image.Ready
         // Asked for once the box has its size, so it is drawn once, at that size.
-        source: placeholder.hasAsset && width > 0 && height > 0 ? PlaceholderImages.source : ""
+        source: placeholder.hasAsset && width > 0 && height > 0 ? DrawnImages.placeholder : ""
         sourceSize.width: width
         sourceSize.height: height
     }
