@@ -8,6 +8,8 @@
 #include <QQuickImageProvider>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 class PlaceholderImageProvider : public QQuickImageProvider
@@ -94,22 +96,36 @@ const QHash<QString, const char *> &iconOutlines()
 
 QPainterPath outlinePath(const char *outline)
 {
-    const QStringList tokens = QString::fromLatin1(outline).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Commands and numbers, a command letter written against its first number.
+    QStringList tokens;
+    QString number;
+    for (const QChar c : QString::fromLatin1(outline)) {
+        if (c.isDigit() || c == u'.' || (c == u'-' && number.isEmpty())) {
+            number += c;
+            continue;
+        }
+        if (!number.isEmpty())
+            tokens.append(std::exchange(number, QString()));
+        if (c.isLetter())
+            tokens.append(QString(c));
+    }
+    if (!number.isEmpty())
+        tokens.append(number);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     qsizetype i = 0;
-    const auto number = [&]() { return i < tokens.size() ? tokens.at(i++).toDouble() : 0.0; };
+    const auto next = [&]() { return i < tokens.size() ? tokens.at(i++).toDouble() : 0.0; };
     while (i < tokens.size()) {
         const QString command = tokens.at(i++);
         if (command == u"M") {
-            const double x = number();
-            path.moveTo(x, number());
+            const double x = next();
+            path.moveTo(x, next());
         } else if (command == u"L") {
-            const double x = number();
-            path.lineTo(x, number());
+            const double x = next();
+            path.lineTo(x, next());
         } else if (command == u"C") {
-            const double x1 = number(), y1 = number(), x2 = number(), y2 = number(), x = number();
-            path.cubicTo(x1, y1, x2, y2, x, number());
+            const double x1 = next(), y1 = next(), x2 = next(), y2 = next(), x = next();
+            path.cubicTo(x1, y1, x2, y2, x, next());
         } else if (command == u"Z") {
             path.closeSubpath();
         }
