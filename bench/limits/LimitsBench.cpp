@@ -46,18 +46,15 @@ void RouteLong(benchmark::State &state)
     Route(state, longRoute());
 }
 
-// What the program does with a refused reply whose body is text: the body
-// becomes the reply's text, the text the message, the message a bar.
+// What the program does with a refused reply whose body is text: the reply
+// is taken in (a body that names no JSON is not parsed), its error message
+// worked out, and the message shown as a bar.
 void ErrorBar(benchmark::State &state, const QByteArray &body)
 {
     MessageService messages;
     for (auto _ : state) {
-        ApiReply reply;
-        reply.status = 422;
-        reply.bytes = body;
-        reply.body = Json(reply.bodyText());
-        const QString message = reply.body.isString() ? reply.body.toText() : reply.bodyText();
-        messages.showError(message);
+        const ApiReply reply = ApiReply::received(422, QByteArrayLiteral("text/html"), body);
+        messages.showError(reply.errorMessage());
         messages.expire(messages.data(messages.index(0), MessageService::IdRole).toInt());
     }
 }

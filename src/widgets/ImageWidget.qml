@@ -59,18 +59,21 @@ Item {
         }
     }
 
-    Item {
+    // Made only while the picture loads: most boxes never need one.
+    Loader {
         anchors.centerIn: parent
         width: 50
         height: 50
-        visible: widget.loading
-        BusyIndicator {
-            objectName: "imageSpinner"
-            anchors.centerIn: parent
-            width: 20
-            height: 20
-            padding: 0
-            running: widget.loading && widget.visible
+        active: widget.loading
+        sourceComponent: Item {
+            BusyIndicator {
+                objectName: "imageSpinner"
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                padding: 0
+                running: widget.loading && widget.visible
+            }
         }
     }
 

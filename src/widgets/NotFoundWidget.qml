@@ -15,67 +15,49 @@ Item {
     implicitWidth: 100
     implicitHeight: 100
 
-    Rectangle {
-        id: shape
+    // Made only where the asset is missing or cannot be read.
+    Loader {
         anchors.fill: parent
-        radius: 5
-        color: "#E0E0E0"
-        visible: picture.status !== Image.Ready
+        active: !placeholder.hasAsset || picture.status === Image.Error
+        sourceComponent: Rectangle {
+            radius: 5
+            color: "#E0E0E0"
 
-        // A landscape with a sun: the usual sign for "a picture goes here".
-        Canvas {
-            anchors.centerIn: parent
-            width: Math.min(parent.width, parent.height) * 0.5
-            height: width
-            onWidthChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                const s = width
-                ctx.fillStyle = "#9E9E9E"
-                ctx.beginPath()
-                ctx.arc(s * 0.72, s * 0.28, s * 0.12, 0, 2 * Math.PI)
-                ctx.fill()
-                ctx.beginPath()
-                ctx.moveTo(0, s * 0.9)
-                ctx.lineTo(s * 0.35, s * 0.4)
-                ctx.lineTo(s * 0.6, s * 0.72)
-                ctx.lineTo(s * 0.75, s * 0.55)
-                ctx.lineTo(s, s * 0.9)
-                ctx.closePath()
-                ctx.fill()
+            // A landscape with a sun: the usual sign for "a picture goes here".
+            Canvas {
+                anchors.centerIn: parent
+                width: Math.min(parent.width, parent.height) * 0.5
+                height: width
+                onWidthChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    const s = width
+                    ctx.fillStyle = "#9E9E9E"
+                    ctx.beginPath()
+                    ctx.arc(s * 0.72, s * 0.28, s * 0.12, 0, 2 * Math.PI)
+                    ctx.fill()
+                    ctx.beginPath()
+                    ctx.moveTo(0, s * 0.9)
+                    ctx.lineTo(s * 0.35, s * 0.4)
+                    ctx.lineTo(s * 0.6, s * 0.72)
+                    ctx.lineTo(s * 0.75, s * 0.55)
+                    ctx.lineTo(s, s * 0.9)
+                    ctx.closePath()
+                    ctx.fill()
+                }
             }
         }
     }
 
+    // One cached picture for every placeholder of this size.
     Image {
         id: picture
-        visible: false
-        source: placeholder.hasAsset ? placeholder.asset : ""
-    }
-    // The asset painted by hand so that the rounded corners hold with or
-    // without graphics effects.
-    Canvas {
         anchors.fill: parent
-        visible: picture.status === Image.Ready
-        onVisibleChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            if (!visible)
-                return
-            ctx.beginPath()
-            ctx.roundedRect(0, 0, width, height, 5, 5)
-            ctx.clip()
-            // Cover: the middle of the asset, scaled to fill the box.
-            const w = picture.sourceSize.width
-            const h = picture.sourceSize.height
-            const scale = Math.max(width / w, height / h)
-            const sw = width / scale
-            const sh = height / scale
-            ctx.drawImage(picture, (w - sw) / 2, (h - sh) / 2, sw, sh, 0, 0, width, height)
-        }
+        visible: status === Image.Ready
+        // Asked for once the box has its size, so it is drawn once, at that size.
+        source: placeholder.hasAsset && width > 0 && height > 0 ? DrawnImages.placeholder : ""
+        sourceSize.width: width
+        sourceSize.height: height
     }
 }

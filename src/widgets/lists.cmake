@@ -6,6 +6,8 @@ quorvel_qml(
     BottomWidget.qml
     NotFoundWidget.qml
   SOURCES
+    DrawnImages.h
+    DrawnImages.cpp
     QrCodeEncoder.h
     QrCodeEncoder.cpp)
 set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS ZXing::ZXing)

@@ -1,4 +1,5 @@
 #include "support/QmlHarness.h"
+#include "widgets/DrawnImages.h"
 #include "widgets/QrCodeEncoder.h"
 #include "support/Waits.h"
 
@@ -7,6 +8,8 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -150,4 +153,35 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
     }
     // Beyond the largest symbol: no code, and no failure.
     EXPECT_EQ(QrCodeEncoder::symbol(QString(4000, u'x')).size, 0);
+}
+
+// The shared pictures, asked for by the addresses the views use: an icon
+// fills its outline in its colour and nothing around it; a name outside
+// the set is blank; the placeholder covers the asked box with rounded corners.
+TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
+{
+    QQmlEngine engine;
+    DrawnImages::install(engine);
+    const auto draw = [&](const QString &source, QSize asked) {
+        const QUrl url(source);
+        auto *provider = static_cast<QQuickImageProvider *>(engine.imageProvider(url.host()));
+        QSize size;
+        return provider->requestImage(url.path().mid(1), &size, asked);
+    };
+
+    const QImage plus = draw(DrawnImages::icon(u"plus"_s, QColor(Qt::red)), QSize(48, 48));
+    ASSERT_EQ(plus.size(), QSize(48, 48));
+    EXPECT_EQ(plus.pixelColor(24, 24), QColor(Qt::red)); // the cross's middle
+    EXPECT_EQ(plus.pixelColor(16, 16).alpha(), 0); // beside its arms
+    EXPECT_EQ(plus.pixelColor(24, 12), QColor(Qt::red)); // its upper arm
+
+    const QImage unknown = draw(DrawnImages::icon(u"../secret"_s, QColor(Qt::red)), QSize(24, 24));
+    ASSERT_EQ(unknown.size(), QSize(24, 24));
+    EXPECT_EQ(unknown.pixelColor(12, 12).alpha(), 0);
+
+    const QImage cover = draw(DrawnImages::placeholder(), QSize(120, 60));
+    ASSERT_EQ(cover.size(), QSize(120, 60));
+    EXPECT_EQ(cover.pixelColor(0, 0).alpha(), 0); // a rounded corner
+    EXPECT_EQ(cover.pixelColor(60, 30).alpha(), 255);
+    EXPECT_EQ(cover.pixelColor(60, 0).alpha(), 255); // covered edge to edge
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+class QJSEngine;
+class QQmlEngine;
+
+// Pictures drawn once per look and shared by every view that shows them,
+// instead of each box painting its own:
+// - `placeholder`: the placeholder asset scaled to cover the asked size (its
+//   middle kept), corners rounded by 5, under "image://placeholder/";
+// - icon(name, color): an icon of the fixed set in one colour, its 24 x 24
+//   outline scaled to the asked size, under "image://icon/"; a name outside
+//   the set gives an empty picture.
+// Making the singleton installs the picture providers on its engine.
+class DrawnImages : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+
+public:
+    static DrawnImages *create(QQmlEngine *qml, QJSEngine *js);
+
+    static QString placeholder();
+    Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
+
+    static constexpr const char *kPlaceholderProvider = "placeholder";
+    static constexpr const char *kIconProvider = "icon";
+    static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
+    // install() is what create() does.
+    static void install(QQmlEngine &engine);
+
+private:
+    explicit DrawnImages(QObject *parent);
+};
