@@ -55,7 +55,7 @@ Rectangle {
             Shell.to("/onboarding?&hideLeading=1")
             return
         }
-        confirmCopy.open()
+        (confirmCopyDialog.createObject(tile) as Popup).open()
     }
 
     implicitWidth: small ? 180 : 360
@@ -243,39 +243,44 @@ Rectangle {
         }
     }
 
-    Popup {
-        id: confirmCopy
-        objectName: "confirmCopy"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        contentItem: Column {
-                spacing: 12
-                padding: 16
-                Text {
-                    text: qsTr("Confirm copy")
-                    font.pixelSize: 16
-                    font.weight: Font.Medium
-                }
-                Text {
-                    text: qsTr("Are you sure to copy collection?")
-                }
-                Row {
-                    spacing: 8
-                    Button {
-                        objectName: "copyCancel"
-                        text: qsTr("Cancel")
-                        onClicked: confirmCopy.close()
+    // Made when asked for, gone when closed: a grid makes many cards.
+    Component {
+        id: confirmCopyDialog
+        Popup {
+            id: confirmCopy
+            objectName: "confirmCopy"
+            onClosed: destroy()
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            contentItem: Column {
+                    spacing: 12
+                    padding: 16
+                    Text {
+                        text: qsTr("Confirm copy")
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
                     }
-                    Button {
-                        objectName: "copyConfirm"
-                        text: qsTr("Confirm")
-                        onClicked: {
-                            confirmCopy.close()
-                            tile.copyRequested()
+                    Text {
+                        text: qsTr("Are you sure to copy collection?")
+                    }
+                    Row {
+                        spacing: 8
+                        Button {
+                            objectName: "copyCancel"
+                            text: qsTr("Cancel")
+                            onClicked: confirmCopy.close()
+                        }
+                        Button {
+                            objectName: "copyConfirm"
+                            text: qsTr("Confirm")
+                            onClicked: {
+                                confirmCopy.close()
+                                tile.copyRequested()
+                            }
                         }
                     }
-                }
+            }
         }
     }
 

@@ -1,4 +1,5 @@
 #include "core/format/Format.h"
+#include "models/Promotion.h"
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -141,4 +142,35 @@ TEST(ProductTileWidget, ATapOpensTheProductSheet)
     QObject *sheet = sheetOf();
     EXPECT_EQ(sheet->property("title").toString(), u"Pagne wax");
     WAIT_FOR(sheet->property("opened").toBool());
+}
+
+// A promotion with an end date puts its countdown under the title in both
+// layouts; a product without one gets none made.
+TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
+{
+    Promotion promotion;
+    promotion.id = 42;
+    promotion.startDate = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    promotion.endDate = Json(QDateTime::currentDateTime().addDays(2).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    Product promoted = productPriced(1000);
+    promoted.promotion = promotion;
+    Product endless = productPriced(1000);
+    promotion.endDate = Json();
+    endless.promotion = promotion;
+    const std::pair<Product, bool> cases[] = { { promoted, true }, { endless, false }, { productPriced(1000), false } };
+    for (const auto &[product, counts] : cases) {
+        for (bool small : { false, true }) {
+            SCOPED_TRACE(small ? "small" : "full");
+            QmlHarness h;
+            ASSERT_TRUE(
+                h.load(tileUrl(), { { u"product"_s, QVariant::fromValue(product) }, { u"small"_s, small } }))
+                << qPrintable(h.errors());
+            QObject *countdown = h.find(u"countdownWidget"_s);
+            ASSERT_EQ(countdown != nullptr, counts);
+            if (!counts)
+                continue;
+            EXPECT_TRUE(shown(h, u"countdownWidget"_s));
+            EXPECT_EQ(countdown->property("text").toString().left(3), u"01:"_s);
+        }
+    }
 }
