@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -167,10 +168,15 @@ std::vector<double> scroll(Scene &scene)
     return costs;
 }
 
-double p95(std::vector<double> v)
+double percentile(std::vector<double> v, double share)
 {
     std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * 0.95)];
+    return v[size_t(double(v.size() - 1) * share)];
+}
+
+double p95(std::vector<double> v)
+{
+    return percentile(std::move(v), 0.95);
 }
 
 std::vector<double> g_real;
@@ -213,6 +219,9 @@ int main(int argc, char **argv)
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
         std::printf("objects per shown cell: real %.1f, floor %.1f\n", g_realObjects, g_floorObjects);
+        // The quiet frames (few cells made) show what drawing the shown cells costs.
+        std::printf("frame cost p10: real %.3f ms, floor %.3f ms; p50: real %.3f ms, floor %.3f ms\n",
+            percentile(g_real, 0.10), percentile(g_floor, 0.10), percentile(g_real, 0.50), percentile(g_floor, 0.50));
     }
     return 0;
 }

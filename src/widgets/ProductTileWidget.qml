@@ -149,16 +149,18 @@ Rectangle {
         Column {
             Picture {
                 width: parent.width
-                height: Math.max(tile.imageHeight, reduction.visible ? reduction.implicitHeight : 0)
+                height: Math.max(tile.imageHeight, reduction.implicitHeight)
                 card: tile.card
                 imageHeight: tile.imageHeight
                 onTapped: tile.open()
 
-                LabelBadge {
+                Loader {
                     id: reduction
-                    objectName: "reductionLabel"
-                    visible: tile.card.reduced
-                    text: tile.card.reductionLabel
+                    active: tile.card.reduced
+                    sourceComponent: LabelBadge {
+                        objectName: "reductionLabel"
+                        text: tile.card.reductionLabel
+                    }
                 }
                 Loader {
                     anchors.left: parent.left
@@ -220,14 +222,16 @@ Rectangle {
                             canEdit: tile.card.shopEditable
                             level: tile.card.stock
                         }
-                        Text {
+                        Loader {
                             id: variants
-                            objectName: "variantsCount"
-                            visible: tile.card.variantsShown
                             anchors.right: parent.right
-                            text: qsTr("@count variants").replace("@count", tile.card.variants)
-                            font.pixelSize: 12
-                            font.weight: Font.Light
+                            active: tile.card.variantsShown
+                            sourceComponent: Text {
+                                objectName: "variantsCount"
+                                text: qsTr("@count variants").replace("@count", tile.card.variants)
+                                font.pixelSize: 12
+                                font.weight: Font.Light
+                            }
                         }
                     }
                     WillText {
