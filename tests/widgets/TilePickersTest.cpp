@@ -153,6 +153,54 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     AuthController::setInstance(nullptr);
 }
 
+// The sheet as the collection card opens it: the listings' products first,
+// a tap ticking a product at once, a refusal unticking it with the server's
+// word.
+TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
+{
+    SellController sells(nullptr);
+    SellController::setInstance(&sells);
+    Sell offered;
+    offered.id = 1;
+    offered.type = u"product"_s;
+    offered.product = product(5);
+    Sell other;
+    other.id = 2;
+    other.type = u"collection"_s;
+    sells.setSells({ offered, other });
+    server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [{"id": 6, "title": "Produit 6", "price": 100}],
+        "meta": {"current_page": 1, "per_page": 20, "to": 1, "total": 2}})"));
+    server.on("POST", u"/api/collections/9/5"_s, FakeReply::error(422, u"Out of stock"_s).delayed(150));
+    server.on("POST", u"/api/collections/9/6"_s, FakeReply::json(R"({"id": 9})"));
+
+    Collection c;
+    c.id = 9;
+    c.shop = Shop();
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/WishListSheet.qml"_s),
+        { { u"collection"_s, QVariant::fromValue(c) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"wishPickerEntry"_s));
+    WAIT_FOR(h.item(u"wishProduct_5"_s) != nullptr && h.item(u"wishProduct_6"_s) != nullptr);
+    EXPECT_EQ(h.item(u"wishProduct_5"_s)->property("ticked").toBool(), false);
+    EXPECT_EQ(server.lastRequest().path, u"/api/products");
+
+    // Refused after a while: ticked until the answer, then not, with the word.
+    ASSERT_TRUE(h.click(u"wishProduct_5"_s));
+    EXPECT_TRUE(h.item(u"wishProduct_5"_s)->property("ticked").toBool());
+    WAIT_FOR(!h.item(u"wishProduct_5"_s)->property("ticked").toBool());
+    EXPECT_EQ(shownMessages(), QStringList({ u"Out of stock"_s }));
+    EXPECT_EQ(count(u"/api/collections/9/5"_s), 1);
+
+    // Kept: a product that came from the server stays ticked.
+    ASSERT_TRUE(h.click(u"wishProduct_6"_s));
+    ASSERT_TRUE(server.waitForRequests(3));
+    QTest::qWait(50);
+    EXPECT_TRUE(h.item(u"wishProduct_6"_s)->property("ticked").toBool());
+    EXPECT_EQ(shownMessages().size(), 1);
+    SellController::setInstance(nullptr);
+}
+
 // A three-level tree: 1 > {10 > {100, 101}, 11}.
 class CategoryChooserTest : public PickersTest
 {
