@@ -5,6 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
+#include "models/support/RecordContext.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/CategoryChooser.h"
@@ -199,6 +200,59 @@ TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
     EXPECT_TRUE(h.item(u"wishProduct_6"_s)->property("ticked").toBool());
     EXPECT_EQ(shownMessages().size(), 1);
     SellController::setInstance(nullptr);
+}
+
+// Signed in as user 7, whose own wish lists are theirs to fill.
+class SignedInAsOwner : public RecordContext
+{
+public:
+    SignedInAsOwner() { RecordContext::install(this); }
+    ~SignedInAsOwner() override { RecordContext::install(nullptr); }
+    bool isSignedIn() const override { return true; }
+    qint64 signedInUserId() const override { return 7; }
+};
+
+// The card of an empty wish list shown through a wish: its entry opens the
+// sheet, and a saved wish reaches the card's caller.
+TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
+{
+    SignedInAsOwner owner;
+    AuthController auth;
+    AuthController::setInstance(&auth);
+    SellController sells(nullptr);
+    SellController::setInstance(&sells);
+    Sell offered;
+    offered.id = 1;
+    offered.type = u"product"_s;
+    offered.product = product(5);
+    sells.setSells({ offered });
+    server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [], "meta": {"current_page": 1, "per_page": 20, "to": 0, "total": 0}})"));
+    server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id": 77, "type": "product", "type_id": 5})"));
+
+    Collection list;
+    list.id = 9;
+    list.userId = 7;
+    Wish through;
+    through.id = 3;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CollectionWidget.qml"_s),
+        { { u"collection"_s, QVariant::fromValue(list) }, { u"wish"_s, QVariant::fromValue(through) },
+            { u"hasWish"_s, true } },
+        QSize(390, 844)))
+        << qPrintable(h.errors());
+    QSignalSpy told(h.root(), SIGNAL(productsChanged(Collection)));
+    ASSERT_TRUE(h.item(u"wishPickerEntry"_s) && h.item(u"wishPickerEntry"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"wishPickerEntry"_s));
+    WAIT_FOR(h.item(u"wishProduct_5"_s) != nullptr);
+    ASSERT_TRUE(h.click(u"wishProduct_5"_s));
+    EXPECT_TRUE(h.item(u"wishProduct_5"_s)->property("ticked").toBool());
+    WAIT_EQ(told.size(), 2);
+    const Collection saved = told.at(1).at(0).value<Collection>();
+    ASSERT_EQ(saved.wishes.size(), 1);
+    EXPECT_EQ(saved.wishes[0].id, 77);
+    EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status").toText(), u"true");
+    SellController::setInstance(nullptr);
+    AuthController::setInstance(nullptr);
 }
 
 // A three-level tree: 1 > {10 > {100, 101}, 11}.
