@@ -323,10 +323,17 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     QObject *dialog = h.find(u"seeAllDialog"_s);
     ASSERT_NE(dialog, nullptr);
     WAIT_FOR(dialog->property("opened").toBool());
+    // Scrolled to its end, the grid asks the page after the last reply's.
+    QQuickItem *grid = h.item(u"sectionDialogGrid"_s);
+    ASSERT_NE(grid, nullptr);
+    WAIT_FOR(grid->property("contentHeight").toDouble() > grid->height());
+    grid->setProperty("contentY", grid->property("contentHeight").toDouble() - grid->height());
+    WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (3));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[2].queryValue(u"page"_s), u"3");
     QMetaObject::invokeMethod(dialog, "close");
     WAIT_FOR(!dialog->property("visible").toBool());
     EXPECT_EQ(sells->popular().size(), 3);
-    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
 
 // Empty lists: the strip form shows six "..." cells under the placeholder
@@ -366,7 +373,7 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
     ShopController::setInstance(&shops);
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({})));
-    const QByteArray two = page({ R"({"id": 1, "title": "Un", "name": "Un"})", R"({"id": 2, "title": "Deux", "name": "Deux"})" }, 1, 7, 2);
+    const QByteArray two = page({ R"({"id": 1, "title": "Un", "name": "Un"})", R"({"id": 2, "title": "Deux", "name": "Deux", "description": "Une de Deux"})" }, 1, 7, 2);
     const QByteArray third = page({ R"({"id": 3, "title": "Trois", "name": "Trois"})" }, 2, 7, 3);
     const QByteArray fourth = page({ R"({"id": 4, "title": "Quatre", "name": "Quatre"})" }, 3, 7, 4);
     const struct
@@ -412,6 +419,10 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
         auto *grid = h.find(QString::fromLatin1(c.dialog))->property("model").value<PagingModel *>();
         ASSERT_NE(grid, nullptr);
         WAIT_FOR(grid->recordCount() == 3);
+        // A term found only in a description, in other letters' case.
+        grid->search(u"UNE DE"_s);
+        EXPECT_EQ(grid->count(), 1);
+        grid->search(QString());
 
         // The end of the grid asks the page after the last reply's (2).
         grid->loadMore(QString());

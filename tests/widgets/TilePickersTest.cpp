@@ -28,6 +28,16 @@ Product product(qint64 id)
     return p;
 }
 
+// A listing that offers the product `id`.
+Sell offering(qint64 id)
+{
+    Sell s;
+    s.id = id;
+    s.type = u"product"_s;
+    s.product = product(id);
+    return s;
+}
+
 Category category(qint64 id, std::optional<qint64> parent, qint64 children = 0)
 {
     Category c;
@@ -161,14 +171,10 @@ TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
 {
     SellController sells(nullptr);
     SellController::setInstance(&sells);
-    Sell offered;
-    offered.id = 1;
-    offered.type = u"product"_s;
-    offered.product = product(5);
     Sell other;
     other.id = 2;
     other.type = u"collection"_s;
-    sells.setSells({ offered, other });
+    sells.setSells({ offering(5), other });
     server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [{"id": 6, "title": "Produit 6", "price": 100}],
         "meta": {"current_page": 1, "per_page": 20, "to": 1, "total": 2}})"));
     server.on("POST", u"/api/collections/9/5"_s, FakeReply::error(422, u"Out of stock"_s).delayed(150));
@@ -221,11 +227,7 @@ TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
     AuthController::setInstance(&auth);
     SellController sells(nullptr);
     SellController::setInstance(&sells);
-    Sell offered;
-    offered.id = 1;
-    offered.type = u"product"_s;
-    offered.product = product(5);
-    sells.setSells({ offered });
+    sells.setSells({ offering(5) });
     server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [], "meta": {"current_page": 1, "per_page": 20, "to": 0, "total": 0}})"));
     server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id": 77, "type": "product", "type_id": 5})"));
 
