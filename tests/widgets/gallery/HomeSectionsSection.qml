@@ -9,30 +9,57 @@ GalleryPage {
 
     GallerySample {
         label: "Grid, with the mosaic"
-        HomeSection {
-            width: 360
-            grid: true
-            title: "Popular"
-            sectionCode: "popular"
-            rows: Fixtures.sells("mixed")
+        // The landing page lays its tiles on colour: the caption is white.
+        Rectangle {
+            width: 372
+            height: popularTile.implicitHeight + 12
+            color: "#1976D2"
+            HomeSection {
+                id: popularTile
+                x: 6
+                y: 6
+                width: 360
+                grid: true
+                title: "Popular"
+                sectionCode: "popular"
+                rows: Fixtures.sells("mixed")
+            }
         }
     }
     GallerySample {
         label: "Grid, shops"
-        HomeSection {
-            width: 360
-            grid: true
-            title: "Shops"
-            kind: "shop"
-            rows: Fixtures.shops("some")
+        // The landing page lays its tiles on colour: the caption is white.
+        Rectangle {
+            width: 372
+            height: shopsTile.implicitHeight + 12
+            color: "#1976D2"
+            HomeSection {
+                id: shopsTile
+                x: 6
+                y: 6
+                width: 360
+                grid: true
+                title: "Shops"
+                kind: "shop"
+                rows: Fixtures.shops("some")
+            }
         }
     }
     GallerySample {
         label: "Grid, loading"
-        HomeSection {
-            width: 360
-            grid: true
-            title: "Recently Added"
+        // The landing page lays its tiles on colour: the caption is white.
+        Rectangle {
+            width: 372
+            height: loadingTile.implicitHeight + 12
+            color: "#1976D2"
+            HomeSection {
+                id: loadingTile
+                x: 6
+                y: 6
+                width: 360
+                grid: true
+                title: "Recently Added"
+            }
         }
     }
     GallerySample {
