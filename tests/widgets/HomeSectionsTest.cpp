@@ -364,6 +364,31 @@ TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
     }
 }
 
+// A section's picture that cannot be had shows the image icon, on the
+// tappable tiles as on the plain ones.
+TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
+{
+    for (const int index : { 0, 4 }) {
+        SCOPED_TRACE(index);
+        QmlHarness h;
+        const QVariantMap category { { u"photo"_s, u""_s } };
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/MosaicTile.qml"_s),
+            { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } }, QSize(120, 120)))
+            << qPrintable(h.errors());
+        // Each look of the tile holds its own icon; the shown one counts.
+        QList<QQuickItem *> shown;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == u"missingPicture"_s && item->isVisible())
+                shown.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(qobject_cast<QQuickItem *>(h.root()));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first()->width(), 40);
+    }
+}
+
 // The see-all dialogs of the shops, top collections and categories: each
 // asks the server as it opens, pages on, and closing it leaves the
 // section's own list as it was.
