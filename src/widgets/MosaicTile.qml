@@ -74,7 +74,7 @@ Item {
                 anchors.centerIn: parent
                 name: "image"
                 size: 40
-                color: tile.tappable ? "white" : "grey"
+                color: "grey"
             }
         }
     }
