@@ -154,7 +154,8 @@ Rectangle {
                 objectName: "collectionTitle"
                 visible: !tile.small
                 width: texts.width - 8
-                text: tile.card.title
+                // Not laid out where it is not shown.
+                text: visible ? tile.card.title : ""
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 maximumLineCount: 2
