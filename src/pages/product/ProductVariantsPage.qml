@@ -66,7 +66,7 @@ Page {
                     objectName: "addVariant"
                     highlighted: true
                     text: qsTr("Add")
-                    onClicked: page.openForm(variants.startNew(ShopController.currentShop), qsTr("New Variant"))
+                    onClicked: page.openForm(variants.startNew(), qsTr("New Variant"))
                 }
             }
             RowLayout {

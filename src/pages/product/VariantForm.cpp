@@ -1,15 +1,20 @@
 #include "pages/product/VariantForm.h"
 
+#include "controllers/ProductController.h"
+#include "core/Upsert.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "pages/product/VariantAttributeForm.h"
 #include "providers/ProductProvider.h"
+#include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -102,7 +107,13 @@ QString VariantForm::originalPriceText() const
 
 QString VariantForm::photoUrl() const
 {
-    return m_variant.photo ? m_variant.photo->url.value_or(QString()) : QString();
+    if (!m_variant.photo)
+        return {};
+    if (m_variant.photo->url)
+        return *m_variant.photo->url;
+    // A picture picked here and not uploaded (yet) shows from its file.
+    const QString path = m_variant.photo->path.value_or(QString());
+    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
 }
 
 QString VariantForm::photoDescription() const
@@ -198,6 +209,43 @@ void VariantForm::choosePhoto(qint64 id)
             Q_EMIT recordChanged();
             return;
         }
+}
+
+void VariantForm::uploadPhoto(const QString &path)
+{
+    startDetached(sendPhoto(path), QStringLiteral("variant photo upload"), TellUser::Yes);
+}
+
+QCoro::Task<> VariantForm::sendPhoto(QString path)
+{
+    if (path.isEmpty())
+        co_return;
+    QPointer<VariantForm> self(this);
+    Photo picked;
+    picked.name = QFileInfo(path).fileName();
+    picked.path = path;
+    picked.type = QStringLiteral("photo");
+    m_variant.photo = picked;
+    Q_EMIT recordChanged();
+    const QString folder = QStringLiteral("/products/");
+    const QString owner = QStringLiteral("product");
+    const QString kind = QStringLiteral("photo");
+    auto upload = UploadProvider::instance().imageUpload(path, folder, QString(), m_variant.productId, owner, kind);
+    const std::optional<Photo> uploaded = co_await upload;
+    // Nothing back: the variant keeps the picked, unsent picture.
+    if (!self || !uploaded)
+        co_return;
+    m_variant.photo = *uploaded;
+    m_variant.fileId = uploaded->id.value_or(0);
+    upsertById(m_photos, *uploaded);
+    if (ProductController *products = ProductController::instance()) {
+        Product current = products->product();
+        if (current.photos) {
+            upsertById(*current.photos, *uploaded);
+            products->setProduct(current);
+        }
+    }
+    Q_EMIT recordChanged();
 }
 
 QVariantList VariantForm::photoRows(const QString &term) const

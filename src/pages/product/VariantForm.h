@@ -87,6 +87,10 @@ public:
     Q_INVOKABLE void scanned(const QString &code);
     // One of the product's saved photos, by id.
     Q_INVOKABLE void choosePhoto(qint64 id);
+    // A picture picked on this machine becomes the variant's photo, and once
+    // uploaded, one of the product's photos too.
+    Q_INVOKABLE void uploadPhoto(const QString &path);
+    QCoro::Task<> sendPhoto(QString path);
     // The photo chooser's cells whose description holds `term`: "id", "url",
     // "description", "selected".
     Q_INVOKABLE QVariantList photoRows(const QString &term = {}) const;

@@ -117,14 +117,14 @@ bool VariantsModel::scanned(const QString &code)
     return true;
 }
 
-Variant VariantsModel::startNew(const Shop &shop, qint64 now)
+Variant VariantsModel::startNew(qint64 now)
 {
     if (now < 0)
         now = QDateTime::currentMSecsSinceEpoch() * 1000;
     Variant v;
     v.uid = QStringLiteral("V%1-%2-%3").arg(m_product.id).arg(m_product.variants.size()).arg(now);
     v.product = m_product;
-    v.shop = shop;
+    v.shop = m_product.shop;
     m_opened = -1;
     return v;
 }

@@ -54,9 +54,10 @@ public:
     // A scanner's result: anything but "-1" or nothing becomes the term.
     Q_INVOKABLE bool scanned(const QString &code);
 
-    // "Add": a new variant of the product ("V<product id>-<count>-<µs>").
-    // `now` (microseconds since the epoch) is the clock's when below 0.
-    Q_INVOKABLE Variant startNew(const Shop &shop, qint64 now = -1);
+    // "Add": a new variant of the product and its shop, uid
+    // "V<product id>-<count>-<µs>"; `now` (microseconds since the epoch) is
+    // the clock's when below 0.
+    Q_INVOKABLE Variant startNew(qint64 now = -1);
     // A tap on a row of getVariants.
     Q_INVOKABLE Variant startEdit(int row);
     // What the form reports about the variant it is open on. `formError` and

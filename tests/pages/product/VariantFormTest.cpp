@@ -12,7 +12,9 @@
 #include "services/ApiTestSupport.h"
 #include "support/Waits.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -271,6 +273,34 @@ TEST_F(VariantFormTest, FeaturesAreKeptOncePerFeatureAndRemovedAtOnce)
     EXPECT_EQ(server.requestCount(), 0);
 }
 
+TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProductsPhoto)
+{
+    MessageService::setInstance(&messages);
+    ProductController products(ProductController::Dependencies { .messages = &messages });
+    ProductController::setInstance(&products);
+    products.setProduct(product);
+    const QString file = path() + u"/red.jpg"_s;
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("jpeg bytes");
+    }
+    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id": 9, "url": "https://cdn.test/red.jpg"})"));
+    form.start(variantOf(77, u"V30-0-1"_s, u"Red"_s), product, shop);
+    form.uploadPhoto(file);
+    EXPECT_EQ(form.photoUrl(), QUrl::fromLocalFile(file).toString()) << "shown from its file meanwhile";
+    WAIT_EQ(form.variant().fileId, 9);
+    EXPECT_EQ(form.photoUrl(), u"https://cdn.test/red.jpg"_s);
+    EXPECT_EQ(form.photos().size(), 2);
+    ASSERT_TRUE(products.product().photos);
+    EXPECT_EQ(products.product().photos->size(), 3) << "the product being edited offers it too";
+    const FakeRequest sent = server.lastRequest();
+    ASSERT_NE(sent.part("fileable_id"), nullptr);
+    EXPECT_EQ(sent.part("fileable_id")->data, QByteArray("30"));
+    ProductController::setInstance(nullptr);
+    MessageService::setInstance(nullptr);
+}
+
 // ---- The page's list --------------------------------------------------------------
 
 TEST_F(VariantFormTest, TheSearchLooksAtNameSkuDescriptionAndTheProductsTitle)
@@ -303,7 +333,7 @@ TEST_F(VariantFormTest, ANewVariantIsAddedOnceAndLaterSavesReplaceItByUid)
     product.id = 12;
     product.variants = { variantOf(1, u"a"_s, u"A"_s), variantOf(2, u"b"_s, u"B"_s), variantOf(3, u"c"_s, u"C"_s) };
     model.setProduct(product);
-    const Variant fresh = model.startNew(shop, 1700000000123456);
+    const Variant fresh = model.startNew(1700000000123456);
     EXPECT_EQ(fresh.uid, u"V12-3-1700000000123456"_s);
     EXPECT_EQ(fresh.id, 0);
     EXPECT_EQ(fresh.reductionType, u"amount"_s);

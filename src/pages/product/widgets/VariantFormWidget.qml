@@ -191,7 +191,16 @@ Page {
                             Layout.fillWidth: true
                         }
                     }
-                    Icon { name: "image"; width: 24; height: 24 }
+                    FileWidget {
+                        objectName: "variantPhotoPick"
+                        Layout.rightMargin: 8
+                        count: 1
+                        onPicked: files => {
+                            if (files.length > 0)
+                                form.uploadPhoto(files[0])
+                        }
+                        Icon { name: "camera"; width: 40; height: 40; color: Material.foreground }
+                    }
                 }
                 onClicked: photoSheet.open()
             }
@@ -307,14 +316,18 @@ Page {
         id: bigFields
         ColumnLayout {
             spacing: 0
-            RowLayout {
+            // Side by side while each field has room, else one under the other.
+            GridLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
+                columns: width >= 220 * Math.max(1, form.languages.length) ? form.languages.length : 1
                 Repeater {
                     model: form.languages
                     TextFieldWidget {
                         required property var modelData
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.minimumWidth: 0
                         Layout.leftMargin: 4
                         Layout.rightMargin: 4
                         label: qsTr("Name in @code").replace("@code", modelData.title)
@@ -354,6 +367,7 @@ Page {
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     label: qsTr("Name in @code").replace("@code", modelData.title)
                     name: "label_" + modelData.code
                     initialValue: modelData.name
@@ -372,6 +386,7 @@ Page {
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     label: qsTr("Description in @code").replace("@code", modelData.title)
                     name: "info_" + modelData.code
                     initialValue: modelData.description
