@@ -56,14 +56,14 @@ void FeatureModelForm::start(Feature feature, qint64 typeId, std::optional<Shop>
     Q_EMIT listsChanged();
 }
 
-void FeatureModelForm::startFor(const Feature &feature, qint64 typeId, const Shop &shop)
+void FeatureModelForm::startFor(const QVariant &feature, qint64 typeId, const Shop &shop)
 {
-    start(feature, typeId, shop);
+    start(feature.value<Feature>(), typeId, shop);
 }
 
-void FeatureModelForm::startWithoutShop(const Feature &feature, qint64 typeId)
+void FeatureModelForm::startWithoutShop(const QVariant &feature, qint64 typeId)
 {
-    start(feature, typeId, std::nullopt);
+    start(feature.value<Feature>(), typeId, std::nullopt);
 }
 
 void FeatureModelForm::load()

@@ -37,8 +37,9 @@ public:
     // The picker starts on this entry of the record `typeId`; without a shop
     // the features of shop 0 are offered.
     void start(Feature feature, qint64 typeId, std::optional<Shop> shop);
-    Q_INVOKABLE void startFor(const Feature &feature, qint64 typeId, const Shop &shop);
-    Q_INVOKABLE void startWithoutShop(const Feature &feature, qint64 typeId);
+    // The same from a view, whose feature may be none (a blank one then).
+    Q_INVOKABLE void startFor(const QVariant &feature, qint64 typeId, const Shop &shop);
+    Q_INVOKABLE void startWithoutShop(const QVariant &feature, qint64 typeId);
     // After the first frame: the local store's and the server's features.
     Q_INVOKABLE void load();
     QCoro::Task<> loadFromServer();

@@ -123,6 +123,12 @@ void VariantAttributeForm::start(
     Q_EMIT listsChanged();
 }
 
+void VariantAttributeForm::startWith(
+    const QVariant &attribute, const Product &product, const QVariant &variant, const Shop &shop)
+{
+    start(attribute.value<Attribute>(), product, variant.value<Variant>(), shop);
+}
+
 void VariantAttributeForm::load()
 {
     startDetached(loadFromHub(), QStringLiteral("stored attributes"));

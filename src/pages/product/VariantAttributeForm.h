@@ -45,7 +45,10 @@ public:
 
     // The picker starts on this entry of the variant of the product of the
     // shop; the stored definitions are offered at once.
-    Q_INVOKABLE void start(const Attribute &attribute, const Product &product, const Variant &variant, const Shop &shop);
+    void start(const Attribute &attribute, const Product &product, const Variant &variant, const Shop &shop);
+    // The same from a view, whose records may be none (blank ones then).
+    Q_INVOKABLE void startWith(
+        const QVariant &attribute, const Product &product, const QVariant &variant, const Shop &shop);
     // After the first frame: the local store's and the server's definitions.
     Q_INVOKABLE void load();
     QCoro::Task<> loadFromHub();

@@ -93,6 +93,11 @@ void VariantForm::start(const Variant &variant, const Product &product, const Sh
     Q_EMIT listsChanged();
 }
 
+void VariantForm::startWith(const QVariant &variant, const Product &product, const Shop &shop)
+{
+    start(variant.value<Variant>(), product, shop);
+}
+
 QString VariantForm::priceText() const
 {
     return formatPrice(m_variant.currencyCode, calculateNumber(m_variant.getPriceWithReduction()));

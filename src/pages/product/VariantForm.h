@@ -58,7 +58,9 @@ public:
 
     // The form starts on this variant of the product of the shop: the variant
     // takes the product's id and currency and the shop.
-    Q_INVOKABLE void start(const Variant &variant, const Product &product, const Shop &shop);
+    void start(const Variant &variant, const Product &product, const Shop &shop);
+    // The same from a view, whose variant may be none (a blank one then).
+    Q_INVOKABLE void startWith(const QVariant &variant, const Product &product, const Shop &shop);
 
     const Variant &variant() const { return m_variant; }
     const QList<Attribute> &attributes() const { return m_attributes; }

@@ -1,11 +1,14 @@
 #include "services/ApiTestSupport.h"
 
+#include "controllers/ProductController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
 #include "models/Attribute.h"
+#include "models/CatalogueTestSupport.h"
+#include "models/Feature.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -161,6 +164,57 @@ TEST_F(ProductVariantsPageTest, AnAttributePickedInItsSheetJoinsTheFormsList)
     WAIT_FOR(!popupOpen(u"attributeSheet"_s));
     EXPECT_EQ(count(u"/api/v3/products/add/attribute"_s), 0) << "a variant not on the server links nothing";
     EXPECT_TRUE(messages.rowCount() == 0) << "no missing choice was told";
+}
+
+TEST_F(ProductVariantsPageTest, TheDetailsPageOpensTheVariantsAndItsProductKeepsTheSavedOne)
+{
+    FakeContext context;
+    context.signInAsAdmin(3, 12, { u"manage-all"_s });
+    ProductController products(ProductController::Dependencies { .messages = &messages });
+    ProductController::setInstance(&products);
+    product.userId = 3;
+    products.setProduct(product);
+    server.on("POST", u"/api/variants"_s, FakeReply::json(R"({"id": 77, "name": "Red", "price": 1250})"));
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, QSize(1440, 1600)))
+        << harness.errors().toStdString();
+    WAIT_FOR(shown(u"variantsLine"_s));
+    ASSERT_TRUE(harness.click(u"variantsLine"_s));
+    WAIT_FOR(popupOpen(u"variantsPopup"_s) && shown(u"addVariant"_s));
+    ASSERT_TRUE(harness.click(u"addVariant"_s));
+    WAIT_FOR(shown(u"variantSave"_s));
+    ASSERT_TRUE(harness.click(u"variantSave"_s));
+    WAIT_EQ(products.product().variants.size(), 1);
+    EXPECT_EQ(products.product().variants.constFirst().id, 77);
+    EXPECT_TRUE(products.product().variants.constFirst().uid.startsWith(u"V30-0-"_s)) << "the page's uid stays";
+    ProductController::setInstance(nullptr);
+}
+
+TEST_F(ProductVariantsPageTest, TheFeaturePickerChoosesFromTheServersFeaturesInItsSheets)
+{
+    server.on("GET", u"/api/features"_s,
+        FakeReply::json(R"({"data": [{"id": 5, "name": "Material", "values": [{"id": 51, "name": "Cotton"}]}]})"));
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/widgets/FeatureModelFormWidget.qml"_s),
+        { { u"typeId"_s, 30 } }, QSize(390, 844)))
+        << harness.errors().toStdString();
+    QSignalSpy saved(harness.root(), SIGNAL(save(QVariant)));
+    WAIT_EQ(count(u"/api/features"_s), 1);
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"0"_s) << "no shop: shop 0's features";
+
+    ASSERT_TRUE(harness.click(u"featureRow"_s));
+    WAIT_FOR(shown(u"choice_Material"_s));
+    ASSERT_TRUE(harness.click(u"choice_Material"_s));
+    WAIT_FOR(!popupOpen(u"featureChoices"_s));
+    ASSERT_TRUE(harness.click(u"featureValueRow"_s));
+    WAIT_FOR(shown(u"choice_Cotton"_s));
+    ASSERT_TRUE(harness.click(u"choice_Cotton"_s));
+    WAIT_FOR(!popupOpen(u"featureValueChoices"_s));
+    ASSERT_TRUE(harness.click(u"featureSave"_s));
+    ASSERT_EQ(saved.size(), 1);
+    const Feature chosen = saved.at(0).at(0).value<Feature>();
+    EXPECT_EQ(chosen.id, 5);
+    EXPECT_EQ(chosen.valueId, 51);
+    EXPECT_EQ(chosen.typeId, 30);
+    EXPECT_EQ(chosen.type, u"product"_s);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ Item {
     }
 
     Component.onCompleted: {
-        form.start(widget.attribute, widget.product, widget.variant, widget.shop)
+        form.startWith(widget.attribute, widget.product, widget.variant, widget.shop)
         afterFirstFrame.start()
     }
     Timer {

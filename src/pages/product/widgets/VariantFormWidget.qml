@@ -47,7 +47,7 @@ Page {
             confirmAttribute.open()
         }
     }
-    Component.onCompleted: form.start(formPage.variant, formPage.product, formPage.shop)
+    Component.onCompleted: form.startWith(formPage.variant, formPage.product, formPage.shop)
 
     header: ToolBar {
         RowLayout {
