@@ -490,12 +490,11 @@ Rectangle {
                         }
                     }
                 }
-                Text {
-                    objectName: "wishPickerEntry"
+                WishListSheet {
                     visible: tile.card.wishPicker
-                    padding: 8
-                    text: qsTr("Add products")
-                    color: "white"
+                    height: visible ? implicitHeight : 0
+                    collection: tile.collection
+                    onProductsChanged: updated => tile.productsChanged(updated)
                 }
             }
         }
