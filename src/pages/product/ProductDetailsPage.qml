@@ -164,6 +164,52 @@ Item {
                 wrapMode: Text.Wrap
             }
 
+            // The variants line; a tap opens the variants page over the
+            // product, whose saves and deletes the current product takes.
+            // qmllint disable unqualified
+            ItemDelegate {
+                objectName: "variantsLine"
+                Layout.fillWidth: true
+                visible: !details.current.isService && details.current.canAddVariant()
+                contentItem: ColumnLayout {
+                    Label { text: qsTr("Variants"); font.bold: true }
+                    Label {
+                        text: variantNames.names
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                onClicked: variantsPopup.open()
+                VariantsModel {
+                    id: variantNames
+                    product: details.current
+                }
+                Popup {
+                    id: variantsPopup
+                    objectName: "variantsPopup"
+                    parent: Overlay.overlay
+                    x: 0
+                    y: 0
+                    width: parent ? parent.width : 0
+                    height: parent ? parent.height : 0
+                    padding: 0
+                    modal: true
+                    closePolicy: Popup.CloseOnEscape
+                    contentItem: Loader {
+                        active: variantsPopup.visible
+                        sourceComponent: ProductVariantsPage {
+                            product: ProductController.product
+                            onChanged: v => ProductController.keepVariant(v)
+                            onDeleted: v => ProductController.dropVariant(v)
+                            onCloseRequested: variantsPopup.close()
+                        }
+                    }
+                }
+            }
+            // qmllint enable unqualified
+
             Button {
                 objectName: "visitWebsite"
                 visible: ProductController.canOpenLink(details.current.link)
