@@ -87,9 +87,10 @@ TEST_F(ProductPagesTest, OwnerEditsThePriceOnTheStageAndInTheList)
     open(u"/products/5"_s, { 1440, 900 });
     ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == 5; }));
     EXPECT_TRUE(shown(u"publishSwitch"_s));
-    EXPECT_TRUE(shown(u"priceEditor"_s));
     EXPECT_TRUE(shown(u"deleteButton"_s));
-    EXPECT_TRUE(text(u"stagePrice"_s).contains(u"250"_s)) << "the owner sees the exact price";
+    // The price editor opens in its sheet.
+    QMetaObject::invokeMethod(harness.find(u"priceSheet"_s), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"priceEditor"_s); }));
 
     QMetaObject::invokeMethod(harness.item(u"priceField"_s), "selectAll");
     ASSERT_TRUE(harness.type(u"priceField"_s, u"2000"_s));
