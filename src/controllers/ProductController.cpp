@@ -851,6 +851,37 @@ void ProductController::removeProduct(qint64 id)
     startDetached(run(self, id), QStringLiteral("Deleting a product"));
 }
 
+void ProductController::keepVariant(const Variant &variant)
+{
+    m_product.addVariant(variant);
+    syncListing();
+    notifyProduct();
+}
+
+void ProductController::dropVariant(const Variant &variant)
+{
+    m_product.variants.removeIf([&variant](const Variant &v) {
+        return (v.id > 0 && v.id == variant.id) || (!v.uid.isEmpty() && v.uid == variant.uid);
+    });
+    syncListing();
+    notifyProduct();
+}
+
+void ProductController::syncListing()
+{
+    DataController *hub = m_deps.hub;
+    if (!hub)
+        return;
+    const QList<Sell> &offers = hub->sellList().records();
+    const auto offer = std::find_if(
+        offers.cbegin(), offers.cend(), [this](const Sell &s) { return offerOfProduct(s, m_product); });
+    if (offer == offers.cend())
+        return;
+    Sell updated = *offer;
+    updated.product = m_product;
+    hub->addSell(updated);
+}
+
 void ProductController::editTitle(const QString &title)
 {
     m_product.title = title;

@@ -174,6 +174,11 @@ public:
     Q_INVOKABLE void editDescription(const QString &description);
     Q_INVOKABLE void editPrices(double price, double costPrice, double profit, double reduction,
         const QString &profitType, const QString &reductionType);
+    // The variants page's results for the current product: a saved variant
+    // takes the place of its entry (same positive id or uid), a deleted one
+    // leaves; the product's listing here then carries the product.
+    Q_INVOKABLE void keepVariant(const Variant &variant);
+    Q_INVOKABLE void dropVariant(const Variant &variant);
     // A fresh current product and the paste-a-link dialog.
     Q_INVOKABLE void createProductFromLink();
     // The dialog's "Load preview": false with "Invalid link." when the link
@@ -204,6 +209,7 @@ private:
     bool mayRead(const QString &path) const;
     void replaceEverywhere(const Product &old, const Product &saved);
     void keepOffline(const Product &product);
+    void syncListing();
     void writeList(const QString &key, const QList<Product> &list) const;
     void restoreList(const QString &key, QList<Product> &list);
 

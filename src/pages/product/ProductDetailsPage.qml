@@ -62,7 +62,7 @@ Item {
         width: page.column ? page.width : page.unit * page.weights[1]
         height: page.stageHeight
         onPhotosRequested: photosSheet.open()
-        onVariantsRequested: variantsPage.open()
+        onVariantsRequested: variantsPopup.open()
     }
 
     Flickable {
@@ -84,6 +84,7 @@ Item {
             details: model
             pageProduct: page.pageProduct
             onLeaveRequested: page.leave()
+            onVariantsRequested: variantsPopup.open()
 
             Button {
                 objectName: "saveButton"
@@ -108,13 +109,29 @@ Item {
         sheet: Component { ProductPhotosManager {} }
     }
 
-    // The variants page, from the variants' side of the catalogue.
-    QtObject {
-        id: variantsPage
-        readonly property string pageUrl: "qrc:/Quorvel/pages/product/ProductVariantsPage.qml"
-        function open() {
-            if (PageFiles.exists(variantsPage.pageUrl))
-                Router.to("/products/" + model.productId + "/variants")
+    // The variants page over the product; its saves and deletes go into the
+    // current product (and its listing here).
+    // qmllint disable unqualified
+    Popup {
+        id: variantsPopup
+        objectName: "variantsPopup"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        contentItem: Loader {
+            active: variantsPopup.visible
+            sourceComponent: ProductVariantsPage {
+                product: ProductController.product
+                onChanged: v => ProductController.keepVariant(v)
+                onDeleted: v => ProductController.dropVariant(v)
+                onCloseRequested: variantsPopup.close()
+            }
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,11 +1,6 @@
-#include "services/ApiTestSupport.h"
+#include "ProductPageFixture.h"
 
-#include "app/RouteTable.h"
-#include "controllers/ProductController.h"
-#include "core/messages/MessageService.h"
-#include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
-#include "support/QmlHarness.h"
 #include "support/Waits.h"
 
 #include <QQuickItem>
@@ -38,27 +33,13 @@ Product kente(qint64 id, qint64 userId, bool withShop)
 
 // The details page as a person sees it: in the product page the route opens,
 // or alone in the quick-view sheet, over a fake server.
-class ProductDetailsPageTest : public ApiTest
+class ProductDetailsPageTest : public ProductPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiTest::SetUp();
-        ProductController::setInstance(&products);
-        server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
-    }
-    void TearDown() override
-    {
-        ProductController::setInstance(nullptr);
-        ApiTest::TearDown();
-    }
     void openPage(const Product &product, QSize size = { 390, 844 })
     {
         products.addProduct(product);
-        const RouteMatch route = RouteTable::match(u"/products/"_s + QString::number(product.id));
-        ASSERT_TRUE(route.found());
-        ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
-            << harness.errors().toStdString();
+        openRoute(u"/products/"_s + QString::number(product.id), size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == product.id; }));
     }
     void openSheet(const Product &product, QSize size = { 390, 844 })
@@ -68,11 +49,6 @@ protected:
             { { u"inSheet"_s, true } }, size))
             << harness.errors().toStdString();
     }
-    QString text(const QString &name) const
-    {
-        QQuickItem *i = harness.item(name);
-        return i ? i->property("text").toString() : QString();
-    }
     QString rowValue(const QString &row) const
     {
         QQuickItem *r = harness.item(row);
@@ -80,11 +56,6 @@ protected:
             return {};
         const auto values = r->findChildren<QQuickItem *>(u"detailValue"_s);
         return values.isEmpty() ? QString() : values.constFirst()->property("text").toString();
-    }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *i = harness.item(name);
-        return i && i->isVisible();
     }
     void openSheetNamed(const QString &name)
     {
@@ -105,11 +76,6 @@ protected:
         bare.remove(u',').remove(u' ').remove(QChar(0x202F)).remove(QChar(0xA0));
         return bare.contains(digits);
     }
-
-    FakeContext context;
-    MessageService messages;
-    ProductController products { ProductController::Dependencies { .messages = &messages } };
-    QmlHarness harness;
 };
 
 TEST_F(ProductDetailsPageTest, TheOwnersPriceEditShowsAtOnceOnTheStageInTheListAndInTheProductList)

@@ -24,6 +24,8 @@ ColumnLayout {
 
     // The copy action leaves the page (or closes the sheet) first.
     signal leaveRequested()
+    // The variants line was tapped.
+    signal variantsRequested()
 
     spacing: 0
 
@@ -108,8 +110,8 @@ ColumnLayout {
         label: qsTr("Variants")
         value: list.details.variantsText
         mark: "forward"
-        onTapped: variants.open()
-        onMarkTapped: variants.open()
+        onTapped: list.variantsRequested()
+        onMarkTapped: list.variantsRequested()
     }
 
     MenuSeparator {
@@ -251,16 +253,6 @@ ColumnLayout {
     }
 
     Item { Layout.preferredHeight: 70 }
-
-    // The variants page, from the variants' side of the catalogue.
-    QtObject {
-        id: variants
-        readonly property string pageUrl: "qrc:/Quorvel/pages/product/ProductVariantsPage.qml"
-        function open() {
-            if (PageFiles.exists(variants.pageUrl))
-                Router.to("/products/" + list.details.productId + "/variants")
-        }
-    }
 
     // The sheets, opened by the lines above.
     BottomWidget { id: nameSheet; objectName: "nameSheet"; sheet: Component { ProductNameEditor { part: "title" } } }

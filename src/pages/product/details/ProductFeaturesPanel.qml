@@ -15,10 +15,6 @@ ColumnLayout {
     id: panel
     objectName: "productFeaturesPanel"
 
-    // The feature form, from the variants' side of the catalogue. Until it
-    // is part of the build the add and edit taps open nothing.
-    readonly property string formUrl: "qrc:/Quorvel/pages/product/widgets/FeatureModelFormWidget.qml"
-    readonly property bool hasForm: PageFiles.exists(panel.formUrl)
     readonly property real screenHeight: panel.Window.height > 0 ? panel.Window.height : 800
 
     ProductDetails {
@@ -45,7 +41,7 @@ ColumnLayout {
         Layout.rightMargin: 12
         Layout.preferredHeight: 44
         initialSize: 0.7
-        sheet: details.hasShop && panel.hasForm ? featureForm : null
+        sheet: details.hasShop ? featureForm : null
         onTapped: {
             formHolder.feature = details.newFeature()
             formHolder.opener = addButton
@@ -81,7 +77,7 @@ ColumnLayout {
                 width: parent.width
                 height: 52
                 initialSize: 0.8
-                sheet: panel.hasForm ? featureForm : null
+                sheet: featureForm
                 onTapped: {
                     formHolder.feature = details.featureAt(line.index)
                     formHolder.opener = lineButton
@@ -115,23 +111,16 @@ ColumnLayout {
     }
     Component {
         id: featureForm
-        Loader {
-            id: formLoader
+        FeatureModelFormWidget {
             width: parent ? parent.width : 0
-            Component.onCompleted: formLoader.setSource(panel.formUrl, {
-                feature: formHolder.feature,
-                type: "product",
-                typeId: details.productId,
-                shop: details.shop
-            })
-            Connections {
-                target: formLoader.item
-                ignoreUnknownSignals: true
-                function onSaved(feature) {
-                    details.addFeature(feature)
-                    if (formHolder.opener)
-                        formHolder.opener.close()
-                }
+            feature: formHolder.feature
+            type: "product"
+            typeId: details.productId
+            shop: details.hasShop ? details.shop : null
+            onSave: chosen => {
+                details.addFeature(chosen)
+                if (formHolder.opener)
+                    formHolder.opener.close()
             }
         }
     }
