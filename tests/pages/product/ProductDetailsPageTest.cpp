@@ -199,3 +199,31 @@ TEST_F(ProductDetailsPageTest, ThePublishSwitchFlipsAndFlipsBackWithTheMessageWh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductDetailsPageTest, TheShareButtonShowsTheProductsLinkOnTheSharePage)
+{
+    openPage(kente(5, 3, true));
+    ASSERT_TRUE(harness.click(u"shareButton"_s));
+    WAIT_FOR(shown(u"sharePage"_s));
+    EXPECT_EQ(harness.find(u"productSharePage"_s)->property("link").toString(), u"https://quorvel.com/products/5?&l=en"_s);
+    EXPECT_TRUE(harness.find(u"productSharePage"_s)->property("message").toString().contains(u"https://quorvel.com/products/5?&l=en"_s));
+}
+
+TEST_F(ProductDetailsPageTest, TheOwnersAddPhotoButtonOpensThePhotoManagerWithCameraAndFiles)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    openSheet(kente(5, 3, true));
+    ASSERT_TRUE(shown(u"addPhotoButton"_s));
+    ASSERT_TRUE(harness.click(u"addPhotoButton"_s));
+    WAIT_FOR(shown(u"productPhotosManager"_s));
+    EXPECT_TRUE(shown(u"mediaButtons"_s)) << "the camera and the files are offered";
+
+    context.signedIn = false;
+    context.grants.clear();
+    openSheet(kente(5, 3, true));
+    EXPECT_FALSE(shown(u"addPhotoButton"_s)) << "a buyer adds no photo";
+}
+
+} // namespace
