@@ -74,6 +74,7 @@ ColumnLayout {
         mark: list.owner ? "edit" : ""
         onMarkTapped: priceSheet.open()
     }
+    // The divider, and the stock when the stock widget shows it.
     ColumnLayout {
         visible: !list.current.isService && list.details.productId >= 1 && list.details.shopId > 0
         Layout.fillWidth: true

@@ -348,40 +348,44 @@ QString ProductDetails::descriptionIn(const QString &code) const
 
 // ---- Edits ----------------------------------------------------------------------
 
-void ProductDetails::setTitleForAll(const QString &text)
+void ProductDetails::setTextForAll(QString Product::*text, Json Product::*perLanguage, const QString &typed)
 {
     edit([&](Product &p) {
-        p.title = text;
+        p.*text = typed;
         for (const auto &[code, title] : textLanguages())
-            setMapText(p.name, code, text);
+            setMapText(p.*perLanguage, code, typed);
     });
+}
+
+void ProductDetails::setTextIn(
+    QString Product::*text, Json Product::*perLanguage, const QString &code, const QString &typed)
+{
+    const QString userLanguage = language();
+    edit([&](Product &p) {
+        Json &map = p.*perLanguage;
+        setMapText(map, code, typed);
+        p.*text = map.contains(userLanguage) ? map.value(userLanguage).toText() : typed;
+    });
+}
+
+void ProductDetails::setTitleForAll(const QString &text)
+{
+    setTextForAll(&Product::title, &Product::name, text);
 }
 
 void ProductDetails::setTitleIn(const QString &code, const QString &text)
 {
-    const QString userLanguage = language();
-    edit([&](Product &p) {
-        setMapText(p.name, code, text);
-        p.title = p.name.contains(userLanguage) ? p.name.value(userLanguage).toText() : text;
-    });
+    setTextIn(&Product::title, &Product::name, code, text);
 }
 
 void ProductDetails::setDescriptionForAll(const QString &text)
 {
-    edit([&](Product &p) {
-        p.description = text;
-        for (const auto &[code, title] : textLanguages())
-            setMapText(p.info, code, text);
-    });
+    setTextForAll(&Product::description, &Product::info, text);
 }
 
 void ProductDetails::setDescriptionIn(const QString &code, const QString &text)
 {
-    const QString userLanguage = language();
-    edit([&](Product &p) {
-        setMapText(p.info, code, text);
-        p.description = p.info.contains(userLanguage) ? p.info.value(userLanguage).toText() : text;
-    });
+    setTextIn(&Product::description, &Product::info, code, text);
 }
 
 void ProductDetails::setLink(const QString &link)

@@ -143,10 +143,18 @@ Item {
                     elide: Text.ElideRight
                 }
             }
-            StockWidget {
+            // The stock widget decides itself whether a level shows.
+            Item {
                 visible: !stage.current.isService && stage.saved && stage.shopProduct
-                canEdit: stage.details.mayEditStock
-                level: stage.details.stock
+                Layout.fillWidth: true
+                Layout.preferredHeight: stageStock.visible ? stageStock.implicitHeight : 0
+                StockWidget {
+                    id: stageStock
+                    objectName: "stageStock"
+                    color: "white"
+                    canEdit: stage.details.mayEditStock
+                    level: stage.details.stock
+                }
             }
             BottomWidget {
                 objectName: "stageDescription"
