@@ -227,3 +227,39 @@ TEST_F(ProductDetailsPageTest, TheOwnersAddPhotoButtonOpensThePhotoManagerWithCa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductDetailsPageTest, AServiceShowsNoVariantsNorStockEvenToAnOwnerWhoMayAddVariants)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s, u"edit_features-Product"_s });
+    Product p = kente(5, 3, true);
+    p.stock = 20;
+    openPage(p, { 820, 1180 });
+    EXPECT_TRUE(shown(u"variantsRow"_s));
+    EXPECT_TRUE(shown(u"stockRow"_s));
+
+    p.isService = true;
+    products.setProduct(p);
+    EXPECT_FALSE(shown(u"variantsRow"_s));
+    EXPECT_FALSE(shown(u"stockRow"_s));
+    EXPECT_FALSE(shown(u"stageStock"_s));
+    EXPECT_TRUE(shown(u"editorFeaturesRow"_s)) << "features stay";
+}
+
+TEST_F(ProductDetailsPageTest, ABuyerReadsALongTitleFoldedAndTheOwnerGetsItsEditor)
+{
+    Product p = kente(5, 3, true);
+    p.title = u"Pagne kente tissé main à Bonwire, six yards de coton teint à la main #kente"_s;
+    openPage(p);
+    EXPECT_TRUE(shown(u"stageBuyerTitle"_s));
+    EXPECT_FALSE(shown(u"stageTitleTrigger"_s));
+    EXPECT_TRUE(harness.find(u"stageBuyerTitle"_s)->property("longer").toBool()) << "folded behind read more";
+
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    products.setProduct(p);
+    EXPECT_FALSE(shown(u"stageBuyerTitle"_s));
+    EXPECT_TRUE(shown(u"stageTitleTrigger"_s));
+}
+
+} // namespace

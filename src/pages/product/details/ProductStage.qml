@@ -124,11 +124,15 @@ Item {
             anchors.margins: 8
             spacing: 4
 
+            // The owner's title opens the name editor; a buyer's reads as
+            // text whose tags and links search the market, folded after 60
+            // characters behind "read more".
             BottomWidget {
                 objectName: "stageTitleTrigger"
+                visible: stage.owner || stage.current.title.length === 0
                 Layout.fillWidth: true
-                Layout.preferredHeight: stageTitle.implicitHeight
-                sheet: stage.owner ? nameEditor : fullTitle
+                Layout.preferredHeight: visible ? stageTitle.implicitHeight : 0
+                sheet: stage.owner ? nameEditor : null
                 Label {
                     id: stageTitle
                     objectName: "stageTitle"
@@ -142,6 +146,18 @@ Item {
                     maximumLineCount: 10
                     elide: Text.ElideRight
                 }
+            }
+            DescriptionWidget {
+                objectName: "stageBuyerTitle"
+                visible: !stage.owner && stage.current.title.length > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? implicitHeight : 0
+                text: stage.current.title
+                trimLength: 60
+                maxLines: 10
+                alignment: Text.AlignLeft
+                color: "white"
+                font: Qt.font({ pixelSize: 16, weight: Font.Bold })
             }
             // The stock widget decides itself whether a level shows.
             Item {
@@ -158,11 +174,11 @@ Item {
             }
             BottomWidget {
                 objectName: "stageDescription"
-                visible: !stage.inSheet && ((stage.owner && stage.details.hasShop) || stage.current.description.length > 0)
+                visible: !stage.inSheet && stage.owner && (stage.details.hasShop || stage.current.description.length > 0)
                 Layout.fillWidth: true
                 Layout.maximumWidth: 350
                 Layout.preferredHeight: visible ? descriptionText.implicitHeight : 0
-                sheet: stage.owner ? descriptionEditor : fullDescription
+                sheet: descriptionEditor
                 Label {
                     id: descriptionText
                     width: parent.width
@@ -173,6 +189,19 @@ Item {
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }
+            }
+            DescriptionWidget {
+                objectName: "stageBuyerDescription"
+                visible: !stage.inSheet && !stage.owner && stage.current.description.length > 0
+                Layout.fillWidth: true
+                Layout.maximumWidth: 350
+                Layout.preferredHeight: visible ? implicitHeight : 0
+                text: stage.current.description
+                trimLength: 60
+                maxLines: 10
+                alignment: Text.AlignLeft
+                color: "white"
+                font: Qt.font({ pixelSize: 12 })
             }
             BottomWidget {
                 objectName: "stageCategories"
@@ -505,14 +534,6 @@ Item {
     Component { id: skuEditor; ProductSkuEditor {} }
     Component { id: categoriesPanel; ProductCategoriesPanel {} }
     Component { id: featuresPanel; ProductFeaturesPanel {} }
-    Component {
-        id: fullTitle
-        Label { text: stage.current.title; wrapMode: Text.Wrap; padding: 12 }
-    }
-    Component {
-        id: fullDescription
-        Label { text: stage.current.description; wrapMode: Text.Wrap; padding: 12 }
-    }
     Component {
         id: serviceSwitch
         Switch {
