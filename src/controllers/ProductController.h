@@ -132,6 +132,8 @@ public:
     Q_INVOKABLE void addProductToMy(const Product &product);
 
     // ---- Sharing -----------------------------------------------------------------
+    // The language code of the language setting, "en" when none is set.
+    QString languageCode() const;
     // "https://<host>/products/<id>?&l=<language>".
     QString shareLink(const Product &product) const;
     // The formatted price, a blank and the title; the title alone at price 0.
@@ -157,7 +159,8 @@ public:
     // ---- Other operations -------------------------------------------------------
     QCoro::Task<QList<Product>> searchProductsFromServer(QString section = {}, qint64 shopId = 0);
     QCoro::Task<> copyProduct(Product product, std::optional<Collection> collection = std::nullopt);
-    Q_INVOKABLE void copy(const Product &product);
+    // A copy into the current collection, or (`intoCollection` false) none.
+    Q_INVOKABLE void copy(const Product &product, bool intoCollection = true);
     // Deletes the product on the server and, for a shop's product, every
     // listing of it here. A refusal shows the server's message.
     QCoro::Task<bool> deleteProduct(qint64 id);
