@@ -219,6 +219,7 @@ Page {
 
     Dialog {
         id: removal
+        objectName: "removalDialog"
         property int at: -1
         anchors.centerIn: parent
         modal: true

@@ -4,5 +4,8 @@ quorvel_qml(
   QML
     ImportProductsPage.qml
     PhotoViewPage.qml
+    widgets/CollectionTile.qml
+    widgets/ProductView.qml
   SOURCES
-    ImportProducts.h ImportProducts.cpp)
+    ImportProducts.h ImportProducts.cpp
+    ProductTiles.h ProductTiles.cpp)
