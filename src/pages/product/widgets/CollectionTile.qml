@@ -279,7 +279,8 @@ Rectangle {
                 objectName: "collectionDots"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
-                anchors.topMargin: 8
+                // Below the countdown when there is one.
+                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(tile.collection) ? 40 : 8
                 spacing: 8
                 visible: tile.photoPages.length > 1
                 Repeater {
@@ -421,7 +422,7 @@ Rectangle {
                     objectName: "collectionView"
                     text: qsTr("View")
                     flat: true
-                    palette.buttonText: "white"
+                    contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
                     background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
                     onClicked: tile.view()
                 }

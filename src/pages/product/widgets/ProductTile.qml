@@ -145,6 +145,7 @@ Rectangle {
                             objectName: "tilePhoto"
                             anchors.centerIn: parent
                             width: parent.width
+                            height: parent.height
                             visible: !photoPage.modelData.video
                             source: photoPage.modelData.video ? "" : photoPage.source
                             fillMode: Image.PreserveAspectFit
@@ -225,7 +226,8 @@ Rectangle {
                     objectName: "tileDots"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
-                    anchors.topMargin: 8
+                    // Below the countdown when there is one.
+                    anchors.topMargin: ProductTiles.hasPromotionEnd(tile.product) ? 40 : 8
                     spacing: 8
                     visible: tile.pages.length > 1
                     Repeater {
@@ -386,7 +388,7 @@ Rectangle {
                         objectName: "tileView"
                         text: qsTr("View")
                         flat: true
-                        palette.buttonText: "white"
+                        contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
                         background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
                         onClicked: tile.view()
                     }

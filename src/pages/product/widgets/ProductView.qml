@@ -12,7 +12,7 @@ Page {
     property product product
     property wish wish
     property bool hasWish: false
-    property Component header: null
+    property Component headerComponent: null
     property bool autoPlay: false
     // Kept for the callers that pass it; the tile fills the page.
     property real viewHeight: 0
@@ -25,7 +25,7 @@ Page {
     ProductTile {
         anchors.fill: parent
         product: view.shown
-        header: view.header
+        header: view.headerComponent
         wish: view.wish
         hasWish: view.hasWish
         autoPlay: view.autoPlay
