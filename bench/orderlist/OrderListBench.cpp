@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int kOrders = 10000;
 const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 200;
+// Rounds of both lists, alternated, so that both meet the same machine load.
+const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
 constexpr double kStep = 211; // pixels per frame, not a multiple of a row
 
 QList<Order> shopOrders()
@@ -66,6 +69,8 @@ struct Scene
 {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
+    // Goes first, before its window and engine: a round leaves nothing behind.
+    std::unique_ptr<QObject> object;
     QQuickItem *root = nullptr;
     QQuickItem *list = nullptr;
 };
@@ -93,6 +98,7 @@ Scene load(const QUrl &url, const QVariantMap &properties, const QString &listNa
     }
     s.window = std::make_unique<QQuickWindow>();
     s.window->resize(390, 844);
+    s.object.reset(made);
     s.root = qobject_cast<QQuickItem *>(made);
     s.root->setParentItem(s.window->contentItem());
     s.root->setSize(QSizeF(390, 844));
@@ -195,10 +201,13 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("OrderList/plain_p95_ms", runPlain)
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("OrderList/orders_p95_ms", runOrders)
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string suffix = "/round" + std::to_string(round);
+        benchmark::RegisterBenchmark(("OrderList/plain_p95_ms" + suffix).c_str(), runPlain)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OrderList/orders_p95_ms" + suffix).c_str(), runOrders)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!g_orders.empty() && !g_plain.empty()) {

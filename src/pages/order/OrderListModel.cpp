@@ -816,6 +816,11 @@ void OrderListModel::reset()
 
 // ---- Exports, charts, the order form ---------------------------------------------------
 
+QString OrderListModel::cardRoute(int row) const
+{
+    return row >= 0 && row < m_cards.rowCount() ? m_cards.at(row).route : QString();
+}
+
 QString OrderListModel::ordersUrl() const
 {
     return m_orders ? m_orders->getOrdersUrl(exportShopId()) : QString();

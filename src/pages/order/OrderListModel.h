@@ -138,6 +138,8 @@ public:
     Q_INVOKABLE void reset();
     Q_INVOKABLE void showResult() { reload(); }
 
+    // The page of the order on the row.
+    Q_INVOKABLE QString cardRoute(int row) const;
     Q_INVOKABLE QString ordersUrl() const;
     Q_INVOKABLE QString productsUrl() const;
     Q_INVOKABLE ChartFetch statisticsFetch(const QString &groupBy, const QString &dateType) const;

@@ -12,8 +12,6 @@ Rectangle {
     required property int index
     property bool dark: false
 
-    signal opened(string route)
-
     height: 76
     color: tile.dark ? "#303030" : "white"
 
@@ -31,6 +29,7 @@ Rectangle {
         font.pixelSize: 15
         font.bold: true
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         color: tile.dark ? "white" : "#212121"
     }
     Text {
@@ -41,6 +40,7 @@ Rectangle {
         text: tile.record.amount
         font.pixelSize: 15
         font.bold: true
+        textFormat: Text.PlainText
         color: tile.dark ? "white" : "#212121"
     }
     Text {
@@ -50,30 +50,17 @@ Rectangle {
         text: tile.record.subtitle
         font.pixelSize: 13
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         color: "#707070"
     }
     Text {
         x: 16
         y: 52
-        text: tile.record.statusText + "  ·  #" + tile.record.reference
+        width: parent.width - 32
+        text: tile.record.statusText + "  ·  #" + tile.record.reference + "  ·  " + tile.record.date
         font.pixelSize: 12
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
         color: tile.record.statusColor
-    }
-    Text {
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: 52
-        text: tile.record.date
-        font.pixelSize: 12
-        color: "#707070"
-    }
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 1
-        color: tile.dark ? "#505050" : "#E0E0E0"
-    }
-    TapHandler {
-        onTapped: tile.opened(tile.record.route)
     }
 }

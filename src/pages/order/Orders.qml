@@ -148,6 +148,12 @@ Page {
                     Layout.fillHeight: true
                     clip: true
                     model: orders.cards
+                    Rectangle {
+                        z: -1
+                        parent: list
+                        anchors.fill: parent
+                        color: page.dark ? "#505050" : "#E0E0E0"
+                    }
                     reuseItems: true
                     boundsBehavior: Flickable.DragOverBounds
 
@@ -227,10 +233,20 @@ Page {
                         }
                     }
 
+                    // The gaps between rows show the list's colour as lines.
+                    spacing: 1
                     delegate: OrderListTile {
                         width: list.width
                         dark: page.dark
-                        onOpened: route => Router.to(route)
+                    }
+                    // One handler for every row: a tap opens that order.
+                    TapHandler {
+                        onTapped: point => {
+                            const at = list.contentItem.mapFromItem(list, point.position)
+                            const row = list.indexAt(at.x, at.y)
+                            if (row >= 0)
+                                Router.to(orders.cardRoute(row))
+                        }
                     }
 
                     footer: Item {
