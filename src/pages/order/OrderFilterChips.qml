@@ -65,8 +65,9 @@ ColumnLayout {
                         font.pixelSize: 13
                     }
                 }
-                TapHandler {
-                    onTapped: chips.listModel.removeChip(String(chip.modelData.kind), Number(chip.modelData.index))
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: chips.listModel.removeChip(String(chip.modelData.kind), Number(chip.modelData.index))
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
 #include "pages/order/OrderListModel.h"
+#include "pages/order/OrderTableModel.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
@@ -258,6 +259,93 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 4; }));
     EXPECT_EQ(text(u"ordersCount"_s), u"Total: 4/4");
     EXPECT_EQ(orderRequests().size(), 0);
+}
+
+TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked)
+{
+    open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
+    ASSERT_TRUE(harness->find(u"ordersDesktop"_s));
+    EXPECT_FALSE(harness->find(u"ordersModel"_s)) << "no phone list on a wide window";
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    const FakeRequest first = orderRequests().first();
+    EXPECT_EQ(first.queryValue(u"page"_s), u"0");
+    EXPECT_EQ(first.queryValue(u"per_page"_s), u"20");
+    EXPECT_EQ(first.queryValue(u"order_by"_s), u"updated_at");
+    EXPECT_EQ(first.queryValue(u"direction"_s), u"DESC");
+    EXPECT_EQ(keysOf(first).last(), u"statuses");
+    EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 1/25");
+    // The table keeps the server's order and the hub is left alone.
+    EXPECT_EQ(table->rowReference(0), u"R1");
+    EXPECT_TRUE(data->orders().isEmpty());
+
+    // Typing asks nothing; "Search" asks with the words.
+    ASSERT_TRUE(harness->type(u"ordersDesktopSearch"_s, u"ada"_s));
+    QTest::qWait(30);
+    EXPECT_EQ(orderRequests().size(), 1);
+    ASSERT_TRUE(harness->click(u"ordersDesktopSearchButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 2 && !table->table()->loading(); }));
+    EXPECT_EQ(orderRequests().last().queryValue(u"term"_s), u"ada");
+
+    // The date column sorts ascending, then descending, then not at all.
+    const QStringList expected[] = { { u"created_at"_s, u"ASC"_s }, { u"created_at"_s, u"DESC"_s },
+        { u"updated_at"_s, u"DESC"_s } };
+    for (const QStringList &sort : expected) {
+        const qsizetype before = orderRequests().size();
+        table->table()->cycleSort(8);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
+        EXPECT_EQ(orderRequests().last().queryValue(u"order_by"_s), sort.at(0));
+        EXPECT_EQ(orderRequests().last().queryValue(u"direction"_s), sort.at(1));
+    }
+
+    // Removing a chip reads the table again from its first page.
+    orders->statuses() = { 3 };
+    Q_EMIT orders->filtersChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"chip_status_0"_s); }));
+    const qsizetype before = orderRequests().size();
+    // The panel lays the new block out on its next frame.
+    harness->window()->grabWindow();
+    ASSERT_TRUE(harness->click(u"chip_status_0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orders->statuses().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == before + 1; }));
+    EXPECT_EQ(orderRequests().last().queryValue(u"page"_s), u"0");
+    EXPECT_EQ(orderRequests().last().queryValue(u"statuses"_s), u"[]");
+}
+
+TEST_F(OrdersPageTest, TheRowMenuOffersOnlyStepsTheOrderHasAndExportsStayOnTheServiceHost)
+{
+    OrderTableModel table(orders.get());
+    server.reset();
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(ordersPage({ shopOrder(1, "S3", "Ada", "2024-03-01T09:00:00", 3),
+                                       shopOrder(2, "S1", "Ben", "2024-03-01T09:00:00", 1),
+                                       shopOrder(3, "S7", "Cy", "2024-03-01T09:00:00", 7) },
+            3)));
+    table.reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 3 && !table.table()->loading(); }));
+    const auto texts = [&](int row) {
+        QStringList out;
+        for (const QVariant &entry : table.rowActions(row))
+            out.append(entry.toMap().value(u"action"_s).toString() + u'='
+                + entry.toMap().value(u"text"_s).toString());
+        return out;
+    };
+    EXPECT_EQ(texts(0), (QStringList { u"next=Process"_s, u"view=View Order"_s, u"products=Products"_s,
+                            u"customer=Customer"_s }));
+    // A status with no next step offers none: no entry says "-".
+    for (int row : { 1, 2 })
+        for (const QString &entry : texts(row))
+            EXPECT_FALSE(entry.startsWith(u"next="_s)) << entry.toStdString();
+
+    OrderListModel list(orders.get(), data.get(), &shops);
+    list.setParams({ { u"shop_id"_s, u"3"_s } });
+    for (const QString &url : { list.ordersUrl(), list.productsUrl() }) {
+        const QUrl address(url);
+        EXPECT_EQ(address.scheme(), u"https");
+        EXPECT_EQ(address.host(), u"service.example.test");
+        EXPECT_TRUE(url.endsWith(u"download=1"_s)) << url.toStdString();
+    }
 }
 
 } // namespace
