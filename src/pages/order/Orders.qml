@@ -148,10 +148,13 @@ Page {
                     Layout.fillHeight: true
                     clip: true
                     model: orders.cards
+                    // Behind the rows only: the gaps between them show as lines.
                     Rectangle {
                         z: -1
-                        parent: list
-                        anchors.fill: parent
+                        parent: list.contentItem
+                        y: 0
+                        width: list.width
+                        height: Math.max(0, list.count * (list.rowHeight + 1) - 1)
                         color: page.dark ? "#505050" : "#E0E0E0"
                     }
                     reuseItems: true
@@ -235,8 +238,10 @@ Page {
 
                     // The gaps between rows show the list's colour as lines.
                     spacing: 1
+                    readonly property int rowHeight: 76
                     delegate: OrderListTile {
                         width: list.width
+                        height: list.rowHeight
                         dark: page.dark
                     }
                     // One handler for every row: a tap opens that order.

@@ -348,4 +348,81 @@ TEST_F(OrdersPageTest, TheRowMenuOffersOnlyStepsTheOrderHasAndExportsStayOnTheSe
     }
 }
 
+TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
+{
+    OrderListModel list(orders.get(), data.get(), &shops);
+    list.setParams({ { u"shop_id"_s, u"3"_s } });
+    const auto tileOf = [&](const QString &kind) {
+        for (const QVariant &t : list.tiles())
+            if (t.toMap().value(u"kind"_s) == kind)
+                return QStringList { t.toMap().value(u"title"_s).toString(), t.toMap().value(u"subtitle"_s).toString() };
+        return QStringList();
+    };
+    EXPECT_EQ(tileOf(u"medium"_s), (QStringList { u"Select a network"_s, u"Tap here to select a network"_s }));
+    EXPECT_EQ(tileOf(u"warehouse"_s), (QStringList { u"Branches"_s, u"Tap here to select a branch"_s }));
+
+    Shop shop;
+    shop.id = 3;
+    for (const auto &[id, name] : { std::pair { 1, u"Alpha"_s }, std::pair { 2, u"Beta"_s } }) {
+        Medium m;
+        m.id = id;
+        m.name = name;
+        m.shop = shop;
+        data->addMedium(m);
+    }
+    list.toggle(u"medium"_s, u"1"_s);
+    list.toggle(u"medium"_s, u"2"_s);
+    EXPECT_EQ(tileOf(u"medium"_s), (QStringList { u"Alpha"_s, u"Alpha, Beta"_s }));
+    list.toggle(u"medium"_s, u"1"_s);
+    EXPECT_EQ(tileOf(u"medium"_s), (QStringList { u"Beta"_s, u"Beta"_s }));
+    // Typing narrows the picker's rows; a chosen row shows as chosen.
+    const QVariantList rows = list.pickerRows(u"medium"_s, u"bet"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().toMap().value(u"chosen"_s).toBool());
+
+    list.toggle(u"status"_s, u"2"_s);
+    list.toggle(u"status"_s, u"-1"_s);
+    EXPECT_EQ(tileOf(u"status"_s), (QStringList { u"Status"_s, u"Paid, Canceled"_s }));
+    EXPECT_EQ(tileOf(u"payment"_s).first(), u"Select a payment method");
+    EXPECT_EQ(server.requestCount(), 0) << "choosing reloads nothing";
+}
+
+TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)
+{
+    OrderListModel list(orders.get(), data.get(), &shops);
+    list.setParams({ { u"shop_id"_s, u"3"_s } });
+    Order mine;
+    mine.reference = u"M1"_s;
+    mine.shopId = 3;
+    Order other;
+    other.reference = u"X1"_s;
+    other.shopId = 4;
+    data->addOrder(mine);
+    data->addOrder(other);
+    orders->statuses() = { 3 };
+    orders->filterByDate() = true;
+    orders->setLoadingShopOrders(true);
+    list.reset();
+    ASSERT_EQ(data->orders().size(), 1);
+    EXPECT_EQ(data->orders().first().reference, u"X1");
+    EXPECT_FALSE(orders->filterByDate());
+    EXPECT_EQ(orders->statuses(), (QList<qint64> { 3 }));
+    // A request still marked as running does not hold the reload back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 1; }));
+    EXPECT_EQ(orderRequests().first().queryValue(u"statuses"_s), u"[3]");
+
+    // The staff member's table lists what that member created, alone.
+    Administrator before;
+    before.id = 1;
+    before.userId = 11;
+    Administrator member;
+    member.id = 2;
+    member.userId = 22;
+    orders->creators = { before };
+    OrderTableModel table(orders.get());
+    table.setStaff(member);
+    ASSERT_EQ(orders->creators.size(), 1);
+    EXPECT_EQ(orders->creators.first().userId, 22);
+}
+
 } // namespace
