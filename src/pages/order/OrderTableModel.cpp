@@ -172,6 +172,9 @@ QVariantList OrderTableModel::rowActions(int row) const
     if (!hasId || order.status < 3)
         entry(u"edit"_s, tr_(u"Edit Order"_s));
     entry(u"products"_s, tr_(u"Products"_s));
+    // Only an order paid in advance keeps a list of payments.
+    if (order.advanced)
+        entry(u"payments"_s, tr_(u"Payments"_s));
     if (order.customer)
         entry(u"customer"_s, tr_(u"Customer"_s));
     return out;
@@ -230,6 +233,41 @@ QVariantList OrderTableModel::rowLines(int row) const
             { u"total"_s, formatPrice(order.currencyCode, line.totalPrice) } });
     }
     return out;
+}
+
+QVariantList OrderTableModel::rowPayments(int row) const
+{
+    QVariantList out;
+    if (row < 0 || row >= m_orders.size())
+        return out;
+    const Order &order = m_orders.at(row);
+    const QString language = tableLanguage();
+    for (const Payment &payment : order.payments)
+        out.append(QVariantMap { { u"operator"_s, payment.operator_ },
+            { u"amount"_s, formatPrice(order.currencyCode, payment.amount) },
+            { u"date"_s, formatDateToLocale(payment.createdDate().dateTime, language) },
+            { u"paid"_s, payment.status == 2 } });
+    return out;
+}
+
+bool OrderTableModel::owesPayment(int row) const
+{
+    return row >= 0 && row < m_orders.size() && m_orders.at(row).getTotalPayments() < m_orders.at(row).orderTotal;
+}
+
+Order OrderTableModel::rowOrder(int row) const
+{
+    return row >= 0 && row < m_orders.size() ? m_orders.at(row) : Order();
+}
+
+void OrderTableModel::paymentSaved(int row, const Order &order)
+{
+    if (m_controller)
+        m_controller->addShopOrder(order);
+    if (row >= 0 && row < m_orders.size()) {
+        m_orders[row] = order;
+        m_table.replaceRow(row, rowOf(order, tableLanguage()));
+    }
 }
 
 void OrderTableModel::toggleCustomer(int row)

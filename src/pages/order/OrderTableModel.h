@@ -60,6 +60,14 @@ public:
     Q_INVOKABLE QString rowReference(int row) const;
     // The lines of a row for its products panel: "title", "detail", "total".
     Q_INVOKABLE QVariantList rowLines(int row) const;
+    // The payments panel of a row: "logo", "amount", "date", "paid".
+    Q_INVOKABLE QVariantList rowPayments(int row) const;
+    // The paid payments do not cover the order's total yet.
+    Q_INVOKABLE bool owesPayment(int row) const;
+    Q_INVOKABLE Order rowOrder(int row) const;
+    // A payment was recorded: the order the server gave back replaces the
+    // row and the hub's copy.
+    Q_INVOKABLE void paymentSaved(int row, const Order &order);
     // Adds the row's customer to the customer filter, or removes it, and
     // reloads.
     Q_INVOKABLE void toggleCustomer(int row);

@@ -240,6 +240,10 @@ Page {
                         confirmStep.text = String(entry.modelData.question)
                         confirmStep.confirmText = String(entry.modelData.text)
                         confirmStep.open()
+                    } else if (action === "payments") {
+                        paymentsSheet.row = rowMenu.row
+                        paymentsSheet.payments = orders.rowPayments(rowMenu.row)
+                        paymentsSheet.open()
                     } else if (action === "products") {
                         productsSheet.lines = orders.rowLines(rowMenu.row)
                         productsSheet.reference = orders.rowReference(rowMenu.row)
@@ -331,6 +335,81 @@ Page {
                     }
                 }
             }
+        }
+    }
+
+    // The payments of a row and, for staff who may, a new payment.
+    BottomSheet {
+        id: paymentsSheet
+        objectName: "orderPaymentsSheet"
+        property int row: -1
+        property var payments: []
+        showTop: false
+        initialChildSize: 0.7
+        content: Component {
+            ColumnLayout {
+                spacing: 4
+                Repeater {
+                    model: paymentsSheet.payments
+                    delegate: RowLayout {
+                        id: payment
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Label {
+                                text: String(payment.modelData.amount) + "  " + String(payment.modelData.operator)
+                                font.bold: true
+                            }
+                            Label {
+                                text: String(payment.modelData.date)
+                                opacity: 0.7
+                            }
+                        }
+                        Label {
+                            visible: Boolean(payment.modelData.paid)
+                            text: "✔"
+                            color: "green"
+                        }
+                    }
+                }
+                Button {
+                    objectName: "orderAddPayment"
+                    Layout.margins: 16
+                    visible: Helpers.can("add", "Payment") && orders.owesPayment(paymentsSheet.row)
+                    text: qsTr("Add payment")
+                    onClicked: {
+                        paymentForm.setOrder(orders.rowOrder(paymentsSheet.row))
+                        paymentDialog.row = paymentsSheet.row
+                        paymentDialog.open()
+                    }
+                }
+            }
+        }
+    }
+    PaymentFormModel {
+        id: paymentForm
+        onOrderSaved: order => {
+            orders.paymentSaved(paymentDialog.row, order)
+            paymentDialog.close()
+            paymentsSheet.close()
+        }
+    }
+    Dialog {
+        id: paymentDialog
+        objectName: "orderPaymentDialog"
+        property int row: -1
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 420
+        height: 520
+        modal: true
+        title: qsTr("Add payment")
+        contentItem: PaymentForm {
+            model: paymentForm
+            onClosed: paymentDialog.close()
         }
     }
 

@@ -338,6 +338,36 @@ TEST_F(OrdersPageTest, TheRowMenuOffersOnlyStepsTheOrderHasAndExportsStayOnTheSe
         for (const QString &entry : texts(row))
             EXPECT_FALSE(entry.startsWith(u"next="_s)) << entry.toStdString();
 
+    // An order paid in advance lists its payments; a recorded payment
+    // replaces the row and the hub's copy.
+    server.reset();
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(ordersPage({ R"({"id":9,"reference":"A9","status":2,"shop_id":3,"advanced":1,
+            "order_total":5000,"currency_code":"XAF","customer":{"id":4,"name":"Dee"}})" },
+            1)));
+    table.reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 1 && !table.table()->loading(); }))
+        << table.table()->error().toStdString() << " rows " << table.table()->rowCount();
+    EXPECT_TRUE(texts(0).contains(u"payments=Payments"_s));
+    Order paid = table.rowOrder(0);
+    Payment first;
+    first.amount = 2000;
+    first.status = 2;
+    first.operator_ = u"CASH"_s;
+    paid.payments.append(first);
+    table.paymentSaved(0, paid);
+    ASSERT_EQ(table.rowPayments(0).size(), 1);
+    EXPECT_TRUE(table.rowPayments(0).first().toMap().value(u"paid"_s).toBool());
+    EXPECT_TRUE(table.owesPayment(0));
+    Payment rest;
+    rest.amount = 3000;
+    rest.status = 2;
+    paid.payments.append(rest);
+    table.paymentSaved(0, paid);
+    EXPECT_FALSE(table.owesPayment(0));
+    ASSERT_EQ(data->orders().size(), 1);
+    EXPECT_EQ(data->orders().first().payments.size(), 2);
+
     OrderListModel list(orders.get(), data.get(), &shops);
     list.setParams({ { u"shop_id"_s, u"3"_s } });
     for (const QString &url : { list.ordersUrl(), list.productsUrl() }) {
