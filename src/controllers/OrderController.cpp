@@ -287,6 +287,13 @@ QCoro::Task<std::optional<Order>> OrderController::newOrder()
     Q_EMIT changed();
     const QString shopId = QString::number(next.shopId);
     const QString route = QStringLiteral("/businesses/") + shopId + QStringLiteral("/new_order?&shop_id=") + shopId;
+    auto opening = openFormRoute(route);
+    std::optional<Order> result = co_await opening;
+    co_return result;
+}
+
+QCoro::Task<std::optional<Order>> OrderController::openFormRoute(QString route)
+{
     if (!m_uses.openForm) {
         Navigation::to(route);
         co_return std::nullopt;

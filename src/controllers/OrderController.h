@@ -140,6 +140,8 @@ public:
 
     // ---- The current order ----------------------------------------------------
     QCoro::Task<std::optional<Order>> newOrder();
+    // Opens a route of the order form and gives what it closed with.
+    QCoro::Task<std::optional<Order>> openFormRoute(QString route);
     // The reference a new order would get now.
     QString nextReference() const;
     Q_INVOKABLE void save();

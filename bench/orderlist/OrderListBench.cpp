@@ -1,0 +1,220 @@
+// Scrolling the phone order list over 10,000 orders offscreen: the orders
+// page as the route opens it, beside a list of 10,000 one-line text rows,
+// side by side in one run. A frame's cost is the time from a scroll step to
+// the rendered frame (polish, sync and render of the software scene graph);
+// the run reports the 95th percentile of each and their ratio.
+#include "controllers/DataController.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "models/Shop.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QStringListModel>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+namespace {
+
+constexpr int kOrders = 10000;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 200;
+// Rounds of both lists, alternated, so that both meet the same machine load.
+const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
+constexpr double kStep = 211; // pixels per frame, not a multiple of a row
+
+QList<Order> shopOrders()
+{
+    QList<Order> out;
+    out.reserve(kOrders);
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    for (int i = 1; i <= kOrders; ++i) {
+        Order o;
+        o.id = i;
+        o.reference = QStringLiteral("O2024%1").arg(i);
+        o.shopId = 3;
+        o.status = i % 9 - 2;
+        o.currencyCode = QStringLiteral("XAF");
+        o.orderTotal = 1500 + (i % 41) * 250;
+        o.customerName = QStringLiteral("Client %1").arg(i);
+        Customer customer;
+        customer.id = i;
+        customer.name = QStringLiteral("Client %1").arg(i);
+        o.customer = customer;
+        o.contactPhone = QStringLiteral("6770%1").arg(i, 5, 10, QChar(u'0'));
+        o.address = i % 3 == 0 ? QStringLiteral("Rue %1, Bonapriso, Douala").arg(i) : QString();
+        o.createdAt = HeldDate(MicroDateTime(start.addSecs(qint64(kOrders - i) * 60)));
+        out.append(o);
+    }
+    return out;
+}
+
+struct Scene
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    // Goes first, before its window and engine: a round leaves nothing behind.
+    std::unique_ptr<QObject> object;
+    QQuickItem *root = nullptr;
+    QQuickItem *list = nullptr;
+};
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+Scene load(const QUrl &url, const QVariantMap &properties, const QString &listName)
+{
+    Scene s;
+    s.engine = std::make_unique<QQmlEngine>();
+    s.engine->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(s.engine.get(), url);
+    QObject *made = component.createWithInitialProperties(properties);
+    if (!made) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    s.window = std::make_unique<QQuickWindow>();
+    s.window->resize(390, 844);
+    s.object.reset(made);
+    s.root = qobject_cast<QQuickItem *>(made);
+    s.root->setParentItem(s.window->contentItem());
+    s.root->setSize(QSizeF(390, 844));
+    s.window->show();
+    // The page makes its list on the first frames.
+    for (int i = 0; i < 20 && !s.list; ++i) {
+        QCoreApplication::processEvents();
+        s.window->grabWindow();
+        s.list = findItem(s.root, listName);
+    }
+    if (!s.list) {
+        std::fprintf(stderr, "no list %s\n", qPrintable(listName));
+        std::exit(1);
+    }
+    return s;
+}
+
+// The cost of each of `kSteps` frames, scrolling down from the top.
+std::vector<double> scroll(Scene &scene)
+{
+    std::vector<double> costs;
+    costs.reserve(kSteps);
+    scene.window->grabWindow();
+    double y = scene.list->property("contentY").toDouble();
+    for (int i = 0; i < kSteps; ++i) {
+        y += kStep;
+        QElapsedTimer clock;
+        clock.start();
+        scene.list->setProperty("contentY", y);
+        QCoreApplication::processEvents();
+        scene.window->grabWindow();
+        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return costs;
+}
+
+double p95(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[size_t(double(v.size() - 1) * 0.95)];
+}
+
+std::vector<double> g_orders;
+std::vector<double> g_plain;
+
+void runOrders(benchmark::State &state)
+{
+    ShopController shops;
+    Shop shop;
+    shop.id = 3;
+    shop.currencyCode = QStringLiteral("XAF");
+    shops.setCurrentShop(shop);
+    DataController data(DataController::Dependencies { .shops = &shops });
+    OrderController::Dependencies uses;
+    uses.data = &data;
+    uses.shops = &shops;
+    uses.isShopAdmin = [] { return true; };
+    OrderController orders(std::move(uses));
+    // The last page is held: the page asks the server for nothing more.
+    data.orderList().reset(shopOrders());
+    ShopController::setInstance(&shops);
+    DataController::setInstance(&data);
+    OrderController::setInstance(&orders);
+    for (auto _ : state) {
+        Scene scene = load(QUrl(QStringLiteral("qrc:/Quorvel/pages/order/Orders.qml")),
+            { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
+            QStringLiteral("ordersList"));
+        const std::vector<double> costs = scroll(scene);
+        g_orders.insert(g_orders.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
+    OrderController::setInstance(nullptr);
+    DataController::setInstance(nullptr);
+    ShopController::setInstance(nullptr);
+}
+
+void runPlain(benchmark::State &state)
+{
+    QStringList rows;
+    rows.reserve(kOrders);
+    for (int i = 1; i <= kOrders; ++i)
+        rows.append(QStringLiteral("Order O2024%1").arg(i));
+    QStringListModel model(rows);
+    const QUrl url = QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml")).absoluteFilePath());
+    for (auto _ : state) {
+        Scene scene = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
+            QStringLiteral("plainList"));
+        const std::vector<double> costs = scroll(scene);
+        g_plain.insert(g_plain.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string suffix = "/round" + std::to_string(round);
+        benchmark::RegisterBenchmark(("OrderList/plain_p95_ms" + suffix).c_str(), runPlain)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OrderList/orders_p95_ms" + suffix).c_str(), runOrders)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!g_orders.empty() && !g_plain.empty()) {
+        const double orders = p95(g_orders);
+        const double plain = p95(g_plain);
+        std::printf("frame cost p95: order list %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", orders,
+            plain, plain > 0 ? orders / plain : 0.0);
+    }
+    return 0;
+}

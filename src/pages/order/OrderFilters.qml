@@ -1,0 +1,240 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheets' contents are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The order filter sheet: the date range and the thirteen filter tiles,
+// each opening its picker, where a tap chooses a row or gives it up. The
+// choices go straight into the order controller; only "Show Result" and
+// "Reset" reload the list. On the desktop the two buttons sit in the title
+// row.
+Item {
+    id: filters
+
+    required property OrderListModel listModel
+    property bool desktop: false
+    readonly property bool dark: Material.theme === Material.Dark
+
+    function open() {
+        sheet.open()
+    }
+    function openPicker(kind: string, title: string) {
+        picker.kind = kind
+        picker.heading = title
+        picker.open()
+    }
+
+    BottomSheet {
+        id: sheet
+        objectName: "orderFilterSheet"
+        initialChildSize: 0.9
+        showTop: false
+        content: Component {
+            ColumnLayout {
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Filter")
+                        font.pixelSize: 20
+                        font.bold: true
+                    }
+                    Button {
+                        objectName: "orderFilterResetTop"
+                        visible: filters.desktop
+                        text: qsTr("Reset")
+                        onClicked: {
+                            sheet.close()
+                            filters.listModel.reset()
+                        }
+                    }
+                    Button {
+                        objectName: "orderFilterApplyTop"
+                        visible: filters.desktop
+                        highlighted: true
+                        text: qsTr("Show Result")
+                        onClicked: {
+                            sheet.close()
+                            filters.listModel.showResult()
+                        }
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    height: 1
+                    color: filters.dark ? "#707070" : "#E0E0E0"
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    spacing: 10
+                    DateFieldWidget {
+                        objectName: "orderDateStart"
+                        Layout.fillWidth: true
+                        name: "dateOfCreation"
+                        label: qsTr("Date start")
+                        date: filters.listModel.dateStart
+                        firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+                        lastDate: new Date()
+                        onChanged: value => filters.listModel.setDate("start", value)
+                    }
+                    DateFieldWidget {
+                        objectName: "orderDateEnd"
+                        Layout.fillWidth: true
+                        name: "dateOfCreation"
+                        label: qsTr("Date end")
+                        date: filters.listModel.dateEnd
+                        firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+                        lastDate: new Date()
+                        onChanged: value => filters.listModel.setDate("end", value)
+                    }
+                }
+                Repeater {
+                    model: filters.listModel.tiles
+                    delegate: ItemDelegate {
+                        id: tileRow
+                        required property var modelData
+                        objectName: "tile_" + tileRow.modelData.kind
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
+                        contentItem: RowLayout {
+                            spacing: 12
+                            ImageWidgetNoEvent {
+                                visible: String(tileRow.modelData.image).length > 0
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                                url: String(tileRow.modelData.image)
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Label {
+                                    objectName: "tileTitle_" + tileRow.modelData.kind
+                                    Layout.fillWidth: true
+                                    text: String(tileRow.modelData.title)
+                                    font.bold: true
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    objectName: "tileSubtitle_" + tileRow.modelData.kind
+                                    Layout.fillWidth: true
+                                    text: String(tileRow.modelData.subtitle)
+                                    opacity: 0.7
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            Label {
+                                text: "\u203A"
+                                font.pixelSize: 22
+                            }
+                        }
+                    }
+                }
+                RowLayout {
+                    visible: !filters.desktop
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    Button {
+                        objectName: "orderFilterReset"
+                        Layout.fillWidth: true
+                        text: qsTr("Reset")
+                        onClicked: {
+                            sheet.close()
+                            filters.listModel.reset()
+                        }
+                    }
+                    Button {
+                        objectName: "orderFilterApply"
+                        Layout.fillWidth: true
+                        highlighted: true
+                        text: qsTr("Show Result")
+                        onClicked: {
+                            sheet.close()
+                            filters.listModel.showResult()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // One picker for every filter: the rows the hub holds for it (the status
+    // table, the payment codes), narrowed as the user types; the picker stays
+    // open for several choices.
+    BottomSheet {
+        id: picker
+        objectName: "orderFilterPicker"
+        property string kind: ""
+        property string heading: ""
+        initialChildSize: 0.9
+        showTop: false
+        content: Component {
+            ColumnLayout {
+                spacing: 4
+                Label {
+                    Layout.margins: 12
+                    text: picker.heading
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+                TextField {
+                    id: pickerSearch
+                    objectName: "orderPickerSearch"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    placeholderText: qsTr("Search...")
+                }
+                Repeater {
+                    // Read again whenever a choice changes the tiles.
+                    model: filters.listModel.tiles.length >= 0
+                           ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
+                    delegate: ItemDelegate {
+                        id: pickerRow
+                        required property var modelData
+                        objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key
+                        Layout.fillWidth: true
+                        highlighted: Boolean(pickerRow.modelData.chosen)
+                        Material.accent: Material.Blue
+                        onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key))
+                        contentItem: RowLayout {
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: String(pickerRow.modelData.label)
+                                    color: pickerRow.highlighted ? "#2196F3" : Material.foreground
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    visible: text.length > 0
+                                    text: String(pickerRow.modelData.detail)
+                                    opacity: 0.7
+                                }
+                            }
+                            Rectangle {
+                                visible: String(pickerRow.modelData.color).length > 0
+                                width: 20
+                                height: 20
+                                color: String(pickerRow.modelData.color)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,890 @@
+#include "pages/order/OrderListModel.h"
+
+#include "controllers/DataController.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "core/format/Format.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "models/Shop.h"
+#include "services/LanguageService.h"
+
+#include <QCoro/QCoroTask>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLightBlue = u"#03A9F4"_s;
+const QString kBlue = u"#2196F3"_s;
+
+QString orderListLanguage()
+{
+    LanguageService *language = LanguageService::instance();
+    return language ? language->loadLanguageFromBox() : u"en"_s;
+}
+
+QString paymentLogo(const QString &code)
+{
+    if (code == u"MTNMOMO")
+        return u"assets/images/CM_MTNMOBILEMONEY.png"_s;
+    if (code == u"ORANGEMONEY")
+        return u"assets/images/CM_ORANGEMONEY.png"_s;
+    if (code == u"CASH")
+        return u"assets/images/CASH.png"_s;
+    return u"assets/images/logos/logo.png"_s;
+}
+
+QString staffName(const Administrator &member)
+{
+    const QString name = member.getTitle();
+    return name.isEmpty() ? member.username : name;
+}
+
+QVariantMap chip(const QString &kind, int index, const QString &label, const QString &color, const QString &image = {})
+{
+    return { { u"kind"_s, kind }, { u"index"_s, index }, { u"label"_s, label }, { u"color"_s, color },
+        { u"image"_s, image } };
+}
+
+QVariantMap tile(const QString &kind, const QString &title, const QString &subtitle, bool chosen,
+    const QString &image = {})
+{
+    return { { u"kind"_s, kind }, { u"title"_s, title }, { u"subtitle"_s, subtitle }, { u"chosen"_s, chosen },
+        { u"image"_s, image } };
+}
+
+QVariantMap pickerRow(const QString &key, const QString &label, const QString &detail, bool chosen,
+    const QString &color = {})
+{
+    return { { u"key"_s, key }, { u"label"_s, label }, { u"detail"_s, detail }, { u"chosen"_s, chosen },
+        { u"color"_s, color } };
+}
+
+// Any typed word in any of the fields, lowered; no text matches everything.
+bool anyWordIn(const QString &text, const QStringList &fields)
+{
+    const QStringList words = text.toLower().split(u' ');
+    for (const QString &word : words)
+        for (const QString &field : fields)
+            if (field.toLower().contains(word))
+                return true;
+    return false;
+}
+
+// The whole text equals one field, or every word is in one of them.
+bool everyWordIn(const QString &text, const QStringList &fields)
+{
+    const QString whole = text.toLower();
+    for (const QString &field : fields)
+        if (field.toLower() == whole)
+            return true;
+    for (const QString &word : whole.split(u' ')) {
+        bool found = false;
+        for (const QString &field : fields)
+            found = found || field.toLower().contains(word);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+const QList<qint64> kStatusTable { -2, -1, 0, 1, 2, 3, 4, 5, 6, 7 };
+const QStringList kPaymentCodes { u"CASH"_s, u"MTNMOMO"_s, u"ORANGEMONEY"_s };
+
+template<class T> int indexOfId(const QList<T> &list, qint64 id)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (qint64(list.at(i).id) == id)
+            return i;
+    return -1;
+}
+
+int indexOfWarehouse(const QList<Warehouse> &list, qint64 id)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).id.value_or(0) == id)
+            return i;
+    return -1;
+}
+
+template<class T> void toggleRecord(QList<T> &list, const T &record)
+{
+    const int at = indexOfId(list, qint64(record.id));
+    if (at >= 0)
+        list.removeAt(at);
+    else
+        list.append(record);
+}
+
+template<class T> QStringList namesOf(const QList<T> &list, QString T::*member)
+{
+    QStringList out;
+    for (const T &item : list)
+        out.append(item.*member);
+    return out;
+}
+
+OrderCard cardOf(const Order &order, const QString &viewMode, const QString &term)
+{
+    OrderCard card;
+    card.reference = order.reference;
+    card.key = order.reference.isEmpty() ? u"#"_s + QString::number(order.id.value_or(0)) : order.reference;
+    card.title = order.getTitle();
+    if (viewMode == u"orders") {
+        QStringList parts;
+        const QString phone = order.contactPhone.value_or(QString());
+        if (!phone.isEmpty())
+            parts.append(phone);
+        // The record writes a missing address as "-": the row leaves it out.
+        const QString address = order.getAddress();
+        if (!address.isEmpty() && address != u"-")
+            parts.append(address);
+        card.subtitle = parts.join(u" · "_s);
+    } else {
+        QStringList lines;
+        if (order.products)
+            for (const OrderProduct &line : *order.products) {
+                const QString title = line.getTitle();
+                if (title.contains(term, Qt::CaseInsensitive))
+                    lines.append(QString::number(line.quantity) + u" x "_s + title);
+            }
+        card.subtitle = lines.join(u", "_s);
+    }
+    card.amount = formatPrice(order.currencyCode, order.orderTotal);
+    card.statusText = order.getStatusText();
+    card.statusColor = order.getStatusColor();
+    card.date = formatDateToShortLocale(order.createdDate().dateTime, orderListLanguage());
+    card.photo = order.getPhoto();
+    const QString id = order.id ? QString::number(*order.id) : order.reference;
+    card.route = u"/businesses/"_s + QString::number(order.shopId) + u"/orders/"_s + id;
+    return card;
+}
+
+} // namespace
+
+OrderListModel::OrderListModel(QObject *parent)
+    : OrderListModel(OrderController::instance(), DataController::instance(), ShopController::instance(), parent)
+{
+}
+
+OrderListModel::OrderListModel(OrderController *orders, DataController *data, ShopController *shops, QObject *parent)
+    : QObject(parent)
+    , m_orders(orders)
+    , m_data(data)
+    , m_shops(shops)
+    , m_cards([](const OrderCard &card) { return card.key; })
+{
+    connectSources();
+    rebuildCards();
+}
+
+OrderListModel::~OrderListModel() = default;
+
+void OrderListModel::connectSources()
+{
+    const auto cardsFollow = [this] { rebuildCards(); };
+    if (m_orders) {
+        connect(m_orders, &OrderController::changed, this, cardsFollow);
+        connect(m_orders, &OrderController::filtersChanged, this, cardsFollow);
+        connect(m_orders, &OrderController::filtersChanged, this, &OrderListModel::filtersChanged);
+        connect(m_orders, &OrderController::searchTextChanged, this, cardsFollow);
+        connect(m_orders, &OrderController::searchTextChanged, this, &OrderListModel::searchTextChanged);
+        connect(m_orders, &OrderController::viewModeChanged, this, cardsFollow);
+        connect(m_orders, &OrderController::viewModeChanged, this, &OrderListModel::viewModeChanged);
+        connect(m_orders, &OrderController::loadingChanged, this, &OrderListModel::loadingChanged);
+        connect(m_orders, &OrderController::loadingChanged, this, &OrderListModel::countsChanged);
+        connect(m_orders, &OrderController::ordersTotalChanged, this, &OrderListModel::countsChanged);
+    }
+    if (m_data) {
+        connect(m_data->ordersModel(), &RecordListModelBase::valuesChanged, this, cardsFollow);
+        connect(m_data, &DataController::modeChanged, this, &OrderListModel::loadingChanged);
+    }
+    if (m_shops) {
+        connect(m_shops, &ShopController::changed, this, cardsFollow);
+        connect(m_shops, &ShopController::changed, this, &OrderListModel::shopChanged);
+    }
+}
+
+void OrderListModel::setParams(const QVariantMap &params)
+{
+    if (m_params == params)
+        return;
+    m_params = params;
+    Q_EMIT shopChanged();
+    rebuildCards();
+}
+
+void OrderListModel::setGivenShopId(qint64 id)
+{
+    if (m_givenShopId == id)
+        return;
+    const bool other = m_orders && id > 0 && id != m_orders->shopPagination.shopId;
+    m_givenShopId = id;
+    Q_EMIT shopChanged();
+    rebuildCards();
+    // Given another shop: its list starts afresh.
+    if (other)
+        loadData();
+}
+
+QString OrderListModel::routeText(const char *key) const
+{
+    return m_params.value(QString::fromLatin1(key)).toString();
+}
+
+qint64 OrderListModel::routeShopId() const
+{
+    return routeText("shop_id").toLongLong();
+}
+
+qint64 OrderListModel::currentShopId() const
+{
+    return m_shops ? m_shops->currentShopId() : 0;
+}
+
+qint64 OrderListModel::loadingShopId() const
+{
+    if (m_givenShopId > 0)
+        return m_givenShopId;
+    if (currentShopId() >= 1)
+        return currentShopId();
+    return routeShopId();
+}
+
+qint64 OrderListModel::cardShopId() const
+{
+    if (currentShopId() >= 1)
+        return currentShopId();
+    if (m_givenShopId > 0)
+        return m_givenShopId;
+    return routeShopId();
+}
+
+qint64 OrderListModel::exportShopId() const
+{
+    return m_givenShopId > 0 ? m_givenShopId : routeShopId();
+}
+
+QString OrderListModel::searchText() const
+{
+    return m_orders ? m_orders->searchText() : QString();
+}
+
+void OrderListModel::setSearchText(const QString &text)
+{
+    if (m_orders)
+        m_orders->setSearchText(text);
+}
+
+QString OrderListModel::viewMode() const
+{
+    return m_orders ? m_orders->property("viewMode").toString() : u"orders"_s;
+}
+
+void OrderListModel::setViewMode(const QString &mode)
+{
+    if (m_orders)
+        m_orders->setProperty("viewMode", mode);
+}
+
+bool OrderListModel::loading() const
+{
+    return m_orders && m_orders->loadingShopOrders();
+}
+
+bool OrderListModel::offline() const
+{
+    return m_data && m_data->isOffline();
+}
+
+void OrderListModel::rebuildCards()
+{
+    if (!m_orders) {
+        m_cards.assign({});
+        return;
+    }
+    const QString mode = viewMode();
+    const QString term = searchText();
+    QList<OrderCard> cards;
+    const QList<Order> shown = m_orders->getOrders(cardShopId());
+    cards.reserve(shown.size());
+    for (const Order &order : shown)
+        cards.append(cardOf(order, mode, term));
+    m_cards.assign(cards);
+    const qint64 exportShop = exportShopId();
+    const int count = exportShop == cardShopId() ? int(shown.size()) : int(m_orders->getOrders(exportShop).size());
+    if (count != m_shownCount) {
+        m_shownCount = count;
+        Q_EMIT countsChanged();
+    }
+}
+
+qint64 OrderListModel::total() const
+{
+    if (!m_orders)
+        return 0;
+    // Offline the list is the store's: its count is what the read agrees with.
+    return offline() ? m_orders->localPagination.total : m_orders->shopPagination.total;
+}
+
+QString OrderListModel::ordersTotalText() const
+{
+    const QString currency = m_shops ? m_shops->currentShop().currencyCode : QString();
+    return formatPrice(currency, m_orders ? m_orders->ordersTotal() : 0);
+}
+
+QDateTime OrderListModel::dateStart() const
+{
+    return m_orders ? m_orders->dateStart() : QDateTime();
+}
+
+QDateTime OrderListModel::dateEnd() const
+{
+    return m_orders ? m_orders->dateEnd() : QDateTime();
+}
+
+Pagination OrderListModel::firstPage() const
+{
+    Pagination page;
+    page.shopId = m_givenShopId > 0 ? m_givenShopId : routeShopId();
+    page.perPage = 10;
+    page.to = 1;
+    page.page = 1;
+    page.total = 0;
+    page.currentPage = 0;
+    page.lastPage = 0;
+    page.orderBy = u"updated_at"_s;
+    page.direction = u"DESC"_s;
+    page.term = searchText();
+    page.my = false;
+    return page;
+}
+
+void OrderListModel::setUp()
+{
+    if (!m_orders)
+        return;
+    const qint64 shopId = loadingShopId();
+    if (m_data) {
+        startDetached(m_data->loadWarehouses(shopId), u"orders: the shop's branches"_s);
+        auto staff = [](QPointer<DataController> data, qint64 shopId) -> QCoro::Task<> {
+            if (!data)
+                co_return;
+            auto loading = data->loadAdministrators(shopId);
+            co_await loading;
+        };
+        startDetached(staff(m_data, shopId), u"orders: the shop's staff"_s);
+    }
+    const QString status = routeText("status");
+    if (!status.isEmpty())
+        m_orders->statuses() = { status.toLongLong() };
+    const QString start = routeText("date_start");
+    if (!start.isEmpty()) {
+        m_orders->dateStart() = QDateTime::fromString(start, Qt::ISODate);
+        const QString end = routeText("date_end");
+        if (!end.isEmpty()) {
+            m_orders->dateEnd() = QDateTime::fromString(end, Qt::ISODate);
+            m_orders->filterByDate() = true;
+        }
+    }
+    if (m_params.contains(u"status"_s))
+        m_orders->status = status.toLongLong();
+    if (m_params.contains(u"warehouse"_s) && m_data) {
+        const qint64 wanted = routeText("warehouse").toLongLong();
+        for (const Warehouse &w : m_data->warehouses())
+            if (w.id.value_or(0) == wanted) {
+                m_orders->warehouses.append(w);
+                break;
+            }
+    }
+    notifyFilters();
+    loadData();
+    if (m_data)
+        startDetached(m_data->getAdministratorsFromServer(shopId), u"orders: the shop's staff from the server"_s);
+}
+
+void OrderListModel::loadData()
+{
+    if (!m_orders)
+        return;
+    m_orders->localPagination = firstPage();
+    if (offline()) {
+        loadLocalData();
+        return;
+    }
+    m_orders->shopPagination = firstPage();
+    Q_EMIT countsChanged();
+    startDetached(m_orders->searchShopOrdersFromServer(loadingShopId()), u"orders: the first page"_s);
+}
+
+void OrderListModel::loadLocalData()
+{
+    if (!m_orders || m_orders->localPagination.to == 0 || m_orders->loadingLocalOrders())
+        return;
+    auto read = [](QPointer<OrderListModel> self, QPointer<OrderController> orders, Pagination paging) -> QCoro::Task<> {
+        if (!orders)
+            co_return;
+        paging.shopId = self ? self->loadingShopId() : paging.shopId;
+        auto loading = orders->loadLocalData(paging);
+        const QVariantMap page = co_await loading;
+        if (!orders)
+            co_return;
+        qInfo().noquote() << u"orders count "_s + QString::number(orders->localPagination.total);
+        const qint64 total = orders->localPagination.total;
+        orders->localPagination = page.value(u"pagination"_s).value<Pagination>();
+        orders->localPagination.total = total;
+        if (self) {
+            self->rebuildCards();
+            Q_EMIT self->countsChanged();
+        }
+    };
+    startDetached(read(this, m_orders, m_orders->localPagination), u"orders: a stored page"_s);
+}
+
+void OrderListModel::nextPage()
+{
+    if (!m_orders || m_orders->loadingShopOrders())
+        return;
+    if (offline())
+        loadLocalData();
+    else
+        startDetached(m_orders->searchShopOrdersFromServer(loadingShopId()), u"orders: the next page"_s);
+}
+
+void OrderListModel::submitSearch(const QString &text)
+{
+    setSearchText(text);
+    reload();
+}
+
+void OrderListModel::clearSearch()
+{
+    setSearchText(QString());
+    reload();
+}
+
+void OrderListModel::reload()
+{
+    if (m_desktop)
+        Q_EMIT tableReload();
+    else
+        loadData();
+}
+
+void OrderListModel::notifyFilters()
+{
+    if (m_orders) {
+        Q_EMIT m_orders->filtersChanged();
+        Q_EMIT m_orders->changed();
+    }
+}
+
+// ---- Chips -----------------------------------------------------------------------------
+
+QVariantList OrderListModel::chips() const
+{
+    QVariantList out;
+    if (!m_orders)
+        return out;
+    const OrderController &c = *m_orders;
+    const QList<qint64> &statuses = const_cast<OrderController &>(c).statuses();
+    for (int i = 0; i < statuses.size(); ++i)
+        out.append(chip(u"status"_s, i, Order::getStatusTextByStatus(statuses.at(i)),
+            Order::getStatusColorByStatus(statuses.at(i))));
+    const QStringList &methods = const_cast<OrderController &>(c).paymentMethods();
+    for (int i = 0; i < methods.size(); ++i)
+        out.append(chip(u"payment"_s, i, Order::getPaymentMethodFromCode(methods.at(i)), kBlue,
+            paymentLogo(methods.at(i))));
+    if (const_cast<OrderController &>(c).filterByDate()) {
+        const QString lang = orderListLanguage();
+        out.append(chip(u"date"_s, 0,
+            formatDateToLocale(dateStart(), lang, false) + u" - "_s + formatDateToLocale(dateEnd(), lang, false),
+            kLightBlue));
+    }
+    for (int i = 0; i < c.warehouses.size(); ++i)
+        out.append(chip(u"warehouse"_s, i, c.warehouses.at(i).code, kLightBlue));
+    for (int i = 0; i < c.customers.size(); ++i)
+        out.append(chip(u"customer"_s, i, c.customers.at(i).name, kLightBlue, c.customers.at(i).getPhoto()));
+    const auto staff = [&out](const QString &kind, const QString &letter, const QList<Administrator> &list) {
+        for (int i = 0; i < list.size(); ++i)
+            out.append(chip(kind, i, letter + u"-"_s + staffName(list.at(i)), kLightBlue, list.at(i).getPhoto()));
+    };
+    staff(u"validator"_s, tr_(u"V"_s), c.validators);
+    staff(u"creator"_s, tr_(u"C"_s), c.creators);
+    staff(u"processor"_s, tr_(u"P"_s), c.processors);
+    staff(u"shipper"_s, tr_(u"S"_s), c.shippers);
+    for (int i = 0; i < c.stocks.size(); ++i)
+        out.append(chip(u"stock"_s, i, c.stocks.at(i).getTitle(), kLightBlue, c.stocks.at(i).getPhoto()));
+    for (int i = 0; i < c.promotions.size(); ++i)
+        out.append(chip(u"promotion"_s, i, tr_(u"Promo: "_s) + c.promotions.at(i).name, kLightBlue,
+            c.promotions.at(i).getPhoto()));
+    for (int i = 0; i < c.mediums.size(); ++i)
+        out.append(chip(u"medium"_s, i, tr_(u"Net: "_s) + c.mediums.at(i).name, kLightBlue));
+    for (int i = 0; i < c.sources.size(); ++i)
+        out.append(chip(u"source"_s, i, tr_(u"Src:"_s) + c.sources.at(i).name, kLightBlue));
+    for (int i = 0; i < c.campaigns.size(); ++i)
+        out.append(chip(u"campaign"_s, i, tr_(u"Cam: "_s) + c.campaigns.at(i).title, kLightBlue));
+    return out;
+}
+
+bool OrderListModel::hasFilters() const
+{
+    if (!m_orders)
+        return false;
+    OrderController &c = *m_orders;
+    return !c.statuses().isEmpty() || !c.paymentMethods().isEmpty() || !c.warehouses.isEmpty()
+        || !c.customers.isEmpty() || !c.validators.isEmpty() || !c.creators.isEmpty() || !c.processors.isEmpty()
+        || !c.shippers.isEmpty() || !c.stocks.isEmpty() || !c.promotions.isEmpty() || !c.mediums.isEmpty()
+        || !c.sources.isEmpty() || !c.campaigns.isEmpty() || c.filterByDate()
+        || c.property("filterByStatus").toBool();
+}
+
+void OrderListModel::removeChip(const QString &kind, int index)
+{
+    if (!m_orders)
+        return;
+    OrderController &c = *m_orders;
+    const auto drop = [index](auto &list) {
+        if (index >= 0 && index < list.size())
+            list.removeAt(index);
+    };
+    if (kind == u"status")
+        drop(c.statuses());
+    else if (kind == u"payment")
+        drop(c.paymentMethods());
+    else if (kind == u"date")
+        c.filterByDate() = false;
+    else if (kind == u"warehouse")
+        drop(c.warehouses);
+    else if (kind == u"customer")
+        drop(c.customers);
+    else if (kind == u"validator")
+        drop(c.validators);
+    else if (kind == u"creator")
+        drop(c.creators);
+    else if (kind == u"processor")
+        drop(c.processors);
+    else if (kind == u"shipper")
+        drop(c.shippers);
+    else if (kind == u"stock")
+        drop(c.stocks);
+    else if (kind == u"promotion")
+        drop(c.promotions);
+    else if (kind == u"medium")
+        drop(c.mediums);
+    else if (kind == u"source")
+        drop(c.sources);
+    else if (kind == u"campaign")
+        drop(c.campaigns);
+    notifyFilters();
+    reload();
+}
+
+void OrderListModel::setDate(const QString &which, const QDateTime &date)
+{
+    if (!m_orders)
+        return;
+    m_orders->filterByDate() = true;
+    if (which == u"start")
+        m_orders->dateStart() = date;
+    else
+        m_orders->dateEnd() = date;
+    notifyFilters();
+}
+
+// ---- The filter sheet --------------------------------------------------------------------
+
+QVariantList OrderListModel::tiles() const
+{
+    QVariantList out;
+    if (!m_orders)
+        return out;
+    OrderController &c = *m_orders;
+    {
+        QStringList texts;
+        for (qint64 s : c.statuses())
+            texts.append(Order::getStatusTextByStatus(s));
+        out.append(c.statuses().isEmpty()
+                ? tile(u"status"_s, tr_(u"Select a status"_s), tr_(u"Tap here to select a status"_s), false)
+                : tile(u"status"_s, tr_(u"Status"_s), texts.join(u", "_s), true));
+    }
+    out.append(c.paymentMethods().isEmpty()
+            ? tile(u"payment"_s, tr_(u"Select a payment method"_s), tr_(u"Tap here to select a payment method"_s),
+                  false)
+            : tile(u"payment"_s, tr_(u"Payment method"_s), c.paymentMethods().join(u", "_s), true));
+    out.append(c.warehouses.isEmpty()
+            ? tile(u"warehouse"_s, tr_(u"Branches"_s), tr_(u"Tap here to select a branch"_s), false)
+            : tile(u"warehouse"_s, tr_(u"Branches"_s), namesOf(c.warehouses, &Warehouse::code).join(u", "_s), true));
+    out.append(c.customers.isEmpty()
+            ? tile(u"customer"_s, tr_(u"Select a customer"_s), tr_(u"Tap here to select a customer"_s), false)
+            : tile(u"customer"_s, c.customers.first().name, c.customers.first().phone, true,
+                  c.customers.first().getPhoto()));
+    const auto staff = [&out](const QString &kind, const QString &title, const QString &prompt,
+                           const QList<Administrator> &list) {
+        out.append(list.isEmpty() ? tile(kind, title, prompt, false)
+                                  : tile(kind, list.first().getTitle(), list.first().getRole(), true,
+                                        list.first().getPhoto()));
+    };
+    staff(u"creator"_s, tr_(u"Select a creator"_s), tr_(u"Tap here to select a creator"_s), c.creators);
+    staff(u"validator"_s, tr_(u"Select a validator"_s), tr_(u"Tap here to select a validator"_s), c.validators);
+    staff(u"processor"_s, tr_(u"Select a processor"_s), tr_(u"Tap here to select a processor"_s), c.processors);
+    staff(u"shipper"_s, tr_(u"Select a shipper"_s), tr_(u"Tap here to select a shipper"_s), c.shippers);
+    out.append(c.stocks.isEmpty()
+            ? tile(u"stock"_s, tr_(u"Select a product"_s), tr_(u"Tap here to select a product"_s), false)
+            : tile(u"stock"_s, c.stocks.first().getTitle(),
+                  formatPrice(c.stocks.first().getCurrency(), c.stocks.first().getOriginalPrice()), true,
+                  c.stocks.first().getPhoto()));
+    if (c.promotions.isEmpty()) {
+        out.append(tile(u"promotion"_s, tr_(u"Select a promotion"_s), tr_(u"Tap here to select a promotion"_s), false));
+    } else {
+        const Promotion &first = c.promotions.first();
+        const QString lang = orderListLanguage();
+        out.append(tile(u"promotion"_s, first.name,
+            formatDateToLocale(first.dateStart(), lang) + u" - "_s + formatDateToLocale(first.dateEnd(), lang), true,
+            first.getPhoto()));
+    }
+    out.append(c.campaigns.isEmpty()
+            ? tile(u"campaign"_s, tr_(u"Select a campaign"_s), tr_(u"Tap here to select a campaign"_s), false)
+            : tile(u"campaign"_s, c.campaigns.first().title, namesOf(c.campaigns, &Campaign::title).join(u", "_s),
+                  true));
+    out.append(c.sources.isEmpty()
+            ? tile(u"source"_s, tr_(u"Select a source"_s), tr_(u"Tap here to select a source"_s), false)
+            : tile(u"source"_s, c.sources.first().name, namesOf(c.sources, &Source::name).join(u", "_s), true));
+    out.append(c.mediums.isEmpty()
+            ? tile(u"medium"_s, tr_(u"Select a network"_s), tr_(u"Tap here to select a network"_s), false)
+            : tile(u"medium"_s, c.mediums.first().name, namesOf(c.mediums, &Medium::name).join(u", "_s), true));
+    return out;
+}
+
+QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text) const
+{
+    QVariantList out;
+    if (!m_orders)
+        return out;
+    OrderController &c = *m_orders;
+    const qint64 shop = m_desktop ? exportShopId() : (m_isChild && m_givenShopId > 0 ? m_givenShopId : routeShopId());
+    if (kind == u"status") {
+        for (qint64 s : kStatusTable) {
+            const QString label = Order::getStatusTextByStatus(s);
+            const QString color = Order::getStatusColorByStatus(s);
+            if ((QString::number(s) + label + color).toLower().contains(text.toLower()))
+                out.append(pickerRow(QString::number(s), label, QString(), c.statuses().contains(s), color));
+        }
+        return out;
+    }
+    if (kind == u"payment") {
+        QStringList codes = kPaymentCodes;
+        for (const QString &code : c.paymentMethods())
+            if (!codes.contains(code))
+                codes.append(code);
+        for (const QString &code : codes)
+            if (anyWordIn(text, { code, Order::getPaymentMethodFromCode(code) }))
+                out.append(pickerRow(code, Order::getPaymentMethodFromCode(code), code,
+                    c.paymentMethods().contains(code)));
+        return out;
+    }
+    if (!m_data)
+        return out;
+    const DataController &hub = *m_data;
+    if (kind == u"warehouse") {
+        for (const Warehouse &w : hub.warehouses())
+            if (anyWordIn(text, { w.name, w.code, w.address }))
+                out.append(pickerRow(QString::number(w.id.value_or(0)), w.name, w.code,
+                    indexOfWarehouse(c.warehouses, w.id.value_or(0)) >= 0));
+    } else if (kind == u"customer") {
+        for (const Customer &cu : hub.customers())
+            if (cu.shopId == shop && anyWordIn(text, { cu.name, cu.phone, cu.address }))
+                out.append(pickerRow(QString::number(cu.id), cu.name, cu.phone, indexOfId(c.customers, cu.id) >= 0));
+    } else if (kind == u"creator" || kind == u"validator" || kind == u"processor" || kind == u"shipper") {
+        const QList<Administrator> &chosen = kind == u"creator" ? c.creators
+            : kind == u"validator"                              ? c.validators
+            : kind == u"processor"                              ? c.processors
+                                                                : c.shippers;
+        for (const Administrator &a : hub.administrators())
+            if (a.shopId == shop && a.getTitle().toLower().contains(text.toLower()))
+                out.append(pickerRow(QString::number(a.id), staffName(a), a.getRole(), indexOfId(chosen, a.id) >= 0));
+    } else if (kind == u"stock") {
+        for (const Stock &s : m_data->stockList().records())
+            if (s.shopId.value_or(0) == shop && everyWordIn(text, { s.getTitle(), s.code, s.sku }))
+                out.append(pickerRow(QString::number(s.id), s.getTitle(),
+                    formatPrice(s.getCurrency(), s.getOriginalPrice()), indexOfId(c.stocks, s.id) >= 0));
+    } else if (kind == u"promotion") {
+        for (const Promotion &p : m_data->promotionList().records())
+            if (p.shopId == shop && anyWordIn(text, { p.name, p.description }))
+                out.append(pickerRow(QString::number(p.id), p.name, QString(), indexOfId(c.promotions, p.id) >= 0));
+    } else if (kind == u"campaign") {
+        for (const Campaign &r : m_data->campaignList().records())
+            if (r.shop && r.shop->id == shop && anyWordIn(text, { r.title, r.description }))
+                out.append(pickerRow(QString::number(r.id), r.title, QString(), indexOfId(c.campaigns, r.id) >= 0));
+    } else if (kind == u"source") {
+        for (const Source &r : m_data->sourceList().records())
+            if (r.shop && r.shop->id == shop && anyWordIn(text, { r.name, r.description }))
+                out.append(pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.sources, r.id) >= 0));
+    } else if (kind == u"medium") {
+        for (const Medium &r : m_data->mediumList().records())
+            if (r.shop && r.shop->id == shop && anyWordIn(text, { r.name, r.description }))
+                out.append(pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.mediums, r.id) >= 0));
+    }
+    return out;
+}
+
+void OrderListModel::toggle(const QString &kind, const QString &key)
+{
+    if (!m_orders)
+        return;
+    OrderController &c = *m_orders;
+    const qint64 id = key.toLongLong();
+    const auto fromHub = [id](const auto &records, auto &chosen) {
+        for (const auto &record : records)
+            if (qint64(record.id) == id) {
+                toggleRecord(chosen, record);
+                return;
+            }
+        // A chosen record the hub no longer holds can still be given up.
+        const int at = indexOfId(chosen, id);
+        if (at >= 0)
+            chosen.removeAt(at);
+    };
+    if (kind == u"status") {
+        if (c.statuses().contains(id))
+            c.statuses().removeAll(id);
+        else
+            c.statuses().append(id);
+    } else if (kind == u"payment") {
+        if (c.paymentMethods().contains(key))
+            c.paymentMethods().removeAll(key);
+        else
+            c.paymentMethods().append(key);
+    } else if (kind == u"warehouse") {
+        const int at = indexOfWarehouse(c.warehouses, id);
+        if (at >= 0) {
+            c.warehouses.removeAt(at);
+        } else if (m_data) {
+            for (const Warehouse &w : m_data->warehouses())
+                if (w.id.value_or(0) == id) {
+                    c.warehouses.append(w);
+                    break;
+                }
+        }
+    } else if (m_data) {
+        if (kind == u"customer")
+            fromHub(m_data->customers(), c.customers);
+        else if (kind == u"creator")
+            fromHub(m_data->administrators(), c.creators);
+        else if (kind == u"validator")
+            fromHub(m_data->administrators(), c.validators);
+        else if (kind == u"processor")
+            fromHub(m_data->administrators(), c.processors);
+        else if (kind == u"shipper")
+            fromHub(m_data->administrators(), c.shippers);
+        else if (kind == u"stock")
+            fromHub(m_data->stockList().records(), c.stocks);
+        else if (kind == u"promotion")
+            fromHub(m_data->promotionList().records(), c.promotions);
+        else if (kind == u"campaign")
+            fromHub(m_data->campaignList().records(), c.campaigns);
+        else if (kind == u"source")
+            fromHub(m_data->sourceList().records(), c.sources);
+        else if (kind == u"medium")
+            fromHub(m_data->mediumList().records(), c.mediums);
+    }
+    notifyFilters();
+}
+
+void OrderListModel::reset()
+{
+    if (!m_orders)
+        return;
+    qint64 shop = m_givenShopId;
+    if (shop <= 0)
+        shop = currentShopId() >= 1 ? currentShopId() : routeShopId();
+    m_orders->setLoadingShopOrders(false);
+    if (m_data) {
+        QList<Order> kept;
+        for (const Order &order : m_data->orders())
+            if (order.shopId != shop)
+                kept.append(order);
+        m_data->orderList().reset(kept);
+    }
+    m_orders->status = -100;
+    m_orders->filterByDate() = false;
+    notifyFilters();
+    reload();
+}
+
+// ---- Exports, charts, the order form ---------------------------------------------------
+
+QString OrderListModel::cardRoute(int row) const
+{
+    return row >= 0 && row < m_cards.rowCount() ? m_cards.at(row).route : QString();
+}
+
+QString OrderListModel::ordersUrl() const
+{
+    return m_orders ? m_orders->getOrdersUrl(exportShopId()) : QString();
+}
+
+QString OrderListModel::productsUrl() const
+{
+    return m_orders ? m_orders->getOrdersProductsUrl(exportShopId()) : QString();
+}
+
+QVariantList OrderListModel::charts() const
+{
+    QVariantList out;
+    if (!m_orders)
+        return out;
+    for (const OrderController::Chart &chart : m_orders->tabs(false))
+        out.append(QVariantMap { { u"tab"_s, chart.tab }, { u"title"_s, chart.title }, { u"groupBy"_s, chart.groupBy },
+            { u"dateType"_s, chart.dateType } });
+    return out;
+}
+
+QString OrderListModel::chartsKey() const
+{
+    // The filters' query, so that a chart loads again when they change.
+    if (!m_orders)
+        return {};
+    QueryMap query;
+    m_orders->addFilterKeys(query, OrderController::StatusesAt::None);
+    QString key = QString::fromUtf8(query.toJson().dump());
+    if (m_orders->filterByDate())
+        key += m_orders->dateStart().toString(Qt::ISODate) + m_orders->dateEnd().toString(Qt::ISODate);
+    return key;
+}
+
+ChartFetch OrderListModel::statisticsFetch(const QString &groupBy, const QString &dateType) const
+{
+    ChartFetch fetch;
+    const qint64 shopId = currentShopId();
+    fetch.key = u"orderproducts|"_s + groupBy + u'|' + QString::number(shopId) + u'|' + dateType + u'|' + chartsKey();
+    QPointer<OrderController> orders = m_orders;
+    fetch.run = [orders, groupBy, shopId, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
+        if (!orders) {
+            const std::optional<QList<Ordinal>> none;
+            co_return none;
+        }
+        auto asking = orders->searchOrderProductsStatisticsFromServer(groupBy, shopId, dateType);
+        std::optional<QList<Ordinal>> points = co_await asking;
+        co_return points;
+    };
+    return fetch;
+}
+
+void OrderListModel::addOrder()
+{
+    if (!m_orders)
+        return;
+    auto open = [](QPointer<OrderListModel> self, QPointer<OrderController> orders) -> QCoro::Task<> {
+        if (!orders)
+            co_return;
+        auto form = orders->newOrder();
+        const std::optional<Order> saved = co_await form;
+        if (saved && self)
+            self->reload();
+    };
+    startDetached(open(this, m_orders), u"orders: a new order"_s);
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Quorvel
+
+// One order of a shop's order list: the status colour down the side, the
+// title and the amount, the subtitle, the status and the date. It draws
+// from texts the list worked out beforehand, with a handful of items, so
+// that a long list scrolls as lightly as a list of plain rows.
+Rectangle {
+    id: tile
+
+    required property orderCard record
+    required property int index
+    property bool dark: false
+
+    height: 76
+    color: tile.dark ? "#303030" : "white"
+
+    Rectangle {
+        width: 4
+        height: parent.height
+        color: tile.record.statusColor
+    }
+    Text {
+        id: title
+        x: 16
+        y: 10
+        width: parent.width - amount.width - 40
+        text: tile.record.title
+        font.pixelSize: 15
+        font.bold: true
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        color: tile.dark ? "white" : "#212121"
+    }
+    Text {
+        id: amount
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 10
+        text: tile.record.amount
+        font.pixelSize: 15
+        font.bold: true
+        textFormat: Text.PlainText
+        color: tile.dark ? "white" : "#212121"
+    }
+    Text {
+        x: 16
+        y: 32
+        width: parent.width - 32
+        text: tile.record.subtitle
+        font.pixelSize: 13
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        color: "#707070"
+    }
+    Text {
+        x: 16
+        y: 52
+        width: parent.width - 32
+        text: tile.record.statusText + "  ·  #" + tile.record.reference + "  ·  " + tile.record.date
+        font.pixelSize: 12
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        color: tile.record.statusColor
+    }
+}

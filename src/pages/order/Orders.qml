@@ -1,0 +1,300 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The phone layout is made by a loader and the list's header by a view,
+// which on this Qt cannot make components bound to the file; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// A shop's orders. On phones, on tablets held upright and whenever the
+// page sits inside another page it is the phone list: a search bar, the
+// shop's figures, the statistics, the active filters, the count line with
+// the exports and the total, and one row per order, ten more each time the
+// end is reached. Otherwise it is the wide order table.
+Page {
+    id: page
+    objectName: "ordersPage"
+
+    property var params: ({})
+    property bool isChild: false
+    // The id of the shop the page was given; 0: the route and the current
+    // shop decide.
+    property int shopId: 0
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property bool dark: Material.theme === Material.Dark
+    readonly property real frameWidth: page.width
+    readonly property bool wide: !page.isChild
+                                 && (page.frameWidth >= 1200
+                                     || (page.frameWidth >= 600 && page.width > page.height))
+
+    Loader {
+        id: phoneSlot
+        objectName: "ordersPhoneSlot"
+        anchors.fill: parent
+        active: !page.wide
+        sourceComponent: phoneList
+    }
+    Loader {
+        id: desktopSlot
+        objectName: "ordersDesktopSlot"
+        anchors.fill: parent
+        active: page.wide
+        sourceComponent: OrdersDesktop {
+            params: page.routeParams
+            shopId: page.shopId
+            showTitleBar: true
+        }
+    }
+
+    Component {
+        id: phoneList
+
+        Item {
+            id: phone
+
+            OrderListModel {
+                id: orders
+                objectName: "ordersModel"
+                params: page.routeParams
+                givenShopId: page.shopId
+                isChild: page.isChild
+            }
+
+            // After the first frame: the page does not wait for its loads.
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: orders.setUp()
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                ToolBar {
+                    visible: !page.isChild
+                    Layout.fillWidth: true
+                    Material.background: Material.backgroundColor
+                    Material.foreground: Material.primaryTextColor
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Orders")
+                            font.pixelSize: 20
+                            font.bold: true
+                        }
+                        Button {
+                            objectName: "ordersAdd"
+                            visible: Helpers.can("create", "Order")
+                            highlighted: true
+                            text: qsTr("Add")
+                            onClicked: orders.addOrder()
+                        }
+                        ToolButton {
+                            objectName: "ordersPrinters"
+                            text: "\u2699"
+                            font.pixelSize: 20
+                            onClicked: Router.to("/printer_settings/order")
+                        }
+                    }
+                }
+
+                // The search bar stays in place while the list scrolls.
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    TextField {
+                        id: search
+                        objectName: "ordersSearch"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Search...")
+                        color: page.dark ? "white" : Material.foreground
+                        text: orders.searchText
+                        onTextEdited: orders.searchText = search.text
+                        onAccepted: orders.submitSearch(search.text)
+                    }
+                    ToolButton {
+                        objectName: "ordersClearSearch"
+                        visible: search.text.length > 0
+                        text: "\u2715"
+                        onClicked: orders.clearSearch()
+                    }
+                    ToolButton {
+                        objectName: "ordersScan"
+                        contentItem: Icon {
+                            name: "qr"
+                            color: Themes.primary
+                        }
+                        onClicked: scanner.open()
+                    }
+                    ToolButton {
+                        objectName: "ordersFilterButton"
+                        Layout.rightMargin: 10
+                        text: "\u2637"
+                        font.pixelSize: 20
+                        onClicked: filterSheet.open()
+                    }
+                }
+
+                ListView {
+                    id: list
+                    objectName: "ordersList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: orders.cards
+                    // Behind the rows only: the gaps between them show as lines.
+                    Rectangle {
+                        z: -1
+                        parent: list.contentItem
+                        y: 0
+                        width: list.width
+                        height: Math.max(0, list.count * (list.rowHeight + 1) - 1)
+                        color: page.dark ? "#505050" : "#E0E0E0"
+                    }
+                    reuseItems: true
+                    boundsBehavior: Flickable.DragOverBounds
+
+                    header: ColumnLayout {
+                        width: list.width
+                        spacing: 8
+
+                        Loader {
+                            objectName: "ordersFigures"
+                            Layout.fillWidth: true
+                            Layout.margins: 12
+                            readonly property string cards: "qrc:/Quorvel/pages/order/widgets/ShopOrderDashboardCards.qml"
+                            active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0
+                                    && PageFiles.exists(cards)
+                            visible: active
+                            source: active ? cards : ""
+                        }
+
+                        OrderStatistics {
+                            objectName: "ordersStatistics"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 250
+                            listModel: orders
+                            visible: orders.charts.length > 0 && orders.currentShopId >= 1 && !page.isChild
+                                     && orders.searchText.length === 0
+                        }
+
+                        OrderFilterChips {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 12
+                            Layout.rightMargin: 12
+                            listModel: orders
+                        }
+
+                        RowLayout {
+                            objectName: "ordersCountLine"
+                            visible: orders.total > 0
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 12
+                            Layout.rightMargin: 12
+                            Label {
+                                objectName: "ordersCount"
+                                Layout.fillWidth: true
+                                text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                          { "count": orders.shownCount, "total": orders.total })
+                            }
+                            ToolButton {
+                                objectName: "ordersExport"
+                                text: "\u21C5 " + qsTr("Export")
+                                Material.foreground: Material.Blue
+                                onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl())
+                            }
+                            Label {
+                                objectName: "ordersTotalAmount"
+                                text: orders.ordersTotalText
+                                font.pixelSize: 16
+                                font.bold: true
+                            }
+                        }
+
+                        RowLayout {
+                            Layout.leftMargin: 12
+                            Button {
+                                objectName: "ordersModeOrders"
+                                flat: true
+                                text: qsTr("Orders")
+                                Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : "#707070"
+                                onClicked: orders.viewMode = "orders"
+                            }
+                            Button {
+                                objectName: "ordersModeProducts"
+                                flat: true
+                                text: qsTr("Products")
+                                Material.foreground: orders.viewMode === "orders" ? "#707070" : Material.primaryTextColor
+                                onClicked: orders.viewMode = "products"
+                            }
+                        }
+                    }
+
+                    // The gaps between rows show the list's colour as lines.
+                    spacing: 1
+                    readonly property int rowHeight: 76
+                    delegate: OrderListTile {
+                        width: list.width
+                        height: list.rowHeight
+                        dark: page.dark
+                    }
+                    // One handler for every row: a tap opens that order.
+                    TapHandler {
+                        onTapped: point => {
+                            const at = list.contentItem.mapFromItem(list, point.position)
+                            const row = list.indexAt(at.x, at.y)
+                            if (row >= 0)
+                                Router.to(orders.cardRoute(row))
+                        }
+                    }
+
+                    footer: Item {
+                        width: list.width
+                        height: 70
+                    }
+
+                    // The end of the list asks for the next page; nothing is
+                    // asked while one is awaited or none remains.
+                    onAtYEndChanged: {
+                        if (list.atYEnd && list.count > 0)
+                            orders.nextPage()
+                    }
+                    // Pulling down from the top starts the list afresh.
+                    onDragEnded: {
+                        if (list.contentY < list.originY - 64)
+                            orders.loadData()
+                    }
+                }
+            }
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 120
+                width: 50
+                height: 50
+                visible: orders.loading
+                LoadingWidget {
+                    objectName: "ordersLoading"
+                    anchors.centerIn: parent
+                }
+            }
+
+            OrderFilters {
+                id: filterSheet
+                listModel: orders
+            }
+            OrderExportSheet {
+                id: exportSheet
+            }
+            OrderScan {
+                id: scanner
+            }
+        }
+    }
+}
