@@ -260,6 +260,27 @@ TEST_F(OrderPageTest, thePaymentSheetsSaveIsOffWhileThePaymentIsSent)
     WAIT_FOR(!shown(u"addPaymentButton"_s));
 }
 
+TEST_F(OrderPageTest, aRefreshFetchesAServerOrderAgainAndLeavesALocalOneAlone)
+{
+    Order local = heldOrder(0, u"L1"_s, 0);
+    local.id.reset();
+    data->addOrder(local);
+    open(u"/businesses/3/orders/L1"_s);
+    WAIT_FOR(shown(u"orderBody"_s));
+    QMetaObject::invokeMethod(harness->find(u"orderPageModel"_s), "refresh");
+    QTest::qWait(100);
+    EXPECT_EQ(server.requestCount(), 0) << "an order the server does not know is not refreshed";
+
+    data->addOrder(heldOrder(31, u"O1"_s, 3));
+    server.on("GET", u"/api/orders/O1"_s, FakeReply::json(orderReply(31, u"O1"_s, 4)));
+    open(u"/businesses/3/orders/O1"_s);
+    WAIT_FOR(shown(u"orderBody"_s));
+    QMetaObject::invokeMethod(harness->find(u"orderPageModel"_s), "refresh");
+    WAIT_EQ(text(u"nextStepButton"_s), u"Sent"_s);
+    EXPECT_EQ(count(u"/api/orders/O1"_s), 1);
+    EXPECT_EQ(data->orders().last().status, 4);
+}
+
 TEST_F(OrderPageTest, theShareLinkNamesTheOrderByItsReferenceOnTheWebHost)
 {
     data->addOrder(heldOrder(31, u"O1"_s, 3));
