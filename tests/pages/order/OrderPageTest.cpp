@@ -170,27 +170,45 @@ TEST_F(OrderPageTest, theBottomPanelOffersWhatTheStatusAllowsAndNeverADash)
     }
 }
 
-TEST_F(OrderPageTest, theNextStepReplacesTheOrderInTheListTheStoreAndThePage)
+TEST_F(OrderPageTest, eachNextStepReplacesTheOrderInTheListTheStoreAndThePage)
 {
-    Order held = heldOrder(31, u"O1"_s, 3);
+    Order held = heldOrder(31, u"O1"_s, 0);
     held.toObjectBox(*objects->store);
     data->addOrder(held);
     data->addOrder(heldOrder(32, u"O2"_s, 0));
-    server.on("POST", u"/api/order/action/process/31"_s, FakeReply::json(orderReply(31, u"O1"_s, 4)));
+    const struct
+    {
+        QString step;
+        qint64 status;
+        QString nextText; // empty: the page offers no further step
+    } steps[] = {
+        { u"validate"_s, 3, u"Process"_s },
+        { u"process"_s, 4, u"Sent"_s },
+        { u"ship"_s, 5, {} },
+    };
+    for (const auto &s : steps)
+        server.on("POST", u"/api/order/action/%1/31"_s.arg(s.step), FakeReply::json(orderReply(31, u"O1"_s, s.status)));
     open(u"/businesses/3/orders/O1"_s);
     WAIT_FOR(shown(u"orderBody"_s));
-    EXPECT_EQ(text(u"nextStepButton"_s), u"Process"_s);
+    EXPECT_EQ(text(u"nextStepButton"_s), u"Validate"_s);
 
-    confirm(u"nextStepButton"_s, u"nextStepDialog"_s);
-    WAIT_EQ(text(u"nextStepButton"_s), u"Sent"_s);
-    EXPECT_EQ(count(u"/api/order/action/process/31"_s), 1);
-    EXPECT_EQ(server.lastRequest().body.trimmed(), "{}");
-    EXPECT_EQ(orders->order().status, 4);
-    ASSERT_EQ(data->orders().size(), 2) << "replaced in place, not added";
-    EXPECT_EQ(data->orders().at(0).status, 4);
-    EXPECT_EQ(data->orders().at(1).reference, u"O2"_s);
-    EXPECT_EQ(storedStatus(u"O1"_s), 4);
-    EXPECT_FALSE(orders->processing());
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step.toStdString());
+        confirm(u"nextStepButton"_s, u"nextStepDialog"_s);
+        WAIT_EQ(orders->order().status, s.status);
+        EXPECT_EQ(count(u"/api/order/action/%1/31"_s.arg(s.step)), 1);
+        EXPECT_EQ(server.lastRequest().body.trimmed(), "{}");
+        ASSERT_EQ(data->orders().size(), 2) << "replaced in place, not added";
+        EXPECT_EQ(data->orders().at(0).status, s.status) << "still first in the list";
+        EXPECT_EQ(data->orders().at(1).reference, u"O2"_s);
+        EXPECT_EQ(storedStatus(u"O1"_s), s.status);
+        WAIT_EQ(shown(u"nextStepButton"_s), !s.nextText.isEmpty());
+        if (!s.nextText.isEmpty()) {
+            EXPECT_EQ(text(u"nextStepButton"_s), s.nextText);
+        }
+        EXPECT_FALSE(orders->processing());
+    }
+    EXPECT_TRUE(shown(u"printButton"_s));
 }
 
 TEST_F(OrderPageTest, aNextStepThatGetsNoReplySaysItWasNotSentAndChangesNothing)

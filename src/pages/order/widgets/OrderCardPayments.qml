@@ -20,40 +20,44 @@ OrderCardPanel {
     title: Translator.fillText(qsTr("@count payments"), { count: panel.cardModel.payments.length })
     trailing: Helpers.formatPrice(panel.order.currencyCode, panel.order.getTotalPayments())
 
-    Repeater {
-        model: panel.cardModel.payments
-        delegate: RowLayout {
-            id: payment
-            objectName: "paymentRow"
-            required property var modelData
-            Layout.fillWidth: true
-            spacing: 10
-            Image {
-                source: payment.modelData.logo
-                sourceSize.width: 40
-                sourceSize.height: 40
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-            }
-            ColumnLayout {
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
+        Repeater {
+            model: panel.cardModel.payments
+            delegate: RowLayout {
+                id: payment
+                objectName: "paymentRow"
+                required property var modelData
                 Layout.fillWidth: true
-                spacing: 0
-                Label {
-                    text: payment.modelData.amount
-                    font.bold: true
+                spacing: 10
+                Image {
+                    source: payment.modelData.logo
+                    sourceSize.width: 40
+                    sourceSize.height: 40
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        text: payment.modelData.amount
+                        font.bold: true
+                    }
+                    Label {
+                        text: payment.modelData.date
+                        color: "grey"
+                        font.pixelSize: 12
+                    }
                 }
                 Label {
-                    text: payment.modelData.date
-                    color: "grey"
-                    font.pixelSize: 12
+                    objectName: "paidMark"
+                    visible: payment.modelData.paid
+                    text: "\u2714"
+                    color: Material.color(Material.Green)
+                    font.pixelSize: 18
                 }
-            }
-            Label {
-                objectName: "paidMark"
-                visible: payment.modelData.paid
-                text: "\u2714"
-                color: Material.color(Material.Green)
-                font.pixelSize: 18
             }
         }
     }
