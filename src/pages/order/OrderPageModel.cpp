@@ -62,8 +62,9 @@ bool OrderPageModel::showCancel() const
 
 bool OrderPageModel::showNextStep() const
 {
+    // An order the server does not know has no step to post yet.
     const Order current = order();
-    return current.status >= -2 && current.status <= 4 && current.hasAction();
+    return current.id.value_or(0) > 0 && current.status >= -2 && current.status <= 4 && current.hasAction();
 }
 
 bool OrderPageModel::showPrint() const

@@ -44,7 +44,8 @@ public:
     // "Cancel" for a paid or a placed order.
     bool showCancel() const;
     // The next step from placed to processed, and only where the order has
-    // one: a status without a next step offers no button at all.
+    // one and the server knows the order: a status without a next step
+    // offers no button at all.
     bool showNextStep() const;
     // Printing from validated on.
     bool showPrint() const;

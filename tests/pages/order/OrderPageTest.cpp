@@ -285,6 +285,7 @@ TEST_F(OrderPageTest, aRefreshFetchesAServerOrderAgainAndLeavesALocalOneAlone)
     data->addOrder(local);
     open(u"/businesses/3/orders/L1"_s);
     WAIT_FOR(shown(u"orderBody"_s));
+    EXPECT_FALSE(shown(u"nextStepButton"_s)) << "no step to post for an order the server does not know";
     QMetaObject::invokeMethod(harness->find(u"orderPageModel"_s), "refresh");
     QTest::qWait(100);
     EXPECT_EQ(server.requestCount(), 0) << "an order the server does not know is not refreshed";

@@ -75,9 +75,6 @@ OrderCardModel::OrderCardModel(QObject *parent)
     : QObject(parent)
     , m_controller(OrderController::instance())
 {
-    // The busy flag and the current order change what the card offers.
-    if (m_controller)
-        connect(m_controller, &OrderController::processingChanged, this, &OrderCardModel::changed);
 }
 
 void OrderCardModel::setOrder(const Order &order)
