@@ -420,6 +420,7 @@ QCoro::Task<bool> StartUp::run()
                 startDetached(user->loadUser(), QStringLiteral("Reloading the profile after a payment"));
         };
         orders.serviceBase = m_settings.apiBase();
+        orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
         m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
