@@ -177,8 +177,8 @@ TEST_F(ProductVariantsPageTest, TheDetailsPageOpensTheVariantsAndItsProductKeeps
     server.on("POST", u"/api/variants"_s, FakeReply::json(R"({"id": 77, "name": "Red", "price": 1250})"));
     ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, QSize(1440, 1600)))
         << harness.errors().toStdString();
-    WAIT_FOR(shown(u"variantsLine"_s));
-    ASSERT_TRUE(harness.click(u"variantsLine"_s));
+    WAIT_FOR(shown(u"variantsRow"_s));
+    ASSERT_TRUE(harness.click(u"variantsRow"_s));
     WAIT_FOR(popupOpen(u"variantsPopup"_s) && shown(u"addVariant"_s));
     ASSERT_TRUE(harness.click(u"addVariant"_s));
     WAIT_FOR(shown(u"variantSave"_s));
