@@ -6,6 +6,11 @@ import QuorvelGallery
 GalleryPage {
     title: "Tiles"
 
+    CountdownClock {
+        id: clock
+        fixed: Fixtures.now
+    }
+
     GallerySample {
         label: "Small product tile: 1,050 shows 1,100"
         ProductTileWidget {
@@ -20,6 +25,15 @@ GalleryPage {
             width: 180
             small: true
             product: Fixtures.record("product", "reduced")
+        }
+    }
+    GallerySample {
+        label: "Small product tile, flash promotion ending in 2 h"
+        ProductTileWidget {
+            width: 180
+            small: true
+            clock: clock
+            product: Fixtures.record("product", "promoted")
         }
     }
     GallerySample {
