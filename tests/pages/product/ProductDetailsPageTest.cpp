@@ -263,3 +263,26 @@ TEST_F(ProductDetailsPageTest, ABuyerReadsALongTitleFoldedAndTheOwnerGetsItsEdit
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductDetailsPageTest, TheOwnerPicksACategoryFromTheShopsListAndItJoinsTheProduct)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data": [{"id": 30, "name": "Sacs", "children_count": 0}], "meta": {"current_page": 1, "last_page": 1, "per_page": 50, "to": 1, "total": 1}})"));
+    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data": []})"));
+    openPage(kente(5, 3, true), { 820, 1180 });
+    EXPECT_EQ(rowValue(u"ownerCategoriesRow"_s), u"Tap to select one or more categories"_s);
+
+    openSheetNamed(u"categoriesSheet"_s);
+    WAIT_FOR(shown(u"categoryRow_30"_s));
+    const FakeRequest first = server.requests().constFirst();
+    EXPECT_EQ(first.path, u"/api/types"_s);
+    EXPECT_EQ(first.queryValue(u"shop_id"_s), u"9"_s);
+    EXPECT_EQ(first.queryValue(u"section"_s), u"main"_s);
+    ASSERT_TRUE(harness.click(u"categoryRow_30"_s));
+    WAIT_EQ(products.product().categories.size(), 1);
+    EXPECT_EQ(rowValue(u"ownerCategoriesRow"_s), u"Sacs"_s) << "the list shows the pick at once";
+}
+
+} // namespace

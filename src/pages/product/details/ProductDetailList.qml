@@ -259,7 +259,7 @@ ColumnLayout {
     BottomWidget { id: nameSheet; objectName: "nameSheet"; sheet: Component { ProductNameEditor { part: "title" } } }
     BottomWidget { id: descriptionSheet; sheet: Component { ProductNameEditor { part: "description" } } }
     BottomWidget { id: priceSheet; objectName: "priceSheet"; sheet: Component { ProductPriceEditor {} } }
-    BottomWidget { id: categoriesSheet; sheet: Component { ProductCategoriesPanel {} } }
+    BottomWidget { id: categoriesSheet; objectName: "categoriesSheet"; sheet: Component { ProductCategoriesPanel {} } }
     BottomWidget { id: featuresSheet; sheet: Component { ProductFeaturesPanel {} } }
     BottomWidget { id: featuresCard; draggable: false; sheet: Component { ProductFeaturesPanel {} } }
     BottomWidget {

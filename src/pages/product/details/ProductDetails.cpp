@@ -245,7 +245,7 @@ QVariantList ProductDetails::vendors() const
     const Product p = product();
     for (const Shop &s : p.shops.value_or(QList<Shop>()))
         out.append(QVariantMap { { QStringLiteral("id"), double(s.id) }, { QStringLiteral("title"), s.title },
-            { QStringLiteral("image"), s.getPhotoUrl() }, { QStringLiteral("longText"), longName(s.title) } });
+            { QStringLiteral("image"), s.image.isEmpty() ? s.getPhotoUrl() : s.image }, { QStringLiteral("longText"), longName(s.title) } });
     return out;
 }
 
