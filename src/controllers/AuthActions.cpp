@@ -142,7 +142,7 @@ QCoro::Task<> postLensoraRequest(MessageService *messages)
 
 } // namespace
 
-QCoro::Task<std::optional<std::variant<Wish, bool>>> AuthController::addToWishList(QString collection,
+QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> AuthController::addToWishList(QString collection,
     QString description, std::optional<qint64> objectId, QString status, QString type, qint64 ownableId,
     QString ownableType, qint64 variantId)
 {
@@ -160,9 +160,10 @@ QCoro::Task<std::optional<std::variant<Wish, bool>>> AuthController::addToWishLi
     body.set(u"variant_id", Json(variantId));
     auto posting = UserProvider::instance().postWish(std::move(body));
     const ApiResult<Wish> wish = co_await posting;
-    // A refusal, and a reply that is no wish, both read as "not added".
+    // A refusal, and a reply that is no wish, both read as "not added"; the
+    // caller shows the server's word.
     if (!wish.ok())
-        co_return std::variant<Wish, bool>(true);
+        co_return std::variant<Wish, WishRefusal>(WishRefusal { wish.errorMessage() });
     if (self)
         self->addWish(wish.value());
     const Wish added = wish.value();

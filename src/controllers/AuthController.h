@@ -37,6 +37,13 @@ struct Will;
 struct Wish;
 struct PushMessage;
 
+// A wish the server did not take: its "message", or the unknown-error text
+// when the reply carried none (or no reply came).
+struct WishRefusal
+{
+    QString message = {};
+};
+
 // The session of the person using the program: the sign-in provider's
 // identity, the server's access token, the signed-in user, this device's
 // guest identity, the account acted as and the accounts to switch between,
@@ -225,7 +232,9 @@ public:
     void firebaseSetup();
 
     // Session actions (AuthActions.cpp).
-    QCoro::Task<std::optional<std::variant<Wish, bool>>> addToWishList(QString collection,
+    // The saved wish, or the refusal with the server's word; nothing when
+    // the type is empty or no object is given.
+    QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> addToWishList(QString collection,
         QString description, std::optional<qint64> objectId, QString status, QString type,
         qint64 ownableId = 0, QString ownableType = {}, qint64 variantId = 0);
     void addWish(const Wish &wish);

@@ -826,14 +826,19 @@ void ProductController::open(const QString &productId, bool refresh)
         QStringLiteral("Loading a product"));
 }
 
-void ProductController::searchNext(const QString &section, qint64 shopId)
+void ProductController::searchNext(const QString &section, const QString &shopId)
 {
     if (m_loading)
         return;
-    startDetached(searchProductsFromServer(section, shopId), QStringLiteral("Loading products"));
+    const std::optional<qint64> shop = shopId.trimmed().isEmpty() ? std::optional<qint64>(0) : productIdOf(shopId);
+    if (!shop) {
+        qWarning().noquote() << QStringLiteral("no product list for the shop \"%1\"").arg(shopId);
+        return;
+    }
+    startDetached(searchProductsFromServer(section, *shop), QStringLiteral("Loading products"));
 }
 
-void ProductController::restartSearch(const QString &section, qint64 shopId)
+void ProductController::restartSearch(const QString &section, const QString &shopId)
 {
     m_pagination = freshPagination();
     searchNext(section, shopId);

@@ -122,8 +122,12 @@ public:
     Q_INVOKABLE void open(const QString &productId, bool refresh = false);
     QString loadError() const { return m_loadError; }
     void setLoadError(const QString &error);
-    Q_INVOKABLE void searchNext(const QString &section = {}, qint64 shopId = 0);
-    Q_INVOKABLE void restartSearch(const QString &section = {}, qint64 shopId = 0);
+    // The product list page's next page, and its pull to refresh (a fresh
+    // paging state first). Every page of a list asks with the same section
+    // and shop; `shopId` is the route's text, and one that is no number asks
+    // nothing.
+    Q_INVOKABLE void searchNext(const QString &section = {}, const QString &shopId = {});
+    Q_INVOKABLE void restartSearch(const QString &section = {}, const QString &shopId = {});
     Q_INVOKABLE void removeProduct(qint64 id);
     // Records a view of the current product for a buyer; never awaited.
     void viewProduct();

@@ -273,6 +273,22 @@ TEST_F(ProductControllerTest, SavingAShopProductSendsItsFormAndTakesTheServersLi
     EXPECT_EQ(fields.mid(0, 3), head);
     const QStringList tail = { u"api"_s, u"collections"_s, u"plugs"_s, u"types"_s, u"shops"_s, u"with_sell"_s };
     EXPECT_EQ(fields.mid(fields.size() - tail.size()), tail);
+    // The product's own fields come in the server's order; only absent values are left out.
+    const QStringList serverOrder = { u"id"_s, u"uid"_s, u"sku"_s, u"quantity"_s, u"collection_price"_s,
+        u"currency_code"_s, u"title"_s, u"name"_s, u"info"_s, u"youtube_link"_s, u"description"_s, u"price"_s,
+        u"stock"_s, u"cost_price"_s, u"original_price"_s, u"reduction"_s, u"reduction_type"_s,
+        u"order_products_count"_s, u"wishes_count"_s, u"rating"_s, u"reviews_count"_s, u"views_count"_s, u"wish"_s,
+        u"link"_s, u"is_service"_s, u"phone"_s, u"variantId"_s, u"category"_s, u"photos"_s, u"documents"_s,
+        u"features"_s, u"attributes"_s, u"variants"_s, u"status"_s, u"has_variants"_s, u"user_id"_s, u"shop_id"_s,
+        u"user"_s };
+    const QStringList own = fields.mid(0, fields.size() - tail.size());
+    QStringList expected;
+    for (const QString &name : serverOrder)
+        if (own.contains(name))
+            expected << name;
+    EXPECT_EQ(own, expected);
+    for (const QString &name : { u"title"_s, u"price"_s, u"photos"_s, u"features"_s, u"shop_id"_s })
+        EXPECT_TRUE(own.contains(name)) << name.toStdString();
     EXPECT_FALSE(fields.contains(u"categories"_s));
     EXPECT_LT(fields.indexOf(u"title"_s), fields.indexOf(u"price"_s));
     EXPECT_EQ(sent.constFirst().part("with_sell")->data, "true");

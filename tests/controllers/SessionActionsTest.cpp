@@ -152,13 +152,14 @@ TEST_F(SessionActionsTest, SameWishTwiceLeavesOneEntryAndIsStored)
         5000));
 }
 
-TEST_F(SessionActionsTest, RefusedWishAndFollowYieldTrueAndKeepTheLists)
+TEST_F(SessionActionsTest, RefusedWishAndFollowAreToldAndKeepTheLists)
 {
     server.on("POST", u"/api/wishes"_s, FakeReply::error(422, u"No"_s));
     server.on("POST", u"/api/follows"_s, FakeReply::error(500));
     auto wish = QCoro::waitFor(auth.addToWishList(u"c"_s, u"d"_s, 3, u"1"_s, u"product"_s));
     ASSERT_TRUE(wish.has_value());
-    EXPECT_TRUE(std::get<bool>(*wish));
+    ASSERT_TRUE(std::holds_alternative<WishRefusal>(*wish));
+    EXPECT_EQ(std::get<WishRefusal>(*wish).message, u"No"_s) << "the server's word goes to the caller";
     auto follow = QCoro::waitFor(auth.follow(5, u"1"_s, u"shop"_s));
     ASSERT_TRUE(follow.has_value());
     EXPECT_TRUE(std::get<bool>(*follow));

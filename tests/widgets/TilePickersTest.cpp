@@ -135,8 +135,9 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     c.id = 9;
     WishListPicker picker;
     picker.setCollection(c);
+    QSignalSpy refusals(&picker, &WishListPicker::refused);
 
-    server.on("POST", u"/api/wishes"_s, FakeReply::error(500));
+    server.on("POST", u"/api/wishes"_s, FakeReply::error(422, u"Your wish list is full"_s));
     server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id": 77, "type": "product", "type_id": 5})"));
     server.on("POST", u"/api/wishes"_s,
         FakeReply::json(R"({"id": 78, "type": "product", "type_id": 6})").delayed(150));
@@ -145,7 +146,9 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     EXPECT_EQ(picker.collection().wishes[0].id, 0);
     EXPECT_EQ(picker.collection().wishes[0].typeId, 5);
     WAIT_FOR(picker.collection().wishes.isEmpty());
-    EXPECT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(shownMessages(), QStringList({ u"Your wish list is full"_s })) << "the server's word, not a stock text";
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0][0].toString(), u"Your wish list is full"_s);
 
     // Saved: the provisional wish takes the saved one's place.
     picker.toggle(product(5));
@@ -161,6 +164,23 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     QTest::qWait(400);
     ASSERT_EQ(picker.collection().wishes.size(), 1);
     EXPECT_EQ(picker.collection().wishes[0].id, 77);
+
+    // A refused withdrawal puts the saved wish back with the server's word;
+    // one refused without a word tells the unknown error.
+    server.reset();
+    server.on("POST", u"/api/wishes"_s, FakeReply::error(403, u"This wish has offers"_s));
+    server.on("POST", u"/api/wishes"_s, FakeReply::error(500));
+    for (const QString &told : { u"This wish has offers"_s, u"An unknown error occurred. Please try again."_s }) {
+        const qsizetype before = refusals.size();
+        picker.toggle(product(5));
+        EXPECT_TRUE(picker.collection().wishes.isEmpty()) << "taken out at once";
+        WAIT_EQ(refusals.size(), before + 1);
+        EXPECT_EQ(refusals.constLast()[0].toString(), told);
+        EXPECT_EQ(shownMessages().constLast(), told);
+        ASSERT_EQ(picker.collection().wishes.size(), 1);
+        EXPECT_EQ(picker.collection().wishes[0].id, 77);
+        EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status").toText(), u"false");
+    }
     AuthController::setInstance(nullptr);
 }
 

@@ -9,8 +9,12 @@ Page {
     objectName: "productsPage"
 
     property var params: ({})
+    // Every page of the list, the first and the next ones, asks for the
+    // route's section of the route's shop.
+    readonly property string section: String(page.params["section"] || "")
+    readonly property string shopId: String(page.params["shopId"] || "")
 
-    Component.onCompleted: ProductController.restartSearch()
+    Component.onCompleted: ProductController.restartSearch(page.section, page.shopId)
 
     header: ToolBar {
         Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Products"); font.bold: true; font.pixelSize: 20 }
@@ -26,7 +30,7 @@ Page {
             required property var record
             product: record
         }
-        onAtYEndChanged: if (atYEnd && count > 0) ProductController.searchNext()
+        onAtYEndChanged: if (atYEnd && count > 0) ProductController.searchNext(page.section, page.shopId)
         footer: BusyIndicator {
             running: ProductController.loading
             visible: running

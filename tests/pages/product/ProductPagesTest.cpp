@@ -77,4 +77,40 @@ TEST_F(ProductPagesTest, ARefusedLoadShowsTheErrorWithAWayBack)
     EXPECT_EQ(count(u"/api/v3/products/8"_s), 1);
 }
 
+// A page of `count` products from `first` on, with more to come.
+QByteArray productPage(int first, int count)
+{
+    QStringList rows;
+    for (int id = first; id < first + count; ++id)
+        rows << u"{\"id\":%1,\"title\":\"Item %1\",\"price\":100}"_s.arg(id);
+    return u"{\"data\":[%1],\"meta\":{\"per_page\":%2,\"current_page\":1,\"to\":%3,\"total\":100}}"_s
+        .arg(rows.join(u','))
+        .arg(count)
+        .arg(first + count - 1)
+        .toUtf8();
+}
+
+TEST_F(ProductPagesTest, EveryPageOfASectionsListCarriesTheSectionAndTheShop)
+{
+    server.on("GET", u"/api/v3/products"_s, FakeReply::json(productPage(1, 20)));
+    server.on("GET", u"/api/v3/products"_s, FakeReply::json(productPage(21, 20)));
+    open(u"/products?shopId=12&section=top"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return products.products().size() == 20 && !products.loading(); }));
+    QMetaObject::invokeMethod(harness.item(u"productsList"_s), "positionViewAtEnd");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(u"/api/v3/products"_s) == 2; }));
+    for (const FakeRequest &r : server.requests()) {
+        if (r.path != u"/api/v3/products"_s)
+            continue;
+        EXPECT_EQ(r.queryValue(u"section"_s), u"top"_s);
+        EXPECT_EQ(r.queryValue(u"shop"_s), u"12"_s);
+    }
+
+    // A shop that is no number asks for nothing.
+    server.reset();
+    products.setPagination(ProductController::freshPagination());
+    open(u"/products?shopId=twelve"_s);
+    QTest::qWait(50);
+    EXPECT_EQ(count(u"/api/v3/products"_s), 0);
+}
+
 } // namespace
