@@ -410,11 +410,21 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().toMap().value(u"chosen"_s).toBool());
 
+    // The branch picker asks for the shop's branches and lists them once merged.
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Akwa","code":"AK"}],"meta":{"to":1,"total":1,"current_page":1,"per_page":20}})"));
+    list.loadPicker(u"warehouse"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.pickerRows(u"warehouse"_s, QString()).size() == 1; }));
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3");
+    list.toggle(u"warehouse"_s, u"5"_s);
+    EXPECT_EQ(tileOf(u"warehouse"_s), (QStringList { u"Branches"_s, u"AK"_s }));
+
     list.toggle(u"status"_s, u"2"_s);
     list.toggle(u"status"_s, u"-1"_s);
     EXPECT_EQ(tileOf(u"status"_s), (QStringList { u"Status"_s, u"Paid, Canceled"_s }));
     EXPECT_EQ(tileOf(u"payment"_s).first(), u"Select a payment method");
-    EXPECT_EQ(server.requestCount(), 0) << "choosing reloads nothing";
+    for (const FakeRequest &r : server.requests())
+        EXPECT_NE(r.path, u"/api/orders") << "choosing reloads nothing";
 }
 
 TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)
