@@ -261,6 +261,25 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     EXPECT_EQ(orderRequests().size(), 0);
 }
 
+TEST_F(OrdersPageTest, TheFrameShowsThePhoneListOnPhonesAndUprightTabletsAndTheTableOtherwise)
+{
+    const struct
+    {
+        QSize size;
+        bool table;
+    } cases[] = {
+        { QSize(390, 844), false },
+        { QSize(820, 1180), false },
+        { QSize(1180, 820), true },
+        { QSize(1440, 900), true },
+    };
+    for (const auto &c : cases) {
+        open(u"/businesses/3/orders"_s, 0, c.size);
+        EXPECT_EQ(harness->find(u"ordersDesktop"_s) != nullptr, c.table) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(harness->find(u"ordersModel"_s) != nullptr, !c.table) << c.size.width() << "x" << c.size.height();
+    }
+}
+
 TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked)
 {
     open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
