@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -107,6 +109,46 @@ Scene load(const char *file, RecordListModelBase *model)
     return s;
 }
 
+void collect(QObject *o, std::set<QObject *> &seen)
+{
+    if (!seen.insert(o).second)
+        return;
+    for (QObject *child : o->children())
+        collect(child, seen);
+    if (auto *item = qobject_cast<QQuickItem *>(o))
+        for (QQuickItem *child : item->childItems())
+            collect(child, seen);
+}
+
+// The objects a shown cell is made of, on average: what each cell costs to
+// make as it scrolls in.
+double objectsPerCell(const Scene &scene)
+{
+    int cells = 0;
+    std::set<QObject *> seen;
+    std::vector<QQuickItem *> lists;
+    std::vector<QQuickItem *> todo { scene.grid };
+    while (!todo.empty()) {
+        QQuickItem *item = todo.back();
+        todo.pop_back();
+        if (item != scene.grid && item->inherits("QQuickListView"))
+            lists.push_back(item);
+        else
+            for (QQuickItem *child : item->childItems())
+                todo.push_back(child);
+    }
+    for (QQuickItem *list : lists) {
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *cell : content->childItems()) {
+            if (!cell->isVisible())
+                continue;
+            ++cells;
+            collect(cell, seen);
+        }
+    }
+    return cells ? double(seen.size()) / cells : 0;
+}
+
 // The cost of each of `kSteps` frames, scrolling down from the top.
 std::vector<double> scroll(Scene &scene)
 {
@@ -126,22 +168,30 @@ std::vector<double> scroll(Scene &scene)
     return costs;
 }
 
-double p95(std::vector<double> v)
+double percentile(std::vector<double> v, double share)
 {
     std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * 0.95)];
+    return v[size_t(double(v.size() - 1) * share)];
+}
+
+double p95(std::vector<double> v)
+{
+    return percentile(std::move(v), 0.95);
 }
 
 std::vector<double> g_real;
 std::vector<double> g_floor;
+double g_realObjects = 0;
+double g_floorObjects = 0;
 
-void runScroll(benchmark::State &state, const char *file, std::vector<double> &out)
+void runScroll(benchmark::State &state, const char *file, std::vector<double> &out, double &objects)
 {
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(listings());
     for (auto _ : state) {
         Scene scene = load(file, &model);
         const std::vector<double> costs = scroll(scene);
+        objects = objectsPerCell(scene);
         out.insert(out.end(), costs.begin(), costs.end());
         state.SetIterationTime(p95(costs) / 1000.0);
     }
@@ -157,9 +207,9 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
     // Alternated in one run, so both meet the same machine load.
-    benchmark::RegisterBenchmark("SellsGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor); })
+    benchmark::RegisterBenchmark("SellsGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SellsGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real); })
+    benchmark::RegisterBenchmark("SellsGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -168,6 +218,10 @@ int main(int argc, char **argv)
         const double floor = p95(g_floor);
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
+        std::printf("objects per shown cell: real %.1f, floor %.1f\n", g_realObjects, g_floorObjects);
+        // The quiet frames (few cells made) show what drawing the shown cells costs.
+        std::printf("frame cost p10: real %.3f ms, floor %.3f ms; p50: real %.3f ms, floor %.3f ms\n",
+            percentile(g_real, 0.10), percentile(g_floor, 0.10), percentile(g_real, 0.50), percentile(g_floor, 0.50));
     }
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "models/Medium.h"
 #include "models/Occasion.h"
 #include "models/Option.h"
+#include "models/Pagination.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
@@ -540,6 +541,15 @@ struct TrackableQml
     Q_GADGET
     QML_FOREIGN(Trackable)
     QML_NAMED_ELEMENT(trackable)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+// The paging record a home section hands to its see-all dialog.
+struct PaginationQml
+{
+    Q_GADGET
+    QML_FOREIGN(Pagination)
+    QML_NAMED_ELEMENT(pagination)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

@@ -360,10 +360,8 @@ QCoro::Task<bool> StartUp::run()
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
     // The home sections' lists, restored from their containers.
-    m_sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
-    SellController::setInstance(m_sells.get());
-    m_categoryCache = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
-    CategoryCache::setInstance(m_categoryCache.get());
+    m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
+    m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     m_controllers.users = std::make_unique<UserController>(session);
     m_controllers.contacts = std::make_unique<ContactController>();
@@ -422,6 +420,7 @@ QCoro::Task<bool> StartUp::run()
                 startDetached(user->loadUser(), QStringLiteral("Reloading the profile after a payment"));
         };
         orders.serviceBase = m_settings.apiBase();
+        orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
         m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));

@@ -16,11 +16,9 @@
 class AccountPicker;
 class Analytics;
 class AppRecordContext;
-class CategoryCache;
 class CredentialStore;
 class LocalNotifier;
 class Messaging;
-class SellController;
 class NotificationSession;
 class PrinterSettings;
 class PushPrinting;
@@ -144,9 +142,6 @@ private:
     std::unique_ptr<ShortLinks> m_shortLinks;
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<LanguageService> m_language;
-    // The home sections' listings and the category tree seen so far.
-    std::unique_ptr<SellController> m_sells;
-    std::unique_ptr<CategoryCache> m_categoryCache;
     std::unique_ptr<AppRecordContext> m_context;
     std::unique_ptr<Router> m_router;
     // The window's picture cache: made before the engine, gone after it.

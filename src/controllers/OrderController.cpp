@@ -90,6 +90,18 @@ MessageService *messagesOf(MessageService *given)
     return given ? given : MessageService::instance();
 }
 
+// A workflow step the server refused, or one that never reached it: nothing
+// was changed, and the person is told so.
+void tellStepRefused(MessageService *messages, const ApiRefusal &refusal)
+{
+    if (refusal.message)
+        messages->showError(*refusal.message);
+    else if (refusal.offline())
+        messages->showError(tr_(kActionNotSent));
+    else
+        messages->showError(tr_(kUnknownError));
+}
+
 QCoro::Task<> realWait(std::chrono::milliseconds delay)
 {
     QTimer timer;
@@ -799,13 +811,7 @@ QCoro::Task<> OrderController::actionNow(Order order, bool refreshOrder)
         co_return;
     setProcessing(false);
     if (!result.ok()) {
-        const ApiRefusal &refusal = result.refusal();
-        if (refusal.message)
-            messages->showError(*refusal.message);
-        else if (refusal.offline())
-            messages->showError(tr_(kActionNotSent));
-        else
-            messages->showError(tr_(kUnknownError));
+        tellStepRefused(messages, result.refusal());
     } else {
         Order updated = result.value();
         if (m_uses.data)
@@ -813,6 +819,99 @@ QCoro::Task<> OrderController::actionNow(Order order, bool refreshOrder)
         store(updated);
         if (refreshOrder)
             m_order = updated;
+    }
+    Q_EMIT orderChanged();
+    Q_EMIT changed();
+}
+
+QString OrderController::shareLink(const Order &order) const
+{
+    const QString shop = QString::number(order.shopId);
+    return QStringLiteral("https://%1/businesses/%2/orders/%3?&shop_id=%2").arg(m_uses.webHost, shop, order.reference);
+}
+
+QString OrderController::viewLink(const Order &order) const
+{
+    const QString key = order.id ? QString::number(*order.id) : order.reference;
+    return QStringLiteral("https://%1/businesses/%2/orders/%3").arg(m_uses.webHost, QString::number(order.shopId), key);
+}
+
+void OrderController::edit(const Order &order)
+{
+    startDetached(editNow(order), QStringLiteral("orders: editing an order"));
+}
+
+QCoro::Task<> OrderController::editNow(Order order)
+{
+    setOrder(order);
+    Q_EMIT changed();
+    const QString shopId = QString::number(order.shopId);
+    // An order the server does not know yet is found by its reference.
+    const QString key = order.id ? QString::number(*order.id) : order.reference;
+    const QString route = QStringLiteral("/businesses/%1/edit_order/%2?&shop_id=%1").arg(shopId, key);
+    if (!m_uses.openForm) {
+        Navigation::to(route);
+        co_return;
+    }
+    QPointer<OrderController> self(this);
+    auto opening = m_uses.openForm(route);
+    const std::optional<Order> saved = co_await opening;
+    if (!self || !saved)
+        co_return;
+    if (m_uses.data)
+        m_uses.data->addOrder(*saved, false);
+    Q_EMIT orderChanged();
+    Q_EMIT changed();
+}
+
+void OrderController::cancel(const Order &order)
+{
+    startDetached(cancelNow(order), QStringLiteral("orders: cancelling an order"));
+}
+
+void OrderController::forgetLocalOrder(const Order &order)
+{
+    if (m_uses.objects) {
+        startDetached(m_uses.objects->deleteOrder(order.reference), QStringLiteral("orders: deleting a local order"));
+        for (const OrderProduct &line : order.products.value_or(QList<OrderProduct> {})) {
+            const auto held = m_uses.objects->getOrderProduct(
+                order.reference, line.type, line.typeId, line.stockId, line.warehouseId.value_or(0));
+            if (held && held->id)
+                m_uses.objects->orderProductBox.remove(*held->id);
+        }
+    }
+    if (m_uses.data)
+        m_uses.data->orderList().removeIf([&order](const Order &held) { return held.reference == order.reference; });
+    Q_EMIT changed();
+}
+
+QCoro::Task<> OrderController::cancelNow(Order order)
+{
+    if (!order.id || *order.id == 0) {
+        forgetLocalOrder(order);
+        co_return;
+    }
+    MessageService *messages = messagesOf(m_uses.messages);
+    QPointer<OrderController> self(this);
+    LoaderHandle loader = messages->showLoader(true);
+    setProcessing(true);
+    Q_EMIT changed();
+    const QString path = QStringLiteral("/order/action/cancel/%1").arg(*order.id);
+    auto posting = OrderProvider::instance().postAction<Order>(path);
+    ApiResult<Order> result = co_await posting;
+    loader.close();
+    if (!self)
+        co_return;
+    setProcessing(false);
+    if (!result.ok()) {
+        tellStepRefused(messages, result.refusal());
+    } else {
+        Order cancelled = result.value();
+        if (m_order.id && cancelled.id && *m_order.id == *cancelled.id)
+            m_order = cancelled;
+        if (m_uses.data)
+            m_uses.data->addOrder(cancelled, false);
+        store(cancelled);
     }
     Q_EMIT orderChanged();
     Q_EMIT changed();

@@ -81,6 +81,8 @@ public:
         std::function<QCoro::Task<std::optional<Order>>(QString route)> openForm = {};
         // The service's address, on whose host the exports are built.
         QUrl serviceBase = {};
+        // The host of the service's web site, on which order links are made.
+        QString webHost = QStringLiteral("quorvel.com");
         // Whether a tracked line's quantity follows its assets.
         std::function<bool()> countTrackables = {};
     };
@@ -169,6 +171,21 @@ public:
     QString getOrdersProductsUrl(qint64 shopId) const;
     void action(const Order &order, bool refreshOrder = false);
     QCoro::Task<> actionNow(Order order, bool refreshOrder = false);
+    // Cancels an order. One the server knows is cancelled there: the reply
+    // replaces it in the hub and the store, and as the current order when it
+    // is the one shown. One that exists only on this machine is deleted from
+    // the store and the hub, and nothing is sent.
+    void cancel(const Order &order);
+    // The order's page on the service's web site: by reference, as its share
+    // page shows it, and by id (the reference while it has none), as the
+    // summary sent to the customer links it.
+    QString shareLink(const Order &order) const;
+    // Opens the order form on `order`, which becomes the current order; the
+    // order the form closes with goes into the hub's order list.
+    void edit(const Order &order);
+    QCoro::Task<> editNow(Order order);
+    QString viewLink(const Order &order) const;
+    QCoro::Task<> cancelNow(Order order);
     QCoro::Task<QVariantMap> loadData(Pagination paging);
     QCoro::Task<QVariantMap> loadLocalData(Pagination paging);
     QCoro::Task<bool> searchOrdersFromServer();
@@ -214,6 +231,7 @@ private:
     void setProcessing(bool on);
     void setCheckingPayment(bool on);
     void store(Order &order);
+    void forgetLocalOrder(const Order &order);
     bool referenceTaken(const QString &reference) const;
     void watchGroupOrders();
     QDateTime now() const;

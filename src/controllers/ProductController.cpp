@@ -1,6 +1,7 @@
 #include "controllers/ProductController.h"
 
 #include "controllers/DataController.h"
+#include "core/Numbers.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -18,6 +19,7 @@
 #include "platform/objectstore/Store.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
+#include "services/RecordForms.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -34,15 +36,6 @@ const QString kMyProducts = QStringLiteral("myProducts");
 const QString kPopular = QStringLiteral("popular_products");
 const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
 
-std::optional<qint64> productIdOf(const QString &text)
-{
-    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (!decimal.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
 
 // The row key of the product lists: the server id, else the local uid.
 QString productRowKey(const Product &p)
@@ -227,7 +220,7 @@ QCoro::Task<std::optional<Product>> ProductController::getProduct(
     if (newProduct) {
         setProduct(*newProduct);
     } else if (productId) {
-        const std::optional<qint64> id = productIdOf(*productId);
+        const std::optional<qint64> id = wholeFromText(*productId);
         if (!id)
             throw InvalidProductId(*productId);
         const bool current = !refresh && *id == m_product.id && m_product.id >= 1;
@@ -303,11 +296,16 @@ void ProductController::addProductToMy(const Product &product)
 
 // ---- Sharing ---------------------------------------------------------------------------
 
-QString ProductController::shareLink(const Product &product) const
+QString ProductController::languageCode() const
 {
     const QString language = m_deps.language ? m_deps.language() : QString();
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
+QString ProductController::shareLink(const Product &product) const
+{
     return QStringLiteral("https://") + m_deps.webHost + QStringLiteral("/products/") + QString::number(product.id)
-        + QStringLiteral("?&l=") + (language.isEmpty() ? QStringLiteral("en") : language);
+        + QStringLiteral("?&l=") + languageCode();
 }
 
 QString ProductController::socialTitle(const Product &product)
@@ -384,16 +382,10 @@ QList<ApiForm::File> ProductController::photoParts(const Product &product, bool 
         } else {
             part.fileName = now + QFileInfo(photo.name.value_or(QString())).fileName();
         }
-        if (photo.bytes) {
-            part.data = *photo.bytes;
-        } else {
-            QFile source(*photo.path);
-            if (!source.open(QIODevice::ReadOnly)) {
-                qWarning("A photo to upload could not be read; it is left out of the form");
-                continue;
-            }
-            part.data = source.readAll();
-        }
+        std::optional<QByteArray> content = photoUploadContent(photo);
+        if (!content)
+            continue;
+        part.data = std::move(*content);
         parts.append(std::move(part));
     }
     return parts;
@@ -676,9 +668,9 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
     messages()->showSuccess(tr_(QStringLiteral("Product copied successfully")));
 }
 
-void ProductController::copy(const Product &product)
+void ProductController::copy(const Product &product, bool intoCollection)
 {
-    startDetached(copyProduct(product, m_collection), QStringLiteral("Copying a product"));
+    startDetached(copyProduct(product, intoCollection ? m_collection : std::nullopt), QStringLiteral("Copying a product"));
 }
 
 QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
@@ -857,6 +849,37 @@ void ProductController::removeProduct(qint64 id)
             Q_EMIT controller->productDeleted(productId);
     };
     startDetached(run(self, id), QStringLiteral("Deleting a product"));
+}
+
+void ProductController::keepVariant(const Variant &variant)
+{
+    m_product.addVariant(variant);
+    syncListing();
+    notifyProduct();
+}
+
+void ProductController::dropVariant(const Variant &variant)
+{
+    m_product.variants.removeIf([&variant](const Variant &v) {
+        return (v.id > 0 && v.id == variant.id) || (!v.uid.isEmpty() && v.uid == variant.uid);
+    });
+    syncListing();
+    notifyProduct();
+}
+
+void ProductController::syncListing()
+{
+    DataController *hub = m_deps.hub;
+    if (!hub)
+        return;
+    const QList<Sell> &offers = hub->sellList().records();
+    const auto offer = std::find_if(
+        offers.cbegin(), offers.cend(), [this](const Sell &s) { return offerOfProduct(s, m_product); });
+    if (offer == offers.cend())
+        return;
+    Sell updated = *offer;
+    updated.product = m_product;
+    hub->addSell(updated);
 }
 
 void ProductController::editTitle(const QString &title)

@@ -132,6 +132,8 @@ public:
     Q_INVOKABLE void addProductToMy(const Product &product);
 
     // ---- Sharing -----------------------------------------------------------------
+    // The language code of the language setting, "en" when none is set.
+    QString languageCode() const;
     // "https://<host>/products/<id>?&l=<language>".
     QString shareLink(const Product &product) const;
     // The formatted price, a blank and the title; the title alone at price 0.
@@ -157,7 +159,8 @@ public:
     // ---- Other operations -------------------------------------------------------
     QCoro::Task<QList<Product>> searchProductsFromServer(QString section = {}, qint64 shopId = 0);
     QCoro::Task<> copyProduct(Product product, std::optional<Collection> collection = std::nullopt);
-    Q_INVOKABLE void copy(const Product &product);
+    // A copy into the current collection, or (`intoCollection` false) none.
+    Q_INVOKABLE void copy(const Product &product, bool intoCollection = true);
     // Deletes the product on the server and, for a shop's product, every
     // listing of it here. A refusal shows the server's message.
     QCoro::Task<bool> deleteProduct(qint64 id);
@@ -171,6 +174,11 @@ public:
     Q_INVOKABLE void editDescription(const QString &description);
     Q_INVOKABLE void editPrices(double price, double costPrice, double profit, double reduction,
         const QString &profitType, const QString &reductionType);
+    // The variants page's results for the current product: a saved variant
+    // takes the place of its entry (same positive id or uid), a deleted one
+    // leaves; the product's listing here then carries the product.
+    Q_INVOKABLE void keepVariant(const Variant &variant);
+    Q_INVOKABLE void dropVariant(const Variant &variant);
     // A fresh current product and the paste-a-link dialog.
     Q_INVOKABLE void createProductFromLink();
     // The dialog's "Load preview": false with "Invalid link." when the link
@@ -201,6 +209,7 @@ private:
     bool mayRead(const QString &path) const;
     void replaceEverywhere(const Product &old, const Product &saved);
     void keepOffline(const Product &product);
+    void syncListing();
     void writeList(const QString &key, const QList<Product> &list) const;
     void restoreList(const QString &key, QList<Product> &list);
 

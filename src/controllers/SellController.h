@@ -7,6 +7,7 @@
 #include "models/Pagination.h"
 #include "models/Product.h"
 #include "models/Sell.h"
+#include "models/Slide.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -101,6 +102,14 @@ public:
 
     Q_INVOKABLE void notifyListeners() { Q_EMIT changed(); }
 
+    // The service's slides, shared by every slide show of the run: one
+    // placeholder slide without an id until the first slide show's load
+    // answers. Whether they were asked for stays set for the whole run.
+    const QList<Slide> &slides() const { return m_slides; }
+    void setSlides(QList<Slide> slides) { m_slides = std::move(slides); }
+    bool slidesLoaded() const { return m_slidesLoaded; }
+    void setSlidesLoaded(bool loaded) { m_slidesLoaded = loaded; }
+
 Q_SIGNALS:
     void changed();
 
@@ -122,6 +131,8 @@ private:
     bool m_newSellsLoading = false;
     bool m_newSellsLoaded = false;
     bool m_promotionLoading = false;
+    QList<Slide> m_slides { Slide() };
+    bool m_slidesLoaded = false;
 };
 
 // The category tree as far as the program has seen it: every category that a

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class AuthController;
 class DataController;
@@ -92,6 +93,30 @@ public:
 
 private:
     void keepShops();
+
+    // The service's own support shop (ShopSupport.cpp), and the contact
+    // clicks counted for a shop's statistics.
+    Q_PROPERTY(Shop supportShop READ supportShop NOTIFY supportShopChanged)
+
+public:
+    // The support shop (id 1), asked once per run: later calls answer with
+    // the shop held, or with nothing while the one request is out or after
+    // it failed. No `changed` follows; the slot announces itself.
+    QCoro::Task<std::optional<Shop>> getQuorvel();
+    Q_INVOKABLE void loadQuorvel();
+    const Shop &supportShop() const { return m_supportShop; }
+    bool supportShopFetched() const { return m_supportShopFetched; }
+    // One contact of `type` ("phone", "email", "whatsapp", "facebook") for
+    // the shop `shopId`; without one, for the current shop, unless it has
+    // no id or the signed-in user may edit it.
+    Q_INVOKABLE void contactClick(const QString &type, double shopId = 0);
+
+Q_SIGNALS:
+    void supportShopChanged();
+
+private:
+    Shop m_supportShop;
+    bool m_supportShopFetched = false;
 
     std::unique_ptr<RecordListModel<Shop>> m_newShops;
     QList<Shop> m_knownShops;

@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
+#include "core/Numbers.h"
 #include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -26,17 +27,6 @@ KvContainer *usersContainer()
 {
     KvStore *store = BaseService::environment().store;
     return store ? store->container(kContainer) : nullptr;
-}
-
-// Optional sign, digits, optional surrounding blanks.
-std::optional<qint64> decimalId(const QString &text)
-{
-    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (!decimal.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
 QVariantMap dateMap(QDate date)
@@ -108,7 +98,7 @@ QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> 
 {
     if (!id)
         co_return std::nullopt;
-    const std::optional<qint64> userId = decimalId(*id);
+    const std::optional<qint64> userId = wholeFromText(*id);
     if (!userId)
         throw InvalidUserId(*id);
 

@@ -1,5 +1,7 @@
 #include "core/Numbers.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -108,4 +110,14 @@ double roundTo(double x, int digits)
 QString wholeText(qint64 value)
 {
     return QString::number(value);
+}
+
+std::optional<qint64> wholeFromText(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
 }

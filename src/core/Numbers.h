@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // The shortest text that reads back to the same double, with ".0" added to
@@ -21,3 +22,9 @@ double roundTo(double x, int digits);
 
 // A whole number as plain decimal digits.
 QString wholeText(qint64 value);
+
+// A whole number written as decimal text: an optional sign and digits, blanks
+// around them allowed ("12", " -3 "); none for anything else ("1.5", "12a",
+// "") or a value out of range. Ids that come as text (routes, links) are read
+// through this.
+std::optional<qint64> wholeFromText(const QString &text);

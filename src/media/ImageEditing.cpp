@@ -215,6 +215,12 @@ bool ImageEditing::loadBytes(const QByteArray &bytes)
     return true;
 }
 
+bool ImageEditing::loadBase64(const QString &encoded)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(encoded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && loadBytes(*decoded);
+}
+
 bool ImageEditing::loadFile(const QString &path)
 {
     QFile file(path);

@@ -57,6 +57,9 @@ public:
 
     // The picture to edit; history starts afresh. False when the bytes are no picture.
     Q_INVOKABLE bool loadBytes(const QByteArray &bytes);
+    // The content as photo records carry it in their maps: base64 text.
+    Q_INVOKABLE bool loadBase64(const QString &encoded);
+    Q_INVOKABLE static QString base64(const QByteArray &bytes) { return QString::fromLatin1(bytes.toBase64()); }
     // A local file picked or kept on this machine.
     Q_INVOKABLE bool loadFile(const QString &path);
     // A stored photo's address, through the file cache: the session's bearer

@@ -9,9 +9,11 @@ import Quorvel
 // qmllint disable unqualified
 
 // Edits one photo's picture: paint, text, crop and rotate, filters, blur and
-// emoji, with a caption. The edit arrives as new bytes on the same photo
-// record; every change is reported through changed(photo). With popOnClose
-// the page closes when the editing ends.
+// emoji, with a caption. The photo is a record map as the record lists hold
+// it ("video_url", "file_type", the content as base64 text under "bytes").
+// The edit arrives as new bytes on the same photo record; every change is
+// reported through changed(photo). With popOnClose the page closes when the
+// editing ends.
 Page {
     id: editor
     objectName: "imageEditor"
@@ -25,7 +27,7 @@ Page {
 
     function ensurePhoto() {
         if (!editor.photo)
-            editor.photo = { name: null, description: "", type: "photo", to: "", fileType: "", videoUrl: "", options: [] }
+            editor.photo = { description: "", type: "photo", original_path: "", size: 0, to: "", file_type: "", video_url: "", options: [] }
     }
     function close() {
         if (editor.popOnClose) {
@@ -41,7 +43,7 @@ Page {
         id: editing
         onFinished: bytes => {
             editor.ensurePhoto()
-            editor.photo.bytes = bytes
+            editor.photo.bytes = editing.base64(bytes)
             editor.changed(editor.photo)
             editor.close()
         }
@@ -51,7 +53,7 @@ Page {
         if (!editor.photo)
             return
         if (editor.photo.bytes)
-            editing.loadBytes(editor.photo.bytes)
+            editing.loadBase64(String(editor.photo.bytes))
         else if (editor.photo.id)
             editing.loadUrl(String(editor.photo.url || ""))
         else if (editor.photo.path)

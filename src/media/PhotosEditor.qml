@@ -9,14 +9,16 @@ import Quorvel
 
 // Edits a list of photos and videos: one page per entry (pictures in an
 // embedded image editor, videos played), a strip of thumbnails to move
-// between them, and removal of the current one. New entries go to the end;
-// every change is reported through changed(photos).
+// between them, removal of the current one, and pictures added from the
+// camera or the files. New entries go to the end; every change is reported
+// through changed(photos).
 Page {
     id: page
     objectName: "photosEditor"
 
     property var photos: []
     property int index: 0
+    property real stripWidth: 0
 
     signal changed(var photos)
     signal done(var photos)
@@ -24,6 +26,23 @@ Page {
     function goToPage(i: int) {
         pages.currentIndex = i
         page.index = i
+    }
+    // A picture picked or taken: appended, shown, reported.
+    function addFile(photo) {
+        const list = page.photos
+        list.push(photo)
+        page.photos = list
+        page.goToPage(page.photos.length - 1)
+        page.changed(page.photos)
+    }
+    // What a thumbnail draws: the content held, else a local file for an
+    // entry the server does not know, else the server's thumbnail.
+    function thumbnailOf(entry): string {
+        if (entry.bytes)
+            return "data:image/jpeg;base64," + entry.bytes
+        if (entry.id === undefined || entry.id === null)
+            return entry.path ? "file:" + entry.path : ""
+        return String(entry.thumbnail || "")
     }
     function removeAt(i: int) {
         const list = page.photos
@@ -42,11 +61,35 @@ Page {
 
     background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38) }
 
+    Component.onCompleted: firstFrame.start()
+    Timer {
+        id: firstFrame
+        interval: 0
+        onTriggered: {
+            page.stripWidth = strip.width
+            if (page.photos.length > 0)
+                pages.currentIndex = page.index
+        }
+    }
+
+    PhotosEditing {
+        id: editing
+        onAdded: photo => page.addFile(photo)
+    }
+    MediaPickerHost {
+        owner: editing
+    }
+
     SwipeView {
         id: pages
+        objectName: "photosPages"
         anchors.fill: parent
         interactive: false
-        currentIndex: page.index
+        onCurrentIndexChanged: {
+            if (currentIndex >= 0 && page.photos.length > 0)
+                page.index = currentIndex
+            strip.follow(Math.max(0, currentIndex))
+        }
         Repeater {
             model: page.photos.length
             delegate: Loader {
@@ -87,6 +130,31 @@ Page {
         }
     }
 
+    RoundButton {
+        objectName: "photosCamera"
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 110
+        width: 56
+        height: 56
+        background: Rectangle { radius: width / 2; color: Qt.rgba(0, 0, 0, 0.38) }
+        contentItem: Item { Icon { anchors.centerIn: parent; name: "camera"; color: "white"; size: 40 } }
+        onClicked: editing.camera()
+    }
+    RoundButton {
+        objectName: "photosGallery"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 110
+        width: 56
+        height: 56
+        background: Rectangle { radius: width / 2; color: Qt.rgba(0, 0, 0, 0.38) }
+        contentItem: Item { Icon { anchors.centerIn: parent; name: "image"; color: "white"; size: 40 } }
+        onClicked: editing.gallery()
+    }
+
     ListView {
         id: strip
         objectName: "thumbnailStrip"
@@ -96,17 +164,38 @@ Page {
         height: 50
         width: Math.min(parent.width - 20, contentWidth)
         orientation: ListView.Horizontal
+        boundsBehavior: Flickable.DragAndOvershootBounds
         spacing: 4
         model: page.photos.length
+
+        // Centres thumbnail p as far as the strip's range allows.
+        function follow(p: int) {
+            const target = p * 50 - (page.stripWidth - 50) / 2
+            stripScroll.to = Math.max(0, Math.min(target, Math.max(0, contentWidth - width)))
+            stripScroll.restart()
+        }
+        NumberAnimation {
+            id: stripScroll
+            target: strip
+            property: "contentX"
+            duration: 300
+            easing.type: Easing.InOutQuad
+        }
+
         delegate: Rectangle {
             required property int index
+            objectName: "photoThumb_" + index
             width: 50
             height: 50
             color: index === page.index ? "blue" : "transparent"
             ImageWidgetNoEvent {
                 anchors.fill: parent
                 anchors.margins: 4
-                url: String(page.photos[parent.index].thumbnail || page.photos[parent.index].url || "")
+                borderRadius: 0
+                url: page.photos[parent.index] ? page.thumbnailOf(page.photos[parent.index]) : ""
+                errorWidget: Component {
+                    Item { Icon { anchors.centerIn: parent; name: "image"; color: "white"; size: 40 } }
+                }
             }
             Rectangle {
                 anchors.fill: parent
@@ -130,6 +219,7 @@ Page {
 
     Dialog {
         id: removal
+        objectName: "removalDialog"
         property int at: -1
         anchors.centerIn: parent
         modal: true
@@ -139,7 +229,7 @@ Page {
             layoutDirection: Qt.RightToLeft
             padding: 8
             spacing: 8
-            Button { text: qsTr("Continue"); onClicked: { removal.close(); page.removeAt(removal.at) } }
+            Button { objectName: "removeContinue"; text: qsTr("Continue"); onClicked: { removal.close(); page.removeAt(removal.at) } }
             Button { text: qsTr("Cancel"); flat: true; onClicked: removal.close() }
         }
     }

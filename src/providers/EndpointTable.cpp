@@ -75,6 +75,7 @@ const QList<Endpoint> &endpointTable()
         group::getGroup,
         group::checkTransport,
         home::getData,
+        home::importProducts,
         location::getCities,
         notification::getNotifications,
         notification::getNotification,

@@ -109,6 +109,7 @@ inline constexpr Endpoint checkTransport { "GroupProvider", "checkTransport", Me
 
 namespace home {
 inline constexpr Endpoint getData { "HomeProvider", "getData", Method::Get, "", Sends::Query };
+inline constexpr Endpoint importProducts { "HomeProvider", "importProducts", Method::Post, "/import/products_features", Sends::Body };
 } // namespace home
 
 namespace location {

@@ -17,6 +17,12 @@ public:
         return fetch<R>(endpoints::home::getData, { .payload = std::move(data), .path = std::move(path) });
     }
 
+    // The spreadsheet import of a shop's products: the column mapping as the body, R the reply's totals.
+    template<class R> QCoro::Task<ApiResult<R>> importProducts(Json body) const
+    {
+        return fetch<R>(endpoints::home::importProducts, { .payload = std::move(body) });
+    }
+
 private:
     friend class Provider;
     HomeProvider() = default;

@@ -49,9 +49,10 @@ public:
         return fetch<Done>(endpoints::product::deleteVariant, { .ids = { Provider::id(id) } });
     }
 
-    QCoro::Task<ApiResult<Done>> storeAttribute(Json body) const
+    // `Reply` reads the link's reply (its "id"); Done when only the status matters.
+    template<class Reply = Done> QCoro::Task<ApiResult<Reply>> storeAttribute(Json body) const
     {
-        return fetch<Done>(endpoints::product::storeAttribute, { .payload = std::move(body) });
+        return fetch<Reply>(endpoints::product::storeAttribute, { .payload = std::move(body) });
     }
 
     QCoro::Task<ApiResult<Done>> deleteAttribute(Json body) const

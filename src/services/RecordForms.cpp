@@ -8,6 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+std::optional<QByteArray> photoUploadContent(const Photo &photo)
+{
+    if (photo.bytes)
+        return *photo.bytes;
+    QFile source(photo.path.value_or(QString()));
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning("A photo to upload could not be read; it is left out of the form");
+        return std::nullopt;
+    }
+    return source.readAll();
+}
+
 void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos)
 {
     if (!photos)
@@ -21,16 +33,10 @@ void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos)
         // Only the bare name travels: never a folder of this machine.
         file.fileName = QString::number(QDateTime::currentMSecsSinceEpoch())
             + QFileInfo(photo.name.value_or(QString())).fileName();
-        if (photo.bytes) {
-            file.data = *photo.bytes;
-        } else {
-            QFile source(*photo.path);
-            if (!source.open(QIODevice::ReadOnly)) {
-                qWarning("A photo to upload could not be read; it is left out of the form");
-                continue;
-            }
-            file.data = source.readAll();
-        }
+        std::optional<QByteArray> content = photoUploadContent(photo);
+        if (!content)
+            continue;
+        file.data = std::move(*content);
         form.file(std::move(file));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "services/ApiForm.h"
 
+#include <QByteArray>
 #include <QList>
 
 #include <optional>
@@ -12,6 +13,10 @@ struct Return;
 
 // The multipart forms of records saved that way: every value of the server form that is not null
 // as one text field, "api" = "true", and one "photo[]" part per new photo.
+
+// What a photo to upload sends: its content held in memory, else the bytes
+// of its local file; none (said on the console) when that file cannot be read.
+std::optional<QByteArray> photoUploadContent(const Photo &photo);
 
 // Appends a "photo[]" part for each photo not yet uploaded: one without an id that has a local
 // path, or one holding its content. The part is named by the current time in milliseconds and the

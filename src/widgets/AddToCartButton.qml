@@ -1,11 +1,11 @@
 import QtQuick
 import Quorvel
-import QtQuick.Controls
 
 // The buy control of a product or collection: an icon, a small button or a
 // button ("type"). The cart it fills comes with the buying screens; until
-// then a press only shows.
-AbstractButton {
+// then a press only shows. Four plain items rather than a control: grids
+// make one per cell as they scroll.
+Rectangle {
     id: buy
     objectName: "addToCartButton"
 
@@ -15,29 +15,40 @@ AbstractButton {
     property string type: "button"
     property bool showIcon: true
 
-    implicitWidth: type === "icon" ? 32 : implicitContentWidth + 8
+    readonly property bool down: press.pressed
+    readonly property bool iconOnly: type === "icon"
+    readonly property bool iconShown: showIcon || iconOnly
+
+    signal clicked()
+
+    implicitWidth: iconOnly ? 32 : label.x + label.implicitWidth + 8
     implicitHeight: type === "small" ? 26 : 32
-    background: Rectangle {
-        visible: buy.type !== "icon"
-        radius: 6
-        color: buy.down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
+    radius: 6
+    color: iconOnly ? "transparent" : down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
+
+    // The cart, drawn once for every button of its colour.
+    Image {
+        visible: buy.iconShown
+        x: buy.iconOnly ? 4 : 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18
+        height: 18
+        sourceSize.width: 18
+        sourceSize.height: 18
+        source: visible ? DrawnImages.icon("cart", buy.iconOnly ? Themes.primary : "white") : ""
     }
-    contentItem: Row {
-        spacing: 4
-        leftPadding: buy.type === "icon" ? 4 : 8
-        Icon {
-            visible: buy.showIcon || buy.type === "icon"
-            anchors.verticalCenter: parent.verticalCenter
-            name: "cart"
-            size: 18
-            color: buy.type === "icon" ? Themes.primary : "white"
-        }
-        Text {
-            visible: buy.type !== "icon"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Buy")
-            color: "white"
-            font.pixelSize: buy.type === "small" ? 11 : 13
-        }
+    Text {
+        id: label
+        visible: !buy.iconOnly
+        x: buy.iconShown ? 30 : 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: visible ? qsTr("Buy") : ""
+        color: "white"
+        font.pixelSize: buy.type === "small" ? 11 : 13
+    }
+    MouseArea {
+        id: press
+        anchors.fill: parent
+        onClicked: buy.clicked()
     }
 }

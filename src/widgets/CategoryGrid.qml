@@ -9,7 +9,7 @@ import Quorvel
 // A category's tile: its picture and its most popular listings (one page,
 // of one shop when given, asked once when the tile is first shown). A tap on
 // the card opens the category; the first two listings open themselves.
-SectionPanel {
+GridContainer {
     id: tile
     objectName: "categoryGrid"
 
@@ -35,8 +35,8 @@ SectionPanel {
     Component {
         id: loadingLook
         Item {
-            width: tile.width - 16
-            height: width
+            implicitWidth: tile.width - 16
+            implicitHeight: tile.width - 16
             ImageWidgetNoEvent {
                 anchors.fill: parent
                 url: tile.category.photo

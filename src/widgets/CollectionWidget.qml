@@ -55,7 +55,7 @@ Rectangle {
             Shell.to("/onboarding?&hideLeading=1")
             return
         }
-        confirmCopy.open()
+        (confirmCopyDialog.createObject(tile) as Popup).open()
     }
 
     implicitWidth: small ? 180 : 360
@@ -154,7 +154,8 @@ Rectangle {
                 objectName: "collectionTitle"
                 visible: !tile.small
                 width: texts.width - 8
-                text: tile.card.title
+                // Not laid out where it is not shown.
+                text: visible ? tile.card.title : ""
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 maximumLineCount: 2
@@ -243,39 +244,44 @@ Rectangle {
         }
     }
 
-    Popup {
-        id: confirmCopy
-        objectName: "confirmCopy"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        contentItem: Column {
-                spacing: 12
-                padding: 16
-                Text {
-                    text: qsTr("Confirm copy")
-                    font.pixelSize: 16
-                    font.weight: Font.Medium
-                }
-                Text {
-                    text: qsTr("Are you sure to copy collection?")
-                }
-                Row {
-                    spacing: 8
-                    Button {
-                        objectName: "copyCancel"
-                        text: qsTr("Cancel")
-                        onClicked: confirmCopy.close()
+    // Made when asked for, gone when closed: a grid makes many cards.
+    Component {
+        id: confirmCopyDialog
+        Popup {
+            id: confirmCopy
+            objectName: "confirmCopy"
+            onClosed: destroy()
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            contentItem: Column {
+                    spacing: 12
+                    padding: 16
+                    Text {
+                        text: qsTr("Confirm copy")
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
                     }
-                    Button {
-                        objectName: "copyConfirm"
-                        text: qsTr("Confirm")
-                        onClicked: {
-                            confirmCopy.close()
-                            tile.copyRequested()
+                    Text {
+                        text: qsTr("Are you sure to copy collection?")
+                    }
+                    Row {
+                        spacing: 8
+                        Button {
+                            objectName: "copyCancel"
+                            text: qsTr("Cancel")
+                            onClicked: confirmCopy.close()
+                        }
+                        Button {
+                            objectName: "copyConfirm"
+                            text: qsTr("Confirm")
+                            onClicked: {
+                                confirmCopy.close()
+                                tile.copyRequested()
+                            }
                         }
                     }
-                }
+            }
         }
     }
 
@@ -490,12 +496,11 @@ Rectangle {
                         }
                     }
                 }
-                Text {
-                    objectName: "wishPickerEntry"
+                WishListSheet {
                     visible: tile.card.wishPicker
-                    padding: 8
-                    text: qsTr("Add products")
-                    color: "white"
+                    height: visible ? implicitHeight : 0
+                    collection: tile.collection
+                    onProductsChanged: updated => tile.productsChanged(updated)
                 }
             }
         }

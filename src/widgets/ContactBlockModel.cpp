@@ -1,32 +1,14 @@
 #include "widgets/ContactBlockModel.h"
 
+#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
-#include "core/messages/Detached.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "providers/ShopProvider.h"
-#include "providers/ViewProvider.h"
 #include "utils/Links.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
-
-// The support shop is the service's own shop, id 1.
-constexpr qint64 kSupportShopId = 1;
-
-struct SupportShop
-{
-    Shop shop;
-    bool asked = false;
-    QList<QPointer<ContactBlockModel>> waiting;
-};
-SupportShop &supportState()
-{
-    static SupportShop state;
-    return state;
-}
 
 QString &supportPhoneSetting()
 {
@@ -59,45 +41,23 @@ void ContactBlockModel::setSupport(bool support)
     Q_EMIT supportChanged();
     if (!m_support)
         return;
-    SupportShop &state = supportState();
-    m_shop = state.shop;
-    Q_EMIT shopChanged();
-    if (state.shop.id > 0)
+    ShopController *shops = ShopController::instance();
+    if (!shops)
+        qFatal("A support contact block is shown before start-up made the shop controller");
+    // The shop controller asks once per run; a failure leaves the blocks
+    // empty until the next.
+    connect(shops, &ShopController::supportShopChanged, this, &ContactBlockModel::takeSupportShop);
+    takeSupportShop();
+    shops->loadQuorvel();
+}
+
+void ContactBlockModel::takeSupportShop()
+{
+    const ShopController *shops = ShopController::instance();
+    if (!m_support || !shops || shops->supportShop().id < 1)
         return;
-    state.waiting.append(this);
-    if (!state.asked) {
-        state.asked = true;
-        startDetached(fetchSupportShop(), QStringLiteral("support shop"));
-    }
-}
-
-QCoro::Task<> ContactBlockModel::fetchSupportShop()
-{
-    // Asked once per run; a failure leaves the blocks empty until the next.
-    auto request = ShopProvider::instance().getShop(kSupportShopId);
-    const ApiResult<Shop> result = co_await request;
-    SupportShop &state = supportState();
-    if (!result.ok())
-        co_return;
-    state.shop = *result;
-    const QList<QPointer<ContactBlockModel>> waiting = std::exchange(state.waiting, {});
-    // A block that left the screen meanwhile is gone and hears nothing.
-    for (const QPointer<ContactBlockModel> &block : waiting) {
-        if (block && block->m_support) {
-            block->m_shop = state.shop;
-            Q_EMIT block->shopChanged();
-        }
-    }
-}
-
-const Shop &ContactBlockModel::supportShop()
-{
-    return supportState().shop;
-}
-
-void ContactBlockModel::resetSupportShop()
-{
-    supportState() = {};
+    m_shop = shops->supportShop();
+    Q_EMIT shopChanged();
 }
 
 QString ContactBlockModel::supportPhone()
@@ -177,11 +137,10 @@ void ContactBlockModel::open(const QString &channel, const QString &message) con
 
 void ContactBlockModel::contactClick(const QString &type) const
 {
+    // Always the block's own shop: with no id the controller would count
+    // the current shop instead.
     if (m_shop.id < 1)
         return;
-    Json view = Json::object();
-    view.set(u"type", Json(type));
-    view.set(u"id", Json(QString::number(m_shop.id)));
-    auto post = ViewProvider::instance().postView(std::move(view));
-    startDetached(std::move(post), QStringLiteral("contact click"));
+    if (ShopController *shops = ShopController::instance())
+        shops->contactClick(type, double(m_shop.id));
 }

@@ -2,13 +2,13 @@
 
 #include "models/Shop.h"
 
-#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QtQmlIntegration>
 
 // What a contact block does: the shop it shows (given, or, with `support`,
-// the service's own support shop, fetched once per run), the links of its
-// channels and the contact clicks counted for the shop's statistics.
+// the service's own support shop, which the shop controller fetches once per
+// run), the links of its channels and the contact clicks counted, through
+// the shop controller, for the shop shown.
 //
 // Each channel opens only its own kind of link: "tel:" and "mailto:" with
 // the stored number or address as their body, the WhatsApp link, and a
@@ -53,17 +53,12 @@ public:
     static QString supportPhone();
     static void setSupportPhone(const QString &number);
 
-    // The support shop of this run: fetched by the first block that asks.
-    static const Shop &supportShop();
-    // Forgets it (tests).
-    static void resetSupportShop();
-
 Q_SIGNALS:
     void shopChanged();
     void supportChanged();
 
 private:
-    QCoro::Task<> fetchSupportShop();
+    void takeSupportShop();
     void openOrRefuse(const QString &link) const;
 
     Shop m_shop;

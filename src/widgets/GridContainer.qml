@@ -12,6 +12,9 @@ import QtQuick.Controls
 // fourth on. A tap anywhere on the tile, the mosaic included, emits
 // tapped() once. (The cells are components: an item's own `children` are
 // its visual children.)
+//
+// For a list of rows, give `cell` and `cellCount` instead of `cells`: the
+// one component is made for every place, with its `index` set to the row.
 Item {
     id: tile
     objectName: "gridContainer"
@@ -20,12 +23,20 @@ Item {
     property string caption: ""
     property Component content: null
     property list<Component> cells
+    // The model-driven form: `cellCount` cells, each made by `cell`.
+    property Component cell: null
+    property int cellCount: 0
 
     signal tapped()
 
-    readonly property bool hasMosaic: content === null && cells.length >= 5
-    readonly property int gridCount: content !== null ? 0 : hasMosaic ? 4 : cells.length
-    readonly property int mosaicCount: hasMosaic ? cells.length - 3 : 0
+    readonly property int total: cell !== null ? cellCount : cells.length
+    readonly property bool hasMosaic: content === null && total >= 5
+    readonly property int gridCount: content !== null ? 0 : hasMosaic ? 4 : total
+    readonly property int mosaicCount: hasMosaic ? total - 3 : 0
+
+    function cellAt(i: int): Component {
+        return tile.cell !== null ? tile.cell : tile.cells[i]
+    }
 
     implicitWidth: 200
     implicitHeight: panel.implicitHeight + captionText.implicitHeight
@@ -76,7 +87,8 @@ Item {
                     Loader {
                         anchors.fill: parent
                         active: !place.isMosaic
-                        sourceComponent: tile.cells[place.index]
+                        sourceComponent: tile.cellAt(place.index)
+                        onLoaded: if (tile.cell !== null) item.index = place.index
                     }
                     // The rest, four to a square, tapping like the tile.
                     Item {
@@ -93,10 +105,12 @@ Item {
                             Repeater {
                                 model: place.isMosaic ? tile.mosaicCount : 0
                                 Loader {
+                                    id: rest
                                     required property int index
                                     width: mosaic.cell
                                     height: mosaic.cell
-                                    sourceComponent: tile.cells[index + 3]
+                                    sourceComponent: tile.cellAt(index + 3)
+                                    onLoaded: if (tile.cell !== null) item.index = rest.index + 3
                                 }
                             }
                         }

@@ -74,7 +74,7 @@ Item {
         onTriggered: section.load()
     }
 
-    SectionPanel {
+    GridContainer {
         id: gridForm
         objectName: "sectionGrid"
         visible: section.grid
@@ -96,7 +96,6 @@ Item {
         id: loadingGrid
         GridViewPlaceholder {
             objectName: "sectionLoadingGrid"
-            width: gridForm.width - 16
             cellHeight: 60
         }
     }
@@ -129,14 +128,13 @@ Item {
     }
     Component {
         id: placeholderStrip
-        SectionStrip {
+        HorizontalListWidget {
             objectName: "placeholderStrip"
             width: stripCard.width
             title: section.placeholderTitle
             model: 6
-            count: 6
             stripHeight: 120
-            topPadding: section.placeholderTopPadding
+            verticalPadding: section.placeholderTopPadding
             delegate: Item {
                 width: 145
                 height: 100
@@ -162,6 +160,7 @@ Item {
         content: Component {
             Loader {
                 width: seeAllDialog.width
+                height: seeAllDialog.height
                 active: seeAllDialog.visible
                 sourceComponent: section.dialog
             }

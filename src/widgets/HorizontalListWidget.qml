@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The components of this file are made by views; unbound, the linter cannot
 // follow the file's ids into them.
@@ -10,28 +11,38 @@ import QtQuick.Controls
 // (there even with an empty label), and the items side by side in a strip
 // that scrolls with a bounce. Its height eases over 300 ms when it changes.
 // Without items it takes no space at all.
+//
+// For a list of rows, give `model` and `delegate` instead of `items`: the
+// strip is then a plain list view of that model.
 Item {
     id: strip
     objectName: "horizontalListWidget"
 
     property list<Component> items
+    // The model-driven form.
+    property var model: null
+    property Component delegate: null
     property real stripHeight: 120
     property real padding: 12
+    // Above the title and under the strip; `padding` unless given.
+    property real verticalPadding: padding
+    property color titleColor: Material.foreground
     property string title: ""
     property string actionLabel: ""
 
     signal action()
 
-    readonly property bool empty: items.length === 0
+    readonly property bool modelDriven: delegate !== null
+    readonly property bool empty: modelDriven ? list.count === 0 : items.length === 0
 
     visible: !empty
     implicitWidth: 300
-    implicitHeight: empty ? 0 : column.implicitHeight + 2 * padding
+    implicitHeight: empty ? 0 : column.implicitHeight + 2 * verticalPadding
 
     Column {
         id: column
         x: strip.padding
-        y: strip.padding
+        y: strip.verticalPadding
         width: parent.width - 2 * strip.padding
 
         Item {
@@ -43,6 +54,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: strip.title
+                color: strip.titleColor
                 font.pixelSize: 18
                 font.weight: Font.Medium
                 font.letterSpacing: 0.5
@@ -69,11 +81,15 @@ Item {
             orientation: ListView.Horizontal
             boundsBehavior: Flickable.DragAndOvershootBounds
             clip: true
-            model: strip.items.length
-            delegate: Loader {
-                required property int index
-                height: list.height
-                sourceComponent: strip.items[index]
+            model: strip.modelDriven ? strip.model : strip.items.length
+            delegate: strip.modelDriven ? strip.delegate : itemCell
+            Component {
+                id: itemCell
+                Loader {
+                    required property int index
+                    height: list.height
+                    sourceComponent: strip.items[index]
+                }
             }
             Behavior on height {
                 NumberAnimation { duration: 300 }

@@ -17,9 +17,17 @@ Item {
     property Component entries: null
     default property alias icon: holder.data
 
-    readonly property bool isOpen: sheet.visible
+    // The sheet is made at the first tap: cards that carry a menu are many, menus opened few.
+    property Popup sheet: null
+    readonly property bool isOpen: sheet !== null && sheet.visible
+    function open() {
+        if (sheet === null)
+            sheet = sheetMaker.createObject(menu) as Popup
+        sheet.open()
+    }
     function close() {
-        sheet.close()
+        if (sheet !== null)
+            sheet.close()
     }
 
     implicitWidth: Math.max(24, holder.childrenRect.width)
@@ -39,38 +47,41 @@ Item {
         id: area
         objectName: "menuWidgetTap"
         anchors.fill: parent
-        onClicked: sheet.open()
+        onClicked: menu.open()
     }
 
-    Popup {
-        id: sheet
-        objectName: "menuSheet"
-        parent: Overlay.overlay
-        readonly property real windowWidth: parent ? parent.width : 0
-        // The share of the width the entries take: 1, 2 of 4, 2 of 6.
-        readonly property real share: windowWidth >= 1200 ? 1 / 3 : windowWidth >= 600 ? 1 / 2 : 1
-        modal: true
-        dim: true
-        padding: 0
-        width: windowWidth * share
-        x: (windowWidth - width) / 2
-        y: parent ? parent.height - height : 0
-        height: Math.min(implicitHeight, parent ? parent.height * 0.9 : 0)
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        background: Rectangle {
-            color: Themes.look(Material.theme === Material.Dark).card
-        }
-        implicitHeight: rows.implicitHeight
-        Flickable {
-            anchors.fill: parent
-            clip: true
-            contentHeight: rows.implicitHeight
-            Loader {
-                id: rows
-                objectName: "menuEntries"
-                width: parent.width
-                active: sheet.visible
-                sourceComponent: menu.entries
+    Component {
+        id: sheetMaker
+        Popup {
+            id: panel
+            objectName: "menuSheet"
+            parent: Overlay.overlay
+            readonly property real windowWidth: parent ? parent.width : 0
+            // The share of the width the entries take: 1, 2 of 4, 2 of 6.
+            readonly property real share: windowWidth >= 1200 ? 1 / 3 : windowWidth >= 600 ? 1 / 2 : 1
+            modal: true
+            dim: true
+            padding: 0
+            width: windowWidth * share
+            x: (windowWidth - width) / 2
+            y: parent ? parent.height - height : 0
+            height: Math.min(implicitHeight, parent ? parent.height * 0.9 : 0)
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            background: Rectangle {
+                color: Themes.look(Material.theme === Material.Dark).card
+            }
+            implicitHeight: rows.implicitHeight
+            Flickable {
+                anchors.fill: parent
+                clip: true
+                contentHeight: rows.implicitHeight
+                Loader {
+                    id: rows
+                    objectName: "menuEntries"
+                    width: parent.width
+                    active: panel.visible
+                    sourceComponent: menu.entries
+                }
             }
         }
     }

@@ -47,6 +47,7 @@ Item {
             borderRadius: 20
             zoomable: false
             onTapped: tile.open()
+            errorWidget: missingPicture
         }
         LabelBadge {
             objectName: "mosaicBadge_" + tile.index
@@ -62,5 +63,19 @@ Item {
         anchors.fill: parent
         url: tile.picture
         borderRadius: 8
+        errorWidget: missingPicture
+    }
+
+    Component {
+        id: missingPicture
+        Item {
+            Icon {
+                objectName: "missingPicture"
+                anchors.centerIn: parent
+                name: "image"
+                size: 40
+                color: "grey"
+            }
+        }
     }
 }

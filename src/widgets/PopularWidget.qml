@@ -29,6 +29,7 @@ HomeSection {
             title: qsTr("Popular")
             rows: SellController.popular
             trimTerm: true
+            onEndReached: popularState.startMore()
             onSeeAll: popular.openListingSearch()
         }
     }

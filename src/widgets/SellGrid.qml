@@ -42,7 +42,7 @@ Rectangle {
                 onTapped: ListingClicks.openSell(cell, cell.sell)
                 errorWidget: Component {
                     Icon {
-                        name: "qr"
+                        name: "image"
                         size: 40
                         color: "white"
                     }

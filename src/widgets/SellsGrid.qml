@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.qmlmodels
 import Quorvel
 
 // The components of this file are made by loaders and views, which on this
@@ -27,67 +28,80 @@ StaggeredGrid {
 
     columnSpacing: 8
     rowSpacing: 2
-    delegate: Item {
-        id: cell
-        required property sell record
-        required property bool lastRow
-        readonly property bool last: lastRow
-        readonly property product listed: TileRules.sellProduct(record)
+    // One delegate per kind of listing, so a cell never switches what it
+    // holds and the grid reuses cells of the same kind as they scroll.
+    delegate: DelegateChooser {
+        role: "type"
+        DelegateChoice {
+            roleValue: "product"
+            Item {
+                id: productCell
+                required property sell record
+                required property bool lastRow
+                readonly property product listed: TileRules.sellProduct(record)
 
-        width: sellsGrid.columnWidth
-        height: record.type === "product" || record.type === "collection" ? card.height + (last ? 73 : 10)
-                                                                           : (record.type === "ad" ? 120 : 0)
-        Loader {
-            id: card
-            width: parent.width
-            sourceComponent: cell.record.type === "product" ? productCard
-                           : cell.record.type === "collection" ? collectionCard
-                           : cell.record.type === "ad" ? adSlot : null
-        }
-        Component {
-            id: productCard
-            ProductTileWidget {
-                width: cell.width
-                product: cell.listed
-                shop: TileRules.productShop(cell.listed)
-                hasShop: TileRules.productHasShop(cell.listed)
-                small: true
-                imageHeight: sellsGrid.imageHeight
-                showDescription: true
-                showImages: sellsGrid.showImages
-                header: Component {
-                    ShopHead {
-                        shop: TileRules.productShop(cell.listed)
+                width: sellsGrid.columnWidth
+                height: productTile.height + (lastRow ? 73 : 10)
+                ProductTileWidget {
+                    id: productTile
+                    width: parent.width
+                    product: productCell.listed
+                    shop: TileRules.productShop(productCell.listed)
+                    hasShop: TileRules.productHasShop(productCell.listed)
+                    small: true
+                    imageHeight: sellsGrid.imageHeight
+                    showDescription: true
+                    showImages: sellsGrid.showImages
+                    header: Component {
+                        ShopHead {
+                            shop: TileRules.productShop(productCell.listed)
+                        }
                     }
                 }
             }
         }
-        Component {
-            id: collectionCard
-            CollectionWidget {
-                readonly property collection listed: TileRules.sellCollection(cell.record)
-                width: cell.width
-                collection: listed
-                shop: TileRules.collectionShop(listed)
-                hasShop: TileRules.collectionHasShop(listed)
-                small: true
-                imageHeight: sellsGrid.imageHeight
-                header: Component {
-                    ShopHead {
-                        shop: TileRules.collectionShop(TileRules.sellCollection(cell.record))
+        DelegateChoice {
+            roleValue: "collection"
+            Item {
+                id: collectionCell
+                required property sell record
+                required property bool lastRow
+                readonly property collection listed: TileRules.sellCollection(record)
+
+                width: sellsGrid.columnWidth
+                height: collectionTile.height + (lastRow ? 73 : 10)
+                CollectionWidget {
+                    id: collectionTile
+                    width: parent.width
+                    collection: collectionCell.listed
+                    shop: TileRules.collectionShop(collectionCell.listed)
+                    hasShop: TileRules.collectionHasShop(collectionCell.listed)
+                    small: true
+                    imageHeight: sellsGrid.imageHeight
+                    header: Component {
+                        ShopHead {
+                            shop: TileRules.collectionShop(collectionCell.listed)
+                        }
                     }
+                    onProductsChanged: updated => sellsGrid.changed(updated)
                 }
-                onProductsChanged: updated => sellsGrid.changed(updated)
             }
         }
-        Component {
-            id: adSlot
+        DelegateChoice {
+            roleValue: "ad"
             Rectangle {
                 objectName: "bannerSlot"
-                width: cell.width
+                width: sellsGrid.columnWidth
                 height: 120
                 radius: 8
                 color: Themes.lightBlue
+            }
+        }
+        // Any other kind: an empty box.
+        DelegateChoice {
+            Item {
+                width: sellsGrid.columnWidth
+                height: 0
             }
         }
     }

@@ -6,7 +6,7 @@ import Quorvel
 // 150 x 100 picture tile with the reduction label, the price rounded up to
 // the next 100 under it (and the former one struck through when reduced).
 // A tap opens the listing's product, or else its collection.
-SectionStrip {
+HorizontalListWidget {
     id: strip
     objectName: "sellsHorizontal"
 
@@ -16,9 +16,9 @@ SectionStrip {
     signal more()
 
     titleColor: color
-    count: model ? model.count : 0
     stripHeight: 160
-    sidePadding: 8
+    padding: 8
+    verticalPadding: 12
     onAction: strip.more()
     delegate: Column {
         id: card

@@ -1,5 +1,6 @@
 #include "widgets/SlidesModel.h"
 
+#include "controllers/SellController.h"
 #include "core/messages/Detached.h"
 #include "models/Pagination.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -9,30 +10,19 @@
 
 namespace {
 
-struct SharedSlides
+SellController &slidesOwner()
 {
-    bool loaded = false;
-    QList<Slide> slides;
-};
-
-Slide placeholderSlide()
-{
-    Slide s;
-    s.to = QString();
-    return s;
-}
-
-SharedSlides &shared()
-{
-    static SharedSlides state { false, { placeholderSlide() } };
-    return state;
+    SellController *sells = SellController::instance();
+    if (!sells)
+        qFatal("A slide show is shown before start-up made the listing controller");
+    return *sells;
 }
 
 } // namespace
 
 SlidesModel::SlidesModel(QObject *parent)
     : QObject(parent)
-    , m_slides(shared().slides)
+    , m_slides(slidesOwner().slides())
 {
 }
 
@@ -57,16 +47,18 @@ QVariantList SlidesModel::slides() const
 
 void SlidesModel::load()
 {
-    if (shared().loaded)
+    SellController &sells = slidesOwner();
+    if (sells.slidesLoaded())
         return;
     // Set at once: a second slide show shown before the reply asks nothing.
-    shared().loaded = true;
+    sells.setSlidesLoaded(true);
     startDetached(fetch(), QStringLiteral("slides"));
 }
 
 QCoro::Task<> SlidesModel::fetch()
 {
     QPointer<SlidesModel> self(this);
+    QPointer<SellController> owner(&slidesOwner());
     Pagination paging;
     paging.page = 1;
     paging.perPage = 20;
@@ -74,35 +66,23 @@ QCoro::Task<> SlidesModel::fetch()
     auto request = HomeProvider::instance().getData<Page<Slide>>(QStringLiteral("/slides"), query);
     const ApiResult<Page<Slide>> result = co_await request;
     if (!result.ok()) {
-        shared().slides = { defaultSlide() };
+        if (owner)
+            owner->setSlides({ defaultSlide() });
         // This slide show keeps what it shows until it is rebuilt.
         if (self)
             self->m_slides = { defaultSlide() };
         co_return;
     }
     if (result->data.isEmpty()) {
-        shared().slides = { defaultSlide() };
+        if (owner)
+            owner->setSlides({ defaultSlide() });
         co_return;
     }
-    shared().slides = result->data;
+    if (owner)
+        owner->setSlides(result->data);
     // A slide show that left the screen meanwhile is gone: nothing to draw.
     if (self) {
         self->m_slides = result->data;
         Q_EMIT self->slidesChanged();
     }
-}
-
-bool SlidesModel::loaded()
-{
-    return shared().loaded;
-}
-
-QList<Slide> SlidesModel::sharedSlides()
-{
-    return shared().slides;
-}
-
-void SlidesModel::resetShared()
-{
-    shared() = SharedSlides { false, { placeholderSlide() } };
 }

@@ -8,9 +8,9 @@
 #include <QtQmlIntegration>
 
 // The service's slides for the slide show: asked from the server once per
-// run, by the first slide show shown, and shared by every later one. Until
-// then (and when the server gives none or fails) the list holds a slide
-// without an id, which draws as an empty area.
+// run, by the first slide show shown, and shared by every later one through
+// the listing controller. Until then (and when the server gives none or
+// fails) the list holds a slide without an id, which draws as an empty area.
 //
 // Each entry of `slides` is a map: "shown" (the slide has an id), "url"
 // (its picture) and "to" (the route a tap opens, may be empty).
@@ -27,11 +27,6 @@ public:
 
     // Asks the server, unless a slide show of this run already did.
     Q_INVOKABLE void load();
-
-    // The run's shared state: whether the slides were asked for, and the list.
-    static bool loaded();
-    static QList<Slide> sharedSlides();
-    static void resetShared(); // tests
 
 Q_SIGNALS:
     void slidesChanged();

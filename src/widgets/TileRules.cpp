@@ -111,5 +111,8 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
     c.wishes = double(product.wishesCount);
     c.status = double(product.status);
     c.quantity = double(product.quantity);
+    c.countdown = hasPromotionEnd(product);
+    if (c.countdown)
+        c.promotion = *product.promotion;
     return c;
 }

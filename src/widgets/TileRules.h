@@ -3,6 +3,7 @@
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Product.h"
+#include "models/Promotion.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
@@ -43,6 +44,8 @@ struct ProductCard
     Q_PROPERTY(double wishes MEMBER wishes)
     Q_PROPERTY(double status MEMBER status)
     Q_PROPERTY(double quantity MEMBER quantity)
+    Q_PROPERTY(bool countdown MEMBER countdown)
+    Q_PROPERTY(Promotion promotion MEMBER promotion)
 
 public:
     double id = 0;
@@ -72,6 +75,9 @@ public:
     double wishes = 0;
     double status = 0;
     double quantity = 0;
+    // The product's promotion has an end date: the card counts down to it.
+    bool countdown = false;
+    Promotion promotion = {};
 };
 
 // What the tiles read of their records beyond the records' own properties:

@@ -21,13 +21,25 @@ HomeSection {
     rows: SellController.topCategories
     tileLimit: -1
     onLoad: SellController.loadTopCategories()
+    // Every top category, paged on from the server as the grid scrolls,
+    // each a tile of its own listings.
     dialog: Component {
-        SectionDialog {
+        CustomGridsWidget {
+            objectName: "topCategoriesDialog"
             title: qsTr("Categories")
-            rows: SellController.topCategories
             kind: "category"
+            items: topCategories.values
+            searchPath: "/types"
+            query: ({ "with_counts": "1", "with_sells": "1", "section": "top" })
+            crossAxisCount: 2
             aspectRatio: 0.85
-            onSeeAll: topCategories.openListingSearch()
+            itemBuilder: Component {
+                CategoryGrid {
+                    property int index
+                    property category record
+                    category: record
+                }
+            }
         }
     }
     strip: Component {

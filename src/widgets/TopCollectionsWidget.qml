@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel
+import QtQuick.Controls
 
 // The dialog's content is made by the dialog's loader, which on this Qt
 // cannot make components bound to the file; unbound, the linter cannot
@@ -20,13 +21,39 @@ HomeSection {
     rows: SellController.topCollections
     tileLimit: -1
     onLoad: SellController.loadTopCollections()
+    // The server's top collections, going on from the page after the
+    // section's own reply as the grid scrolls; the section's list stays as
+    // it was.
     dialog: Component {
-        SectionDialog {
+        CustomGridsWidget {
+            objectName: "topCollectionsDialog"
             title: qsTr("Popular Collections")
-            rows: SellController.topCollections
             kind: "collection"
-            aspectRatio: 0.9
-            onSeeAll: topCollections.openListingSearch()
+            items: topCollections.values
+            searchPath: "/v2/collections"
+            query: ({ "with_count": "1", "section": "top" })
+            pagination: SellController.topCollectionsPagination
+            crossAxisCount: 2
+            itemBuilder: Component {
+                CollectionWidget {
+                    property int index
+                    property collection record
+                    collection: record
+                    small: true
+                }
+            }
+            bottomBar: Component {
+                Item {
+                    implicitHeight: seeAllButton.implicitHeight + 16
+                    Button {
+                        id: seeAllButton
+                        objectName: "dialogSeeAll"
+                        anchors.centerIn: parent
+                        text: qsTr("See all")
+                        onClicked: topCollections.openListingSearch()
+                    }
+                }
+            }
         }
     }
     strip: Component {

@@ -30,11 +30,10 @@ quorvel_qml(
     QuantityWidget.qml
     ChatWidget.qml
     StockWidget.qml
-    SectionPanel.qml
-    SectionStrip.qml
     MosaicTile.qml
     HomeSection.qml
     SectionDialog.qml
+    WishListSheet.qml
     SellsHorizontalWidget.qml
     SideGrid.qml
     CategoryGrid.qml

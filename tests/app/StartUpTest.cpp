@@ -7,6 +7,7 @@
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "core/i18n/Translator.h"
@@ -249,6 +250,11 @@ TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)
     EXPECT_EQ(registry.find<UserController>(), users);
     EXPECT_EQ(registry.find<DataController>(), data);
     EXPECT_EQ(registry.find<ContactController>(), ContactController::instance());
+    // The home sections' controllers are registered like the rest, and
+    // answer instance() from the registry's objects.
+    EXPECT_EQ(registry.find<SellController>(), SellController::instance());
+    EXPECT_EQ(registry.find<CategoryCache>(), CategoryCache::instance());
+    EXPECT_NE(SellController::instance(), nullptr);
 }
 
 TEST_F(StartUpTest, AnUnreadableContainerStopsTheSequence)

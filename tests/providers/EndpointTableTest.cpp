@@ -316,6 +316,9 @@ const QList<Case> &cases()
              return p.template getData<Page<Rec>>(QStringLiteral("/v3/products?&my=true"));
          }),
             "GET", u"/v3/products"_s, Expect::Nothing, u"my=true"_s },
+        { "HomeProvider.importProducts",
+            via<HomeProvider>([](auto &p) { return p.template importProducts<Rec>(body()); }), "POST",
+            u"/import/products_features"_s, Expect::Body },
         { "LocationProvider.getCities",
             via<LocationProvider>([](auto &p) { return p.template getCities<Rec>(paging()); }), "GET",
             u"/cities"_s, Expect::Query },

@@ -263,3 +263,24 @@ TEST(CollectionWidget, TheBundlePickerReplacesTheProductsWithTheChoice)
     WAIT_EQ(changed.size(), 2);
     EXPECT_TRUE(changed.at(1).at(0).value<Collection>().products.isEmpty());
 }
+
+// The collection menu's sheet comes at the first tap; an entry does its work
+// and closes it.
+TEST(CollectionWidget, TheMenuOpensAtATapAndAnEntryClosesIt)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(bundle(1000)) }, { u"small"_s, true } },
+                       QSize(390, 800)))
+        << qPrintable(h.errors());
+    QObject *menu = h.find(u"collectionMenu"_s);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->property("isOpen").toBool());
+    QSignalSpy shared(h.root(), SIGNAL(shareRequested(bool)));
+    ASSERT_TRUE(h.click(u"menuWidgetTap"_s));
+    WAIT_FOR(h.item(u"menuShare"_s) != nullptr && h.item(u"menuShare"_s)->isVisible());
+    EXPECT_TRUE(menu->property("isOpen").toBool());
+    ASSERT_TRUE(h.click(u"menuShare"_s));
+    WAIT_EQ(shared.size(), 1);
+    EXPECT_TRUE(shared.at(0).at(0).toBool());
+    WAIT_FOR(!menu->property("isOpen").toBool());
+}

@@ -1,10 +1,13 @@
+#include "controllers/ShopController.h"
 #include "models/Shop.h"
+#include "models/support/RecordContext.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "utils/Links.h"
 #include "widgets/ContactBlockModel.h"
 
+#include <QCoro/QCoroTask>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrlQuery>
@@ -22,7 +25,8 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        ContactBlockModel::resetSupportShop();
+        shops = std::make_unique<ShopController>();
+        ShopController::setInstance(shops.get());
         m_saved = LinkOpener::hooks();
         LinkOpener::setHooks({ [this](const QString &r) { routes << r; },
             [this](const QUrl &u) {
@@ -35,7 +39,7 @@ protected:
     void TearDown() override
     {
         LinkOpener::setHooks(m_saved);
-        ContactBlockModel::resetSupportShop();
+        shops.reset();
         ApiTest::TearDown();
     }
 
@@ -76,6 +80,8 @@ protected:
     }
 
     QStringList routes, opened, errors;
+    // The run's shop controller: it holds the support shop and counts the clicks.
+    std::unique_ptr<ShopController> shops;
 
 private:
     LinkOpener::Hooks m_saved;
@@ -144,6 +150,9 @@ TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
         FakeReply::json(R"({"id":1,"title":"Quorvel","email":"help@quorvel.test"})"));
     // The person's own shop is the current one: the support block's
     // contacts still count for the support shop.
+    Shop own;
+    own.id = 9;
+    shops->setCurrentShop(own);
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)))
         << qPrintable(h.errors());
@@ -172,5 +181,58 @@ TEST_F(ContactTest, ASupportShopArrivingAfterTheBlockLeftChangesNothing)
         ASSERT_TRUE(server.waitForRequests(1));
     }
     // The reply lands on no block; the shop is kept for the next one.
-    WAIT_FOR(ContactBlockModel::supportShop().id == 1);
+    WAIT_FOR(shops->supportShop().id == 1);
+    ASSERT_TRUE(shops->getQuorvel().isReady());
+}
+
+// Signed in as the manager of shop 5.
+class ManagerOf5 : public RecordContext
+{
+public:
+    ManagerOf5() { RecordContext::install(this); }
+    ~ManagerOf5() override { RecordContext::install(nullptr); }
+    bool isSignedIn() const override { return true; }
+    std::optional<qint64> currentAdministratorShopId() const override { return 5; }
+};
+
+TEST_F(ContactTest, AContactCountsForTheShopGivenElseForACurrentShopTheUserDoesNotRun)
+{
+    ManagerOf5 signedIn;
+    const struct
+    {
+        qint64 current;
+        double given;
+        const char *counted;
+    } table[] = {
+        { 5, 12, "phone 12" }, // a shop given always counts
+        { 0, 0, nullptr }, // no current shop
+        { 5, 0, nullptr }, // the user's own shop
+        { 8, 0, "phone 8" }, // someone else's shop
+    };
+    int expected = 0;
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.current);
+        Shop current;
+        current.id = row.current;
+        shops->setCurrentShop(current);
+        shops->contactClick(u"phone"_s, row.given);
+        if (row.counted)
+            ++expected;
+        QTest::qWait(50);
+        ASSERT_EQ(clicks().size(), expected);
+        if (row.counted) {
+            EXPECT_EQ(clicks().last(), QString::fromLatin1(row.counted));
+        }
+    }
+}
+
+TEST_F(ContactTest, TheSupportShopIsAskedOnceAndAFailureIsNotRetried)
+{
+    server.on("GET", u"/api/v1/shops/1"_s, FakeReply::error(500));
+    const std::optional<Shop> first = QCoro::waitFor(shops->getQuorvel());
+    EXPECT_FALSE(first.has_value());
+    const std::optional<Shop> second = QCoro::waitFor(shops->getQuorvel());
+    EXPECT_FALSE(second.has_value());
+    EXPECT_EQ(count(u"/api/v1/shops/1"_s), 1);
+    EXPECT_EQ(shops->supportShop().id, 0);
 }

@@ -6,8 +6,11 @@
 #include "support/Waits.h"
 #include "widgets/HomeSections.h"
 #include "widgets/SectionLoaders.h"
+#include "widgets/paging/PagingModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
+#include <functional>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -306,9 +309,9 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[0].queryValue(u"section"_s), u"popular");
     WAIT_FOR((h.root()->property("page").toDouble()) == (2));
-    EXPECT_EQ(h.find(u"sectionCaption"_s)->property("text").toString(), u"Popular");
+    EXPECT_EQ(h.find(u"gridContainerCaption"_s)->property("text").toString(), u"Popular");
 
-    ASSERT_TRUE(h.click(u"sectionCaption"_s));
+    ASSERT_TRUE(h.click(u"gridContainerCaption"_s));
     WAIT_FOR((requestsTo(u"/api/views"_s).size()) == (1));
     const Json view = Json::parse(requestsTo(u"/api/views"_s)[0].body);
     EXPECT_EQ(view.value(u"type").toText(), u"popular_widget");
@@ -320,10 +323,17 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     QObject *dialog = h.find(u"seeAllDialog"_s);
     ASSERT_NE(dialog, nullptr);
     WAIT_FOR(dialog->property("opened").toBool());
+    // Scrolled to its end, the grid asks the page after the last reply's.
+    QQuickItem *grid = h.item(u"sectionDialogGrid"_s);
+    ASSERT_NE(grid, nullptr);
+    WAIT_FOR(grid->property("contentHeight").toDouble() > grid->height());
+    grid->setProperty("contentY", grid->property("contentHeight").toDouble() - grid->height());
+    WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (3));
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[2].queryValue(u"page"_s), u"3");
     QMetaObject::invokeMethod(dialog, "close");
     WAIT_FOR(!dialog->property("visible").toBool());
     EXPECT_EQ(sells->popular().size(), 3);
-    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+    EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
 
 // Empty lists: the strip form shows six "..." cells under the placeholder
@@ -344,14 +354,113 @@ TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
             h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, grid } }, QSize(390, 800)))
             << qPrintable(h.errors());
         if (grid) {
-            EXPECT_EQ(h.find(u"sectionCaption"_s)->property("text").toString(), title);
+            EXPECT_EQ(h.find(u"gridContainerCaption"_s)->property("text").toString(), title);
             EXPECT_NE(h.find(u"sectionLoadingGrid"_s), nullptr);
         } else {
             WAIT_FOR(h.find(u"placeholderStrip"_s) != nullptr);
-            EXPECT_EQ(h.find(u"stripTitle"_s)->property("text").toString(), title);
-            EXPECT_EQ(h.find(u"stripAction"_s)->property("text").toString(), u"");
+            EXPECT_EQ(h.find(u"horizontalListTitle"_s)->property("text").toString(), title);
+            EXPECT_EQ(h.find(u"horizontalListAction"_s)->property("text").toString(), u"");
         }
     }
+}
+
+// A section's picture that cannot be had shows the image icon, on the
+// tappable tiles as on the plain ones.
+TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
+{
+    for (const int index : { 0, 4 }) {
+        SCOPED_TRACE(index);
+        QmlHarness h;
+        const QVariantMap category { { u"photo"_s, u""_s } };
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/MosaicTile.qml"_s),
+            { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } }, QSize(120, 120)))
+            << qPrintable(h.errors());
+        // Each look of the tile holds its own icon; the shown one counts.
+        QList<QQuickItem *> shown;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == u"missingPicture"_s && item->isVisible())
+                shown.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(qobject_cast<QQuickItem *>(h.root()));
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first()->width(), 40);
+    }
+}
+
+// The see-all dialogs of the shops, top collections and categories: each
+// asks the server as it opens, pages on, and closing it leaves the
+// section's own list as it was.
+TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
+{
+    ShopController shops;
+    ShopController::setInstance(&shops);
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({})));
+    const QByteArray two = page({ R"({"id": 1, "title": "Un", "name": "Un"})", R"({"id": 2, "title": "Deux", "name": "Deux", "description": "Une de Deux"})" }, 1, 7, 2);
+    const QByteArray third = page({ R"({"id": 3, "title": "Trois", "name": "Trois"})" }, 2, 7, 3);
+    const QByteArray fourth = page({ R"({"id": 4, "title": "Quatre", "name": "Quatre"})" }, 3, 7, 4);
+    const struct
+    {
+        const char *file;
+        const char *dialog;
+        QString sectionPath;
+        QString dialogPath;
+        QList<std::pair<QString, QString>> dialogQuery;
+        QString firstPage;
+        std::function<int()> held;
+    } cases[] = {
+        { "widgets/NewShopsWidget.qml", "newShopsDialog", u"/api/v1/shops"_s, u"/api/v1/shops"_s,
+            { { u"new"_s, u"1"_s } }, u"1"_s, [&] { return int(shops.newShops().size()); } },
+        // Goes on from the page after the section's own reply.
+        { "widgets/TopCollectionsWidget.qml", "topCollectionsDialog", u"/api/collections"_s,
+            u"/api/v2/collections"_s, { { u"with_count"_s, u"1"_s }, { u"section"_s, u"top"_s }, { u"per_page"_s, u"7"_s } },
+            u"2"_s, [&] { return int(sells->topCollections().size()); } },
+        { "widgets/TopCategoriesWidget.qml", "topCategoriesDialog", u"/api/types"_s, u"/api/types"_s,
+            { { u"with_counts"_s, u"1"_s }, { u"with_sells"_s, u"1"_s }, { u"section"_s, u"top"_s } }, u"1"_s,
+            [&] { return int(sells->topCategories().size()); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        server.on("GET", c.sectionPath, FakeReply::json(two));
+        server.on("GET", c.dialogPath, FakeReply::json(third));
+        server.on("GET", c.dialogPath, FakeReply::json(fourth));
+        const qsizetype before = requestsTo(c.dialogPath).size();
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(QString::fromLatin1(c.file)), { { u"grid"_s, true } }, QSize(390, 800)))
+            << qPrintable(h.errors());
+        WAIT_FOR(c.held() == 2);
+        const qsizetype sectionAsked = requestsTo(c.dialogPath).size();
+
+        ASSERT_TRUE(h.click(u"gridContainerCaption"_s));
+        WAIT_FOR(h.find(QString::fromLatin1(c.dialog)) != nullptr);
+        WAIT_FOR(requestsTo(c.dialogPath).size() == sectionAsked + 1);
+        const FakeRequest first = requestsTo(c.dialogPath).last();
+        for (const auto &[key, value] : c.dialogQuery)
+            EXPECT_EQ(first.queryValue(key), value) << qPrintable(key);
+        EXPECT_EQ(first.queryValue(u"page"_s), c.firstPage);
+        EXPECT_FALSE(first.query.hasQueryItem(u"restaurants"_s));
+        auto *grid = h.find(QString::fromLatin1(c.dialog))->property("model").value<PagingModel *>();
+        ASSERT_NE(grid, nullptr);
+        WAIT_FOR(grid->recordCount() == 3);
+        // A term found only in a description, in other letters' case.
+        grid->search(u"UNE DE"_s);
+        EXPECT_EQ(grid->count(), 1);
+        grid->search(QString());
+
+        // The end of the grid asks the page after the last reply's (2).
+        grid->loadMore(QString());
+        WAIT_FOR(grid->recordCount() == 4);
+        EXPECT_EQ(requestsTo(c.dialogPath).last().queryValue(u"page"_s), u"3");
+
+        QObject *dialog = h.find(u"seeAllDialog"_s);
+        QMetaObject::invokeMethod(dialog, "close");
+        WAIT_FOR(!dialog->property("visible").toBool());
+        EXPECT_EQ(c.held(), 2);
+        EXPECT_GT(requestsTo(c.dialogPath).size(), before);
+    }
+    ShopController::setInstance(nullptr);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "controllers/AuthController.h"
+#include "controllers/SellController.h"
 #include "models/Shop.h"
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
@@ -40,13 +41,16 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        SlidesModel::resetShared();
+        sells = std::make_unique<SellController>(nullptr);
+        SellController::setInstance(sells.get());
     }
     void TearDown() override
     {
-        SlidesModel::resetShared();
+        sells.reset();
         ApiTest::TearDown();
     }
+    // The run's listing controller, which holds the shared slides.
+    std::unique_ptr<SellController> sells;
     static QVariantList shown(QmlHarness &h, const char *name)
     {
         return h.find(QString::fromLatin1(name))
@@ -109,8 +113,9 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
         QmlHarness h;
         ASSERT_TRUE(load(h)) << qPrintable(h.errors());
         ASSERT_TRUE(server.waitForRequests(1));
-        WAIT_FOR(SlidesModel::sharedSlides().size() == 1 && SlidesModel::sharedSlides()[0].url.has_value());
-        EXPECT_FALSE(SlidesModel::sharedSlides()[0].id.has_value());
+        WAIT_FOR(sells->slides().size() == 1 && sells->slides()[0].url.has_value());
+        EXPECT_FALSE(sells->slides()[0].id.has_value());
+        EXPECT_TRUE(sells->slidesLoaded());
         EXPECT_EQ(shown(h, "slides").size(), 1);
     }
     QmlHarness again;

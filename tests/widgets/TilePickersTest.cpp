@@ -5,6 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
+#include "models/support/RecordContext.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/CategoryChooser.h"
@@ -25,6 +26,16 @@ Product product(qint64 id)
     p.id = id;
     p.title = u"Produit %1"_s.arg(id);
     return p;
+}
+
+// A listing that offers the product `id`.
+Sell offering(qint64 id)
+{
+    Sell s;
+    s.id = id;
+    s.type = u"product"_s;
+    s.product = product(id);
+    return s;
 }
 
 Category category(qint64 id, std::optional<qint64> parent, qint64 children = 0)
@@ -150,6 +161,99 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     QTest::qWait(400);
     ASSERT_EQ(picker.collection().wishes.size(), 1);
     EXPECT_EQ(picker.collection().wishes[0].id, 77);
+    AuthController::setInstance(nullptr);
+}
+
+// The sheet as the collection card opens it: the listings' products first,
+// a tap ticking a product at once, a refusal unticking it with the server's
+// word.
+TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
+{
+    SellController sells(nullptr);
+    SellController::setInstance(&sells);
+    Sell other;
+    other.id = 2;
+    other.type = u"collection"_s;
+    sells.setSells({ offering(5), other });
+    server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [{"id": 6, "title": "Produit 6", "price": 100}],
+        "meta": {"current_page": 1, "per_page": 20, "to": 1, "total": 2}})"));
+    server.on("POST", u"/api/collections/9/5"_s, FakeReply::error(422, u"Out of stock"_s).delayed(150));
+    server.on("POST", u"/api/collections/9/6"_s, FakeReply::json(R"({"id": 9})"));
+
+    Collection c;
+    c.id = 9;
+    c.shop = Shop();
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/WishListSheet.qml"_s),
+        { { u"collection"_s, QVariant::fromValue(c) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"wishPickerEntry"_s));
+    WAIT_FOR(h.item(u"wishProduct_5"_s) != nullptr && h.item(u"wishProduct_6"_s) != nullptr);
+    EXPECT_EQ(h.item(u"wishProduct_5"_s)->property("ticked").toBool(), false);
+    EXPECT_EQ(server.lastRequest().path, u"/api/products");
+
+    // Refused after a while: ticked until the answer, then not, with the word.
+    ASSERT_TRUE(h.click(u"wishProduct_5"_s));
+    EXPECT_TRUE(h.item(u"wishProduct_5"_s)->property("ticked").toBool());
+    WAIT_FOR(!h.item(u"wishProduct_5"_s)->property("ticked").toBool());
+    EXPECT_EQ(shownMessages(), QStringList({ u"Out of stock"_s }));
+    EXPECT_EQ(count(u"/api/collections/9/5"_s), 1);
+
+    // Kept: a product that came from the server stays ticked.
+    ASSERT_TRUE(h.click(u"wishProduct_6"_s));
+    ASSERT_TRUE(server.waitForRequests(3));
+    QTest::qWait(50);
+    EXPECT_TRUE(h.item(u"wishProduct_6"_s)->property("ticked").toBool());
+    EXPECT_EQ(shownMessages().size(), 1);
+    SellController::setInstance(nullptr);
+}
+
+// Signed in as user 7, whose own wish lists are theirs to fill.
+class SignedInAsOwner : public RecordContext
+{
+public:
+    SignedInAsOwner() { RecordContext::install(this); }
+    ~SignedInAsOwner() override { RecordContext::install(nullptr); }
+    bool isSignedIn() const override { return true; }
+    qint64 signedInUserId() const override { return 7; }
+};
+
+// The card of an empty wish list shown through a wish: its entry opens the
+// sheet, and a saved wish reaches the card's caller.
+TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
+{
+    SignedInAsOwner owner;
+    AuthController auth;
+    AuthController::setInstance(&auth);
+    SellController sells(nullptr);
+    SellController::setInstance(&sells);
+    sells.setSells({ offering(5) });
+    server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [], "meta": {"current_page": 1, "per_page": 20, "to": 0, "total": 0}})"));
+    server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id": 77, "type": "product", "type_id": 5})"));
+
+    Collection list;
+    list.id = 9;
+    list.userId = 7;
+    Wish through;
+    through.id = 3;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CollectionWidget.qml"_s),
+        { { u"collection"_s, QVariant::fromValue(list) }, { u"wish"_s, QVariant::fromValue(through) },
+            { u"hasWish"_s, true } },
+        QSize(390, 844)))
+        << qPrintable(h.errors());
+    QSignalSpy told(h.root(), SIGNAL(productsChanged(Collection)));
+    ASSERT_TRUE(h.item(u"wishPickerEntry"_s) && h.item(u"wishPickerEntry"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"wishPickerEntry"_s));
+    WAIT_FOR(h.item(u"wishProduct_5"_s) != nullptr);
+    ASSERT_TRUE(h.click(u"wishProduct_5"_s));
+    EXPECT_TRUE(h.item(u"wishProduct_5"_s)->property("ticked").toBool());
+    WAIT_EQ(told.size(), 2);
+    const Collection saved = told.at(1).at(0).value<Collection>();
+    ASSERT_EQ(saved.wishes.size(), 1);
+    EXPECT_EQ(saved.wishes[0].id, 77);
+    EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status").toText(), u"true");
+    SellController::setInstance(nullptr);
     AuthController::setInstance(nullptr);
 }
 

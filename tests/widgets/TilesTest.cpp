@@ -1,4 +1,8 @@
 #include "core/format/Format.h"
+#include "core/RecordListModel.h"
+#include "models/Collection.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -36,6 +40,19 @@ bool shown(QmlHarness &h, const QString &name)
 {
     QQuickItem *item = h.item(name);
     return item && item->isVisible();
+}
+
+// The items under `root` (drawn children, at any depth) named `name`.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
 }
 
 QUrl tileUrl()
@@ -141,4 +158,77 @@ TEST(ProductTileWidget, ATapOpensTheProductSheet)
     QObject *sheet = sheetOf();
     EXPECT_EQ(sheet->property("title").toString(), u"Pagne wax");
     WAIT_FOR(sheet->property("opened").toBool());
+}
+
+// A promotion with an end date puts its countdown under the title in both
+// layouts; a product without one gets none made.
+TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
+{
+    Promotion promotion;
+    promotion.id = 42;
+    promotion.startDate = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    promotion.endDate = Json(QDateTime::currentDateTime().addDays(2).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    Product promoted = productPriced(1000);
+    promoted.promotion = promotion;
+    Product endless = productPriced(1000);
+    promotion.endDate = Json();
+    endless.promotion = promotion;
+    const std::pair<Product, bool> cases[] = { { promoted, true }, { endless, false }, { productPriced(1000), false } };
+    for (const auto &[product, counts] : cases) {
+        for (bool small : { false, true }) {
+            SCOPED_TRACE(small ? "small" : "full");
+            QmlHarness h;
+            ASSERT_TRUE(
+                h.load(tileUrl(), { { u"product"_s, QVariant::fromValue(product) }, { u"small"_s, small } }))
+                << qPrintable(h.errors());
+            QObject *countdown = h.find(u"countdownWidget"_s);
+            ASSERT_EQ(countdown != nullptr, counts);
+            if (!counts)
+                continue;
+            EXPECT_TRUE(shown(h, u"countdownWidget"_s));
+            EXPECT_EQ(countdown->property("text").toString().left(3), u"01:"_s);
+        }
+    }
+}
+
+// The listings grid gives each kind of listing its own cell: a small product
+// tile, a small collection card, the banner slot, an empty box for anything
+// else; 10 under each card and 73 under the last.
+TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
+{
+    const auto listing = [](qint64 id, const QString &type) {
+        Sell s;
+        s.id = id;
+        s.type = type;
+        if (type == u"product") {
+            Product p = productPriced(1000);
+            p.id = id;
+            s.product = p;
+        } else if (type == u"collection") {
+            Collection c;
+            c.id = id;
+            c.title = u"Coffret"_s;
+            s.collection = c;
+        }
+        return s;
+    };
+    RecordListModel<Sell> model([](const Sell &s) { return s.id; });
+    model.assign({ listing(1, u"product"_s), listing(2, u"collection"_s), listing(3, u"ad"_s),
+        listing(4, u"variant"_s), listing(5, u"product"_s) });
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 2000)))
+        << qPrintable(h.errors());
+    QQuickItem *grid = h.window()->contentItem();
+    WAIT_EQ(itemsNamed(grid, u"productTile"_s).size(), 2);
+    QList<QQuickItem *> tiles = itemsNamed(grid, u"productTile"_s);
+    std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->parentItem()->y() < b->parentItem()->y(); });
+    EXPECT_EQ(tiles.at(0)->property("small").toBool(), true);
+    EXPECT_EQ(tiles.at(0)->parentItem()->height(), tiles.at(0)->height() + 10);
+    EXPECT_EQ(tiles.at(1)->parentItem()->height(), tiles.at(1)->height() + 73) << "the last listing";
+    const QList<QQuickItem *> cards = itemsNamed(grid, u"collectionCard"_s);
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_TRUE(cards.at(0)->property("small").toBool());
+    EXPECT_EQ(cards.at(0)->parentItem()->height(), cards.at(0)->height() + 10);
+    EXPECT_EQ(itemsNamed(grid, u"bannerSlot"_s).size(), 1);
 }

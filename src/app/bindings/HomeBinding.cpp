@@ -5,6 +5,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
@@ -39,6 +40,8 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     bindBuilt(registry, built.shops, order);
     bindBuilt(registry, built.contacts, order);
     bindBuilt(registry, built.views, order);
+    bindBuilt(registry, built.sells, order);
+    bindBuilt(registry, built.categories, order);
     order << ReviewApp::bindings(registry);
     return order;
 }

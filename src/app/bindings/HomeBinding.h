@@ -5,9 +5,11 @@
 #include <memory>
 
 class AuthController;
+class CategoryCache;
 class ContactController;
 class DataController;
 class Registry;
+class SellController;
 class ShopController;
 class UserController;
 class ViewController;
@@ -35,6 +37,9 @@ public:
         std::unique_ptr<ShopController> shops;
         std::unique_ptr<ContactController> contacts;
         std::unique_ptr<ViewController> views;
+        // The home sections' listings and the category tree seen so far.
+        std::unique_ptr<SellController> sells;
+        std::unique_ptr<CategoryCache> categories;
     };
 
     // Performs the registrations in order; returns the type names in the

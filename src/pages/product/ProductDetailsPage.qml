@@ -3,187 +3,135 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
 
-// One product: the stage (picture, price, title, the owner's publish switch
-// and the share action) and the detail list. In the quick-view sheet, and on
-// phones, one column; on wider pages the stage and the list side by side.
-// The owner edits the name, the description and the prices in place; every
-// edit shows at once on the stage and in the lists.
+// One product: the stage (photos with the texts, prices, badges and actions
+// over them) and the detail list. In the quick-view sheet and on phones one
+// column, the list only when the product carries its shop; on tablets and
+// desktops the stage and the list side by side. Whoever may edit the product
+// edits it in place: every value opens its editor in a sheet, and each edit
+// shows at once on the stage, in the list and in the product lists.
 Item {
-    id: details
+    id: page
     objectName: "productDetailsPage"
 
     property bool inSheet: false
     property string wishId: ""
+    property double collectionId: 0
+    // The product the page was opened with (the current product then).
+    property product pageProduct: ProductController.product
 
-    readonly property var current: ProductController.product
-    readonly property bool owner: details.current.canEdit()
-    readonly property bool wide: !details.inSheet && details.width >= 600
-    readonly property real shownPrice: details.owner ? details.current.getPriceWithReduction()
-                                                     : Helpers.calculateNumber(details.current.getPriceWithReduction())
+    readonly property ProductDetails details: model
+    readonly property real screenHeight: page.Window.height > 0 ? page.Window.height : 844
+    // A tab bar's height, doubled for the owner or a shop's product.
+    readonly property real reservedTop: 48 * (model.owner || model.shopId > 0 ? 2 : 1)
+    readonly property real scrollHeight: page.screenHeight - page.reservedTop
+    readonly property bool phone: page.width < 600
+    readonly property bool desktop: page.width >= 1200
+    readonly property bool column: page.inSheet || page.phone
+    readonly property real stageHeight: page.inSheet ? 350 : page.scrollHeight
 
-    implicitHeight: layout.implicitHeight
+    // The sheet or page is to close (before a copy).
+    signal closeRequested()
 
-    // Another product on screen: the price editor starts from its values.
-    readonly property real shownId: details.current.id
-    onShownIdChanged: priceEditor.restart()
+    implicitHeight: page.column ? stage.height + (list.visible ? list.implicitHeight : 0) : page.stageHeight
 
-    GridLayout {
-        id: layout
-        anchors.fill: parent
-        columns: details.wide ? 2 : 1
-        columnSpacing: 16
+    ProductDetails {
+        id: model
+        controller: ProductController
+    }
 
-        // The stage.
-        Rectangle {
-            objectName: "productStage"
-            Layout.fillWidth: true
-            Layout.preferredHeight: details.inSheet ? 350 : 320
-            Layout.alignment: Qt.AlignTop
-            color: "black"
+    // After the first frame: the categories of the product's shop.
+    Timer {
+        id: firstFrame
+        interval: 0
+        running: true
+        onTriggered: model.loadCategories(model.shopId)
+    }
 
-            ImageWidget {
-                anchors.fill: parent
-                url: details.current.getPhotoUrl()
-                borderRadius: 0
-            }
-            Column {
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 8
-                spacing: 6
-                Label {
-                    visible: details.current.getReductionPercentage() > 0
-                    text: "- " + Math.round(details.current.getReductionPercentage()) + "%"
-                    color: "white"
-                    background: Rectangle { color: "red"; radius: 4 }
-                    padding: 2
-                }
-                Label {
-                    objectName: "stagePrice"
-                    text: details.owner && details.current.price === 0
-                          ? qsTr("Tap to add product price")
-                          : Helpers.formatPrice(details.current.currencyCode, details.shownPrice)
-                    color: "white"
-                    font.bold: true
-                    padding: 4
-                    background: Rectangle { color: Themes.primary; radius: 5 }
-                }
-                Switch {
-                    objectName: "publishSwitch"
-                    visible: details.owner && details.current.id >= 1
-                    checked: details.current.status >= 1
-                    onToggled: ProductController.togglePublished()
-                }
-                CashOnDelivery {
-                    visible: details.current.id >= 1 && details.current.cod
-                    product: details.current
-                }
-            }
-            Column {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 8
-                visible: details.current.id >= 1
-                ToolButton {
-                    objectName: "shareButton"
-                    text: "⇪"
-                    onClicked: ProductController.share(details.current, false)
-                    onDoubleClicked: ProductController.share(details.current, true)
-                }
-            }
-            Label {
-                objectName: "stageTitle"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 8
-                text: details.current.title.length > 0 ? details.current.title : qsTr("Tap to add a title")
-                color: "white"
-                font.pixelSize: 18
-                font.bold: true
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-        }
+    // Flex weights of the row layouts: empty, stage, list, empty.
+    readonly property var weights: page.desktop ? [2, 2, 2, 2] : page.width >= 1000 ? [1, 2, 2, 1] : [0, 2, 2, 0]
+    readonly property real unit: page.width / (page.weights[0] + page.weights[1] + page.weights[2] + page.weights[3])
 
-        // The detail list.
-        ColumnLayout {
-            objectName: "productDetailList"
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: 8
+    ProductStage {
+        id: stage
+        details: model
+        inSheet: page.inSheet
+        wishId: page.wishId
+        collectionId: page.collectionId
+        x: page.column ? 0 : page.unit * page.weights[0]
+        y: 0
+        width: page.column ? page.width : page.unit * page.weights[1]
+        height: page.stageHeight
+        onPhotosRequested: photosSheet.open()
+        onVariantsRequested: variantsPopup.open()
+    }
 
-            Label { text: qsTr("Product name"); font.bold: true }
-            TextField {
-                objectName: "nameField"
-                Layout.fillWidth: true
-                visible: details.owner
-                text: details.current.title
-                onTextEdited: ProductController.editTitle(text)
-            }
-            Label { visible: !details.owner; text: details.current.title; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    Flickable {
+        id: listBox
+        objectName: "detailListBox"
+        visible: page.column ? model.hasShop : true
+        x: page.column ? 0 : stage.x + stage.width
+        y: page.column ? stage.height : 0
+        width: page.column ? page.width : page.unit * page.weights[2]
+        height: page.column ? list.implicitHeight : page.scrollHeight
+        contentHeight: list.implicitHeight
+        interactive: !page.column
+        clip: !page.column
+        boundsBehavior: Flickable.StopAtBounds
 
-            Label { text: qsTr("Product price"); font.bold: true }
-            Label {
-                objectName: "detailPrice"
-                text: Helpers.formatPrice(details.current.currencyCode, details.shownPrice)
-            }
-            Label {
-                visible: details.current.getPriceWithReduction() !== details.current.price
-                text: Helpers.formatPrice(details.current.currencyCode, details.current.price)
-                font.strikeout: true
-            }
-            PriceCalculatorWidget {
-                id: priceEditor
-                objectName: "priceEditor"
-                Layout.fillWidth: true
-                visible: details.owner
-                price: details.current.price
-                costPrice: details.current.costPrice
-                profit: details.current.profit
-                reduction: details.current.reduction
-                profitType: details.current.profitType
-                reductionType: details.current.reductionType
-                onChanged: (p, c, pr, r, pt, rt) => ProductController.editPrices(p, c, pr, r, pt, rt)
-            }
+        ProductDetailList {
+            id: list
+            width: listBox.width
+            details: model
+            pageProduct: page.pageProduct
+            onLeaveRequested: page.leave()
+            onVariantsRequested: variantsPopup.open()
 
-            Label { text: qsTr("Description"); font.bold: true }
-            TextArea {
-                objectName: "descriptionField"
-                Layout.fillWidth: true
-                visible: details.owner
-                text: details.current.description
-                wrapMode: TextEdit.Wrap
-                onTextChanged: if (text !== details.current.description) ProductController.editDescription(text)
-            }
-            Label {
-                visible: !details.owner
-                Layout.fillWidth: true
-                text: details.current.description
-                wrapMode: Text.Wrap
-            }
-
-            Button {
-                objectName: "visitWebsite"
-                visible: ProductController.canOpenLink(details.current.link)
-                text: qsTr("Visit website")
-                onClicked: Helpers.openLink(details.current.link, true)
-            }
-            Button {
-                objectName: "copyButton"
-                visible: AuthController.isLogged && details.current.id >= 1
-                text: qsTr("Copy this to my products")
-                onClicked: ProductController.copy(details.current)
-            }
             Button {
                 objectName: "saveButton"
-                visible: details.owner
+                visible: model.owner && !page.inSheet
+                Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Save")
                 highlighted: true
                 onClicked: ProductController.saveProduct()
             }
-            Item { Layout.preferredHeight: 70 }
         }
     }
+
+    function leave() {
+        page.closeRequested()
+        if (!page.inSheet)
+            Router.back()
+    }
+
+    // The photo manager of the quick-view sheet's add-photo button.
+    BottomWidget {
+        id: photosSheet
+        sheet: Component { ProductPhotosManager {} }
+    }
+
+    // The variants page over the product; its saves and deletes go into the
+    // current product (and its listing here).
+    // qmllint disable unqualified
+    Popup {
+        id: variantsPopup
+        objectName: "variantsPopup"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        contentItem: Loader {
+            active: variantsPopup.visible
+            sourceComponent: ProductVariantsPage {
+                product: ProductController.product
+                onChanged: v => ProductController.keepVariant(v)
+                onDeleted: v => ProductController.dropVariant(v)
+                onCloseRequested: variantsPopup.close()
+            }
+        }
+    }
+    // qmllint enable unqualified
 }

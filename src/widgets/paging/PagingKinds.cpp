@@ -3,8 +3,10 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "models/Category.h"
+#include "models/Collection.h"
 #include "models/Country.h"
 #include "models/Customer.h"
+#include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/User.h"
@@ -141,6 +143,40 @@ struct CategoryKind
         return whole.isEmpty() || wholeIn(whole, { &r.name, &r.description });
     }
     static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// The product pickers match a product on its title alone.
+struct ProductKind
+{
+    using Record = Product;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return whole.isEmpty() || r.title.contains(whole, Qt::CaseInsensitive);
+    }
+    static QString text(const Record &r) { return r.title; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// A collection matches on its title, its description or its price as
+// decimal text ("5000.0").
+struct CollectionKind
+{
+    using Record = Collection;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        if (whole.isEmpty())
+            return true;
+        QString price = QString::number(r.price, 'g', 15);
+        if (!price.contains(u'.') && !price.contains(u'e'))
+            price += QStringLiteral(".0");
+        return wholeIn(whole, { &r.title, &r.description, &price });
+    }
+    static QString text(const Record &r) { return r.title; }
     static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
@@ -309,6 +345,8 @@ const KindEntry kKinds[] = {
     { "country", &makeOf<CountryKind> },
     { "sell", &makeOf<SellKind> },
     { "category", &makeOf<CategoryKind> },
+    { "product", &makeOf<ProductKind> },
+    { "collection", &makeOf<CollectionKind> },
     { "json", &makeOf<JsonKind> },
 };
 

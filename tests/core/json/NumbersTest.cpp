@@ -72,3 +72,20 @@ TEST(Numbers, WholeTextIsPlainDigits)
     EXPECT_EQ(wholeText(-42), u"-42");
     EXPECT_EQ(wholeText(std::numeric_limits<qint64>::max()), u"9223372036854775807");
 }
+
+TEST(Numbers, WholeFromTextTakesSignedDigitsOnly)
+{
+    const std::pair<const char16_t *, std::optional<qint64>> cases[] = {
+        { u"12", 12 },
+        { u" -3 ", -3 },
+        { u"+7", 7 },
+        { u"9223372036854775807", std::numeric_limits<qint64>::max() },
+        { u"9223372036854775808", std::nullopt },
+        { u"1.5", std::nullopt },
+        { u"12a", std::nullopt },
+        { u"", std::nullopt },
+        { u"-", std::nullopt },
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(wholeFromText(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+}

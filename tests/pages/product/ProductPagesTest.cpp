@@ -1,10 +1,4 @@
-#include "services/ApiTestSupport.h"
-
-#include "app/RouteTable.h"
-#include "controllers/ProductController.h"
-#include "core/messages/MessageService.h"
-#include "models/CatalogueTestSupport.h"
-#include "support/QmlHarness.h"
+#include "ProductPageFixture.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -29,38 +23,10 @@ Product shopProduct(qint64 id, double price, qint64 userId)
 
 // The product page as the route table opens it, for a buyer and for the
 // owner, over a fake server.
-class ProductPagesTest : public ApiTest
+class ProductPagesTest : public ProductPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiTest::SetUp();
-        ProductController::setInstance(&products);
-        server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
-    }
-    void TearDown() override
-    {
-        ProductController::setInstance(nullptr);
-        ApiTest::TearDown();
-    }
-    void open(const QString &location, QSize size = { 390, 844 })
-    {
-        const RouteMatch route = RouteTable::match(location);
-        ASSERT_TRUE(route.found());
-        ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
-            << harness.errors().toStdString();
-    }
-    QString text(const QString &name) const { return harness.item(name)->property("text").toString(); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *i = harness.item(name);
-        return i && i->isVisible();
-    }
-
-    FakeContext context;
-    MessageService messages;
-    ProductController products { ProductController::Dependencies { .messages = &messages } };
-    QmlHarness harness;
+    void open(const QString &location, QSize size = { 390, 844 }) { openRoute(location, size); }
 };
 
 TEST_F(ProductPagesTest, BuyerSeesTheCachedProductRoundedUpAndIsCountedAsAView)
@@ -87,9 +53,10 @@ TEST_F(ProductPagesTest, OwnerEditsThePriceOnTheStageAndInTheList)
     open(u"/products/5"_s, { 1440, 900 });
     ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == 5; }));
     EXPECT_TRUE(shown(u"publishSwitch"_s));
-    EXPECT_TRUE(shown(u"priceEditor"_s));
     EXPECT_TRUE(shown(u"deleteButton"_s));
-    EXPECT_TRUE(text(u"stagePrice"_s).contains(u"250"_s)) << "the owner sees the exact price";
+    // The price editor opens in its sheet.
+    QMetaObject::invokeMethod(harness.find(u"priceSheet"_s), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"priceEditor"_s); }));
 
     QMetaObject::invokeMethod(harness.item(u"priceField"_s), "selectAll");
     ASSERT_TRUE(harness.type(u"priceField"_s, u"2000"_s));

@@ -1,24 +1,33 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Quorvel
 
-// The "Payment On Delivery" badge of a product; a tap shows the quantities
-// and the cities where the product can be paid on delivery.
+// The city lines are made by a repeater, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the file's
+// ids into them.
+// qmllint disable unqualified
+
+// The "Payment On Delivery" badge of a product; a tap shows, in a sheet at
+// half the screen's height, the quantities that can be paid on delivery and
+// the cities where the product is offered so. Callers show it only for a
+// product that offers it.
 AbstractButton {
     id: badge
     objectName: "cashOnDelivery"
 
-    property var product: ({})
+    property product product
     property color boxColor: Qt.rgba(0, 0, 0, 0.38)
     property color textColor: "yellow"
     property real fontSize: 14
+    readonly property var terms: ProductTiles.codTerms(badge.product)
 
     padding: 4
     background: Rectangle { color: badge.boxColor; radius: 5 }
     contentItem: Row {
         spacing: 4
-        Label { text: "✓"; color: badge.textColor; font.pixelSize: badge.fontSize + 4 }
-        Label { text: qsTr("Payment On Delivery"); color: badge.textColor; font.pixelSize: badge.fontSize }
+        Label { text: "✔"; color: badge.textColor; font.pixelSize: badge.fontSize + 4; anchors.verticalCenter: parent.verticalCenter }
+        Label { text: qsTr("Payment On Delivery"); color: badge.textColor; font.pixelSize: badge.fontSize; anchors.verticalCenter: parent.verticalCenter }
     }
     onClicked: details.open()
 
@@ -26,14 +35,39 @@ AbstractButton {
         id: details
         objectName: "codDetails"
         parent: Overlay.overlay
+        modal: true
         width: parent ? parent.width : 300
         y: parent ? parent.height * 0.5 : 0
         height: parent ? parent.height * 0.5 : 300
-        Column {
-            spacing: 8
-            Label { text: qsTr("Minimum quantity for Cash On Delivery") + " " + badge.product.minCod }
-            Label { text: qsTr("Maximum quantity for Cash On Delivery") + " " + badge.product.maxCod; font.bold: true }
-            Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
+        padding: 16
+        Flickable {
+            anchors.fill: parent
+            contentHeight: terms.implicitHeight
+            clip: true
+            ColumnLayout {
+                id: terms
+                width: parent.width
+                spacing: 8
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
+                    Label { objectName: "codMinimum"; text: badge.terms.minimum }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
+                    Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
+                }
+                Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
+                Repeater {
+                    objectName: "codCities"
+                    model: details.visible ? badge.terms.cities : []
+                    delegate: Label {
+                        required property string modelData
+                        text: modelData
+                    }
+                }
+            }
         }
     }
 }

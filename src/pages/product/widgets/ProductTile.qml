@@ -1,44 +1,453 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Quorvel
 
-// One product in a list: its picture, title, price and, for a saved
-// product paid on delivery, the cash-on-delivery badge. A tap opens it.
-ItemDelegate {
+// The pagers, pages and overlays are made by repeaters, views and loaders,
+// which on this Qt cannot make components bound to the file; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The full-screen card of one product in the pagers buyers swipe through:
+// its photos and videos on black, with the title, prices, flash sale and
+// promotion over them, the engagement tools at the right and the buying
+// actions along the bottom. On desktop widths the photo pager shows twice,
+// three fifths and two fifths of the width, both moved together.
+Rectangle {
     id: tile
-    objectName: "productTile"
+    objectName: "productFullTile"
 
-    property var product: ({})
+    property product product
+    property collection collection
+    property bool hasCollection: false
+    property shop shop
+    property bool hasShop: false
+    property wish wish
+    property bool hasWish: false
+    // Drawn in the bottom action row (a shop or user avatar block).
+    property Component header: null
+    property bool autoPlay: false
+    property bool firstChild: false
+    property bool lastChild: false
 
-    width: ListView.view ? ListView.view.width : implicitWidth
-    onClicked: Router.to("/products/" + tile.product.id)
+    // The photo shown by both pagers.
+    property int photoIndex: 0
 
-    contentItem: RowLayout {
-        spacing: 12
-        ImageWidget {
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: 64
-            url: tile.product.getPhotoUrl150()
+    readonly property productCard card: TileRules.productCard(product, hasShop ? shop : TileRules.productShop(product))
+    readonly property var pages: ProductTiles.photoPages(product)
+    readonly property bool owner: product.canEdit()
+    readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
+    readonly property bool wide: width >= 1200
+
+    function view() {
+        if (tile.hasWish) {
+            Router.to("/wishes/" + ProductTiles.wishId(tile.wish))
+            return
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Label {
-                objectName: "productTileTitle"
-                Layout.fillWidth: true
-                text: tile.product.title
-                elide: Text.ElideRight
-                font.bold: true
+        ProductTiles.makeCurrent(tile.product, tile.collection, tile.hasCollection)
+        Router.to(ProductTiles.productRoute(tile.product, tile.collection, tile.hasCollection))
+    }
+    function openViewer(url: string) {
+        const view = viewer.createObject(tile, { "url": url, "urls": ProductTiles.viewerUrls(tile.product) }) as Popup
+        view.open()
+    }
+
+    color: "black"
+    width: parent ? parent.width : 390
+    implicitHeight: ListView.view ? ListView.view.height : 844
+    Behavior on height { NumberAnimation { duration: 300 } }
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: tile.wide ? [0.6, 0.4] : [1]
+            delegate: Item {
+                id: container
+                required property real modelData
+                required property int index
+                objectName: "productPager_" + index
+                width: tile.width * modelData
+                height: tile.height
+                clip: true
+
+                // The photos.
+                Image {
+                    anchors.fill: parent
+                    visible: tile.pages.length === 0
+                    source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                    fillMode: Image.PreserveAspectCrop
+                }
+                ListView {
+                    id: pager
+                    objectName: "photoPager_" + container.index
+                    anchors.fill: parent
+                    orientation: ListView.Horizontal
+                    snapMode: ListView.SnapOneItem
+                    highlightRangeMode: ListView.StrictlyEnforceRange
+                    highlightMoveDuration: 300
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: tile.pages
+                    onCurrentIndexChanged: tile.photoIndex = currentIndex
+                    Connections {
+                        target: tile
+                        function onPhotoIndexChanged() {
+                            if (pager.currentIndex !== tile.photoIndex)
+                                pager.currentIndex = tile.photoIndex
+                        }
+                    }
+                    delegate: Item {
+                        id: photoPage
+                        required property var modelData
+                        width: pager.width
+                        height: pager.height
+                        readonly property string source: modelData.url !== "" ? modelData.url
+                                                         : modelData.path !== "" ? "file:" + modelData.path : ""
+                        Image {
+                            anchors.fill: parent
+                            source: photoPage.source
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                        }
+                        Shape {
+                            anchors.fill: parent
+                            ShapePath {
+                                strokeWidth: 0
+                                strokeColor: "transparent"
+                                fillGradient: RadialGradient {
+                                    centerX: photoPage.width / 2; centerY: photoPage.height / 2
+                                    focalX: centerX; focalY: centerY
+                                    centerRadius: Math.max(photoPage.width, photoPage.height) / 2
+                                    GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.9) }
+                                    GradientStop { position: 0.25; color: Qt.rgba(0, 0, 0, 0.8) }
+                                    GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.7) }
+                                    GradientStop { position: 0.75; color: Qt.rgba(0, 0, 0, 0.8) }
+                                    GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.9) }
+                                }
+                                startX: 0; startY: 0
+                                PathLine { x: photoPage.width; y: 0 }
+                                PathLine { x: photoPage.width; y: photoPage.height }
+                                PathLine { x: 0; y: photoPage.height }
+                                PathLine { x: 0; y: 0 }
+                            }
+                        }
+                        Loader {
+                            anchors.centerIn: parent
+                            width: parent.width
+                            height: parent.height * 0.6
+                            active: photoPage.modelData.video
+                            sourceComponent: Video {
+                                photo: photoPage.modelData.photo
+                                autoPlay: tile.autoPlay
+                            }
+                        }
+                        Image {
+                            objectName: "tilePhoto"
+                            anchors.centerIn: parent
+                            width: parent.width
+                            height: parent.height
+                            visible: !photoPage.modelData.video
+                            source: photoPage.modelData.video ? "" : photoPage.source
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            TapHandler {
+                                enabled: photoPage.modelData.url !== ""
+                                onTapped: tile.openViewer(photoPage.modelData.url)
+                            }
+                        }
+                    }
+                }
+
+                // 1. The promotion's countdown.
+                Loader {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 4
+                    active: ProductTiles.hasPromotionEnd(tile.product)
+                    sourceComponent: Rectangle {
+                        color: "#E91E63"
+                        radius: 8
+                        implicitWidth: countdown.implicitWidth + 8
+                        implicitHeight: countdown.implicitHeight
+                        CountdownWidget {
+                            id: countdown
+                            anchors.centerIn: parent
+                            promotion: ProductTiles.promotionOf(tile.product)
+                        }
+                    }
+                }
+
+                // 2. The title, the stock and the categories.
+                Rectangle {
+                    objectName: "tileTitleBox"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 60
+                    width: Math.min(parent.width - 72, parent.width * 0.8)
+                    height: info.implicitHeight + 12
+                    color: Qt.rgba(0, 0, 0, 0.38)
+                    radius: 5
+                    Column {
+                        id: info
+                        x: 6
+                        y: 6
+                        width: parent.width - 12
+                        spacing: 4
+                        DescriptionWidget {
+                            width: parent.width
+                            text: tile.product.title
+                            maxLines: 3
+                            trimLength: 120
+                            color: "white"
+                            font: Qt.font({ pixelSize: 14, weight: Font.Medium })
+                        }
+                        StockWidget {
+                            canEdit: tile.card.shopEditable
+                            level: tile.card.stock
+                            visible: tile.card.shopEditable || tile.card.stock >= 5
+                        }
+                        Label {
+                            objectName: "tileCategories"
+                            width: parent.width
+                            visible: text !== ""
+                            text: tile.card.categories
+                            color: "white"
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            TapHandler { onTapped: categoriesSheet.open() }
+                        }
+                    }
+                }
+
+                // 3. One dot per photo.
+                Row {
+                    objectName: "tileDots"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    // Below the countdown when there is one.
+                    anchors.topMargin: ProductTiles.hasPromotionEnd(tile.product) ? 40 : 8
+                    spacing: 8
+                    visible: tile.pages.length > 1
+                    Repeater {
+                        model: tile.pages.length > 1 ? tile.pages.length : 0
+                        delegate: Rectangle {
+                            required property int index
+                            width: 12
+                            height: 12
+                            radius: 6
+                            color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4)
+                            TapHandler { onTapped: tile.photoIndex = parent.index }
+                        }
+                    }
+                }
+
+                // 4. The reduction, the price, the flash sale, publishing and cash on delivery.
+                Column {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: 12
+                    topPadding: 12
+                    spacing: 12
+                    LabelBadge {
+                        objectName: "tileReduction"
+                        visible: tile.card.reduced
+                        text: tile.card.reductionLabel
+                    }
+                    PriceTag {
+                        objectName: "tilePrice"
+                        visible: tile.card.priced
+                        price: tile.card.shownPrice
+                        originalPrice: tile.card.shownOriginal
+                        fontSize: 16
+                    }
+                    Rectangle {
+                        id: flashBox
+                        objectName: "tileFlashSale"
+                        visible: ProductTiles.flashSale(tile.product)
+                        readonly property color tint: ProductTiles.flashLeft(tile.product) < 1 ? "red" : "lightgreen"
+                        width: flash.implicitWidth + 16
+                        height: flash.implicitHeight + 20
+                        color: Qt.rgba(0, 0, 0, 0.38)
+                        radius: 5
+                        Row {
+                            id: flash
+                            anchors.centerIn: parent
+                            spacing: 4
+                            BlinkingIcon { icon: "flash"; size: 24; color: flashBox.tint }
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("@count available for flash sales").replace("@count", ProductTiles.flashLeft(tile.product))
+                                color: flashBox.tint
+                            }
+                        }
+                    }
+                    Rectangle {
+                        visible: tile.owner && tile.product.id > 0
+                        width: 40
+                        height: 40
+                        radius: 5
+                        color: Qt.rgba(0, 0, 0, 0.38)
+                        PublishProductWidget {
+                            anchors.centerIn: parent
+                            status: tile.product.status
+                            mode: "icon"
+                        }
+                    }
+                    CashOnDelivery {
+                        objectName: "tileCashOnDelivery"
+                        visible: tile.product.cod && tile.product.id > 0
+                        product: tile.product
+                        fontSize: 14
+                    }
+                }
+
+                // 5. The engagement tools, shown or hidden by the person.
+                Rectangle {
+                    objectName: "tileTools"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 70
+                    width: 48
+                    height: tools.implicitHeight + 8
+                    radius: 20
+                    color: Qt.rgba(0, 0, 0, 0.4)
+                    Column {
+                        id: tools
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 4
+                        spacing: 4
+                        ToolButton {
+                            objectName: "toolsToggle"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: AuthController.showEngagementTools ? "›" : "‹"
+                            palette.buttonText: "white"
+                            onClicked: {
+                                AuthController.showEngagementTools = !AuthController.showEngagementTools
+                                AuthController.chevronIndicated = true
+                            }
+                        }
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: AuthController.showEngagementTools
+                            spacing: 4
+                            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
+                            WishWidget { mode: "side_icon"; type: "product" }
+                            SellWidget { visible: tile.product.id !== 0; mode: "icon" }
+                            Loader {
+                                active: tile.hasWish
+                                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                            }
+                            Item {
+                                objectName: "tileShare"
+                                width: 40
+                                height: 40
+                                Icon { anchors.centerIn: parent; name: "share"; color: "white" }
+                                TapHandler {
+                                    onTapped: ProductController.share(tile.product, false)
+                                    onDoubleTapped: ProductController.share(tile.product, true)
+                                }
+                            }
+                            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
+                        }
+                    }
+                }
+
+                // 6. The bottom action row.
+                RowLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    anchors.bottomMargin: 10
+                    SwipeHint { visible: tile.firstChild; reversed: true; text: "»" }
+                    Loader {
+                        active: tile.header !== null
+                        visible: active
+                        sourceComponent: tile.header
+                    }
+                    Item { Layout.fillWidth: true }
+                    AddToCartButton {
+                        objectName: "tileBuy"
+                        visible: tile.ofShop
+                        shop: TileRules.productShop(tile.product)
+                        product: tile.product
+                        collection: tile.collection
+                        type: "button"
+                    }
+                    ChatWidget {
+                        objectName: "tileChat"
+                        visible: tile.ofShop && !tile.owner
+                        itemId: TileRules.productId(tile.product)
+                        itemType: "product"
+                    }
+                    Button {
+                        objectName: "tileView"
+                        text: qsTr("View")
+                        flat: true
+                        contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
+                        background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
+                        onClicked: tile.view()
+                    }
+                    SwipeHint { visible: tile.lastChild; reversed: false; text: "«" }
+                }
             }
-            Label {
-                objectName: "productTilePrice"
-                text: Helpers.formatPrice(tile.product.currencyCode,
-                                          tile.product.canEdit() ? tile.product.getPriceWithReduction()
-                                                                 : Helpers.calculateNumber(tile.product.getPriceWithReduction()))
+        }
+    }
+
+    // A double arrow sliding back and forth by itself: there is more to swipe.
+    component SwipeHint: Item {
+        id: hint
+        property bool reversed: false
+        property string text: ""
+        implicitWidth: 50
+        implicitHeight: 50
+        clip: true
+        Label {
+            id: arrow
+            text: hint.text
+            color: "white"
+            font.pixelSize: 40
+            anchors.verticalCenter: parent.verticalCenter
+            SequentialAnimation on x {
+                running: hint.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: hint.reversed ? 25 : 0; to: hint.reversed ? 0 : 25; duration: 1500 }
+                NumberAnimation { from: hint.reversed ? 0 : 25; to: hint.reversed ? 25 : 0; duration: 1500 }
             }
-            CashOnDelivery {
-                visible: tile.product.id > 0 && tile.product.cod
-                product: tile.product
+        }
+    }
+
+    Popup {
+        id: categoriesSheet
+        parent: Overlay.overlay
+        modal: true
+        width: parent ? parent.width : 390
+        height: parent ? parent.height * 0.5 : 400
+        y: parent ? parent.height - height : 0
+        Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+    }
+
+    Component {
+        id: viewer
+        Popup {
+            id: viewerPopup
+            property string url: ""
+            property var urls: []
+            parent: Overlay.overlay
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
+            padding: 0
+            modal: true
+            closePolicy: Popup.CloseOnEscape
+            onClosed: destroy()
+            contentItem: PageSlot {
+                url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
+                title: qsTr("Preview")
+                properties: ({ "url": viewerPopup.url, "urls": viewerPopup.urls })
             }
         }
     }

@@ -1,0 +1,78 @@
+#include "media/PhotosEditing.h"
+
+#include "core/messages/Detached.h"
+#include "widgets/ImageTools.h"
+#include "widgets/PhotosManager.h"
+
+#include <QDebug>
+#include <QPointer>
+
+PhotosEditing::PhotosEditing(QObject *parent)
+    : QObject(parent)
+    , m_services { .picker = nullptr,
+        .compressImage = [](QString path) { return ImageTools::compressImage(std::move(path)); } }
+{
+}
+
+void PhotosEditing::setServices(Services services)
+{
+    m_services = std::move(services);
+}
+
+MediaPicker *PhotosEditing::picker() const
+{
+    return m_services.picker ? m_services.picker : MediaPicker::instance();
+}
+
+void PhotosEditing::camera()
+{
+    startDetached(takePicture(), QStringLiteral("photos editor camera"));
+}
+
+void PhotosEditing::gallery()
+{
+    startDetached(choosePictures(), QStringLiteral("photos editor gallery"));
+}
+
+QCoro::Task<bool> PhotosEditing::add(PickedFile file)
+{
+    QPointer<PhotosEditing> self(this);
+    auto keeping = m_services.compressImage(file.path);
+    const std::optional<QByteArray> bytes = co_await keeping;
+    if (!self)
+        co_return false;
+    if (!bytes) {
+        qWarning().noquote() << QStringLiteral("not a picture:") << file.name;
+        co_return true;
+    }
+    const Photo photo = PhotosManager::localPicture(file, *bytes);
+    Q_EMIT added(photo.toJsonClone().toVariantMap());
+    co_return true;
+}
+
+QCoro::Task<> PhotosEditing::takePicture()
+{
+    QPointer<PhotosEditing> self(this);
+    auto taking = picker()->pickPicture(this, MediaPicker::Source::Camera);
+    const std::optional<PickedFile> picked = co_await taking;
+    if (!self || !picked)
+        co_return;
+    auto adding = add(*picked);
+    co_await adding;
+}
+
+QCoro::Task<> PhotosEditing::choosePictures()
+{
+    QPointer<PhotosEditing> self(this);
+    auto choosing = picker()->pickPictures(this);
+    const QList<PickedFile> files = co_await choosing;
+    // One after another, in the order chosen.
+    for (const PickedFile &file : files) {
+        if (!self)
+            co_return;
+        auto adding = add(file);
+        const bool alive = co_await adding;
+        if (!alive)
+            co_return;
+    }
+}

@@ -1,0 +1,259 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The components of this file are made on demand; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The page of one order: the loading screen until the order comes, the error
+// screen when it cannot be had, else the order card, the delivery address,
+// the amounts and the order's next step, cancel and print.
+Page {
+    id: page
+    objectName: "orderPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+
+    OrderPageModel {
+        id: pageModel
+        objectName: "orderPageModel"
+        orderId: String(page.routeParams["orderId"] || "")
+    }
+
+    Component.onCompleted: pageModel.load()
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: pageModel.phase === OrderPageModel.Ready ? shown
+            : pageModel.phase === OrderPageModel.Failed ? failed : waiting
+    }
+
+    Component {
+        id: waiting
+        LoadingScreen {}
+    }
+
+    Component {
+        id: failed
+        ErrorScreen {
+            title: qsTr("Order not found")
+            message: qsTr("The order you are trying see could not load. Please try again.")
+        }
+    }
+
+    Component {
+        id: shown
+        Page {
+            id: body
+            objectName: "orderBody"
+            readonly property order current: pageModel.order
+            readonly property string currency: current.currencyCode
+
+            header: ToolBar {
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 4
+                    ToolButton {
+                        objectName: "orderBack"
+                        contentItem: Icon {
+                            name: "back"
+                            color: body.Material.foreground
+                        }
+                        onClicked: Shell.back()
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Order")
+                        font.pixelSize: 20
+                        font.weight: Font.Medium
+                        elide: Text.ElideRight
+                    }
+                    Button {
+                        objectName: "shareButton"
+                        text: qsTr("Share")
+                        highlighted: true
+                        onClicked: sharePopup.open()
+                    }
+                    Item { implicitWidth: 10 }
+                }
+            }
+
+            Flickable {
+                id: scroller
+                objectName: "orderScroller"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: content.implicitHeight
+                boundsBehavior: Flickable.DragOverBounds
+                flickableDirection: Flickable.VerticalFlick
+                // Pulled down past the top: the order is fetched again.
+                onDragEnded: {
+                    if (contentY < -80)
+                        pageModel.refresh()
+                }
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: content
+                    width: scroller.width
+                    spacing: 8
+                    OrderShopWidget {
+                        objectName: "orderCard"
+                        Layout.fillWidth: true
+                        Layout.margins: 8
+                        order: body.current
+                        view: "orders"
+                        expanded: true
+                        showAvatar: true
+                        shopView: body.current.isAdmin()
+                        showLinks: false
+                    }
+                    // Where the order goes.
+                    ColumnLayout {
+                        objectName: "orderAddress"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        Layout.rightMargin: 16
+                        spacing: 4
+                        Label {
+                            text: qsTr("Delivery address")
+                            font.bold: true
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: body.current.getAddress()
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    // Room for the bottom panel over the last lines.
+                    Item { implicitHeight: 250 }
+                }
+            }
+
+            Pane {
+                id: panel
+                objectName: "orderPanel"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                padding: 12
+                Material.elevation: 6
+                Material.background: body.Material.dialogColor
+
+                ColumnLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    spacing: 12
+                    AmountRow {
+                        objectName: "deliveryFeeRow"
+                        visible: pageModel.hasDeliveryAddress
+                        label: qsTr("Delivery fee")
+                        amount: Helpers.formatPrice(body.currency, body.current.transport)
+                    }
+                    AmountRow {
+                        objectName: "subTotalRow"
+                        visible: pageModel.hasDeliveryAddress
+                        label: qsTr("Sub Total")
+                        amount: Helpers.formatPrice(body.currency, body.current.getTotal())
+                    }
+                    AmountRow {
+                        objectName: "totalRow"
+                        label: qsTr("Total")
+                        amount: Helpers.formatPrice(body.currency, body.current.orderTotal)
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Button {
+                            objectName: "cancelButton"
+                            visible: pageModel.showCancel
+                            text: qsTr("Cancel")
+                            flat: true
+                            Material.foreground: Material.Red
+                            background: Rectangle {
+                                implicitHeight: 40
+                                radius: 4
+                                color: "transparent"
+                                border.color: Material.color(Material.Red)
+                            }
+                            onClicked: cancelDialog.open()
+                        }
+                        Button {
+                            objectName: "nextStepButton"
+                            visible: pageModel.showNextStep
+                            text: body.current.getActionText()
+                            highlighted: true
+                            onClicked: stepDialog.open()
+                        }
+                        PrintOrderButton {
+                            objectName: "printButton"
+                            Layout.fillWidth: true
+                            visible: pageModel.showPrint
+                            order: body.current
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            visible: !pageModel.showPrint
+                        }
+                    }
+                }
+            }
+
+            OrderConfirmDialog {
+                id: stepDialog
+                objectName: "nextStepDialog"
+                text: body.current.getActionTextDescription()
+                confirmText: body.current.getActionText()
+                onConfirmed: pageModel.nextStep()
+            }
+
+            OrderConfirmDialog {
+                id: cancelDialog
+                objectName: "cancelDialog"
+                text: qsTr("Are you sure to cancel the order?")
+                confirmText: qsTr("Confirm")
+                onConfirmed: pageModel.cancel()
+            }
+
+            // The order's link as a code to scan; nothing is shared from here.
+            Popup {
+                id: sharePopup
+                objectName: "orderSharePopup"
+                parent: Overlay.overlay
+                x: 0
+                y: 0
+                width: parent ? parent.width : 0
+                height: parent ? parent.height : 0
+                padding: 0
+                modal: true
+                closePolicy: Popup.CloseOnEscape
+                contentItem: Loader {
+                    active: sharePopup.visible
+                    sourceComponent: SharePage {
+                        link: pageModel.shareLink
+                        onCloseRequested: sharePopup.close()
+                    }
+                }
+            }
+        }
+    }
+
+    component AmountRow: RowLayout {
+        property alias label: labelText.text
+        property alias amount: amountText.text
+        Layout.fillWidth: true
+        Label {
+            id: labelText
+            Layout.fillWidth: true
+        }
+        Label {
+            id: amountText
+            objectName: "amount"
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,143 @@
+#include "pages/order/OrderPageModel.h"
+
+#include "controllers/OrderController.h"
+#include "core/messages/Detached.h"
+#include "models/Address.h"
+
+#include <QDebug>
+
+#include <exception>
+
+OrderPageModel::OrderPageModel(QObject *parent)
+    : QObject(parent)
+    , m_controller(OrderController::instance())
+{
+    if (m_controller) {
+        connect(m_controller, &OrderController::orderChanged, this, &OrderPageModel::orderChanged);
+        connect(m_controller, &OrderController::changed, this, &OrderPageModel::orderChanged);
+    }
+}
+
+OrderController *OrderPageModel::controller() const
+{
+    return m_controller.data();
+}
+
+void OrderPageModel::setOrderId(const QString &id)
+{
+    if (m_orderId == id)
+        return;
+    m_orderId = id;
+    Q_EMIT orderIdChanged();
+}
+
+void OrderPageModel::setPhase(Phase phase)
+{
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    Q_EMIT phaseChanged();
+}
+
+Order OrderPageModel::order() const
+{
+    return controller() ? controller()->order() : Order {};
+}
+
+double OrderPageModel::serverId() const
+{
+    return double(order().id.value_or(0));
+}
+
+bool OrderPageModel::hasDeliveryAddress() const
+{
+    return order().deliveryAddress.has_value();
+}
+
+bool OrderPageModel::showCancel() const
+{
+    const qint64 status = order().status;
+    return status == 2 || status == -2;
+}
+
+bool OrderPageModel::showNextStep() const
+{
+    // An order the server does not know has no step to post yet.
+    const Order current = order();
+    return current.id.value_or(0) > 0 && current.status >= -2 && current.status <= 4 && current.hasAction();
+}
+
+bool OrderPageModel::showPrint() const
+{
+    return order().status >= 3;
+}
+
+QString OrderPageModel::shareLink() const
+{
+    return controller() ? controller()->shareLink(order()) : QString();
+}
+
+void OrderPageModel::load()
+{
+    startDetached(loadNow(), QStringLiteral("order page: loading the order"));
+}
+
+QCoro::Task<> OrderPageModel::loadNow()
+{
+    QPointer<OrderPageModel> self(this);
+    OrderController *orders = controller();
+    if (!orders) {
+        setPhase(Failed);
+        co_return;
+    }
+    setPhase(Loading);
+    const QString id = m_orderId;
+    std::optional<Order> found;
+    try {
+        auto fetching = orders->getOrder(id);
+        found = co_await fetching;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << QStringLiteral("Error loading order") << e.what();
+        if (self)
+            setPhase(Failed);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    // A refusal has been told by the controller; the page ends on its error
+    // screen rather than waiting for an order that will not come.
+    setPhase(found ? Ready : Failed);
+    Q_EMIT orderChanged();
+}
+
+void OrderPageModel::refresh()
+{
+    startDetached(refreshNow(), QStringLiteral("order page: refreshing the order"));
+}
+
+QCoro::Task<> OrderPageModel::refreshNow()
+{
+    OrderController *orders = controller();
+    if (!orders || serverId() <= 0)
+        co_return;
+    QPointer<OrderController> held(orders);
+    const QString id = m_orderId;
+    auto fetching = orders->getOrder(id, true);
+    const std::optional<Order> fetched = co_await fetching;
+    if (!held || !fetched)
+        co_return;
+    held->addOrder(*fetched);
+    held->addShopOrder(*fetched);
+}
+
+void OrderPageModel::nextStep()
+{
+    if (controller() && showNextStep())
+        controller()->action(order(), true);
+}
+
+void OrderPageModel::cancel()
+{
+    if (controller() && showCancel())
+        controller()->cancel(order());
+}

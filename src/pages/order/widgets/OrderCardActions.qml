@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The components of this file are made on demand; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The order card's action bar: for the selling shop, "Cancel" and the next
+// step; then the edit, share, view and print icons.
+Pane {
+    id: bar
+
+    required property OrderCardModel cardModel
+    property order order
+
+    padding: 6
+    background: Rectangle {
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 4
+
+        RowLayout {
+            objectName: "orderActionRow"
+            visible: bar.cardModel.shopView
+            Layout.fillWidth: true
+            Button {
+                objectName: "cardCancel"
+                visible: bar.cardModel.showCancel
+                Layout.fillWidth: true
+                text: qsTr("Cancel")
+                flat: true
+                Material.foreground: Material.Red
+                background: Rectangle {
+                    implicitHeight: 40
+                    radius: 4
+                    color: "transparent"
+                    border.color: Material.color(Material.Red)
+                }
+                onClicked: cancelDialog.open()
+            }
+            Button {
+                objectName: "cardNextStep"
+                visible: bar.cardModel.showNextStep
+                Layout.fillWidth: true
+                text: bar.order.getActionText()
+                highlighted: true
+                onClicked: stepDialog.open()
+            }
+        }
+
+        RowLayout {
+            objectName: "orderIconRow"
+            Layout.fillWidth: true
+            ToolButton {
+                objectName: "cardEdit"
+                visible: bar.cardModel.showEdit
+                Layout.fillWidth: true
+                contentItem: Icon { name: "edit"; color: Themes.primary }
+                onClicked: bar.cardModel.edit()
+            }
+            ToolButton {
+                objectName: "cardShare"
+                visible: bar.cardModel.showShare
+                Layout.fillWidth: true
+                contentItem: Icon { name: "share"; color: Themes.primary }
+                onClicked: sharePopup.open()
+            }
+            ToolButton {
+                objectName: "cardView"
+                visible: bar.cardModel.showView
+                Layout.fillWidth: true
+                contentItem: Icon { name: "eye"; color: Themes.primary }
+                onClicked: bar.cardModel.viewOrder()
+            }
+            PrintOrderButton {
+                objectName: "cardPrint"
+                visible: bar.cardModel.showPrint
+                Layout.fillWidth: true
+                order: bar.order
+            }
+        }
+    }
+
+    OrderConfirmDialog {
+        id: stepDialog
+        objectName: "cardStepDialog"
+        text: bar.order.getActionTextDescription()
+        confirmText: bar.order.getActionText()
+        onConfirmed: bar.cardModel.nextStep()
+    }
+
+    OrderConfirmDialog {
+        id: cancelDialog
+        objectName: "cardCancelDialog"
+        text: qsTr("Are you sure to cancel the order?")
+        confirmText: qsTr("Confirm")
+        onConfirmed: bar.cardModel.cancel()
+    }
+
+    Popup {
+        id: sharePopup
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        contentItem: Loader {
+            active: sharePopup.visible
+            sourceComponent: SharePage {
+                link: bar.cardModel.shareLink
+                onCloseRequested: sharePopup.close()
+            }
+        }
+    }
+}

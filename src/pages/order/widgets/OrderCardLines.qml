@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The components of this file are made on demand; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The lines of an order card: picture with the branch's code, title,
+// variant, quantity times price and total, a collection's inner items and
+// the line's assets, which open in a sheet.
+ColumnLayout {
+    id: list
+
+    property var lines: []
+
+    spacing: 4
+
+    Repeater {
+        model: list.lines
+        delegate: Rectangle {
+            id: line
+            objectName: "orderLine"
+            required property var modelData
+            Layout.fillWidth: true
+            implicitHeight: row.implicitHeight + 12
+            color: "transparent"
+            border.color: Themes.lightBlue
+            border.width: 0.5
+
+            RowLayout {
+                id: row
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 10
+
+                Item {
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    ImageWidget {
+                        anchors.fill: parent
+                        url: line.modelData.picture
+                        borderRadius: 5
+                        errorWidget: Component {
+                            Rectangle {
+                                radius: 12
+                                color: Material.dialogColor
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: "image"
+                                    color: "grey"
+                                }
+                            }
+                        }
+                    }
+                    Label {
+                        visible: line.modelData.hasBranch
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        leftPadding: 4
+                        rightPadding: 4
+                        topPadding: 1
+                        bottomPadding: 1
+                        text: line.modelData.branch
+                        color: "white"
+                        font.pixelSize: 9
+                        background: Rectangle {
+                            radius: 12
+                            color: Themes.primary
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        objectName: "lineTitle"
+                        Layout.fillWidth: true
+                        text: line.modelData.title
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        visible: text.length > 0
+                        Layout.fillWidth: true
+                        text: line.modelData.variant
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        color: "grey"
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: line.modelData.quantity
+                        }
+                        Label {
+                            text: line.modelData.total
+                            font.bold: true
+                        }
+                    }
+                    Repeater {
+                        model: line.modelData.items
+                        delegate: Label {
+                            required property string modelData
+                            Layout.fillWidth: true
+                            text: modelData
+                            elide: Text.ElideRight
+                            color: "grey"
+                        }
+                    }
+                    ItemDelegate {
+                        objectName: "lineAssets"
+                        visible: line.modelData.assets.length > 0
+                        padding: 0
+                        onClicked: {
+                            assetsSheet.assets = line.modelData.assets
+                            assetsSheet.open()
+                        }
+                        contentItem: Label {
+                            text: qsTr("Assets:") + " " + line.modelData.assets.length
+                            color: Themes.primary
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // One sheet for the list: it shows the assets of the line tapped.
+    BottomSheet {
+        id: assetsSheet
+        objectName: "assetsSheet"
+        property var assets: []
+        title: qsTr("Assets:")
+        initialChildSize: 0.86
+        content: Component {
+            ColumnLayout {
+                spacing: 0
+                Repeater {
+                    model: assetsSheet.assets
+                    delegate: ItemDelegate {
+                        id: asset
+                        required property var modelData
+                        Layout.fillWidth: true
+                        contentItem: ColumnLayout {
+                            Label {
+                                text: asset.modelData.code
+                                font.bold: true
+                            }
+                            Label {
+                                text: asset.modelData.identifier
+                                color: "grey"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "models/Order.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+class OrderController;
+
+// What the order card shows of its order and the display options its
+// creator gives: the header, the lines for the search term, the payments,
+// the information rows and which actions are offered. The card keeps no
+// state: its actions go through the order controller, the data hub and the
+// routes, and the card is rebuilt from there.
+class OrderCardModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Order order READ order WRITE setOrder NOTIFY changed)
+    Q_PROPERTY(bool shopView READ shopView WRITE setShopView NOTIFY changed)
+    Q_PROPERTY(bool showLinks READ showLinks WRITE setShowLinks NOTIFY changed)
+    Q_PROPERTY(QString view READ view WRITE setView NOTIFY changed)
+    Q_PROPERTY(QString term READ term WRITE setTerm NOTIFY changed)
+
+    Q_PROPERTY(double serverId READ serverId NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY changed)
+    Q_PROPERTY(QString branchCode READ branchCode NOTIFY changed)
+    Q_PROPERTY(QStringList logos READ logos NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(bool showLinesHeader READ showLinesHeader NOTIFY changed)
+    Q_PROPERTY(QString longDate READ longDate NOTIFY changed)
+    Q_PROPERTY(QVariantList deliveries READ deliveries NOTIFY changed)
+    Q_PROPERTY(QVariantList returns READ returns NOTIFY changed)
+    Q_PROPERTY(bool showPayments READ showPayments NOTIFY changed)
+    Q_PROPERTY(QVariantList payments READ payments NOTIFY changed)
+    Q_PROPERTY(bool showAddPayment READ showAddPayment NOTIFY changed)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY changed)
+
+    Q_PROPERTY(bool showCancel READ showCancel NOTIFY changed)
+    Q_PROPERTY(bool showNextStep READ showNextStep NOTIFY changed)
+    Q_PROPERTY(bool showEdit READ showEdit NOTIFY changed)
+    Q_PROPERTY(bool showShare READ showShare NOTIFY changed)
+    Q_PROPERTY(bool showView READ showView NOTIFY changed)
+    Q_PROPERTY(bool showPrint READ showPrint NOTIFY changed)
+    Q_PROPERTY(QString shareLink READ shareLink NOTIFY changed)
+
+public:
+    explicit OrderCardModel(QObject *parent = nullptr);
+
+    const Order &order() const { return m_order; }
+    void setOrder(const Order &order);
+    bool shopView() const { return m_shopView; }
+    void setShopView(bool on);
+    bool showLinks() const { return m_showLinks; }
+    void setShowLinks(bool on);
+    QString view() const { return m_view; }
+    void setView(const QString &view);
+    QString term() const { return m_term; }
+    void setTerm(const QString &term);
+
+    double serverId() const { return double(m_order.id.value_or(0)); }
+    QString headerTitle() const;
+    QString avatarUrl() const;
+    QString branchCode() const;
+    QStringList logos() const;
+    QString subtitle() const;
+    int lineCount() const;
+    // The lines whose title holds the term, ignoring case: each a map of
+    // "title", "picture", "branch", "variant", "quantity", "total", "items"
+    // and "assets" (each asset a map of "code" and "identifier").
+    QVariantList lines() const;
+    bool showLinesHeader() const;
+    QString longDate() const;
+    QVariantList deliveries() const;
+    QVariantList returns() const;
+    bool showPayments() const { return m_order.advanced; }
+    // Each a map of "logo", "amount", "date" and "paid".
+    QVariantList payments() const;
+    bool showAddPayment() const;
+    // Each a map of "label", "value", "key" and, for a person, "userId".
+    QVariantList infoRows() const;
+
+    bool showCancel() const;
+    bool showNextStep() const;
+    bool showEdit() const;
+    bool showShare() const;
+    bool showView() const;
+    bool showPrint() const;
+    QString shareLink() const;
+
+    // The picture of a payment method or operator code.
+    Q_INVOKABLE static QString logoOf(const QString &code);
+    // The message the shop sends its customer about the order, and the
+    // number it goes to.
+    Q_INVOKABLE QString summaryMessage() const;
+    Q_INVOKABLE QString summaryNumber() const;
+    Q_INVOKABLE QString phoneNumber() const;
+
+    Q_INVOKABLE void nextStep();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void edit();
+    Q_INVOKABLE void viewOrder();
+    Q_INVOKABLE void openUser(double userId);
+    Q_INVOKABLE void sendSummary();
+    Q_INVOKABLE void call();
+    // The payment form saved a payment: the order it gave back goes into
+    // the order lists.
+    Q_INVOKABLE void paymentSaved(const Order &updated);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    OrderController *controller() const { return m_controller.data(); }
+    QString price(double amount) const;
+
+    Order m_order;
+    bool m_shopView = false;
+    bool m_showLinks = true;
+    QString m_view = QStringLiteral("orders");
+    QString m_term;
+    QPointer<OrderController> m_controller;
+};

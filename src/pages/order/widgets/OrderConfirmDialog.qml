@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+
+// A question before an order is changed: "Confirm", the question, the
+// confirming button and "Cancel".
+Dialog {
+    id: dialog
+
+    property string text: ""
+    property string confirmText: qsTr("Confirm")
+
+    signal confirmed()
+
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    // The question's own width, up to 300: measured apart from the label,
+    // whose size follows the dialog's.
+    contentWidth: Math.max(Math.min(Math.ceil(metrics.advanceWidth) + 1, 300), 240)
+    modal: true
+    title: qsTr("Confirm")
+
+    TextMetrics {
+        id: metrics
+        text: dialog.text
+        font: question.font
+    }
+
+    Label {
+        id: question
+        width: dialog.availableWidth
+        text: dialog.text
+        wrapMode: Text.Wrap
+    }
+
+    // Sized by the question alone; the buttons sit at its right.
+    footer: Item {
+        implicitHeight: buttons.implicitHeight
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            padding: 8
+            spacing: 8
+            Button {
+                objectName: dialog.objectName + "Cancel"
+                text: qsTr("Cancel")
+                flat: true
+                onClicked: dialog.reject()
+            }
+            Button {
+                objectName: dialog.objectName + "Confirm"
+                text: dialog.confirmText
+                highlighted: true
+                onClicked: dialog.accept()
+            }
+        }
+    }
+
+    onAccepted: dialog.confirmed()
+}

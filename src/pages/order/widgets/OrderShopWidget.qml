@@ -1,0 +1,337 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The components of this file are made on demand; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The card of one order. In the "orders" view: a header row (picture, amount
+// or shop, payment logos, reference, date, title and status) that unfolds
+// into the lines, deliveries, returns, payments and information panels and
+// the action bar. In any other view only the order's lines, those whose
+// title holds `term`, with a header row in the "products" view.
+ColumnLayout {
+    id: card
+    objectName: "orderShopWidget"
+
+    property order order
+    property string view: "orders"
+    property string term: ""
+    property bool expanded: false
+    property bool shopView: false
+    property bool showLinks: true
+    property bool showAvatar: true
+
+    spacing: 0
+
+    OrderCardModel {
+        id: cardModel
+        order: card.order
+        shopView: card.shopView
+        showLinks: card.showLinks
+        view: card.view
+        term: card.term
+    }
+
+    // The lines alone.
+    ColumnLayout {
+        objectName: "orderLinesOnly"
+        visible: card.view !== "orders"
+        Layout.fillWidth: true
+        spacing: 0
+        ItemDelegate {
+            objectName: "linesHeader"
+            visible: cardModel.showLinesHeader
+            Layout.fillWidth: true
+            onClicked: cardModel.viewOrder()
+            contentItem: RowLayout {
+                Label {
+                    Layout.fillWidth: true
+                    text: "#" + card.order.reference
+                    font.bold: true
+                }
+                Label {
+                    text: cardModel.longDate
+                    color: "grey"
+                    font.pixelSize: 12
+                }
+            }
+        }
+        OrderCardLines {
+            Layout.fillWidth: true
+            lines: card.view !== "orders" ? cardModel.lines : []
+        }
+    }
+
+    Pane {
+        objectName: "orderCardFrame"
+        visible: card.view === "orders"
+        Layout.fillWidth: true
+        padding: 0
+        Material.elevation: 1
+
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+
+            // The header row; a tap folds or unfolds the card.
+            ItemDelegate {
+                id: head
+                objectName: "orderCardHead"
+                Layout.fillWidth: true
+                property bool open: card.expanded
+                onClicked: open = !open
+                contentItem: RowLayout {
+                    spacing: 10
+                    Item {
+                        visible: card.showAvatar
+                        implicitWidth: 55
+                        implicitHeight: 55
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: Material.dialogColor
+                            clip: true
+                            ImageWidget {
+                                anchors.fill: parent
+                                url: cardModel.avatarUrl
+                                zoomable: true
+                                borderRadius: card.shopView ? 12 : 5
+                                errorWidget: Component {
+                                    Icon {
+                                        name: card.shopView ? "person" : "store"
+                                        color: "grey"
+                                    }
+                                }
+                            }
+                        }
+                        Label {
+                            visible: text.length > 0
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            leftPadding: 5
+                            rightPadding: 5
+                            topPadding: 2
+                            bottomPadding: 2
+                            text: cardModel.branchCode
+                            color: "white"
+                            font.pixelSize: 10
+                            background: Rectangle {
+                                radius: 12
+                                color: Themes.primary
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        RowLayout {
+                            spacing: 4
+                            Label {
+                                objectName: "orderCardTitle"
+                                text: cardModel.headerTitle
+                                font.bold: true
+                                font.pixelSize: 16
+                                elide: Text.ElideRight
+                                Layout.maximumWidth: head.width * 0.5
+                            }
+                            Repeater {
+                                model: cardModel.logos
+                                delegate: Image {
+                                    required property string modelData
+                                    source: modelData
+                                    sourceSize.width: 20
+                                    sourceSize.height: 20
+                                    width: 20
+                                    height: 20
+                                }
+                            }
+                        }
+                        Label {
+                            objectName: "orderCardSubtitle"
+                            Layout.fillWidth: true
+                            text: cardModel.subtitle
+                            color: "grey"
+                            font.pixelSize: 12
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Label {
+                        objectName: "statusChip"
+                        text: card.order.getStatusText()
+                        color: card.order.getStatusColor()
+                        font.weight: Font.Medium
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 4
+                        bottomPadding: 4
+                        background: Rectangle {
+                            radius: height / 2
+                            color: card.order.getStatusColor()
+                            opacity: 0.2
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "orderCardBody"
+                visible: head.open
+                Layout.fillWidth: true
+                spacing: 0
+
+                OrderCardPanel {
+                    objectName: "linesPanel"
+                    Layout.fillWidth: true
+                    title: Translator.fillText(qsTr("@count products"), { count: cardModel.lineCount })
+                    trailing: Helpers.formatPrice(card.order.currencyCode, card.order.total)
+                    open: card.expanded
+                    OrderCardLines {
+                        Layout.fillWidth: true
+                        lines: card.view === "orders" ? cardModel.lines : []
+                    }
+                }
+
+                OrderCardPanel {
+                    objectName: "deliveriesPanel"
+                    visible: cardModel.deliveries.length > 0
+                    Layout.fillWidth: true
+                    title: Translator.fillText(qsTr("@count deliveries"), { count: cardModel.deliveries.length })
+                    open: card.expanded
+                    Repeater {
+                        model: cardModel.deliveries
+                        delegate: RecordRow {}
+                    }
+                }
+
+                OrderCardPanel {
+                    objectName: "returnsPanel"
+                    visible: cardModel.returns.length > 0
+                    Layout.fillWidth: true
+                    title: Translator.fillText(qsTr("@count returns"), { count: cardModel.returns.length })
+                    open: card.expanded
+                    Repeater {
+                        model: cardModel.returns
+                        delegate: RecordRow {}
+                    }
+                }
+
+                OrderCardPayments {
+                    objectName: "paymentsPanel"
+                    visible: cardModel.showPayments
+                    Layout.fillWidth: true
+                    cardModel: cardModel
+                    order: card.order
+                    open: card.expanded
+                }
+
+                OrderCardPanel {
+                    objectName: "infoPanel"
+                    Layout.fillWidth: true
+                    title: qsTr("Info")
+                    open: !card.expanded
+                    Repeater {
+                        model: cardModel.infoRows
+                        delegate: ItemDelegate {
+                            id: infoRow
+                            required property var modelData
+                            objectName: "info_" + modelData.label
+                            Layout.fillWidth: true
+                            topPadding: 4
+                            bottomPadding: 4
+                            onClicked: {
+                                if (modelData.key === "user")
+                                    cardModel.openUser(modelData.userId)
+                                else if (modelData.key === "phone")
+                                    cardModel.call()
+                                else if (modelData.key === "whatsapp")
+                                    cardModel.sendSummary()
+                            }
+                            contentItem: RowLayout {
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: infoRow.modelData.label
+                                }
+                                Label {
+                                    objectName: "value"
+                                    text: infoRow.modelData.value
+                                    font.bold: true
+                                }
+                            }
+                        }
+                    }
+                    ItemDelegate {
+                        objectName: "detailsLink"
+                        visible: card.shopView
+                        onClicked: details.open()
+                        contentItem: Label {
+                            text: qsTr("Details") + "  \u203A"
+                            color: Themes.primary
+                            font.bold: true
+                            font.pixelSize: 16
+                        }
+                    }
+                }
+
+                OrderCardActions {
+                    Layout.fillWidth: true
+                    cardModel: cardModel
+                    order: card.order
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: details
+        objectName: "orderDetailsSheet"
+        title: qsTr("Details")
+        content: Component {
+            ColumnLayout {
+                spacing: 8
+                Label {
+                    text: qsTr("Delivery address")
+                    font.bold: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.order.getAddress()
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    text: qsTr("Description")
+                    font.bold: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.order.description
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    component RecordRow: ItemDelegate {
+        id: recordRow
+        required property var modelData
+        Layout.fillWidth: true
+        contentItem: RowLayout {
+            Label {
+                Layout.fillWidth: true
+                text: "#" + recordRow.modelData.reference
+                elide: Text.ElideRight
+            }
+            Label { text: recordRow.modelData.status }
+            Label {
+                text: recordRow.modelData.amount
+                font.bold: true
+            }
+        }
+    }
+}

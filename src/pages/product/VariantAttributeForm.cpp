@@ -1,0 +1,321 @@
+#include "pages/product/VariantAttributeForm.h"
+
+#include "controllers/DataController.h"
+#include "core/Upsert.h"
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "providers/HomeProvider.h"
+#include "providers/ProductProvider.h"
+#include "services/BaseService.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+const QString offeredKey = QStringLiteral("attributes");
+
+// The reply of a link: the product-attribute row's id.
+struct AttributeLinkReply
+{
+    qint64 id = 0;
+    static AttributeLinkReply fromJson(const JsonIn &in) { return { in.whole(u"id") }; }
+};
+
+// The definitions offered last time; none when the value cannot be read as
+// a list of attributes (the reason goes to the console).
+QList<Attribute> offeredLastTime(const KvContainer *box)
+{
+    if (!box || !box->hasData(offeredKey))
+        return {};
+    try {
+        const JsonDoc doc = JsonDoc::parse(box->read(offeredKey));
+        const JsonIn root = doc.root();
+        if (!root.isArray()) {
+            qWarning() << "the stored attribute choices are no list";
+            return {};
+        }
+        QList<Attribute> list;
+        root.forEach([&list](const JsonIn &item) { list.append(Attribute::fromJson(item)); });
+        return list;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "the stored attribute choices are unreadable:" << error.what();
+        return {};
+    }
+}
+
+bool attributeNameMatches(const QString &name, const QString &term)
+{
+    return name.toLower().contains(term.toLower());
+}
+
+} // namespace
+
+VariantAttributeForm::VariantAttributeForm(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void VariantAttributeForm::setServices(KvContainer *attributes, DataController *hub, MessageService *messages)
+{
+    m_container = attributes;
+    m_hub = hub;
+    m_messages = messages;
+}
+
+KvContainer *VariantAttributeForm::container() const
+{
+    if (m_container)
+        return m_container;
+    KvStore *store = BaseService::environment().store;
+    return store ? store->open(offeredKey) : nullptr;
+}
+
+DataController *VariantAttributeForm::hub() const
+{
+    return m_hub ? m_hub : DataController::instance();
+}
+
+MessageService *VariantAttributeForm::messages() const
+{
+    return m_messages ? m_messages : MessageService::instance();
+}
+
+Json VariantAttributeForm::unlinkBody(const Attribute &attribute, qint64 variantId)
+{
+    Json body = Json::object();
+    body.set(u"shop", Json(attribute.shopId));
+    body.set(u"variant", Json(variantId));
+    body.set(u"product", Json(attribute.productId));
+    body.set(u"value", Json(attribute.valueId));
+    body.set(u"attribute", Json(attribute.id));
+    return body;
+}
+
+void VariantAttributeForm::start(
+    const Attribute &attribute, const Product &product, const Variant &variant, const Shop &shop)
+{
+    m_product = product;
+    m_variant = variant;
+    m_shop = shop;
+    m_attribute = attribute;
+    m_attribute.variantId = variant.id;
+    m_attribute.variant = variant;
+    m_attribute.product = product;
+    m_attribute.productId = product.id;
+    m_attribute.currencyCode = product.currencyCode;
+    m_attribute.shopId = shop.id;
+    m_attribute.shop = shop;
+    if (m_attribute.id == 0) {
+        m_attribute.quantity = product.stock;
+        m_attribute.price = product.price;
+    }
+    m_opened = m_attribute;
+    m_offered = offeredLastTime(container());
+    Q_EMIT recordChanged();
+    Q_EMIT listsChanged();
+}
+
+void VariantAttributeForm::startWith(
+    const QVariant &attribute, const Product &product, const QVariant &variant, const Shop &shop)
+{
+    start(attribute.value<Attribute>(), product, variant.value<Variant>(), shop);
+}
+
+void VariantAttributeForm::load()
+{
+    startDetached(loadFromHub(), QStringLiteral("stored attributes"));
+    startDetached(loadFromServer(), QStringLiteral("shop attributes"));
+}
+
+QCoro::Task<> VariantAttributeForm::loadFromHub()
+{
+    QPointer<VariantAttributeForm> self(this);
+    QPointer<DataController> data(hub());
+    if (!data)
+        co_return;
+    auto loading = data->loadAttributes(m_shop.id);
+    co_await loading;
+    if (!self || !data)
+        co_return;
+    // Merged without a redraw: the server's rows redraw the list.
+    for (const Attribute &a : data->attributeList().records())
+        upsertById(m_offered, a);
+}
+
+QCoro::Task<> VariantAttributeForm::loadFromServer()
+{
+    QPointer<VariantAttributeForm> self(this);
+    Json query = Json::object();
+    query.set(u"per_page", Json(QStringLiteral("500")));
+    query.set(u"shop_id", Json(QString::number(m_shop.id)));
+    auto request = HomeProvider::instance().getData<Page<Attribute>>(QStringLiteral("/attributes"), query);
+    const ApiResult<Page<Attribute>> reply = co_await request;
+    if (!self || !reply.ok())
+        co_return;
+    for (const Attribute &row : reply->data)
+        upsertById(m_offered, row);
+    Q_EMIT listsChanged();
+    storeOffered();
+}
+
+void VariantAttributeForm::storeOffered() const
+{
+    KvContainer *box = container();
+    if (!box)
+        return;
+    Json list = Json::array();
+    for (const Attribute &a : m_offered)
+        list.append(a.toJson());
+    box->write(offeredKey, list.dump());
+}
+
+QString VariantAttributeForm::valueName() const
+{
+    return m_attribute.value ? m_attribute.value->name : QString();
+}
+
+QVariantList VariantAttributeForm::attributeRows(const QString &term) const
+{
+    QVariantList rows;
+    for (const Attribute &a : m_offered)
+        if (attributeNameMatches(a.name, term))
+            rows.append(QVariantMap { { QStringLiteral("id"), double(a.id) }, { QStringLiteral("name"), a.name },
+                { QStringLiteral("selected"), m_attribute.id != 0 && m_attribute.id == a.id } });
+    return rows;
+}
+
+QVariantList VariantAttributeForm::valueRows(const QString &term) const
+{
+    QVariantList rows;
+    for (const AttributeValue &v : m_attribute.values) {
+        const bool usedByProduct = std::any_of(m_product.attributes.cbegin(), m_product.attributes.cend(),
+            [&v](const Attribute &own) { return own.valueId == v.id; });
+        if (usedByProduct || !attributeNameMatches(v.name, term))
+            continue;
+        rows.append(QVariantMap { { QStringLiteral("id"), double(v.id) }, { QStringLiteral("name"), v.name },
+            { QStringLiteral("selected"), v.id == m_attribute.valueId } });
+    }
+    return rows;
+}
+
+void VariantAttributeForm::chooseAttribute(qint64 id)
+{
+    const auto row = std::find_if(m_offered.cbegin(), m_offered.cend(), [id](const Attribute &a) { return a.id == id; });
+    if (row == m_offered.cend())
+        return;
+    m_attribute.name = row->name;
+    m_attribute.attribute = *row;
+    if (row->id != m_attribute.id) {
+        m_attribute.id = row->id;
+        m_attribute.values = row->values;
+        m_attribute.valueId = 0;
+        m_attribute.value = nullptr;
+    }
+    Q_EMIT recordChanged();
+}
+
+void VariantAttributeForm::chooseValue(qint64 id)
+{
+    for (const AttributeValue &v : m_attribute.values)
+        if (v.id == id) {
+            m_attribute.valueId = v.id;
+            m_attribute.value = v;
+            Q_EMIT recordChanged();
+            return;
+        }
+}
+
+void VariantAttributeForm::setSaving(bool saving)
+{
+    if (m_saving == saving)
+        return;
+    m_saving = saving;
+    Q_EMIT savingChanged();
+}
+
+void VariantAttributeForm::save()
+{
+    startDetached(sendSave(), QStringLiteral("variant attribute link"), TellUser::Yes);
+}
+
+QCoro::Task<> VariantAttributeForm::sendSave()
+{
+    if (m_saving)
+        co_return;
+    if (m_attribute.id == 0) {
+        messages()->showError(tr_("Please select an attribute"));
+        co_return;
+    }
+    if (m_attribute.valueId == 0) {
+        messages()->showError(tr_("Please select an attribute value"));
+        co_return;
+    }
+    if (m_attribute.variantId == 0) {
+        Q_EMIT saved(m_attribute);
+        co_return;
+    }
+    QPointer<VariantAttributeForm> self(this);
+    setSaving(true);
+    auto request = ProductProvider::instance().storeAttribute<AttributeLinkReply>(m_attribute.toServerJson());
+    const ApiResult<AttributeLinkReply> reply = co_await request;
+    if (!self) {
+        qInfo() << "attribute picker closed before the link's reply";
+        co_return;
+    }
+    setSaving(false);
+    if (reply.ok()) {
+        m_attribute.productAttributeId = reply->id;
+        Q_EMIT recordChanged();
+        Q_EMIT saved(m_attribute);
+        co_return;
+    }
+    messages()->showError(reply.errorMessage());
+    if (reply.offline()) {
+        // No answer at all: the choice stays in the variant and is sent
+        // with its next save.
+        Q_EMIT saved(m_attribute);
+        co_return;
+    }
+    // Refused: the entry is put back as it was and the variant keeps what
+    // the server holds.
+    m_attribute = m_opened;
+    Q_EMIT recordChanged();
+}
+
+void VariantAttributeForm::askDelete()
+{
+    if (linked() && !m_saving)
+        Q_EMIT confirmDelete();
+}
+
+void VariantAttributeForm::confirmedDelete()
+{
+    startDetached(sendDelete(), QStringLiteral("variant attribute unlink"), TellUser::Yes);
+}
+
+QCoro::Task<> VariantAttributeForm::sendDelete()
+{
+    if (m_saving)
+        co_return;
+    QPointer<VariantAttributeForm> self(this);
+    setSaving(true);
+    // The link the server holds is the entry as the picker was opened on it.
+    const Attribute removed = m_opened;
+    auto request = ProductProvider::instance().deleteAttribute(unlinkBody(removed, m_variant.id));
+    const ApiResult<Done> reply = co_await request;
+    if (!self)
+        co_return;
+    setSaving(false);
+    if (reply.ok())
+        Q_EMIT deleted(removed);
+    else
+        messages()->showError(reply.errorMessage());
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+class MessageService;
+
+// The variants page's state: the product whose variant list it manages (every
+// addition, replacement or removal is made in that list), the search term and
+// the variant the form is open on. The page's owner hears `changed` for a
+// variant saved (or kept after a failed save) and `deleted` for a variant
+// removed.
+class VariantsModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY listChanged)
+    Q_PROPERTY(QString term READ term WRITE setTerm NOTIFY listChanged)
+    // The rows of getVariants: "name", "sku", "price", "originalPrice",
+    // "photo", "id", "stock", "shopId".
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY listChanged)
+    // The names of the product's variants (each id once), joined by ", ".
+    Q_PROPERTY(QString names READ names NOTIFY listChanged)
+    // A delete from the list is under way (the modal loader shows).
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+
+public:
+    explicit VariantsModel(QObject *parent = nullptr);
+
+    // Tests hand their own message service; null: the program's.
+    void setServices(MessageService *messages);
+
+    const Product &product() const { return m_product; }
+    void setProduct(const Product &product);
+    QString term() const { return m_term; }
+    void setTerm(const QString &term);
+    bool loading() const { return m_loading; }
+    QString names() const;
+
+    // The variants matching the term, in list order.
+    QList<Variant> getVariants() const;
+    QVariantList rows() const;
+    // Replaces the entry with the same non-empty uid, else the same positive
+    // id; appends the variant when none matches.
+    void addVariant(const Variant &variant);
+    // A scanner's result: anything but "-1" or nothing becomes the term.
+    Q_INVOKABLE bool scanned(const QString &code);
+
+    // "Add": a new variant of the product and its shop, uid
+    // "V<product id>-<count>-<µs>"; `now` (microseconds since the epoch) is
+    // the clock's when below 0.
+    Q_INVOKABLE Variant startNew(qint64 now = -1);
+    // A tap on a row of getVariants.
+    Q_INVOKABLE Variant startEdit(int row);
+    // What the form reports about the variant it is open on. `formError` and
+    // `formDeleted` end with `closeForm`.
+    Q_INVOKABLE void formChanged(const Variant &variant);
+    Q_INVOKABLE void formError(const Variant &variant);
+    Q_INVOKABLE void formDeleted(const Variant &variant);
+
+    // A row's delete icon: an unsaved variant goes at once; a saved one asks
+    // first (`confirmDelete`) and is deleted on the server.
+    Q_INVOKABLE void askDelete(int row);
+    Q_INVOKABLE void confirmedDelete(qint64 id);
+    QCoro::Task<> sendDelete(qint64 id);
+
+Q_SIGNALS:
+    void listChanged();
+    void loadingChanged();
+    void confirmDelete(qint64 id);
+    void closeForm();
+    void changed(const Variant &variant);
+    void deleted(const Variant &variant);
+
+private:
+    MessageService *messages() const;
+    void putInPlaceOfOpened(const Variant &variant);
+    void removeWithId(qint64 id);
+
+    MessageService *m_messages = nullptr;
+    Product m_product;
+    QString m_term;
+    bool m_loading = false;
+    // The form's variant: its place in the product's list, -1 for a new one.
+    qsizetype m_opened = -1;
+};

@@ -1,0 +1,280 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The detail list under (or beside) the stage: the product's values one line
+// each, the owner's edit marks opening their editors, then the copy action,
+// the collections and the vendors.
+ColumnLayout {
+    id: list
+    objectName: "productDetailList"
+
+    required property ProductDetails details
+    // The product the page was opened with: the copy and the link lines.
+    required property product pageProduct
+    readonly property product current: list.details.product
+    readonly property bool owner: list.details.owner
+    readonly property bool buyer: !list.details.owner
+
+    // The copy action leaves the page (or closes the sheet) first.
+    signal leaveRequested()
+    // The variants line was tapped.
+    signal variantsRequested()
+
+    spacing: 0
+
+    function money(amount) {
+        return Helpers.formatPrice(list.current.currencyCode, Helpers.calculateNumber(amount))
+    }
+
+    ContactUsWidget {
+        objectName: "contactBlock"
+        visible: list.details.hasShop
+        Layout.fillWidth: true
+        shop: list.details.shop
+        message: list.details.contactMessage
+    }
+
+    Label {
+        objectName: "ordersCount"
+        visible: list.details.orderProductsCount > 0
+        Layout.fillWidth: true
+        Layout.margins: 12
+        text: qsTr("@count orders").replace("@count", list.details.orderProductsCount)
+        font.weight: Font.Light
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
+    DetailRow {
+        objectName: "nameRow"
+        Layout.fillWidth: true
+        iconName: "edit"
+        label: qsTr("Product name")
+        value: list.current.title
+        valueLines: 1
+        mark: list.owner ? "edit" : ""
+        onMarkTapped: nameSheet.open()
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    DetailRow {
+        objectName: "priceRow"
+        Layout.fillWidth: true
+        iconName: "cart"
+        label: qsTr("Product price")
+        value: list.money(list.current.getPriceWithReduction())
+        struck: list.current.getPriceWithReduction() !== list.current.price ? list.money(list.current.price) : ""
+        mark: list.owner ? "edit" : ""
+        onMarkTapped: priceSheet.open()
+    }
+    // The divider, and the stock when the stock widget shows it.
+    ColumnLayout {
+        visible: !list.current.isService && list.details.productId >= 1 && list.details.shopId > 0
+        Layout.fillWidth: true
+        MenuSeparator { Layout.fillWidth: true }
+        StockWidget {
+            objectName: "stockRow"
+            Layout.leftMargin: 12
+            canEdit: false
+            level: list.details.stock
+        }
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    DetailRow {
+        objectName: "descriptionRow"
+        Layout.fillWidth: true
+        iconName: "edit"
+        label: qsTr("Description")
+        value: list.current.description
+        mark: list.owner ? "edit" : ""
+        onTapped: descriptionText.open()
+        onMarkTapped: descriptionSheet.open()
+    }
+
+    MenuSeparator {
+        visible: !list.current.isService && list.details.canAddVariant
+        Layout.fillWidth: true
+    }
+    DetailRow {
+        objectName: "variantsRow"
+        visible: !list.current.isService && list.details.canAddVariant
+        Layout.fillWidth: true
+        iconName: "category"
+        label: qsTr("Variants")
+        value: list.details.variantsText
+        mark: "forward"
+        onTapped: list.variantsRequested()
+        onMarkTapped: list.variantsRequested()
+    }
+
+    MenuSeparator {
+        visible: list.details.canAddFeatures
+        Layout.fillWidth: true
+    }
+    DetailRow {
+        objectName: "editorFeaturesRow"
+        visible: list.details.canAddFeatures
+        Layout.fillWidth: true
+        iconName: "category"
+        label: qsTr("Features")
+        value: list.details.featuresText.length > 0 ? list.details.featuresText : qsTr("Tap to select product features")
+        mark: "forward"
+        onTapped: featuresSheet.open()
+        onMarkTapped: featuresSheet.open()
+    }
+    MenuSeparator {
+        visible: !list.current.isService && list.details.canAddFeatures
+        Layout.fillWidth: true
+    }
+
+    DetailRow {
+        objectName: "ownerCategoriesRow"
+        visible: list.owner
+        Layout.fillWidth: true
+        iconName: "category"
+        label: qsTr("Categories")
+        value: list.details.categoriesText.length > 0 ? list.details.categoriesText
+                                                     : qsTr("Tap to select one or more categories")
+        mark: "edit"
+        onTapped: categoriesSheet.open()
+        onMarkTapped: categoriesSheet.open()
+    }
+    DetailRow {
+        objectName: "buyerFeaturesRow"
+        visible: list.buyer
+        Layout.fillWidth: true
+        iconName: "category"
+        label: qsTr("Features")
+        value: list.details.featuresText
+        mark: "forward"
+        onTapped: featuresCard.open()
+        onMarkTapped: featuresCard.open()
+    }
+    DetailRow {
+        objectName: "buyerCategoriesRow"
+        visible: list.buyer
+        Layout.fillWidth: true
+        iconName: "category"
+        label: qsTr("Categories")
+        value: list.details.categoriesText
+        mark: "forward"
+        onTapped: categoriesCard.open()
+        onMarkTapped: categoriesCard.open()
+    }
+
+    ColumnLayout {
+        visible: list.pageProduct.link.length > 0 || list.owner
+        Layout.fillWidth: true
+        spacing: 0
+        MenuSeparator { Layout.fillWidth: true }
+        DetailRow {
+            objectName: "linkRow"
+            Layout.fillWidth: true
+            iconName: "globe"
+            label: qsTr("Product link")
+            value: qsTr("Visit website")
+            mark: list.owner ? "edit" : ""
+            // Only web addresses open outside the program.
+            onTapped: if (ProductController.canOpenLink(list.pageProduct.link)) Helpers.openLink(list.pageProduct.link, true)
+            onMarkTapped: linkSheet.open()
+        }
+    }
+
+    ColumnLayout {
+        visible: list.pageProduct.youtubeLink.length > 0 || (list.owner && list.details.userHasShops)
+        Layout.fillWidth: true
+        spacing: 0
+        MenuSeparator { Layout.fillWidth: true }
+        DetailRow {
+            objectName: "videoRow"
+            Layout.fillWidth: true
+            iconName: "camera"
+            label: qsTr("Video about your product")
+            value: qsTr("Watch video.")
+            mark: list.owner ? "forward" : ""
+            onTapped: if (ProductController.canOpenLink(list.pageProduct.youtubeLink)) Helpers.openLink(list.pageProduct.youtubeLink, true)
+            onMarkTapped: videoSheet.open()
+        }
+    }
+
+    MenuSeparator { Layout.fillWidth: true }
+
+    DetailRow {
+        objectName: "copyRow"
+        visible: list.details.signedIn
+        Layout.fillWidth: true
+        iconName: "copy"
+        label: qsTr("Copy this to my products")
+        onTapped: {
+            ProductController.copy(list.pageProduct, false)
+            list.leaveRequested()
+        }
+    }
+
+    ColumnLayout {
+        visible: list.details.productId < 1 ? list.owner : (list.details.collections.length > 0 || list.owner)
+        Layout.fillWidth: true
+        MenuSeparator { Layout.fillWidth: true }
+        ProductTilesRow {
+            objectName: "collectionsBlock"
+            Layout.fillWidth: true
+            title: qsTr("Product collections")
+            tiles: list.details.collections
+            canSelect: list.owner
+            canOpenSelection: PageFiles.exists("qrc:/Quorvel/pages/MyCollectionsPage.qml")
+            onOpened: index => Router.to("/collections/" + list.details.collections[index].id)
+            onMoved: (from, to) => list.details.moveCollection(from, to)
+        }
+    }
+
+    ColumnLayout {
+        visible: list.details.productId < 1 || list.details.vendors.length === 0 ? list.owner : true
+        Layout.fillWidth: true
+        MenuSeparator { Layout.fillWidth: true }
+        ProductTilesRow {
+            objectName: "vendorsBlock"
+            Layout.fillWidth: true
+            title: qsTr("Vendors")
+            tiles: list.details.vendors
+            tileWidth: 100
+            showCaption: false
+            canSelect: list.owner
+            canOpenSelection: PageFiles.exists("qrc:/Quorvel/pages/shop/MyShopsPage.qml")
+            onOpened: index => Router.to("/shops/" + list.details.vendors[index].id)
+            onMoved: (from, to) => list.details.moveVendor(from, to)
+        }
+    }
+
+    Item { Layout.preferredHeight: 70 }
+
+    // The sheets, opened by the lines above.
+    BottomWidget { id: nameSheet; objectName: "nameSheet"; sheet: Component { ProductNameEditor { part: "title" } } }
+    BottomWidget { id: descriptionSheet; sheet: Component { ProductNameEditor { part: "description" } } }
+    BottomWidget { id: priceSheet; objectName: "priceSheet"; sheet: Component { ProductPriceEditor {} } }
+    BottomWidget { id: categoriesSheet; sheet: Component { ProductCategoriesPanel {} } }
+    BottomWidget { id: featuresSheet; sheet: Component { ProductFeaturesPanel {} } }
+    BottomWidget { id: featuresCard; draggable: false; sheet: Component { ProductFeaturesPanel {} } }
+    BottomWidget {
+        id: categoriesCard
+        draggable: false
+        initialSize: 0.5
+        sheet: Component {
+            Label { objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 }
+        }
+    }
+    BottomWidget {
+        id: descriptionText
+        draggable: false
+        sheet: Component { Label { text: list.current.description; wrapMode: Text.Wrap; padding: 12 } }
+    }
+    BottomWidget { id: linkSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "link" } } }
+    BottomWidget { id: videoSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "view" } } }
+}

@@ -1,0 +1,505 @@
+#include "pages/product/details/ProductDetails.h"
+
+#include "controllers/DataController.h"
+#include "controllers/ProductController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "models/Collection.h"
+#include "models/PromotionProduct.h"
+#include "models/Shop.h"
+#include "models/ShopType.h"
+#include "models/support/RecordContext.h"
+#include "widgets/PhotosManager.h"
+
+#include <QSet>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+// The languages product texts are kept in.
+const QList<std::pair<QString, QString>> &textLanguages()
+{
+    static const QList<std::pair<QString, QString>> languages {
+        { QStringLiteral("en"), QStringLiteral("English") },
+        { QStringLiteral("fr"), QStringLiteral("Français") },
+    };
+    return languages;
+}
+
+QString textOfFeature(const Feature &feature)
+{
+    if (feature.value && !feature.value->name.isEmpty())
+        return feature.name + QStringLiteral(": ") + feature.value->name;
+    return feature.name;
+}
+
+QString mapText(const Json &map, const QString &code)
+{
+    if (map.kind() != Json::Kind::Object || !map.contains(code))
+        return QString();
+    return map.value(code).toText();
+}
+
+// `map` with `code` set to `text`; a new map when there was none.
+void setMapText(Json &map, const QString &code, const QString &text)
+{
+    if (map.kind() != Json::Kind::Object)
+        map = Json::object();
+    map.set(code, Json(text));
+}
+
+template<class T> void moveEntry(std::optional<QList<T>> &list, int from, int to)
+{
+    if (!list || from == to || from < 0 || to < 0 || from >= list->size() || to >= list->size())
+        return;
+    list->move(from, to);
+}
+
+bool longName(const QString &name)
+{
+    return name.size() > 35;
+}
+
+} // namespace
+
+ProductDetails::ProductDetails(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ProductDetails::setController(ProductController *controller)
+{
+    if (m_controller == controller)
+        return;
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = controller;
+    if (m_controller) {
+        connect(m_controller, &ProductController::changed, this, &ProductDetails::changed);
+        connect(m_controller, &ProductController::productChanged, this, &ProductDetails::changed);
+    }
+    Q_EMIT controllerChanged();
+    Q_EMIT changed();
+}
+
+template<class Edit> void ProductDetails::edit(Edit change)
+{
+    if (!m_controller)
+        return;
+    Product product = m_controller->product();
+    change(product);
+    m_controller->setProduct(product);
+}
+
+Product ProductDetails::product() const
+{
+    return m_controller ? m_controller->product() : Product();
+}
+
+bool ProductDetails::owner() const
+{
+    return product().canEdit();
+}
+
+bool ProductDetails::signedIn() const
+{
+    return RecordContext::current().isSignedIn();
+}
+
+bool ProductDetails::canAddVariant() const
+{
+    return product().canAddVariant();
+}
+
+bool ProductDetails::canAddFeatures() const
+{
+    return product().canAddFeatures();
+}
+
+bool ProductDetails::mayEditProducts() const
+{
+    return RecordContext::current().can(QStringLiteral("edit"), QStringLiteral("Product"));
+}
+
+bool ProductDetails::mayEditStock() const
+{
+    return RecordContext::current().can(QStringLiteral("edit"), QStringLiteral("Stock"));
+}
+
+bool ProductDetails::userHasShops() const
+{
+    return !RecordContext::current().signedInUserShops().isEmpty();
+}
+
+bool ProductDetails::hasShop() const
+{
+    return bool(product().shop);
+}
+
+double ProductDetails::shopId() const
+{
+    return double(product().shopId.value_or(0));
+}
+
+Shop ProductDetails::shop() const
+{
+    const Product p = product();
+    return p.shop ? *p.shop : Shop();
+}
+
+QString ProductDetails::categoriesText() const
+{
+    QStringList names;
+    for (const Category &c : product().categories)
+        names.append(c.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString ProductDetails::featuresText() const
+{
+    QStringList texts;
+    for (const Feature &f : product().getFeatures())
+        texts.append(textOfFeature(f));
+    return texts.join(QStringLiteral(", "));
+}
+
+QString ProductDetails::featureLines() const
+{
+    QStringList texts;
+    for (const Feature &f : product().getFeatures())
+        texts.append(textOfFeature(f));
+    return texts.join(u'\n');
+}
+
+QString ProductDetails::variantsText() const
+{
+    QStringList names;
+    for (const Variant &v : product().getVariants())
+        names.append(v.getName());
+    return names.join(QStringLiteral(", "));
+}
+
+QVariantList ProductDetails::categories() const
+{
+    QVariantList out;
+    for (const Category &c : product().categories)
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+QVariantList ProductDetails::firstCategories() const
+{
+    QVariantList out;
+    const Product p = product();
+    DataController *hub = DataController::instance();
+    if (!p.shop || !hub)
+        return out;
+    const qint64 shop = p.shopId.value_or(0);
+    QSet<qint64> traded;
+    for (const ShopType &type : p.shop->types)
+        if (type.id)
+            traded.insert(*type.id);
+    for (const Category &c : hub->productCategoryList().records())
+        if (c.id && traded.contains(*c.id) && (!c.shopId || *c.shopId == shop))
+            out.append(QVariant::fromValue(c));
+    return out;
+}
+
+void ProductDetails::keepLoadedCategories(const QVariantList &categories)
+{
+    DataController *hub = DataController::instance();
+    if (!hub)
+        return;
+    for (const QVariant &v : categories)
+        if (v.canConvert<Category>())
+            hub->addProductCategory(v.value<Category>());
+}
+
+QVariantList ProductDetails::features() const
+{
+    QVariantList out;
+    const Product p = product();
+    if (!p.features)
+        return out;
+    for (const Feature &f : *p.features)
+        out.append(QVariantMap { { QStringLiteral("name"), f.name },
+            { QStringLiteral("value"), f.value ? f.value->name : QString() } });
+    return out;
+}
+
+QVariantList ProductDetails::collections() const
+{
+    QVariantList out;
+    const Product p = product();
+    for (const Collection &c : p.collections.value_or(QList<Collection>()))
+        out.append(QVariantMap { { QStringLiteral("id"), double(c.id.value_or(0)) }, { QStringLiteral("title"), c.title },
+            { QStringLiteral("photo"), c.getPhotoUrl() }, { QStringLiteral("longText"), longName(c.title) } });
+    return out;
+}
+
+QVariantList ProductDetails::vendors() const
+{
+    QVariantList out;
+    const Product p = product();
+    for (const Shop &s : p.shops.value_or(QList<Shop>()))
+        out.append(QVariantMap { { QStringLiteral("id"), double(s.id) }, { QStringLiteral("title"), s.title },
+            { QStringLiteral("image"), s.getPhotoUrl() }, { QStringLiteral("longText"), longName(s.title) } });
+    return out;
+}
+
+QVariantList ProductDetails::slides() const
+{
+    QVariantList out;
+    const Product p = product();
+    for (const Photo &photo : p.photos.value_or(QList<Photo>())) {
+        const QString url = photo.url.value_or(QString());
+        const bool network = !url.isEmpty() && !photo.bytes;
+        QString source;
+        if (network)
+            source = url;
+        else if (photo.bytes)
+            source = PhotosManager::tileOf(photo).value(QStringLiteral("source")).toString();
+        else if (photo.path && !photo.path->isEmpty())
+            source = QUrl::fromLocalFile(*photo.path).toString();
+        out.append(QVariantMap { { QStringLiteral("source"), source }, { QStringLiteral("network"), network },
+            { QStringLiteral("url"), url }, { QStringLiteral("videoUrl"), photo.videoUrl },
+            { QStringLiteral("media"), photo.toJson().toVariant() } });
+    }
+    return out;
+}
+
+QStringList ProductDetails::photoUrls() const
+{
+    QStringList out;
+    const Product p = product();
+    for (const Photo &photo : p.photos.value_or(QList<Photo>()))
+        out.append(photo.url.value_or(QString()));
+    return out;
+}
+
+QVariantList ProductDetails::photoMaps() const
+{
+    QVariantList out;
+    const Product p = product();
+    for (const Photo &photo : p.photos.value_or(QList<Photo>()))
+        out.append(photo.toJsonClone().toVariant());
+    return out;
+}
+
+QString ProductDetails::reductionLabel() const
+{
+    const double percent = product().getReductionPercentage();
+    if (percent <= 0)
+        return QString();
+    // At least one digit after the point: 10 reads "10.0", 12.5 "12.5".
+    QString digits = QString::number(percent, 'f', 2);
+    while (digits.endsWith(u'0') && !digits.endsWith(QStringLiteral(".0")))
+        digits.chop(1);
+    return QStringLiteral("- ") + digits + u'%';
+}
+
+int ProductDetails::flashQuantity() const
+{
+    const Product p = product();
+    return p.promotionProduct ? int(p.promotionProduct->quantity) : 0;
+}
+
+int ProductDetails::flashLeft() const
+{
+    const Product p = product();
+    return p.promotionProduct ? int(p.promotionProduct->quantityLeft) : 0;
+}
+
+QVariantList ProductDetails::languages()
+{
+    QVariantList out;
+    for (const auto &[code, title] : textLanguages())
+        out.append(QVariantMap { { QStringLiteral("code"), code }, { QStringLiteral("title"), title } });
+    return out;
+}
+
+QString ProductDetails::language() const
+{
+    return m_controller ? m_controller->languageCode() : QStringLiteral("en");
+}
+
+QString ProductDetails::shareLink() const
+{
+    return m_controller ? m_controller->shareLink(product()) : QString();
+}
+
+QString ProductDetails::contactMessage() const
+{
+    return tr_(QStringLiteral("I saw your item *@product* on Quorvel @link"),
+        { { QStringLiteral("product"), product().title }, { QStringLiteral("link"), shareLink() } });
+}
+
+QString ProductDetails::titleIn(const QString &code) const
+{
+    return mapText(product().name, code);
+}
+
+QString ProductDetails::descriptionIn(const QString &code) const
+{
+    return mapText(product().info, code);
+}
+
+// ---- Edits ----------------------------------------------------------------------
+
+void ProductDetails::setTextForAll(QString Product::*text, Json Product::*perLanguage, const QString &typed)
+{
+    edit([&](Product &p) {
+        p.*text = typed;
+        for (const auto &[code, title] : textLanguages())
+            setMapText(p.*perLanguage, code, typed);
+    });
+}
+
+void ProductDetails::setTextIn(
+    QString Product::*text, Json Product::*perLanguage, const QString &code, const QString &typed)
+{
+    const QString userLanguage = language();
+    edit([&](Product &p) {
+        Json &map = p.*perLanguage;
+        setMapText(map, code, typed);
+        p.*text = map.contains(userLanguage) ? map.value(userLanguage).toText() : typed;
+    });
+}
+
+void ProductDetails::setTitleForAll(const QString &text)
+{
+    setTextForAll(&Product::title, &Product::name, text);
+}
+
+void ProductDetails::setTitleIn(const QString &code, const QString &text)
+{
+    setTextIn(&Product::title, &Product::name, code, text);
+}
+
+void ProductDetails::setDescriptionForAll(const QString &text)
+{
+    setTextForAll(&Product::description, &Product::info, text);
+}
+
+void ProductDetails::setDescriptionIn(const QString &code, const QString &text)
+{
+    setTextIn(&Product::description, &Product::info, code, text);
+}
+
+void ProductDetails::setLink(const QString &link)
+{
+    edit([&](Product &p) { p.link = link; });
+}
+
+void ProductDetails::setVideoLink(const QString &link)
+{
+    edit([&](Product &p) { p.youtubeLink = link; });
+}
+
+void ProductDetails::setSku(const QString &sku)
+{
+    edit([&](Product &p) { p.sku = sku; });
+}
+
+void ProductDetails::takeScannedSku(const QString &code)
+{
+    if (code.isEmpty() || code == QStringLiteral("-1"))
+        return;
+    setSku(code);
+}
+
+void ProductDetails::setService(bool isService)
+{
+    edit([&](Product &p) { p.isService = isService; });
+}
+
+void ProductDetails::toggleCategory(const Category &category)
+{
+    edit([&](Product &p) {
+        for (qsizetype i = 0; i < p.categories.size(); ++i)
+            if (p.categories.at(i).id == category.id) {
+                p.categories.removeAt(i);
+                return;
+            }
+        p.categories.append(category);
+    });
+}
+
+void ProductDetails::removeCategory(const Category &category)
+{
+    edit([&](Product &p) {
+        p.categories.removeIf([&](const Category &c) { return c.id == category.id; });
+    });
+}
+
+void ProductDetails::removeFeatureAt(int index)
+{
+    edit([&](Product &p) {
+        if (p.features && index >= 0 && index < p.features->size())
+            p.features->removeAt(index);
+    });
+}
+
+void ProductDetails::addFeature(const Feature &feature)
+{
+    edit([&](Product &p) {
+        // A product made here may hold no feature list yet: it starts one.
+        if (!p.features)
+            p.features = QList<Feature>();
+        for (const Feature &f : std::as_const(*p.features))
+            if (f.id == feature.id && f.valueId == feature.valueId)
+                return;
+        p.features->append(feature);
+    });
+}
+
+Feature ProductDetails::newFeature() const
+{
+    Feature f;
+    f.type = QStringLiteral("product");
+    f.typeId = product().id;
+    return f;
+}
+
+Feature ProductDetails::featureAt(int index) const
+{
+    const Product p = product();
+    if (!p.features || index < 0 || index >= p.features->size())
+        return newFeature();
+    return p.features->at(index);
+}
+
+void ProductDetails::moveCollection(int from, int to)
+{
+    edit([&](Product &p) { moveEntry(p.collections, from, to); });
+}
+
+void ProductDetails::moveVendor(int from, int to)
+{
+    edit([&](Product &p) { moveEntry(p.shops, from, to); });
+}
+
+void ProductDetails::takePhotos(PhotosManager *manager)
+{
+    if (manager)
+        takePhotos(manager->photos());
+}
+
+void ProductDetails::takePhotos(const QList<Photo> &photos)
+{
+    edit([&](Product &p) {
+        p.photos = photos;
+        p.unsavedPhotos.clear();
+        for (const Photo &photo : photos)
+            if (!photo.id || photo.bytes)
+                p.unsavedPhotos.append(photo);
+    });
+}
+
+void ProductDetails::loadCategories(double shopId)
+{
+    if (DataController *hub = DataController::instance())
+        startDetached(hub->loadProductCategories(qint64(shopId)), QStringLiteral("Loading the product categories"));
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvel
+
+// The fields are made by a repeater, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The product's name. A personal product keeps one name, copied into every
+// language; a shop's product one name per language, the title following the
+// user's language. Every keystroke changes the current product.
+ColumnLayout {
+    id: nameEditor
+    objectName: "productNameEditor"
+
+    // "description" edits the description the same way.
+    property string part: "title"
+    readonly property bool isTitle: nameEditor.part === "title"
+
+    spacing: 12
+
+    ProductDetails {
+        id: details
+        controller: ProductController
+    }
+
+    TextFieldWidget {
+        visible: nameEditor.shopless
+        Layout.fillWidth: true
+        Layout.margins: 12
+        label: nameEditor.isTitle ? qsTr("Product name") : qsTr("Description")
+        name: nameEditor.isTitle ? "title" : "description"
+        maxLines: nameEditor.isTitle ? 3 : 5
+        keyboardType: nameEditor.isTitle ? "text" : "multiline"
+        hashtags: true
+        initialValue: nameEditor.isTitle ? details.product.title : details.product.description
+        onChanged: text => nameEditor.isTitle ? details.setTitleForAll(text) : details.setDescriptionForAll(text)
+    }
+
+    Repeater {
+        model: nameEditor.shopless ? [] : details.languages
+        delegate: TextFieldWidget {
+            id: languageField
+            required property var modelData
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            label: languageField.modelData.title
+            name: (nameEditor.isTitle ? "title_" : "info_") + languageField.modelData.code
+            maxLines: nameEditor.isTitle ? 3 : 5
+            keyboardType: nameEditor.isTitle ? "text" : "multiline"
+            hashtags: true
+            initialValue: nameEditor.isTitle ? details.titleIn(languageField.modelData.code) : details.descriptionIn(languageField.modelData.code)
+            onChanged: text => nameEditor.isTitle ? details.setTitleIn(languageField.modelData.code, text)
+                                              : details.setDescriptionIn(languageField.modelData.code, text)
+        }
+    }
+
+    // Which form is chosen when the editor opens, not at every keystroke.
+    readonly property bool shopless: details.shopId === 0
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The product's photos and videos: taken with the camera, picked from the
+// files, captioned, reordered and edited. Every change becomes the product's
+// photos at once; the new and edited pictures go with the product's save.
+ColumnLayout {
+    id: sheet
+    objectName: "productPhotosManager"
+
+    ProductDetails {
+        id: details
+        controller: ProductController
+    }
+
+    PhotosManagerWidget {
+        id: manager
+        Layout.fillWidth: true
+        Layout.margins: 12
+        photos: details.photoMaps
+        tileWidth: 130
+        tileHeight: 130
+        canEdit: details.owner
+        onChanged: details.takePhotos(manager.manager)
+        onEditorRequested: (photos, start) => {
+            editor.photos = photos
+            editor.start = start
+            editor.open()
+        }
+    }
+
+    // The photo editor over the whole window; each list it gives back goes
+    // to the manager, which reports it as a change.
+    Popup {
+        id: editor
+        objectName: "productPhotosEditor"
+        property var photos: []
+        property int start: 0
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        padding: 0
+        Loader {
+            anchors.fill: parent
+            active: editor.visible
+            sourceComponent: PhotosEditor {
+                photos: editor.photos
+                index: editor.start
+                onChanged: list => manager.takeEditorList(list)
+                onDone: list => {
+                    manager.takeEditorList(list)
+                    editor.close()
+                }
+            }
+        }
+    }
+}

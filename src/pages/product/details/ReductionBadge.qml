@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Controls
+
+// The red reduction label: "- 12.5%".
+Label {
+    color: "white"
+    font.bold: true
+    padding: 4
+    background: Rectangle { color: "red"; radius: 4 }
+}

@@ -1,0 +1,759 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The layouts, tabs and sheets are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The form of one variant: names and descriptions per language, prices, SKU,
+// photo and stock, and its attributes and features in two tabs. Save sends
+// the variant by itself to "/variants". Up to 600 wide one column with the
+// save bar at the bottom; wider, the fields and the save bar on the left and
+// the tabs on the right (4 : 11 from 1200, else 5 : 8).
+//
+// `changed(v)`: the variant was saved, or its attributes or features
+// changed; `error(v)`: the save failed and the variant exists only here;
+// `deleted(v)`: the server deleted it. `closeRequested()`: the back arrow.
+Page {
+    id: formPage
+    objectName: "variantForm"
+
+    property var variant: null
+    property product product
+    property shop shop
+
+    readonly property VariantForm form: form
+    readonly property bool small: formPage.width <= 600
+    readonly property bool desktop: formPage.width >= 1200
+    readonly property real screenHeight: formPage.Window.height > 0 ? formPage.Window.height : formPage.height
+
+    signal changed(var saved)
+    signal error(var kept)
+    signal deleted(var removed)
+    signal closeRequested()
+
+    VariantForm {
+        id: form
+        onChanged: v => formPage.changed(v)
+        onError: v => formPage.error(v)
+        onDeleted: v => formPage.deleted(v)
+        onConfirmDelete: confirmVariant.open()
+        onConfirmAttributeDelete: row => {
+            confirmAttribute.row = row
+            confirmAttribute.open()
+        }
+    }
+    Component.onCompleted: form.startWith(formPage.variant, formPage.product, formPage.shop)
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "variantFormBack"
+                contentItem: Icon { name: "back"; color: Material.foreground }
+                onClicked: formPage.closeRequested()
+            }
+            Label {
+                objectName: "variantFormTitle"
+                Layout.fillWidth: true
+                text: formPage.title
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Button {
+                objectName: "variantDelete"
+                visible: form.canDelete
+                enabled: !form.saving
+                flat: true
+                Material.foreground: "red"
+                font.pixelSize: 16
+                text: qsTr("Delete")
+                onClicked: form.askDelete()
+            }
+        }
+    }
+
+    Loader {
+        id: body
+        anchors.fill: parent
+        sourceComponent: formPage.small ? smallBody : largeBody
+    }
+
+    LoadingWidget {
+        objectName: "variantSaving"
+        anchors.centerIn: parent
+        visible: form.saving
+    }
+
+    // ---- Layouts ---------------------------------------------------------------
+
+    Component {
+        id: smallBody
+        ColumnLayout {
+            spacing: 0
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: availableWidth
+                clip: true
+                Loader {
+                    width: parent.width
+                    sourceComponent: smallLayout
+                }
+            }
+            Loader {
+                Layout.fillWidth: true
+                sourceComponent: saveBar
+            }
+        }
+    }
+
+    Component {
+        id: largeBody
+        RowLayout {
+            spacing: 8
+            Pane {
+                objectName: "variantLeftPane"
+                Layout.preferredWidth: formPage.width * (formPage.desktop ? 4 / 15 : 5 / 13)
+                Layout.preferredHeight: formPage.height * 0.95
+                Layout.alignment: Qt.AlignTop
+                padding: 0
+                Material.elevation: 1
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
+                    ScrollView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        contentWidth: availableWidth
+                        clip: true
+                        Loader {
+                            width: parent.width
+                            sourceComponent: smallLayout
+                        }
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        sourceComponent: saveBar
+                    }
+                }
+            }
+            Pane {
+                objectName: "variantRightPane"
+                Layout.fillWidth: true
+                Layout.preferredWidth: formPage.width * (formPage.desktop ? 11 / 15 : 8 / 13)
+                Layout.preferredHeight: formPage.height * 0.95
+                Layout.alignment: Qt.AlignTop
+                padding: 0
+                Material.elevation: 1
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: tabViews
+                }
+            }
+        }
+    }
+
+    // The single column: the fields, the photo, the stock of a saved variant
+    // and, when asked, the tabs.
+    Component {
+        id: smallLayout
+        ColumnLayout {
+            spacing: 0
+            Loader {
+                Layout.fillWidth: true
+                sourceComponent: formPage.small ? smallFields : bigFields
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "variantPhotoLine"
+                Layout.fillWidth: true
+                contentItem: RowLayout {
+                    spacing: 12
+                    ImageWidget {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        url: form.photoUrl
+                        borderRadius: 5
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label { text: qsTr("Photo") }
+                        Label {
+                            text: form.photoDescription
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                    }
+                    FileWidget {
+                        objectName: "variantPhotoPick"
+                        Layout.rightMargin: 8
+                        count: 1
+                        onPicked: files => {
+                            if (files.length > 0)
+                                form.uploadPhoto(files[0])
+                        }
+                        Icon { name: "camera"; width: 40; height: 40; color: Material.foreground }
+                    }
+                }
+                onClicked: photoSheet.open()
+            }
+            MenuSeparator {
+                Layout.fillWidth: true
+                visible: form.variant.id >= 1
+            }
+            StockWidget {
+                objectName: "variantStock"
+                Layout.leftMargin: 16
+                visible: form.variant.id >= 1
+                canEdit: true
+                level: form.variant.stock
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            Loader {
+                Layout.fillWidth: true
+                active: formPage.small
+                visible: formPage.small
+                sourceComponent: tabViews
+            }
+        }
+    }
+
+    // Four lines, each opening its sheet.
+    Component {
+        id: smallFields
+        ColumnLayout {
+            spacing: 0
+            ItemDelegate {
+                objectName: "variantNameLine"
+                Layout.fillWidth: true
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Label { text: qsTr("Name") }
+                    Label {
+                        text: form.variant.name
+                        font.pixelSize: 12
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                onClicked: namesSheet.open()
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "variantDescriptionLine"
+                Layout.fillWidth: true
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Label { text: qsTr("Description") }
+                    Label {
+                        text: form.variant.description
+                        font.pixelSize: 12
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                onClicked: descriptionsSheet.open()
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "variantPriceLine"
+                Layout.fillWidth: true
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Label { text: qsTr("Price") }
+                    RowLayout {
+                        Label { objectName: "variantPriceText"; text: form.priceText; font.pixelSize: 12 }
+                        Label {
+                            visible: form.originalPriceText !== ""
+                            text: form.originalPriceText
+                            color: "red"
+                            font.pixelSize: 12
+                            font.strikeout: true
+                        }
+                    }
+                }
+                onClicked: priceSheet.open()
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                objectName: "variantSkuLine"
+                Layout.fillWidth: true
+                contentItem: RowLayout {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label { text: qsTr("SKU") }
+                        Label {
+                            text: form.variant.sku.length > 0 ? form.variant.sku : qsTr("Edit SKU")
+                            font.pixelSize: 12
+                        }
+                    }
+                    ToolButton {
+                        objectName: "variantSkuScan"
+                        contentItem: Icon { name: "qr"; color: Material.foreground }
+                        onClicked: skuScanner.open()
+                    }
+                }
+                onClicked: skuSheet.open()
+            }
+        }
+    }
+
+    // Every field at once: the names side by side, the descriptions, the
+    // prices and the SKU.
+    Component {
+        id: bigFields
+        ColumnLayout {
+            spacing: 0
+            // Side by side while each field has room, else one under the other.
+            GridLayout {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                columns: width >= 220 * Math.max(1, form.languages.length) ? form.languages.length : 1
+                Repeater {
+                    model: form.languages
+                    TextFieldWidget {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.minimumWidth: 0
+                        Layout.leftMargin: 4
+                        Layout.rightMargin: 4
+                        label: qsTr("Name in @code").replace("@code", modelData.title)
+                        name: "label_" + modelData.code
+                        initialValue: modelData.name
+                        hashtags: true
+                        onChanged: text => form.setName(modelData.code, text)
+                    }
+                }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            Loader {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                sourceComponent: descriptionFields
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            Loader {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                sourceComponent: priceBlock
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            Loader {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                sourceComponent: skuField
+            }
+        }
+    }
+
+    Component {
+        id: nameFields
+        ColumnLayout {
+            Repeater {
+                model: form.languages
+                TextFieldWidget {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    label: qsTr("Name in @code").replace("@code", modelData.title)
+                    name: "label_" + modelData.code
+                    initialValue: modelData.name
+                    hashtags: true
+                    onChanged: text => form.setName(modelData.code, text)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: descriptionFields
+        ColumnLayout {
+            Repeater {
+                model: form.languages
+                TextFieldWidget {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    label: qsTr("Description in @code").replace("@code", modelData.title)
+                    name: "info_" + modelData.code
+                    initialValue: modelData.description
+                    maxLines: 3
+                    hashtags: true
+                    onChanged: text => form.setDescription(modelData.code, text)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: priceBlock
+        PriceCalculatorWidget {
+            objectName: "variantPrices"
+            price: form.variant.price
+            costPrice: form.variant.costPrice
+            profit: form.variant.profit
+            reduction: form.variant.reduction
+            profitType: form.variant.profitType
+            reductionType: form.variant.reductionType
+            onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
+        }
+    }
+
+    Component {
+        id: skuField
+        ColumnLayout {
+            RowLayout {
+                Label { text: qsTr("SKU"); Layout.fillWidth: true }
+                ToolButton {
+                    objectName: "variantSkuScan"
+                    contentItem: Icon { name: "qr"; width: 20; height: 20; color: Material.foreground }
+                    onClicked: skuScanner.open()
+                }
+            }
+            TextField {
+                objectName: "variantSkuField"
+                Layout.fillWidth: true
+                text: form.variant.sku
+                onTextEdited: form.setSku(text)
+            }
+        }
+    }
+
+    // The save bar: a full-width "Save" under a line.
+    Component {
+        id: saveBar
+        Rectangle {
+            implicitHeight: 64
+            color: Themes.look(Material.theme === Material.Dark).card
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Material.dividerColor
+            }
+            Button {
+                objectName: "variantSave"
+                anchors.fill: parent
+                anchors.margins: 8
+                highlighted: true
+                enabled: !form.saving
+                text: qsTr("Save")
+                onClicked: form.save()
+            }
+        }
+    }
+
+    // ---- Tabs ----------------------------------------------------------------------
+
+    Component {
+        id: tabViews
+        TabsWidget {
+            objectName: "variantTabs"
+            tabs: [qsTr("Attributes"), qsTr("Features")]
+            contents: [attributesTab, featuresTab]
+            alignment: Qt.AlignLeft
+            pageHeight: formPage.small ? formPage.screenHeight * 0.8 : 0
+        }
+    }
+
+    Component {
+        id: attributesTab
+        ColumnLayout {
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                Button {
+                    objectName: "addAttribute"
+                    Layout.fillWidth: true
+                    text: qsTr("Add attribute")
+                    onClicked: formPage.openAttribute(form.newAttribute())
+                }
+                Button {
+                    objectName: "manageAttributes"
+                    Layout.fillWidth: true
+                    flat: true
+                    text: qsTr("Manage Attributes")
+                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/attributes")
+                }
+            }
+            ListView {
+                objectName: "variantAttributes"
+                Layout.fillWidth: true
+                Layout.preferredHeight: formPage.screenHeight * 0.7
+                clip: true
+                model: form.attributeRows
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "attributeRow_" + index
+                    width: ListView.view.width
+                    contentItem: RowLayout {
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
+                        }
+                        ToolButton {
+                            objectName: "attributeRowDelete_" + index
+                            text: "✕"
+                            Material.foreground: "red"
+                            onClicked: form.removeAttributeRow(index)
+                        }
+                    }
+                    onClicked: formPage.openAttribute(form.attributeAt(index))
+                }
+            }
+        }
+    }
+
+    Component {
+        id: featuresTab
+        ColumnLayout {
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                Button {
+                    objectName: "addFeature"
+                    Layout.fillWidth: true
+                    text: qsTr("Add a feature")
+                    onClicked: formPage.openFeature(form.newFeature())
+                }
+                Button {
+                    objectName: "manageFeatures"
+                    Layout.fillWidth: true
+                    flat: true
+                    text: qsTr("Manage Features")
+                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/features")
+                }
+            }
+            ListView {
+                objectName: "variantFeatures"
+                Layout.fillWidth: true
+                Layout.preferredHeight: formPage.screenHeight * 0.7
+                clip: true
+                model: form.featureRows
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "featureRow_" + index
+                    width: ListView.view.width
+                    contentItem: RowLayout {
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
+                        }
+                        ToolButton {
+                            objectName: "featureRowDelete_" + index
+                            text: "✕"
+                            Material.foreground: "red"
+                            onClicked: form.removeFeatureRow(index)
+                        }
+                    }
+                    onClicked: formPage.openFeature(form.featureAt(index))
+                }
+            }
+        }
+    }
+
+    // ---- Sheets and dialogs ------------------------------------------------------
+
+    function openAttribute(entry) {
+        attributeSheet.editing = entry
+        attributeSheet.open()
+    }
+    function openFeature(entry) {
+        featureSheet.editing = entry
+        featureSheet.open()
+    }
+
+    BottomSheet {
+        id: attributeSheet
+        objectName: "attributeSheet"
+        property var editing: null
+        showTop: false
+        initialChildSize: 0.8
+        content: Component {
+            Loader {
+                width: attributeSheet.width
+                active: attributeSheet.visible
+                sourceComponent: VariantAttributeFormWidget {
+                    attribute: attributeSheet.editing
+                    product: formPage.product
+                    variant: formPage.form.variant
+                    shop: formPage.shop
+                    onSave: a => {
+                        formPage.form.attributeSaved(a)
+                        attributeSheet.close()
+                    }
+                    onDeleted: a => {
+                        formPage.form.attributeDeleted(a)
+                        attributeSheet.close()
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: featureSheet
+        objectName: "featureSheet"
+        property var editing: null
+        showTop: false
+        initialChildSize: 0.7
+        content: Component {
+            Loader {
+                width: featureSheet.width
+                active: featureSheet.visible
+                sourceComponent: FeatureModelFormWidget {
+                    feature: featureSheet.editing
+                    type: "product"
+                    typeId: formPage.form.variant.id
+                    shop: formPage.shop
+                    onSave: f => {
+                        formPage.form.featureSaved(f)
+                        featureSheet.close()
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: namesSheet
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: namesSheet.width
+                active: namesSheet.visible
+                sourceComponent: nameFields
+            }
+        }
+    }
+    BottomSheet {
+        id: descriptionsSheet
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: descriptionsSheet.width
+                active: descriptionsSheet.visible
+                sourceComponent: descriptionFields
+            }
+        }
+    }
+    BottomSheet {
+        id: priceSheet
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: priceSheet.width - 24
+                x: 12
+                active: priceSheet.visible
+                sourceComponent: priceBlock
+            }
+        }
+    }
+    BottomSheet {
+        id: skuSheet
+        showTop: false
+        initialChildSize: 0.3
+        content: Component {
+            Loader {
+                width: skuSheet.width - 24
+                x: 12
+                active: skuSheet.visible
+                sourceComponent: skuField
+            }
+        }
+    }
+
+    // The photo chooser: the product's saved photos, searched by description.
+    BottomSheet {
+        id: photoSheet
+        objectName: "photoSheet"
+        property string term: ""
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                width: photoSheet.width
+                TextField {
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    placeholderText: qsTr("Search...")
+                    onTextEdited: photoSheet.term = text
+                }
+                GridLayout {
+                    Layout.margins: 12
+                    columns: 2
+                    Repeater {
+                        model: form.variant.fileId >= 0 ? form.photoRows(photoSheet.term) : []
+                        ItemDelegate {
+                            required property var modelData
+                            objectName: "photoCell_" + modelData.id
+                            implicitWidth: 150
+                            background: Rectangle {
+                                radius: 5
+                                color: modelData.selected ? "lightblue" : Themes.look(Material.theme === Material.Dark).card
+                            }
+                            contentItem: ColumnLayout {
+                                ImageWidget {
+                                    Layout.preferredWidth: 150
+                                    Layout.preferredHeight: 150
+                                    url: modelData.url
+                                    borderRadius: 5
+                                }
+                                Label {
+                                    visible: modelData.description.length > 0
+                                    text: modelData.description
+                                    elide: Text.ElideRight
+                                    Layout.maximumWidth: 150
+                                }
+                            }
+                            onClicked: {
+                                form.choosePhoto(modelData.id)
+                                photoSheet.close()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ScannerPage {
+        id: skuScanner
+        onFinished: code => form.scanned(code)
+    }
+
+    VariantConfirmDialog {
+        id: confirmVariant
+        objectName: "variantConfirmDelete"
+        onAccepted: form.confirmedDelete()
+    }
+    VariantConfirmDialog {
+        id: confirmAttribute
+        objectName: "attributeRowConfirmDelete"
+        property int row: -1
+        onAccepted: form.confirmedAttributeDelete(confirmAttribute.row)
+    }
+}

@@ -1,0 +1,265 @@
+#include "ProductPageFixture.h"
+
+#include "models/Shop.h"
+#include "support/Waits.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Product kente(qint64 id, qint64 userId, bool withShop)
+{
+    Product p;
+    p.id = id;
+    p.title = u"Kente cloth"_s;
+    p.price = 1250;
+    p.currencyCode = u"XAF"_s;
+    p.userId = userId;
+    p.status = 1;
+    p.photos = QList<Photo>();
+    if (withShop) {
+        Shop shop;
+        shop.id = 9;
+        shop.title = u"Kumasi weavers"_s;
+        p.shopId = 9;
+        p.shop = shop;
+    }
+    return p;
+}
+
+// The details page as a person sees it: in the product page the route opens,
+// or alone in the quick-view sheet, over a fake server.
+class ProductDetailsPageTest : public ProductPageFixture
+{
+protected:
+    void openPage(const Product &product, QSize size = { 390, 844 })
+    {
+        products.addProduct(product);
+        openRoute(u"/products/"_s + QString::number(product.id), size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == product.id; }));
+    }
+    void openSheet(const Product &product, QSize size = { 390, 844 })
+    {
+        products.setProduct(product);
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s),
+            { { u"inSheet"_s, true } }, size))
+            << harness.errors().toStdString();
+    }
+    QString rowValue(const QString &row) const
+    {
+        QQuickItem *r = harness.item(row);
+        if (!r)
+            return {};
+        const auto values = r->findChildren<QQuickItem *>(u"detailValue"_s);
+        return values.isEmpty() ? QString() : values.constFirst()->property("text").toString();
+    }
+    void openSheetNamed(const QString &name)
+    {
+        QObject *opener = harness.find(name);
+        ASSERT_TRUE(opener) << name.toStdString();
+        QMetaObject::invokeMethod(opener, "open");
+    }
+    QStringList bars() const
+    {
+        QStringList out;
+        for (int row = 0; row < messages.rowCount(); ++row)
+            out << messages.data(messages.index(row), MessageService::MessageRole).toString();
+        return out;
+    }
+    static bool amountIs(const QString &shown, const QString &digits)
+    {
+        QString bare = shown;
+        bare.remove(u',').remove(u' ').remove(QChar(0x202F)).remove(QChar(0xA0));
+        return bare.contains(digits);
+    }
+};
+
+TEST_F(ProductDetailsPageTest, TheOwnersPriceEditShowsAtOnceOnTheStageInTheListAndInTheProductList)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s, u"edit-Product"_s });
+    openPage(kente(5, 3, true), { 1440, 900 });
+    openSheetNamed(u"priceSheet"_s);
+    WAIT_FOR(harness.item(u"priceField"_s));
+    QMetaObject::invokeMethod(harness.item(u"priceField"_s), "selectAll");
+    ASSERT_TRUE(harness.type(u"priceField"_s, u"2040"_s));
+    WAIT_EQ(products.product().price, 2040.0);
+    EXPECT_EQ(products.products().constFirst().price, 2040) << "the product list holds the edit";
+    EXPECT_TRUE(amountIs(text(u"stagePrice"_s), u"2100"_s)) << text(u"stagePrice"_s).toStdString();
+    EXPECT_TRUE(amountIs(rowValue(u"priceRow"_s), u"2100"_s)) << rowValue(u"priceRow"_s).toStdString();
+    EXPECT_TRUE(amountIs(text(u"amount_revenue"_s), u"2040"_s)) << "the editor shows the exact amount";
+}
+
+TEST_F(ProductDetailsPageTest, BuyersSeePricesRoundedUpToTheNextHundred)
+{
+    Product p = kente(5, 3, true);
+    p.reduction = 10;
+    p.reductionType = u"percentage"_s;
+    openPage(p);
+    // 1250 less 10 % is 1125: shown 1,200, and the full price 1,300 struck through.
+    EXPECT_TRUE(amountIs(text(u"stagePrice"_s), u"1200"_s)) << text(u"stagePrice"_s).toStdString();
+    EXPECT_TRUE(amountIs(rowValue(u"priceRow"_s), u"1200"_s)) << rowValue(u"priceRow"_s).toStdString();
+    QQuickItem *row = harness.item(u"priceRow"_s);
+    ASSERT_TRUE(row);
+    const auto struck = row->findChildren<QQuickItem *>(u"detailStruck"_s);
+    ASSERT_EQ(struck.size(), 1);
+    EXPECT_TRUE(amountIs(struck.constFirst()->property("text").toString(), u"1300"_s));
+    EXPECT_EQ(text(u"stageReduction"_s), u"- 10.0%"_s);
+}
+
+// Which controls each viewer gets, for a saved shop product.
+TEST_F(ProductDetailsPageTest, OwnerAndBuyerSeeTheirOwnControls)
+{
+    struct Case
+    {
+        const char *who;
+        bool signedIn;
+        bool owner;
+    };
+    for (const Case &c : { Case { "signed-out visitor", false, false }, Case { "signed-in buyer", true, false },
+             Case { "owner", true, true } }) {
+        SCOPED_TRACE(c.who);
+        context.signedIn = c.signedIn;
+        context.userId = 4;
+        if (c.owner)
+            context.signInAsAdmin(3, 9, { u"create-Product"_s, u"edit-Product"_s });
+        openPage(kente(5, 3, true), { 820, 1180 });
+
+        EXPECT_EQ(shown(u"publishSwitch"_s), c.owner);
+        EXPECT_EQ(shown(u"saveButton"_s), c.owner);
+        EXPECT_EQ(shown(u"ownerCategoriesRow"_s), c.owner);
+        EXPECT_EQ(shown(u"stageSku"_s), c.owner);
+        EXPECT_EQ(shown(u"serviceBadge"_s), c.owner);
+        EXPECT_EQ(shown(u"buyerCategoriesRow"_s), !c.owner);
+        EXPECT_EQ(shown(u"buyerFeaturesRow"_s), !c.owner);
+        EXPECT_EQ(shown(u"copyRow"_s), c.signedIn) << "copying needs a signed-in user";
+        EXPECT_EQ(shown(u"linkRow"_s), c.owner) << "an empty link is shown to the owner only";
+        EXPECT_EQ(shown(u"collectionsBlock"_s), c.owner) << "no collections: the owner's block only";
+        EXPECT_TRUE(shown(u"contactBlock"_s)) << "a product carrying its shop shows the contact";
+        EXPECT_TRUE(shown(u"shareButton"_s));
+        if (c.owner)
+            EXPECT_EQ(rowValue(u"ownerCategoriesRow"_s), u"Tap to select one or more categories"_s);
+        else
+            EXPECT_EQ(rowValue(u"buyerCategoriesRow"_s), QString());
+        context.adminShop.reset();
+        context.grants.clear();
+    }
+}
+
+TEST_F(ProductDetailsPageTest, WithoutItsShopTheSheetAndPhonesShowOnlyTheStage)
+{
+    context.signedIn = true;
+    context.userId = 4;
+    openSheet(kente(5, 3, false), { 820, 1180 });
+    EXPECT_TRUE(shown(u"productStage"_s));
+    EXPECT_FALSE(shown(u"detailListBox"_s)) << "the sheet is one column";
+
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, { 820, 1180 }));
+    EXPECT_TRUE(shown(u"detailListBox"_s)) << "a tablet page shows the list beside the stage";
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, { 390, 844 }));
+    EXPECT_FALSE(shown(u"detailListBox"_s));
+}
+
+TEST_F(ProductDetailsPageTest, CopyingAProductSaysSoAndListsTheCopy)
+{
+    context.signedIn = true;
+    context.userId = 4;
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id": 77, "title": "Kente cloth", "price": 1250})"));
+    openPage(kente(5, 3, true));
+    ASSERT_TRUE(shown(u"copyRow"_s));
+    // The row lies below the fold: it is tapped where it is.
+    QMetaObject::invokeMethod(harness.item(u"copyRow"_s), "tapped");
+    WAIT_FOR(bars().contains(u"Product copied successfully"_s)) << bars().join(u'|').toStdString();
+    ASSERT_EQ(count(u"/api/v3/products"_s), 1);
+    EXPECT_TRUE(std::any_of(products.products().cbegin(), products.products().cend(),
+        [](const Product &p) { return p.id == 77; }))
+        << "the copy joins the product list";
+}
+
+TEST_F(ProductDetailsPageTest, ThePublishSwitchFlipsAndFlipsBackWithTheMessageWhenRefused)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s, u"edit-Product"_s });
+    server.on("POST", u"/api/v3/products/update_status/5/0"_s, FakeReply::json("{}"));
+    server.on("POST", u"/api/v3/products/update_status/5/1"_s, FakeReply::error(422, u"Add a photo first"_s));
+    openPage(kente(5, 3, true));
+
+    ASSERT_TRUE(harness.click(u"publishSwitch"_s));
+    WAIT_EQ(count(u"/api/v3/products/update_status/5/0"_s), 1);
+    WAIT_EQ(products.product().status, qint64(0));
+    EXPECT_FALSE(harness.item(u"publishSwitch"_s)->property("checked").toBool());
+
+    ASSERT_TRUE(harness.click(u"publishSwitch"_s));
+    WAIT_FOR(bars().contains(u"Add a photo first"_s)) << bars().join(u'|').toStdString();
+    EXPECT_EQ(products.product().status, 0) << "the refused publish is undone";
+    EXPECT_EQ(products.products().constFirst().status, 0);
+    EXPECT_FALSE(harness.item(u"publishSwitch"_s)->property("checked").toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductDetailsPageTest, TheShareButtonShowsTheProductsLinkOnTheSharePage)
+{
+    openPage(kente(5, 3, true));
+    ASSERT_TRUE(harness.click(u"shareButton"_s));
+    WAIT_FOR(shown(u"sharePage"_s));
+    EXPECT_EQ(harness.find(u"productSharePage"_s)->property("link").toString(), u"https://quorvel.com/products/5?&l=en"_s);
+    EXPECT_TRUE(harness.find(u"productSharePage"_s)->property("message").toString().contains(u"https://quorvel.com/products/5?&l=en"_s));
+}
+
+TEST_F(ProductDetailsPageTest, TheOwnersAddPhotoButtonOpensThePhotoManagerWithCameraAndFiles)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    openSheet(kente(5, 3, true));
+    ASSERT_TRUE(shown(u"addPhotoButton"_s));
+    ASSERT_TRUE(harness.click(u"addPhotoButton"_s));
+    WAIT_FOR(shown(u"productPhotosManager"_s));
+    EXPECT_TRUE(shown(u"mediaButtons"_s)) << "the camera and the files are offered";
+
+    context.signedIn = false;
+    context.grants.clear();
+    openSheet(kente(5, 3, true));
+    EXPECT_FALSE(shown(u"addPhotoButton"_s)) << "a buyer adds no photo";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductDetailsPageTest, AServiceShowsNoVariantsNorStockEvenToAnOwnerWhoMayAddVariants)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s, u"edit_features-Product"_s });
+    Product p = kente(5, 3, true);
+    p.stock = 20;
+    openPage(p, { 820, 1180 });
+    EXPECT_TRUE(shown(u"variantsRow"_s));
+    EXPECT_TRUE(shown(u"stockRow"_s));
+
+    p.isService = true;
+    products.setProduct(p);
+    EXPECT_FALSE(shown(u"variantsRow"_s));
+    EXPECT_FALSE(shown(u"stockRow"_s));
+    EXPECT_FALSE(shown(u"stageStock"_s));
+    EXPECT_TRUE(shown(u"editorFeaturesRow"_s)) << "features stay";
+}
+
+TEST_F(ProductDetailsPageTest, ABuyerReadsALongTitleFoldedAndTheOwnerGetsItsEditor)
+{
+    Product p = kente(5, 3, true);
+    p.title = u"Pagne kente tissé main à Bonwire, six yards de coton teint à la main #kente"_s;
+    openPage(p);
+    EXPECT_TRUE(shown(u"stageBuyerTitle"_s));
+    EXPECT_FALSE(shown(u"stageTitleTrigger"_s));
+    EXPECT_TRUE(harness.find(u"stageBuyerTitle"_s)->property("longer").toBool()) << "folded behind read more";
+
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    products.setProduct(p);
+    EXPECT_FALSE(shown(u"stageBuyerTitle"_s));
+    EXPECT_TRUE(shown(u"stageTitleTrigger"_s));
+}
+
+} // namespace

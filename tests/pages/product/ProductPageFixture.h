@@ -1,0 +1,53 @@
+#pragma once
+
+#include "services/ApiTestSupport.h"
+
+#include "app/RouteTable.h"
+#include "controllers/ProductController.h"
+#include "core/messages/MessageService.h"
+#include "models/CatalogueTestSupport.h"
+#include "support/QmlHarness.h"
+
+#include <QQuickItem>
+
+// The product pages over a fake server: the product controller the views
+// reach, their message bars, the signed-in user and the QML harness. A view
+// of a product counts without a reply to wait for.
+class ProductPageFixture : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ProductController::setInstance(&products);
+        server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
+    }
+    void TearDown() override
+    {
+        ProductController::setInstance(nullptr);
+        ApiTest::TearDown();
+    }
+    // Opens `location` as the route table does.
+    void openRoute(const QString &location, QSize size)
+    {
+        const RouteMatch route = RouteTable::match(location);
+        ASSERT_TRUE(route.found());
+        ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { QStringLiteral("params"), route.params } }, size))
+            << harness.errors().toStdString();
+    }
+    QString text(const QString &name) const
+    {
+        QQuickItem *i = harness.item(name);
+        return i ? i->property("text").toString() : QString();
+    }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *i = harness.item(name);
+        return i && i->isVisible();
+    }
+
+    FakeContext context;
+    MessageService messages;
+    ProductController products { ProductController::Dependencies { .messages = &messages } };
+    QmlHarness harness;
+};

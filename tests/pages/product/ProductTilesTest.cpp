@@ -1,0 +1,270 @@
+#include "controllers/ProductController.h"
+#include "models/CatalogueTestSupport.h"
+#include "models/City.h"
+#include "models/PromotionProduct.h"
+#include "pages/product/ProductTiles.h"
+#include "support/QmlHarness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Photo tilePhoto(const QString &url, const QString &video = {})
+{
+    Photo p;
+    p.id = 1;
+    p.url = url;
+    p.videoUrl = video;
+    return p;
+}
+
+Product tileProduct(qint64 id, double price)
+{
+    Product p;
+    p.id = id;
+    p.title = u"Kente cloth"_s;
+    p.price = price;
+    p.currencyCode = u"XAF"_s;
+    p.userId = 3;
+    p.shopId = 4;
+    p.photos = QList<Photo>();
+    return p;
+}
+
+// The full-screen tiles loaded alone, for a buyer (user 9) unless a test signs the owner in.
+class ProductTilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        context.signedIn = true;
+        context.userId = 9;
+        ProductController::setInstance(&products);
+    }
+    void TearDown() override { ProductController::setInstance(nullptr); }
+
+    void load(const QString &file, const QVariantMap &properties, QSize size = { 390, 844 })
+    {
+        ASSERT_TRUE(harness.load(QmlHarness::module(file), properties, size)) << harness.errors().toStdString();
+    }
+    void tile(const Product &product, QSize size = { 390, 844 })
+    {
+        load(u"pages/product/widgets/ProductTile.qml"_s, { { u"product"_s, QVariant::fromValue(product) } }, size);
+    }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *i = harness.item(name);
+        return i && i->isVisible();
+    }
+    QString text(const QString &name) const { return harness.item(name)->property("text").toString(); }
+
+    FakeContext context;
+    ProductController products { ProductController::Dependencies {} };
+    QmlHarness harness;
+};
+
+TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
+{
+    struct Case
+    {
+        const char *name;
+        double price;
+        double reduction;
+        QString reductionType;
+        std::optional<std::pair<qint64, qint64>> flash; // quantity, left
+        QString label; // "" when no label
+        bool priced;
+        bool flashShown;
+    };
+    const QList<Case> cases {
+        { "15 %", 1500, 15, u"percentage"_s, std::nullopt, u"- 15.0%"_s, true, false },
+        { "500 off 1,500", 1500, 500, u"amount"_s, std::pair<qint64, qint64> { 10, 4 }, u"- 33.33%"_s, true, true },
+        { "free, nothing left", 0, 0, u"amount"_s, std::pair<qint64, qint64> { 5, 0 }, u""_s, false, true },
+        { "no flash quantity", 800, 0, u"amount"_s, std::pair<qint64, qint64> { 0, 0 }, u""_s, true, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Product p = tileProduct(5, c.price);
+        p.reduction = c.reduction;
+        p.reductionType = c.reductionType;
+        if (c.flash) {
+            PromotionProduct item;
+            item.quantity = c.flash->first;
+            item.quantityLeft = c.flash->second;
+            p.promotionProduct = item;
+        }
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/widgets/ProductTile.qml"_s),
+            { { u"product"_s, QVariant::fromValue(p) } }));
+        EXPECT_EQ(h.item(u"tileReduction"_s)->isVisible(), !c.label.isEmpty());
+        if (!c.label.isEmpty()) {
+            EXPECT_EQ(h.item(u"tileReduction"_s)->property("text").toString(), c.label);
+        }
+        EXPECT_EQ(h.item(u"tilePrice"_s)->isVisible(), c.priced);
+        QQuickItem *flash = h.item(u"tileFlashSale"_s);
+        EXPECT_EQ(flash->isVisible(), c.flashShown);
+        if (c.flashShown) {
+            EXPECT_EQ(flash->property("tint").value<QColor>(), QColor(c.flash->second < 1 ? "red" : "lightgreen"));
+        }
+    }
+}
+
+TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
+{
+    Product none = tileProduct(5, 100);
+    ASSERT_NO_FATAL_FAILURE(tile(none));
+    EXPECT_FALSE(shown(u"tileDots"_s)) << "no photos: the placeholder and no dots";
+
+    Product one = tileProduct(5, 100);
+    one.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };
+    EXPECT_EQ(ProductTiles::photoPages(one).size(), 1);
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/widgets/ProductTile.qml"_s),
+        { { u"product"_s, QVariant::fromValue(one) } }));
+    EXPECT_FALSE(h.item(u"tileDots"_s)->isVisible()) << "one photo: no dots either";
+
+    Product mixed = tileProduct(5, 100);
+    Photo unnamed = tilePhoto(QString());
+    unnamed.url.reset();
+    mixed.photos = QList<Photo> { tilePhoto(u"a.jpg"_s), tilePhoto(u"v.jpg"_s, u"v.mp4"_s), unnamed };
+    EXPECT_EQ(ProductTiles::viewerUrls(mixed), (QStringList { u"a.jpg"_s, u""_s })) << "videos are left out";
+    EXPECT_TRUE(ProductTiles::photoPages(mixed).at(1).toMap().value(u"video"_s).toBool());
+}
+
+TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
+{
+    Product p = tileProduct(5, 100);
+    ASSERT_NO_FATAL_FAILURE(tile(p));
+    EXPECT_TRUE(shown(u"tileBuy"_s));
+    EXPECT_TRUE(shown(u"tileChat"_s)) << "a buyer may ask the shop";
+    ASSERT_TRUE(harness.click(u"tileView"_s));
+    EXPECT_EQ(products.product().id, 5);
+    EXPECT_FALSE(products.collection().has_value());
+
+    // A product of no shop, of the signed-in user: editable, so no chat button.
+    context.userId = 3;
+    Product own = tileProduct(6, 100);
+    own.shopId.reset();
+    QmlHarness mine;
+    ASSERT_TRUE(mine.load(QmlHarness::module(u"pages/product/widgets/ProductTile.qml"_s),
+        { { u"product"_s, QVariant::fromValue(own) } }));
+    EXPECT_FALSE(mine.item(u"tileChat"_s)->isVisible());
+    EXPECT_FALSE(mine.item(u"tileBuy"_s)->isVisible()) << "no shop sells it";
+
+    Collection bundle;
+    bundle.id = 12;
+    EXPECT_EQ(ProductTiles::productRoute(p, bundle, true), u"/products/5?&collectionId=12"_s);
+    EXPECT_EQ(ProductTiles::productRoute(p, bundle, false), u"/products/5?&collectionId=null"_s);
+}
+
+TEST_F(ProductTilesTest, DesktopWidthShowsThePagerTwiceMovingTogether)
+{
+    Product p = tileProduct(5, 100);
+    p.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s), tilePhoto(u"file:///nowhere/2.jpg"_s) };
+    ASSERT_NO_FATAL_FAILURE(tile(p, { 1440, 900 }));
+    QQuickItem *left = harness.item(u"productPager_0"_s);
+    QQuickItem *right = harness.item(u"productPager_1"_s);
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(left->width(), 1440 * 0.6, 1);
+    EXPECT_NEAR(right->width(), 1440 * 0.4, 1);
+    harness.item(u"photoPager_0"_s)->setProperty("currentIndex", 1);
+    EXPECT_EQ(harness.item(u"photoPager_1"_s)->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(shown(u"tileDots"_s));
+}
+
+TEST_F(ProductTilesTest, CashOnDeliveryListsItsTermsAndCities)
+{
+    Product p = tileProduct(5, 100);
+    p.cod = true;
+    p.minCod = 0;
+    p.maxCod = 0;
+    ASSERT_NO_FATAL_FAILURE(load(u"pages/product/widgets/CashOnDelivery.qml"_s, { { u"product"_s, QVariant::fromValue(p) } }));
+    EXPECT_EQ(harness.root()->property("textColor").value<QColor>(), QColor("yellow"));
+    EXPECT_EQ(harness.root()->property("boxColor").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.38));
+    ASSERT_TRUE(harness.click(qobject_cast<QQuickItem *>(harness.root())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"codDetails"_s)->property("opened").toBool(); }));
+    EXPECT_EQ(text(u"codMinimum"_s), u"0"_s);
+    EXPECT_EQ(text(u"codMaximum"_s), u"0"_s);
+    EXPECT_EQ(harness.find(u"codCities"_s)->property("count").toInt(), 0) << "no cities: the heading alone";
+
+    City douala;
+    douala.name = u"Douala"_s;
+    City yaounde;
+    yaounde.name = u"Yaoundé"_s;
+    p.cities = { douala, yaounde };
+    EXPECT_EQ(ProductTiles::cityNames(p), (QStringList { u"Douala"_s, u"Yaoundé"_s }));
+}
+
+TEST_F(ProductTilesTest, ACollectionsPagesCountPlainProductsForTheirHints)
+{
+    Collection c;
+    c.id = 12;
+    for (int i = 0; i < 7; ++i) {
+        Product p = tileProduct(100 + i, 10);
+        if (i >= 5)
+            p.variantId = 40 + i; // a product with a chosen variant is no page of its own
+        c.products.append(p);
+    }
+    const QVariantList pages = ProductTiles::collectionPages(c, false);
+    ASSERT_EQ(pages.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QVariantMap page = pages.at(i).toMap();
+        EXPECT_TRUE(page.value(u"firstChild"_s).toBool()) << i;
+        EXPECT_EQ(page.value(u"lastChild"_s).toBool(), i <= 2) << i;
+    }
+    // Through a wish: one page per wish, the hints still counting plain products.
+    for (int i = 0; i < 4; ++i) {
+        Wish w;
+        w.id = 70 + i;
+        w.product = tileProduct(200 + i, 10);
+        c.wishes.append(w);
+    }
+    const QVariantList wished = ProductTiles::collectionPages(c, true);
+    ASSERT_EQ(wished.size(), 4);
+    EXPECT_TRUE(wished.at(3).toMap().value(u"firstChild"_s).toBool());
+    EXPECT_FALSE(wished.at(3).toMap().value(u"lastChild"_s).toBool());
+    EXPECT_EQ(wished.at(0).toMap().value(u"product"_s).value<Product>().id, 200);
+
+    EXPECT_EQ(ProductTiles::collectionRoute(c), u"/collections/12?&refresh=1"_s);
+    c.uid = u"u-1"_s;
+    EXPECT_EQ(ProductTiles::collectionRoute(c), u"/collections/12?&refresh=1&uid=u-1"_s);
+}
+
+TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
+{
+    Collection draft;
+    draft.title = u"Wedding set"_s;
+    draft.price = 0;
+    draft.shopId = 4;
+    ASSERT_NO_FATAL_FAILURE(load(u"pages/product/widgets/CollectionTile.qml"_s,
+        { { u"collection"_s, QVariant::fromValue(draft) } }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.item(u"collectionFirstPage"_s) != nullptr; }));
+    for (const QString &name : { u"collectionStock"_s, u"collectionSell"_s, u"collectionChat"_s, u"collectionChatIcon"_s,
+             u"collectionPublish"_s, u"collectionPrice"_s })
+        EXPECT_FALSE(shown(name)) << name.toStdString();
+    EXPECT_TRUE(shown(u"collectionBuy"_s));
+    EXPECT_FALSE(shown(u"collectionSwipeHint"_s)) << "no products to swipe to";
+
+    Collection sale;
+    sale.id = 12;
+    sale.shopId = 4;
+    sale.price = 2000;
+    sale.reduction = 10;
+    sale.reductionType = u"percentage"_s;
+    sale.products = { tileProduct(100, 10) };
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/widgets/CollectionTile.qml"_s),
+        { { u"collection"_s, QVariant::fromValue(sale) } }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.item(u"collectionFirstPage"_s) != nullptr; }));
+    EXPECT_EQ(h.item(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%"_s);
+    EXPECT_TRUE(h.item(u"collectionPrice"_s)->isVisible());
+    EXPECT_TRUE(h.item(u"collectionChat"_s)->isVisible()) << "a buyer may ask the shop";
+    EXPECT_TRUE(h.item(u"collectionSwipeHint"_s)->isVisible());
+    EXPECT_EQ(h.item(u"collectionPager_0"_s)->property("count").toInt(), 2);
+}
+
+} // namespace

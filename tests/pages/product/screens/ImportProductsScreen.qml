@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvel
+
+// The import page of shop 12 before a file is uploaded.
+ImportProductsPage {
+    params: ({ shopId: "12" })
+}

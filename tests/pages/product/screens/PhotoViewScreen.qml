@@ -1,0 +1,9 @@
+import QtQuick
+import Quorvel
+import QuorvelGallery
+
+// The photo viewer opened on the second of two pictures.
+PhotoViewPage {
+    url: Fixtures.picture("bag")
+    urls: [Fixtures.picture("shoes"), Fixtures.picture("bag")]
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Quorvel
+import QuorvelGallery
+
+// The full-screen product view of a shop's product on a 15 % reduction,
+// with a flash sale, a countdown and cash on delivery.
+ProductView {
+    product: Fixtures.record("product", "tile")
+}

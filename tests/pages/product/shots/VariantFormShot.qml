@@ -1,0 +1,12 @@
+import QtQuick
+import Quorvel
+
+// The variant form on a new variant, for tools/screens at the three widths.
+Item {
+    VariantsModel { id: variants }
+    VariantFormWidget {
+        anchors.fill: parent
+        title: qsTr("New Variant")
+        variant: variants.startNew(0)
+    }
+}
