@@ -28,6 +28,7 @@ Item {
         picker.kind = kind
         picker.heading = title
         picker.open()
+        filters.listModel.loadPicker(kind)
     }
 
     BottomSheet {
@@ -171,8 +172,8 @@ Item {
     }
 
     // One picker for every filter: the rows the hub holds for it (the status
-    // table, the payment codes), narrowed as the user types; the picker stays
-    // open for several choices.
+    // table, the payment codes) and those of the first server page, narrowed
+    // as the user types; the picker stays open for several choices.
     BottomSheet {
         id: picker
         objectName: "orderFilterPicker"
@@ -198,8 +199,9 @@ Item {
                     placeholderText: qsTr("Search...")
                 }
                 Repeater {
-                    // Read again whenever a choice changes the tiles.
-                    model: filters.listModel.tiles.length >= 0
+                    // Read again whenever a choice changes the tiles or a
+                    // server page comes in.
+                    model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0
                            ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
                     delegate: ItemDelegate {
                         id: pickerRow

@@ -7,6 +7,8 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
+#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
 #include "services/LanguageService.h"
 
 #include <QCoro/QCoroTask>
@@ -125,6 +127,23 @@ template<class T> QStringList namesOf(const QList<T> &list, QString T::*member)
     for (const T &item : list)
         out.append(item.*member);
     return out;
+}
+
+// One server page of a picker's records, each merged into the hub's list
+// of its kind (the same id replaced, any other appended).
+template<class T>
+QCoro::Task<> fetchPickerPage(QPointer<OrderListModel> self, QPointer<DataController> hub, const Endpoint *endpoint,
+    Json payload, void (DataController::*merge)(const T &))
+{
+    auto fetching = Provider::fetch<Page<T>>(*endpoint, { .payload = payload });
+    ApiResult<Page<T>> result = co_await fetching;
+    // A page that fails leaves the rows as they were.
+    if (!result.ok() || !hub)
+        co_return;
+    for (const T &record : result.value().data)
+        (hub.data()->*merge)(record);
+    if (self)
+        QMetaObject::invokeMethod(self.data(), "pickerMerged");
 }
 
 OrderCard cardOf(const Order &order, const QString &viewMode, const QString &term)
@@ -665,7 +684,7 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
     if (!m_orders)
         return out;
     OrderController &c = *m_orders;
-    const qint64 shop = m_desktop ? exportShopId() : (m_isChild && m_givenShopId > 0 ? m_givenShopId : routeShopId());
+    const qint64 shop = pickerShopId();
     if (kind == u"status") {
         for (qint64 s : kStatusTable) {
             const QString label = Order::getStatusTextByStatus(s);
@@ -729,6 +748,60 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
                 out.append(pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.mediums, r.id) >= 0));
     }
     return out;
+}
+
+qint64 OrderListModel::pickerShopId() const
+{
+    if (m_desktop)
+        return exportShopId();
+    return m_isChild && m_givenShopId > 0 ? m_givenShopId : routeShopId();
+}
+
+void OrderListModel::pickerMerged()
+{
+    ++m_pickerRevision;
+    Q_EMIT pickerRowsChanged();
+}
+
+void OrderListModel::loadPicker(const QString &kind)
+{
+    if (!m_data)
+        return;
+    const QString shop = QString::number(pickerShopId());
+    Json query = Json::object();
+    const auto put = [&query](const char *key, const QString &value) { query.set(QLatin1StringView(key), Json(value)); };
+    put("page", u"1"_s);
+    put("shop", shop);
+    const QString label = u"orders: a picker's first page"_s;
+    if (kind == u"warehouse") {
+        put("shop_id", shop);
+        startDetached(fetchPickerPage<Warehouse>(this, m_data, &endpoints::warehouse::getWarehouses, query,
+                          &DataController::addWarehouse),
+            label);
+    } else if (kind == u"customer") {
+        put("available", u"1"_s);
+        startDetached(fetchPickerPage<Customer>(this, m_data, &endpoints::customer::getCustomers, query,
+                          &DataController::addCustomer),
+            label);
+    } else if (kind == u"creator" || kind == u"validator" || kind == u"processor" || kind == u"shipper") {
+        put("shop_id", shop);
+        put("available", u"1"_s);
+        startDetached(fetchPickerPage<Administrator>(this, m_data, &endpoints::administrator::getAdministrators,
+                          query, &DataController::addAdministrator),
+            label);
+    } else if (kind == u"stock") {
+        put("per_page", u"50"_s);
+        startDetached(
+            fetchPickerPage<Stock>(this, m_data, &endpoints::stock::getStocks, query, &DataController::addStock),
+            label);
+    } else if (kind == u"promotion") {
+        put("per_page", u"10"_s);
+        put("simple", u"1"_s);
+        put("my", u"1"_s);
+        startDetached(fetchPickerPage<Promotion>(this, m_data, &endpoints::promotion::getPromotions, query,
+                          &DataController::addPromotion),
+            label);
+    }
 }
 
 void OrderListModel::toggle(const QString &kind, const QString &key)

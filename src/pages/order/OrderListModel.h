@@ -63,6 +63,8 @@ class OrderListModel : public QObject
     // "dateType".
     Q_PROPERTY(QVariantList charts READ charts NOTIFY filtersChanged)
     Q_PROPERTY(QString chartsKey READ chartsKey NOTIFY filtersChanged)
+    // Rises when a picker's server page has been merged into the hub.
+    Q_PROPERTY(int pickerRevision READ pickerRevision NOTIFY pickerRowsChanged)
 
 public:
     explicit OrderListModel(QObject *parent = nullptr);
@@ -131,6 +133,11 @@ public:
     // The picker's rows of one filter, narrowed by `text`: "key", "label",
     // "detail", "color", "chosen".
     Q_INVOKABLE QVariantList pickerRows(const QString &kind, const QString &text) const;
+    // Asks the server for the first page of a picker's records (branches,
+    // customers, staff, products, promotions) and merges it into the hub's
+    // lists; the rows the hub held already show meanwhile.
+    Q_INVOKABLE void loadPicker(const QString &kind);
+    int pickerRevision() const { return m_pickerRevision; }
     // Chooses the row, or gives it up when it is chosen.
     Q_INVOKABLE void toggle(const QString &kind, const QString &key);
     // Drops the shop's orders from the hub and the date range, keeps every
@@ -158,11 +165,15 @@ Q_SIGNALS:
     void filtersChanged();
     void countsChanged();
     void tableReload();
+    void pickerRowsChanged();
 
 private:
     void connectSources();
     void rebuildCards();
     qint64 routeShopId() const;
+    // The shop whose records the pickers list and ask for.
+    qint64 pickerShopId() const;
+    void pickerMerged();
     QString routeText(const char *key) const;
     void notifyFilters();
 
@@ -175,4 +186,5 @@ private:
     bool m_desktop = false;
     RecordListModel<OrderCard, QString> m_cards;
     int m_shownCount = 0;
+    int m_pickerRevision = 0;
 };

@@ -261,6 +261,25 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     EXPECT_EQ(orderRequests().size(), 0);
 }
 
+TEST_F(OrdersPageTest, TheFrameShowsThePhoneListOnPhonesAndUprightTabletsAndTheTableOtherwise)
+{
+    const struct
+    {
+        QSize size;
+        bool table;
+    } cases[] = {
+        { QSize(390, 844), false },
+        { QSize(820, 1180), false },
+        { QSize(1180, 820), true },
+        { QSize(1440, 900), true },
+    };
+    for (const auto &c : cases) {
+        open(u"/businesses/3/orders"_s, 0, c.size);
+        EXPECT_EQ(harness->find(u"ordersDesktop"_s) != nullptr, c.table) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(harness->find(u"ordersModel"_s) != nullptr, !c.table) << c.size.width() << "x" << c.size.height();
+    }
+}
+
 TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked)
 {
     open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
@@ -410,11 +429,21 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().toMap().value(u"chosen"_s).toBool());
 
+    // The branch picker asks for the shop's branches and lists them once merged.
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Akwa","code":"AK"}],"meta":{"to":1,"total":1,"current_page":1,"per_page":20}})"));
+    list.loadPicker(u"warehouse"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.pickerRows(u"warehouse"_s, QString()).size() == 1; }));
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3");
+    list.toggle(u"warehouse"_s, u"5"_s);
+    EXPECT_EQ(tileOf(u"warehouse"_s), (QStringList { u"Branches"_s, u"AK"_s }));
+
     list.toggle(u"status"_s, u"2"_s);
     list.toggle(u"status"_s, u"-1"_s);
     EXPECT_EQ(tileOf(u"status"_s), (QStringList { u"Status"_s, u"Paid, Canceled"_s }));
     EXPECT_EQ(tileOf(u"payment"_s).first(), u"Select a payment method");
-    EXPECT_EQ(server.requestCount(), 0) << "choosing reloads nothing";
+    for (const FakeRequest &r : server.requests())
+        EXPECT_NE(r.path, u"/api/orders") << "choosing reloads nothing";
 }
 
 TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)
