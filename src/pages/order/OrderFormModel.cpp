@@ -107,6 +107,8 @@ SoundPlayer *OrderFormModel::sounds() const
 
 void OrderFormModel::refresh()
 {
+    // The controller may have been made after this model (a view made alone).
+    connectOrders();
     if (OrderController *controller = orders()) {
         controller->notifyOrder();
         Q_EMIT controller->changed();
@@ -267,6 +269,7 @@ void OrderFormModel::loadSounds() const
 QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
 {
     QPointer<OrderFormModel> self(this);
+    connectOrders();
     loadSounds();
     DataController *hub = data();
     const qint64 shopId = shopIdText.toLongLong();

@@ -64,9 +64,10 @@ Page {
     header: ToolBar {
         objectName: "orderFormBar"
         Material.background: page.dark ? Material.color(Material.Grey, Material.Shade900) : Material.color(Material.Blue)
+        contentHeight: headerColumn.implicitHeight
         ColumnLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
+            id: headerColumn
+            width: parent.width
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -112,6 +113,7 @@ Page {
                 leftPadding: 12
                 rightPadding: 12
                 Material.background: Themes.look(page.dark).card
+                Material.foreground: page.dark ? "white" : "black"
                 ColumnLayout {
                     width: parent.width
                     spacing: 4
@@ -145,7 +147,7 @@ Page {
                             delegate: Label {
                                 required property string modelData
                                 required property int index
-                                Layout.preferredWidth: index < 2 ? 100 : -1
+                                Layout.preferredWidth: index < 2 ? 140 : -1
                                 Layout.fillWidth: index >= 2
                                 horizontalAlignment: Text.AlignHCenter
                                 font.bold: true
@@ -163,42 +165,45 @@ Page {
         }
     }
 
+    // One figure of the totals: a label above its value.
+    component Figure: ColumnLayout {
+        property int size: 14
+        property string label: ""
+        property string value: ""
+        property string key: ""
+        property color valueColor: Material.foreground
+        property int valueSize: size
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 0
+        Label {
+            text: parent.label
+            font.weight: Font.Medium
+            font.pixelSize: parent.key === "status" ? parent.size - 3 : parent.size - 5
+        }
+        Label {
+            objectName: "totals_" + parent.key
+            text: parent.value
+            font.bold: true
+            font.pixelSize: parent.valueSize
+            color: parent.valueColor
+        }
+    }
     // The totals: items, sub total, total and the order's status.
     component TotalsBlock: RowLayout {
         id: totals
         property int size: 14
         spacing: 8
-        Repeater {
-            model: [
-                { "key": "items", "label": qsTr("Items"), "value": String(form.itemCount) },
-                { "key": "subTotal", "label": qsTr("Sub Total"), "value": page.price(form.order.getTotal()) },
-                { "key": "total", "label": qsTr("Total"), "value": page.price(form.order.orderTotal) }
-            ]
-            delegate: ColumnLayout {
-                required property var modelData
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Label { text: parent.modelData.label; font.weight: Font.Medium; font.pixelSize: totals.size - 5 }
-                Label {
-                    objectName: "totals_" + parent.modelData.key
-                    text: parent.modelData.value
-                    font.bold: true
-                    font.pixelSize: totals.size
-                    color: parent.modelData.key === "total" ? "red" : Material.foreground
-                }
-            }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Label { text: qsTr("Status"); font.weight: Font.Medium; font.pixelSize: totals.size - 3 }
-            Label {
-                objectName: "totals_status"
-                text: form.order.getStatusText()
-                font.bold: true
-                font.pixelSize: totals.size - 5
-                color: form.order.getStatusColor()
-            }
+        Figure { size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
+        Figure { size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
+        Figure { size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
+        Figure {
+            size: totals.size
+            key: "status"
+            label: qsTr("Status")
+            value: form.order.getStatusText()
+            valueColor: form.order.getStatusColor()
+            valueSize: totals.size - 5
         }
     }
 
@@ -473,6 +478,10 @@ Page {
             Layout.fillWidth: true
             Layout.margins: 8
             columns: details.wide ? 3 : 1
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Label { text: qsTr("Delivery fee") }
             TextField {
                 objectName: "deliveryField"
                 Layout.fillWidth: true
@@ -482,6 +491,11 @@ Page {
                 text: String(form.order.transport)
                 onTextEdited: form.setTransportText(text)
             }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Label { text: qsTr("Discount") }
             TextField {
                 objectName: "discountField"
                 Layout.fillWidth: true
@@ -491,6 +505,11 @@ Page {
                 text: String(form.order.reduction)
                 onTextEdited: form.setDiscountText(text)
             }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Label { text: qsTr("Cash received") }
             TextField {
                 objectName: "receivedField"
                 Layout.fillWidth: true
@@ -499,6 +518,7 @@ Page {
                 readOnly: details.closed
                 text: String(form.order.cashReceived)
                 onTextEdited: form.setCashReceivedText(text)
+            }
             }
         }
     }

@@ -178,7 +178,7 @@ Pane {
             spacing: 8
 
             Item {
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: 140
                 implicitHeight: 35
                 StockStepper {
                     anchors.fill: parent
@@ -191,7 +191,7 @@ Pane {
                 }
             }
             Item {
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: 140
                 implicitHeight: 35
                 QuantityStepper {
                     anchors.fill: parent

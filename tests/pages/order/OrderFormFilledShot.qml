@@ -10,6 +10,8 @@ OrderFormPage {
         interval: 10
         running: true
         onTriggered: {
+            // Alone, the form makes the controller it edits on first use.
+            OrderController.notifyOrder()
             const lines = [["Savon noir", 1500, 2], ["Huile de palme 1L", 2500, 1], ["Sac", 100, 3]]
             for (let i = 0; i < lines.length; ++i) {
                 page.model.itemName = lines[i][0]
