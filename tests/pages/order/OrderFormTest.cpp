@@ -13,9 +13,11 @@
 #include "pages/order/OrderFormModel.h"
 #include "platform/media/SoundPlayer.h"
 #include "services/ApiTestSupport.h"
+#include "support/QmlHarness.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -377,6 +379,34 @@ TEST_F(OrderFormTest, thePaymentMethodsComeFromTheServiceWithoutTheWallet)
     controller->editOrder().status = 3;
     form.choosePaymentMethod(u"MTNMOMO"_s);
     EXPECT_EQ(order().paymentMethod, u"CASH"_s);
+}
+
+TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHeader)
+{
+    const struct
+    {
+        QSize size;
+        bool sidePanel;
+        bool wideHeader;
+    } cases[] = {
+        { { 390, 844 }, false, false },
+        // A tablet up to 720 wide shows the phone body alone.
+        { { 700, 1000 }, false, false },
+        { { 900, 1200 }, true, false },
+        { { 900, 600 }, true, true },
+        { { 1250, 800 }, true, true },
+    };
+    for (const auto &c : cases) {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
+        QQuickItem *panel = h.item(u"orderSidePanel"_s);
+        QQuickItem *figures = h.item(u"totals_items"_s);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(figures, nullptr);
+        EXPECT_EQ(panel->isVisible(), c.sidePanel) << c.size.width();
+        EXPECT_EQ(figures->isVisible(), c.wideHeader) << c.size.width();
+        EXPECT_TRUE(h.item(u"orderHints"_s)->isVisible());
+    }
 }
 
 } // namespace
