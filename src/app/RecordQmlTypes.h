@@ -2,6 +2,7 @@
 
 #include "core/RecordListModel.h"
 #include "models/Account.h"
+#include "models/Address.h"
 #include "models/Administrator.h"
 #include "models/AgeRange.h"
 #include "models/Attribute.h"
@@ -477,6 +478,15 @@ struct NotificationQml
     Q_GADGET
     QML_FOREIGN(Notification)
     QML_NAMED_ELEMENT(notification)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+// The place a location field reports.
+struct AddressQml
+{
+    Q_GADGET
+    QML_FOREIGN(Address)
+    QML_NAMED_ELEMENT(address)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

@@ -447,21 +447,30 @@ QCoro::Task<std::optional<Order>> OrderController::getOrder(QString orderId, boo
     co_return fetched;
 }
 
-QList<OrderProduct> OrderController::getOrderProducts() const
+QList<qsizetype> OrderController::getOrderProductIndexes() const
 {
-    QList<OrderProduct> out;
+    QList<qsizetype> out;
     if (!m_order.products)
         return out;
     const QString term = m_itemName.toLower();
-    for (const OrderProduct &line : *m_order.products) {
+    for (qsizetype i = 0; i < m_order.products->size(); ++i) {
+        const OrderProduct &line = m_order.products->at(i);
         bool keep;
         if (!line.stock)
             keep = line.getTitle().toLower().contains(term);
         else
             keep = line.stock->sku.toLower() == term || line.stock->getTitle().toLower().contains(term);
         if (keep)
-            out.append(line);
+            out.append(i);
     }
+    return out;
+}
+
+QList<OrderProduct> OrderController::getOrderProducts() const
+{
+    QList<OrderProduct> out;
+    for (const qsizetype i : getOrderProductIndexes())
+        out.append(m_order.products->at(i));
     return out;
 }
 

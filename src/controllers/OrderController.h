@@ -151,6 +151,8 @@ public:
     QCoro::Task<> saveOld(Order order);
     QCoro::Task<std::optional<Order>> getOrder(QString orderId, bool refresh = false);
     QList<OrderProduct> getOrderProducts() const;
+    // Where the lines of getOrderProducts stand in the current order.
+    QList<qsizetype> getOrderProductIndexes() const;
     void addOrder(const Order &order);
     void addShopOrder(const Order &order);
     void checkPayment(const Order &order, int attempt);
@@ -163,6 +165,10 @@ public:
     // the first line whose stock has assets while the line has none; the
     // order is then unchanged.
     static std::optional<QString> applyTrackableCounts(Order &order);
+    // Whether a tracked line's quantity follows its assets (the remote
+    // configuration's "count_trackables").
+    bool countTrackables() const { return m_uses.countTrackables && m_uses.countTrackables(); }
+    DataController *data() const { return m_uses.data; }
 
     // ---- The shop's order lists ---------------------------------------------------
     QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId);

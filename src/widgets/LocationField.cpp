@@ -80,7 +80,7 @@ void LocationField::setLoading(bool loading)
 void LocationField::give(GeoPoint point, const Address &address, bool removed)
 {
     Q_EMIT addressGiven(point, address, removed);
-    Q_EMIT addressPicked(point.latitude, point.longitude, address.toJson().toVariantMap(), removed);
+    Q_EMIT addressPicked(point.latitude, point.longitude, address, removed);
 }
 
 void LocationField::start()

@@ -79,8 +79,8 @@ Q_SIGNALS:
     void stateChanged();
     void position(double latitude, double longitude);
     void addressGiven(GeoPoint point, const Address &address, bool removed);
-    // For the view: the address in its JSON form.
-    void addressPicked(double latitude, double longitude, const QVariantMap &address, bool removed);
+    // For the view: the place as a record.
+    void addressPicked(double latitude, double longitude, const Address &address, bool removed);
     // The permission is denied: the view asks the person's consent.
     void consentRequested();
 

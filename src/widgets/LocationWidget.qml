@@ -7,7 +7,8 @@ import Quorvel
 // The form field of a place: the device's position (after the person's
 // consent and the system's permission), a place picked on the map, or the
 // caller's address. `position(point)` hears every known point,
-// `addressPicked(point, address, removed)` every new or removed place.
+// `addressPicked(point, place, removed)` every new or removed place, as an
+// `Address` record.
 Pane {
     id: widget
     objectName: "locationWidget"
@@ -23,7 +24,7 @@ Pane {
     readonly property LocationField field: field
 
     signal position(var point)
-    signal addressPicked(var point, var address, bool removed)
+    signal addressPicked(var point, address place, bool removed)
 
     Material.elevation: 2
     padding: dense ? 8 : 16
@@ -36,8 +37,8 @@ Pane {
         canEdit: widget.canEdit
         address: widget.address
         onPosition: (latitude, longitude) => widget.position({ latitude: latitude, longitude: longitude })
-        onAddressPicked: (latitude, longitude, address, removed) =>
-            widget.addressPicked({ latitude: latitude, longitude: longitude }, address, removed)
+        onAddressPicked: (latitude, longitude, place, removed) =>
+            widget.addressPicked({ latitude: latitude, longitude: longitude }, place, removed)
         onConsentRequested: consent.open()
     }
     Component.onCompleted: {

@@ -253,7 +253,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
         QmlHarness qml;
         ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
             << qml.errors().toStdString();
-        QSignalSpy picked(qml.root(), SIGNAL(addressPicked(QVariant, QVariant, bool)));
+        QSignalSpy picked(qml.root(), SIGNAL(addressPicked(QVariant, Address, bool)));
         QQuickItem *text = qml.item(u"locationText"_s);
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return text->property("text").toString() == u"Akwa"_s; }, 5000));
@@ -262,6 +262,8 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
         ASSERT_TRUE(qml.click(u"locationRemove"_s));
         ASSERT_EQ(picked.size(), 1);
         EXPECT_TRUE(picked.first().at(2).toBool());
+        // The view hands on the record itself: "Remove" gives an empty place.
+        EXPECT_EQ(picked.first().at(1).value<Address>(), Address {});
         EXPECT_EQ(text->property("text").toString(), u"Tab here to see shops in your current location"_s);
         EXPECT_FALSE(qml.item(u"locationRemove"_s)->isVisible());
     }

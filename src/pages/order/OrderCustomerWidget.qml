@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The pickers' tiles are made by views, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// Who the order is for, how it is paid and where it goes: the payment
+// block, the customer card (a shop customer, a user of the service, or a
+// walk-in customer typed by hand) and the delivery block.
+ColumnLayout {
+    id: block
+    objectName: "orderCustomerWidget"
+
+    required property OrderFormModel form
+    readonly property int status: block.form.status
+    readonly property bool phone: block.width < 600
+
+    spacing: 8
+
+    OrderPaymentMethod {
+        Layout.fillWidth: true
+        form: block.form
+    }
+
+    Pane {
+        Layout.fillWidth: true
+        Material.elevation: 2
+        padding: 8
+        ColumnLayout {
+            width: parent.width
+            Label {
+                text: qsTr("Customer info")
+                font.bold: true
+                font.pixelSize: 16
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ItemDelegate {
+                id: customerRow
+                objectName: "customerRow"
+                Layout.fillWidth: true
+                onClicked: {
+                    if (block.status < 5)
+                        pickerSheet.open()
+                }
+                contentItem: RowLayout {
+                    spacing: 12
+                    ImageWidgetNoEvent {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        url: block.form.order.getPhoto()
+                        loadImage: DataController.showImages
+                        errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            objectName: "customerTitle"
+                            Layout.fillWidth: true
+                            text: block.form.customerTitle
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "customerSubTitle"
+                            Layout.fillWidth: true
+                            text: block.form.customerSubTitle
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Button {
+                        objectName: "removeCustomer"
+                        visible: block.form.hasCustomer && block.status < 5
+                        flat: true
+                        text: qsTr("Remove")
+                        onClicked: block.form.removeCustomer()
+                    }
+                    Label {
+                        visible: !(block.form.hasCustomer && block.status < 5)
+                        text: "\u203A"
+                        font.pixelSize: 20
+                    }
+                }
+            }
+            GridLayout {
+                visible: !block.form.hasCustomer
+                Layout.fillWidth: true
+                columns: block.phone ? 1 : 2
+                columnSpacing: 12
+                rowSpacing: 12
+                TextField {
+                    objectName: "customerNameField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Customer name")
+                    text: block.form.order.customerName
+                    onTextEdited: block.form.setCustomerName(text)
+                }
+                TextField {
+                    objectName: "customerPhoneField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Customer phone")
+                    text: block.form.contactPhone
+                    onTextEdited: block.form.setCustomerPhone(text)
+                }
+                TextField {
+                    objectName: "customerAddressField"
+                    visible: block.phone
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Customer Address")
+                    text: block.form.order.address
+                    onTextEdited: block.form.setCustomerAddress(text)
+                }
+            }
+        }
+    }
+
+    OrderDeliveryAddress {
+        Layout.fillWidth: true
+        form: block.form
+    }
+    Item { implicitHeight: 12 }
+
+    // The pickers: the shop's customers, then the service's users.
+    BottomSheet {
+        id: pickerSheet
+        objectName: "customerPicker"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: pickerSheet.visible
+                sourceComponent: ColumnLayout {
+                    TabBar {
+                        id: tabs
+                        Layout.fillWidth: true
+                        TabButton { objectName: "customersTab"; text: qsTr("Customers") }
+                        TabButton { objectName: "usersTab"; text: qsTr("User") }
+                    }
+                    StackLayout {
+                        Layout.fillWidth: true
+                        currentIndex: tabs.currentIndex
+                        SelectTilesWidget {
+                            objectName: "customerTiles"
+                            kind: "customer"
+                            searchPath: "/customers"
+                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
+                            listHeight: pickerSheet.screenHeight * 0.65
+                            showLoadMore: true
+                            itemBuilder: Component {
+                                ItemDelegate {
+                                    required property var record
+                                    required property int index
+                                    property bool selected: false
+                                    objectName: "customer_" + record.id
+                                    highlighted: record.id === block.form.order.customerId
+                                    text: record.name
+                                    onClicked: {
+                                        block.form.pickCustomer(record)
+                                        pickerSheet.close()
+                                    }
+                                }
+                            }
+                        }
+                        SelectTilesWidget {
+                            objectName: "userTiles"
+                            kind: "user"
+                            searchPath: "/find/users"
+                            autoLoad: false
+                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
+                            listHeight: pickerSheet.screenHeight * 0.65
+                            showLoadMore: true
+                            itemBuilder: Component {
+                                ItemDelegate {
+                                    required property var record
+                                    required property int index
+                                    property bool selected: false
+                                    objectName: "user_" + record.id
+                                    text: record.name
+                                    onClicked: {
+                                        block.form.pickUser(record)
+                                        pickerSheet.close()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheets' contents are made by loaders and views, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// "Delivery Details": the city, the kind of delivery the city offers, then
+// the address (home) or the pickup point (relay), and a description. The
+// rows open their sheets until the order is validated; from then on they
+// only show what was chosen.
+Pane {
+    id: block
+    objectName: "orderDeliveryAddress"
+
+    required property OrderFormModel form
+    readonly property bool canEdit: block.form.status < 3
+    readonly property string deliveryType: block.form.order.deliveryType
+
+    Material.elevation: 2
+    padding: 8
+
+    // A setting row: the value or a prompt, a green check or an amber sign.
+    component SettingRow: ItemDelegate {
+        id: row
+        property string title: ""
+        property string value: ""
+        property string prompt: ""
+        Layout.fillWidth: true
+        contentItem: RowLayout {
+            ColumnLayout {
+                Layout.fillWidth: true
+                Label { text: row.title; font.bold: true }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: row.value !== "" ? row.value : row.prompt
+                }
+            }
+            Label {
+                text: row.value !== "" ? "\u2714" : "\u26A0"
+                color: row.value !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+            }
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+        Label {
+            text: qsTr("Delivery Details")
+            font.bold: true
+            font.pixelSize: 20
+        }
+        Item { implicitHeight: 5 }
+        SettingRow {
+            objectName: "cityRow"
+            title: qsTr("City/town")
+            value: block.form.cityName
+            prompt: qsTr("Please select a city/town")
+            onClicked: if (block.canEdit) citySheet.open()
+        }
+        MenuSeparator { Layout.fillWidth: true }
+        SettingRow {
+            objectName: "deliveryTypeRow"
+            visible: block.form.offersHome || block.form.offersRelay
+            title: qsTr("Delivery type")
+            value: block.deliveryType === "home" ? qsTr("Home delivery")
+                 : block.deliveryType !== "" ? qsTr("Pickup point") : ""
+            prompt: qsTr("Tap to select a delivery type")
+            onClicked: if (block.canEdit) typeMenu.open()
+        }
+        MenuSeparator { Layout.fillWidth: true }
+        SettingRow {
+            objectName: "addressRow"
+            visible: block.deliveryType === "home"
+            title: qsTr("Address")
+            value: block.form.order.address
+            prompt: qsTr("Tap to add your delivery address")
+            onClicked: if (block.canEdit) addressSheet.open()
+        }
+        SettingRow {
+            objectName: "relayRow"
+            visible: block.deliveryType === "relay"
+            title: qsTr("Pickup point")
+            value: block.form.relayName
+            prompt: qsTr("Please select a pickup location")
+            onClicked: {
+                if (block.canEdit)
+                    relaySheet.open()
+                if (block.form.cityId === 0)
+                    MessageService.showError(qsTr("Please select a city/town above"))
+            }
+        }
+        MenuSeparator { Layout.fillWidth: true }
+        SettingRow {
+            objectName: "descriptionRow"
+            title: qsTr("Description")
+            value: block.form.order.description
+            prompt: qsTr("Do you have additional information? Please tap to add")
+            onClicked: if (block.canEdit) descriptionSheet.open()
+        }
+    }
+
+    Menu {
+        id: typeMenu
+        objectName: "deliveryTypeMenu"
+        MenuItem {
+            objectName: "homeDelivery"
+            visible: block.form.offersHome
+            height: visible ? implicitHeight : 0
+            text: qsTr("Home delivery")
+            onTriggered: block.form.setDeliveryType("home")
+        }
+        MenuItem {
+            objectName: "pickupDelivery"
+            visible: block.form.offersRelay
+            height: visible ? implicitHeight : 0
+            text: qsTr("Pickup point")
+            onTriggered: block.form.setDeliveryType("relay")
+        }
+    }
+
+    BottomSheet {
+        id: citySheet
+        objectName: "citySheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: citySheet.visible
+                sourceComponent: SelectTilesWidget {
+                    kind: "json"
+                    searchPath: "/cities"
+                    query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" })
+                    listHeight: citySheet.screenHeight * 0.65
+                    showLoadMore: true
+                    itemBuilder: Component {
+                        ItemDelegate {
+                            required property var record
+                            required property int index
+                            property bool selected: false
+                            objectName: "city_" + record.id
+                            text: record.name + " (" + (record.code || "") + ")"
+                            onClicked: {
+                                block.form.pickCity(record)
+                                citySheet.close()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: addressSheet
+        objectName: "addressSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: addressSheet.visible
+                sourceComponent: ColumnLayout {
+                    LocationWidget {
+                        objectName: "deliveryLocation"
+                        Layout.fillWidth: true
+                        titleText: qsTr("Address")
+                        hasAddress: block.form.order.address !== ""
+                        onPosition: point => block.form.setDeliveryPosition(point.latitude, point.longitude)
+                        onAddressPicked: (point, place, removed) => {
+                            block.form.setDeliveryPlace(point.latitude, point.longitude, place)
+                            if (removed)
+                                addressSheet.close()
+                        }
+                    }
+                    MenuSeparator { Layout.fillWidth: true }
+                    TextField {
+                        objectName: "addressField"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Description")
+                        text: block.form.order.address
+                        onTextEdited: block.form.setCustomerAddress(text)
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: relaySheet
+        objectName: "relaySheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            ListView {
+                width: parent ? parent.width : 0
+                height: 300
+                model: block.form.relays
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    width: ListView.view.width
+                    text: modelData.name + " (" + modelData.code + ")"
+                    onClicked: {
+                        block.form.pickRelay(index)
+                        relaySheet.close()
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: descriptionSheet
+        objectName: "descriptionSheet"
+        showTop: false
+        initialChildSize: 0.5
+        content: Component {
+            TextArea {
+                width: parent ? parent.width : 0
+                placeholderText: qsTr("Description")
+                text: block.form.order.description
+                onTextChanged: block.form.setDescription(text)
+            }
+        }
+    }
+}

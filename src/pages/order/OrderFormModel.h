@@ -1,0 +1,219 @@
+#pragma once
+
+#include "apps/stocks/models/Stock.h"
+#include "models/Customer.h"
+#include "models/User.h"
+#include "models/Order.h"
+#include "models/OrderProduct.h"
+#include "models/PaymentMethod.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+class DataController;
+class MessageService;
+class OrderController;
+class SoundPlayer;
+
+// The counter's order form: everything the form does to the order
+// controller's current order. A code typed or scanned becomes a line (from
+// the lines already there, the data hub's stock, the local store or the
+// server); the steppers, the details fields, the customer and the payment
+// edit the order in place; save checks the lines before the confirmation.
+// Refusals are sounds, not messages.
+class OrderFormModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Order order READ order NOTIFY changed)
+    // The lines that pass the search text, as the order holds them.
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
+    Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
+    Q_PROPERTY(bool editable READ editable NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString itemName READ itemName WRITE setItemName NOTIFY changed)
+    Q_PROPERTY(bool countTrackables READ countTrackables NOTIFY changed)
+    Q_PROPERTY(bool advanced READ advanced NOTIFY changed)
+    // The order's workflow status and city, for the views.
+    Q_PROPERTY(int status READ status NOTIFY changed)
+    Q_PROPERTY(double cityId READ cityId NOTIFY changed)
+    // The next workflow step: shown only when it has a step to take.
+    Q_PROPERTY(bool showWorkflow READ showWorkflow NOTIFY changed)
+    Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+    Q_PROPERTY(QString actionDescription READ actionDescription NOTIFY changed)
+    // The payment methods the form offers (never the wallet), as records.
+    Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY paymentMethodsChanged)
+    Q_PROPERTY(bool showPaymentNumber READ showPaymentNumber NOTIFY changed)
+    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY changed)
+    Q_PROPERTY(QString customerTitle READ customerTitle NOTIFY changed)
+    Q_PROPERTY(QString customerSubTitle READ customerSubTitle NOTIFY changed)
+    Q_PROPERTY(QString contactPhone READ contactPhone NOTIFY changed)
+    Q_PROPERTY(double cashReturned READ cashReturned NOTIFY changed)
+    Q_PROPERTY(bool showCashReturned READ showCashReturned NOTIFY changed)
+    Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
+    Q_PROPERTY(bool offersHome READ offersHome NOTIFY changed)
+    Q_PROPERTY(bool offersRelay READ offersRelay NOTIFY changed)
+    Q_PROPERTY(QString relayName READ relayName NOTIFY changed)
+    // The pickup points of the order's city, as { name, code }.
+    Q_PROPERTY(QVariantList relays READ relays NOTIFY changed)
+
+public:
+    struct Services
+    {
+        OrderController *orders = nullptr;
+        DataController *data = nullptr;
+        SoundPlayer *sounds = nullptr;
+        MessageService *messages = nullptr;
+    };
+
+    explicit OrderFormModel(QObject *parent = nullptr);
+    // Given services replace the program's instances (tests).
+    void setServices(Services services);
+
+    const Order &order() const;
+    QVariantList lines() const;
+    int itemCount() const;
+    bool hasLines() const;
+    bool editable() const;
+    bool busy() const;
+    QString itemName() const;
+    void setItemName(const QString &name);
+    bool countTrackables() const;
+    bool advanced() const { return order().advanced; }
+    int status() const { return int(order().status); }
+    double cityId() const { return double(order().cityId); }
+    bool showWorkflow() const;
+    QString actionText() const;
+    QString actionDescription() const;
+    QVariantList paymentMethods() const;
+    bool showPaymentNumber() const;
+    bool hasCustomer() const;
+    QString customerTitle() const;
+    QString customerSubTitle() const;
+    QString contactPhone() const;
+    double cashReturned() const;
+    bool showCashReturned() const;
+    QString cityName() const;
+    bool offersHome() const;
+    bool offersRelay() const;
+    QString relayName() const;
+    QVariantList relays() const;
+
+    // After the first frame: the shop's branches, customers, staff and
+    // stock, and the payment methods.
+    Q_INVOKABLE void start(const QString &shopIdText);
+    QCoro::Task<> startNow(QString shopIdText);
+    QCoro::Task<> loadPaymentMethods();
+
+    // ---- Lines ----------------------------------------------------------
+    // Enter in the search row: a line found empties the search text.
+    Q_INVOKABLE void submitSearch(const QString &text);
+    QCoro::Task<bool> submitSearchNow(QString text);
+    // A scanned code: as Enter, but a code that matches nothing becomes a
+    // free line named by it. "-1" (cancelled) changes nothing.
+    Q_INVOKABLE void scanned(const QString &code);
+    QCoro::Task<> scannedNow(QString code);
+    // The line a code resolves to, or none; the sounds tell the cashier.
+    QCoro::Task<std::optional<OrderProduct>> findStock(QString code);
+    QCoro::Task<std::optional<OrderProduct>> loadFromLocal(QString code);
+    QCoro::Task<std::optional<OrderProduct>> loadFromOnline(QString code);
+    // A free line named by the search text.
+    Q_INVOKABLE void addItem();
+    // `index` counts the lines shown (`lines`).
+    Q_INVOKABLE void removeLine(int index);
+    // The largest quantity of a shown line: its stock's level, else 1000.
+    Q_INVOKABLE int maximumOf(int index) const;
+    Q_INVOKABLE void increment(int index, int value);
+    Q_INVOKABLE void decrement(int index, int value);
+    // Typing keeps a value within the maximum; Enter refuses one above it.
+    Q_INVOKABLE void typeQuantity(int index, int value, bool submitted);
+    // The free-line editor's fields.
+    Q_INVOKABLE void setLineName(int index, const QString &name);
+    Q_INVOKABLE void setLinePrice(int index, double price);
+    // The units a free line may take; below 1 counts as 1.
+    Q_INVOKABLE void setLineStockLevel(int index, int level);
+    // The units a shown line may take: its stock's level, else the count
+    // typed in the free-line editor.
+    Q_INVOKABLE int availableOf(int index) const;
+    // A stock line's code and level, "A1(3)".
+    Q_INVOKABLE QString stockCaptionOf(int index) const;
+
+    // ---- Details --------------------------------------------------------
+    // Texts that do not read as numbers count as 0.
+    Q_INVOKABLE void setTransportText(const QString &text);
+    Q_INVOKABLE void setDiscountText(const QString &text);
+    Q_INVOKABLE void setCashReceivedText(const QString &text);
+    Q_INVOKABLE void setAdvanced(bool on);
+    Q_INVOKABLE void setDescription(const QString &text);
+
+    // ---- Payment and customer -------------------------------------------
+    Q_INVOKABLE void choosePaymentMethod(const QString &code);
+    Q_INVOKABLE void setPaymentPhone(const QString &phone);
+    Q_INVOKABLE void pickCustomer(const Customer &customer);
+    Q_INVOKABLE void pickUser(const User &user);
+    Q_INVOKABLE void removeCustomer();
+    Q_INVOKABLE void setCustomerName(const QString &name);
+    Q_INVOKABLE void setCustomerPhone(const QString &phone);
+    Q_INVOKABLE void setCustomerAddress(const QString &address);
+    // ---- Delivery ---------------------------------------------------------
+    // A city row of the city picker, in its JSON form.
+    Q_INVOKABLE void pickCity(const QVariantMap &city);
+    Q_INVOKABLE void setDeliveryType(const QString &type);
+    Q_INVOKABLE void pickRelay(int index);
+    // The place the delivery block's location field reported.
+    Q_INVOKABLE void setDeliveryPlace(double latitude, double longitude, const Address &address);
+    Q_INVOKABLE void setDeliveryPosition(double latitude, double longitude);
+
+    // ---- Save and workflow ----------------------------------------------
+    // The checks before the confirmation. Empty when the order may be
+    // saved; otherwise the error is shown and given back.
+    Q_INVOKABLE QString checkSave();
+    // The confirmation's question.
+    Q_INVOKABLE QString confirmText() const;
+    // "Proceed": the controller saves the order.
+    Q_INVOKABLE void proceed();
+    // The workflow step's confirmation accepted.
+    Q_INVOKABLE void runAction();
+
+    // Starts loading the three sounds; one asked for before is not heard.
+    Q_INVOKABLE void loadSounds() const;
+    // The sounds, for the grid and the pickers.
+    Q_INVOKABLE void added() const;
+    Q_INVOKABLE void removed() const;
+    Q_INVOKABLE void denied() const;
+
+Q_SIGNALS:
+    void changed();
+    void busyChanged();
+    void paymentMethodsChanged();
+    // The search text was emptied after a line was found.
+    void searchCleared();
+
+private:
+    OrderController *orders() const;
+    DataController *data() const;
+    MessageService *messages() const;
+    SoundPlayer *sounds() const;
+    void connectOrders();
+    // The current order was edited in place: every view rebuilds.
+    void refresh();
+    OrderProduct *lineAt(int index);
+    const OrderProduct *lineAt(int index) const;
+    void setQuantity(OrderProduct &line, qint64 value);
+    // Adds a stock to the order with the given asset; the first line of the
+    // stock after it, or none when the order refused it.
+    std::optional<OrderProduct> addToOrder(const Stock &stock, const std::optional<Trackable> &asset);
+    std::optional<Stock> hubStock(const QString &code) const;
+
+    Services m_services;
+    QPointer<OrderController> m_connected;
+    QList<PaymentMethod> m_methods;
+};

@@ -1,0 +1,625 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheets' contents and the line rows are made by loaders and views,
+// which on this Qt cannot make components bound to the file; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The counter's order form: the search row that takes typed and scanned
+// codes, the lines with their steppers, the totals, the customer, payment
+// and delivery blocks, the details, and the actions (save, print, the next
+// workflow step). It edits the order controller's current order; nothing is
+// kept until Save.
+Page {
+    id: page
+    objectName: "orderFormPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property string shopIdText: String(page.routeParams["shop_id"] || "")
+
+    // 0 phone, 1 tablet, 2 desktop.
+    readonly property int widthClass: width >= 1200 ? 2 : width >= 600 ? 1 : 0
+    readonly property bool landscape: width > height
+    readonly property bool sidePanel: widthClass === 2 || (widthClass === 1 && width > 720)
+    readonly property bool wideHeader: widthClass === 2 || (widthClass === 1 && landscape)
+    // The right to create orders; a host of the form may set it.
+    property bool canCreate: Helpers.can("create", "Order")
+    readonly property bool canCreateProduct: Helpers.can("create", "Product")
+    readonly property bool bottomBarShown: page.canCreate && (page.widthClass === 0 || (page.widthClass === 1 && !page.landscape))
+    readonly property bool dark: Material.theme === Material.Dark
+    readonly property int status: form.status
+    readonly property bool open: form.editable
+
+    readonly property OrderFormModel model: form
+
+    OrderFormModel {
+        id: form
+        onSearchCleared: searchField.text = ""
+    }
+
+    // The shop's lists and the stock are loaded once the form is on screen.
+    Timer {
+        id: firstFrame
+        interval: 0
+        onTriggered: form.start(page.shopIdText)
+    }
+    Component.onCompleted: firstFrame.start()
+
+    function price(amount: real): string {
+        return Helpers.formatPrice(form.order.currencyCode, amount)
+    }
+
+    function save() {
+        if (form.checkSave() !== "")
+            return
+        confirmSaveText.text = form.confirmText()
+        confirmSave.open()
+    }
+
+    header: ToolBar {
+        objectName: "orderFormBar"
+        Material.background: page.dark ? Material.color(Material.Grey, Material.Shade900) : Material.color(Material.Blue)
+        contentHeight: headerColumn.implicitHeight
+        ColumnLayout {
+            id: headerColumn
+            width: parent.width
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                ToolButton {
+                    objectName: "orderFormBack"
+                    text: "\u2190"
+                    onClicked: Router.back()
+                }
+                Label {
+                    objectName: "orderReference"
+                    Layout.fillWidth: true
+                    visible: page.widthClass === 2
+                    text: qsTr("Ref: ") + form.order.reference
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Item {
+                    Layout.fillWidth: true
+                    visible: page.widthClass !== 2
+                }
+                ToolButton {
+                    objectName: "toggleImages"
+                    text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"
+                    onClicked: {
+                        DataController.showImages = !DataController.showImages
+                        MessageService.showInfo(DataController.showImages
+                            ? qsTr("You can now see images")
+                            : qsTr("Images are now off. Tap again to start seeing images"))
+                    }
+                }
+                Item { implicitWidth: 8 }
+                ToolButton {
+                    objectName: "printerSettings"
+                    text: "\u2699"
+                    onClicked: Router.to("/printer_settings/order")
+                }
+                Item { implicitWidth: 16 }
+            }
+            // The header strip: the search row, or the totals and the entry row.
+            Pane {
+                Layout.fillWidth: true
+                padding: 0
+                leftPadding: 12
+                rightPadding: 12
+                Material.background: Themes.look(page.dark).card
+                Material.foreground: page.dark ? "white" : "black"
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 4
+                    TotalsBlock {
+                        Layout.fillWidth: true
+                        visible: page.wideHeader
+                        size: 20
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        TextField {
+                            id: searchField
+                            objectName: "searchField"
+                            Layout.fillWidth: true
+                            placeholderText: qsTr("Search...")
+                            text: form.itemName
+                            onTextEdited: form.itemName = text
+                            onAccepted: form.submitSearch(text)
+                        }
+                        ToolButton {
+                            objectName: "scanButton"
+                            text: "\u{1F4F7}"
+                            onClicked: scanner.open()
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: page.wideHeader
+                        Repeater {
+                            model: [qsTr("Stock"), qsTr("Quantity"), qsTr("Description"), qsTr("Price"), qsTr("Total")]
+                            delegate: Label {
+                                required property string modelData
+                                required property int index
+                                Layout.preferredWidth: index < 2 ? 140 : -1
+                                Layout.fillWidth: index >= 2
+                                horizontalAlignment: Text.AlignHCenter
+                                font.bold: true
+                                text: modelData
+                            }
+                        }
+                        Label {
+                            visible: page.open
+                            font.bold: true
+                            text: qsTr("Action")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // One figure of the totals: a label above its value.
+    component Figure: ColumnLayout {
+        property int size: 14
+        property string label: ""
+        property string value: ""
+        property string key: ""
+        property color valueColor: Material.foreground
+        property int valueSize: size
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 0
+        Label {
+            text: parent.label
+            font.weight: Font.Medium
+            font.pixelSize: parent.key === "status" ? parent.size - 3 : parent.size - 5
+        }
+        Label {
+            objectName: "totals_" + parent.key
+            text: parent.value
+            font.bold: true
+            font.pixelSize: parent.valueSize
+            color: parent.valueColor
+        }
+    }
+    // The totals: items, sub total, total and the order's status.
+    component TotalsBlock: RowLayout {
+        id: totals
+        property int size: 14
+        spacing: 8
+        Figure { size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
+        Figure { size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
+        Figure { size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
+        Figure {
+            size: totals.size
+            key: "status"
+            label: qsTr("Status")
+            value: form.order.getStatusText()
+            valueColor: form.order.getStatusColor()
+            valueSize: totals.size - 5
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // The body: hints while empty, the lines, the customer on phones.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: page.widthClass === 2 ? (page.width >= 1320 ? 9 : 8) : 3
+
+            Flickable {
+                id: body
+                objectName: "orderFormBody"
+                anchors.fill: parent
+                clip: true
+                contentHeight: bodyColumn.implicitHeight
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: bodyColumn
+                    width: body.width
+                    spacing: 0
+
+                    ColumnLayout {
+                        objectName: "orderHints"
+                        visible: !form.hasLines
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: page.height * 0.7
+                        Layout.margins: 16
+                        spacing: 10
+                        Item { Layout.fillHeight: true }
+                        Label {
+                            text: qsTr("Tips on how to create and save and product.")
+                            font.bold: true
+                            font.pixelSize: 16
+                        }
+                        Repeater {
+                            model: [
+                                ["\u{1F4BE}", qsTr("Tap on this icon to save the order")],
+                                ["\u{1F6D2}", qsTr("Tap on this icon to select products")],
+                                ["\u{1F4F7}", qsTr("Tap on this icon to scan a product")],
+                                ["\u{1F5A8}", qsTr("Tap on this icon to print the receipt of the order")],
+                                ["\u{1F4C5}", qsTr("Tap on this icon to set the order details")],
+                                ["\u{1F464}", qsTr("Tap on this icon to set the order customer info")]
+                            ]
+                            delegate: RowLayout {
+                                required property var modelData
+                                spacing: 8
+                                Label { text: parent.modelData[0]; font.pixelSize: 18 }
+                                Label { text: parent.modelData[1]; Layout.fillWidth: true; wrapMode: Text.Wrap }
+                            }
+                        }
+                        Button {
+                            objectName: "hintAddItem"
+                            visible: page.status !== -2 && page.status <= 2
+                            Layout.alignment: Qt.AlignHCenter
+                            text: qsTr("Add new item")
+                            onClicked: form.addItem()
+                        }
+                        Item { Layout.fillHeight: true }
+                    }
+
+                    Repeater {
+                        id: lineRows
+                        objectName: "orderLines"
+                        model: form.lines
+                        delegate: OrderProductEmptyWidget {
+                            required property var modelData
+                            required property int index
+                            objectName: "line_" + index
+                            Layout.fillWidth: true
+                            form: page.model
+                            line: modelData
+                            lineIndex: index
+                            compact: page.widthClass > 0
+                        }
+                    }
+                    Button {
+                        objectName: "addNewItem"
+                        visible: page.canCreateProduct && form.lines.length > 0 && page.status !== -2 && page.status <= 2
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: 20
+                        text: qsTr("Add new item")
+                        onClicked: form.addItem()
+                    }
+                    OrderCustomerWidget {
+                        objectName: "bodyCustomer"
+                        visible: page.widthClass === 0 && form.hasLines
+                        Layout.fillWidth: true
+                        Layout.margins: 8
+                        form: page.model
+                    }
+                    Item { implicitHeight: page.bottomBarShown ? bottomBar.implicitHeight + 110 : 110 }
+                }
+            }
+            LoadingWidget {
+                anchors.centerIn: parent
+                visible: form.busy
+            }
+        }
+
+        // The side panel of wide screens: details, then the actions.
+        Pane {
+            objectName: "orderSidePanel"
+            visible: page.sidePanel
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.preferredWidth: page.widthClass === 2 ? 4 : 2
+            padding: 0
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                Flickable {
+                    id: sideFlick
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    contentHeight: sideColumn.implicitHeight
+                    ColumnLayout {
+                        id: sideColumn
+                        width: sideFlick.width
+                        OrderDetails {
+                            Layout.fillWidth: true
+                            wide: true
+                        }
+                        OrderCustomerWidget {
+                            Layout.fillWidth: true
+                            Layout.margins: 8
+                            form: page.model
+                        }
+                    }
+                }
+                ActionRow {
+                    Layout.fillWidth: true
+                    desktop: true
+                }
+            }
+        }
+    }
+
+    // The phone's bottom bar: the figures above the action row.
+    Pane {
+        id: bottomBar
+        objectName: "orderBottomBar"
+        visible: page.bottomBarShown
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        Material.elevation: 8
+        padding: 8
+        ColumnLayout {
+            width: parent.width
+            spacing: 2
+            Repeater {
+                model: [
+                    { "key": "reference", "label": qsTr("Reference"), "value": form.order.reference, "shown": true },
+                    { "key": "deliveryFee", "label": qsTr("Delivery fee"), "value": page.price(form.order.transport), "shown": form.order.transport > 0 },
+                    { "key": "subTotal", "label": qsTr("Sub Total"), "value": page.price(form.order.getTotal()), "shown": form.order.transport > 0 },
+                    { "key": "items", "label": qsTr("Items"), "value": String(form.itemCount), "shown": true },
+                    { "key": "total", "label": qsTr("Total"), "value": page.price(form.order.orderTotal), "shown": true },
+                    { "key": "cashReceived", "label": qsTr("Cash received"), "value": page.price(form.order.cashReceived), "shown": form.order.cashReceived > 0 },
+                    { "key": "cashReturned", "label": qsTr("Cash returned"), "value": page.price(form.cashReturned), "shown": form.showCashReturned }
+                ]
+                delegate: RowLayout {
+                    required property var modelData
+                    objectName: "row_" + modelData.key
+                    visible: modelData.shown
+                    Layout.fillWidth: true
+                    Label { text: parent.modelData.label; font.bold: true; font.pixelSize: 16 }
+                    Item { Layout.fillWidth: true }
+                    Label {
+                        objectName: "value_" + parent.modelData.key
+                        text: parent.modelData.value
+                        font.bold: true
+                        font.pixelSize: 16
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label { text: qsTr("Status"); font.bold: true; font.pixelSize: 16 }
+                Item { Layout.fillWidth: true }
+                Label {
+                    objectName: "orderStatus"
+                    text: form.order.getStatusText()
+                    color: form.order.getStatusColor()
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            ActionRow {
+                Layout.fillWidth: true
+                desktop: false
+            }
+        }
+    }
+
+    // The action buttons of the bottom bar and of the side panel.
+    component ActionRow: RowLayout {
+        id: actions
+        property bool desktop: false
+        spacing: 0
+        ToolButton {
+            objectName: "workflowButton"
+            visible: form.showWorkflow
+            Layout.fillWidth: true
+            text: form.actionText
+            Material.foreground: form.order.getStatusColor()
+            onClicked: confirmStep.open()
+        }
+        ToolButton {
+            objectName: "saveButton"
+            visible: page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F4BE}"
+            onClicked: page.save()
+        }
+        ToolButton {
+            objectName: "scanAction"
+            visible: page.status >= -1 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F4F7}"
+            onClicked: scanner.open()
+        }
+        PrintOrder {
+            objectName: "printButton"
+            Layout.fillWidth: true
+            order: form.order
+        }
+        ToolButton {
+            objectName: "detailsButton"
+            visible: !actions.desktop && page.status >= -1 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F4C5}"
+            onClicked: detailsSheet.open()
+        }
+        ToolButton {
+            objectName: "customerButton"
+            visible: !actions.desktop
+            Layout.fillWidth: true
+            text: "\u{1F464}"
+            onClicked: customerSheet.open()
+        }
+    }
+
+    // The order's details: advanced, delivery fee, discount, cash received.
+    component OrderDetails: ColumnLayout {
+        id: details
+        property bool wide: false
+        readonly property bool closed: page.status > 2
+        spacing: 8
+        Label {
+            Layout.margins: 8
+            text: qsTr("Order details")
+            font.bold: true
+            font.pixelSize: 16
+        }
+        MenuSeparator { Layout.fillWidth: true }
+        Switch {
+            objectName: "advancedSwitch"
+            Layout.leftMargin: 8
+            text: qsTr("Advanced")
+            checked: form.advanced
+            enabled: !details.wide || page.status < 3
+            onToggled: form.setAdvanced(checked)
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            columns: details.wide ? 3 : 1
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Label { text: qsTr("Delivery fee") }
+            TextField {
+                objectName: "deliveryField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Delivery fee")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                readOnly: details.closed
+                text: String(form.order.transport)
+                onTextEdited: form.setTransportText(text)
+            }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Label { text: qsTr("Discount") }
+            TextField {
+                objectName: "discountField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Discount")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                readOnly: details.closed
+                text: String(form.order.reduction)
+                onTextEdited: form.setDiscountText(text)
+            }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Label { text: qsTr("Cash received") }
+            TextField {
+                objectName: "receivedField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Cash received")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                readOnly: details.closed
+                text: String(form.order.cashReceived)
+                onTextEdited: form.setCashReceivedText(text)
+            }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: detailsSheet
+        objectName: "detailsSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            OrderDetails {
+                width: parent ? parent.width : 0
+            }
+        }
+    }
+
+    BottomSheet {
+        id: customerSheet
+        objectName: "customerSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: customerSheet.visible
+                sourceComponent: OrderCustomerWidget {
+                    form: page.model
+                }
+            }
+        }
+    }
+
+    ScannerPage {
+        id: scanner
+        objectName: "orderScanner"
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        qrOnly: false
+        onFinished: code => form.scanned(code)
+    }
+
+    Dialog {
+        id: confirmSave
+        objectName: "confirmSave"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(page.width - 32, 420)
+        modal: true
+        title: qsTr("Confirm order")
+        Label {
+            id: confirmSaveText
+            objectName: "confirmSaveText"
+            wrapMode: Text.Wrap
+            width: confirmSave.availableWidth
+        }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "cancelSave"
+                flat: true
+                text: qsTr("Cancel")
+                onClicked: confirmSave.reject()
+            }
+            Button {
+                objectName: "proceedSave"
+                highlighted: true
+                text: qsTr("Proceed")
+                onClicked: confirmSave.accept()
+            }
+        }
+        onAccepted: form.proceed()
+    }
+
+    Dialog {
+        id: confirmStep
+        objectName: "confirmStep"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(page.width - 32, 420)
+        modal: true
+        title: qsTr("Confirm")
+        Label {
+            text: form.actionDescription
+            wrapMode: Text.Wrap
+            width: confirmStep.availableWidth
+        }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "cancelStep"
+                flat: true
+                text: qsTr("Cancel")
+                onClicked: confirmStep.reject()
+            }
+            Button {
+                objectName: "confirmStepButton"
+                highlighted: true
+                text: form.actionText
+                onClicked: confirmStep.accept()
+            }
+        }
+        onAccepted: form.runAction()
+    }
+}

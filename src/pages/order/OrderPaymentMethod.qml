@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The inline components below read the block's own properties; on this Qt
+// the linter does not follow a file's ids into its inline components.
+// qmllint disable unqualified
+
+// "Payment Details": one card per payment method the service offers (never
+// the wallet), the chosen one in green, and the paying number for any
+// method other than cash. Methods change until the order is validated; the
+// number is typed until the order is paid.
+Pane {
+    id: block
+    objectName: "orderPaymentMethod"
+
+    required property OrderFormModel form
+    readonly property int status: block.form.status
+    readonly property bool phone: block.width < 600
+
+    Material.elevation: 2
+    padding: 8
+
+    // The paying number: a field while it may change, a row once paid.
+    component PaymentNumber: Item {
+        implicitHeight: Math.max(numberField.implicitHeight, numberRow.implicitHeight)
+        TextField {
+            id: numberField
+            objectName: "paymentNumberField"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: block.status <= 1
+            placeholderText: qsTr("Payment number")
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            text: block.form.order.paymentPhone
+            onTextEdited: block.form.setPaymentPhone(text)
+        }
+        RowLayout {
+            id: numberRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: block.status > 1
+            ColumnLayout {
+                Layout.fillWidth: true
+                Label { text: qsTr("Payment number"); font.bold: true }
+                Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: block.form.order.paymentPhone !== "" ? block.form.order.paymentPhone : qsTr("Add payment number")
+                }
+            }
+            Label {
+                text: block.form.order.paymentPhone !== "" ? "\u2714" : "\u26A0"
+                color: block.form.order.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+            }
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 6
+        Label {
+            text: qsTr("Payment Details")
+            font.bold: true
+            font.pixelSize: 16
+        }
+        MenuSeparator { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Repeater {
+                    model: block.form.paymentMethods
+                    delegate: ItemDelegate {
+                        id: card
+                        required property var modelData
+                        readonly property bool chosen: block.form.order.paymentMethod === modelData.code
+                        objectName: "method_" + modelData.code
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        enabled: block.status < 3
+                        background: Rectangle {
+                            radius: 4
+                            color: card.chosen ? Material.color(Material.Green) : "transparent"
+                            border.color: Material.dividerColor
+                        }
+                        contentItem: ColumnLayout {
+                            spacing: 4
+                            ImageWidgetNoEvent {
+                                Layout.alignment: Qt.AlignHCenter
+                                Layout.preferredWidth: 50
+                                Layout.preferredHeight: 50
+                                url: card.modelData.image
+                            }
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: card.modelData.code
+                                font.pixelSize: 9
+                                color: card.chosen ? "white" : Material.foreground
+                            }
+                        }
+                        onClicked: block.form.choosePaymentMethod(modelData.code)
+                    }
+                }
+            }
+            PaymentNumber {
+                visible: !block.phone && block.form.showPaymentNumber
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
+        MenuSeparator {
+            Layout.fillWidth: true
+            visible: block.phone && block.form.showPaymentNumber
+        }
+        Label {
+            visible: block.phone && block.form.showPaymentNumber && block.status <= 1
+            text: qsTr("Payment number")
+        }
+        PaymentNumber {
+            visible: block.phone && block.form.showPaymentNumber
+            Layout.fillWidth: true
+        }
+    }
+}

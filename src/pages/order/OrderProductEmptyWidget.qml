@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The inline components below read the block's own properties; on this Qt
+// the linter does not follow a file's ids into its inline components.
+// qmllint disable unqualified
+
+// One line of the order being composed. A free line (no stock) is edited
+// here: its name, the units available, the unit price and the quantity. A
+// stock line shows its title and stock; its quantity steps up to the
+// stock's level, and past it the error sound plays. Minus at 1 removes the
+// line. `compact` is the one-row form of tablets and desktops.
+Pane {
+    id: editor
+
+    required property OrderFormModel form
+    required property var line
+    required property int lineIndex
+    property bool compact: false
+
+    readonly property bool hasStock: editor.line.stockId > 0
+    readonly property int status: editor.form.status
+    readonly property bool open: editor.status >= -1 && editor.status <= 2
+    readonly property bool canEditPrice: Helpers.can("edit_product_price", "Order")
+    readonly property string currency: editor.form.order.currencyCode
+    readonly property int available: editor.form.availableOf(editor.lineIndex)
+    readonly property string title: editor.line.getTitle()
+
+    padding: 8
+    Material.elevation: 0
+
+    function price(amount: real): string {
+        return Helpers.formatPrice(editor.currency, amount)
+    }
+
+    // The quantity: minus at 1 removes, plus past the stock plays the error
+    // sound (a stock line) or says "Out of stock" (a free line).
+    component QuantityStepper: NumberStepper {
+        id: quantity
+        objectName: "quantityStepper"
+        minimum: 1
+        value: editor.line.quantity
+        // The field shows the line's own quantity again before the form
+        // is told: a refused step then leaves it as the line is, and an
+        // accepted one rebuilds the row (which may be gone afterwards).
+        function resync() {
+            quantity.value = Qt.binding(() => editor.line.quantity)
+        }
+        onIncremented: v => {
+            quantity.resync()
+            if (!editor.hasStock && v > editor.available)
+                MessageService.showError(qsTr("Out of stock"))
+            else
+                editor.form.increment(editor.lineIndex, v)
+        }
+        onDecremented: v => {
+            quantity.resync()
+            editor.form.decrement(editor.lineIndex, v)
+        }
+        onTyped: v => editor.form.typeQuantity(editor.lineIndex, Math.min(v, editor.available), false)
+        onSubmitted: v => {
+            quantity.resync()
+            editor.form.typeQuantity(editor.lineIndex, v, true)
+        }
+    }
+
+    component PriceStepper: NumberStepper {
+        objectName: "priceStepper"
+        minimum: 0
+        value: Math.round(editor.line.price)
+        onIncremented: v => editor.form.setLinePrice(editor.lineIndex, v)
+        onDecremented: v => editor.form.setLinePrice(editor.lineIndex, v)
+        onTyped: v => editor.form.setLinePrice(editor.lineIndex, v)
+        onSubmitted: v => editor.form.setLinePrice(editor.lineIndex, v)
+    }
+
+    component StockStepper: NumberStepper {
+        objectName: "stockStepper"
+        minimum: 1
+        value: editor.available
+        onIncremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
+        onDecremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
+        onTyped: v => editor.form.setLineStockLevel(editor.lineIndex, v)
+        onSubmitted: v => editor.form.setLineStockLevel(editor.lineIndex, v)
+    }
+
+    component NameField: TextField {
+        objectName: "nameField"
+        placeholderText: qsTr("Product name")
+        text: editor.line.productName
+        onTextEdited: editor.form.setLineName(editor.lineIndex, text)
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: !editor.compact
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    objectName: "lineTitle"
+                    visible: editor.hasStock
+                    Layout.fillWidth: true
+                    text: editor.title
+                    font.bold: true
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+                ColumnLayout {
+                    visible: !editor.hasStock
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    Label { text: qsTr("Name"); font.bold: true }
+                    NameField { Layout.fillWidth: true }
+                }
+                ColumnLayout {
+                    visible: !editor.hasStock
+                    Layout.preferredWidth: 2
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Stock"); font.bold: true }
+                    StockStepper { Layout.fillWidth: true }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: editor.open
+                spacing: 20
+                ColumnLayout {
+                    visible: !editor.hasStock || editor.canEditPrice
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    Label { text: qsTr("Unit Price"); font.bold: true }
+                    PriceStepper { Layout.fillWidth: true }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    Label { text: qsTr("Quantity"); font.bold: true }
+                    QuantityStepper { Layout.fillWidth: true }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    objectName: "lineQuantityPrice"
+                    text: editor.line.quantity + " x " + editor.price(editor.line.price)
+                }
+                Item { Layout.fillWidth: true }
+                Label {
+                    objectName: "lineTotal"
+                    text: editor.price(editor.line.totalPrice)
+                    font.bold: true
+                }
+                Button {
+                    objectName: "removeLine"
+                    visible: editor.open
+                    flat: true
+                    text: qsTr("Remove")
+                    Material.foreground: Material.Red
+                    onClicked: editor.form.removeLine(editor.lineIndex)
+                }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+        }
+
+        // Tablet and desktop: one row under the column titles.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: editor.compact
+            spacing: 8
+
+            Item {
+                Layout.preferredWidth: 140
+                implicitHeight: 35
+                StockStepper {
+                    anchors.fill: parent
+                    visible: !editor.hasStock
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: editor.hasStock
+                    text: editor.hasStock ? editor.form.stockCaptionOf(editor.lineIndex) : ""
+                }
+            }
+            Item {
+                Layout.preferredWidth: 140
+                implicitHeight: 35
+                QuantityStepper {
+                    anchors.fill: parent
+                    visible: editor.open
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: !editor.open
+                    text: String(editor.line.quantity)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                NameField {
+                    Layout.fillWidth: true
+                    visible: !editor.hasStock
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: editor.hasStock
+                    text: editor.title
+                    elide: Text.ElideRight
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 35
+                PriceStepper {
+                    anchors.fill: parent
+                    visible: editor.canEditPrice && editor.open
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: !(editor.canEditPrice && editor.open)
+                    text: Helpers.formatPrice("", editor.line.price)
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Text.AlignHCenter
+                font.bold: true
+                text: Helpers.formatPrice("", editor.line.totalPrice)
+            }
+            ToolButton {
+                visible: editor.open
+                text: "\u{1F5D1}"
+                Material.foreground: Material.Red
+                onClicked: editor.form.removeLine(editor.lineIndex)
+            }
+        }
+    }
+}

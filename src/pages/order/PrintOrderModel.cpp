@@ -1,0 +1,232 @@
+#include "pages/order/PrintOrderModel.h"
+
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "pages/printing/PrinterSettings.h"
+#include "platform/print/PrintError.h"
+#include "services/LanguageService.h"
+#include "services/printing/PrintJobs.h"
+#include "services/printing/SendByMode.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+const QString kOrderGroup = QStringLiteral("order");
+
+bool isOrderPrinter(const Printer &printer)
+{
+    return printer.code.contains(kOrderGroup);
+}
+
+std::optional<double> printSizeOf(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString printLanguage()
+{
+    LanguageService *language = LanguageService::instance();
+    return language ? language->loadLanguageFromBox() : QStringLiteral("en");
+}
+
+} // namespace
+
+PrintOrderModel::PrintOrderModel(QObject *parent)
+    : QObject(parent)
+{
+    m_paging.perPage = 100;
+}
+
+void PrintOrderModel::setServices(Services services)
+{
+    m_services = services;
+}
+
+PrinterSettings *PrintOrderModel::settings() const
+{
+    return m_services.settings ? m_services.settings : PrinterSettings::instance();
+}
+
+MessageService *PrintOrderModel::messages() const
+{
+    return m_services.messages ? m_services.messages : MessageService::instance();
+}
+
+double PrintOrderModel::pageHeightFor(const Order &order)
+{
+    const qsizetype lines = order.products ? order.products->size() : 0;
+    return std::max(12.0 * double(lines), 220.0) + 200.0;
+}
+
+void PrintOrderModel::setOrder(const Order &order)
+{
+    m_order = order;
+    if (!m_orderGiven) {
+        m_orderGiven = true;
+        m_pageHeight = pageHeightFor(order);
+        Q_EMIT sizesChanged();
+    }
+    Q_EMIT orderChanged();
+}
+
+QVariantList PrintOrderModel::rows() const
+{
+    QVariantList out;
+    for (const Printer &row : m_rows)
+        out.append(QVariant::fromValue(row));
+    return out;
+}
+
+void PrintOrderModel::merge(const Printer &row)
+{
+    // A row of another group stands in only while nothing else is shown.
+    const bool shown = isOrderPrinter(row)
+        ? std::any_of(m_rows.cbegin(), m_rows.cend(), [&row](const Printer &held) { return held.code == row.code; })
+        : !m_rows.isEmpty();
+    if (!shown)
+        m_rows.append(row);
+}
+
+void PrintOrderModel::load()
+{
+    startDetached(loadNow(), QStringLiteral("print sheet: the printers"));
+}
+
+QCoro::Task<> PrintOrderModel::loadNow()
+{
+    QPointer<PrintOrderModel> self(this);
+    PrinterSettings *known = settings();
+    m_rows.clear();
+    if (known)
+        for (const Printer &printer : known->templates())
+            if (isOrderPrinter(printer))
+                m_rows.append(printer);
+    Q_EMIT rowsChanged();
+    if (!known)
+        co_return;
+    auto fetching = known->fetchGroupTemplates(kOrderGroup, m_paging);
+    const PrinterSettings::TemplatePage page = co_await fetching;
+    if (!self || !page.ok)
+        co_return;
+    if (page.meta)
+        m_paging = *page.meta;
+    for (const Printer &row : page.rows)
+        merge(row);
+    Q_EMIT rowsChanged();
+}
+
+bool PrintOrderModel::showsSizes(int index) const
+{
+    if (index < 0 || index >= m_rows.size())
+        return false;
+    const Printer &row = m_rows.at(index);
+    return row.type != QStringLiteral("POS") && row.size != QStringLiteral("a4");
+}
+
+double PrintOrderModel::bodySizeOf(int index) const
+{
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).bodySize : 0;
+}
+
+double PrintOrderModel::pageHeightOf(int index) const
+{
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).pageHeight : 0;
+}
+
+void PrintOrderModel::setFontSizeText(int index, const QString &text)
+{
+    const std::optional<double> value = printSizeOf(text);
+    if (!value || index < 0 || index >= m_rows.size())
+        return;
+    m_fontSize = *value;
+    m_rows[index].bodySize = *value;
+    Q_EMIT sizesChanged();
+    Q_EMIT rowsChanged();
+}
+
+void PrintOrderModel::setPageHeightText(int index, const QString &text)
+{
+    const std::optional<double> value = printSizeOf(text);
+    if (!value || index < 0 || index >= m_rows.size())
+        return;
+    m_pageHeight = *value;
+    m_rows[index].pageHeight = *value;
+    Q_EMIT sizesChanged();
+    Q_EMIT rowsChanged();
+}
+
+void PrintOrderModel::print(int index)
+{
+    startDetached(
+        [](QPointer<PrintOrderModel> self, int at) -> QCoro::Task<> {
+            if (!self)
+                co_return;
+            auto printing = self->printNow(at);
+            const bool ok = co_await printing;
+            if (self)
+                Q_EMIT self->printed(ok);
+        }(QPointer<PrintOrderModel>(this), index),
+        QStringLiteral("print sheet: printing an order"));
+}
+
+QCoro::Task<bool> PrintOrderModel::printNow(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        co_return false;
+    QPointer<PrintOrderModel> self(this);
+    const bool saved = (m_order.id && *m_order.id != 0) || m_order.saleOrder;
+    if (!saved)
+        messages()->showError(tr_(QStringLiteral("Please save the order")));
+    Printer row = m_rows.at(index);
+    PrinterSettings *known = settings();
+    std::optional<Printer> stored = known ? known->stored(row.code) : std::nullopt;
+    const bool office = row.type == QStringLiteral("OFFICE");
+    // The tapped row decides the document and, without settings of this
+    // machine, is the record printed with. Settings stored here carry the
+    // printer's connection as this machine knows it, so every print goes out
+    // through them; the typed sizes apply to roll paper.
+    Printer used = row;
+    if (!stored) {
+        if (office) {
+            if (m_fontSize > 0)
+                used.bodySize = m_fontSize;
+            if (m_pageHeight > 0)
+                used.pageHeight = m_pageHeight;
+        }
+    } else {
+        used = *stored;
+        if (row.size.contains(QStringLiteral("mm"))) {
+            if (m_fontSize > 0)
+                used.bodySize = m_fontSize;
+            if (m_pageHeight > 0)
+                used.pageHeight = m_pageHeight;
+        }
+    }
+    // The document kind is the row's, whatever the stored record says.
+    used.type = row.type;
+    m_printing = true;
+    Q_EMIT printingChanged();
+    bool ok = false;
+    try {
+        const Order toPrint = m_order;
+        auto printing = used.printOrder(toPrint, PrintOptions { .language = printLanguage() });
+        const PrintOutcome outcome = co_await printing;
+        ok = outcome.ok();
+        if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error)
+            messages()->showError(printErrorMessage(*outcome.sent->result.error));
+    } catch (const PrintError &error) {
+        qWarning().noquote() << QStringLiteral("print sheet: the order was not printed:") << error.what();
+        messages()->showError(printErrorMessage(error));
+    }
+    if (!self)
+        co_return ok;
+    m_printing = false;
+    Q_EMIT printingChanged();
+    co_return ok;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "models/Order.h"
+#include "models/Pagination.h"
+#include "services/printing/Printer.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+class MessageService;
+class PrinterSettings;
+
+// The print sheet of one order: the printers of the "order" group (those
+// known here, then the server's), the two sizes of the PDF layout, and the
+// print itself. An office printer makes the PDF invoice, any other the
+// receipt; settings stored on this machine for a printer are the ones the
+// job goes out with.
+class PrintOrderModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Order order READ order WRITE setOrder NOTIFY orderChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(double fontSize READ fontSize NOTIFY sizesChanged)
+    Q_PROPERTY(double pageHeight READ pageHeight NOTIFY sizesChanged)
+    Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
+
+public:
+    struct Services
+    {
+        PrinterSettings *settings = nullptr;
+        MessageService *messages = nullptr;
+    };
+
+    explicit PrintOrderModel(QObject *parent = nullptr);
+    void setServices(Services services);
+
+    const Order &order() const { return m_order; }
+    // The page height follows the order's lines when it is first given.
+    void setOrder(const Order &order);
+    QVariantList rows() const;
+    const QList<Printer> &printers() const { return m_rows; }
+    double fontSize() const { return m_fontSize; }
+    double pageHeight() const { return m_pageHeight; }
+    bool printing() const { return m_printing; }
+
+    // max(12 × lines, 220) + 200.
+    static double pageHeightFor(const Order &order);
+
+    // The printers of the group known here, then a page of the server's.
+    Q_INVOKABLE void load();
+    QCoro::Task<> loadNow();
+    // Whether a row offers the two size fields.
+    Q_INVOKABLE bool showsSizes(int index) const;
+    Q_INVOKABLE double bodySizeOf(int index) const;
+    Q_INVOKABLE double pageHeightOf(int index) const;
+    // A text that does not read as a number changes nothing.
+    Q_INVOKABLE void setFontSizeText(int index, const QString &text);
+    Q_INVOKABLE void setPageHeightText(int index, const QString &text);
+    Q_INVOKABLE void print(int index);
+    // True when the document went out (or the invoice reached its preview).
+    QCoro::Task<bool> printNow(int index);
+
+Q_SIGNALS:
+    void orderChanged();
+    void rowsChanged();
+    void sizesChanged();
+    void printingChanged();
+    void printed(bool ok);
+
+private:
+    PrinterSettings *settings() const;
+    MessageService *messages() const;
+    void merge(const Printer &row);
+
+    Services m_services;
+    Order m_order;
+    bool m_orderGiven = false;
+    QList<Printer> m_rows;
+    double m_fontSize = 7;
+    double m_pageHeight = 420;
+    bool m_printing = false;
+    Pagination m_paging;
+};

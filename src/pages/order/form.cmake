@@ -1,0 +1,15 @@
+# The counter's order form: the page, its blocks, the print sheet and their
+# view models.
+quorvel_qml(
+  QML
+    OrderFormPage.qml
+    OrderCustomerWidget.qml
+    OrderDeliveryAddress.qml
+    OrderPaymentMethod.qml
+    OrderProductEmptyWidget.qml
+    PrintOrder.qml
+  SOURCES
+    OrderFormModel.h
+    OrderFormModel.cpp
+    PrintOrderModel.h
+    PrintOrderModel.cpp)

@@ -1,0 +1,408 @@
+// A sale at the counter from start to end, through the running program: the
+// start-up, the router and the real controllers, the order form shown in
+// the program's window at phone width, against the fake server and a
+// receipt printer listening on loopback.
+
+#include "app/Router.h"
+#include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/DataController.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "core/format/Format.h"
+#include "core/json/Json.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "database/objectbox/Shop.h"
+#include "models/Administrator.h"
+#include "pages/printing/PrinterSettings.h"
+#include "platform/media/SoundPlayer.h"
+#include "screens/user/LoginActions.h"
+#include "services/printing/PdfPreview.h"
+#include "support/FakeServer.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray counterStock(qint64 id, const QString &code, qint64 level, double price)
+{
+    return uR"({"id":%1,"shop_id":2,"warehouse_id":0,"code":"%2","sku":"SKU-%2","level":%3,
+        "stockable_type":"product","stockable_id":%1,"stockable":{"id":%1,"title":"Item %2","price":%4}})"_s
+        .arg(id)
+        .arg(code)
+        .arg(level)
+        .arg(price)
+        .toUtf8();
+}
+
+// The server's copy of the order as the client sent it: with its id and a status.
+QByteArray placedOrder(const Order &sent, qint64 status)
+{
+    Json reply = sent.toJson();
+    reply.set(u"id", Json(qint64(501)));
+    reply.set(u"status", Json(status));
+    return reply.dump();
+}
+
+class CounterSaleTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        SoundPlayer::setInstance(&sounds);
+        PdfPreviews::installHook([this](const PdfPreview &preview) { pdfs.append(preview.bytes); });
+        ASSERT_TRUE(printer.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&printer, &QTcpServer::newConnection, [this] {
+            QTcpSocket *peer = printer.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] { receipt += peer->readAll(); });
+        });
+    }
+    void TearDown() override
+    {
+        PdfPreviews::installHook({});
+        SoundPlayer::setInstance(nullptr);
+        TempDir::TearDown();
+    }
+
+    StartUp::Options options() const
+    {
+        StartUp::Options o;
+        o.dataFolder = path();
+        CloudSettings s;
+        s.apiUrl = server.url(u"/api"_s);
+        s.remoteConfigUrl = server.url(u"/config"_s);
+        s.allowPlainHttp = true;
+        o.settings = s;
+        o.showWindow = true;
+        o.osCredentialStore = false;
+        return o;
+    }
+
+    void seedShop(objectstore::Store &store)
+    {
+        objectbox::Shop shop;
+        shop.uid = u"2"_s;
+        shop.title = u"Boutique"_s;
+        shop.currencyCode = u"XAF"_s;
+        store.box<objectbox::Shop>().put(shop);
+        Administrator member;
+        member.id = 12;
+        member.shopId = 2;
+        member.userId = 5;
+        member.username = u"ama"_s;
+        member.password = u"pw"_s;
+        member.userRolesNames = { u"shop_admin"_s };
+        member.toObjectBox(store);
+    }
+
+    void script()
+    {
+        // The form's first load brings the branch stock; later lookups find nothing more.
+        server.on("GET", u"/api/shop/stocks"_s,
+            FakeReply::json("{\"data\":[" + counterStock(11, u"A1"_s, 3, 2100) + "," + counterStock(12, u"B2"_s, 2, 1500) + "]}"));
+        server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+        server.on("GET", u"/api/payment-methods"_s,
+            FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"MTNMOMO"}]})"));
+        server.on("GET", u"/api/customers"_s,
+            FakeReply::json(R"({"data":[{"id":8,"name":"Ama Mensah","phone":"677000001","address":"Akwa","shop_id":2}],
+                "meta":{"per_page":100,"total":1,"current_page":1,"last_page":1}})"));
+        server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
+            {"code":"order_pos","name":"Counter","type":"POS"},
+            {"code":"order_office","name":"Office","type":"OFFICE","size":"a4"}]})"));
+    }
+
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        return findUnder(root, name);
+    }
+    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem *found = findUnder(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    // A tap on a shown, enabled control.
+    bool tap(const QString &name)
+    {
+        QQuickItem *target = find(name);
+        if (!target || !target->isEnabled())
+            return false;
+        QMetaObject::invokeMethod(target, "clicked");
+        settle();
+        return true;
+    }
+    bool tapWhenShown(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000) && tap(name);
+    }
+    // Typing into a field: the keys go to the focused field, then Enter.
+    bool typeInto(const QString &name, const QString &text, bool enter)
+    {
+        QQuickItem *field = find(name);
+        if (!field)
+            return false;
+        window->requestActivate();
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        if (enter)
+            QTest::keyClick(window, Qt::Key_Return);
+        settle();
+        return true;
+    }
+    QString textOf(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    // Lets queued calls, deferred deletions (rows made anew) and a few frames run.
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(15);
+        }
+    }
+    QString lastMessage() const
+    {
+        MessageService *messages = MessageService::instance();
+        const int n = messages->rowCount();
+        return n ? messages->data(messages->index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+    qsizetype requestsTo(const QByteArray &method, const QString &path) const
+    {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server.requests())
+            n += r.method == method && r.path == path;
+        return n;
+    }
+
+    FakeServer server;
+    RecordingSoundPlayer sounds;
+    QTcpServer printer;
+    QByteArray receipt;
+    QList<QByteArray> pdfs;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
+{
+    script();
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    seedShop(*startUp.objectBox()->store);
+    LoginActions login;
+    QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+    ShopController *shops = startUp.registry().find<ShopController>();
+    WAIT_EQ(shops->currentShop().id, 2);
+    window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->setWidth(390);
+    window->setHeight(844);
+    window->show();
+    OrderController *orders = OrderController::instance();
+    DataController *hub = startUp.registry().find<DataController>();
+    ASSERT_NE(orders, nullptr);
+
+    // The receipt printer is set up on this machine; the server's row of it
+    // names no way to reach it.
+    Printer kept;
+    kept.code = u"order_pos"_s;
+    kept.name = u"Counter"_s;
+    kept.type = u"POS"_s;
+    kept.mode = PrintMode::NETWORK;
+    kept.printerAddress = u"127.0.0.1"_s;
+    kept.printerPort = QString::number(printer.serverPort());
+    PrinterSettings::instance()->store(kept);
+
+    // 1. "Add": a cash order of the shop, and the empty form.
+    startDetached(orders->newOrder(), u"the order list's Add"_s);
+    WAIT_FOR(startUp.router()->location().startsWith(u"/businesses/2/new_order"_s));
+    WAIT_FOR(find(u"orderFormPage"_s) != nullptr);
+    const QString reference = orders->order().reference;
+    EXPECT_TRUE(reference.startsWith(u"O"_s));
+    EXPECT_EQ(orders->order().paymentMethod, u"CASH"_s);
+    EXPECT_EQ(orders->order().warehouseId, 0);
+    EXPECT_NE(find(u"orderHints"_s), nullptr);
+    // The window takes its phone size once it is shown.
+    WAIT_EQ(find(u"orderFormPage"_s)->width(), 390.0);
+    EXPECT_EQ(textOf(u"orderStatus"_s), u"Not saved"_s);
+    ASSERT_NE(find(u"orderStatus"_s), nullptr);
+    EXPECT_EQ(find(u"orderStatus"_s)->property("color").value<QColor>(), QColor(orders->order().getStatusColor()));
+    EXPECT_EQ(orders->order().getStatusColor(), Order::getStatusColorByStatus(-1));
+    // The first load brought the stock and the payment methods.
+    WAIT_EQ(hub->stockList().size(), qsizetype(2));
+    WAIT_FOR(find(u"method_MTNMOMO"_s) != nullptr || requestsTo("GET", u"/api/payment-methods"_s) > 0);
+
+    // Save with nothing on the order: a message and no confirmation.
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    EXPECT_EQ(lastMessage(), u"Please add order items to order"_s);
+    EXPECT_EQ(find(u"confirmSaveText"_s), nullptr);
+
+    // 2. Codes: a line on top with the add sound; the same code again and an
+    // unknown code give the error sound.
+    sounds.clear();
+    ASSERT_TRUE(typeInto(u"searchField"_s, u"A1"_s, true));
+    WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), qsizetype(1));
+    ASSERT_TRUE(typeInto(u"searchField"_s, u"B2"_s, true));
+    WAIT_EQ(orders->order().products->size(), qsizetype(2));
+    EXPECT_EQ(orders->order().products->first().stockId, 12);
+    EXPECT_EQ(orders->order().products->first().quantity, 1);
+    EXPECT_DOUBLE_EQ(orders->order().products->first().price, 1500);
+    EXPECT_EQ(sounds.played(), (QStringList { SoundPlayer::addSound(), SoundPlayer::addSound() }));
+    EXPECT_EQ(textOf(u"searchField"_s), QString());
+    ASSERT_TRUE(typeInto(u"searchField"_s, u"B2"_s, true));
+    WAIT_EQ(sounds.played().size(), qsizetype(3));
+    EXPECT_EQ(sounds.played().last(), SoundPlayer::errorSound());
+    EXPECT_EQ(orders->order().products->first().quantity, 1);
+    ASSERT_TRUE(typeInto(u"searchField"_s, u"NOPE"_s, true));
+    WAIT_EQ(sounds.played().size(), qsizetype(4));
+    EXPECT_EQ(sounds.played().last(), SoundPlayer::errorSound());
+    EXPECT_EQ(orders->order().products->size(), 2);
+    EXPECT_EQ(textOf(u"searchField"_s), u"NOPE"_s);
+    ASSERT_TRUE(typeInto(u"searchField"_s, QString(), false));
+    QMetaObject::invokeMethod(find(u"searchField"_s), "clear");
+    orders->setItemName(QString());
+    settle();
+
+    // 3. The steppers: B2 (level 2) stops at 2, minus at 1 removes it.
+    QQuickItem *first = find(u"line_0"_s);
+    ASSERT_NE(first, nullptr);
+    const auto stepOnLine = [&](const QString &button) {
+        QQuickItem *line = find(u"line_0"_s);
+        QQuickItem *stepper = line ? findUnder(line, u"quantityStepper"_s) : nullptr;
+        QQuickItem *control = stepper ? findUnder(stepper, button) : nullptr;
+        if (control)
+            QMetaObject::invokeMethod(control, "clicked");
+        settle();
+        return control != nullptr;
+    };
+    sounds.clear();
+    ASSERT_TRUE(stepOnLine(u"stepperPlus"_s));
+    EXPECT_EQ(orders->order().products->first().quantity, 2);
+    ASSERT_TRUE(stepOnLine(u"stepperPlus"_s));
+    EXPECT_EQ(sounds.played(), QStringList { SoundPlayer::errorSound() });
+    EXPECT_EQ(orders->order().products->first().quantity, 2);
+    ASSERT_TRUE(stepOnLine(u"stepperMinus"_s));
+    ASSERT_TRUE(stepOnLine(u"stepperMinus"_s));
+    EXPECT_EQ(sounds.played().last(), SoundPlayer::removeSound());
+    ASSERT_EQ(orders->order().products->size(), 1);
+    EXPECT_EQ(orders->order().products->first().stockId, 11);
+    ASSERT_TRUE(stepOnLine(u"stepperPlus"_s));
+    EXPECT_EQ(textOf(u"value_items"_s), u"1"_s);
+    EXPECT_EQ(textOf(u"value_total"_s), formatPrice(u"XAF"_s, 4200));
+    EXPECT_DOUBLE_EQ(orders->order().getTotal(), 4200);
+
+    // 4. A customer from "Customers"; MTNMOMO asks for the paying number;
+    // the change from the cash received.
+    ASSERT_TRUE(tap(u"customerButton"_s));
+    ASSERT_TRUE(tapWhenShown(u"customerRow"_s));
+    ASSERT_TRUE(tapWhenShown(u"customer_8"_s));
+    EXPECT_EQ(orders->order().customerId, 8);
+    EXPECT_EQ(orders->order().contactPhone.value_or(QString()), u"677000001"_s);
+    EXPECT_EQ(find(u"paymentNumberField"_s), nullptr);
+    ASSERT_TRUE(tapWhenShown(u"method_MTNMOMO"_s));
+    EXPECT_NE(find(u"paymentNumberField"_s), nullptr);
+    ASSERT_TRUE(tap(u"method_CASH"_s));
+    EXPECT_EQ(orders->order().paymentMethod, u"CASH"_s);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(tap(u"detailsButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"receivedField"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(typeInto(u"receivedField"_s, u"5000"_s, false));
+    EXPECT_DOUBLE_EQ(orders->order().cashReceived, 5000);
+    WAIT_FOR(find(u"value_cashReturned"_s) != nullptr);
+    EXPECT_EQ(textOf(u"value_cashReturned"_s), formatPrice(u"XAF"_s, 800));
+
+    // 5. Save: "Confirm order", then "Proceed". The order is on this machine
+    // before the server hears of it.
+    const Order sent = orders->order();
+    server.on("POST", u"/api/orders"_s, FakeReply::json(placedOrder(sent, 2)).delayed(400));
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"proceedSave"_s) != nullptr; }, 5000));
+    EXPECT_TRUE(textOf(u"confirmSaveText"_s).contains(formatPrice(u"XAF"_s, 4200)));
+    ASSERT_TRUE(tap(u"proceedSave"_s));
+    WAIT_FOR(requestsTo("POST", u"/api/orders"_s) == 1);
+    EXPECT_TRUE(startUp.objectBox()->getOrder(reference).has_value());
+    WAIT_EQ(lastMessage(), u"Order placed"_s);
+    EXPECT_EQ(orders->order().id.value_or(0), 501);
+    ASSERT_FALSE(hub->orders().isEmpty());
+    EXPECT_EQ(hub->orders().first().reference, reference);
+    qsizetype stored = 0;
+    for (const objectbox::SaleOrder &e : startUp.objectBox()->orderBox.getAll())
+        stored += e.reference == reference;
+    EXPECT_EQ(stored, 1);
+
+    // 6. Print: the receipt reaches the printer on loopback through the
+    // settings of this machine; the office printer makes the PDF invoice.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"printButton"_s) != nullptr; }, 5000));
+    QMetaObject::invokeMethod(find(u"printButton"_s), "open");
+    ASSERT_TRUE(tapWhenShown(u"printer_order_pos"_s));
+    WAIT_FOR(receipt.size() > 0);
+    EXPECT_TRUE(receipt.contains(reference.toUtf8()));
+    ASSERT_TRUE(tap(u"printer_order_office"_s));
+    WAIT_EQ(pdfs.size(), qsizetype(1));
+    EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+
+    // 7. The workflow: each step's reply replaces the order in the form, the
+    // list and the store; no step is left once delivered.
+    const struct
+    {
+        QString label;
+        QString path;
+        qint64 next;
+    } steps[] = {
+        { u"Validate"_s, u"/api/order/action/validate/501"_s, 3 },
+        { u"Process"_s, u"/api/order/action/process/501"_s, 4 },
+        { u"Sent"_s, u"/api/order/action/ship/501"_s, 5 },
+        { u"Delivered"_s, u"/api/order/action/deliver/501"_s, 6 },
+    };
+    for (const auto &step : steps) {
+        server.on("POST", step.path, FakeReply::json(placedOrder(sent, step.next)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(u"workflowButton"_s) == step.label; }, 5000))
+            << qPrintable(step.label) << " " << qPrintable(textOf(u"workflowButton"_s));
+        ASSERT_TRUE(tap(u"workflowButton"_s));
+        ASSERT_TRUE(tapWhenShown(u"confirmStepButton"_s));
+        WAIT_EQ(orders->order().status, step.next);
+        EXPECT_EQ(requestsTo("POST", step.path), 1);
+        EXPECT_EQ(hub->orders().first().status, step.next);
+        EXPECT_EQ(startUp.objectBox()->getOrder(reference)->status, step.next);
+    }
+    settle();
+    EXPECT_EQ(find(u"workflowButton"_s), nullptr);
+
+    startUp.router()->back();
+    settle();
+    EXPECT_EQ(hub->orders().first().reference, reference);
+}
+
+} // namespace

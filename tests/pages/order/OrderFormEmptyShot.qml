@@ -1,0 +1,8 @@
+import QtQuick
+import Quorvel
+
+// The order form as a cashier with the right to create orders sees it
+// before the first line.
+OrderFormPage {
+    canCreate: true
+}

@@ -1,0 +1,156 @@
+// The print sheet of an order: its printers, its sizes and which record a
+// print goes out with, against the fake server and a printer listening on
+// loopback.
+
+#include "core/messages/MessageService.h"
+#include "pages/order/PrintOrderModel.h"
+#include "pages/printing/PrinterSettings.h"
+#include "services/ApiTestSupport.h"
+#include "services/printing/PdfPreview.h"
+#include "support/Waits.h"
+
+#include <QCoro/QCoroTask>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Order ordered(qsizetype lines, std::optional<qint64> id = 9)
+{
+    Order order;
+    order.id = id;
+    order.reference = u"O1"_s;
+    order.currencyCode = u"XAF"_s;
+    QList<OrderProduct> list;
+    for (qsizetype i = 0; i < lines; ++i) {
+        OrderProduct line(1, 100, 100);
+        line.productName = u"Item %1"_s.arg(i);
+        list.append(line);
+    }
+    order.products = list;
+    order.total = 100.0 * double(lines);
+    order.orderTotal = order.total;
+    return order;
+}
+
+// A receipt printer on loopback: what reaches it.
+struct PrinterListener
+{
+    PrinterListener()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *peer = server.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] { received += peer->readAll(); });
+        });
+    }
+    QTcpServer server;
+    QByteArray received;
+};
+
+class PrintOrderTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
+        settings = std::make_unique<PrinterSettings>(store->container(u"printer"_s), store->container(u"printers"_s));
+        model.setServices({ .settings = settings.get(), .messages = &messages });
+        PdfPreviews::installHook([this](const PdfPreview &preview) { pdfs.append(preview.bytes); });
+    }
+    void TearDown() override
+    {
+        PdfPreviews::installHook({});
+        ApiTest::TearDown();
+    }
+    void serve(const QByteArray &rows)
+    {
+        server.on("GET", u"/api/printers"_s, FakeReply::json("{\"data\":" + rows + "}"));
+        QCoro::waitFor(model.loadNow());
+    }
+    QString lastMessage() const
+    {
+        const int n = messages.rowCount();
+        return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+
+    std::unique_ptr<PrinterSettings> settings;
+    MessageService messages;
+    PrintOrderModel model;
+    QList<QByteArray> pdfs;
+};
+
+TEST(PrintOrderPageHeight, followsTheLinesWithAFloor)
+{
+    const struct
+    {
+        std::optional<qsizetype> lines;
+        double height;
+    } cases[] = { { 10, 420 }, { 30, 560 }, { std::nullopt, 420 } };
+    for (const auto &c : cases) {
+        Order order = ordered(c.lines.value_or(0));
+        if (!c.lines)
+            order.products.reset();
+        EXPECT_DOUBLE_EQ(PrintOrderModel::pageHeightFor(order), c.height);
+    }
+}
+
+TEST_F(PrintOrderTest, theSheetListsTheOrderGroupAndARowOfAnotherGroupOnlyWhenNothingElseShows)
+{
+    model.setOrder(ordered(2));
+    serve(R"([{"code":"order_pos","name":"Counter","type":"POS"},
+              {"code":"delivery_x","name":"Other","type":"POS"},
+              {"code":"order_roll","name":"Roll","type":"OFFICE","size":"mm80"},
+              {"code":"order_a4","name":"Office","type":"OFFICE","size":"a4"}])");
+    ASSERT_EQ(model.printers().size(), 3);
+    EXPECT_EQ(model.printers().at(0).code, u"order_pos"_s);
+    EXPECT_EQ(server.lastRequest().queryValue(u"group"_s), u"order"_s);
+    // Only roll-paper PDF printers offer the sizes.
+    EXPECT_FALSE(model.showsSizes(0));
+    EXPECT_TRUE(model.showsSizes(1));
+    EXPECT_FALSE(model.showsSizes(2));
+
+    model.setFontSizeText(1, u"abc"_s);
+    EXPECT_DOUBLE_EQ(model.fontSize(), 7);
+    model.setFontSizeText(1, u"9"_s);
+    EXPECT_DOUBLE_EQ(model.bodySizeOf(1), 9);
+}
+
+TEST_F(PrintOrderTest, aReceiptPrinterWithSettingsOfThisMachinePrintsThroughThem)
+{
+    PrinterListener listener;
+    ASSERT_TRUE(listener.server.isListening());
+    Printer kept;
+    kept.code = u"order_pos"_s;
+    kept.name = u"Counter"_s;
+    kept.type = u"POS"_s;
+    kept.mode = PrintMode::NETWORK;
+    kept.printerAddress = u"127.0.0.1"_s;
+    kept.printerPort = QString::number(listener.server.serverPort());
+    settings->store(kept);
+    model.setOrder(ordered(2));
+    // The server's row names no printer to reach.
+    serve(R"([{"code":"order_pos","name":"Counter","type":"POS"}])");
+
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(0)));
+    WAIT_FOR(listener.received.size() > 0);
+    EXPECT_TRUE(listener.received.startsWith("\x1B@"));
+    EXPECT_TRUE(listener.received.contains("O1"));
+    EXPECT_TRUE(pdfs.isEmpty());
+}
+
+TEST_F(PrintOrderTest, anOfficePrinterMakesTheInvoiceAndAnUnsavedOrderIsStillPrinted)
+{
+    model.setOrder(ordered(3, std::nullopt));
+    serve(R"([{"code":"order_office","name":"Office","type":"OFFICE","size":"mm80"}])");
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(0)));
+    EXPECT_EQ(lastMessage(), u"Please save the order"_s);
+    WAIT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
+}
+
+} // namespace
