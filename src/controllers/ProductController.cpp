@@ -830,7 +830,7 @@ void ProductController::searchNext(const QString &section, const QString &shopId
 {
     if (m_loading)
         return;
-    const std::optional<qint64> shop = shopId.trimmed().isEmpty() ? std::optional<qint64>(0) : productIdOf(shopId);
+    const std::optional<qint64> shop = shopId.trimmed().isEmpty() ? std::optional<qint64>(0) : wholeFromText(shopId);
     if (!shop) {
         qWarning().noquote() << QStringLiteral("no product list for the shop \"%1\"").arg(shopId);
         return;
