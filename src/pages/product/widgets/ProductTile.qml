@@ -33,7 +33,8 @@ Rectangle {
     // The photo shown by both pagers.
     property int photoIndex: 0
 
-    readonly property productCard card: TileRules.productCard(product, hasShop ? shop : TileRules.productShop(product))
+    // The stock is editable only in the context of a shop the tile was given.
+    readonly property productCard card: TileRules.productCard(product, hasShop ? shop : CollectionCards.noShop())
     readonly property var pages: ProductTiles.photoPages(product)
     readonly property bool owner: product.canEdit()
     readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
