@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFont>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -17,6 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -120,6 +123,44 @@ QImage applyLook(const QImage &source, const Look &look)
     return image;
 }
 
+// A baseline JPEG of `quality` that keeps every colour sample (4:4:4);
+// empty when libjpeg cannot write it.
+QByteArray jpeg444(const QImage &source, int quality)
+{
+    // libjpeg's own error handler ends the process: give it nothing it refuses.
+    if (source.isNull() || source.width() > JPEG_MAX_DIMENSION || source.height() > JPEG_MAX_DIMENSION)
+        return {};
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    for (int c = 0; c < info.num_components; ++c) {
+        info.comp_info[c].h_samp_factor = 1;
+        info.comp_info[c].v_samp_factor = 1;
+    }
+    info.optimize_coding = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
 QPointF at(const QImage &image, double x, double y)
 {
     return { x * image.width(), y * image.height() };
@@ -184,14 +225,7 @@ QByteArray ImageEditing::render(const QImage &image)
     QImage out = image;
     if (out.width() > maxSide || out.height() > maxSide)
         out = out.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(100);
-    writer.setOptimizedWrite(true);
-    writer.write(out.convertToFormat(QImage::Format_RGB32));
-    return bytes;
+    return jpeg444(out, 100);
 }
 
 void ImageEditing::setLoading(bool loading)

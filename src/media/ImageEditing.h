@@ -44,7 +44,8 @@ public:
     static QImage filtered(const QImage &image, const QString &name);
     // A box blur of `strength` from 0 (none) to 3.
     static QImage blurred(const QImage &image, double strength);
-    // The output: at most maxSide on each side, JPEG quality 100.
+    // The output: at most maxSide on each side, JPEG quality 100 with every
+    // colour sample kept (4:4:4); empty for an empty picture.
     static QByteArray render(const QImage &image);
 
     bool hasImage() const { return !m_image.isNull(); }

@@ -21,6 +21,8 @@ Page {
     property var photo: null
     property bool popOnClose: false
     property string tool: ""
+    // Bumped on every change of the photo record, which changes in place.
+    property int revision: 0
 
     signal changed(var photo)
     signal closed(var photo)
@@ -44,6 +46,7 @@ Page {
         onFinished: bytes => {
             editor.ensurePhoto()
             editor.photo.bytes = editing.base64(bytes)
+            editor.revision++
             editor.changed(editor.photo)
             editor.close()
         }
@@ -175,7 +178,8 @@ Page {
         anchors.bottomMargin: 114
         width: Math.max(0, parent.width - 160)
         visible: !editing.loading
-        text: editor.photo && String(editor.photo.description || "").length > 0 ? editor.photo.description : qsTr("Caption")
+        text: editor.revision >= 0 && editor.photo && String(editor.photo.description || "").length > 0
+              ? editor.photo.description : qsTr("Caption")
         color: "white"
         font.pixelSize: 14
         leftPadding: 12; rightPadding: 12; topPadding: 10; bottomPadding: 10
@@ -187,15 +191,19 @@ Page {
         parent: Overlay.overlay
         width: parent ? parent.width : 300
         y: parent ? parent.height - height : 0
+        // The field starts from the caption there is and then only writes it.
+        onAboutToShow: captionField.text = editor.photo ? String(editor.photo.description || "") : ""
         TextField {
+            id: captionField
             objectName: "captionField"
             width: parent.width
             placeholderText: "Name"
-            text: editor.photo ? String(editor.photo.description || "") : ""
             onTextEdited: {
+                const typed = text
                 editor.ensurePhoto()
-                editor.photo.name = text
-                editor.photo.description = text
+                editor.photo.name = typed
+                editor.photo.description = typed
+                editor.revision++
                 editor.changed(editor.photo)
             }
         }

@@ -98,6 +98,31 @@ TEST(ImageEditingTest, BlurSoftensEdgesAndTheOutputIsABoundedJpeg)
     EXPECT_EQ(QImageReader(&smallBuffer, "jpeg").size(), QSize(30, 20)) << "small pictures keep their size";
 }
 
+// The sampling factors of each colour component, read from the JPEG's frame header.
+QList<int> jpegSampling(const QByteArray &jpeg)
+{
+    for (qsizetype i = 2; i + 4 < jpeg.size();) {
+        if (uchar(jpeg[i]) != 0xFF)
+            return {};
+        const uchar marker = uchar(jpeg[i + 1]);
+        const int length = (uchar(jpeg[i + 2]) << 8) | uchar(jpeg[i + 3]);
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+            QList<int> factors;
+            const int components = uchar(jpeg[i + 9]);
+            for (int c = 0; c < components; ++c)
+                factors.append(uchar(jpeg[i + 10 + 3 * c + 1]));
+            return factors;
+        }
+        i += 2 + length;
+    }
+    return {};
+}
+
+TEST(ImageEditingTest, TheOutputKeepsEveryColourSampleAtFullResolution)
+{
+    EXPECT_EQ(jpegSampling(ImageEditing::render(ramp(64, 48))), (QList<int> { 0x11, 0x11, 0x11 })) << "4:4:4";
+}
+
 TEST(ImageEditingTest, PaintTextAndEmojiLandOnThePicture)
 {
     QImage white(120, 120, QImage::Format_ARGB32);

@@ -108,6 +108,42 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
     EXPECT_EQ(server.requestCount(), 2);
 }
 
+TEST_F(PhotoEditorsTest, ACaptionNamesTheHeldPhotoOrMakesANewOne)
+{
+    struct Case
+    {
+        const char *name;
+        QVariantMap photo;
+    };
+    const QList<Case> cases {
+        { "no photo", {} },
+        { "a stored photo", { { u"id"_s, 4 }, { u"name"_s, u"old"_s }, { u"description"_s, u"old"_s }, { u"type"_s, u"image"_s },
+                                { u"bytes"_s, QString::fromLatin1(pngOf(Qt::red).toBase64()) } } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QmlHarness h;
+        if (c.photo.isEmpty())
+            ASSERT_TRUE(h.load(QmlHarness::module(u"media/ImageEditor.qml"_s))) << h.errors().toStdString();
+        else
+            ASSERT_NO_FATAL_FAILURE(openEditor(h, c.photo));
+        EXPECT_EQ(canvasShown(h), !c.photo.isEmpty()) << "without a photo only the caption shows";
+        ASSERT_TRUE(h.item(u"captionControl"_s)->isVisible());
+        QSignalSpy changed(h.root(), SIGNAL(changed(QVariant)));
+        ASSERT_TRUE(h.click(u"captionControl"_s));
+        ASSERT_TRUE(h.type(u"captionField"_s, u"Bag"_s));
+        ASSERT_FALSE(changed.isEmpty());
+        // The field starts from the caption there is.
+        const QString caption = c.photo.value(u"description"_s).toString() + u"Bag"_s;
+        const QVariantMap photo = h.root()->property("photo").toMap();
+        EXPECT_EQ(photo.value(u"name"_s).toString(), caption);
+        EXPECT_EQ(photo.value(u"description"_s).toString(), caption);
+        EXPECT_EQ(photo.value(u"type"_s).toString(), c.photo.isEmpty() ? u"photo"_s : u"image"_s);
+        EXPECT_EQ(changed.last().at(0).toMap().value(u"name"_s).toString(), caption);
+        EXPECT_EQ(h.item(u"captionControl"_s)->property("text").toString(), caption);
+    }
+}
+
 TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
 {
     QmlHarness h;

@@ -36,7 +36,7 @@ QStringList tileViewerUrls(const std::optional<QList<Photo>> &photos)
 
 bool plainProduct(const Product &product)
 {
-    return !product.variant && !product.variantId;
+    return !product.variant && product.variantId.value_or(0) <= 0;
 }
 
 } // namespace

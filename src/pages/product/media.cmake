@@ -6,6 +6,11 @@ quorvel_qml(
     PhotoViewPage.qml
     widgets/CollectionTile.qml
     widgets/ProductView.qml
+    widgets/TileShade.qml
+    widgets/FlashSaleBox.qml
+    widgets/EngagementTools.qml
+    widgets/SwipeHint.qml
+    widgets/PhotoViewerPopup.qml
   SOURCES
     ImportProducts.h ImportProducts.cpp
     ProductTiles.h ProductTiles.cpp)

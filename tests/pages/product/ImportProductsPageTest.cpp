@@ -271,3 +271,25 @@ TEST(ImportReplyTest, TotalsAndErrorsReadInEveryForm)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImportSamplesTest, EachKindTakesItsOwnSampleElseTheLanguagesOneFile)
+{
+    const QVariantMap defaults { { u"products_import_sample-fr"_s, u"https://web.test/sample-fr.csv"_s },
+        { u"product_categories_url"_s, u"https://web.test/categories"_s } };
+    QVariantMap remote { { u"products_import_sample-features-fr"_s, u"https://web.test/features-fr.csv"_s },
+        { u"product_attributes_url"_s, u"https://web.test/attributes-now"_s },
+        { u"product_categories_url"_s, u"https://web.test/categories-now"_s } };
+    ImportProducts model;
+    model.setServices({ .upload = {}, .branches = {}, .messages = nullptr, .language = [] { return u"fr"_s; },
+        .config = [&](const QString &key) { return remote.value(key).toString(); },
+        .configDefault = [&](const QString &key) { return defaults.value(key).toString(); } });
+    EXPECT_EQ(model.featuresSampleUrl(), u"https://web.test/features-fr.csv"_s);
+    EXPECT_EQ(model.variantsSampleUrl(), u"https://web.test/sample-fr.csv"_s);
+    // Categories from the built-in address, attributes from the current one.
+    EXPECT_EQ(model.categoriesLink(), u"https://web.test/categories?l=fr"_s);
+    EXPECT_EQ(model.attributesLink(), u"https://web.test/attributes-now?l=fr"_s);
+}
+
+} // namespace

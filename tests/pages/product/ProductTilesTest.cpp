@@ -207,6 +207,8 @@ TEST_F(ProductTilesTest, ACollectionsPagesCountPlainProductsForTheirHints)
         Product p = tileProduct(100 + i, 10);
         if (i >= 5)
             p.variantId = 40 + i; // a product with a chosen variant is no page of its own
+        else if (i == 0)
+            p.variantId = 0; // as the server writes "no variant"
         c.products.append(p);
     }
     const QVariantList pages = ProductTiles::collectionPages(c, false);

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Quorvel
 
 // The pagers, pages and overlays are made by repeaters, views and loaders,
@@ -152,28 +151,7 @@ Rectangle {
                         source: photoPage.modelData.url === "" ? photoPage.local : ""
                         fillMode: Image.PreserveAspectCrop
                     }
-                    Shape {
-                        anchors.fill: parent
-                        ShapePath {
-                            strokeWidth: 0
-                            strokeColor: "transparent"
-                            fillGradient: RadialGradient {
-                                centerX: photoPage.width / 2; centerY: photoPage.height / 2
-                                focalX: centerX; focalY: centerY
-                                centerRadius: Math.max(photoPage.width, photoPage.height) / 2
-                                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.9) }
-                                GradientStop { position: 0.25; color: Qt.rgba(0, 0, 0, 0.8) }
-                                GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.7) }
-                                GradientStop { position: 0.75; color: Qt.rgba(0, 0, 0, 0.8) }
-                                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.9) }
-                            }
-                            startX: 0; startY: 0
-                                PathLine { x: photoPage.width; y: 0 }
-                                PathLine { x: photoPage.width; y: photoPage.height }
-                                PathLine { x: 0; y: photoPage.height }
-                                PathLine { x: 0; y: 0 }
-                        }
-                    }
+                    TileShade { anchors.fill: parent }
                     Loader {
                         anchors.centerIn: parent
                         width: parent.width
@@ -315,26 +293,10 @@ Rectangle {
                     originalPrice: tile.card.shownOriginal
                     fontSize: 16
                 }
-                Rectangle {
-                    id: flashBox
+                FlashSaleBox {
                     objectName: "collectionFlashSale"
                     visible: ProductTiles.collectionFlashSale(tile.collection)
-                    readonly property color tint: ProductTiles.collectionFlashLeft(tile.collection) < 1 ? "red" : "lightgreen"
-                    width: flash.implicitWidth + 16
-                    height: flash.implicitHeight + 20
-                    color: Qt.rgba(0, 0, 0, 0.38)
-                    radius: 5
-                    Row {
-                        id: flash
-                        anchors.centerIn: parent
-                        spacing: 4
-                        BlinkingIcon { icon: "flash"; size: 24; color: flashBox.tint }
-                        Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("@count available for flash sales").replace("@count", ProductTiles.collectionFlashLeft(tile.collection))
-                            color: flashBox.tint
-                        }
-                    }
+                    remaining: ProductTiles.collectionFlashLeft(tile.collection)
                 }
                 Rectangle {
                     objectName: "collectionPublish"
@@ -352,43 +314,19 @@ Rectangle {
             }
 
             // 6. The engagement tools.
-            Rectangle {
+            EngagementTools {
                 anchors.right: parent.right
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
-                width: 48
-                height: tools.implicitHeight + 8
-                radius: 20
-                color: Qt.rgba(0, 0, 0, 0.4)
-                Column {
-                    id: tools
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 4
-                    spacing: 4
-                    ToolButton {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: AuthController.showEngagementTools ? "›" : "‹"
-                        palette.buttonText: "white"
-                        onClicked: {
-                            AuthController.showEngagementTools = !AuthController.showEngagementTools
-                            AuthController.chevronIndicated = true
-                        }
-                    }
-                    Column {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: AuthController.showEngagementTools
-                        spacing: 4
-                        ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
-                        SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon" }
-                        WishWidget { mode: "side_icon"; type: "collection" }
-                        Loader {
-                            active: tile.hasWish
-                            sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
-                        }
-                        ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" }
-                    }
+                ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
+                SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon" }
+                WishWidget { mode: "side_icon"; type: "collection" }
+                Loader {
+                    active: tile.hasWish
+                    sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
                 }
+                ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" }
             }
 
             // 7. The bottom action row.
@@ -426,24 +364,10 @@ Rectangle {
                     background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
                     onClicked: tile.view()
                 }
-                Item {
+                SwipeHint {
                     objectName: "collectionSwipeHint"
                     visible: ProductTiles.plainProductCount(tile.collection) > 0
-                    implicitWidth: 50
-                    implicitHeight: 50
-                    clip: true
-                    Label {
-                        text: "«"
-                        color: "white"
-                        font.pixelSize: 40
-                        anchors.verticalCenter: parent.verticalCenter
-                        SequentialAnimation on x {
-                            running: parent.visible
-                            loops: Animation.Infinite
-                            NumberAnimation { from: 0; to: 25; duration: 1500 }
-                            NumberAnimation { from: 25; to: 0; duration: 1500 }
-                        }
-                    }
+                    text: "«"
                 }
             }
         }
@@ -462,22 +386,6 @@ Rectangle {
 
     Component {
         id: viewer
-        Popup {
-            id: viewerPopup
-            property string url: ""
-            property var urls: []
-            parent: Overlay.overlay
-            width: parent ? parent.width : 0
-            height: parent ? parent.height : 0
-            padding: 0
-            modal: true
-            closePolicy: Popup.CloseOnEscape
-            onClosed: destroy()
-            contentItem: PageSlot {
-                url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
-                title: qsTr("Preview")
-                properties: ({ "url": viewerPopup.url, "urls": viewerPopup.urls })
-            }
-        }
+        PhotoViewerPopup {}
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Quorvel
 
 // The pagers, pages and overlays are made by repeaters, views and loaders,
@@ -34,7 +33,8 @@ Rectangle {
     // The photo shown by both pagers.
     property int photoIndex: 0
 
-    readonly property productCard card: TileRules.productCard(product, hasShop ? shop : TileRules.productShop(product))
+    // The stock is editable only in the context of a shop the tile was given.
+    readonly property productCard card: TileRules.productCard(product, hasShop ? shop : CollectionCards.noShop())
     readonly property var pages: ProductTiles.photoPages(product)
     readonly property bool owner: product.canEdit()
     readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
@@ -109,28 +109,7 @@ Rectangle {
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                         }
-                        Shape {
-                            anchors.fill: parent
-                            ShapePath {
-                                strokeWidth: 0
-                                strokeColor: "transparent"
-                                fillGradient: RadialGradient {
-                                    centerX: photoPage.width / 2; centerY: photoPage.height / 2
-                                    focalX: centerX; focalY: centerY
-                                    centerRadius: Math.max(photoPage.width, photoPage.height) / 2
-                                    GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.9) }
-                                    GradientStop { position: 0.25; color: Qt.rgba(0, 0, 0, 0.8) }
-                                    GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.7) }
-                                    GradientStop { position: 0.75; color: Qt.rgba(0, 0, 0, 0.8) }
-                                    GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.9) }
-                                }
-                                startX: 0; startY: 0
-                                PathLine { x: photoPage.width; y: 0 }
-                                PathLine { x: photoPage.width; y: photoPage.height }
-                                PathLine { x: 0; y: photoPage.height }
-                                PathLine { x: 0; y: 0 }
-                            }
-                        }
+                        TileShade { anchors.fill: parent }
                         Loader {
                             anchors.centerIn: parent
                             width: parent.width
@@ -262,26 +241,10 @@ Rectangle {
                         originalPrice: tile.card.shownOriginal
                         fontSize: 16
                     }
-                    Rectangle {
-                        id: flashBox
+                    FlashSaleBox {
                         objectName: "tileFlashSale"
                         visible: ProductTiles.flashSale(tile.product)
-                        readonly property color tint: ProductTiles.flashLeft(tile.product) < 1 ? "red" : "lightgreen"
-                        width: flash.implicitWidth + 16
-                        height: flash.implicitHeight + 20
-                        color: Qt.rgba(0, 0, 0, 0.38)
-                        radius: 5
-                        Row {
-                            id: flash
-                            anchors.centerIn: parent
-                            spacing: 4
-                            BlinkingIcon { icon: "flash"; size: 24; color: flashBox.tint }
-                            Label {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("@count available for flash sales").replace("@count", ProductTiles.flashLeft(tile.product))
-                                color: flashBox.tint
-                            }
-                        }
+                        remaining: ProductTiles.flashLeft(tile.product)
                     }
                     Rectangle {
                         visible: tile.owner && tile.product.id > 0
@@ -304,55 +267,30 @@ Rectangle {
                 }
 
                 // 5. The engagement tools, shown or hidden by the person.
-                Rectangle {
+                EngagementTools {
                     objectName: "tileTools"
                     anchors.right: parent.right
                     anchors.rightMargin: 4
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 70
-                    width: 48
-                    height: tools.implicitHeight + 8
-                    radius: 20
-                    color: Qt.rgba(0, 0, 0, 0.4)
-                    Column {
-                        id: tools
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 4
-                        spacing: 4
-                        ToolButton {
-                            objectName: "toolsToggle"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: AuthController.showEngagementTools ? "›" : "‹"
-                            palette.buttonText: "white"
-                            onClicked: {
-                                AuthController.showEngagementTools = !AuthController.showEngagementTools
-                                AuthController.chevronIndicated = true
-                            }
-                        }
-                        Column {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            visible: AuthController.showEngagementTools
-                            spacing: 4
-                            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
-                            WishWidget { mode: "side_icon"; type: "product" }
-                            SellWidget { visible: tile.product.id !== 0; mode: "icon" }
-                            Loader {
-                                active: tile.hasWish
-                                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
-                            }
-                            Item {
-                                objectName: "tileShare"
-                                width: 40
-                                height: 40
-                                Icon { anchors.centerIn: parent; name: "share"; color: "white" }
-                                TapHandler {
-                                    onTapped: ProductController.share(tile.product, false)
-                                    onDoubleTapped: ProductController.share(tile.product, true)
-                                }
-                            }
-                            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
+                    ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
+                    WishWidget { mode: "side_icon"; type: "product" }
+                    SellWidget { visible: tile.product.id !== 0; mode: "icon" }
+                    Loader {
+                        active: tile.hasWish
+                        sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                    }
+                    Item {
+                        objectName: "tileShare"
+                        width: 40
+                        height: 40
+                        Icon { anchors.centerIn: parent; name: "share"; color: "white" }
+                        TapHandler {
+                            onTapped: ProductController.share(tile.product, false)
+                            onDoubleTapped: ProductController.share(tile.product, true)
                         }
                     }
+                    ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
                 }
 
                 // 6. The bottom action row.
@@ -397,30 +335,6 @@ Rectangle {
             }
         }
     }
-
-    // A double arrow sliding back and forth by itself: there is more to swipe.
-    component SwipeHint: Item {
-        id: hint
-        property bool reversed: false
-        property string text: ""
-        implicitWidth: 50
-        implicitHeight: 50
-        clip: true
-        Label {
-            id: arrow
-            text: hint.text
-            color: "white"
-            font.pixelSize: 40
-            anchors.verticalCenter: parent.verticalCenter
-            SequentialAnimation on x {
-                running: hint.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: hint.reversed ? 25 : 0; to: hint.reversed ? 0 : 25; duration: 1500 }
-                NumberAnimation { from: hint.reversed ? 0 : 25; to: hint.reversed ? 25 : 0; duration: 1500 }
-            }
-        }
-    }
-
     Popup {
         id: categoriesSheet
         parent: Overlay.overlay
@@ -433,22 +347,6 @@ Rectangle {
 
     Component {
         id: viewer
-        Popup {
-            id: viewerPopup
-            property string url: ""
-            property var urls: []
-            parent: Overlay.overlay
-            width: parent ? parent.width : 0
-            height: parent ? parent.height : 0
-            padding: 0
-            modal: true
-            closePolicy: Popup.CloseOnEscape
-            onClosed: destroy()
-            contentItem: PageSlot {
-                url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
-                title: qsTr("Preview")
-                properties: ({ "url": viewerPopup.url, "urls": viewerPopup.urls })
-            }
-        }
+        PhotoViewerPopup {}
     }
 }
