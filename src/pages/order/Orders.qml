@@ -259,9 +259,10 @@ Page {
                         height: 70
                     }
 
-                    // The end of the list asks for the next page; nothing is
-                    // asked while one is awaited or none remains.
-                    onAtYEndChanged: {
+                    // Scrolling to the end asks for the next page; nothing is
+                    // asked while one is awaited or none remains. A list that
+                    // only grows or shrinks (a hidden block) asks nothing.
+                    onMovementEnded: {
                         if (list.atYEnd && list.count > 0)
                             orders.nextPage()
                     }
