@@ -13,14 +13,10 @@ Page {
         Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("My products"); font.bold: true; font.pixelSize: 20 }
     }
 
-    ListView {
+    ProductsGrid {
         objectName: "myProductsList"
         anchors.fill: parent
         clip: true
-        model: ProductController.myProducts
-        delegate: ProductTile {
-            required property var record
-            product: record
-        }
+        products: ProductController.myProducts
     }
 }

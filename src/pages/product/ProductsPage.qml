@@ -20,21 +20,26 @@ Page {
         Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Products"); font.bold: true; font.pixelSize: 20 }
     }
 
-    ListView {
-        id: list
+    ProductsGrid {
+        id: grid
         objectName: "productsList"
         anchors.fill: parent
+        anchors.bottomMargin: footer.visible ? footer.height : 0
         clip: true
-        model: ProductController.products
-        delegate: ProductTile {
-            required property var record
-            product: record
-        }
-        onAtYEndChanged: if (atYEnd && count > 0) ProductController.searchNext(page.section, page.shopId)
-        footer: BusyIndicator {
-            running: ProductController.loading
-            visible: running
-            width: ListView.view ? ListView.view.width : 0
+        products: ProductController.products
+        // Asked when a scroll ends at the bottom, not whenever the end comes
+        // into view: a list that shrinks or is laid out again asks nothing.
+        onMovementEnded: if (atYEnd && contentHeight > height) ProductController.searchNext(page.section, page.shopId)
+    }
+    Item {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 50
+        visible: ProductController.loading
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: footer.visible
         }
     }
 }

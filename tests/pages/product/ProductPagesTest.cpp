@@ -1,4 +1,5 @@
 #include "ProductPageFixture.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -96,7 +97,11 @@ TEST_F(ProductPagesTest, EveryPageOfASectionsListCarriesTheSectionAndTheShop)
     server.on("GET", u"/api/v3/products"_s, FakeReply::json(productPage(21, 20)));
     open(u"/products?shopId=12&section=top"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return products.products().size() == 20 && !products.loading(); }));
-    QMetaObject::invokeMethod(harness.item(u"productsList"_s), "positionViewAtEnd");
+    QQuickItem *grid = harness.item(u"productsList"_s);
+    ASSERT_NE(grid, nullptr);
+    WAIT_FOR(grid->property("contentHeight").toReal() > grid->height());
+    grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
+    QMetaObject::invokeMethod(grid, "movementEnded");
     ASSERT_TRUE(QTest::qWaitFor([&] { return count(u"/api/v3/products"_s) == 2; }));
     for (const FakeRequest &r : server.requests()) {
         if (r.path != u"/api/v3/products"_s)
