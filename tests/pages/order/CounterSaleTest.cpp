@@ -252,7 +252,13 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     EXPECT_EQ(orders->order().warehouseId, 0);
     EXPECT_NE(find(u"orderHints"_s), nullptr);
     // The window takes its phone size once it is shown.
-    WAIT_EQ(find(u"orderFormPage"_s)->width(), 390.0);
+    // The page is looked up afresh on each try: while the window settles it
+    // can be hidden for a frame.
+    const auto pageWidth = [&] {
+        const QQuickItem *page = find(u"orderFormPage"_s);
+        return page ? page->width() : -1.0;
+    };
+    WAIT_EQ(pageWidth(), 390.0);
     EXPECT_EQ(textOf(u"orderStatus"_s), u"Not saved"_s);
     ASSERT_NE(find(u"orderStatus"_s), nullptr);
     EXPECT_EQ(find(u"orderStatus"_s)->property("color").value<QColor>(), QColor(orders->order().getStatusColor()));
