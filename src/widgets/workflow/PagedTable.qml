@@ -14,6 +14,7 @@ ColumnLayout {
 
     required property PagedTableModel model
     property int columnWidth: 140
+    readonly property int headerHeight: 40
 
     signal rowClicked(int row)
 
@@ -37,6 +38,11 @@ ColumnLayout {
         id: header
         objectName: "tableHeader"
         Layout.fillWidth: true
+        // The header's implicit height follows its content height, which is
+        // still 0 when a page lays the table out before the header has its
+        // cells, and the row then never shows: its height is given.
+        Layout.minimumHeight: table.headerHeight
+        Layout.preferredHeight: table.headerHeight
         syncView: body
         clip: true
         delegate: ItemDelegate {
@@ -44,7 +50,7 @@ ColumnLayout {
             required property int index
             objectName: "tableHeader_" + index
             implicitWidth: table.columnWidth
-            implicitHeight: 40
+            implicitHeight: table.headerHeight
             text: table.model.columnTitle(index) + table.sortMark(index)
             font.bold: true
             enabled: table.model.columnSortable(index)

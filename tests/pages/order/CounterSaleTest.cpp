@@ -16,6 +16,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Shop.h"
 #include "models/Administrator.h"
+#include "pages/order/LoopbackPrinter.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/media/SoundPlayer.h"
 #include "screens/user/LoginActions.h"
@@ -30,8 +31,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,11 +69,7 @@ protected:
         QQuickStyle::setStyle(u"Material"_s);
         SoundPlayer::setInstance(&sounds);
         PdfPreviews::installHook([this](const PdfPreview &preview) { pdfs.append(preview.bytes); });
-        ASSERT_TRUE(printer.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&printer, &QTcpServer::newConnection, [this] {
-            QTcpSocket *peer = printer.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] { receipt += peer->readAll(); });
-        });
+        ASSERT_TRUE(printer.server.isListening());
     }
     void TearDown() override
     {
@@ -206,8 +201,7 @@ protected:
 
     FakeServer server;
     RecordingSoundPlayer sounds;
-    QTcpServer printer;
-    QByteArray receipt;
+    LoopbackPrinter printer;
     QList<QByteArray> pdfs;
     QQuickWindow *window = nullptr;
 };
@@ -233,14 +227,7 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
 
     // The receipt printer is set up on this machine; the server's row of it
     // names no way to reach it.
-    Printer kept;
-    kept.code = u"order_pos"_s;
-    kept.name = u"Counter"_s;
-    kept.type = u"POS"_s;
-    kept.mode = PrintMode::NETWORK;
-    kept.printerAddress = u"127.0.0.1"_s;
-    kept.printerPort = QString::number(printer.serverPort());
-    PrinterSettings::instance()->store(kept);
+    PrinterSettings::instance()->store(printer.kept());
 
     // 1. "Add": a cash order of the shop, and the empty form.
     startDetached(orders->newOrder(), u"the order list's Add"_s);
@@ -371,8 +358,8 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"printButton"_s) != nullptr; }, 5000));
     QMetaObject::invokeMethod(find(u"printButton"_s), "open");
     ASSERT_TRUE(tapWhenShown(u"printer_order_pos"_s));
-    WAIT_FOR(receipt.size() > 0);
-    EXPECT_TRUE(receipt.contains(reference.toUtf8()));
+    WAIT_FOR(printer.received.size() > 0);
+    EXPECT_TRUE(printer.received.contains(reference.toUtf8()));
     ASSERT_TRUE(tap(u"printer_order_office"_s));
     WAIT_EQ(pdfs.size(), qsizetype(1));
     EXPECT_TRUE(pdfs.first().startsWith("%PDF"));

@@ -4,11 +4,14 @@
 #include "app/RouteTable.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/SaleOrder.h"
+#include "pages/order/LoopbackPrinter.h"
 #include "pages/order/OrderPagesFixture.h"
+#include "pages/printing/PrinterSettings.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -168,6 +171,38 @@ TEST_F(OrderPageTest, theBottomPanelOffersWhatTheStatusAllowsAndNeverADash)
         EXPECT_EQ(shown(u"printButton"_s), c.print);
         EXPECT_FALSE(shown(u"cardNextStep"_s) && text(u"cardNextStep"_s) == u"-"_s);
     }
+}
+
+TEST_F(OrderPageTest, printOnThePageSendsTheReceiptToTheOrdersPrinter)
+{
+    // A receipt printer on loopback, kept in this machine's settings; the
+    // server's row of it names no way to reach it.
+    LoopbackPrinter printer;
+    ASSERT_TRUE(printer.server.isListening());
+    ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
+    PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
+    // Cleared again when `settings` goes.
+    PrinterSettings::setInstance(&settings);
+    settings.store(printer.kept());
+    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[{"code":"order_pos","name":"Counter","type":"POS"}]})"));
+
+    data->addOrder(heldOrder(31, u"O1"_s, 3));
+    open(u"/businesses/3/orders/O1"_s);
+    WAIT_FOR(shown(u"orderBody"_s));
+    // The page's print control is the order's print sheet, given this order.
+    QQuickItem *slot = harness->item(u"printButton"_s);
+    ASSERT_TRUE(slot);
+    auto *sheet = qvariant_cast<QQuickItem *>(slot->property("item"));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->property("model").value<QObject *>());
+    EXPECT_EQ(qvariant_cast<Order>(sheet->property("model").value<QObject *>()->property("order")).reference,
+        u"O1"_s);
+    harness->window()->grabWindow();
+    ASSERT_TRUE(harness->click(sheet));
+    WAIT_FOR(shown(u"printer_order_pos"_s));
+    ASSERT_TRUE(harness->click(u"printer_order_pos"_s));
+    WAIT_FOR(printer.received.contains("O1"));
+    EXPECT_TRUE(printer.received.startsWith("\x1B@"));
 }
 
 TEST_F(OrderPageTest, eachNextStepReplacesTheOrderInTheListTheStoreAndThePage)

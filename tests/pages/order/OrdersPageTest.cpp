@@ -288,6 +288,19 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
     ASSERT_TRUE(table);
     ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    // The header row is laid out with the page and shows the column titles.
+    QQuickItem *header = harness->item(u"tableHeader"_s);
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"tableHeader_1"_s) != nullptr; }));
+    EXPECT_GE(header->height(), 40);
+    for (const auto &[column, title] : { std::pair { 0, u"Products"_s }, std::pair { 1, u"Customer"_s } }) {
+        QQuickItem *cell = harness->item(u"tableHeader_%1"_s.arg(column));
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_TRUE(cell->property("text").toString().startsWith(title)) << column;
+        EXPECT_GT(cell->height(), 0);
+        EXPECT_LE(cell->height(), header->height()) << "the title is not clipped away";
+    }
     const FakeRequest first = orderRequests().first();
     EXPECT_EQ(first.queryValue(u"page"_s), u"0");
     EXPECT_EQ(first.queryValue(u"per_page"_s), u"20");

@@ -3,6 +3,7 @@
 // loopback.
 
 #include "core/messages/MessageService.h"
+#include "pages/order/LoopbackPrinter.h"
 #include "pages/order/PrintOrderModel.h"
 #include "pages/printing/PrinterSettings.h"
 #include "services/ApiTestSupport.h"
@@ -10,8 +11,6 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -35,21 +34,6 @@ Order ordered(qsizetype lines, std::optional<qint64> id = 9)
     order.orderTotal = order.total;
     return order;
 }
-
-// A receipt printer on loopback: what reaches it.
-struct PrinterListener
-{
-    PrinterListener()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            QTcpSocket *peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] { received += peer->readAll(); });
-        });
-    }
-    QTcpServer server;
-    QByteArray received;
-};
 
 class PrintOrderTest : public ApiTest
 {
@@ -122,16 +106,9 @@ TEST_F(PrintOrderTest, theSheetListsTheOrderGroupAndARowOfAnotherGroupOnlyWhenNo
 
 TEST_F(PrintOrderTest, aReceiptPrinterWithSettingsOfThisMachinePrintsThroughThem)
 {
-    PrinterListener listener;
+    LoopbackPrinter listener;
     ASSERT_TRUE(listener.server.isListening());
-    Printer kept;
-    kept.code = u"order_pos"_s;
-    kept.name = u"Counter"_s;
-    kept.type = u"POS"_s;
-    kept.mode = PrintMode::NETWORK;
-    kept.printerAddress = u"127.0.0.1"_s;
-    kept.printerPort = QString::number(listener.server.serverPort());
-    settings->store(kept);
+    settings->store(listener.kept());
     model.setOrder(ordered(2));
     // The server's row names no printer to reach.
     serve(R"([{"code":"order_pos","name":"Counter","type":"POS"}])");
