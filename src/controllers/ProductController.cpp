@@ -1,5 +1,7 @@
 #include "controllers/ProductController.h"
 
+#include "platform/review/ReviewPrompt.h"
+
 #include "controllers/DataController.h"
 #include "core/Numbers.h"
 #include "core/format/Format.h"
@@ -671,6 +673,23 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
 void ProductController::copy(const Product &product, bool intoCollection)
 {
     startDetached(copyProduct(product, intoCollection ? m_collection : std::nullopt), QStringLiteral("Copying a product"));
+}
+
+namespace {
+QCoro::Task<> copyThenAskForReview(QPointer<ProductController> controller, Product product)
+{
+    co_await controller->copyProduct(std::move(product));
+    if (!controller)
+        co_return;
+    ReviewPrompt &prompt = ReviewPrompt::instance();
+    if (prompt.isAvailable())
+        prompt.requestReview();
+}
+}
+
+void ProductController::copyToMyProducts(const Product &product)
+{
+    startDetached(copyThenAskForReview(QPointer<ProductController>(this), product), QStringLiteral("Copying a product"));
 }
 
 QCoro::Task<bool> ProductController::deleteProduct(qint64 id)

@@ -165,6 +165,9 @@ public:
     QCoro::Task<> copyProduct(Product product, std::optional<Collection> collection = std::nullopt);
     // A copy into the current collection, or (`intoCollection` false) none.
     Q_INVOKABLE void copy(const Product &product, bool intoCollection = true);
+    // The detail list's copy: a copy without collection, then the store's
+    // review prompt when the platform has one.
+    Q_INVOKABLE void copyToMyProducts(const Product &product);
     // Deletes the product on the server and, for a shop's product, every
     // listing of it here. A refusal shows the server's message.
     QCoro::Task<bool> deleteProduct(qint64 id);

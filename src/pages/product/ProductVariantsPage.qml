@@ -108,6 +108,13 @@ Page {
                     Layout.preferredHeight: 50
                     Layout.alignment: Qt.AlignTop
                     url: row.modelData.photo
+                    errorWidget: Component {
+                        Image {
+                            objectName: "variantPlaceholder"
+                            source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                    }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true

@@ -1,9 +1,13 @@
 #include "ProductPageFixture.h"
 
 #include "models/Shop.h"
+#include "platform/review/ReviewPrompt.h"
 #include "support/Waits.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
+
+#include <cmath>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -163,20 +167,62 @@ TEST_F(ProductDetailsPageTest, WithoutItsShopTheSheetAndPhonesShowOnlyTheStage)
     EXPECT_FALSE(shown(u"detailListBox"_s));
 }
 
-TEST_F(ProductDetailsPageTest, CopyingAProductSaysSoAndListsTheCopy)
+TEST_F(ProductDetailsPageTest, CopyingAProductSaysSoListsTheCopyAndAsksTheStoreForAReviewOnce)
 {
     context.signedIn = true;
     context.userId = 4;
     server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id": 77, "title": "Kente cloth", "price": 1250})"));
-    openPage(kente(5, 3, true));
-    ASSERT_TRUE(shown(u"copyRow"_s));
-    // The row lies below the fold: it is tapped where it is.
-    QMetaObject::invokeMethod(harness.item(u"copyRow"_s), "tapped");
-    WAIT_FOR(bars().contains(u"Product copied successfully"_s)) << bars().join(u'|').toStdString();
-    ASSERT_EQ(count(u"/api/v3/products"_s), 1);
-    EXPECT_TRUE(std::any_of(products.products().cbegin(), products.products().cend(),
-        [](const Product &p) { return p.id == 77; }))
-        << "the copy joins the product list";
+    const struct
+    {
+        bool storeHasAPrompt;
+        int requests;
+    } cases[] = { { true, 1 }, { false, 0 } };
+    int copies = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.storeHasAPrompt ? "the store has a prompt" : "no store prompt");
+        RecordingReviewPrompt prompt;
+        prompt.available = c.storeHasAPrompt;
+        ReviewPrompt::setInstance(&prompt);
+        const auto uninstall = qScopeGuard([] { ReviewPrompt::setInstance(nullptr); });
+        openPage(kente(5, 3, true));
+        ASSERT_TRUE(shown(u"copyRow"_s));
+        // The row lies below the fold: it is tapped where it is.
+        QMetaObject::invokeMethod(harness.item(u"copyRow"_s), "tapped");
+        ++copies;
+        WAIT_EQ(bars().count(u"Product copied successfully"_s), copies);
+        ASSERT_EQ(count(u"/api/v3/products"_s), copies);
+        EXPECT_TRUE(std::any_of(products.products().cbegin(), products.products().cend(),
+            [](const Product &p) { return p.id == 77; }))
+            << "the copy joins the product list";
+        QTest::qWait(50);
+        EXPECT_EQ(prompt.requests, c.requests);
+    }
+}
+
+TEST_F(ProductDetailsPageTest, ATapOnAStagePhotoOpensTheViewerAtThatPhoto)
+{
+    Product p = kente(5, 3, true);
+    QStringList urls;
+    QList<Photo> photos;
+    for (int i = 1; i <= 3; ++i) {
+        Photo photo;
+        photo.url = server.url(u"/pictures/%1.jpg"_s.arg(i)).toString();
+        urls.append(*photo.url);
+        photos.append(photo);
+    }
+    p.photos = photos;
+    openPage(p);
+    // The person swipes to the second photo and taps it.
+    QQuickItem *carousel = harness.item(u"stageCarousel"_s);
+    ASSERT_TRUE(carousel);
+    carousel->setProperty("currentIndex", 1);
+    WAIT_FOR(std::abs(carousel->property("contentX").toReal() - carousel->width()) < 1);
+    ASSERT_TRUE(harness.click(u"slidePicture_1"_s));
+    WAIT_FOR(harness.find(u"photoViewPage"_s) != nullptr);
+    QObject *viewer = harness.find(u"photoViewPage"_s);
+    EXPECT_EQ(viewer->property("url").toString(), urls.at(1));
+    EXPECT_EQ(viewer->property("urls").toStringList(), urls);
+    WAIT_EQ(viewer->property("index").toInt(), 1);
 }
 
 TEST_F(ProductDetailsPageTest, ThePublishSwitchFlipsAndFlipsBackWithTheMessageWhenRefused)

@@ -214,7 +214,7 @@ ColumnLayout {
         iconName: "copy"
         label: qsTr("Copy this to my products")
         onTapped: {
-            ProductController.copy(list.pageProduct, false)
+            ProductController.copyToMyProducts(list.pageProduct)
             list.leaveRequested()
         }
     }

@@ -97,7 +97,7 @@ Item {
                             Router.to("/products/" + stage.details.productId + "?&collectionId="
                                       + (stage.collectionId > 0 ? stage.collectionId : "null"))
                         else
-                            viewer.show(slide.index)
+                            stage.openViewer(slide.index)
                     }
                 }
             }
@@ -499,33 +499,18 @@ Item {
         onLoaded: (item as ScannerPage).open()
     }
 
-    // The photo viewer of page mode, over the whole window, once the viewer
-    // page is part of the build.
-    Popup {
+    // The photo viewer of page mode, over the whole window, on the photo tapped.
+    function openViewer(index: int) {
+        const view = viewer.createObject(stage, {
+            "objectName": "stagePhotoViewer",
+            "url": stage.details.photoUrls[index],
+            "urls": stage.details.photoUrls
+        }) as Popup
+        view.open()
+    }
+    Component {
         id: viewer
-        objectName: "stagePhotoViewer"
-        readonly property string pageUrl: "qrc:/Quorvel/pages/PhotoViewPage.qml"
-        function show(index) {
-            if (!PageFiles.exists(viewer.pageUrl))
-                return
-            viewer.open()
-            viewerPage.setSource(viewer.pageUrl, {
-                photo: stage.details.photoUrls[index],
-                photos: stage.details.photoUrls
-            })
-        }
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        padding: 0
-        onClosed: viewerPage.source = ""
-        Loader {
-            id: viewerPage
-            anchors.fill: parent
-        }
+        PhotoViewerPopup {}
     }
 
     Component { id: nameEditor; ProductNameEditor { part: "title" } }
