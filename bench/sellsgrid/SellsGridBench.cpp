@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -143,6 +144,17 @@ double objectsPerCell(const Scene &scene)
             if (!cell->isVisible())
                 continue;
             ++cells;
+            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP") && cells <= 2) {
+                // What one cell is made of, by class and name, to see where its objects go.
+                std::set<QObject *> one;
+                collect(cell, one);
+                std::map<QString, int> kinds;
+                for (QObject *o : one)
+                    ++kinds[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName()];
+                std::fprintf(stderr, "cell of %zu objects\n", one.size());
+                for (const auto &[kind, n] : kinds)
+                    std::fprintf(stderr, "  %3d %s\n", n, qPrintable(kind));
+            }
             collect(cell, seen);
         }
     }

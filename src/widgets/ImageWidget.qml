@@ -38,25 +38,21 @@ Item {
             tapped(url)
     }
     function openView() {
-        const view = photoView.createObject(widget) as Popup
+        // The view's component is made on the first zoom, not with every picture.
+        const maker = Qt.createComponent("ImageWidgetPhotoView.qml")
+        const view = maker.createObject(widget, { "photo": widget.url }) as Popup
         view.open()
     }
 
-    Rectangle {
-        objectName: "imageBox"
+    Image {
+        id: picture
+        objectName: "imagePicture"
         anchors.fill: parent
-        radius: widget.borderRadius
-        color: "transparent"
         visible: widget.ready
-        Image {
-            id: picture
-            objectName: "imagePicture"
-            anchors.fill: parent
-            source: widget.url.trim().length > 0 ? widget.url : ""
-            fillMode: widget.fit
-            asynchronous: true
-            clip: widget.fit === Image.PreserveAspectCrop
-        }
+        source: widget.url.trim().length > 0 ? widget.url : ""
+        fillMode: widget.fit
+        asynchronous: true
+        clip: widget.fit === Image.PreserveAspectCrop
     }
 
     // Made only while the picture loads: most boxes never need one.
@@ -84,38 +80,24 @@ Item {
         sourceComponent: widget.errorWidget
     }
 
-    // The tap's ripple, bounded by the corners.
-    Rectangle {
+    // The tap's ripple, bounded by the corners: made at the first press, as
+    // most pictures in a list are never pressed.
+    Loader {
+        id: ripple
         anchors.fill: parent
-        radius: widget.borderRadius
-        color: "black"
-        opacity: tapArea.pressed ? 0.12 : 0
-        Behavior on opacity { NumberAnimation { duration: 100 } }
+        active: false
+        sourceComponent: Rectangle {
+            radius: widget.borderRadius
+            color: "black"
+            opacity: tapArea.pressed ? 0.12 : 0
+            Behavior on opacity { NumberAnimation { duration: 100 } }
+        }
     }
     MouseArea {
         id: tapArea
         objectName: "imageTap"
         anchors.fill: parent
+        onPressed: ripple.active = true
         onClicked: widget.tap()
-    }
-
-    Component {
-        id: photoView
-        Popup {
-            objectName: "photoView"
-            readonly property string photo: widget.url
-            parent: Overlay.overlay
-            width: parent ? parent.width : 0
-            height: parent ? parent.height : 0
-            padding: 0
-            modal: true
-            closePolicy: Popup.CloseOnEscape
-            onClosed: destroy()
-            contentItem: PageSlot {
-                url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
-                title: qsTr("Preview")
-                properties: ({ "photo": widget.url, "photos": [] })
-            }
-        }
     }
 }

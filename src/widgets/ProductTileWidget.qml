@@ -173,15 +173,14 @@ Rectangle {
                     }
                 }
             }
-            Item {
+            // The texts lie on their tap area: what they hold that takes
+            // taps (buy, wish, chat) takes them first.
+            MouseArea {
+                objectName: "productTextArea"
                 width: parent.width
                 height: smallTexts.implicitHeight
+                onClicked: tile.open()
 
-                MouseArea {
-                    objectName: "productTextArea"
-                    anchors.fill: parent
-                    onClicked: tile.open()
-                }
                 Column {
                     id: smallTexts
                     width: parent.width
@@ -375,15 +374,14 @@ Rectangle {
                     }
                 }
             }
-            Item {
+            // The texts lie on their tap area: what they hold that takes
+            // taps (buy, wish, chat) takes them first.
+            MouseArea {
+                objectName: "productTextArea"
                 width: parent.width
                 height: fullTexts.implicitHeight
+                onClicked: tile.open()
 
-                MouseArea {
-                    objectName: "productTextArea"
-                    anchors.fill: parent
-                    onClicked: tile.open()
-                }
                 Column {
                     id: fullTexts
                     width: parent.width

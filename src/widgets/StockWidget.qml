@@ -8,7 +8,8 @@ Text {
     property bool canEdit: false
     property int level: 0
     visible: canEdit || level >= 5
-    text: qsTr("@count in stock").replace("@count", level)
+    // Not laid out where it is not shown.
+    text: visible ? qsTr("@count in stock").replace("@count", level) : ""
     font.pixelSize: 12
     font.weight: Font.Light
 }

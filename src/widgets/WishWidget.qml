@@ -26,7 +26,8 @@ Item {
         visible: toggle.mode === "side_icon"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: toggle.count
+        // Not laid out where it is not shown.
+        text: visible ? toggle.count : ""
         color: "white"
         font.pixelSize: 10
     }

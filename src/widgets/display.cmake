@@ -4,6 +4,7 @@ quorvel_qml(
   QML
     ImageWidget.qml
     ImageWidgetNoEvent.qml
+    ImageWidgetPhotoView.qml
     LoadingPage.qml
     Logo.qml
     PageHead.qml
