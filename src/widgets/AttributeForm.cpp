@@ -1,45 +1,19 @@
 #include "widgets/AttributeForm.h"
 
+#include "widgets/AttributeChoices.h"
+
 #include "core/Upsert.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
-#include "core/json/JsonDoc.h"
-#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/kvstore/KvContainer.h"
-#include "platform/kvstore/KvStore.h"
-#include "providers/HomeProvider.h"
 #include "providers/ProductProvider.h"
-#include "services/BaseService.h"
 
 #include <QDebug>
 #include <QPointer>
 
-#include <exception>
 
-namespace {
-const QString attributesKey = QStringLiteral("attributes");
-
-// The stored list, empty when it cannot be read.
-QList<Attribute> storedAttributes(const KvContainer *box)
-{
-    if (!box || !box->hasData(attributesKey))
-        return {};
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(attributesKey));
-        const JsonIn root = doc.root();
-        QList<Attribute> list;
-        if (!root.isArray())
-            return {};
-        root.forEach([&list](const JsonIn &item) { list.append(Attribute::fromJson(item)); });
-        return list;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("stored attributes unreadable:") << error.what();
-        return {};
-    }
-}
-} // namespace
 
 AttributeForm::AttributeForm(QObject *parent)
     : QObject(parent)
@@ -54,10 +28,7 @@ void AttributeForm::setServices(KvContainer *attributes, MessageService *message
 
 KvContainer *AttributeForm::container() const
 {
-    if (m_container)
-        return m_container;
-    KvStore *store = BaseService::environment().store;
-    return store ? store->open(attributesKey) : nullptr;
+    return m_container ? m_container : AttributeChoices::openContainer();
 }
 
 MessageService *AttributeForm::messages() const
@@ -67,7 +38,7 @@ MessageService *AttributeForm::messages() const
 
 void AttributeForm::setUp(Attribute attribute, Product product, Shop shop)
 {
-    m_attributes = storedAttributes(container());
+    m_attributes = AttributeChoices::stored(container());
     m_attribute = std::move(attribute);
     m_product = std::move(product);
     m_shop = std::move(shop);
@@ -95,14 +66,11 @@ void AttributeForm::loadAttributes()
 QCoro::Task<> AttributeForm::fetchAttributes()
 {
     QPointer<AttributeForm> self(this);
-    Json query = Json::object();
-    query.set(u"per_page", Json(QStringLiteral("500")));
-    query.set(u"shop_id", Json(QString::number(m_shop.id)));
-    auto request = HomeProvider::instance().getData<Page<Attribute>>(QStringLiteral("/attributes"), query);
-    const ApiResult<Page<Attribute>> reply = co_await request;
-    if (!self || !reply.ok())
+    auto fetching = AttributeChoices::fetchForShop(m_shop.id);
+    const std::optional<QList<Attribute>> rows = co_await fetching;
+    if (!self || !rows)
         co_return;
-    for (const Attribute &row : reply->data)
+    for (const Attribute &row : *rows)
         upsertById(m_attributes, row);
     Q_EMIT listsChanged();
     storeAttributes();
@@ -110,13 +78,7 @@ QCoro::Task<> AttributeForm::fetchAttributes()
 
 void AttributeForm::storeAttributes() const
 {
-    KvContainer *box = container();
-    if (!box)
-        return;
-    Json list = Json::array();
-    for (const Attribute &a : m_attributes)
-        list.append(a.toJson());
-    box->write(attributesKey, list.dump());
+    AttributeChoices::store(container(), m_attributes);
 }
 
 QString AttributeForm::valueName() const

@@ -16,4 +16,5 @@ quorvel_qml(
     DownloadFile.h DownloadFile.cpp
     LinkPreviewer.h LinkPreviewer.cpp
     LocationField.h LocationField.cpp
-    AttributeForm.h AttributeForm.cpp)
+    AttributeForm.h AttributeForm.cpp
+    AttributeChoices.h AttributeChoices.cpp)

@@ -1,26 +1,21 @@
 #include "pages/product/VariantAttributeForm.h"
 
+#include "widgets/AttributeChoices.h"
+
 #include "controllers/DataController.h"
 #include "core/Upsert.h"
 #include "core/i18n/Translator.h"
-#include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/kvstore/KvContainer.h"
-#include "platform/kvstore/KvStore.h"
-#include "providers/HomeProvider.h"
 #include "providers/ProductProvider.h"
-#include "services/BaseService.h"
 
 #include <QDebug>
 #include <QPointer>
 
-#include <exception>
 
 namespace {
-
-const QString offeredKey = QStringLiteral("attributes");
 
 // The reply of a link: the product-attribute row's id.
 struct AttributeLinkReply
@@ -28,28 +23,6 @@ struct AttributeLinkReply
     qint64 id = 0;
     static AttributeLinkReply fromJson(const JsonIn &in) { return { in.whole(u"id") }; }
 };
-
-// The definitions offered last time; none when the value cannot be read as
-// a list of attributes (the reason goes to the console).
-QList<Attribute> offeredLastTime(const KvContainer *box)
-{
-    if (!box || !box->hasData(offeredKey))
-        return {};
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(offeredKey));
-        const JsonIn root = doc.root();
-        if (!root.isArray()) {
-            qWarning() << "the stored attribute choices are no list";
-            return {};
-        }
-        QList<Attribute> list;
-        root.forEach([&list](const JsonIn &item) { list.append(Attribute::fromJson(item)); });
-        return list;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << "the stored attribute choices are unreadable:" << error.what();
-        return {};
-    }
-}
 
 bool attributeNameMatches(const QString &name, const QString &term)
 {
@@ -72,10 +45,7 @@ void VariantAttributeForm::setServices(KvContainer *attributes, DataController *
 
 KvContainer *VariantAttributeForm::container() const
 {
-    if (m_container)
-        return m_container;
-    KvStore *store = BaseService::environment().store;
-    return store ? store->open(offeredKey) : nullptr;
+    return m_container ? m_container : AttributeChoices::openContainer();
 }
 
 DataController *VariantAttributeForm::hub() const
@@ -118,7 +88,7 @@ void VariantAttributeForm::start(
         m_attribute.price = product.price;
     }
     m_opened = m_attribute;
-    m_offered = offeredLastTime(container());
+    m_offered = AttributeChoices::stored(container());
     Q_EMIT recordChanged();
     Q_EMIT listsChanged();
 }
@@ -153,14 +123,11 @@ QCoro::Task<> VariantAttributeForm::loadFromHub()
 QCoro::Task<> VariantAttributeForm::loadFromServer()
 {
     QPointer<VariantAttributeForm> self(this);
-    Json query = Json::object();
-    query.set(u"per_page", Json(QStringLiteral("500")));
-    query.set(u"shop_id", Json(QString::number(m_shop.id)));
-    auto request = HomeProvider::instance().getData<Page<Attribute>>(QStringLiteral("/attributes"), query);
-    const ApiResult<Page<Attribute>> reply = co_await request;
-    if (!self || !reply.ok())
+    auto fetching = AttributeChoices::fetchForShop(m_shop.id);
+    const std::optional<QList<Attribute>> rows = co_await fetching;
+    if (!self || !rows)
         co_return;
-    for (const Attribute &row : reply->data)
+    for (const Attribute &row : *rows)
         upsertById(m_offered, row);
     Q_EMIT listsChanged();
     storeOffered();
@@ -168,13 +135,7 @@ QCoro::Task<> VariantAttributeForm::loadFromServer()
 
 void VariantAttributeForm::storeOffered() const
 {
-    KvContainer *box = container();
-    if (!box)
-        return;
-    Json list = Json::array();
-    for (const Attribute &a : m_offered)
-        list.append(a.toJson());
-    box->write(offeredKey, list.dump());
+    AttributeChoices::store(container(), m_offered);
 }
 
 QString VariantAttributeForm::valueName() const
