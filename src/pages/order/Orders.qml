@@ -170,7 +170,6 @@ Page {
                             Layout.margins: 12
                             readonly property string cards: "qrc:/Quorvel/pages/order/widgets/ShopOrderDashboardCards.qml"
                             active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0
-                                    && PageFiles.exists(cards)
                             visible: active
                             source: active ? cards : ""
                         }

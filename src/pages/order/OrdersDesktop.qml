@@ -154,10 +154,7 @@ Page {
                         Loader {
                             objectName: "ordersDesktopFigures"
                             Layout.fillWidth: true
-                            readonly property string cards: "qrc:/Quorvel/pages/order/widgets/ShopOrderDashboardCards.qml"
-                            active: PageFiles.exists(cards)
-                            visible: active
-                            source: active ? cards : ""
+                            source: "qrc:/Quorvel/pages/order/widgets/ShopOrderDashboardCards.qml"
                         }
                         OrderFilterChips {
                             Layout.fillWidth: true
