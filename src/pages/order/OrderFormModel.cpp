@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -208,11 +209,8 @@ QString OrderFormModel::actionDescription() const
 
 QVariantList OrderFormModel::paymentMethods() const
 {
-    QVariantList out;
-    for (const PaymentMethod &method : m_methods)
-        if (method.code != kWallet)
-            out.append(QVariant::fromValue(method));
-    return out;
+    const SettingController *settings = SettingController::instance();
+    return settings ? settings->shopPaymentMethods() : QVariantList {};
 }
 
 bool OrderFormModel::showPaymentNumber() const
@@ -299,20 +297,14 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
 
 QCoro::Task<> OrderFormModel::loadPaymentMethods()
 {
-    QPointer<OrderFormModel> self(this);
-    auto request = HomeProvider::instance().getData<Page<PaymentMethod>>(QStringLiteral("/payment-methods"));
-    const ApiResult<Page<PaymentMethod>> reply = co_await request;
-    if (!self || !reply.ok())
+    // The setting controller holds the service's methods for every screen.
+    SettingController *settings = SettingController::instance();
+    if (!settings)
         co_return;
-    for (const PaymentMethod &method : reply->data) {
-        auto same = std::find_if(m_methods.begin(), m_methods.end(),
-            [&method](const PaymentMethod &held) { return held.id == method.id; });
-        if (same != m_methods.end())
-            *same = method;
-        else
-            m_methods.append(method);
-    }
-    Q_EMIT paymentMethodsChanged();
+    connect(settings, &SettingController::paymentMethodsChanged, this, &OrderFormModel::paymentMethodsChanged,
+        Qt::UniqueConnection);
+    auto loading = settings->searchPaymentMethodsFromServer();
+    co_await loading;
 }
 
 // ---- Sounds -------------------------------------------------------------------

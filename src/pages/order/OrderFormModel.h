@@ -215,5 +215,4 @@ private:
 
     Services m_services;
     QPointer<OrderController> m_connected;
-    QList<PaymentMethod> m_methods;
 };

@@ -4,6 +4,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
@@ -49,6 +50,7 @@ protected:
     {
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
+        SettingController::setInstance(&settings);
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
         data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
@@ -75,6 +77,7 @@ protected:
     {
         controller.reset();
         Navigation::install({});
+        SettingController::setInstance(nullptr);
         ApiTest::TearDown();
     }
 
@@ -99,6 +102,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
+    SettingController settings { nullptr };
     ShopController shops;
     std::unique_ptr<DataController> data;
     MessageService messages;

@@ -1,5 +1,6 @@
 // The payment form, its values and its save, through its view offscreen.
 
+#include "controllers/SettingController.h"
 #include "core/messages/MessageService.h"
 #include "pages/order/PaymentFormModel.h"
 #include "services/ApiTestSupport.h"
@@ -34,12 +35,31 @@ Order owing()
 class PaymentFormTest : public ApiTest
 {
 protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        // The service's methods, as the setting controller holds them.
+        for (const auto &[id, code] : { std::pair { 1, u"CASH"_s }, std::pair { 2, u"MTNMOMO"_s },
+                 std::pair { 3, u"QUORMONEY"_s } }) {
+            PaymentMethod method;
+            method.id = id;
+            method.code = code;
+            settings.addPaymentMethod(method);
+        }
+        SettingController::setInstance(&settings);
+    }
+    void TearDown() override
+    {
+        SettingController::setInstance(nullptr);
+        ApiTest::TearDown();
+    }
     QString lastMessage() const
     {
         const int n = messages.rowCount();
         return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
     }
     MessageService messages;
+    SettingController settings { nullptr };
 };
 
 TEST_F(PaymentFormTest, startsFromTheRecordAndRefusesBadAmounts)
@@ -83,6 +103,8 @@ TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();
     EXPECT_FALSE(h.item(u"paymentPhone"_s)->isVisible());
+    EXPECT_TRUE(h.item(u"method_CASH"_s));
+    EXPECT_FALSE(h.item(u"method_QUORMONEY"_s)) << "the wallet is never offered";
     ASSERT_TRUE(h.click(u"method_MTNMOMO"_s));
     EXPECT_TRUE(h.item(u"paymentPhone"_s)->isVisible());
     form.setPaymentPhone(u"677000111"_s);
