@@ -3,6 +3,7 @@
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
+#include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -272,6 +273,7 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
     DataController *hub = data();
     const qint64 shopId = shopIdText.toLongLong();
     const qint64 serverShop = shopIdText.isEmpty() ? order().shopId : shopId;
+    loadShop(shopIdText);
     if (hub) {
         startDetached(hub->loadWarehouses(shopId), QStringLiteral("order form: branches"));
         startDetached(hub->loadOrders(shopId), QStringLiteral("order form: orders"));
@@ -305,6 +307,28 @@ QCoro::Task<> OrderFormModel::loadPaymentMethods()
         Qt::UniqueConnection);
     auto loading = settings->searchPaymentMethodsFromServer();
     co_await loading;
+}
+
+void OrderFormModel::loadShop(const QString &shopIdText) const
+{
+    DataController *hub = data();
+    ShopController *shops = hub ? hub->shopController() : nullptr;
+    // Without the route's shop the current one stays: a blank shop would
+    // leave the counter without its currency.
+    if (!shops || shopIdText.isEmpty())
+        return;
+    ShopFetchQuery query;
+    query.refresh = query.today = query.week = query.month = query.year = true;
+    if (OrderController *controller = orders()) {
+        if (controller->filterByDate()) {
+            query.dateStart = controller->dateStart();
+            query.dateEnd = controller->dateEnd();
+        }
+        if (controller->status != -100)
+            query.orderStatus = QString::number(controller->status);
+    }
+    startDetached(shops->getShop(shopIdText, query), QStringLiteral("order form: the shop's figures"));
+    startDetached(shops->loadAdmin(shopIdText.toLongLong()), QStringLiteral("order form: the staff record"));
 }
 
 // ---- Sounds -------------------------------------------------------------------
