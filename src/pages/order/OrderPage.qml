@@ -67,11 +67,12 @@ Page {
                         objectName: "orderBack"
                         contentItem: Icon {
                             name: "back"
-                            color: body.Material.foreground
+                            color: barTitle.color
                         }
                         onClicked: Shell.back()
                     }
                     Label {
+                        id: barTitle
                         Layout.fillWidth: true
                         text: qsTr("Order")
                         font.pixelSize: 20
@@ -91,7 +92,7 @@ Page {
                             spacing: 4
                             Icon {
                                 name: "chat"
-                                color: body.Material.foreground
+                                color: barTitle.color
                                 Layout.preferredWidth: 20
                                 Layout.preferredHeight: 20
                             }
