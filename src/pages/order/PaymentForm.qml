@@ -16,6 +16,12 @@ Pane {
 
     signal closed()
 
+    // Opened before any screen asked for the service's methods: ask now.
+    Component.onCompleted: {
+        if (SettingController.paymentMethods.length === 0)
+            SettingController.loadPaymentMethods()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 8

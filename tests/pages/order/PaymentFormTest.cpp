@@ -154,4 +154,21 @@ TEST_F(PaymentFormTest, aDeliveryOwesItsTotalAmountAndRefusalsShowAMessage)
     }
 }
 
+TEST_F(PaymentFormTest, aFormOpenedBeforeTheMethodsWereLoadedAsksForThem)
+{
+    SettingController empty(nullptr);
+    SettingController::setInstance(&empty);
+    server.on("GET", u"/api/payment-methods"_s,
+        FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"ORANGEMONEY"}]})"));
+    PaymentFormModel form;
+    form.setOrder(owing());
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/PaymentForm.qml"_s),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
+        << h.errors().toStdString();
+    ASSERT_TRUE(settles([&] { return h.item(u"method_ORANGEMONEY"_s) != nullptr; }));
+    EXPECT_EQ(count(u"/api/payment-methods"_s), 1);
+    SettingController::setInstance(&settings);
+}
+
 } // namespace
