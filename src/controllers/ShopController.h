@@ -76,8 +76,6 @@ public:
     // id, or one below 1, makes a blank shop with the user's contacts
     // current. A failed reply yields nothing and changes nothing.
     QCoro::Task<std::optional<Shop>> getShop(QString shopId, ShopQuery query = {});
-    // The same, started for a view that reads the current shop.
-    Q_INVOKABLE void loadShop(const QString &shopId, bool refresh = false);
     bool shopLoading() const { return m_shopLoading; }
 
     void notifyListeners();

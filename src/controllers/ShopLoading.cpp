@@ -146,10 +146,3 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     out = fetched;
     co_return out;
 }
-
-void ShopController::loadShop(const QString &shopId, bool refresh)
-{
-    ShopQuery query;
-    query.refresh = refresh;
-    startDetached(getShop(shopId, query), u"shops: loading a shop"_s);
-}
