@@ -336,6 +336,63 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
 
+// The grid form of a held list: tiles for the first seven rows, the first
+// three tappable with the row's whole reduction as a badge (size 9 from two
+// rows on), the rest plain; a tap opens a collection, never a variant.
+TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstThree)
+{
+    const auto listing = [](qint64 id, const QString &type, double reduction, const QString &reductionType) {
+        Sell s;
+        s.id = id;
+        s.type = type;
+        s.price = 200;
+        s.reduction = reduction;
+        s.reductionType = reductionType;
+        Collection c;
+        c.id = 500 + id;
+        s.collection = c;
+        return s;
+    };
+    QList<Sell> ten { listing(1, u"collection"_s, 12.5, u"percentage"_s), listing(2, u"variant"_s, 0, u"amount"_s),
+        listing(3, u"collection"_s, 50, u"amount"_s) };
+    for (int id = 4; id <= 10; ++id)
+        ten.append(listing(id, u"collection"_s, 20, u"percentage"_s));
+    for (const int rows : { 10, 1 }) {
+        SCOPED_TRACE(rows);
+        sells->setPopular(ten.mid(0, rows));
+        sells->setPopularLoaded(true);
+        QmlHarness h;
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+            << qPrintable(h.errors());
+        const auto tile = [&](int i) { return h.item(u"mosaicTile_%1"_s.arg(i)); };
+        WAIT_FOR(tile(std::min(rows, 7) - 1) != nullptr);
+        EXPECT_EQ(tile(7), nullptr);
+        for (int i = 0; i < std::min(rows, 7); ++i)
+            EXPECT_EQ(tile(i)->property("tappable").toBool(), i < 3) << i;
+        QQuickItem *first = h.item(u"mosaicBadge_0"_s);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(first->property("text").toString(), u"12%");
+        EXPECT_EQ(first->property("fontSize").toDouble(), rows >= 2 ? 9 : 0);
+        if (rows == 1)
+            continue;
+        EXPECT_FALSE(h.item(u"mosaicBadge_1"_s)->isVisible());
+        EXPECT_EQ(h.item(u"mosaicBadge_2"_s)->property("text").toString(), u"25%");
+        EXPECT_FALSE(h.item(u"mosaicBadge_4"_s)->isVisible()) << "plain tiles carry no badge";
+
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+        ASSERT_NE(clicks, nullptr);
+        QSignalSpy collections(clicks, &ListingClicks::collectionOpened);
+        QSignalSpy products(clicks, &ListingClicks::productOpened);
+        ASSERT_TRUE(h.click(tile(1)));
+        ASSERT_TRUE(h.click(tile(0)));
+        WAIT_EQ(collections.size(), 1);
+        EXPECT_EQ(collections.at(0).at(0).value<Collection>().id, 501);
+        EXPECT_EQ(products.size(), 0);
+    }
+}
+
 // Empty lists: the strip form shows six "..." cells under the placeholder
 // title, the grid form the loading grid under the title.
 TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
