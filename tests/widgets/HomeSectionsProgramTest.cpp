@@ -3,9 +3,11 @@
 
 #include "app/StartUp.h"
 #include "controllers/SellController.h"
+#include "core/json/Json.h"
 #include "support/FakeServer.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
+#include "utils/Links.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -15,6 +17,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -44,6 +47,12 @@ protected:
         QQuickStyle::setStyle(u"Material"_s);
         ASSERT_TRUE(server.isListening());
     }
+    void TearDown() override
+    {
+        // The program closes its store before its folder goes.
+        startUp.reset();
+        TempDir::TearDown();
+    }
 
     StartUp::Options options()
     {
@@ -58,6 +67,32 @@ protected:
         o.showWindow = true;
         return o;
     }
+    // Runs start-up and shows its window at phone size.
+    void start()
+    {
+        startUp = std::make_unique<StartUp>(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(390, 844);
+    }
+    // A component of the program made in start-up's engine and laid over the
+    // window, which owns it as it owns the pages it shows.
+    QQuickItem *place(const QString &file, const QVariantMap &properties = {})
+    {
+        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/widgets/"_s + file));
+        auto *made = qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties(properties, startUp->engine()->rootContext()));
+        if (!made) {
+            ADD_FAILURE() << qPrintable(component.errorString());
+            return nullptr;
+        }
+        made->setParent(window->contentItem());
+        made->setParentItem(window->contentItem());
+        made->setSize(QSizeF(390, 600));
+        made->setZ(1000);
+        return made;
+    }
     QList<FakeRequest> popularAsked() const
     {
         QList<FakeRequest> out;
@@ -68,6 +103,8 @@ protected:
     }
 
     FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
 };
 
 // One GET for the section, the next page for its see-all dialog, and the
@@ -77,23 +114,12 @@ TEST_F(HomeSectionsProgramTest, ThePopularSectionLoadsThroughTheProgramsControll
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(popularPage({ 1, 2 }, 1)));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(popularPage({ 3 }, 2)));
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
-    StartUp startUp(options());
-    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
-    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
-    ASSERT_NE(window, nullptr);
-    window->resize(390, 844);
+    ASSERT_NO_FATAL_FAILURE(start());
     SellController *sells = SellController::instance();
     ASSERT_NE(sells, nullptr);
 
-    QQmlComponent component(startUp.engine(), QUrl(u"qrc:/Quorvel/widgets/PopularWidget.qml"_s));
-    // The window owns the section, as it owns the pages it shows.
-    auto *section = qobject_cast<QQuickItem *>(
-        component.createWithInitialProperties({ { u"grid"_s, true } }, startUp.engine()->rootContext()));
-    ASSERT_NE(section, nullptr) << qPrintable(component.errorString());
-    section->setParent(window->contentItem());
-    section->setParentItem(window->contentItem());
-    section->setSize(QSizeF(390, 600));
-    section->setZ(1000);
+    QQuickItem *section = place(u"PopularWidget.qml"_s, { { u"grid"_s, true } });
+    ASSERT_NE(section, nullptr);
 
     WAIT_EQ(sells->popular().size(), 2);
     ASSERT_EQ(popularAsked().size(), 1);
@@ -117,6 +143,60 @@ TEST_F(HomeSectionsProgramTest, ThePopularSectionLoadsThroughTheProgramsControll
     EXPECT_EQ(sells->popular().size(), 3);
     EXPECT_EQ(sells->popular().last().id, 3);
     EXPECT_EQ(popularAsked().size(), 2);
+}
+
+// The support block as start-up wires it: the support shop asked once,
+// its e-mail opened as "mailto:" and the contact counted for that shop, not
+// for the current one.
+TEST_F(HomeSectionsProgramTest, TheSupportBlockCountsItsContactsForTheSupportShop)
+{
+    server.on("GET", u"/api/v1/shops/1"_s,
+        FakeReply::json(R"({"id":1,"title":"Quorvel","email":"help@quorvel.test"})"));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    ASSERT_NO_FATAL_FAILURE(start());
+    // The platform's opener records what it is handed; the rest stays start-up's.
+    QStringList opened;
+    LinkOpener::Hooks hooks = LinkOpener::hooks();
+    hooks.openExternal = [&opened](const QUrl &url) {
+        opened << url.toString();
+        return true;
+    };
+    LinkOpener::setHooks(hooks);
+
+    QQuickItem *block = place(u"ContactUs.qml"_s);
+    ASSERT_NE(block, nullptr);
+    WAIT_FOR(block->isVisible());
+
+    auto *email = block->findChild<QQuickItem *>(u"contactEmail"_s);
+    ASSERT_NE(email, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, email->mapToScene(QPointF(24, 24)).toPoint());
+    QObject *sheet = email->findChild<QObject *>(u"bottomWidgetPlainSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    WAIT_FOR(sheet->property("opened").toBool());
+    const std::function<QQuickItem *(QQuickItem *)> entryIn = [&](QQuickItem *under) -> QQuickItem * {
+        if (under->objectName() == u"emailEntry"_s)
+            return under;
+        for (QQuickItem *child : under->childItems())
+            if (QQuickItem *found = entryIn(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem *entry = entryIn(sheet->property("contentItem").value<QQuickItem *>());
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, entry->mapToScene(QPointF(entry->width() / 2, 10)).toPoint());
+    WAIT_EQ(opened, QStringList { u"mailto:help@quorvel.test"_s });
+
+    QStringList counted;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/views"_s) {
+            const Json body = Json::parse(r.body);
+            counted << body.value(u"type").toText() + u' ' + body.value(u"id").toText();
+        }
+    EXPECT_EQ(counted, QStringList { u"email 1"_s });
+    int asked = 0;
+    for (const FakeRequest &r : server.requests())
+        asked += r.path == u"/api/v1/shops/1"_s;
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
