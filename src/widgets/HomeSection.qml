@@ -23,6 +23,9 @@ Item {
     objectName: "homeSection_" + sectionCode
 
     property bool grid: false
+    // False for a section that has only its grid form, whatever `grid` says.
+    property bool hasStrip: true
+    readonly property bool showsGrid: grid || !hasStrip
     property string title: ""
     property string placeholderTitle: title
     // The listing search's section ("popular", "new", "promotion", "top").
@@ -64,7 +67,7 @@ Item {
     }
 
     implicitWidth: 360
-    implicitHeight: section.grid ? gridForm.implicitHeight : stripCard.implicitHeight
+    implicitHeight: section.showsGrid ? gridForm.implicitHeight : stripCard.implicitHeight
 
     // A page-owned timer: it dies with the section, so a load never starts
     // for a section that already left.
@@ -77,7 +80,7 @@ Item {
     GridContainer {
         id: gridForm
         objectName: "sectionGrid"
-        visible: section.grid
+        visible: section.showsGrid
         width: section.width
         caption: section.title
         columns: section.alwaysTwoColumns || section.count > 1 ? 2 : 1
@@ -102,7 +105,7 @@ Item {
 
     Rectangle {
         id: stripCard
-        visible: !section.grid
+        visible: !section.showsGrid
         x: 8
         width: section.width - 16
         implicitHeight: stripLoader.height

@@ -397,19 +397,26 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
 // title, the grid form the loading grid under the title.
 TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
 {
+    ShopController shops;
+    ShopController::setInstance(&shops);
     server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
-    const std::tuple<const char *, bool, QString> cases[] = {
-        { "widgets/PopularWidget.qml", false, u"Popular"_s },
-        { "widgets/NewSellsWidget.qml", false, u"New arrivals"_s },
-        { "widgets/PromotionsWidget.qml", false, u"Promotions"_s },
-        { "widgets/NewSellsWidget.qml", true, u"Recently Added"_s },
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    // The file, the grid flag its page gives, whether the grid shows, the title.
+    const std::tuple<const char *, bool, bool, QString> cases[] = {
+        { "widgets/PopularWidget.qml", false, false, u"Popular"_s },
+        { "widgets/NewSellsWidget.qml", false, false, u"New arrivals"_s },
+        { "widgets/PromotionsWidget.qml", false, false, u"Promotions"_s },
+        { "widgets/NewSellsWidget.qml", true, true, u"Recently Added"_s },
+        // The shops have no strip form.
+        { "widgets/NewShopsWidget.qml", false, true, u"Shops"_s },
     };
-    for (const auto &[file, grid, title] : cases) {
+    for (const auto &[file, flag, grid, title] : cases) {
         SCOPED_TRACE(file);
         QmlHarness h;
         ASSERT_TRUE(
-            h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, grid } }, QSize(390, 800)))
+            h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, flag } }, QSize(390, 800)))
             << qPrintable(h.errors());
+        EXPECT_EQ(h.item(u"sectionGrid"_s)->isVisible(), grid);
         if (grid) {
             EXPECT_EQ(h.find(u"gridContainerCaption"_s)->property("text").toString(), title);
             EXPECT_NE(h.find(u"sectionLoadingGrid"_s), nullptr);
