@@ -23,7 +23,7 @@ GridContainer {
     columns: sellCount > 1 ? 2 : 1
     cellCount: 1 + sellCount
     content: listings.loading ? loadingLook : null
-    onTapped: ListingClicks.categoryClick(tile.category)
+    onTapped: ListingClicks.categoryClick(tile.category, tile, tile.sells)
 
     CategoryGridModel {
         id: listings
@@ -64,7 +64,7 @@ GridContainer {
                     url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto()
                     borderRadius: 20
                     zoomable: false
-                    onTapped: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category)
+                    onTapped: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells)
                                                    : ListingClicks.openSell(cellItem, cellItem.row)
                 }
                 LabelBadge {

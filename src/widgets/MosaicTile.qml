@@ -32,7 +32,7 @@ Item {
         else if (kind === "collection")
             ListingClicks.collectionClick(record)
         else
-            ListingClicks.categoryClick(record)
+            ListingClicks.categoryClick(record, tile, [])
         tile.opened()
     }
 

@@ -37,6 +37,7 @@ quorvel_qml(
     SellsHorizontalWidget.qml
     SideGrid.qml
     CategoryGrid.qml
+    CategorySellsDialog.qml
     PopularWidget.qml
     NewSellsWidget.qml
     PromotionsWidget.qml

@@ -9,9 +9,11 @@
 #include "widgets/paging/PagingModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QQmlEngine>
 #include <functional>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -391,6 +393,47 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         EXPECT_EQ(collections.at(0).at(0).value<Collection>().id, 501);
         EXPECT_EQ(products.size(), 0);
     }
+}
+
+// A tap on a category records its view and opens its listings: those the
+// tile already holds first, then the category's popular listings from the
+// server; closing the dialog lets it go.
+TEST_F(HomeSectionsTest, ATappedCategoryOpensItsListingsStartingWithTheKnownOnes)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2), sellRow(3) }, 2)));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    Category shoes;
+    shoes.id = 12;
+    shoes.name = u"Chaussures"_s;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryGrid.qml"_s),
+        { { u"category"_s, QVariant::fromValue(shoes) } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    WAIT_FOR(h.root()->property("sellCount").toInt() == 2);
+
+    ASSERT_TRUE(h.click(u"gridContainerCaption"_s));
+    WAIT_EQ(requestsTo(u"/api/views"_s).size(), 1);
+    const Json view = Json::parse(requestsTo(u"/api/views"_s)[0].body);
+    EXPECT_EQ(view.value(u"type").toText(), u"category");
+    EXPECT_EQ(view.value(u"id").toText(), u"12");
+    WAIT_FOR(h.find(u"categorySellsGrid"_s) != nullptr);
+    QObject *grid = h.find(u"categorySellsGrid"_s);
+    EXPECT_EQ(grid->property("title").toString(), u"Chaussures");
+    auto *listings = grid->property("model").value<PagingModel *>();
+    ASSERT_NE(listings, nullptr);
+    WAIT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+    const FakeRequest asked = requestsTo(u"/api/v1/sells"_s).last();
+    EXPECT_EQ(asked.queryValue(u"types"_s), u"[12]");
+    EXPECT_EQ(asked.queryValue(u"section"_s), u"popular");
+    // The known two, and the one new listing of the reply.
+    WAIT_EQ(listings->recordCount(), 3);
+
+    QPointer<QObject> dialog = h.window()->contentItem()->findChild<QObject *>(u"categorySellsDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    WAIT_FOR(dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    WAIT_FOR(dialog.isNull());
 }
 
 // Empty lists: the strip form shows six "..." cells under the placeholder
