@@ -30,6 +30,7 @@ quorvel_qml(
     QuantityWidget.qml
     ChatWidget.qml
     StockWidget.qml
+    MissingPicture.qml
     MosaicTile.qml
     HomeSection.qml
     SectionDialog.qml
