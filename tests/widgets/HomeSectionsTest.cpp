@@ -1,6 +1,8 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/SellController.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
 #include "controllers/ShopController.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -434,6 +436,35 @@ TEST_F(HomeSectionsTest, ATappedCategoryOpensItsListingsStartingWithTheKnownOnes
     WAIT_FOR(dialog->property("opened").toBool());
     QMetaObject::invokeMethod(dialog, "close");
     WAIT_FOR(dialog.isNull());
+}
+
+// The see-all dialog of the listing sections filters the rows it is given:
+// the popular one takes a term of spaces for no term at all.
+TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
+{
+    QList<Sell> rows;
+    for (const QByteArray &row : { sellRow(1), sellRow(2), sellRow(3) }) {
+        const JsonDoc doc = JsonDoc::parse(row);
+        rows.append(Sell::fromJson(doc.root()));
+    }
+    sells->setPopular(rows);
+    const struct
+    {
+        bool trimTerm;
+        const char *term;
+        int shown;
+    } cases[] = { { true, "   ", 3 }, { true, "PAGNE 2", 1 }, { false, "", 3 }, { false, "pagne 4", 0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.term);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SectionDialog.qml"_s),
+            { { u"rows"_s, QVariant::fromValue<QObject *>(sells->popularModel()) }, { u"trimTerm"_s, c.trimTerm } },
+            QSize(390, 800)))
+            << qPrintable(h.errors());
+        ASSERT_TRUE(h.type(u"sectionSearch"_s, QString::fromLatin1(c.term)));
+        ASSERT_EQ(h.root()->property("term").toString(), QString::fromLatin1(c.term));
+        EXPECT_EQ(h.root()->property("shown").toList().size(), c.shown);
+    }
 }
 
 // Empty lists: the strip form shows six "..." cells under the placeholder
