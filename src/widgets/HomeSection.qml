@@ -84,8 +84,9 @@ Item {
         width: section.width
         caption: section.title
         columns: section.alwaysTwoColumns || section.count > 1 ? 2 : 1
-        cellCount: section.shownTiles
-        content: section.count === 0 ? loadingGrid : null
+        // Only the form shown is built: the other would fetch its pictures too.
+        cellCount: section.showsGrid ? section.shownTiles : 0
+        content: section.showsGrid && section.count === 0 ? loadingGrid : null
         cell: Component {
             MosaicTile {
                 record: section.values[index]
@@ -114,6 +115,7 @@ Item {
         Loader {
             id: stripLoader
             width: parent.width
+            active: !section.showsGrid
             sourceComponent: section.count === 0 ? placeholderStrip
                            : section.strip ? section.strip : listingStrip
         }

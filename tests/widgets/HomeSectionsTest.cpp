@@ -372,6 +372,7 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         const auto tile = [&](int i) { return h.item(u"mosaicTile_%1"_s.arg(i)); };
         WAIT_FOR(tile(std::min(rows, 7) - 1) != nullptr);
         EXPECT_EQ(tile(7), nullptr);
+        EXPECT_EQ(h.find(u"sellsHorizontal"_s), nullptr) << "the hidden strip is not built";
         for (int i = 0; i < std::min(rows, 7); ++i)
             EXPECT_EQ(tile(i)->property("tappable").toBool(), i < 3) << i;
         QQuickItem *first = h.item(u"mosaicBadge_0"_s);
@@ -395,6 +396,12 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         EXPECT_EQ(collections.at(0).at(0).value<Collection>().id, 501);
         EXPECT_EQ(products.size(), 0);
     }
+    // The strip form builds no tiles of the hidden grid.
+    QmlHarness strip;
+    ASSERT_TRUE(strip.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), {}, QSize(390, 800)))
+        << qPrintable(strip.errors());
+    WAIT_FOR(strip.find(u"sellsHorizontal"_s) != nullptr);
+    EXPECT_EQ(strip.find(u"mosaicTile_0"_s), nullptr);
 }
 
 // A tap on a category records its view and opens its listings: those the
