@@ -23,7 +23,7 @@ GridContainer {
     columns: sellCount > 1 ? 2 : 1
     cellCount: 1 + sellCount
     content: listings.loading ? loadingLook : null
-    onTapped: ListingClicks.categoryClick(tile.category)
+    onTapped: ListingClicks.categoryClick(tile.category, tile, tile.sells)
 
     CategoryGridModel {
         id: listings
@@ -41,6 +41,7 @@ GridContainer {
                 anchors.fill: parent
                 url: tile.category.photo
                 borderRadius: 8
+                errorWidget: missingPicture
             }
             GridViewPlaceholder {
                 anchors.fill: parent
@@ -59,13 +60,18 @@ GridContainer {
                 radius: 20
                 color: "black"
                 visible: cellItem.index <= 2
-                ImageWidget {
+                // Painted cut to the corners (the tappable picture widget is
+                // not clipped); the tap is the cell's own.
+                ImageWidgetNoEvent {
                     anchors.fill: parent
                     url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto()
                     borderRadius: 20
-                    zoomable: false
-                    onTapped: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category)
-                                                   : ListingClicks.openSell(cellItem, cellItem.row)
+                    errorWidget: missingPicture
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells)
+                                                    : ListingClicks.openSell(cellItem, cellItem.row)
                 }
                 LabelBadge {
                     visible: cellItem.index > 0 && cellItem.row.reduction > 0
@@ -80,7 +86,14 @@ GridContainer {
                 anchors.fill: parent
                 url: cellItem.index > 2 ? cellItem.row.getPhoto() : ""
                 borderRadius: 8
+                errorWidget: missingPicture
             }
         }
+    }
+
+    // A picture that cannot be had: the image icon.
+    Component {
+        id: missingPicture
+        MissingPicture {}
     }
 }

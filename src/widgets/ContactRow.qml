@@ -21,6 +21,8 @@ Flow {
 
     spacing: 8
 
+    // Every button, with a sheet or without, takes one 48 x 48 cell with its
+    // circle in the middle, so that the row's circles line up.
     component RoundButton: Item {
         id: button
         property string iconName: ""
@@ -77,9 +79,11 @@ Flow {
     BottomWidget {
         objectName: "contactPhone"
         visible: row.shop.phone.length > 0
+        width: 48
+        height: 48
         draggable: false
         onTapped: row.model.contactClick("phone")
-        RoundIcon { iconName: "phone"; fill: "#2196F3" }
+        RoundIcon { anchors.centerIn: parent; iconName: "phone"; fill: "#2196F3" }
         sheet: Component {
             Column {
                 Entry {
@@ -102,9 +106,11 @@ Flow {
     BottomWidget {
         objectName: "contactEmail"
         visible: row.shop.email.length > 0
+        width: 48
+        height: 48
         draggable: false
         onTapped: row.model.contactClick("email")
-        RoundIcon { iconName: "email"; fill: "#FF5252" }
+        RoundIcon { anchors.centerIn: parent; iconName: "email"; fill: "#FF5252" }
         sheet: Component {
             Entry {
                 objectName: "emailEntry"
@@ -119,9 +125,11 @@ Flow {
     BottomWidget {
         objectName: "contactWhatsapp"
         visible: row.shop.whatsapp.length > 0
+        width: 48
+        height: 48
         draggable: false
         onTapped: row.model.contactClick("whatsapp")
-        WhatsAppIcon {}
+        WhatsAppIcon { anchors.centerIn: parent }
         sheet: Component {
             Entry {
                 objectName: "whatsappEntry"
@@ -136,9 +144,11 @@ Flow {
     BottomWidget {
         objectName: "contactFacebook"
         visible: row.shop.facebook.length > 0
+        width: 48
+        height: 48
         draggable: false
         onTapped: row.model.contactClick("facebook")
-        RoundIcon { iconName: "facebook"; fill: "#1877F2" }
+        RoundIcon { anchors.centerIn: parent; iconName: "facebook"; fill: "#1877F2" }
         sheet: Component {
             Entry {
                 objectName: "facebookEntry"

@@ -23,6 +23,9 @@ Item {
     objectName: "homeSection_" + sectionCode
 
     property bool grid: false
+    // False for a section that has only its grid form, whatever `grid` says.
+    property bool hasStrip: true
+    readonly property bool showsGrid: grid || !hasStrip
     property string title: ""
     property string placeholderTitle: title
     // The listing search's section ("popular", "new", "promotion", "top").
@@ -64,7 +67,7 @@ Item {
     }
 
     implicitWidth: 360
-    implicitHeight: section.grid ? gridForm.implicitHeight : stripCard.implicitHeight
+    implicitHeight: section.showsGrid ? gridForm.implicitHeight : stripCard.implicitHeight
 
     // A page-owned timer: it dies with the section, so a load never starts
     // for a section that already left.
@@ -77,12 +80,13 @@ Item {
     GridContainer {
         id: gridForm
         objectName: "sectionGrid"
-        visible: section.grid
+        visible: section.showsGrid
         width: section.width
         caption: section.title
         columns: section.alwaysTwoColumns || section.count > 1 ? 2 : 1
-        cellCount: section.shownTiles
-        content: section.count === 0 ? loadingGrid : null
+        // Only the form shown is built: the other would fetch its pictures too.
+        cellCount: section.showsGrid ? section.shownTiles : 0
+        content: section.showsGrid && section.count === 0 ? loadingGrid : null
         cell: Component {
             MosaicTile {
                 record: section.values[index]
@@ -102,7 +106,7 @@ Item {
 
     Rectangle {
         id: stripCard
-        visible: !section.grid
+        visible: !section.showsGrid
         x: 8
         width: section.width - 16
         implicitHeight: stripLoader.height
@@ -111,6 +115,7 @@ Item {
         Loader {
             id: stripLoader
             width: parent.width
+            active: !section.showsGrid
             sourceComponent: section.count === 0 ? placeholderStrip
                            : section.strip ? section.strip : listingStrip
         }
@@ -157,6 +162,10 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "seeAllDialog"
+        // The window is copied for the blur only while the dialog shows: a
+        // closed popup whose copy still names the window's content crashes
+        // the program as the window goes.
+        backdrop: visible && parent && parent.Window.window ? parent.Window.window.contentItem : null
         content: Component {
             Loader {
                 width: seeAllDialog.width

@@ -122,18 +122,23 @@ void ListingClicks::productClick(QQuickItem *anchor, const Product &record, cons
 {
     const double collectionId = double(inCollection.id.value_or(0));
     Q_EMIT productOpened(record, collectionId);
+    openOverWindow(anchor, QStringLiteral("ProductSheet.qml"),
+        { { QStringLiteral("record"), QVariant::fromValue(record) }, { QStringLiteral("collectionId"), collectionId } });
+}
+
+void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &file, const QVariantMap &properties)
+{
     QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
     if (!engine)
         return;
-    QQmlComponent sheet(engine, QUrl(QStringLiteral("qrc:/Quorvel/widgets/ProductSheet.qml")));
+    QQmlComponent popup(engine, QUrl(QStringLiteral("qrc:/Quorvel/widgets/") + file));
     QQuickItem *parent = anchor->window() ? anchor->window()->contentItem() : anchor;
-    QObject *made = sheet.createWithInitialProperties(
-        { { QStringLiteral("record"), QVariant::fromValue(record) }, { QStringLiteral("collectionId"), collectionId } },
-        qmlContext(anchor));
+    QObject *made = popup.createWithInitialProperties(properties, qmlContext(anchor));
     if (!made) {
-        qWarning().noquote() << sheet.errorString();
+        qWarning().noquote() << popup.errorString();
         return;
     }
+    // The popup destroys itself once closed.
     made->setParent(parent);
     QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
     made->setProperty("parent", QVariant::fromValue(parent));
@@ -153,10 +158,12 @@ void ListingClicks::shopClick(const Shop &record, bool)
         Navigation::to(QStringLiteral("/shops/") + QString::number(record.id));
 }
 
-void ListingClicks::categoryClick(const Category &record)
+void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, const QVariantList &known)
 {
     ViewRecords::postFor(QStringLiteral("category"), double(record.id.value_or(0)));
     Q_EMIT categoryOpened(record);
+    openOverWindow(anchor, QStringLiteral("CategorySellsDialog.qml"),
+        { { QStringLiteral("category"), QVariant::fromValue(record) }, { QStringLiteral("sells"), known } });
 }
 
 void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)

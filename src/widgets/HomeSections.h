@@ -92,7 +92,10 @@ public:
     Q_INVOKABLE void productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection);
     Q_INVOKABLE void collectionClick(const Collection &record);
     Q_INVOKABLE void shopClick(const Shop &record, bool grid);
-    Q_INVOKABLE void categoryClick(const Category &record);
+    // Records the view, then opens the category's listings over the window
+    // of `anchor`, starting with the listings already known; without an
+    // anchor only the view is recorded.
+    Q_INVOKABLE void categoryClick(const Category &record, QQuickItem *anchor = nullptr, const QVariantList &known = {});
     // A listing row: its product or collection; other kinds, and rows
     // without their record, open nothing.
     Q_INVOKABLE void openSell(QQuickItem *anchor, const Sell &row);
@@ -101,6 +104,11 @@ Q_SIGNALS:
     void productOpened(const Product &record, double collectionId);
     void collectionOpened(const Collection &record);
     void categoryOpened(const Category &record);
+
+private:
+    // Makes the popup of `file` (a component of the widgets) over the window
+    // that holds `anchor` and opens it; nothing without an anchor.
+    static void openOverWindow(QQuickItem *anchor, const QString &file, const QVariantMap &properties);
 };
 
 // A view record: POST "/views" with {"type": type, "id": null}; the reply and

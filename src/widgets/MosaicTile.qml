@@ -32,7 +32,7 @@ Item {
         else if (kind === "collection")
             ListingClicks.collectionClick(record)
         else
-            ListingClicks.categoryClick(record)
+            ListingClicks.categoryClick(record, tile, [])
         tile.opened()
     }
 
@@ -41,13 +41,18 @@ Item {
         anchors.fill: parent
         radius: 20
         color: "black"
-        ImageWidget {
+        // Painted cut to the corners (the tappable picture widget is not
+        // clipped); the tap is the tile's own.
+        ImageWidgetNoEvent {
             anchors.fill: parent
             url: tile.picture
             borderRadius: 20
-            zoomable: false
-            onTapped: tile.open()
             errorWidget: missingPicture
+        }
+        MouseArea {
+            objectName: "mosaicTap_" + tile.index
+            anchors.fill: parent
+            onClicked: tile.open()
         }
         LabelBadge {
             objectName: "mosaicBadge_" + tile.index
@@ -68,14 +73,6 @@ Item {
 
     Component {
         id: missingPicture
-        Item {
-            Icon {
-                objectName: "missingPicture"
-                anchors.centerIn: parent
-                name: "image"
-                size: 40
-                color: "grey"
-            }
-        }
+        MissingPicture {}
     }
 }

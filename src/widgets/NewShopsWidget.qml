@@ -13,10 +13,9 @@ HomeSection {
     id: shops
     objectName: "newShopsWidget"
 
-    // Kept as the landing page sets it; the section always shows its grid.
-    property bool gridFlag: true
-
-    grid: true
+    // `grid` is kept as the landing page sets it; the section always shows
+    // its grid.
+    hasStrip: false
     title: qsTr("Shops")
     kind: "shop"
     viewType: "new_shops_widget"

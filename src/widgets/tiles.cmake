@@ -30,6 +30,7 @@ quorvel_qml(
     QuantityWidget.qml
     ChatWidget.qml
     StockWidget.qml
+    MissingPicture.qml
     MosaicTile.qml
     HomeSection.qml
     SectionDialog.qml
@@ -37,6 +38,7 @@ quorvel_qml(
     SellsHorizontalWidget.qml
     SideGrid.qml
     CategoryGrid.qml
+    CategorySellsDialog.qml
     PopularWidget.qml
     NewSellsWidget.qml
     PromotionsWidget.qml

@@ -245,7 +245,14 @@ TEST(CollectionWidget, TheBundlePickerReplacesTheProductsWithTheChoice)
     QSignalSpy changed(h.root(), SIGNAL(productsChanged(Collection)));
     ASSERT_TRUE(shownIn(h, u"bundlePickerEntry"_s));
 
-    const auto pickerOpen = [&] { return h.item(u"bundlePicker"_s) != nullptr && h.item(u"filterRow_1"_s) != nullptr; };
+    // Open means laid out: the sheet takes its height from the list a frame
+    // after the list is made, and a click before that lands below the window.
+    QObject *sheet = h.item(u"bundlePickerEntry"_s)->findChild<QObject *>(u"bottomWidgetPlainSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    const auto pickerOpen = [&] {
+        return sheet->property("opened").toBool() && h.item(u"bundlePicker"_s) != nullptr
+            && h.item(u"filterRow_1"_s) != nullptr;
+    };
     ASSERT_TRUE(h.click(u"bundlePickerEntry"_s));
     WAIT_FOR(pickerOpen());
     ASSERT_TRUE(h.click(u"filterRow_1"_s));
@@ -256,7 +263,7 @@ TEST(CollectionWidget, TheBundlePickerReplacesTheProductsWithTheChoice)
     EXPECT_EQ(chosen.products.first().id, 6);
 
     // Nothing chosen still reports, with an empty list.
-    WAIT_FOR(h.item(u"bundlePicker"_s) == nullptr || !h.item(u"bundlePicker"_s)->isVisible());
+    WAIT_FOR(!sheet->property("visible").toBool());
     ASSERT_TRUE(h.click(u"bundlePickerEntry"_s));
     WAIT_FOR(pickerOpen() && h.item(u"bundlePicker"_s)->isVisible());
     ASSERT_TRUE(h.click(u"filterApply"_s));

@@ -268,6 +268,18 @@ TEST(ViewsWidget, ShowsTheCountFromOneViewOn)
     EXPECT_EQ(h.item(u"viewsCount"_s)->property("text").toString(), ShellHelpers().shortNumber(1500, 0));
 }
 
+// The "Version" row shows the version the build declares, not a number
+// written into the view.
+TEST(VersionWidget, ShowsTheVersionTheBuildDeclares)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/VersionWidget.qml"_s), {}, QSize(360, 60)))
+        << qPrintable(h.errors());
+    const QString shown = h.item(u"versionText"_s)->property("text").toString();
+    EXPECT_EQ(shown, QStringLiteral(QUORVEL_PROJECT_VERSION));
+    EXPECT_FALSE(shown.isEmpty());
+}
+
 TEST(BottomWidget, RunsTheCallbackRightAfterOpeningEitherSheet)
 {
     QmlHarness h;

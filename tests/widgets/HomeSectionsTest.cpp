@@ -1,6 +1,8 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/SellController.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
 #include "controllers/ShopController.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -9,9 +11,11 @@
 #include "widgets/paging/PagingModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QQmlEngine>
 #include <functional>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -336,23 +340,164 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
 
+// The grid form of a held list: tiles for the first seven rows, the first
+// three tappable with the row's whole reduction as a badge (size 9 from two
+// rows on), the rest plain; a tap opens a collection, never a variant.
+TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstThree)
+{
+    const auto listing = [](qint64 id, const QString &type, double reduction, const QString &reductionType) {
+        Sell s;
+        s.id = id;
+        s.type = type;
+        s.price = 200;
+        s.reduction = reduction;
+        s.reductionType = reductionType;
+        Collection c;
+        c.id = 500 + id;
+        s.collection = c;
+        return s;
+    };
+    QList<Sell> ten { listing(1, u"collection"_s, 12.5, u"percentage"_s), listing(2, u"variant"_s, 0, u"amount"_s),
+        listing(3, u"collection"_s, 50, u"amount"_s) };
+    for (int id = 4; id <= 10; ++id)
+        ten.append(listing(id, u"collection"_s, 20, u"percentage"_s));
+    for (const int rows : { 10, 1 }) {
+        SCOPED_TRACE(rows);
+        sells->setPopular(ten.mid(0, rows));
+        sells->setPopularLoaded(true);
+        QmlHarness h;
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+            << qPrintable(h.errors());
+        const auto tile = [&](int i) { return h.item(u"mosaicTile_%1"_s.arg(i)); };
+        WAIT_FOR(tile(std::min(rows, 7) - 1) != nullptr);
+        EXPECT_EQ(tile(7), nullptr);
+        EXPECT_EQ(h.find(u"sellsHorizontal"_s), nullptr) << "the hidden strip is not built";
+        for (int i = 0; i < std::min(rows, 7); ++i)
+            EXPECT_EQ(tile(i)->property("tappable").toBool(), i < 3) << i;
+        QQuickItem *first = h.item(u"mosaicBadge_0"_s);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(first->property("text").toString(), u"12%");
+        EXPECT_EQ(first->property("fontSize").toDouble(), rows >= 2 ? 9 : 0);
+        if (rows == 1)
+            continue;
+        EXPECT_FALSE(h.item(u"mosaicBadge_1"_s)->isVisible());
+        EXPECT_EQ(h.item(u"mosaicBadge_2"_s)->property("text").toString(), u"25%");
+        EXPECT_FALSE(h.item(u"mosaicBadge_4"_s)->isVisible()) << "plain tiles carry no badge";
+
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+        ASSERT_NE(clicks, nullptr);
+        QSignalSpy collections(clicks, &ListingClicks::collectionOpened);
+        QSignalSpy products(clicks, &ListingClicks::productOpened);
+        ASSERT_TRUE(h.click(tile(1)));
+        ASSERT_TRUE(h.click(tile(0)));
+        WAIT_EQ(collections.size(), 1);
+        EXPECT_EQ(collections.at(0).at(0).value<Collection>().id, 501);
+        EXPECT_EQ(products.size(), 0);
+    }
+    // The strip form builds no tiles of the hidden grid.
+    QmlHarness strip;
+    ASSERT_TRUE(strip.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), {}, QSize(390, 800)))
+        << qPrintable(strip.errors());
+    WAIT_FOR(strip.find(u"sellsHorizontal"_s) != nullptr);
+    EXPECT_EQ(strip.find(u"mosaicTile_0"_s), nullptr);
+}
+
+// A tap on a category records its view and opens its listings: those the
+// tile already holds first, then the category's popular listings from the
+// server; closing the dialog lets it go.
+TEST_F(HomeSectionsTest, ATappedCategoryOpensItsListingsStartingWithTheKnownOnes)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2), sellRow(3) }, 2)));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    Category shoes;
+    shoes.id = 12;
+    shoes.name = u"Chaussures"_s;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryGrid.qml"_s),
+        { { u"category"_s, QVariant::fromValue(shoes) } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    WAIT_FOR(h.root()->property("sellCount").toInt() == 2);
+
+    ASSERT_TRUE(h.click(u"gridContainerCaption"_s));
+    WAIT_EQ(requestsTo(u"/api/views"_s).size(), 1);
+    const Json view = Json::parse(requestsTo(u"/api/views"_s)[0].body);
+    EXPECT_EQ(view.value(u"type").toText(), u"category");
+    EXPECT_EQ(view.value(u"id").toText(), u"12");
+    WAIT_FOR(h.find(u"categorySellsGrid"_s) != nullptr);
+    QObject *grid = h.find(u"categorySellsGrid"_s);
+    EXPECT_EQ(grid->property("title").toString(), u"Chaussures");
+    auto *listings = grid->property("model").value<PagingModel *>();
+    ASSERT_NE(listings, nullptr);
+    WAIT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 2);
+    const FakeRequest asked = requestsTo(u"/api/v1/sells"_s).last();
+    EXPECT_EQ(asked.queryValue(u"types"_s), u"[12]");
+    EXPECT_EQ(asked.queryValue(u"section"_s), u"popular");
+    // The known two, and the one new listing of the reply.
+    WAIT_EQ(listings->recordCount(), 3);
+
+    QPointer<QObject> dialog = h.window()->contentItem()->findChild<QObject *>(u"categorySellsDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    WAIT_FOR(dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    WAIT_FOR(dialog.isNull());
+}
+
+// The see-all dialog of the listing sections filters the rows it is given:
+// the popular one takes a term of spaces for no term at all.
+TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
+{
+    QList<Sell> rows;
+    for (const QByteArray &row : { sellRow(1), sellRow(2), sellRow(3) }) {
+        const JsonDoc doc = JsonDoc::parse(row);
+        rows.append(Sell::fromJson(doc.root()));
+    }
+    sells->setPopular(rows);
+    const struct
+    {
+        bool trimTerm;
+        const char *term;
+        int shown;
+    } cases[] = { { true, "   ", 3 }, { true, "PAGNE 2", 1 }, { false, "", 3 }, { false, "pagne 4", 0 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.term);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SectionDialog.qml"_s),
+            { { u"rows"_s, QVariant::fromValue<QObject *>(sells->popularModel()) }, { u"trimTerm"_s, c.trimTerm } },
+            QSize(390, 800)))
+            << qPrintable(h.errors());
+        ASSERT_TRUE(h.type(u"sectionSearch"_s, QString::fromLatin1(c.term)));
+        ASSERT_EQ(h.root()->property("term").toString(), QString::fromLatin1(c.term));
+        EXPECT_EQ(h.root()->property("shown").toList().size(), c.shown);
+    }
+}
+
 // Empty lists: the strip form shows six "..." cells under the placeholder
 // title, the grid form the loading grid under the title.
 TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
 {
+    ShopController shops;
+    ShopController::setInstance(&shops);
     server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
-    const std::tuple<const char *, bool, QString> cases[] = {
-        { "widgets/PopularWidget.qml", false, u"Popular"_s },
-        { "widgets/NewSellsWidget.qml", false, u"New arrivals"_s },
-        { "widgets/PromotionsWidget.qml", false, u"Promotions"_s },
-        { "widgets/NewSellsWidget.qml", true, u"Recently Added"_s },
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    // The file, the grid flag its page gives, whether the grid shows, the title.
+    const std::tuple<const char *, bool, bool, QString> cases[] = {
+        { "widgets/PopularWidget.qml", false, false, u"Popular"_s },
+        { "widgets/NewSellsWidget.qml", false, false, u"New arrivals"_s },
+        { "widgets/PromotionsWidget.qml", false, false, u"Promotions"_s },
+        { "widgets/NewSellsWidget.qml", true, true, u"Recently Added"_s },
+        // The shops have no strip form.
+        { "widgets/NewShopsWidget.qml", false, true, u"Shops"_s },
     };
-    for (const auto &[file, grid, title] : cases) {
+    for (const auto &[file, flag, grid, title] : cases) {
         SCOPED_TRACE(file);
         QmlHarness h;
         ASSERT_TRUE(
-            h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, grid } }, QSize(390, 800)))
+            h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, flag } }, QSize(390, 800)))
             << qPrintable(h.errors());
+        EXPECT_EQ(h.item(u"sectionGrid"_s)->isVisible(), grid);
         if (grid) {
             EXPECT_EQ(h.find(u"gridContainerCaption"_s)->property("text").toString(), title);
             EXPECT_NE(h.find(u"sectionLoadingGrid"_s), nullptr);

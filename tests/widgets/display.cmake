@@ -3,4 +3,5 @@ quorvel_test(quorvel_display_tests GUI
     gallery/GalleryFixtures.h gallery/GalleryFixtures.cpp
   LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin ZXing::ZXing Qt6::Quick)
 file(RELATIVE_PATH quorvel_here "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-target_compile_definitions(quorvel_display_tests PRIVATE QUORVEL_WIDGETS_TEST_DIR="${quorvel_here}")
+target_compile_definitions(quorvel_display_tests PRIVATE QUORVEL_WIDGETS_TEST_DIR="${quorvel_here}"
+  QUORVEL_PROJECT_VERSION="${PROJECT_VERSION}")

@@ -20,6 +20,8 @@ GalleryPage {
         SellsList {
             width: 340
             height: 900
+            // A list scrolls within its page; here its box is the page.
+            clip: true
             sells: Fixtures.sells("mixed")
         }
     }
@@ -27,7 +29,8 @@ GalleryPage {
         label: "Shops grid"
         ShopsGrid {
             width: 360
-            height: 300
+            // Two rows of square cells and the grid's margins.
+            height: 360
             shops: Fixtures.shops("some")
         }
     }
