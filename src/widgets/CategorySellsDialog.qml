@@ -19,8 +19,6 @@ DialogWidget {
     // Small tablets and wider get five columns.
     readonly property bool wide: width >= 600
 
-    // The window is copied for the blur only while the dialog shows.
-    backdrop: visible && parent && parent.Window.window ? parent.Window.window.contentItem : null
     onClosed: destroy()
     content: Component {
         Loader {

@@ -10,7 +10,10 @@ Popup {
 
     property Component content: null
     property real tintOpacity: 0
-    property Item backdrop: parent && parent.Window.window ? parent.Window.window.contentItem : null
+    // The window is copied for the blur only while the dialog shows: a
+    // closed popup whose copy still names the window's content crashes the
+    // program as the window goes.
+    property Item backdrop: visible && parent && parent.Window.window ? parent.Window.window.contentItem : null
 
     parent: Overlay.overlay
     modal: true

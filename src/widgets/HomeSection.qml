@@ -162,10 +162,6 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "seeAllDialog"
-        // The window is copied for the blur only while the dialog shows: a
-        // closed popup whose copy still names the window's content crashes
-        // the program as the window goes.
-        backdrop: visible && parent && parent.Window.window ? parent.Window.window.contentItem : null
         content: Component {
             Loader {
                 width: seeAllDialog.width
