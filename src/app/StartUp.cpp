@@ -10,6 +10,8 @@
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
+#include "controllers/ReturnController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SellController.h"
 #include "utils/Permissions.h"
@@ -423,7 +425,12 @@ QCoro::Task<bool> StartUp::run()
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
-        m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        OrderController *orderController = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        // Returns and deliveries of an order, as the order lists start them.
+        m_registry->putEager(std::make_unique<ReturnController>(
+            ReturnController::Dependencies { .data = hub, .shops = shops, .orders = orderController }));
+        m_registry->putEager(std::make_unique<DeliveryController>(
+            DeliveryController::Dependencies { .data = hub, .shops = shops, .orders = orderController }));
     }
 
     // 11. The first route: the stored one, else "/".
