@@ -88,7 +88,9 @@ Page {
             objectName: "ordersPanel"
             Layout.fillHeight: true
             Layout.preferredWidth: 4
+            Layout.minimumWidth: 0
             Layout.fillWidth: true
+            clip: true
             padding: 8
             background: Rectangle {
                 radius: 4
@@ -176,6 +178,10 @@ Page {
             Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.preferredWidth: desktop.width >= 1200 ? 11 : 8
+            // The table scrolls and clips: on a narrow window it takes its
+            // share and no more.
+            Layout.minimumWidth: 0
+            clip: true
             spacing: 4
 
             RowLayout {
@@ -211,6 +217,7 @@ Page {
 
             PagedTable {
                 objectName: "ordersTable"
+                Layout.minimumWidth: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 model: orders.table
@@ -601,19 +608,22 @@ Page {
                         required property var modelData
                         objectName: "orderPaymentRow"
                         Layout.fillWidth: true
+                        Layout.preferredWidth: paymentsSheet.availableWidth - 32
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                         spacing: 12
-                        Image {
+                        Item {
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40
-                            sourceSize.width: 80
-                            sourceSize.height: 80
-                            fillMode: Image.PreserveAspectFit
-                            source: String(payment.modelData.logo)
+                            Image {
+                                anchors.fill: parent
+                                sourceSize.width: 80
+                                sourceSize.height: 80
+                                fillMode: Image.PreserveAspectFit
+                                source: String(payment.modelData.logo)
+                            }
                         }
                         ColumnLayout {
-                            Layout.fillWidth: true
                             spacing: 0
                             Label {
                                 text: String(payment.modelData.amount)
@@ -623,6 +633,9 @@ Page {
                                 text: String(payment.modelData.date)
                                 opacity: 0.7
                             }
+                        }
+                        Item {
+                            Layout.fillWidth: true
                         }
                         Label {
                             objectName: "orderPaymentPaid"

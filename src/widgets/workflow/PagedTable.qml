@@ -69,9 +69,9 @@ ColumnLayout {
             implicitHeight: table.headerHeight
             text: headerCell.selection ? "" : table.model.columnTitle(index) + table.sortMark(index)
             font.bold: true
-            enabled: headerCell.selection || table.model.columnSortable(index)
+            // A column that does not sort keeps its title as dark as the others.
             onClicked: {
-                if (!headerCell.selection)
+                if (!headerCell.selection && table.model.columnSortable(index))
                     table.model.cycleSort(index)
             }
             CheckBox {
@@ -185,7 +185,7 @@ ColumnLayout {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
-            width: table.frozenWidth()
+            width: Math.min(table.frozenWidth(), parent.width)
             visible: table.model.frozenColumns > 0
             clip: true
             interactive: false

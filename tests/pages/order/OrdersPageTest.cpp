@@ -210,6 +210,8 @@ TEST_F(OrdersPageTest, FirstPageAsksTenNewestFirstAndShowsThemNewestFirst)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
     EXPECT_EQ(shownReferences(), (QStringList { u"R2"_s, u"R3"_s, u"R1"_s }));
+    // Without phone, city or relay a row has no second line (not " - ").
+    EXPECT_EQ(listModel()->cardList().first().subtitle, QString());
     EXPECT_TRUE(shown(u"ordersCountLine"_s));
     EXPECT_EQ(text(u"ordersCount"_s), u"Total: 3/25");
     EXPECT_FALSE(shown(u"orderFilters"_s));
