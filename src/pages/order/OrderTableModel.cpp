@@ -203,10 +203,12 @@ QVariantList OrderTableModel::rowActions(int row) const
         return out;
     const Order order = rowOrder(row);
     const bool hasId = order.id.has_value() && *order.id != 0;
+    enum Accent { Plain, AccentIcon, AccentText };
     const auto entry = [&out](const QString &action, const QString &text, const QString &icon,
-                           const QString &question = {}, bool danger = false) {
+                           const QString &question = {}, Accent accent = Plain) {
         out.append(QVariantMap { { u"action"_s, action }, { u"text"_s, text }, { u"icon"_s, icon },
-            { u"question"_s, question }, { u"danger"_s, danger } });
+            { u"question"_s, question }, { u"accentIcon"_s, accent == AccentIcon },
+            { u"accentText"_s, accent == AccentText } });
     };
     // A step the record has no path for is not offered: no entry says "-".
     if (hasId && order.status >= -2 && order.status <= 4 && order.hasAction())
@@ -216,12 +218,12 @@ QVariantList OrderTableModel::rowActions(int row) const
     if (!order.id || order.status < 3)
         entry(u"edit"_s, tr_(u"Edit Order"_s), u"\u270E"_s);
     if (::can(u"edit"_s, u"Return"_s) && order.status == 5)
-        entry(u"return"_s, tr_(u"Create Return"_s), u"\u21A9"_s, {}, true);
+        entry(u"return"_s, tr_(u"Create Return"_s), u"\u21A9"_s, {}, AccentIcon);
     entry(u"print"_s, tr_(u"Print"_s), u"\U0001F5A8"_s);
     if (::can(u"create"_s, u"Delivery"_s) && order.status == 3)
         entry(u"delivery"_s, tr_(u"Create Delivery"_s), u"\U0001F69A"_s);
     if (order.status == 2 || order.status == -2 || !hasId)
-        entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the order?"_s), true);
+        entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the order?"_s), AccentText);
     entry(u"share"_s, tr_(u"Share Order"_s), u"\U0001F441"_s);
     return out;
 }

@@ -54,7 +54,8 @@ public:
     // From the first page again.
     Q_INVOKABLE void reload();
     // What the row menu offers for a row, in menu order: "action", "text",
-    // "icon", "question" (of a step, asked first) and "danger".
+    // "icon", "question" (of a step, asked first), "accentIcon" and
+    // "accentText" (drawn in the red accent).
     Q_INVOKABLE QVariantList rowActions(int row) const;
     // Runs an entry of the row menu: "next" (the user agreed), "view",
     // "edit", "return", "delivery", "cancel" (the user agreed). "print" and

@@ -465,13 +465,15 @@ Page {
                     Label {
                         Layout.preferredWidth: 22
                         text: String(entry.modelData.icon)
-                        color: entry.modelData.danger ? Material.accentColor : Material.foreground
+                        color: entry.modelData.accentIcon ? Material.color(Material.Red, Material.ShadeA200)
+                                                          : Material.foreground
                         font.pixelSize: 16
                     }
                     Label {
                         Layout.fillWidth: true
                         text: entry.text
-                        color: entry.modelData.danger ? Material.color(Material.Red) : Material.foreground
+                        color: entry.modelData.accentText ? Material.color(Material.Red, Material.ShadeA200)
+                                                          : Material.foreground
                     }
                 }
                 onTriggered: desktop.runRowAction(rowMenu.row, entry.modelData)
@@ -514,11 +516,14 @@ Page {
         onConfirmed: orders.runAction(confirmCancel.row, "cancel")
     }
 
-    // The print dialog of the order whose "Print" was chosen.
+    // The print dialog of the order whose "Print" was chosen. Its own button
+    // is not drawn; it stays visible, as a hidden item shows no sheet.
     PrintOrderButton {
         id: printer
         objectName: "orderRowPrint"
-        visible: false
+        width: 0
+        height: 0
+        opacity: 0
     }
 
     Popup {

@@ -593,6 +593,50 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     EXPECT_EQ(table->rowOrder(0).status, 2) << "the row is not changed by a cancel";
 }
 
+TEST_F(OrdersPageTest, TheRowMenusStepPrintAndShareOpenWhatTheyName)
+{
+    open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowMenuButton_0"_s) != nullptr; }));
+    const auto choose = [&](const QString &action) {
+        if (!harness->click(u"rowMenuButton_0"_s))
+            return false;
+        // The menu's entries are made anew each time: let the last ones go.
+        QTest::qWait(20);
+        const QString name = u"rowAction_"_s + action;
+        return QTest::qWaitFor([&] { return shown(name); }) && harness->click(name);
+    };
+    server.on("POST", u"/api/order/action/validate/1"_s,
+        FakeReply::json(R"({"id":1,"reference":"R1","status":2,"shop_id":3})"));
+    ASSERT_TRUE(choose(u"next"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderStepConfirm"_s); }));
+    EXPECT_EQ(text(u"orderStepConfirm"_s), table->rowOrder(0).getActionText());
+    ASSERT_TRUE(harness->click(u"orderStepConfirm"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data->orders().isEmpty(); }));
+    EXPECT_EQ(data->orders().first().status, 2);
+    EXPECT_EQ(server.requests().constLast().path, u"/api/order/action/validate/1");
+    EXPECT_EQ(table->rowOrder(0).status, 0) << "a step leaves the row as it was";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !orders->processing(); }));
+    QObject *step = harness->find(u"orderStep"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !step->property("visible").toBool(); }));
+    QObject *rowMenu = harness->find(u"orderRowMenu"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowMenu->property("visible").toBool(); }));
+    ASSERT_TRUE(choose(u"print"_s));
+    QObject *print = harness->find(u"printSheet"_s);
+    ASSERT_TRUE(print);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return print->property("visible").toBool(); }));
+    QMetaObject::invokeMethod(print, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !print->property("visible").toBool(); }));
+
+    ASSERT_TRUE(choose(u"share"_s));
+    QObject *share = harness->find(u"orderSharePopup"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->property("visible").toBool(); }));
+    EXPECT_EQ(share->property("link").toString(), orders->shareLink(table->rowOrder(0)));
+    EXPECT_TRUE(share->property("link").toString().contains(u"/businesses/3/orders/R1?&shop_id=3"_s));
+}
+
 TEST_F(OrdersPageTest, TheProductsPanelShowsTheLinesUnderTheirOrdersReferenceAndDate)
 {
     open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
