@@ -2,7 +2,9 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "models/PaymentMethod.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -91,4 +93,10 @@ QList<Warehouse> AppRecordContext::dataHubWarehouses() const
 {
     const DataController *hub = data();
     return hub ? hub->warehouses() : QList<Warehouse>();
+}
+
+QList<PaymentMethod> AppRecordContext::paymentMethods() const
+{
+    const SettingController *settings = SettingController::instance();
+    return settings ? settings->paymentMethods() : QList<PaymentMethod> {};
 }

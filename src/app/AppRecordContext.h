@@ -30,6 +30,8 @@ public:
     QList<AdministratorGrant> administrators() const override;
     qint64 currentStaffWarehouseId() const override;
     QList<Warehouse> dataHubWarehouses() const override;
+    // The setting controller's list.
+    QList<PaymentMethod> paymentMethods() const override;
 
 private:
     ShopController *shops() const;

@@ -10,11 +10,11 @@
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SellController.h"
 #include "utils/Permissions.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
@@ -326,9 +326,12 @@ QCoro::Task<bool> StartUp::run()
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     m_controllers.shops = std::make_unique<ShopController>();
     ShopController *shops = m_controllers.shops.get();
+    // The reference lists; the printer settings keep their templates in its
+    // printer list.
+    auto settingController = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
     // The printer settings and pushed print requests.
     m_printerSettings = std::make_unique<PrinterSettings>(
-        m_store->container(QStringLiteral("printer")), m_store->container(QStringLiteral("printers")));
+        m_store->container(QStringLiteral("printer")), settingController.get());
     PrinterSettings::setInstance(m_printerSettings.get());
     m_pushPrinting = std::make_unique<PushPrinting>(
         m_printerSettings.get(), [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
@@ -383,6 +386,7 @@ QCoro::Task<bool> StartUp::run()
 
     // The data hub over the object store, first of the controllers.
     m_registry->putEager(std::move(m_controllers.data));
+    m_registry->putEager(std::move(settingController));
     // The notification handler first: the session hands it push messages
     // from its start hook on.
     m_registry->putEager(std::move(notificationController));
@@ -425,12 +429,10 @@ QCoro::Task<bool> StartUp::run()
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
-        OrderController *orderController = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
-        // Returns and deliveries of an order, as the order lists start them.
-        m_registry->putEager(std::make_unique<ReturnController>(
-            ReturnController::Dependencies { .data = hub, .shops = shops, .orders = orderController }));
-        m_registry->putEager(std::make_unique<DeliveryController>(
-            DeliveryController::Dependencies { .data = hub, .shops = shops, .orders = orderController }));
+        m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        // The return and the delivery that the order card starts.
+        m_registry->putEager(std::make_unique<ReturnController>());
+        m_registry->putEager(std::make_unique<DeliveryController>());
     }
 
     // 11. The first route: the stored one, else "/".

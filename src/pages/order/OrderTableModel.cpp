@@ -1,12 +1,11 @@
 #include "pages/order/OrderTableModel.h"
 
 #include "controllers/OrderController.h"
+#include "controllers/OrderFollowUps.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -84,13 +83,20 @@ OrderTableModel::OrderTableModel(QObject *parent)
 OrderTableModel::OrderTableModel(OrderController *orders, QObject *parent)
     : QObject(parent)
     , m_controller(orders)
+    , m_followUps(OrderFollowUps::programUses())
 {
+    m_followUps.orders = orders;
     m_table.setColumns(columns());
     // The selection, the products and the customer stay in place.
     m_table.setFrozenColumns(3);
     m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
     m_paging.perPage = 20;
     m_paging.orderBy = u"updated_at"_s;
+}
+
+void OrderTableModel::setFollowUps(OrderFollowUps::Uses uses)
+{
+    m_followUps = std::move(uses);
 }
 
 void OrderTableModel::setShopId(qint64 id)
@@ -260,25 +266,17 @@ void OrderTableModel::runAction(int row, const QString &action)
         };
         startDetached(edit(this, m_controller, route, row), u"orders: editing an order"_s);
     } else if (action == u"return") {
-        if (ReturnController *returns = ReturnController::instance())
-            startDetached(
-                [](QPointer<ReturnController> returns, Order order) -> QCoro::Task<> {
-                    if (!returns)
-                        co_return;
-                    auto creating = returns->createReturn(order);
-                    co_await creating;
-                }(returns, order),
-                u"orders: a new return"_s);
+        auto creating = [](OrderFollowUps::Uses uses, Order order) -> QCoro::Task<> {
+            auto waiting = OrderFollowUps::newReturn(uses, order);
+            co_await waiting;
+        };
+        startDetached(creating(m_followUps, order), u"orders: a new return"_s);
     } else if (action == u"delivery") {
-        if (DeliveryController *deliveries = DeliveryController::instance())
-            startDetached(
-                [](QPointer<DeliveryController> deliveries, Order order) -> QCoro::Task<> {
-                    if (!deliveries)
-                        co_return;
-                    auto creating = deliveries->createDelivery(order);
-                    co_await creating;
-                }(deliveries, order),
-                u"orders: a new delivery"_s);
+        auto creating = [](OrderFollowUps::Uses uses, Order order) -> QCoro::Task<> {
+            auto waiting = OrderFollowUps::newDelivery(uses, order);
+            co_await waiting;
+        };
+        startDetached(creating(m_followUps, order), u"orders: a new delivery"_s);
     }
 }
 

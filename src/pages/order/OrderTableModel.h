@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/OrderFollowUps.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "models/Administrator.h"
 #include "models/Order.h"
@@ -47,6 +48,10 @@ public:
     qint64 total() const { return m_paging.total; }
     const Pagination &paging() const { return m_paging; }
     QList<Order> orders() const;
+
+    // What a new return or delivery of a row goes through; the program's
+    // controllers unless given.
+    void setFollowUps(OrderFollowUps::Uses uses);
 
     // The staff member's page lists the orders that member created.
     void setStaff(const Administrator &member);
@@ -97,6 +102,7 @@ private:
     QCoro::Task<PagedTableModel::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
 
     QPointer<OrderController> m_controller;
+    OrderFollowUps::Uses m_followUps;
     PagedTableModel m_table;
     qint64 m_shopId = 0;
     QString m_searchText;

@@ -3,8 +3,7 @@
 
 #include "app/RouteTable.h"
 #include "controllers/DataController.h"
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
+#include "controllers/ShipmentControllers.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
@@ -751,25 +750,23 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     open.stockId = 8;
     order.products = QList<OrderProduct> { delivered, open };
     QStringList routes;
-    DeliveryController deliveries({ .data = data.get(), .shops = &shops, .orders = orders.get(),
-        .now = [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7)); },
-        .openForm = [&routes](QString route) -> QCoro::Task<std::optional<Delivery>> {
+    ReturnController returns;
+    DeliveryController deliveries;
+    orders->setOrder(order);
+    OrderTableModel table(orders.get());
+    table.setFollowUps({ .data = data.get(), .shops = &shops, .orders = orders.get(), .returns = &returns,
+        .deliveries = &deliveries, .today = [] { return QDate(2024, 3, 5); },
+        .returnForm = [&routes](QString route) -> QCoro::Task<std::optional<Return>> {
+            routes.append(route);
+            co_return std::nullopt; // left without saving
+        },
+        .deliveryForm = [&routes](QString route) -> QCoro::Task<std::optional<Delivery>> {
             routes.append(route);
             Delivery saved;
             saved.id = 70;
             saved.reference = u"D32024351"_s;
             co_return saved;
         } });
-    DeliveryController::setInstance(&deliveries);
-    ReturnController returns({ .data = data.get(), .shops = &shops, .orders = orders.get(),
-        .openForm = [&routes](QString route) -> QCoro::Task<std::optional<Return>> {
-            routes.append(route);
-            co_return std::nullopt; // left without saving
-        } });
-    ReturnController::setInstance(&returns);
-    orders->setOrder(order);
-
-    OrderTableModel table(orders.get());
     table.reload();
     ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 3 && !table.table()->loading(); }));
     table.table()->replaceRow(0, OrderTableModel::rowOf(order, u"en"_s));
@@ -809,8 +806,6 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     QTest::qWait(20);
     EXPECT_TRUE(data->returnList().size() == 0);
     EXPECT_FALSE(orders->order().returns.has_value() && !orders->order().returns->isEmpty());
-    DeliveryController::setInstance(nullptr);
-    ReturnController::setInstance(nullptr);
 }
 
 TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
