@@ -80,3 +80,43 @@ TEST(PagedTable, HeaderTapsSortAndFooterPages)
     EXPECT_EQ(sorts.constLast().order, PagedTableModel::Ascending);
     EXPECT_EQ(model.pageNumber(), 1);
 }
+
+TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBox)
+{
+    PagedTableModel model;
+    model.setColumns({ PagedTableModel::selectionColumn(), { u"ref"_s, u"Reference"_s, true },
+        { u"total"_s, u"Total"_s, true, 90 } });
+    model.setFetch([](int, PagedTableModel::Sort, QString) -> QCoro::Task<PagedTableModel::Page> {
+        PagedTableModel::Page page;
+        page.rows = { { { u"ref"_s, u"O1"_s }, { u"total"_s, QVariantMap { { u"text"_s, u"10"_s }, { u"extra"_s, u"a"_s } } } },
+            { { u"ref"_s, u"O2"_s }, { u"total"_s, QVariantMap { { u"text"_s, u"20"_s }, { u"extra"_s, u"b"_s } } } } };
+        co_return page;
+    });
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QUrl::fromLocalFile(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/PagedTableProbe.qml")),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) } }, QSize(820, 600)))
+        << h.errors().toStdString();
+    model.refresh();
+    ASSERT_TRUE(settles([&] { return h.item(u"ownCell_1"_s) != nullptr; }));
+    const auto shown = [&](const QString &name) { return h.item(name)->property("text").toString(); };
+    EXPECT_EQ(shown(u"ownCell_0"_s), u"10/a");
+    EXPECT_EQ(shown(u"ownCell_1"_s), u"20/b");
+    // The other columns keep the plain text; a map's text is the cell's text.
+    EXPECT_EQ(h.item(u"tableCell_0_ref"_s)->property("display").toString(), u"O1");
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), u"20");
+    EXPECT_EQ(h.item(u"tableCell_0_total"_s)->width(), 90);
+
+    // A replaced row redraws the page's cell.
+    model.replaceRow(0, { { u"ref"_s, u"O1"_s }, { u"total"_s, QVariantMap { { u"text"_s, u"11"_s }, { u"extra"_s, u"z"_s } } } });
+    ASSERT_TRUE(settles([&] { return shown(u"ownCell_0"_s) == u"11/z"; }));
+
+    // The header's box selects every row; a row's box clears its row.
+    ASSERT_TRUE(settles([&] { return h.item(u"tableSelectAll"_s) && h.item(u"tableSelect_1"_s); }));
+    ASSERT_TRUE(h.click(u"tableSelectAll"_s));
+    ASSERT_TRUE(settles([&] { return model.allSelected(); }));
+    ASSERT_TRUE(settles([&] { return shown(u"ownCell_1"_s) == u"20/b*"; }));
+    ASSERT_TRUE(h.click(u"tableSelect_1"_s));
+    ASSERT_TRUE(settles([&] { return model.selectedRows() == QList<int> { 0 }; }));
+    EXPECT_FALSE(h.item(u"tableSelectAll"_s)->property("checked").toBool());
+    EXPECT_EQ(shown(u"ownCell_1"_s), u"20/b");
+}

@@ -2,6 +2,9 @@
 
 #include "core/messages/Detached.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <exception>
 
 PagedTableModel::PagedTableModel(QObject *parent)
@@ -37,13 +40,16 @@ QVariant PagedTableModel::data(const QModelIndex &index, int role) const
     const QVariant value = m_rows.at(index.row()).value(column.key);
     switch (role) {
     case Qt::DisplayRole:
-        return value.toString();
+        return value.typeId() == QMetaType::QVariantMap ? value.toMap().value(QStringLiteral("text")).toString()
+                                                         : value.toString();
     case KeyRole:
         return column.key;
     case ValueRole:
         return value;
     case FrozenRole:
         return index.column() < m_frozen;
+    case SelectedRole:
+        return m_selected.contains(index.row());
     default:
         return {};
     }
@@ -61,7 +67,7 @@ QVariant PagedTableModel::headerData(int section, Qt::Orientation orientation, i
 QHash<int, QByteArray> PagedTableModel::roleNames() const
 {
     return { { Qt::DisplayRole, "display" }, { KeyRole, "key" }, { ValueRole, "value" },
-        { FrozenRole, "frozen" } };
+        { FrozenRole, "frozen" }, { SelectedRole, "selected" } };
 }
 
 void PagedTableModel::setPageSize(int size)
@@ -99,6 +105,16 @@ QString PagedTableModel::columnTitle(int column) const
 bool PagedTableModel::columnSortable(int column) const
 {
     return column >= 0 && column < m_columns.size() && m_columns.at(column).sortable;
+}
+
+QString PagedTableModel::columnKey(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).key : QString();
+}
+
+int PagedTableModel::columnWidth(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).width : 0;
 }
 
 void PagedTableModel::cycleSort(int column)
@@ -166,7 +182,11 @@ QCoro::Task<> PagedTableModel::load(QString token)
     if (!failed) {
         beginResetModel();
         m_rows = std::move(page.rows);
+        const bool hadSelection = !m_selected.isEmpty();
+        m_selected.clear();
         endResetModel();
+        if (hadSelection)
+            Q_EMIT selectionChanged();
         if (m_tokens.isEmpty() || m_tokens.constLast() != token)
             m_tokens.append(token);
         m_nextToken = page.nextToken;
@@ -191,7 +211,55 @@ void PagedTableModel::removeRowAt(int row)
         return;
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
+    // The selection is by position: the rows below move up one.
+    QSet<int> kept;
+    for (int at : std::as_const(m_selected))
+        if (at != row)
+            kept.insert(at > row ? at - 1 : at);
+    const bool selectionMoved = kept != m_selected;
+    m_selected = kept;
     endRemoveRows();
+    if (selectionMoved)
+        Q_EMIT selectionChanged();
+}
+
+int PagedTableModel::randomRow() const
+{
+    return m_rows.isEmpty() ? -1 : int(QRandomGenerator::global()->bounded(int(m_rows.size())));
+}
+
+void PagedTableModel::setRowSelected(int row, bool on)
+{
+    if (row < 0 || row >= m_rows.size() || m_selected.contains(row) == on)
+        return;
+    if (on)
+        m_selected.insert(row);
+    else
+        m_selected.remove(row);
+    if (!m_columns.isEmpty())
+        Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1), { SelectedRole });
+    Q_EMIT selectionChanged();
+}
+
+void PagedTableModel::setAllSelected(bool on)
+{
+    QSet<int> next;
+    if (on)
+        for (int i = 0; i < m_rows.size(); ++i)
+            next.insert(i);
+    if (next == m_selected)
+        return;
+    m_selected = next;
+    if (!m_rows.isEmpty() && !m_columns.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1), { SelectedRole });
+    Q_EMIT selectionChanged();
+}
+
+QList<int> PagedTableModel::selectedRows() const
+{
+    QList<int> out(m_selected.cbegin(), m_selected.cend());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 int PagedTableModel::findRow(const QString &key, const QVariant &value) const

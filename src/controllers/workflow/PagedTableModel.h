@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -12,8 +13,11 @@
 
 // A table that shows one page of rows at a time, fetched through a callback
 // given the page size, the sort and the page token. Rows are maps from
-// column key to value; the cell's text is the value's text. The first
-// `frozenColumns` columns stay in place while the rest scroll.
+// column key to value; the cell's text is the value's text, or the "text"
+// of a value that is a map (a page's own cell reads the rest of the map).
+// Keys that no column names ride along with the row. The first
+// `frozenColumns` columns stay in place while the rest scroll. Rows can be
+// selected by position; a new page starts with none selected.
 class PagedTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,18 +32,25 @@ class PagedTableModel : public QAbstractTableModel
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY pageChanged)
     Q_PROPERTY(int pageNumber READ pageNumber NOTIFY pageChanged)
     Q_PROPERTY(qint64 total READ total NOTIFY pageChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY selectionChanged)
 
 public:
     enum SortOrder { None = 0, Ascending = 1, Descending = 2 };
     Q_ENUM(SortOrder)
-    enum Roles { KeyRole = Qt::UserRole + 1, ValueRole, FrozenRole };
+    enum Roles { KeyRole = Qt::UserRole + 1, ValueRole, FrozenRole, SelectedRole };
 
     struct Column
     {
         QString key = {};
         QString title = {};
         bool sortable = true;
+        // In logical pixels; 0: the view's default width.
+        int width = 0;
     };
+    // The key of the column of check boxes that select rows.
+    static QString selectionKey() { return QStringLiteral("_select"); }
+    static Column selectionColumn() { return { selectionKey(), QString(), false, 80 }; }
     struct Sort
     {
         QString key = {}; // empty: unsorted
@@ -85,6 +96,8 @@ public:
 
     Q_INVOKABLE QString columnTitle(int column) const;
     Q_INVOKABLE bool columnSortable(int column) const;
+    Q_INVOKABLE QString columnKey(int column) const;
+    Q_INVOKABLE int columnWidth(int column) const;
     // Ascending, then descending, then unsorted; another column starts at
     // ascending. Reloads the first page.
     Q_INVOKABLE void cycleSort(int column);
@@ -101,6 +114,17 @@ public:
     Q_INVOKABLE void removeRowAt(int row);
     // The first row whose `key` equals `value`, -1 when none.
     Q_INVOKABLE int findRow(const QString &key, const QVariant &value) const;
+    // A row chosen at random; -1 when there is none.
+    Q_INVOKABLE int randomRow() const;
+
+    Q_INVOKABLE bool isRowSelected(int row) const { return m_selected.contains(row); }
+    Q_INVOKABLE void setRowSelected(int row, bool on);
+    // Every shown row, or none.
+    Q_INVOKABLE void setAllSelected(bool on);
+    // The selected positions, in row order.
+    Q_INVOKABLE QList<int> selectedRows() const;
+    int selectedCount() const { return int(m_selected.size()); }
+    bool allSelected() const { return !m_rows.isEmpty() && m_selected.size() == m_rows.size(); }
 
 Q_SIGNALS:
     void pageSizeChanged();
@@ -109,6 +133,7 @@ Q_SIGNALS:
     void loadingChanged();
     void errorChanged();
     void pageChanged();
+    void selectionChanged();
 
 private:
     void setLoading(bool loading);
@@ -127,4 +152,5 @@ private:
     QStringList m_tokens;
     QString m_nextToken;
     qint64 m_total = 0;
+    QSet<int> m_selected;
 };

@@ -157,8 +157,9 @@ OrderCard cardOf(const Order &order, const QString &viewMode, const QString &ter
         const QString phone = order.contactPhone.value_or(QString());
         if (!phone.isEmpty())
             parts.append(phone);
-        // The record writes a missing address as "-": the row leaves it out.
-        const QString address = order.getAddress();
+        // The record writes a missing address as " - " (no city, no relay):
+        // the row leaves it out.
+        const QString address = order.getAddress().trimmed();
         if (!address.isEmpty() && address != u"-")
             parts.append(address);
         card.subtitle = parts.join(u" · "_s);

@@ -28,7 +28,9 @@ ColumnLayout {
             model: statistics.charts
             delegate: TabButton {
                 required property var modelData
-                width: implicitWidth
+                // Tabs too wide for a narrow panel share it instead of
+                // scrolling the first one out of sight.
+                width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
                 text: String(modelData.tab)
             }
         }

@@ -1,13 +1,17 @@
 #include "pages/order/OrderTableModel.h"
 
 #include "controllers/OrderController.h"
+#include "controllers/OrderFollowUps.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "pages/order/widgets/OrderCardModel.h"
 #include "services/LanguageService.h"
+#include "utils/Permissions.h"
 
 #include <QCoro/QCoroTask>
+#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -19,37 +23,57 @@ QString tablePrice(double amount)
     return formatPrice(QString(), amount);
 }
 
-QList<PagedTableModel::Column> orderColumns()
-{
-    const auto column = [](const char *key, const char *title, bool sortable) {
-        return PagedTableModel::Column { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable };
-    };
-    return {
-        column("act", "Products", false),
-        column("customer", "Customer", true),
-        column("total", "Sub Total", true),
-        column("transport", "Transport", true),
-        column("order_total", "Order Total", true),
-        column("payments", "Payments", false),
-        column("payments_left", "Amount left", true),
-        column("status", "Status", true),
-        column("created_at", "Date", true),
-        column("payment_method", "Payment method", true),
-        column("warehouse", "Branch", true),
-        column("address", "Address", true),
-        column("quarter", "Quarter", true),
-        column("city", "City", true),
-        column("country", "Country", true),
-    };
-}
-
 QString tableLanguage()
 {
     LanguageService *language = LanguageService::instance();
     return language ? language->loadLanguageFromBox() : u"en"_s;
 }
 
+const QString orderKey = u"order"_s;
+
+// The next step's icon in the row menu, by the order's status.
+QString tableStepIcon(qint64 status)
+{
+    switch (status) {
+    case 0:
+    case 2:
+    case -2:
+        return u"\u2713"_s; // a check mark
+    case 3:
+        return u"\u2705"_s; // a check mark in a circle
+    case 4:
+        return u"\u27A4"_s; // send
+    default:
+        return u"\u26F6"_s; // full screen
+    }
+}
+
 } // namespace
+
+QList<PagedTableModel::Column> OrderTableModel::columns()
+{
+    const auto column = [](const char *key, const char *title, bool sortable, int width) {
+        return PagedTableModel::Column { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable, width };
+    };
+    return {
+        PagedTableModel::selectionColumn(),
+        column("act", "Products", false, 110),
+        column("customer", "Customer", true, 200),
+        column("total", "Sub Total", true, 150),
+        column("transport", "Transport", true, 150),
+        column("order_total", "Order Total", true, 150),
+        column("payments", "Payments", false, 150),
+        column("payments_left", "Amount left", true, 150),
+        column("status", "Status", true, 150),
+        column("created_at", "Date", true, 180),
+        column("payment_method", "Payment method", true, 180),
+        column("warehouse", "Branch", true, 150),
+        column("address", "Address", true, 200),
+        column("quarter", "Quarter", true, 200),
+        column("city", "City", true, 200),
+        column("country", "Country", true, 200),
+    };
+}
 
 OrderTableModel::OrderTableModel(QObject *parent)
     : OrderTableModel(OrderController::instance(), parent)
@@ -59,12 +83,20 @@ OrderTableModel::OrderTableModel(QObject *parent)
 OrderTableModel::OrderTableModel(OrderController *orders, QObject *parent)
     : QObject(parent)
     , m_controller(orders)
+    , m_followUps(OrderFollowUps::programUses())
 {
-    m_table.setColumns(orderColumns());
-    m_table.setFrozenColumns(2);
+    m_followUps.orders = orders;
+    m_table.setColumns(columns());
+    // The selection, the products and the customer stay in place.
+    m_table.setFrozenColumns(3);
     m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
     m_paging.perPage = 20;
     m_paging.orderBy = u"updated_at"_s;
+}
+
+void OrderTableModel::setFollowUps(OrderFollowUps::Uses uses)
+{
+    m_followUps = std::move(uses);
 }
 
 void OrderTableModel::setShopId(qint64 id)
@@ -115,7 +147,6 @@ QCoro::Task<PagedTableModel::Page> OrderTableModel::fetch(int size, PagedTableMo
         co_return page;
     const QList<Order> orders = result.value(u"orders"_s).value<QList<Order>>();
     m_paging = result.contains(u"pagination"_s) ? result.value(u"pagination"_s).value<Pagination>() : paging;
-    m_orders = orders;
     Q_EMIT pagingChanged();
     const QString language = tableLanguage();
     for (const Order &order : orders)
@@ -129,22 +160,31 @@ QCoro::Task<PagedTableModel::Page> OrderTableModel::fetch(int size, PagedTableMo
 QVariantMap OrderTableModel::rowOf(const Order &order, const QString &language)
 {
     QVariantMap row;
-    row[u"act"_s] = u"("_s + QString::number(order.products ? order.products->size() : 0) + u")"_s;
-    row[u"customer"_s] = order.getTitle() + u" · "_s + order.reference;
+    row[orderKey] = QVariant::fromValue(order);
+    const qsizetype lines = order.products ? order.products->size() : 0;
+    row[u"act"_s] = QVariantMap { { u"text"_s, u"("_s + QString::number(lines) + u")"_s }, { u"count"_s, lines } };
+    row[u"customer"_s] = QVariantMap { { u"text"_s, order.getTitle() }, { u"reference"_s, order.reference },
+        { u"photo"_s, order.getPhoto() }, { u"hasCustomer"_s, bool(order.customer) } };
     row[u"total"_s] = tablePrice(order.getTotal());
     row[u"transport"_s] = tablePrice(order.transport);
     row[u"order_total"_s] = tablePrice(order.orderTotal);
-    row[u"payments"_s] = tablePrice(order.getTotalPayments());
+    row[u"payments"_s] = QVariantMap { { u"text"_s, tablePrice(order.getTotalPayments()) },
+        { u"advanced"_s, order.advanced } };
     const double left = order.getTotal() - order.getTotalPayments();
-    row[u"payments_left"_s] = order.advanced && left > 0 ? tablePrice(left) : u"-"_s;
-    row[u"status"_s] = order.getStatusText();
+    const bool owing = order.advanced && left > 0;
+    row[u"payments_left"_s] = QVariantMap { { u"text"_s, owing ? tablePrice(left) : u"-"_s }, { u"owing"_s, owing },
+        { u"advanced"_s, order.advanced } };
+    row[u"status"_s] = QVariantMap { { u"text"_s, order.getStatusText() }, { u"color"_s, order.getStatusColor() } };
     row[u"created_at"_s] = formatDateToShortLocale(order.createdDate().dateTime, language, true);
-    QStringList methods;
+    QStringList codes;
     if (!order.paymentMethod.isEmpty() && order.payments.size() != 1)
-        methods.append(order.paymentMethod);
+        codes.append(order.paymentMethod);
     for (qsizetype i = 0; i < order.payments.size() && i < 4; ++i)
-        methods.append(order.payments.at(i).operator_);
-    row[u"payment_method"_s] = methods.join(u" "_s);
+        codes.append(order.payments.at(i).operator_);
+    QStringList logos;
+    for (const QString &code : std::as_const(codes))
+        logos.append(OrderCardModel::logoOf(code));
+    row[u"payment_method"_s] = QVariantMap { { u"text"_s, codes.join(u" "_s) }, { u"logos"_s, logos } };
     row[u"warehouse"_s] = order.warehouse ? order.warehouse->code : u"-"_s;
     const Customer *customer = order.customer ? &*order.customer : nullptr;
     row[u"address"_s] = customer && !customer->address.isEmpty() ? customer->address : order.address;
@@ -154,39 +194,56 @@ QVariantMap OrderTableModel::rowOf(const Order &order, const QString &language)
     return row;
 }
 
+QList<Order> OrderTableModel::orders() const
+{
+    QList<Order> out;
+    for (const QVariantMap &row : m_table.rows())
+        out.append(row.value(orderKey).value<Order>());
+    return out;
+}
+
 QVariantList OrderTableModel::rowActions(int row) const
 {
     QVariantList out;
-    if (row < 0 || row >= m_orders.size())
+    if (row < 0 || row >= m_table.rowCount())
         return out;
-    const Order &order = m_orders.at(row);
+    const Order order = rowOrder(row);
     const bool hasId = order.id.has_value() && *order.id != 0;
-    const auto entry = [&out](const QString &action, const QString &text, const QString &question = {}) {
-        out.append(QVariantMap { { u"action"_s, action }, { u"text"_s, text }, { u"question"_s, question } });
+    enum Accent { Plain, AccentIcon, AccentText };
+    const auto entry = [&out](const QString &action, const QString &text, const QString &icon,
+                           const QString &question = {}, Accent accent = Plain) {
+        out.append(QVariantMap { { u"action"_s, action }, { u"text"_s, text }, { u"icon"_s, icon },
+            { u"question"_s, question }, { u"accentIcon"_s, accent == AccentIcon },
+            { u"accentText"_s, accent == AccentText } });
     };
-    // A step the record has no path for is not offered: no button says "-".
+    // A step the record has no path for is not offered: no entry says "-".
     if (hasId && order.status >= -2 && order.status <= 4 && order.hasAction())
-        entry(u"next"_s, order.getActionText(), order.getActionTextDescription());
-    if (hasId && *order.id > 0)
-        entry(u"view"_s, tr_(u"View Order"_s));
-    if (!hasId || order.status < 3)
-        entry(u"edit"_s, tr_(u"Edit Order"_s));
-    entry(u"products"_s, tr_(u"Products"_s));
-    // Only an order paid in advance keeps a list of payments.
-    if (order.advanced)
-        entry(u"payments"_s, tr_(u"Payments"_s));
-    if (order.customer)
-        entry(u"customer"_s, tr_(u"Customer"_s));
+        entry(u"next"_s, order.getActionText(), tableStepIcon(order.status), order.getActionTextDescription());
+    if (order.id.value_or(0) > 0)
+        entry(u"view"_s, tr_(u"View Order"_s), u"\U0001F441"_s);
+    if (!order.id || order.status < 3)
+        entry(u"edit"_s, tr_(u"Edit Order"_s), u"\u270E"_s);
+    if (::can(u"edit"_s, u"Return"_s) && order.status == 5)
+        entry(u"return"_s, tr_(u"Create Return"_s), u"\u21A9"_s, {}, AccentIcon);
+    entry(u"print"_s, tr_(u"Print"_s), u"\U0001F5A8"_s);
+    if (::can(u"create"_s, u"Delivery"_s) && order.status == 3)
+        entry(u"delivery"_s, tr_(u"Create Delivery"_s), u"\U0001F69A"_s);
+    if (order.status == 2 || order.status == -2 || !hasId)
+        entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the order?"_s), AccentText);
+    entry(u"share"_s, tr_(u"Share Order"_s), u"\U0001F441"_s);
     return out;
 }
 
 void OrderTableModel::runAction(int row, const QString &action)
 {
-    if (!m_controller || row < 0 || row >= m_orders.size())
+    if (!m_controller || row < 0 || row >= m_table.rowCount())
         return;
-    const Order order = m_orders.at(row);
+    const Order order = rowOrder(row);
     if (action == u"next") {
         m_controller->action(order);
+    } else if (action == u"cancel") {
+        // The row stays as it is; the hub and the store follow the server.
+        m_controller->cancel(order);
     } else if (action == u"view" || action == u"edit") {
         m_controller->setOrder(order);
         const QString shop = QString::number(order.shopId);
@@ -204,46 +261,54 @@ void OrderTableModel::runAction(int row, const QString &action)
             if (!saved || !self || !orders)
                 co_return;
             orders->addShopOrder(*saved);
-            if (row < self->m_orders.size()) {
-                self->m_orders[row] = *saved;
-                self->m_table.replaceRow(row, rowOf(*saved, tableLanguage()));
-            }
+            Q_EMIT orders->orderChanged();
+            self->m_table.replaceRow(row, rowOf(*saved, tableLanguage()));
         };
         startDetached(edit(this, m_controller, route, row), u"orders: editing an order"_s);
-    } else if (action == u"customer") {
-        toggleCustomer(row);
+    } else if (action == u"return") {
+        auto creating = [](OrderFollowUps::Uses uses, Order order) -> QCoro::Task<> {
+            auto waiting = OrderFollowUps::newReturn(uses, order);
+            co_await waiting;
+        };
+        startDetached(creating(m_followUps, order), u"orders: a new return"_s);
+    } else if (action == u"delivery") {
+        auto creating = [](OrderFollowUps::Uses uses, Order order) -> QCoro::Task<> {
+            auto waiting = OrderFollowUps::newDelivery(uses, order);
+            co_await waiting;
+        };
+        startDetached(creating(m_followUps, order), u"orders: a new delivery"_s);
     }
 }
 
 QString OrderTableModel::rowReference(int row) const
 {
-    return row >= 0 && row < m_orders.size() ? m_orders.at(row).reference : QString();
+    return rowOrder(row).reference;
 }
 
-QVariantList OrderTableModel::rowLines(int row) const
+QString OrderTableModel::rowShareLink(int row) const
 {
-    QVariantList out;
-    if (row < 0 || row >= m_orders.size() || !m_orders.at(row).products)
-        return out;
-    const Order &order = m_orders.at(row);
-    for (const OrderProduct &line : *order.products) {
-        const QString title = line.getTitle();
-        out.append(QVariantMap { { u"title"_s, title.isEmpty() ? tr_(u"Unknown"_s) : title },
-            { u"detail"_s, QString::number(line.quantity) + u" x "_s + formatPrice(order.currencyCode, line.price) },
-            { u"total"_s, formatPrice(order.currencyCode, line.totalPrice) } });
-    }
-    return out;
+    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowOrder(row)) : QString();
+}
+
+QString OrderTableModel::rowDate(int row) const
+{
+    return formatDateToLocale(rowOrder(row).createdDate().dateTime, tableLanguage());
+}
+
+bool OrderTableModel::rowAdvanced(int row) const
+{
+    return rowOrder(row).advanced;
 }
 
 QVariantList OrderTableModel::rowPayments(int row) const
 {
     QVariantList out;
-    if (row < 0 || row >= m_orders.size())
+    if (row < 0 || row >= m_table.rowCount())
         return out;
-    const Order &order = m_orders.at(row);
+    const Order order = rowOrder(row);
     const QString language = tableLanguage();
     for (const Payment &payment : order.payments)
-        out.append(QVariantMap { { u"operator"_s, payment.operator_ },
+        out.append(QVariantMap { { u"logo"_s, OrderCardModel::logoOf(payment.operator_) },
             { u"amount"_s, formatPrice(order.currencyCode, payment.amount) },
             { u"date"_s, formatDateToLocale(payment.createdDate().dateTime, language) },
             { u"paid"_s, payment.status == 2 } });
@@ -252,29 +317,31 @@ QVariantList OrderTableModel::rowPayments(int row) const
 
 bool OrderTableModel::owesPayment(int row) const
 {
-    return row >= 0 && row < m_orders.size() && m_orders.at(row).getTotalPayments() < m_orders.at(row).orderTotal;
+    if (row < 0 || row >= m_table.rowCount())
+        return false;
+    const Order order = rowOrder(row);
+    return order.getTotalPayments() < order.orderTotal;
 }
 
 Order OrderTableModel::rowOrder(int row) const
 {
-    return row >= 0 && row < m_orders.size() ? m_orders.at(row) : Order();
+    return row >= 0 && row < m_table.rowCount() ? m_table.rows().at(row).value(orderKey).value<Order>() : Order();
 }
 
 void OrderTableModel::paymentSaved(int row, const Order &order)
 {
-    if (m_controller)
+    if (m_controller) {
         m_controller->addShopOrder(order);
-    if (row >= 0 && row < m_orders.size()) {
-        m_orders[row] = order;
-        m_table.replaceRow(row, rowOf(order, tableLanguage()));
+        Q_EMIT m_controller->orderChanged();
     }
+    m_table.replaceRow(row, rowOf(order, tableLanguage()));
 }
 
 void OrderTableModel::toggleCustomer(int row)
 {
-    if (!m_controller || row < 0 || row >= m_orders.size())
+    if (!m_controller || row < 0 || row >= m_table.rowCount())
         return;
-    const Order &order = m_orders.at(row);
+    const Order order = rowOrder(row);
     if (!order.customer)
         return;
     QList<Customer> &chosen = m_controller->customers;
@@ -290,4 +357,18 @@ void OrderTableModel::toggleCustomer(int row)
     Q_EMIT m_controller->filtersChanged();
     Q_EMIT m_controller->changed();
     reload();
+}
+
+QString OrderTableModel::logSelection() const
+{
+    QStringList positions;
+    QStringList references;
+    for (int row : m_table.selectedRows()) {
+        positions.append(QString::number(row));
+        references.append(rowReference(row));
+    }
+    const QString line = u"orders: selected rows ["_s + positions.join(u", "_s) + u"] orders ["_s
+        + references.join(u", "_s) + u"]"_s;
+    qInfo().noquote() << line;
+    return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/OrderFollowUps.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "models/Administrator.h"
 #include "models/Order.h"
@@ -17,8 +18,8 @@ class OrderController;
 // The wide order table: one row per order of the page read through the
 // order controller's `loadData`, with the controller's filters and the
 // page's own search words, 20 rows at first, sortable by most columns (the
-// newest update first when none is sorted). It keeps the orders behind the
-// rows for the row menu.
+// newest update first when none is sorted). Each row carries its order
+// (key "order", in no column) for the row menu and the row's panels.
 class OrderTableModel : public QObject
 {
     Q_OBJECT
@@ -46,22 +47,34 @@ public:
     qint64 currentPage() const { return m_paging.currentPage; }
     qint64 total() const { return m_paging.total; }
     const Pagination &paging() const { return m_paging; }
-    const QList<Order> &orders() const { return m_orders; }
+    QList<Order> orders() const;
+
+    // What a new return or delivery of a row goes through; the program's
+    // controllers unless given.
+    void setFollowUps(OrderFollowUps::Uses uses);
 
     // The staff member's page lists the orders that member created.
     void setStaff(const Administrator &member);
 
     // From the first page again.
     Q_INVOKABLE void reload();
-    // What the row menu offers for a row: "action", "text", "question".
+    // What the row menu offers for a row, in menu order: "action", "text",
+    // "icon", "question" (of a step, asked first), "accentIcon" and
+    // "accentText" (drawn in the red accent).
     Q_INVOKABLE QVariantList rowActions(int row) const;
-    // "next": the order's next workflow step (asked after the user agreed).
+    // Runs an entry of the row menu: "next" (the user agreed), "view",
+    // "edit", "return", "delivery", "cancel" (the user agreed). "print" and
+    // "share" are the page's.
     Q_INVOKABLE void runAction(int row, const QString &action);
     Q_INVOKABLE QString rowReference(int row) const;
-    // The lines of a row for its products panel: "title", "detail", "total".
-    Q_INVOKABLE QVariantList rowLines(int row) const;
+    // The order's page on the service's web site.
+    Q_INVOKABLE QString rowShareLink(int row) const;
+    // The products panel's header: the date the order was made, with the time.
+    Q_INVOKABLE QString rowDate(int row) const;
     // The payments panel of a row: "logo", "amount", "date", "paid".
     Q_INVOKABLE QVariantList rowPayments(int row) const;
+    // Whether the row's "Payments" and "Amount left" cells open its payments.
+    Q_INVOKABLE bool rowAdvanced(int row) const;
     // The paid payments do not cover the order's total yet.
     Q_INVOKABLE bool owesPayment(int row) const;
     Q_INVOKABLE Order rowOrder(int row) const;
@@ -71,9 +84,14 @@ public:
     // Adds the row's customer to the customer filter, or removes it, and
     // reloads.
     Q_INVOKABLE void toggleCustomer(int row);
+    // The table menu's "Validate": the selected positions and their orders
+    // to the console.
+    Q_INVOKABLE QString logSelection() const;
 
-    // The row a page's order shows as: column key to cell text.
+    // The row a page's order shows as: column key to cell text, or to a map
+    // with the cell's "text" and what its drawing needs.
     static QVariantMap rowOf(const Order &order, const QString &language);
+    static QList<PagedTableModel::Column> columns();
 
 Q_SIGNALS:
     void shopIdChanged();
@@ -84,10 +102,9 @@ private:
     QCoro::Task<PagedTableModel::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
 
     QPointer<OrderController> m_controller;
+    OrderFollowUps::Uses m_followUps;
     PagedTableModel m_table;
     qint64 m_shopId = 0;
     QString m_searchText;
     Pagination m_paging;
-    // The orders behind the rows shown, in row order.
-    QList<Order> m_orders;
 };

@@ -88,7 +88,9 @@ Page {
             objectName: "ordersPanel"
             Layout.fillHeight: true
             Layout.preferredWidth: 4
+            Layout.minimumWidth: 0
             Layout.fillWidth: true
+            clip: true
             padding: 8
             background: Rectangle {
                 radius: 4
@@ -176,6 +178,10 @@ Page {
             Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.preferredWidth: desktop.width >= 1200 ? 11 : 8
+            // The table scrolls and clips: on a narrow window it takes its
+            // share and no more.
+            Layout.minimumWidth: 0
+            clip: true
             spacing: 4
 
             RowLayout {
@@ -197,20 +203,244 @@ Page {
                     Material.foreground: Material.Blue
                     onClicked: exportSheet.openWith(filters.ordersUrl(), filters.productsUrl())
                 }
+                Item {
+                    width: 20
+                }
+                ToolButton {
+                    id: tableMenuButton
+                    objectName: "ordersDesktopTableMenu"
+                    text: "\u22EE"
+                    font.pixelSize: 20
+                    onClicked: tableMenu.popup(tableMenuButton, 0, tableMenuButton.height)
+                }
             }
 
             PagedTable {
                 objectName: "ordersTable"
+                Layout.minimumWidth: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 model: orders.table
                 columnWidth: 150
-                onRowClicked: row => rowMenu.openFor(row)
+                cellDelegates: ({
+                    "act": actCell,
+                    "customer": customerCell,
+                    "payments": paymentsCell,
+                    "payments_left": paymentsCell,
+                    "status": statusCell,
+                    "payment_method": logosCell
+                })
             }
         }
     }
 
-    // The row menu: what the order of the row allows.
+    // The cells the table draws for this page.
+    Component {
+        id: actCell
+        TableCell {
+            id: act
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 2
+                spacing: 0
+                ToolButton {
+                    objectName: "rowMenuButton_" + act.row
+                    implicitWidth: 36
+                    text: "\u22EE"
+                    font.pixelSize: 18
+                    onClicked: rowMenu.openFor(act.row)
+                }
+                Label {
+                    objectName: "rowProducts_" + act.row
+                    Layout.fillWidth: true
+                    text: act.display
+                    color: Themes.primary
+                    font.underline: true
+                    TapHandler {
+                        onTapped: desktop.showProducts(act.row)
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: customerCell
+        TableCell {
+            id: person
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 4
+                spacing: 6
+                Rectangle {
+                    objectName: "rowAvatar_" + person.row
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    radius: 15
+                    color: "#FFE0E0E0"
+                    clip: true
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: avatar.status !== Image.Ready
+                        name: "person"
+                        size: 20
+                        color: "grey"
+                    }
+                    Image {
+                        id: avatar
+                        anchors.fill: parent
+                        source: person.value ? person.value.photo : ""
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                        visible: status === Image.Ready
+                    }
+                    TapHandler {
+                        onTapped: orders.toggleCustomer(person.row)
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        Layout.fillWidth: true
+                        text: person.display
+                        font.pointSize: 12
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: person.value ? person.value.reference : ""
+                        font.pointSize: 10
+                        opacity: 0.7
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: paymentsCell
+        TableCell {
+            id: paid
+            Label {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: paid.display
+                color: paid.value && paid.value.owing ? "red" : Material.foreground
+            }
+            TapHandler {
+                enabled: Boolean(paid.value && paid.value.advanced)
+                onTapped: desktop.showPayments(paid.row)
+            }
+        }
+    }
+    Component {
+        id: statusCell
+        TableCell {
+            id: chip
+            Rectangle {
+                objectName: "statusChip_" + chip.row
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 6
+                width: Math.min(chipText.implicitWidth + 20, chip.width - 12)
+                height: 28
+                radius: 8
+                color: Qt.alpha(chip.value ? chip.value.color : "grey", 0.2)
+                Label {
+                    id: chipText
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 12)
+                    elide: Text.ElideRight
+                    text: chip.display
+                    color: chip.value ? chip.value.color : "grey"
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+    Component {
+        id: logosCell
+        TableCell {
+            id: methods
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                spacing: 4
+                Repeater {
+                    model: methods.value ? methods.value.logos : []
+                    delegate: Image {
+                        required property string modelData
+                        width: 20
+                        height: 20
+                        sourceSize.width: 40
+                        sourceSize.height: 40
+                        fillMode: Image.PreserveAspectFit
+                        source: modelData
+                    }
+                }
+            }
+        }
+    }
+
+    function showProducts(row: int) {
+        productsSheet.row = row
+        productsSheet.order = orders.rowOrder(row)
+        productsSheet.open()
+    }
+    function showPayments(row: int) {
+        paymentsSheet.row = row
+        paymentsSheet.payments = orders.rowPayments(row)
+        paymentsSheet.open()
+    }
+
+    // The table menu: it acts on what the table shows, never on an order.
+    Menu {
+        id: tableMenu
+        objectName: "ordersTableMenu"
+        MenuItem {
+            objectName: "tableMenuValidate"
+            text: qsTr("Validate")
+            onTriggered: orders.logSelection()
+        }
+        MenuItem {
+            objectName: "tableMenuSelectRandom"
+            text: qsTr("Select random row")
+            onTriggered: orders.table.setRowSelected(orders.table.randomRow(), true)
+        }
+        MenuItem {
+            objectName: "tableMenuSelectAll"
+            text: qsTr("Select all rows")
+            onTriggered: orders.table.setAllSelected(true)
+        }
+        MenuItem {
+            objectName: "tableMenuUnselectAll"
+            text: qsTr("Unselect all rows")
+            onTriggered: orders.table.setAllSelected(false)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "tableMenuRemoveFirst"
+            text: qsTr("Remove first row")
+            onTriggered: orders.table.removeRowAt(0)
+        }
+        MenuItem {
+            objectName: "tableMenuRemoveLast"
+            text: qsTr("Remove last row")
+            onTriggered: orders.table.removeRowAt(orders.table.rowCount() - 1)
+        }
+        MenuItem {
+            objectName: "tableMenuRemoveRandom"
+            text: qsTr("Remove random row")
+            onTriggered: orders.table.removeRowAt(orders.table.randomRow())
+        }
+    }
+
+    // The row menu: what the order of the row allows, made when it opens.
     Menu {
         id: rowMenu
         objectName: "orderRowMenu"
@@ -230,106 +460,136 @@ Page {
                 required property var modelData
                 objectName: "rowAction_" + entry.modelData.action
                 text: String(entry.modelData.text)
-                onTriggered: {
-                    const action = String(entry.modelData.action)
-                    if (action === "next") {
-                        confirmStep.row = rowMenu.row
-                        confirmStep.text = String(entry.modelData.question)
-                        confirmStep.confirmText = String(entry.modelData.text)
-                        confirmStep.open()
-                    } else if (action === "payments") {
-                        paymentsSheet.row = rowMenu.row
-                        paymentsSheet.payments = orders.rowPayments(rowMenu.row)
-                        paymentsSheet.open()
-                    } else if (action === "products") {
-                        productsSheet.lines = orders.rowLines(rowMenu.row)
-                        productsSheet.reference = orders.rowReference(rowMenu.row)
-                        productsSheet.open()
-                    } else {
-                        orders.runAction(rowMenu.row, action)
+                contentItem: RowLayout {
+                    spacing: 12
+                    Label {
+                        Layout.preferredWidth: 22
+                        text: String(entry.modelData.icon)
+                        color: entry.modelData.accentIcon ? Material.color(Material.Red, Material.ShadeA200)
+                                                          : Material.foreground
+                        font.pixelSize: 16
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.text
+                        color: entry.modelData.accentText ? Material.color(Material.Red, Material.ShadeA200)
+                                                          : Material.foreground
                     }
                 }
+                onTriggered: desktop.runRowAction(rowMenu.row, entry.modelData)
             }
         }
     }
 
-    Dialog {
+    function runRowAction(row: int, entry: var) {
+        const action = String(entry.action)
+        if (action === "next") {
+            confirmStep.row = row
+            confirmStep.text = String(entry.question)
+            confirmStep.confirmText = String(entry.text)
+            confirmStep.open()
+        } else if (action === "cancel") {
+            confirmCancel.row = row
+            confirmCancel.open()
+        } else if (action === "print") {
+            printer.order = orders.rowOrder(row)
+            printer.item.open()
+        } else if (action === "share") {
+            sharePopup.link = orders.rowShareLink(row)
+            sharePopup.open()
+        } else {
+            orders.runAction(row, action)
+        }
+    }
+
+    OrderConfirmDialog {
         id: confirmStep
-        objectName: "orderStepConfirm"
+        objectName: "orderStep"
         property int row: -1
-        property string text: ""
-        property string confirmText: ""
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Confirm")
-        Label {
-            text: confirmStep.text
-            wrapMode: Text.Wrap
-        }
-        footer: RowLayout {
-            Item {
-                Layout.fillWidth: true
-            }
-            Button {
-                flat: true
-                text: qsTr("Cancel")
-                onClicked: confirmStep.reject()
-            }
-            Button {
-                objectName: "orderStepConfirmButton"
-                Layout.rightMargin: 12
-                text: confirmStep.confirmText
-                highlighted: true
-                onClicked: confirmStep.accept()
-            }
-        }
-        onAccepted: orders.runAction(confirmStep.row, "next")
+        onConfirmed: orders.runAction(confirmStep.row, "next")
+    }
+    OrderConfirmDialog {
+        id: confirmCancel
+        objectName: "orderCancel"
+        property int row: -1
+        text: qsTr("Are you sure to cancel the order?")
+        onConfirmed: orders.runAction(confirmCancel.row, "cancel")
     }
 
+    // The print dialog of the order whose "Print" was chosen. Its own button
+    // is not drawn; it stays visible, as a hidden item shows no sheet.
+    PrintOrderButton {
+        id: printer
+        objectName: "orderRowPrint"
+        width: 0
+        height: 0
+        opacity: 0
+    }
+
+    Popup {
+        id: sharePopup
+        objectName: "orderSharePopup"
+        property string link: ""
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        contentItem: Loader {
+            active: sharePopup.visible
+            sourceComponent: SharePage {
+                link: sharePopup.link
+                onCloseRequested: sharePopup.close()
+            }
+        }
+    }
+
+    // The lines of a row: a header with the reference and the date, which
+    // opens the order, then the lines as the order card lists them.
     BottomSheet {
         id: productsSheet
         objectName: "orderProductsSheet"
-        property var lines: []
-        property string reference: ""
+        property int row: -1
+        property order order
         showTop: false
         initialChildSize: 0.7
         content: Component {
             ColumnLayout {
                 spacing: 4
-                Label {
-                    visible: productsSheet.lines.length > 0
-                    Layout.margins: 12
-                    text: "#" + productsSheet.reference
-                    font.bold: true
+                OrderCardModel {
+                    id: productsCard
+                    order: productsSheet.order
                 }
-                Repeater {
-                    model: productsSheet.lines
-                    delegate: RowLayout {
-                        id: line
-                        required property var modelData
+                RowLayout {
+                    objectName: "orderProductsHeader"
+                    visible: productsCard.lineCount > 0
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Label {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Label {
-                                Layout.fillWidth: true
-                                text: String(line.modelData.title)
-                                elide: Text.ElideRight
-                                maximumLineCount: 2
-                                wrapMode: Text.Wrap
-                            }
-                            Label {
-                                text: String(line.modelData.detail)
-                                opacity: 0.7
-                            }
-                        }
-                        Label {
-                            text: String(line.modelData.total)
-                            font.bold: true
+                        text: "#" + productsSheet.order.reference
+                        font.bold: true
+                    }
+                    Label {
+                        text: orders.rowDate(productsSheet.row)
+                        font.pointSize: 12
+                        color: "grey"
+                    }
+                    TapHandler {
+                        onTapped: {
+                            productsSheet.close()
+                            orders.runAction(productsSheet.row, "view")
                         }
                     }
+                }
+                OrderCardLines {
+                    objectName: "orderProductsLines"
+                    Layout.fillWidth: true
+                    lines: productsCard.lines
                 }
             }
         }
@@ -351,13 +611,27 @@ Page {
                     delegate: RowLayout {
                         id: payment
                         required property var modelData
+                        objectName: "orderPaymentRow"
                         Layout.fillWidth: true
+                        Layout.preferredWidth: paymentsSheet.availableWidth - 32
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
+                        spacing: 12
+                        Item {
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            Image {
+                                anchors.fill: parent
+                                sourceSize.width: 80
+                                sourceSize.height: 80
+                                fillMode: Image.PreserveAspectFit
+                                source: String(payment.modelData.logo)
+                            }
+                        }
                         ColumnLayout {
-                            Layout.fillWidth: true
+                            spacing: 0
                             Label {
-                                text: String(payment.modelData.amount) + "  " + String(payment.modelData.operator)
+                                text: String(payment.modelData.amount)
                                 font.bold: true
                             }
                             Label {
@@ -365,10 +639,15 @@ Page {
                                 opacity: 0.7
                             }
                         }
+                        Item {
+                            Layout.fillWidth: true
+                        }
                         Label {
+                            objectName: "orderPaymentPaid"
                             visible: Boolean(payment.modelData.paid)
-                            text: "✔"
+                            text: "\u2714"
                             color: "green"
+                            font.pixelSize: 18
                         }
                     }
                 }

@@ -7,14 +7,19 @@ import Quorvel
 
 // The view of a paged table: a header row whose taps cycle the sort, the
 // leading columns held in place while the others scroll sideways, the rows
-// of the current page, and a footer with the page size and the page
-// buttons.
+// of the current page, and a footer with refresh, the page size and the
+// page buttons. A cell shows its text unless the page gives a component for
+// its column in `cellDelegates` (column key to a component whose root is a
+// `TableCell`); the selection column draws check boxes, with one in its
+// header that selects or clears every row.
 ColumnLayout {
     id: table
 
     required property PagedTableModel model
     property int columnWidth: 140
+    property var cellDelegates: ({})
     readonly property int headerHeight: 40
+    readonly property int rowHeight: 44
 
     signal rowClicked(int row)
 
@@ -27,6 +32,16 @@ ColumnLayout {
                 return i
         }
         return 0
+    }
+    function widthOf(column: int): int {
+        const own = table.model.columnWidth(column)
+        return own > 0 ? own : table.columnWidth
+    }
+    function frozenWidth(): int {
+        let width = 0
+        for (let i = 0; i < table.model.frozenColumns; ++i)
+            width += table.widthOf(i)
+        return width
     }
     function sortMark(column: int): string {
         if (table.model.sortColumn !== column)
@@ -48,13 +63,24 @@ ColumnLayout {
         delegate: ItemDelegate {
             id: headerCell
             required property int index
+            readonly property bool selection: table.model.columnKey(index) === "_select"
             objectName: "tableHeader_" + index
-            implicitWidth: table.columnWidth
+            implicitWidth: table.widthOf(index)
             implicitHeight: table.headerHeight
-            text: table.model.columnTitle(index) + table.sortMark(index)
+            text: headerCell.selection ? "" : table.model.columnTitle(index) + table.sortMark(index)
             font.bold: true
-            enabled: table.model.columnSortable(index)
-            onClicked: table.model.cycleSort(index)
+            // A column that does not sort keeps its title as dark as the others.
+            onClicked: {
+                if (!headerCell.selection && table.model.columnSortable(index))
+                    table.model.cycleSort(index)
+            }
+            CheckBox {
+                objectName: "tableSelectAll"
+                visible: headerCell.selection
+                anchors.centerIn: parent
+                checked: table.model.allSelected
+                onClicked: table.model.setAllSelected(checked)
+            }
         }
     }
 
@@ -66,19 +92,76 @@ ColumnLayout {
         component Cell: Rectangle {
             id: cell
             required property int row
+            required property int column
             required property string display
-            implicitWidth: table.columnWidth
-            implicitHeight: 36
-            color: row % 2 ? "#FFF7F7F7" : "#FFFFFFFF"
+            required property string key
+            required property var value
+            required property bool selected
+            required property bool frozen
+            // The leading columns are drawn twice: in the body, under the
+            // view that holds them in place, they stay blank and take no taps.
+            property bool inFrozenView: false
+            readonly property bool shown: cell.inFrozenView || !cell.frozen
+            readonly property Component own: table.cellDelegates[cell.key] || null
+            objectName: "tableCell_" + cell.row + "_" + cell.key
+            implicitWidth: table.widthOf(cell.column)
+            implicitHeight: table.rowHeight
+            color: cell.selected ? "#FFE3F2FD" : (cell.row % 2 ? "#FFF7F7F7" : "#FFFFFFFF")
             Label {
+                visible: cell.shown && cell.own === null && cell.key !== "_select"
                 anchors.fill: parent
                 anchors.leftMargin: 8
+                anchors.rightMargin: 4
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: cell.display
             }
+            CheckBox {
+                objectName: "tableSelect_" + cell.row
+                visible: cell.shown && cell.key === "_select"
+                anchors.centerIn: parent
+                checked: cell.selected
+                onClicked: table.model.setRowSelected(cell.row, checked)
+            }
             TapHandler {
+                enabled: cell.shown && cell.own === null && cell.key !== "_select"
                 onTapped: table.rowClicked(cell.row)
+            }
+            Loader {
+                id: ownCell
+                anchors.fill: parent
+                active: cell.shown && cell.own !== null
+                sourceComponent: cell.own
+            }
+            Binding {
+                target: ownCell.item
+                property: "row"
+                value: cell.row
+                when: ownCell.status === Loader.Ready
+            }
+            Binding {
+                target: ownCell.item
+                property: "key"
+                value: cell.key
+                when: ownCell.status === Loader.Ready
+            }
+            Binding {
+                target: ownCell.item
+                property: "display"
+                value: cell.display
+                when: ownCell.status === Loader.Ready
+            }
+            Binding {
+                target: ownCell.item
+                property: "value"
+                value: cell.value
+                when: ownCell.status === Loader.Ready
+            }
+            Binding {
+                target: ownCell.item
+                property: "selected"
+                value: cell.selected
+                when: ownCell.status === Loader.Ready
             }
         }
 
@@ -88,7 +171,10 @@ ColumnLayout {
             anchors.fill: parent
             clip: true
             model: table.model
-            columnWidthProvider: function (column) { return table.columnWidth }
+            // A cell is drawn for one column: reused in another, a page's cell
+            // would see that column's values.
+            reuseItems: false
+            columnWidthProvider: function (column) { return table.widthOf(column) }
             delegate: Cell {}
         }
         // The leading columns, drawn again over the scrolling ones and kept
@@ -99,17 +185,20 @@ ColumnLayout {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
-            width: table.model.frozenColumns * table.columnWidth
+            width: Math.min(table.frozenWidth(), parent.width)
             visible: table.model.frozenColumns > 0
             clip: true
             interactive: false
             syncView: body
             syncDirection: Qt.Vertical
             model: table.model
+            reuseItems: false
             columnWidthProvider: function (column) {
-                return column < table.model.frozenColumns ? table.columnWidth : 0
+                return column < table.model.frozenColumns ? table.widthOf(column) : 0
             }
-            delegate: Cell {}
+            delegate: Cell {
+                inFrozenView: true
+            }
         }
         BusyIndicator {
             anchors.centerIn: parent
@@ -127,6 +216,13 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Layout.margins: 8
+        ToolButton {
+            objectName: "tableRefresh"
+            text: "\u21BB"
+            font.pixelSize: 18
+            enabled: !table.model.loading
+            onClicked: table.model.refresh()
+        }
         Label {
             text: qsTr("Rows per page")
         }

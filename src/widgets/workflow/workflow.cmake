@@ -1,2 +1,2 @@
 # The view of the paged table.
-quorvel_qml(QML workflow/PagedTable.qml)
+quorvel_qml(QML workflow/PagedTable.qml workflow/TableCell.qml)

@@ -205,3 +205,38 @@ TEST(PagedTableModelTest, pageSizesFrozenColumnsRowEditsAndFailures)
     EXPECT_FALSE(f.model.loading());
     EXPECT_EQ(f.model.rowCount(), 1);
 }
+
+TEST(PagedTableModelTest, selectionIsByPositionFollowsRemovalsAndEndsWithThePage)
+{
+    TableFixture f;
+    QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(f.model.randomRow(), -1);
+    f.model.setAllSelected(true);
+    EXPECT_FALSE(f.model.allSelected()) << "nothing to select";
+    f.model.refresh();
+    ASSERT_TRUE(settles([&] { return f.model.rowCount() == 2 && !f.model.loading(); }));
+    for (int i = 0; i < 20; ++i) {
+        const int row = f.model.randomRow();
+        EXPECT_TRUE(row == 0 || row == 1) << row;
+    }
+    f.model.setRowSelected(1, true);
+    f.model.setRowSelected(7, true); // no such row
+    EXPECT_EQ(f.model.selectedRows(), QList<int> { 1 });
+    EXPECT_TRUE(f.model.data(f.model.index(1, 0), PagedTableModel::SelectedRole).toBool());
+    // The rows below a removed one move up, and so does their selection.
+    f.model.removeRowAt(0);
+    EXPECT_EQ(f.model.selectedRows(), QList<int> { 0 });
+    EXPECT_TRUE(f.model.allSelected());
+    f.model.removeRowAt(0);
+    EXPECT_TRUE(f.model.selectedRows().isEmpty());
+
+    f.model.refresh();
+    ASSERT_TRUE(settles([&] { return f.model.rowCount() == 2 && !f.model.loading(); }));
+    f.model.setAllSelected(true);
+    EXPECT_EQ(f.model.selectedRows(), (QList<int> { 0, 1 }));
+    QSignalSpy cleared(&f.model, &PagedTableModel::selectionChanged);
+    f.model.nextPage();
+    ASSERT_TRUE(settles([&] { return f.model.pageNumber() == 2 && !f.model.loading(); }));
+    EXPECT_TRUE(f.model.selectedRows().isEmpty());
+    EXPECT_EQ(cleared.size(), 1);
+}

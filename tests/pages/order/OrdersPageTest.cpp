@@ -3,11 +3,19 @@
 
 #include "app/RouteTable.h"
 #include "controllers/DataController.h"
+#include "controllers/ShipmentControllers.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
+#include "models/User.h"
+#include "models/Country.h"
+#include "models/Product.h"
+#include "core/format/Format.h"
+#include "models/support/RecordContext.h"
+#include "core/json/JsonDoc.h"
+#include "pages/order/widgets/OrderCardModel.h"
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
 #include "services/ApiTestSupport.h"
@@ -25,6 +33,58 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Grants of the signed-in staff member (user 7) in shop 3.
+class TableContext : public RecordContext
+{
+public:
+    bool isSignedIn() const override { return true; }
+    qint64 signedInUserId() const override { return 7; }
+    std::optional<qint64> currentShopId() const override { return 3; }
+    std::optional<qint64> currentAdministratorShopId() const override { return 3; }
+    QList<AdministratorGrant> administrators() const override { return grants; }
+
+    QList<AdministratorGrant> grants;
+};
+
+OrderProduct tableLine(qint64 id, const QString &title, qint64 quantity, double price)
+{
+    OrderProduct line;
+    line.id = id;
+    line.uid = u"u%1"_s.arg(id);
+    line.type = u"product"_s;
+    line.quantity = quantity;
+    line.price = price;
+    line.totalPrice = double(quantity) * price;
+    Product product;
+    product.id = 100 + id;
+    product.title = title;
+    line.product = product;
+    return line;
+}
+
+Payment tablePayment(double amount, qint64 status, const QString &operatorCode = {})
+{
+    Payment payment;
+    payment.amount = amount;
+    payment.status = status;
+    payment.operator_ = operatorCode;
+    return payment;
+}
+
+// The items drawn under `top` (popups' contents included when `top` is in them).
+QList<QQuickItem *> drawnUnder(QQuickItem *top, const QString &objectName)
+{
+    QList<QQuickItem *> out;
+    if (!top)
+        return out;
+    for (QQuickItem *child : top->childItems()) {
+        if (child->objectName() == objectName)
+            out.append(child);
+        out.append(drawnUnder(child, objectName));
+    }
+    return out;
+}
+
 QByteArray ordersPage(const QList<QByteArray> &orders, qint64 total)
 {
     QByteArray data;
@@ -36,7 +96,7 @@ QByteArray ordersPage(const QList<QByteArray> &orders, qint64 total)
 
 QByteArray shopOrder(qint64 id, const char *reference, const char *customer, const char *created, qint64 status = 0)
 {
-    return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"customer\":{\"id\":%1,\"name\":\"%4\"},"
+    return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"customer_id\":%1,\"customer\":{\"id\":%1,\"name\":\"%4\"},"
            "\"order_total\":5000,\"currency_code\":\"XAF\",\"created_at\":\"%5\"}"_s
         .arg(id)
         .arg(QString::fromLatin1(reference))
@@ -149,6 +209,8 @@ TEST_F(OrdersPageTest, FirstPageAsksTenNewestFirstAndShowsThemNewestFirst)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
     EXPECT_EQ(shownReferences(), (QStringList { u"R2"_s, u"R3"_s, u"R1"_s }));
+    // Without phone, city or relay a row has no second line (not " - ").
+    EXPECT_EQ(listModel()->cardList().first().subtitle, QString());
     EXPECT_TRUE(shown(u"ordersCountLine"_s));
     EXPECT_EQ(text(u"ordersCount"_s), u"Total: 3/25");
     EXPECT_FALSE(shown(u"orderFilters"_s));
@@ -293,7 +355,7 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
     ASSERT_TRUE(header);
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"tableHeader_1"_s) != nullptr; }));
     EXPECT_GE(header->height(), 40);
-    for (const auto &[column, title] : { std::pair { 0, u"Products"_s }, std::pair { 1, u"Customer"_s } }) {
+    for (const auto &[column, title] : { std::pair { 1, u"Products"_s }, std::pair { 2, u"Customer"_s } }) {
         QQuickItem *cell = harness->item(u"tableHeader_%1"_s.arg(column));
         ASSERT_TRUE(cell);
         EXPECT_TRUE(cell->isVisible());
@@ -325,7 +387,7 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
         { u"updated_at"_s, u"DESC"_s } };
     for (const QStringList &sort : expected) {
         const qsizetype before = orderRequests().size();
-        table->table()->cycleSort(8);
+        table->table()->cycleSort(9);
         ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
         EXPECT_EQ(orderRequests().last().queryValue(u"order_by"_s), sort.at(0));
         EXPECT_EQ(orderRequests().last().queryValue(u"direction"_s), sort.at(1));
@@ -345,58 +407,309 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
     EXPECT_EQ(orderRequests().last().queryValue(u"statuses"_s), u"[]");
 }
 
-TEST_F(OrdersPageTest, TheRowMenuOffersOnlyStepsTheOrderHasAndExportsStayOnTheServiceHost)
+TEST_F(OrdersPageTest, TheRowMenuOffersWhatTheOrderItsStatusAndTheRightsAllow)
 {
+    TableContext rights;
+    RecordContext::install(&rights);
     OrderTableModel table(orders.get());
     server.reset();
     server.on("GET", u"/api/orders"_s,
-        FakeReply::json(ordersPage({ shopOrder(1, "S3", "Ada", "2024-03-01T09:00:00", 3),
+        FakeReply::json(ordersPage({ shopOrder(1, "S0", "Ada", "2024-03-01T09:00:00", 0),
                                        shopOrder(2, "S1", "Ben", "2024-03-01T09:00:00", 1),
-                                       shopOrder(3, "S7", "Cy", "2024-03-01T09:00:00", 7) },
-            3)));
-    table.reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 3 && !table.table()->loading(); }));
-    const auto texts = [&](int row) {
+                                       shopOrder(3, "S2", "Cy", "2024-03-01T09:00:00", 2),
+                                       shopOrder(4, "S3", "Dee", "2024-03-01T09:00:00", 3),
+                                       shopOrder(5, "S5", "Eve", "2024-03-01T09:00:00", 5),
+                                       shopOrder(6, "S7", "Fay", "2024-03-01T09:00:00", 7),
+                                       R"({"reference":"L1","status":0,"shop_id":3})" },
+            7)));
+    const auto actions = [&](int row) {
         QStringList out;
         for (const QVariant &entry : table.rowActions(row))
-            out.append(entry.toMap().value(u"action"_s).toString() + u'='
-                + entry.toMap().value(u"text"_s).toString());
+            out.append(entry.toMap().value(u"action"_s).toString());
         return out;
     };
-    EXPECT_EQ(texts(0), (QStringList { u"next=Process"_s, u"view=View Order"_s, u"products=Products"_s,
-                            u"customer=Customer"_s }));
-    // A status with no next step offers none: no entry says "-".
-    for (int row : { 1, 2 })
-        for (const QString &entry : texts(row))
-            EXPECT_FALSE(entry.startsWith(u"next="_s)) << entry.toStdString();
-
-    // An order paid in advance lists its payments; a recorded payment
-    // replaces the row and the hub's copy.
-    server.reset();
-    server.on("GET", u"/api/orders"_s,
-        FakeReply::json(ordersPage({ R"({"id":9,"reference":"A9","status":2,"shop_id":3,"advanced":1,
-            "order_total":5000,"currency_code":"XAF","customer":{"id":4,"name":"Dee"}})" },
-            1)));
+    const struct
+    {
+        QStringList permissions;
+        int row;
+        QStringList expected;
+    } cases[] = {
+        { {}, 0, { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"share"_s } },
+        // A status without a next step offers none: no entry says "-".
+        { {}, 1, { u"view"_s, u"edit"_s, u"print"_s, u"share"_s } },
+        { {}, 2, { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
+        { {}, 3, { u"next"_s, u"view"_s, u"print"_s, u"share"_s } },
+        { { u"create-Delivery"_s }, 3, { u"next"_s, u"view"_s, u"print"_s, u"delivery"_s, u"share"_s } },
+        { { u"create-Delivery"_s }, 4, { u"view"_s, u"print"_s, u"share"_s } },
+        { { u"edit-Return"_s }, 4, { u"view"_s, u"return"_s, u"print"_s, u"share"_s } },
+        { { u"edit-Return"_s }, 3, { u"next"_s, u"view"_s, u"print"_s, u"share"_s } },
+        { {}, 5, { u"view"_s, u"print"_s, u"share"_s } },
+        // Kept only on this machine: neither a step nor a view.
+        { {}, 6, { u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
+    };
     table.reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 1 && !table.table()->loading(); }))
-        << table.table()->error().toStdString() << " rows " << table.table()->rowCount();
-    EXPECT_TRUE(texts(0).contains(u"payments=Payments"_s));
-    Order paid = table.rowOrder(0);
-    Payment first;
-    first.amount = 2000;
-    first.status = 2;
-    first.operator_ = u"CASH"_s;
-    paid.payments.append(first);
-    table.paymentSaved(0, paid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 7 && !table.table()->loading(); }));
+    for (const auto &c : cases) {
+        rights.grants = { AdministratorGrant { 7, 3, c.permissions, {} } };
+        EXPECT_EQ(actions(c.row), c.expected) << c.row << " " << c.permissions.join(u',').toStdString();
+    }
+    for (int row = 0; row < 7; ++row)
+        for (const QVariant &entry : table.rowActions(row))
+            EXPECT_NE(entry.toMap().value(u"text"_s).toString(), u"-") << row;
+    const QVariantMap step = table.rowActions(3).first().toMap();
+    EXPECT_EQ(step.value(u"text"_s).toString(), u"Process");
+    EXPECT_FALSE(step.value(u"question"_s).toString().isEmpty());
+    RecordContext::install(nullptr);
+}
+
+TEST_F(OrdersPageTest, TheCellsShowStatusMoneyCustomerAndPaymentLogos)
+{
+    const auto cell = [](const Order &order, const char *key) {
+        return OrderTableModel::rowOf(order, u"en"_s).value(QString::fromLatin1(key));
+    };
+    const auto logos = [&](const Order &order) {
+        return cell(order, "payment_method").toMap().value(u"logos"_s).toStringList();
+    };
+    Order byCash;
+    byCash.id = 1;
+    byCash.paymentMethod = u"CASH"_s;
+    EXPECT_EQ(logos(byCash), QStringList { OrderCardModel::logoOf(u"CASH"_s) });
+    // With exactly one payment only that payment's logo; with six, the method and four.
+    Order once = byCash;
+    once.payments = { tablePayment(100, 2, u"MTNMOMO"_s) };
+    EXPECT_EQ(logos(once), QStringList { OrderCardModel::logoOf(u"MTNMOMO"_s) });
+    Order six = byCash;
+    for (int i = 0; i < 6; ++i)
+        six.payments.append(tablePayment(100, 2, i == 0 ? u"ORANGEMONEY"_s : u"X"_s));
+    EXPECT_EQ(logos(six).size(), 5);
+    EXPECT_EQ(logos(six).at(1), OrderCardModel::logoOf(u"ORANGEMONEY"_s));
+
+    Order advanced;
+    advanced.id = 2;
+    advanced.status = 3;
+    advanced.advanced = true;
+    advanced.orderTotal = 5000;
+    advanced.total = 5000;
+    advanced.products = QList<OrderProduct> { tableLine(1, u"Mango"_s, 1, 5000) };
+    advanced.payments = { tablePayment(2000, 2) };
+    Customer dee;
+    dee.id = 4;
+    dee.name = u"Dee"_s;
+    Country cameroon;
+    cameroon.name = u"Cameroon"_s;
+    dee.country = cameroon;
+    advanced.customer = dee;
+    advanced.customerName = u"D"_s;
+    EXPECT_EQ(cell(advanced, "act").toMap().value(u"text"_s).toString(), u"(1)");
+    const QVariantMap left = cell(advanced, "payments_left").toMap();
+    EXPECT_TRUE(left.value(u"owing"_s).toBool());
+    EXPECT_EQ(left.value(u"text"_s).toString(), formatPrice(QString(), 3000));
+    EXPECT_TRUE(cell(advanced, "payments").toMap().value(u"advanced"_s).toBool());
+    const QVariantMap status = cell(advanced, "status").toMap();
+    EXPECT_EQ(status.value(u"color"_s).toString(), Order::getStatusColorByStatus(3));
+    EXPECT_EQ(status.value(u"text"_s).toString(), advanced.getStatusText());
+    EXPECT_EQ(cell(advanced, "customer").toMap().value(u"text"_s).toString(), u"Dee");
+    EXPECT_EQ(cell(advanced, "country").toString(), u"Cameroon");
+    EXPECT_EQ(cell(advanced, "warehouse").toString(), u"-");
+
+    // Paid in full, or not paid in advance: nothing left to show.
+    Order covered = advanced;
+    covered.payments = { tablePayment(5000, 2) };
+    covered.customer = nullptr;
+    covered.customerName = u"Walk-in"_s;
+    EXPECT_EQ(cell(covered, "payments_left").toMap().value(u"text"_s).toString(), u"-");
+    EXPECT_EQ(cell(covered, "country").toString(), u"Walk-in");
+    Order cash = advanced;
+    cash.advanced = false;
+    EXPECT_EQ(cell(cash, "payments_left").toMap().value(u"text"_s).toString(), u"-");
+    EXPECT_FALSE(cell(cash, "payments").toMap().value(u"advanced"_s).toBool());
+    EXPECT_EQ(cell(Order(), "act").toMap().value(u"text"_s).toString(), u"(0)");
+}
+
+TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
+{
+    // Wide enough for the status column to be laid out.
+    open(u"/businesses/3/orders"_s, 1, QSize(2800, 900));
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"statusChip_0"_s) && harness->item(u"rowAvatar_0"_s); }));
+    // The status chip is drawn in the status colour at a fifth of its strength.
+    const QColor chip = harness->item(u"statusChip_0"_s)->property("color").value<QColor>();
+    const QColor status(Order::getStatusColorByStatus(0));
+    EXPECT_NEAR(chip.alphaF(), 0.2, 0.01);
+    EXPECT_EQ(chip.rgb(), status.rgb());
+
+    // The avatar adds its customer to the filter and reloads; again, it takes it away.
+    for (const qsizetype chosen : { 1, 0 }) {
+        const qsizetype before = orderRequests().size();
+        ASSERT_TRUE(harness->click(u"rowAvatar_0"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
+        EXPECT_EQ(orders->customers.size(), chosen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowAvatar_0"_s) != nullptr; }));
+    }
+
+    // The table menu selects and removes rows of the view only.
+    ASSERT_TRUE(harness->click(u"ordersDesktopTableMenu"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"tableMenuSelectAll"_s); }));
+    ASSERT_TRUE(harness->click(u"tableMenuSelectAll"_s));
+    EXPECT_EQ(table->table()->selectedRows(), (QList<int> { 0, 1, 2 }));
+    EXPECT_EQ(table->logSelection(), u"orders: selected rows [0, 1, 2] orders [R1, R2, R3]");
+    ASSERT_TRUE(harness->click(u"ordersDesktopTableMenu"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"tableMenuRemoveFirst"_s); }));
+    ASSERT_TRUE(harness->click(u"tableMenuRemoveFirst"_s));
+    EXPECT_EQ(table->table()->rowCount(), 2);
+    EXPECT_EQ(table->rowReference(0), u"R2");
+    EXPECT_EQ(table->table()->selectedRows(), (QList<int> { 0, 1 }));
+    EXPECT_TRUE(data->orders().isEmpty());
+
+    // "Cancel" from the row menu asks first, then posts the cancel.
+    server.on("POST", u"/api/order/action/cancel/2"_s,
+        FakeReply::json(R"({"id":2,"reference":"R2","status":-1,"shop_id":3})"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowMenuButton_0"_s) != nullptr; }));
+    ASSERT_TRUE(harness->click(u"rowMenuButton_0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"rowAction_share"_s); }));
+    EXPECT_FALSE(harness->item(u"rowAction_cancel"_s)) << "status 0 with an id: no cancel";
+    QObject *rowMenu = harness->find(u"orderRowMenu"_s);
+    QMetaObject::invokeMethod(rowMenu, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowMenu->property("visible").toBool(); }));
+    orders->setOrder(Order());
+    table->table()->replaceRow(0, OrderTableModel::rowOf(
+        readJson<Order>(R"({"id":2,"reference":"R2","status":2,"shop_id":3})"_ba), u"en"_s));
+    ASSERT_TRUE(harness->click(u"rowMenuButton_0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"rowAction_cancel"_s); }));
+    ASSERT_TRUE(harness->click(u"rowAction_cancel"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderCancelConfirm"_s); }));
+    ASSERT_TRUE(harness->click(u"orderCancelConfirm"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (const FakeRequest &r : server.requests())
+            if (r.method == "POST"_ba && r.path == u"/api/order/action/cancel/2")
+                return true;
+        return false;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data->orders().isEmpty(); }));
+    EXPECT_EQ(data->orders().first().status, -1);
+    EXPECT_EQ(table->rowOrder(0).status, 2) << "the row is not changed by a cancel";
+}
+
+TEST_F(OrdersPageTest, TheRowMenusStepPrintAndShareOpenWhatTheyName)
+{
+    open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowMenuButton_0"_s) != nullptr; }));
+    const auto choose = [&](const QString &action) {
+        if (!harness->click(u"rowMenuButton_0"_s))
+            return false;
+        // The menu's entries are made anew each time: let the last ones go.
+        QTest::qWait(20);
+        const QString name = u"rowAction_"_s + action;
+        return QTest::qWaitFor([&] { return shown(name); }) && harness->click(name);
+    };
+    server.on("POST", u"/api/order/action/validate/1"_s,
+        FakeReply::json(R"({"id":1,"reference":"R1","status":2,"shop_id":3})"));
+    ASSERT_TRUE(choose(u"next"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderStepConfirm"_s); }));
+    EXPECT_EQ(text(u"orderStepConfirm"_s), table->rowOrder(0).getActionText());
+    ASSERT_TRUE(harness->click(u"orderStepConfirm"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data->orders().isEmpty(); }));
+    EXPECT_EQ(data->orders().first().status, 2);
+    EXPECT_EQ(server.requests().constLast().path, u"/api/order/action/validate/1");
+    EXPECT_EQ(table->rowOrder(0).status, 0) << "a step leaves the row as it was";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !orders->processing(); }));
+    QObject *step = harness->find(u"orderStep"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !step->property("visible").toBool(); }));
+    QObject *rowMenu = harness->find(u"orderRowMenu"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowMenu->property("visible").toBool(); }));
+    ASSERT_TRUE(choose(u"print"_s));
+    QObject *print = harness->find(u"printSheet"_s);
+    ASSERT_TRUE(print);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return print->property("visible").toBool(); }));
+    QMetaObject::invokeMethod(print, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !print->property("visible").toBool(); }));
+
+    ASSERT_TRUE(choose(u"share"_s));
+    QObject *share = harness->find(u"orderSharePopup"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return share->property("visible").toBool(); }));
+    EXPECT_EQ(share->property("link").toString(), orders->shareLink(table->rowOrder(0)));
+    EXPECT_TRUE(share->property("link").toString().contains(u"/businesses/3/orders/R1?&shop_id=3"_s));
+}
+
+TEST_F(OrdersPageTest, TheProductsPanelShowsTheLinesUnderTheirOrdersReferenceAndDate)
+{
+    open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    Order withLines = table->rowOrder(0);
+    OrderProduct bundle = tableLine(5, u"Mango"_s, 2, 500);
+    Product pulp;
+    pulp.title = u"Pulp"_s;
+    pulp.quantity = 3;
+    Product skin;
+    skin.title = u"Skin"_s;
+    skin.quantity = 1;
+    bundle.products = { pulp, skin };
+    withLines.products = QList<OrderProduct> { bundle };
+    table->table()->replaceRow(0, OrderTableModel::rowOf(withLines, u"en"_s));
+
+    // Without lines: neither header nor lines.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowProducts_1"_s) != nullptr; }));
+    ASSERT_TRUE(harness->click(u"rowProducts_1"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"orderProductsHeader"_s) != nullptr; }));
+    EXPECT_FALSE(harness->item(u"orderProductsHeader"_s)->isVisible());
+    EXPECT_TRUE(drawnUnder(harness->item(u"orderProductsHeader"_s)->parentItem(), u"orderLine"_s).isEmpty());
+    QObject *sheet = harness->find(u"orderProductsSheet"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+
+    ASSERT_TRUE(harness->click(u"rowProducts_0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderProductsHeader"_s); }));
+    QQuickItem *header = harness->item(u"orderProductsHeader"_s);
+    QStringList texts;
+    for (QQuickItem *child : header->childItems())
+        texts.append(child->property("text").toString());
+    EXPECT_EQ(texts.value(0), u"#R1");
+    EXPECT_EQ(texts.value(1), table->rowDate(0));
+    EXPECT_FALSE(texts.value(1).isEmpty());
+    const QList<QQuickItem *> lines = drawnUnder(header->parentItem(), u"orderLine"_s);
+    ASSERT_EQ(lines.size(), 1);
+    QStringList shownTexts;
+    for (QQuickItem *label : drawnUnder(lines.first(), QString()))
+        if (label->isVisible() && !label->property("text").toString().isEmpty())
+            shownTexts.append(label->property("text").toString());
+    const QList<QQuickItem *> title = drawnUnder(lines.first(), u"lineTitle"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title.first()->property("text").toString(), u"Mango");
+    EXPECT_TRUE(shownTexts.contains(u"3 Pulp"_s)) << shownTexts.join(u'|').toStdString();
+    EXPECT_TRUE(shownTexts.contains(u"1 Skin"_s)) << shownTexts.join(u'|').toStdString();
+}
+
+TEST_F(OrdersPageTest, APaymentRecordedFromThePanelReplacesTheRowAndTheHubsCopy)
+{
+    OrderTableModel table(orders.get());
+    server.reset();
+    server.on("GET", u"/api/orders"_s, FakeReply::json(ordersPage({ shopOrder(9, "A9", "Dee", "2024-03-01T09:00:00", 2) }, 1)));
+    table.reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 1 && !table.table()->loading(); }));
+    Order advanced = table.rowOrder(0);
+    advanced.advanced = true;
+    advanced.payments = { tablePayment(1000, 1, u"QUORMONEY"_s) };
+    table.table()->replaceRow(0, OrderTableModel::rowOf(advanced, u"en"_s));
+    EXPECT_TRUE(table.rowAdvanced(0));
+    // A payment not yet paid is listed, without its check, and counts for nothing.
     ASSERT_EQ(table.rowPayments(0).size(), 1);
-    EXPECT_TRUE(table.rowPayments(0).first().toMap().value(u"paid"_s).toBool());
+    EXPECT_FALSE(table.rowPayments(0).first().toMap().value(u"paid"_s).toBool());
+    EXPECT_EQ(table.rowPayments(0).first().toMap().value(u"logo"_s).toString(), OrderCardModel::logoOf(u"X"_s));
     EXPECT_TRUE(table.owesPayment(0));
+    Order paid = table.rowOrder(0);
     Payment rest;
-    rest.amount = 3000;
+    rest.amount = 5000;
     rest.status = 2;
     paid.payments.append(rest);
     table.paymentSaved(0, paid);
     EXPECT_FALSE(table.owesPayment(0));
+    EXPECT_TRUE(table.rowPayments(0).last().toMap().value(u"paid"_s).toBool());
     ASSERT_EQ(data->orders().size(), 1);
     EXPECT_EQ(data->orders().first().payments.size(), 2);
 
@@ -408,6 +721,91 @@ TEST_F(OrdersPageTest, TheRowMenuOffersOnlyStepsTheOrderHasAndExportsStayOnTheSe
         EXPECT_EQ(address.host(), u"service.example.test");
         EXPECT_TRUE(url.endsWith(u"download=1"_s)) << url.toStdString();
     }
+}
+
+TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
+{
+    Order order;
+    order.id = 4;
+    order.reference = u"S3"_s;
+    order.status = 3;
+    order.shopId = 3;
+    order.customerId = 6;
+    order.cityId = 2;
+    order.quarterId = 5;
+    order.contactPhone = u"677000000"_s;
+    User buyer;
+    buyer.id = 11;
+    order.user = buyer;
+    Customer dee;
+    dee.id = 6;
+    dee.name = u"Dee"_s;
+    dee.phone = u"699"_s;
+    dee.countryId = 1;
+    order.customer = dee;
+    OrderProduct delivered = tableLine(1, u"Mango"_s, 2, 1);
+    delivered.deliveryProductsCount = 2;
+    OrderProduct open = tableLine(2, u"Kola"_s, 3, 1);
+    open.deliveryProductsCount = 1;
+    open.stockId = 8;
+    order.products = QList<OrderProduct> { delivered, open };
+    QStringList routes;
+    ReturnController returns;
+    DeliveryController deliveries;
+    orders->setOrder(order);
+    OrderTableModel table(orders.get());
+    table.setFollowUps({ .data = data.get(), .shops = &shops, .orders = orders.get(), .returns = &returns,
+        .deliveries = &deliveries, .today = [] { return QDate(2024, 3, 5); },
+        .returnForm = [&routes](QString route) -> QCoro::Task<std::optional<Return>> {
+            routes.append(route);
+            co_return std::nullopt; // left without saving
+        },
+        .deliveryForm = [&routes](QString route) -> QCoro::Task<std::optional<Delivery>> {
+            routes.append(route);
+            Delivery saved;
+            saved.id = 70;
+            saved.reference = u"D32024351"_s;
+            co_return saved;
+        } });
+    table.reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 3 && !table.table()->loading(); }));
+    table.table()->replaceRow(0, OrderTableModel::rowOf(order, u"en"_s));
+    table.runAction(0, u"delivery"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return data->deliveryList().size() > 0; }));
+    EXPECT_EQ(routes, QStringList { u"/businesses/3/new_delivery?&shop_id=3"_s });
+    // What the form was given: the order's customer and its lines not all delivered.
+    const Delivery &made = deliveries.currentDelivery();
+    EXPECT_EQ(made.reference, u"D32024351");
+    ASSERT_TRUE(made.receiver);
+    EXPECT_EQ(made.receiver->name, u"Dee");
+    EXPECT_EQ(made.receiver->phone, u"677000000");
+    ASSERT_TRUE(made.receiver->user);
+    EXPECT_EQ(made.receiver->user->id, 11) << "the buyer before the customer's user";
+    EXPECT_EQ(made.receiver->cityId, 2);
+    EXPECT_EQ(made.countryId, 1);
+    EXPECT_EQ(made.shopId, 3);
+    EXPECT_EQ(made.orderId, 4);
+    ASSERT_TRUE(made.products);
+    ASSERT_EQ(made.products->size(), 1);
+    EXPECT_EQ(made.products->first().uid, u"u2");
+    EXPECT_EQ(made.products->first().quantity, 3);
+    EXPECT_EQ(made.products->first().stockId, 8);
+    // What it closed with joins the hub, the order and the current order.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orders->order().deliveries.size() == 1; }));
+    EXPECT_EQ(orders->order().deliveries.first().reference, u"D32024351");
+    ASSERT_FALSE(data->orders().isEmpty());
+    EXPECT_EQ(data->orders().first().deliveries.size(), 1);
+
+    // A return form left without saving changes nothing.
+    table.runAction(0, u"return"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.size() == 2; }));
+    EXPECT_EQ(routes.last(), u"/businesses/3/new_return?&shop_id=3");
+    EXPECT_EQ(returns.currentReturn().orderId, 4);
+    EXPECT_EQ(returns.currentReturn().customerId, 6);
+    EXPECT_EQ(returns.currentReturn().shopId, 3);
+    QTest::qWait(20);
+    EXPECT_TRUE(data->returnList().size() == 0);
+    EXPECT_FALSE(orders->order().returns.has_value() && !orders->order().returns->isEmpty());
 }
 
 TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)

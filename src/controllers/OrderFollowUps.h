@@ -1,0 +1,52 @@
+#pragma once
+
+#include "models/Delivery.h"
+#include "models/Order.h"
+#include "models/Return.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class DataController;
+class DeliveryController;
+class OrderController;
+class ReturnController;
+class ShopController;
+
+// A return or a delivery started from an order and awaited: the new record
+// becomes the current one of its controller, its form opens for the order's
+// shop, and what the form closes with joins the data hub and the order,
+// which is put back where it is shown. A form left without a record changes
+// nothing.
+namespace OrderFollowUps {
+
+struct Uses
+{
+    QPointer<DataController> data = {};
+    QPointer<ShopController> shops = {};
+    QPointer<OrderController> orders = {};
+    QPointer<ReturnController> returns = {};
+    QPointer<DeliveryController> deliveries = {};
+    // The day a new delivery's reference is dated; unset, today.
+    std::function<QDate()> today = {};
+    // Open the form's route and give what it closed with; unset, the route
+    // opens and nothing comes back.
+    std::function<QCoro::Task<std::optional<Return>>(QString route)> returnForm = {};
+    std::function<QCoro::Task<std::optional<Delivery>>(QString route)> deliveryForm = {};
+};
+
+// The controllers the program runs with, and no forms to wait for.
+Uses programUses();
+
+// "/businesses/<shop id>/<form>?&shop_id=<shop id>".
+QString formRoute(qint64 shopId, const QString &form);
+
+QCoro::Task<std::optional<Return>> newReturn(Uses uses, Order order);
+QCoro::Task<std::optional<Delivery>> newDelivery(Uses uses, Order order);
+
+} // namespace OrderFollowUps

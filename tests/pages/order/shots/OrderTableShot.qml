@@ -1,0 +1,21 @@
+import QtQuick
+import Quorvel
+import QuorvelOrderShots
+
+// The wide table of a shop's orders with a dozen orders, for tools/screens
+// at the three widths.
+Item {
+    Component.onCompleted: {
+        OrderShots.open(3, "Akwa market")
+        loader.active = true
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        active: false
+        sourceComponent: OrdersDesktop {
+            params: ({ "shop_id": "3" })
+        }
+    }
+}
