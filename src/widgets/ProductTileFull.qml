@@ -136,7 +136,7 @@ Column {
                 objectName: "productCountdown"
                 tile: layout.tile
                 file: "ProductCountdown.qml"
-                active: layout.tile.card.countdown
+                shown: layout.tile.card.countdown
             }
             Column {
                 width: fullTexts.width - 8
@@ -189,13 +189,13 @@ Column {
             ProductTileSlot {
                 tile: layout.tile
                 file: "ProductWillLine.qml"
-                active: layout.tile.hasWish
+                shown: layout.tile.hasWish
             }
             ProductTileSlot {
                 objectName: "productReview"
                 tile: layout.tile
                 file: "ProductReviewLine.qml"
-                active: layout.tile.rated
+                shown: layout.tile.rated
             }
             Item {
                 objectName: "buyRow"

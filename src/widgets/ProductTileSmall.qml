@@ -41,7 +41,7 @@ Item {
             anchors.bottom: parent.bottom
             tile: layout.tile
             file: "ProductQuantity.qml"
-            active: layout.tile.showsQuantity
+            shown: layout.tile.showsQuantity
         }
     }
     // The texts lie on their tap area: what they hold that takes taps
@@ -88,7 +88,7 @@ Item {
             y: layout.below(title)
             tile: layout.tile
             file: "ProductCountdown.qml"
-            active: layout.tile.card.countdown
+            shown: layout.tile.card.countdown
         }
         Item {
             id: stockRow
@@ -118,7 +118,7 @@ Item {
             y: layout.below(stockRow)
             tile: layout.tile
             file: "ProductWillLine.qml"
-            active: layout.tile.hasWish
+            shown: layout.tile.hasWish
         }
         ProductTileSlot {
             id: review
@@ -126,7 +126,7 @@ Item {
             y: layout.below(will)
             tile: layout.tile
             file: "ProductReviewLine.qml"
-            active: layout.tile.rated
+            shown: layout.tile.rated
         }
         Item {
             id: buyRow

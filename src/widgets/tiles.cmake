@@ -11,6 +11,9 @@ quorvel_qml(
     ProductTileSlot.qml
     ProductPicture.qml
     ProductTitle.qml
+    ImageSpinner.qml
+    ImageRipple.qml
+    NotFoundMark.qml
     ProductQuantity.qml
     ProductCountdown.qml
     ProductWillLine.qml
