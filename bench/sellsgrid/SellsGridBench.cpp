@@ -150,13 +150,15 @@ double objectsPerCell(const Scene &scene)
 {
     int cells = 0;
     std::set<QObject *> seen;
+    std::set<const QMetaObject *> kindsDumped; // one dump per kind of cell
     for (QQuickItem *list : columnLists(scene)) {
         auto *content = list->property("contentItem").value<QQuickItem *>();
         for (QQuickItem *cell : content->childItems()) {
             if (!cell->isVisible())
                 continue;
             ++cells;
-            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP") && cells <= 2) {
+            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP") && (cells <= 2 || !kindsDumped.count(cell->metaObject()))) {
+                kindsDumped.insert(cell->metaObject());
                 // What one cell is made of, by class and name, to see where its objects go.
                 std::set<QObject *> one;
                 collect(cell, one);
