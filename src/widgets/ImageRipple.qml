@@ -4,6 +4,7 @@ import Quorvel
 // The tap's ripple over a picture, bounded by the picture's corners.
 Rectangle {
     id: ripple
+    objectName: "imageRipple"
 
     property ImageWidget widget: null
 

@@ -9,6 +9,7 @@
 #include "support/Waits.h"
 #include "widgets/TileRules.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -189,6 +190,29 @@ TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
             EXPECT_TRUE(shown(h, u"countdownWidget"_s));
             EXPECT_EQ(countdown->property("text").toString().left(3), u"01:"_s);
         }
+    }
+}
+
+// A picture's parts made on demand: no spinner once the picture is there or
+// has failed, and the tap's ripple at the first press, rounded like the
+// picture.
+TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
+{
+    const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    const QUrl url = QmlHarness::module(u"widgets/ImageWidget.qml"_s);
+    for (const QString &address : { QString(), QUrl::fromLocalFile(bag).toString() }) {
+        const bool missing = address.isEmpty();
+        SCOPED_TRACE(missing ? "no address" : "a picture file");
+        QmlHarness h;
+        ASSERT_TRUE(h.load(url, { { u"url"_s, address }, { u"borderRadius"_s, 7 } }, QSize(200, 200)))
+            << qPrintable(h.errors());
+        WAIT_FOR(h.root()->property(missing ? "failed" : "ready").toBool());
+        EXPECT_EQ(h.find(u"imageSpinner"_s), nullptr);
+        EXPECT_EQ(h.find(u"imageRipple"_s), nullptr) << "nothing pressed yet";
+        ASSERT_TRUE(h.click(u"imageTap"_s));
+        QObject *ripple = h.find(u"imageRipple"_s);
+        ASSERT_NE(ripple, nullptr);
+        EXPECT_EQ(ripple->property("radius").toDouble(), 7);
     }
 }
 
