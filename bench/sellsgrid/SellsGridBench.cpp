@@ -19,6 +19,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <benchmark/benchmark.h>
@@ -80,12 +81,17 @@ QList<Sell> listings()
     return out;
 }
 
+double percentile(std::vector<double> v, double share);
+
 struct Scene
 {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem *root = nullptr;
     QQuickItem *grid = nullptr;
+    // Each frame's share spent before drawing: moving the lists, making and
+    // binding the cells that come into view.
+    std::vector<double> moving;
 };
 
 Scene load(const char *file, RecordListModelBase *model)
@@ -121,12 +127,9 @@ void collect(QObject *o, std::set<QObject *> &seen)
             collect(child, seen);
 }
 
-// The objects a shown cell is made of, on average: what each cell costs to
-// make as it scrolls in.
-double objectsPerCell(const Scene &scene)
+// The column lists of the grid.
+std::vector<QQuickItem *> columnLists(const Scene &scene)
 {
-    int cells = 0;
-    std::set<QObject *> seen;
     std::vector<QQuickItem *> lists;
     std::vector<QQuickItem *> todo { scene.grid };
     while (!todo.empty()) {
@@ -138,13 +141,24 @@ double objectsPerCell(const Scene &scene)
             for (QQuickItem *child : item->childItems())
                 todo.push_back(child);
     }
-    for (QQuickItem *list : lists) {
+    return lists;
+}
+
+// The objects a shown cell is made of, on average: what each cell costs to
+// make as it scrolls in.
+double objectsPerCell(const Scene &scene)
+{
+    int cells = 0;
+    std::set<QObject *> seen;
+    std::set<const QMetaObject *> kindsDumped; // one dump per kind of cell
+    for (QQuickItem *list : columnLists(scene)) {
         auto *content = list->property("contentItem").value<QQuickItem *>();
         for (QQuickItem *cell : content->childItems()) {
             if (!cell->isVisible())
                 continue;
             ++cells;
-            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP") && cells <= 2) {
+            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP") && (cells <= 2 || !kindsDumped.count(cell->metaObject()))) {
+                kindsDumped.insert(cell->metaObject());
                 // What one cell is made of, by class and name, to see where its objects go.
                 std::set<QObject *> one;
                 collect(cell, one);
@@ -161,8 +175,44 @@ double objectsPerCell(const Scene &scene)
     return cells ? double(seen.size()) / cells : 0;
 }
 
+// How often a listing scrolled into view got a cell the grid had already
+// made (reused) rather than a new one: counted on the shown cells after
+// each frame, by the listing each holds.
+struct Reuse
+{
+    struct Seen
+    {
+        QPointer<QQuickItem> alive;
+        qint64 listing = 0;
+    };
+    std::map<QQuickItem *, Seen> cells;
+    int made = 0;
+    int reused = 0;
+
+    void look(const Scene &scene)
+    {
+        for (QQuickItem *list : columnLists(scene)) {
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *cell : content->childItems()) {
+                if (!cell->isVisible())
+                    continue;
+                const qint64 listing = cell->property("record").value<Sell>().id;
+                auto found = cells.find(cell);
+                if (found == cells.end() || found->second.alive.isNull()) {
+                    ++made;
+                    cells[cell] = { cell, listing };
+                } else if (found->second.listing != listing) {
+                    ++reused;
+                    found->second.listing = listing;
+                }
+            }
+        }
+    }
+    double rate() const { return made + reused > 0 ? double(reused) / (made + reused) : 0; }
+};
+
 // The cost of each of `kSteps` frames, scrolling down from the top.
-std::vector<double> scroll(Scene &scene)
+std::vector<double> scroll(Scene &scene, Reuse &reuse)
 {
     std::vector<double> costs;
     costs.reserve(kSteps);
@@ -174,8 +224,11 @@ std::vector<double> scroll(Scene &scene)
         clock.start();
         scene.grid->setProperty("contentY", y);
         QCoreApplication::processEvents();
+        const qint64 moved = clock.nsecsElapsed();
         scene.window->grabWindow();
         costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        scene.moving.push_back(double(moved) / 1e6);
+        reuse.look(scene);
     }
     return costs;
 }
@@ -195,15 +248,28 @@ std::vector<double> g_real;
 std::vector<double> g_floor;
 double g_realObjects = 0;
 double g_floorObjects = 0;
+double g_realReuse = 0;
+double g_floorReuse = 0;
 
-void runScroll(benchmark::State &state, const char *file, std::vector<double> &out, double &objects)
+void runScroll(benchmark::State &state, const char *file, std::vector<double> &out, double &objects, double &reused)
 {
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(listings());
     for (auto _ : state) {
         Scene scene = load(file, &model);
-        const std::vector<double> costs = scroll(scene);
+        Reuse reuse;
+        const std::vector<double> costs = scroll(scene, reuse);
         objects = objectsPerCell(scene);
+        reused = reuse.rate();
+        std::fprintf(stderr, "%s: %d cells made, %d reused over %d frames\n", file, reuse.made, reuse.reused, kSteps);
+        // Where a frame's cost goes: before drawing (the lists move, cells
+        // are made or rebound) and drawing (polish, sync, render).
+        std::vector<double> drawing;
+        for (size_t i = 0; i < costs.size(); ++i)
+            drawing.push_back(costs[i] - scene.moving[i]);
+        std::fprintf(stderr, "%s: moving p50 %.3f p95 %.3f ms, drawing p50 %.3f p95 %.3f ms\n", file,
+            percentile(scene.moving, 0.5), percentile(scene.moving, 0.95), percentile(drawing, 0.5),
+            percentile(drawing, 0.95));
         out.insert(out.end(), costs.begin(), costs.end());
         state.SetIterationTime(p95(costs) / 1000.0);
     }
@@ -219,9 +285,9 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
     // Alternated in one run, so both meet the same machine load.
-    benchmark::RegisterBenchmark("SellsGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects); })
+    benchmark::RegisterBenchmark("SellsGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SellsGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects); })
+    benchmark::RegisterBenchmark("SellsGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -231,6 +297,8 @@ int main(int argc, char **argv)
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
         std::printf("objects per shown cell: real %.1f, floor %.1f\n", g_realObjects, g_floorObjects);
+        std::printf("cells reused as listings scroll in: real %.0f %%, floor %.0f %%\n", g_realReuse * 100,
+            g_floorReuse * 100);
         // The quiet frames (few cells made) show what drawing the shown cells costs.
         std::printf("frame cost p10: real %.3f ms, floor %.3f ms; p50: real %.3f ms, floor %.3f ms\n",
             percentile(g_real, 0.10), percentile(g_floor, 0.10), percentile(g_real, 0.50), percentile(g_floor, 0.50));

@@ -179,25 +179,39 @@ Rectangle {
                     }
                 }
             }
-            Loader {
-                active: tile.small
-                visible: active
-                sourceComponent: smallPrices
+            // The small card's price line and stock: made with the card, as
+            // the small card is the one grids make by the hundred.
+            Row {
+                visible: tile.small
+                spacing: 4
+                Text {
+                    objectName: "collectionPrice"
+                    // Not laid out where it is not shown.
+                    text: tile.small ? tile.card.priceText : ""
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    objectName: "collectionOriginalPrice"
+                    visible: tile.card.reduced
+                    text: visible && tile.small ? tile.card.originalText : ""
+                    font.pixelSize: 12
+                    font.weight: Font.Light
+                    font.strikeout: true
+                    color: "red"
+                }
             }
-            Loader {
-                active: tile.small
-                visible: active
+            Column {
+                visible: tile.small
                 width: texts.width - 8
-                sourceComponent: Column {
-                    StockWidget {
-                        objectName: "collectionStock"
-                        canEdit: tile.card.shopEditable
-                        level: tile.card.stock
-                    }
-                    Item {
-                        width: 1
-                        height: tile.card.shopEditable ? 8 : 0
-                    }
+                StockWidget {
+                    objectName: "collectionStock"
+                    canEdit: tile.small && tile.card.shopEditable
+                    level: tile.small ? tile.card.stock : 0
+                }
+                Item {
+                    width: 1
+                    height: tile.card.shopEditable ? 8 : 0
                 }
             }
             Row {
@@ -312,27 +326,6 @@ Rectangle {
         }
     }
 
-    Component {
-        id: smallPrices
-        Row {
-            spacing: 4
-            Text {
-                objectName: "collectionPrice"
-                text: tile.card.priceText
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-            }
-            Text {
-                objectName: "collectionOriginalPrice"
-                visible: tile.card.reduced
-                text: tile.card.originalText
-                font.pixelSize: 12
-                font.weight: Font.Light
-                font.strikeout: true
-                color: "red"
-            }
-        }
-    }
     Component {
         id: fullBadges
         Column {

@@ -2,10 +2,6 @@ import QtQuick
 import Quorvel
 import QtQuick.Controls
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A network picture that can be tapped: a spinner while it loads, the
 // caller's `errorWidget` when it cannot be had, else the picture across the
 // box's width with `fit`. A tap opens the full-screen picture view when
@@ -27,6 +23,7 @@ Item {
     readonly property bool failed: url.trim().length === 0 || picture.status === Image.Error
     readonly property bool ready: !failed && picture.status === Image.Ready
     readonly property bool loading: !failed && !ready
+    readonly property bool pressed: tapArea.pressed
 
     implicitWidth: ready ? picture.implicitWidth : 50
     implicitHeight: Math.max(minHeight, ready ? picture.implicitHeight : 50)
@@ -60,17 +57,7 @@ Item {
         anchors.centerIn: parent
         width: 50
         height: 50
-        active: widget.loading
-        sourceComponent: Item {
-            BusyIndicator {
-                objectName: "imageSpinner"
-                anchors.centerIn: parent
-                width: 20
-                height: 20
-                padding: 0
-                running: widget.loading && widget.visible
-            }
-        }
+        source: widget.loading ? "ImageSpinner.qml" : ""
     }
 
     Loader {
@@ -85,19 +72,15 @@ Item {
     Loader {
         id: ripple
         anchors.fill: parent
-        active: false
-        sourceComponent: Rectangle {
-            radius: widget.borderRadius
-            color: "black"
-            opacity: tapArea.pressed ? 0.12 : 0
-            Behavior on opacity { NumberAnimation { duration: 100 } }
-        }
     }
     MouseArea {
         id: tapArea
         objectName: "imageTap"
         anchors.fill: parent
-        onPressed: ripple.active = true
+        onPressed: {
+            if (ripple.status === Loader.Null)
+                ripple.setSource("ImageRipple.qml", { "widget": widget })
+        }
         onClicked: widget.tap()
     }
 }

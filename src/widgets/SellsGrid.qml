@@ -8,8 +8,8 @@ import Quorvel
 // qmllint disable unqualified
 
 // The listings in columns of uneven height: product listings as small
-// product tiles, collection listings as collection cards, each headed by its
-// shop; "ad" entries as a banner slot; any other kind as an empty box. The
+// product tiles, collection listings as small collection cards (small cards
+// draw no header, so none is made for them); "ad" entries as a banner slot; any other kind as an empty box. The
 // last card has a gap of 73 under it, the others 10. Cells are built as
 // they scroll into view.
 StaggeredGrid {
@@ -52,11 +52,6 @@ StaggeredGrid {
                     imageHeight: sellsGrid.imageHeight
                     showDescription: true
                     showImages: sellsGrid.showImages
-                    header: Component {
-                        ShopHead {
-                            shop: TileRules.productShop(productCell.listed)
-                        }
-                    }
                 }
             }
         }
@@ -78,11 +73,6 @@ StaggeredGrid {
                     hasShop: TileRules.collectionHasShop(collectionCell.listed)
                     small: true
                     imageHeight: sellsGrid.imageHeight
-                    header: Component {
-                        ShopHead {
-                            shop: TileRules.collectionShop(collectionCell.listed)
-                        }
-                    }
                     onProductsChanged: updated => sellsGrid.changed(updated)
                 }
             }

@@ -24,12 +24,13 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.DragOverBounds
 
+    // The end of the longest column, in the grid's coordinates.
     function tallest(): real {
         let most = 0
         for (let i = 0; i < stripes.count; ++i) {
-            const list = stripes.itemAt(i)
+            const list = stripes.itemAt(i) as ListView
             if (list)
-                most = Math.max(most, list.contentHeight)
+                most = Math.max(most, list.originY + list.contentHeight - list.offset)
         }
         return most
     }
@@ -46,18 +47,28 @@ Flickable {
             width: grid.columnWidth
             height: grid.height
             interactive: false
-            // Followed by hand: a binding would loop through originY, which
-            // moves as the list measures its cells.
+            // Scrolled by the grid's own steps: the list's coordinates less
+            // the grid's stay `offset`, set where the first row is known (at
+            // the top). Following the list's origin instead would move the
+            // cells each time the list guesses its rows' heights anew, so
+            // that it let go of cells and made them again on every step.
+            property real offset: 0
+            function follow() {
+                if (grid.contentY <= 0)
+                    stripe.offset = stripe.originY
+                stripe.contentY = grid.contentY + stripe.offset
+            }
             Connections {
                 target: grid
                 function onContentYChanged() {
-                    stripe.contentY = grid.contentY + stripe.originY
+                    stripe.follow()
                 }
             }
             spacing: grid.rowSpacing
             cacheBuffer: 200
             reuseItems: true
             onContentHeightChanged: grid.contentHeight = grid.tallest()
+            onOriginYChanged: grid.contentHeight = grid.tallest()
             readonly property StaggeredColumns columnRows: StaggeredColumns {
                 source: grid.model
                 columns: grid.columns

@@ -6,6 +6,18 @@ quorvel_qml(
     TileWidget.qml
     GetProductWidget.qml
     ProductTileWidget.qml
+    ProductTileSmall.qml
+    ProductTileFull.qml
+    ProductTileSlot.qml
+    ProductPicture.qml
+    ProductTitle.qml
+    ImageSpinner.qml
+    ImageRipple.qml
+    NotFoundMark.qml
+    ProductQuantity.qml
+    ProductCountdown.qml
+    ProductWillLine.qml
+    ProductReviewLine.qml
     ProductGrid.qml
     ProductGridWidget.qml
     ProductsGrid.qml

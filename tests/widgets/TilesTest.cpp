@@ -4,10 +4,12 @@
 #include "models/Promotion.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/Wish.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/TileRules.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -191,6 +193,106 @@ TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
     }
 }
 
+// A picture's parts made on demand: no spinner once the picture is there or
+// has failed, and the tap's ripple at the first press, rounded like the
+// picture.
+TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
+{
+    const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    const QUrl url = QmlHarness::module(u"widgets/ImageWidget.qml"_s);
+    for (const QString &address : { QString(), QUrl::fromLocalFile(bag).toString() }) {
+        const bool missing = address.isEmpty();
+        SCOPED_TRACE(missing ? "no address" : "a picture file");
+        QmlHarness h;
+        ASSERT_TRUE(h.load(url, { { u"url"_s, address }, { u"borderRadius"_s, 7 } }, QSize(200, 200)))
+            << qPrintable(h.errors());
+        WAIT_FOR(h.root()->property(missing ? "failed" : "ready").toBool());
+        EXPECT_EQ(h.find(u"imageSpinner"_s), nullptr);
+        EXPECT_EQ(h.find(u"imageRipple"_s), nullptr) << "nothing pressed yet";
+        ASSERT_TRUE(h.click(u"imageTap"_s));
+        QObject *ripple = h.find(u"imageRipple"_s);
+        ASSERT_NE(ripple, nullptr);
+        EXPECT_EQ(ripple->property("radius").toDouble(), 7);
+    }
+}
+
+// The parts only some products show are there exactly for them, in the
+// layouts that show them: the review summary of a rated product, the offer
+// line of a tile with a wish, the quantity editor of a small tile with a
+// collection.
+TEST(ProductTileWidget, PartsShownOnlyForSomeProducts)
+{
+    Product rated = productPriced(1000);
+    rated.rating = 4.5;
+    Collection bundle;
+    bundle.id = 9;
+    struct Case
+    {
+        const char *name;
+        QVariantMap properties;
+        const char *part;
+        bool inSmall;
+        bool inFull;
+    };
+    const Case cases[] = {
+        { "a rated product", { { u"product"_s, QVariant::fromValue(rated) } }, "reviewWidget", true, true },
+        { "an unrated product", { { u"product"_s, QVariant::fromValue(productPriced(1000)) } }, "reviewWidget", false,
+            false },
+        { "a tile with a wish",
+            { { u"product"_s, QVariant::fromValue(productPriced(1000)) }, { u"wish"_s, QVariant::fromValue(Wish()) },
+                { u"hasWish"_s, true } },
+            "willWidget_text", true, true },
+        { "quantity in a collection",
+            { { u"product"_s, QVariant::fromValue(productPriced(1000)) }, { u"showQuantity"_s, true },
+                { u"collection"_s, QVariant::fromValue(bundle) }, { u"hasCollection"_s, true } },
+            "quantityWidget", true, false },
+        { "quantity without a collection",
+            { { u"product"_s, QVariant::fromValue(productPriced(1000)) }, { u"showQuantity"_s, true } },
+            "quantityWidget", false, false },
+    };
+    for (const Case &c : cases) {
+        for (bool small : { true, false }) {
+            SCOPED_TRACE(std::string(c.name) + (small ? ", small" : ", full"));
+            QVariantMap properties = c.properties;
+            properties.insert(u"small"_s, small);
+            QmlHarness h;
+            ASSERT_TRUE(h.load(tileUrl(), properties, QSize(390, 900))) << qPrintable(h.errors());
+            EXPECT_EQ(shown(h, QString::fromLatin1(c.part)), small ? c.inSmall : c.inFull);
+        }
+    }
+    QmlHarness h;
+    ASSERT_TRUE(h.load(tileUrl(), { { u"product"_s, QVariant::fromValue(rated) }, { u"small"_s, true } }))
+        << qPrintable(h.errors());
+    EXPECT_EQ(h.find(u"reviewWidget"_s)->property("rating").toDouble(), 4.5);
+}
+
+// The full card's category row: the category icon, then the names joined
+// with ", "; nothing for a product without categories.
+TEST(ProductTileWidget, TheFullCardsCategoryRow)
+{
+    Product sorted = productPriced(1000);
+    Category wax;
+    wax.name = u"Wax"_s;
+    Category cotton;
+    cotton.name = u"Coton"_s;
+    sorted.categories = { wax, cotton };
+    for (const Product &product : { sorted, productPriced(1000) }) {
+        const bool has = !product.categories.isEmpty();
+        SCOPED_TRACE(has ? "with categories" : "without");
+        QmlHarness h;
+        ASSERT_TRUE(h.load(tileUrl(), { { u"product"_s, QVariant::fromValue(product) } }, QSize(390, 900)))
+            << qPrintable(h.errors());
+        EXPECT_EQ(shown(h, u"productCategoryRow"_s), has);
+        if (!has)
+            continue;
+        EXPECT_EQ(text(h, u"productCategories"_s), u"Wax, Coton");
+        const QList<QQuickItem *> row = h.item(u"productCategoryRow"_s)->childItems();
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_EQ(row.first()->property("name").toString(), u"category");
+        EXPECT_EQ(row.first()->width(), 16);
+    }
+}
+
 // The listings grid gives each kind of listing its own cell: a small product
 // tile, a small collection card, the banner slot, an empty box for anything
 // else; 10 under each card and 73 under the last.
@@ -231,4 +333,75 @@ TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
     EXPECT_TRUE(cards.at(0)->property("small").toBool());
     EXPECT_EQ(cards.at(0)->parentItem()->height(), cards.at(0)->height() + 10);
     EXPECT_EQ(itemsNamed(grid, u"bannerSlot"_s).size(), 1);
+}
+
+// Scrolled step by step over listings of uneven heights, every cell still
+// shown after a step has moved by exactly that step: the columns follow the
+// grid rather than their own guesses of the rows' heights (which made them
+// jump, let go of cells and make them again). Back at the top the first
+// listing is at the top again.
+TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
+{
+    QList<Sell> listings;
+    for (int i = 1; i <= 300; ++i) {
+        Sell s;
+        s.id = i;
+        if (i % 5 == 0) {
+            s.type = u"collection"_s;
+            Collection c;
+            c.id = i;
+            c.title = u"Lot"_s;
+            s.collection = c;
+        } else {
+            s.type = u"product"_s;
+            Product p = productPriced(1000 + i);
+            p.id = i;
+            p.title = i % 3 == 0 ? u"Pagne wax motif hirondelles, six yards, coton"_s : u"Pagne"_s;
+            s.product = p;
+        }
+        listings.append(s);
+    }
+    RecordListModel<Sell> model([](const Sell &s) { return s.id; });
+    model.assign(listings);
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    auto *grid = qobject_cast<QQuickItem *>(h.root());
+    // Listing id -> top of its cell in the grid's viewport, for the cells shown.
+    const auto shownCells = [&] {
+        std::map<qint64, double> tops;
+        for (const QString &name : { u"productTile"_s, u"collectionCard"_s }) {
+            for (QQuickItem *card : itemsNamed(grid, name)) {
+                QQuickItem *cell = card->parentItem();
+                const double top = cell->mapToItem(grid, QPointF(0, 0)).y();
+                if (cell->isVisible() && top > -cell->height() && top < grid->height())
+                    tops[cell->property("record").value<Sell>().id] = top;
+            }
+        }
+        return tops;
+    };
+    h.window()->grabWindow();
+    constexpr double step = 211;
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        const std::map<qint64, double> before = shownCells();
+        grid->setProperty("contentY", step * i);
+        h.window()->grabWindow();
+        const std::map<qint64, double> after = shownCells();
+        int kept = 0;
+        for (const auto &[id, top] : after) {
+            const auto was = before.find(id);
+            if (was == before.end())
+                continue;
+            ++kept;
+            EXPECT_NEAR(top, was->second - step, 0.5) << "listing " << id;
+        }
+        EXPECT_GT(kept, 0);
+    }
+    grid->setProperty("contentY", 0);
+    h.window()->grabWindow();
+    const std::map<qint64, double> top = shownCells();
+    ASSERT_TRUE(top.count(1));
+    EXPECT_NEAR(top.at(1), 0, 0.5);
 }

@@ -46,6 +46,22 @@ GalleryPage {
         }
     }
     GallerySample {
+        label: "Small product tile, rated 4.5"
+        ProductTileWidget {
+            width: 180
+            small: true
+            product: Fixtures.record("product", "rated")
+        }
+    }
+    GallerySample {
+        label: "Full product tile, rated 4.5"
+        ProductTileWidget {
+            width: 340
+            imageHeight: 200
+            product: Fixtures.record("product", "rated")
+        }
+    }
+    GallerySample {
         label: "Full product tile, no shop, price 0, missing picture"
         ProductTileWidget {
             width: 340

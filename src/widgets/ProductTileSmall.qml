@@ -1,0 +1,160 @@
+import QtQuick
+import Quorvel
+
+// The small card's content: the picture with the reduction badge (and the
+// quantity editor), then the price row, the title, the countdown, the stock
+// row, the offer line, the review summary and the buy row.
+//
+// Stacked by bindings rather than a positioner: a positioner places its
+// items at the next polish, so a cell that a grid reuses for another
+// product would keep its former height while the grid places it. Like a
+// column, the stack skips hidden and empty items.
+Item {
+    id: layout
+
+    property ProductTileWidget tile: null
+
+    // Where the item after `item` starts: `item` counts with a gap of 2
+    // when it shows and has a size.
+    function below(item: Item): real {
+        return item.visible && item.width > 0 && item.height > 0 ? item.y + item.height + 2 : item.y
+    }
+
+    implicitHeight: textArea.y + textArea.height
+
+    ProductPicture {
+        id: picture
+        width: layout.width
+        height: Math.max(layout.tile.imageHeight, reduction.implicitHeight)
+        card: layout.tile.card
+        imageHeight: layout.tile.imageHeight
+        onTapped: layout.tile.open()
+
+        LabelBadge {
+            id: reduction
+            objectName: "reductionLabel"
+            visible: layout.tile.card.reduced
+            text: visible ? layout.tile.card.reductionLabel : ""
+        }
+        ProductTileSlot {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            tile: layout.tile
+            file: "ProductQuantity.qml"
+            shown: layout.tile.showsQuantity
+        }
+    }
+    // The texts lie on their tap area: what they hold that takes taps
+    // (buy, wish, chat) takes them first.
+    MouseArea {
+        id: textArea
+        objectName: "productTextArea"
+        y: picture.height
+        width: layout.width
+        height: buyRow.y + buyRow.height + 4
+        onClicked: layout.tile.open()
+
+        Row {
+            id: prices
+            x: 4
+            y: 4
+            spacing: 4
+            Text {
+                objectName: "smallPrice"
+                text: layout.tile.card.priceText
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+            Text {
+                objectName: "smallOriginalPrice"
+                visible: layout.tile.card.reduced
+                text: visible ? layout.tile.card.originalText : ""
+                font.pixelSize: 12
+                font.weight: Font.Light
+                font.strikeout: true
+                color: "red"
+            }
+        }
+        ProductTitle {
+            id: title
+            x: 4
+            y: layout.below(prices)
+            width: layout.width - 8
+            text: layout.tile.card.title
+        }
+        ProductTileSlot {
+            id: countdown
+            x: 4
+            y: layout.below(title)
+            tile: layout.tile
+            file: "ProductCountdown.qml"
+            shown: layout.tile.card.countdown
+        }
+        Item {
+            id: stockRow
+            x: 4
+            y: layout.below(countdown)
+            width: layout.width - 8
+            height: Math.max(stock.implicitHeight, variants.implicitHeight)
+            StockWidget {
+                id: stock
+                canEdit: layout.tile.card.shopEditable
+                level: layout.tile.card.stock
+            }
+            Text {
+                id: variants
+                objectName: "variantsCount"
+                anchors.right: parent.right
+                visible: layout.tile.card.variantsShown
+                // Not laid out where it is not shown.
+                text: visible ? qsTr("@count variants").replace("@count", layout.tile.card.variants) : ""
+                font.pixelSize: 12
+                font.weight: Font.Light
+            }
+        }
+        ProductTileSlot {
+            id: will
+            x: 4
+            y: layout.below(stockRow)
+            tile: layout.tile
+            file: "ProductWillLine.qml"
+            shown: layout.tile.hasWish
+        }
+        ProductTileSlot {
+            id: review
+            x: 4
+            y: layout.below(will)
+            tile: layout.tile
+            file: "ProductReviewLine.qml"
+            shown: layout.tile.rated
+        }
+        Item {
+            id: buyRow
+            objectName: "buyRow"
+            x: 4
+            y: layout.below(review)
+            width: layout.width - 8
+            height: Math.max(smallBuy.height, smallActions.height)
+            AddToCartButton {
+                id: smallBuy
+                objectName: "productBuy"
+                visible: layout.tile.card.buys
+                shop: layout.tile.hasShop ? layout.tile.shop : TileRules.productShop(layout.tile.product)
+                product: layout.tile.product
+                collection: layout.tile.collection
+                type: "icon"
+            }
+            Row {
+                id: smallActions
+                anchors.right: parent.right
+                WishWidget {
+                    mode: "icon"
+                }
+                ChatWidget {
+                    small: true
+                    itemId: layout.tile.card.id
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+// A product card's title: at most two lines, cut with an ellipsis.
+Text {
+    objectName: "productTitle"
+    font.pixelSize: 14
+    maximumLineCount: 2
+    wrapMode: Text.Wrap
+    elide: Text.ElideRight
+}
