@@ -5,6 +5,7 @@
 #include "controllers/SellController.h"
 #include "core/json/Json.h"
 #include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Links.h"
@@ -54,19 +55,7 @@ protected:
         TempDir::TearDown();
     }
 
-    StartUp::Options options()
-    {
-        StartUp::Options o;
-        o.dataFolder = path();
-        o.osCredentialStore = false;
-        CloudSettings s;
-        s.apiUrl = server.url(u"/api"_s);
-        s.remoteConfigUrl = server.url(u"/config"_s);
-        s.allowPlainHttp = true; // the fake server speaks plain http on loopback
-        o.settings = s;
-        o.showWindow = true;
-        return o;
-    }
+    StartUp::Options options() const { return programOptions(path(), server); }
     // Runs start-up and shows its window at phone size.
     void start()
     {

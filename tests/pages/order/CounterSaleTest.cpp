@@ -22,6 +22,7 @@
 #include "screens/user/LoginActions.h"
 #include "services/printing/PdfPreview.h"
 #include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
@@ -78,19 +79,7 @@ protected:
         TempDir::TearDown();
     }
 
-    StartUp::Options options() const
-    {
-        StartUp::Options o;
-        o.dataFolder = path();
-        CloudSettings s;
-        s.apiUrl = server.url(u"/api"_s);
-        s.remoteConfigUrl = server.url(u"/config"_s);
-        s.allowPlainHttp = true;
-        o.settings = s;
-        o.showWindow = true;
-        o.osCredentialStore = false;
-        return o;
-    }
+    StartUp::Options options() const { return programOptions(path(), server); }
 
     void seedShop(objectstore::Store &store)
     {

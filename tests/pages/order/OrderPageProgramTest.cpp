@@ -10,6 +10,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/SaleOrder.h"
 #include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
@@ -59,19 +60,7 @@ protected:
         ASSERT_TRUE(server.isListening());
     }
 
-    StartUp::Options options()
-    {
-        StartUp::Options o;
-        o.dataFolder = path();
-        o.osCredentialStore = false;
-        CloudSettings s;
-        s.apiUrl = server.url(u"/api"_s);
-        s.remoteConfigUrl = server.url(u"/config"_s);
-        s.allowPlainHttp = true; // the fake server speaks plain http on loopback
-        o.settings = s;
-        o.showWindow = true;
-        return o;
-    }
+    StartUp::Options options() const { return programOptions(path(), server); }
     static QQuickItem *find(QQuickWindow *window, const QString &name)
     {
         QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
