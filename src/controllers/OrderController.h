@@ -57,6 +57,12 @@ class OrderController : public QObject, public Singleton<OrderController>
     Q_PROPERTY(double ordersTotal READ ordersTotal NOTIFY ordersTotalChanged)
     Q_PROPERTY(QList<qint64> statuses MEMBER m_statuses NOTIFY filtersChanged)
     Q_PROPERTY(QStringList paymentMethods MEMBER m_paymentMethods NOTIFY filtersChanged)
+    // The order form's entry row (code, quantity and price of the next line)
+    // and the page of its side panel; they outlive the form.
+    Q_PROPERTY(QString codeController MEMBER codeController NOTIFY entryChanged)
+    Q_PROPERTY(QString quantityController MEMBER quantityController NOTIFY entryChanged)
+    Q_PROPERTY(QString priceController MEMBER priceController NOTIFY entryChanged)
+    Q_PROPERTY(int pageController MEMBER pageController NOTIFY entryChanged)
 
 public:
     // Waits `delay` before a payment check; tests give a clock of their own.
@@ -135,6 +141,12 @@ public:
     QDateTime &dateEnd() { return m_dateEnd; }
     // The single status of the shop summary; -100 means none.
     qint64 status = -100;
+
+    // The order form's entry row and side-panel page (see the properties).
+    QString codeController;
+    QString quantityController = QStringLiteral("1");
+    QString priceController = QStringLiteral("0");
+    int pageController = 0;
 
     Pagination myPagination;
     Pagination shopPagination;
@@ -232,6 +244,7 @@ Q_SIGNALS:
     void ordersTotalChanged();
     void myOrdersChanged();
     void groupOrdersChanged();
+    void entryChanged();
 
 private:
     void setProcessing(bool on);

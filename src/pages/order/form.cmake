@@ -8,8 +8,11 @@ quorvel_qml(
     OrderPaymentMethod.qml
     OrderProductEmptyWidget.qml
     PrintOrder.qml
+    OrderMarketingTiles.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
+    OrderMarketing.h
+    OrderMarketing.cpp
     PrintOrderModel.h
     PrintOrderModel.cpp)

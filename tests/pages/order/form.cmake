@@ -1,6 +1,6 @@
 quorvel_test(quorvel_order_form_tests GUI
   SOURCES OrderFormTest.cpp PrintOrderTest.cpp
-  LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin quorvel_controllers quorvel_test_support Qt6::Quick)
+  LIBS quorvel_app quorvel_test_support_qml quorvel_ui quorvel_uiplugin quorvel_controllers quorvel_test_support Qt6::Quick)
 # The counter sale through the running program.
 quorvel_test(quorvel_counter_sale_tests GUI
   SOURCES CounterSaleTest.cpp
