@@ -423,6 +423,11 @@ QCoro::Task<bool> StartUp::run()
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        // The order form hands its order back to whoever opened it.
+        Registry *formRegistry = m_registry.get();
+        orders.openForm = [formRegistry](QString route) {
+            return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
+        };
         m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
     }
 

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -156,6 +157,9 @@ public:
     QCoro::Task<std::optional<Order>> newOrder();
     // Opens a route of the order form and gives what it closed with.
     QCoro::Task<std::optional<Order>> openFormRoute(QString route);
+    // The program's way to open the form: navigates to the route and waits
+    // until a form closes (formClosed); the order it handed back, if any.
+    static QCoro::Task<std::optional<Order>> openFormAndWait(QPointer<OrderController> orders, QString route);
     // The reference a new order would get now.
     QString nextReference() const;
     Q_INVOKABLE void save();
@@ -245,6 +249,8 @@ Q_SIGNALS:
     void myOrdersChanged();
     void groupOrdersChanged();
     void entryChanged();
+    // An order form closed; `withOrder` when it handed `order` back.
+    void formClosed(bool withOrder, const Order &order);
 
 private:
     void setProcessing(bool on);

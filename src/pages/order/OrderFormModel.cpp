@@ -59,6 +59,12 @@ OrderFormModel::OrderFormModel(QObject *parent)
     connectOrders();
 }
 
+OrderFormModel::~OrderFormModel()
+{
+    if (!m_closed && m_connected)
+        Q_EMIT m_connected->formClosed(false, Order {});
+}
+
 void OrderFormModel::setServices(Services services)
 {
     m_services = services;
@@ -80,6 +86,8 @@ void OrderFormModel::connectOrders()
     connect(controller, &OrderController::changed, this, &OrderFormModel::changed);
     connect(controller, &OrderController::itemNameChanged, this, &OrderFormModel::changed);
     connect(controller, &OrderController::entryChanged, this, &OrderFormModel::entryChanged);
+    // The entry row shows what this controller holds.
+    Q_EMIT entryChanged();
     connect(controller, &OrderController::processingChanged, this, &OrderFormModel::busyChanged);
     if (DataController *hub = data())
         connect(hub, &DataController::loadingStocksChanged, this, &OrderFormModel::busyChanged);
@@ -1147,6 +1155,16 @@ void OrderFormModel::proceed()
 {
     if (OrderController *controller = orders())
         controller->save();
+}
+
+void OrderFormModel::closeForm(bool withOrder)
+{
+    OrderController *controller = orders();
+    if (m_closed || !controller)
+        return;
+    m_closed = true;
+    const Order current = controller->order();
+    Q_EMIT controller->formClosed(withOrder, withOrder ? current : Order {});
 }
 
 void OrderFormModel::runAction()

@@ -89,6 +89,8 @@ public:
     };
 
     explicit OrderFormModel(QObject *parent = nullptr);
+    // A form that goes without closeForm() hands nothing back.
+    ~OrderFormModel() override;
     // Given services replace the program's instances (tests).
     void setServices(Services services);
 
@@ -234,6 +236,9 @@ public:
     Q_INVOKABLE void proceed();
     // The workflow step's confirmation accepted.
     Q_INVOKABLE void runAction();
+    // The form is being closed; `withOrder` hands the current order back to
+    // whoever opened it (the back arrow of desktop widths).
+    Q_INVOKABLE void closeForm(bool withOrder);
 
     // Starts loading the three sounds; one asked for before is not heard.
     Q_INVOKABLE void loadSounds() const;
@@ -271,5 +276,6 @@ private:
     Services m_services;
     QPointer<OrderController> m_connected;
     QList<PaymentMethod> m_methods;
+    bool m_closed = false;
     QHash<QString, LocalPageSource *> m_marketingSources;
 };

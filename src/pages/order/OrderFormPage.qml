@@ -78,22 +78,22 @@ Page {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
+                // On desktop widths the form hands its order back.
                 ToolButton {
                     objectName: "orderFormBack"
                     text: "\u2190"
-                    onClicked: Router.back()
+                    onClicked: {
+                        form.closeForm(page.widthClass === 2)
+                        Router.back()
+                    }
                 }
+                // The reference, on desktop widths only.
                 Label {
                     objectName: "orderReference"
                     Layout.fillWidth: true
-                    visible: page.widthClass === 2
-                    text: qsTr("Ref: ") + form.order.reference
+                    text: page.widthClass === 2 ? qsTr("Ref: ") + form.order.reference : ""
                     font.bold: true
                     elide: Text.ElideRight
-                }
-                Item {
-                    Layout.fillWidth: true
-                    visible: page.widthClass !== 2
                 }
                 ToolButton {
                     objectName: "toggleImages"
@@ -180,7 +180,7 @@ Page {
                     id: codeField
                     objectName: "codeField"
                     Layout.fillWidth: true
-                    placeholderText: qsTr("A123")
+                    placeholderText: "A123"
                     text: form.codeController
                     onTextEdited: form.codeController = text
                     onAccepted: form.searchProduct()
@@ -283,8 +283,6 @@ Page {
         property string key: ""
         property color valueColor: Material.foreground
         property int valueSize: size
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         spacing: 0
         Label {
             text: parent.label
@@ -299,21 +297,28 @@ Page {
             color: parent.valueColor
         }
     }
-    // The totals: items, sub total, total and the order's status.
-    component TotalsBlock: RowLayout {
+    // The totals: items, sub total, total and the order's status, in four
+    // equal columns.
+    component TotalsBlock: Item {
         id: totals
         property int size: 14
-        spacing: 8
-        Figure { size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
-        Figure { size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
-        Figure { size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
-        Figure {
-            size: totals.size
-            key: "status"
-            label: qsTr("Status")
-            value: form.order.getStatusText()
-            valueColor: form.order.getStatusColor()
-            valueSize: totals.size - 5
+        readonly property real column: width / 4
+        implicitHeight: figures.implicitHeight
+        Row {
+            id: figures
+            width: totals.width
+            Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
+            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
+            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
+            Figure {
+                width: totals.column
+                size: totals.size
+                key: "status"
+                label: qsTr("Status")
+                value: form.order.getStatusText()
+                valueColor: form.order.getStatusColor()
+                valueSize: totals.size - 5
+            }
         }
     }
 
@@ -323,6 +328,7 @@ Page {
 
         // The body: hints while empty, the lines, the customer on phones.
         Item {
+            id: bodyPane
             objectName: "orderBody"
             Layout.fillWidth: !page.sidePanel
             Layout.fillHeight: true
@@ -510,9 +516,10 @@ Page {
         id: bottomBar
         objectName: "orderBottomBar"
         visible: page.bottomBarShown
+        // The body's own bar: beside a side panel it stays under the body.
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: bodyPane.width
         Material.elevation: 8
         padding: 8
         ColumnLayout {

@@ -699,4 +699,62 @@ TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShow
     EXPECT_TRUE(h.item(u"ordersPageButton"_s)->isVisible());
 }
 
+TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
+{
+    QStringList opened;
+    Navigation::Hooks hooks;
+    hooks.to = [&opened](const QString &route) { opened.append(route); };
+    Navigation::install(hooks);
+    // The controller as start-up makes it: the form opens by its route and
+    // the controller waits for it to close.
+    OrderController::Dependencies uses;
+    uses.data = data.get();
+    uses.shops = &shops;
+    uses.objects = objects;
+    uses.orders = store->container(u"orders"_s);
+    uses.messages = &messages;
+    OrderController *program = nullptr;
+    uses.openForm = [&program](QString route) { return OrderController::openFormAndWait(program, std::move(route)); };
+    auto owned = std::make_unique<OrderController>(std::move(uses));
+    program = owned.get();
+
+    const struct
+    {
+        QSize size;
+        bool handedBack;
+    } cases[] = { { { 1440, 900 }, true }, { { 390, 844 }, false } };
+    for (const auto &c : cases) {
+        std::optional<std::optional<Order>> result;
+        QObject context;
+        QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_TRUE(opened.last().endsWith(u"/new_order?&shop_id=3"_s));
+        program->editOrder().customerName = u"Ama"_s;
+        {
+            QmlHarness h;
+            ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size))
+                << qPrintable(h.errors());
+            EXPECT_FALSE(result.has_value());
+            ASSERT_TRUE(h.click(u"orderFormBack"_s));
+            WAIT_FOR(result.has_value());
+        }
+        ASSERT_EQ(result->has_value(), c.handedBack) << c.size.width();
+        if (c.handedBack) {
+            EXPECT_EQ((*result)->reference, program->order().reference);
+            EXPECT_EQ((*result)->customerName, u"Ama"_s);
+        }
+    }
+
+    // A form that goes without its back arrow hands nothing back.
+    std::optional<std::optional<Order>> result;
+    QObject context;
+    QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
+    {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }));
+    }
+    WAIT_FOR(result.has_value());
+    EXPECT_FALSE(result->has_value());
+}
+
 } // namespace
