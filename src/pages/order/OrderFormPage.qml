@@ -426,6 +426,13 @@ Page {
             onClicked: page.save()
         }
         ToolButton {
+            objectName: "stocksButton"
+            visible: !actions.desktop && page.status !== -2 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F6D2}"
+            onClicked: stocksSheet.open()
+        }
+        ToolButton {
             objectName: "scanAction"
             visible: page.status >= -1 && page.status <= 2
             Layout.fillWidth: true
@@ -531,6 +538,24 @@ Page {
         content: Component {
             OrderDetails {
                 width: parent ? parent.width : 0
+            }
+        }
+    }
+
+    // The stock grid of phones, 0.65 of the screen high.
+    BottomSheet {
+        id: stocksSheet
+        objectName: "stocksSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: stocksSheet.visible
+                sourceComponent: OrderStocksGrid {
+                    form: page.model
+                    gridHeight: page.height * 0.65
+                }
             }
         }
     }

@@ -8,8 +8,13 @@ quorvel_qml(
     OrderPaymentMethod.qml
     OrderProductEmptyWidget.qml
     PrintOrder.qml
+    OrderStocksGrid.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
     PrintOrderModel.h
-    PrintOrderModel.cpp)
+    PrintOrderModel.cpp
+    OrderStocksModel.h
+    OrderStocksModel.cpp
+    OrderLineEdits.h
+    OrderLineEdits.cpp)
