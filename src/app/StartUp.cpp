@@ -14,6 +14,7 @@
 #include "controllers/SellController.h"
 #include "utils/Permissions.h"
 #include "controllers/ShopController.h"
+#include "controllers/StockController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
 #include "core/i18n/Translator.h"
@@ -391,6 +392,8 @@ QCoro::Task<bool> StartUp::run()
     step(QStringLiteral("session"));
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
+    // The stock's branch filter, which the order form and its stock grid read.
+    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub }));
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

@@ -488,7 +488,10 @@ Page {
                             width: pager.width
                             height: pager.height
                             active: sidePanel.visible && sidePanel.stocksShown
-                            // The stock picker grid of the order's shop.
+                            sourceComponent: OrderStocksGrid {
+                                form: page.model
+                                gridHeight: page.height * 0.8
+                            }
                         }
                         Loader {
                             id: ordersPage
@@ -589,6 +592,13 @@ Page {
             Layout.fillWidth: true
             text: "\u{1F4BE}"
             onClicked: page.save(actions.desktop)
+        }
+        ToolButton {
+            objectName: "stocksButton"
+            visible: !actions.desktop && page.status !== -2 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F6D2}"
+            onClicked: stocksSheet.open()
         }
         ToolButton {
             objectName: "scanAction"
@@ -782,6 +792,24 @@ Page {
         content: Component {
             OrderDetails {
                 width: parent ? parent.width : 0
+            }
+        }
+    }
+
+    // The stock grid of phones, 0.65 of the screen high.
+    BottomSheet {
+        id: stocksSheet
+        objectName: "stocksSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: stocksSheet.visible
+                sourceComponent: OrderStocksGrid {
+                    form: page.model
+                    gridHeight: page.height * 0.65
+                }
             }
         }
     }

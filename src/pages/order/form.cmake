@@ -9,10 +9,15 @@ quorvel_qml(
     OrderProductEmptyWidget.qml
     PrintOrder.qml
     OrderMarketingTiles.qml
+    OrderStocksGrid.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
     OrderMarketing.h
     OrderMarketing.cpp
     PrintOrderModel.h
-    PrintOrderModel.cpp)
+    PrintOrderModel.cpp
+    OrderStocksModel.h
+    OrderStocksModel.cpp
+    OrderLineEdits.h
+    OrderLineEdits.cpp)

@@ -85,12 +85,7 @@ protected:
         Navigation::Hooks hooks;
         hooks.to = [](const QString &) {};
         Navigation::install(hooks);
-        OrderController::Dependencies uses;
-        uses.data = data.get();
-        uses.shops = &shops;
-        uses.objects = objects;
-        uses.orders = store->container(u"orders"_s);
-        uses.messages = &messages;
+        OrderController::Dependencies uses = dependencies();
         uses.isShopAdmin = [] { return true; };
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
@@ -103,6 +98,18 @@ protected:
         controller.reset();
         Navigation::install({});
         ApiTest::TearDown();
+    }
+
+    // What every order controller of these tests is built on.
+    OrderController::Dependencies dependencies()
+    {
+        OrderController::Dependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.objects = objects;
+        uses.orders = store->container(u"orders"_s);
+        uses.messages = &messages;
+        return uses;
     }
 
     std::optional<OrderProduct> enter(const QString &code)
@@ -685,6 +692,7 @@ TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShow
     EXPECT_TRUE(h.item(u"ordersListPage"_s)->property("item").value<QObject *>());
     ASSERT_TRUE(h.click(u"stocksPageButton"_s));
     EXPECT_EQ(controller->pageController, 1);
+    EXPECT_TRUE(h.item(u"stocksPage"_s)->property("item").value<QObject *>());
     ASSERT_TRUE(h.click(u"detailsPageButton"_s));
     EXPECT_EQ(controller->pageController, 0);
     WAIT_FOR(qAbs(pages->x()) < 1);
@@ -707,12 +715,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     Navigation::install(hooks);
     // The controller as start-up makes it: the form opens by its route and
     // the controller waits for it to close.
-    OrderController::Dependencies uses;
-    uses.data = data.get();
-    uses.shops = &shops;
-    uses.objects = objects;
-    uses.orders = store->container(u"orders"_s);
-    uses.messages = &messages;
+    OrderController::Dependencies uses = dependencies();
     OrderController *program = nullptr;
     uses.openForm = [&program](QString route) { return OrderController::openFormAndWait(program, std::move(route)); };
     auto owned = std::make_unique<OrderController>(std::move(uses));
