@@ -5,6 +5,7 @@
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
@@ -151,6 +152,23 @@ public:
         if (OrderController *c = AppQml::handOver(OrderController::instance()))
             return c;
         return new OrderController(OrderController::Dependencies {});
+    }
+};
+
+// The reference lists: payment methods, printers, the order status table.
+struct SettingControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingController)
+    QML_NAMED_ELEMENT(SettingController)
+    QML_SINGLETON
+
+public:
+    static SettingController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (SettingController *c = AppQml::handOver(SettingController::instance()))
+            return c;
+        return new SettingController(nullptr);
     }
 };
 

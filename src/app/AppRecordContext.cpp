@@ -3,7 +3,9 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "models/PaymentMethod.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -117,4 +119,10 @@ QString AppRecordContext::orderFormPrice() const
 {
     const OrderController *controller = orders();
     return controller ? controller->priceController : QString();
+}
+
+QList<PaymentMethod> AppRecordContext::paymentMethods() const
+{
+    const SettingController *settings = SettingController::instance();
+    return settings ? settings->paymentMethods() : QList<PaymentMethod> {};
 }

@@ -36,6 +36,8 @@ public:
     QString orderFormCode() const override;
     QString orderFormQuantity() const override;
     QString orderFormPrice() const override;
+    // The setting controller's list.
+    QList<PaymentMethod> paymentMethods() const override;
 
 private:
     ShopController *shops() const;

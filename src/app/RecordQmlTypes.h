@@ -24,6 +24,7 @@
 #include "models/Occasion.h"
 #include "models/Option.h"
 #include "models/Pagination.h"
+#include "models/PaymentMethod.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
@@ -381,6 +382,15 @@ struct PrinterQml
     Q_GADGET
     QML_FOREIGN(Printer)
     QML_NAMED_ELEMENT(printer)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+// A way of paying that the service offers; the setting controller lists them.
+struct PaymentMethodQml
+{
+    Q_GADGET
+    QML_FOREIGN(PaymentMethod)
+    QML_NAMED_ELEMENT(paymentMethod)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

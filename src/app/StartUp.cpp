@@ -13,6 +13,8 @@
 #include "controllers/OrderController.h"
 #include "controllers/SellController.h"
 #include "utils/Permissions.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
 #include "controllers/StockController.h"
 #include "controllers/UserController.h"
@@ -325,9 +327,12 @@ QCoro::Task<bool> StartUp::run()
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     m_controllers.shops = std::make_unique<ShopController>();
     ShopController *shops = m_controllers.shops.get();
+    // The reference lists; the printer settings keep their templates in its
+    // printer list.
+    auto settingController = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
     // The printer settings and pushed print requests.
     m_printerSettings = std::make_unique<PrinterSettings>(
-        m_store->container(QStringLiteral("printer")), m_store->container(QStringLiteral("printers")));
+        m_store->container(QStringLiteral("printer")), settingController.get());
     PrinterSettings::setInstance(m_printerSettings.get());
     m_pushPrinting = std::make_unique<PushPrinting>(
         m_printerSettings.get(), [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
@@ -382,6 +387,7 @@ QCoro::Task<bool> StartUp::run()
 
     // The data hub over the object store, first of the controllers.
     m_registry->putEager(std::move(m_controllers.data));
+    m_registry->putEager(std::move(settingController));
     // The notification handler first: the session hands it push messages
     // from its start hook on.
     m_registry->putEager(std::move(notificationController));
@@ -432,6 +438,9 @@ QCoro::Task<bool> StartUp::run()
             return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
         };
         m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        // The return and the delivery that the order card starts.
+        m_registry->putEager(std::make_unique<ReturnController>());
+        m_registry->putEager(std::make_unique<DeliveryController>());
     }
 
     // 11. The first route: the stored one, else "/".

@@ -6,6 +6,7 @@
 #include "models/Shop.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QObject>
 
 #include <memory>
@@ -14,6 +15,23 @@
 class AuthController;
 class DataController;
 class KvContainer;
+
+// What getShop asks the server for beside the shop: the figures of the
+// periods set, the range from `dateStart` to `dateEnd`, and the filters
+// given (an empty text is none).
+struct ShopFetchQuery
+{
+    bool refresh = false;
+    bool today = false;
+    bool week = false;
+    bool month = false;
+    bool year = false;
+    QDateTime dateStart = {};
+    QDateTime dateEnd = {};
+    QString orderStatus = {};
+    QString customerId = {};
+    QString sellId = {};
+};
 
 // The shop the business side works on, and the signed-in user's staff record
 // for it. Both start blank (id 0) in every run; nothing here is stored.
@@ -49,6 +67,19 @@ public:
     // administrator; without one the current administrator stays.
     QCoro::Task<> loadAdmin(qint64 shopId);
 
+    using ShopQuery = ShopFetchQuery;
+    // The shop of `shopId` (a decimal text) made current and yielded. The
+    // current shop of that id is yielded at once unless `refresh`; a shop
+    // held among the known or the user's shops is used without a request
+    // unless `refresh`; otherwise the server's shop with its statistics, the
+    // figures of the periods not asked for kept from the current shop. No
+    // id, or one below 1, makes a blank shop with the user's contacts
+    // current. A failed reply yields nothing and changes nothing.
+    QCoro::Task<std::optional<Shop>> getShop(QString shopId, ShopQuery query = {});
+    // The same, started for a view that reads the current shop.
+    Q_INVOKABLE void loadShop(const QString &shopId, bool refresh = false);
+    bool shopLoading() const { return m_shopLoading; }
+
     void notifyListeners();
 
     qint64 currentShopId() const { return m_currentShop.id; }
@@ -58,8 +89,12 @@ Q_SIGNALS:
 
 private:
     DataController *data() const;
+    // The reply's shop with the current shop's figures of the periods that
+    // `query` did not ask for.
+    Shop withUnaskedFigures(Shop fetched, const ShopQuery &query) const;
 
     DataController *m_data = nullptr;
+    bool m_shopLoading = false;
     AuthController *m_auth = nullptr;
     Shop m_currentShop;
     Administrator m_currentAdministrator;

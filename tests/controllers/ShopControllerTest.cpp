@@ -190,4 +190,109 @@ TEST_F(ShopControllerTest, LoadAdminTakesTheSignedInUsersMemberOfThatShop)
     EXPECT_EQ(data->administrators().first().id, 14);
 }
 
+// getShop: when it asks the server, what it asks for, and what it keeps.
+class ShopFetchTest : public ShopControllerTest
+{
+protected:
+    static Shop figures(qint64 id, double base)
+    {
+        Shop s;
+        s.id = id;
+        s.title = u"Held"_s;
+        s.todaySales = base + 1;
+        s.weekSales = base + 2;
+        s.monthSales = base + 3;
+        s.yearSales = base + 4;
+        s.yearExpenses = base + 5;
+        return s;
+    }
+};
+
+TEST_F(ShopFetchTest, theCurrentShopIsYieldedWithoutARequestUnlessRefreshed)
+{
+    shops.setCurrentShop(figures(3, 100));
+    const auto held = QCoro::waitFor(shops.getShop(u"3"_s));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->title, u"Held"_s);
+    EXPECT_EQ(count(u"/api/v1/shops/3"_s), 0);
+
+    // Known on this machine: made current without a request.
+    shops.addShops({ figures(8, 0) });
+    const auto known = QCoro::waitFor(shops.getShop(u"8"_s));
+    ASSERT_TRUE(known);
+    EXPECT_EQ(shops.currentShopId(), 8);
+    EXPECT_EQ(count(u"/api/v1/shops/8"_s), 0);
+}
+
+TEST_F(ShopFetchTest, aRefreshAsksForTheFlagsSetAndKeepsTheFiguresNotAskedFor)
+{
+    shops.setCurrentShop(figures(3, 100));
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Fresh","currency_code":"XAF",
+        "today_sales":7,"week_sales":8,"month_sales":9,"year_sales":10,"year_expenses":11})"));
+    ShopController::ShopQuery query;
+    query.refresh = true;
+    query.today = true;
+    query.week = true;
+    query.dateStart = QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2));
+    query.dateEnd = QDateTime(QDate(2024, 3, 6), QTime(0, 0));
+    query.orderStatus = u"3"_s;
+    query.customerId = u"12"_s;
+    const auto fetched = QCoro::waitFor(shops.getShop(u"3"_s, query));
+    ASSERT_TRUE(fetched);
+
+    // The session registers the device beside it: look for the shop's request.
+    FakeRequest sent;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/v1/shops/3")
+            sent = r;
+    EXPECT_EQ(sent.queryValue(u"statistics"_s), u"true"_s);
+    EXPECT_EQ(sent.queryValue(u"today"_s), u"1"_s);
+    EXPECT_EQ(sent.queryValue(u"week"_s), u"1"_s);
+    EXPECT_FALSE(sent.query.hasQueryItem(u"month"_s));
+    EXPECT_FALSE(sent.query.hasQueryItem(u"year"_s));
+    EXPECT_EQ(sent.queryValue(u"date_start"_s), u"2024-03-05 09:07:02.000"_s);
+    EXPECT_EQ(sent.queryValue(u"date_end"_s), u"2024-03-06 00:00:00.000"_s);
+    EXPECT_EQ(sent.queryValue(u"order_status"_s), u"3"_s);
+    EXPECT_EQ(sent.queryValue(u"customer_id"_s), u"12"_s);
+    EXPECT_FALSE(sent.query.hasQueryItem(u"sell_id"_s));
+
+    const Shop &current = shops.currentShop();
+    EXPECT_EQ(current.title, u"Fresh"_s);
+    EXPECT_DOUBLE_EQ(current.todaySales, 7);
+    EXPECT_DOUBLE_EQ(current.weekSales, 8);
+    EXPECT_DOUBLE_EQ(current.monthSales, 103) << "month not asked: the held figure stays";
+    EXPECT_DOUBLE_EQ(current.yearSales, 104);
+    EXPECT_DOUBLE_EQ(current.yearExpenses, 105);
+    EXPECT_TRUE(objectbox::getShop(*objects, u"3"_s).has_value()) << "the fetched shop is stored";
+    ASSERT_FALSE(shops.knownShops().isEmpty());
+    EXPECT_EQ(shops.knownShops().first().title, u"Fresh"_s);
+    EXPECT_FALSE(shops.shopLoading());
+}
+
+TEST_F(ShopFetchTest, aRefusedOrAbsentShopChangesNothingAndNoIdMakesABlankShop)
+{
+    shops.setCurrentShop(figures(3, 100));
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::error(404, u"No such shop"_s));
+    ShopController::ShopQuery refresh;
+    refresh.refresh = true;
+    EXPECT_FALSE(QCoro::waitFor(shops.getShop(u"3"_s, refresh)));
+    EXPECT_EQ(shops.currentShop().title, u"Held"_s);
+    EXPECT_FALSE(shops.shopLoading());
+
+    User me(5, u"Ama"_s);
+    me.phone = u"677000001"_s;
+    me.email = u"ama@example.test"_s;
+    auth.setUser(me);
+    for (const QString &id : { QString(), u"0"_s, u"-4"_s }) {
+        SCOPED_TRACE(id.toStdString());
+        shops.setCurrentShop(figures(3, 100));
+        const auto blank = QCoro::waitFor(shops.getShop(id));
+        ASSERT_TRUE(blank);
+        EXPECT_EQ(shops.currentShopId(), 0);
+        EXPECT_EQ(shops.currentShop().phone, u"677000001"_s);
+        EXPECT_EQ(shops.currentShop().email, u"ama@example.test"_s);
+    }
+    EXPECT_EQ(count(u"/api/v1/shops/3"_s), 1);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/bindings/HomeBinding.h"
 
 #include "app/bindings/Registry.h"
+#include "apps/chat/ChatApp.h"
 #include "apps/reviews/ReviewApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
@@ -42,6 +43,7 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     bindBuilt(registry, built.views, order);
     bindBuilt(registry, built.sells, order);
     bindBuilt(registry, built.categories, order);
+    order << ChatApp::bindings(registry);
     order << ReviewApp::bindings(registry);
     return order;
 }

@@ -11,14 +11,15 @@ import Quorvel
 
 // "Delivery Details": the city, the kind of delivery the city offers, then
 // the address (home) or the pickup point (relay), and a description. The
-// rows open their sheets until the order is validated; from then on they
-// only show what was chosen.
+// rows open their sheets until the order is validated; from then on, and
+// always when `readOnly` is set, they only show what was chosen.
 Pane {
     id: block
     objectName: "orderDeliveryAddress"
 
     required property OrderFormModel form
-    readonly property bool canEdit: block.form.status < 3
+    property bool readOnly: false
+    readonly property bool canEdit: !block.readOnly && block.form.status < 3
     readonly property string deliveryType: block.form.order.deliveryType
 
     Material.elevation: 2
@@ -90,8 +91,9 @@ Pane {
             value: block.form.relayName
             prompt: qsTr("Please select a pickup location")
             onClicked: {
-                if (block.canEdit)
-                    relaySheet.open()
+                if (!block.canEdit)
+                    return
+                relaySheet.open()
                 if (block.form.cityId === 0)
                     MessageService.showError(qsTr("Please select a city/town above"))
             }

@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -219,11 +220,8 @@ QString OrderFormModel::actionDescription() const
 
 QVariantList OrderFormModel::paymentMethods() const
 {
-    QVariantList out;
-    for (const PaymentMethod &method : m_methods)
-        if (method.code != kWallet)
-            out.append(QVariant::fromValue(method));
-    return out;
+    const SettingController *settings = SettingController::instance();
+    return settings ? settings->shopPaymentMethods() : QVariantList {};
 }
 
 bool OrderFormModel::showPaymentNumber() const
@@ -334,6 +332,7 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
     DataController *hub = data();
     const qint64 shopId = shopIdText.toLongLong();
     const qint64 serverShop = shopIdText.isEmpty() ? order().shopId : shopId;
+    loadShop(shopIdText);
     if (hub) {
         startDetached(hub->loadWarehouses(shopId), QStringLiteral("order form: branches"));
         startDetached(hub->loadOrders(shopId), QStringLiteral("order form: orders"));
@@ -359,20 +358,36 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
 
 QCoro::Task<> OrderFormModel::loadPaymentMethods()
 {
-    QPointer<OrderFormModel> self(this);
-    auto request = HomeProvider::instance().getData<Page<PaymentMethod>>(QStringLiteral("/payment-methods"));
-    const ApiResult<Page<PaymentMethod>> reply = co_await request;
-    if (!self || !reply.ok())
+    // The setting controller holds the service's methods for every screen.
+    SettingController *settings = SettingController::instance();
+    if (!settings)
         co_return;
-    for (const PaymentMethod &method : reply->data) {
-        auto same = std::find_if(m_methods.begin(), m_methods.end(),
-            [&method](const PaymentMethod &held) { return held.id == method.id; });
-        if (same != m_methods.end())
-            *same = method;
-        else
-            m_methods.append(method);
+    connect(settings, &SettingController::paymentMethodsChanged, this, &OrderFormModel::paymentMethodsChanged,
+        Qt::UniqueConnection);
+    auto loading = settings->searchPaymentMethodsFromServer();
+    co_await loading;
+}
+
+void OrderFormModel::loadShop(const QString &shopIdText) const
+{
+    DataController *hub = data();
+    ShopController *shops = hub ? hub->shopController() : nullptr;
+    // Without the route's shop the current one stays: a blank shop would
+    // leave the counter without its currency.
+    if (!shops || shopIdText.isEmpty())
+        return;
+    ShopFetchQuery query;
+    query.refresh = query.today = query.week = query.month = query.year = true;
+    if (OrderController *controller = orders()) {
+        if (controller->filterByDate()) {
+            query.dateStart = controller->dateStart();
+            query.dateEnd = controller->dateEnd();
+        }
+        if (controller->status != -100)
+            query.orderStatus = QString::number(controller->status);
     }
-    Q_EMIT paymentMethodsChanged();
+    startDetached(shops->getShop(shopIdText, query), QStringLiteral("order form: the shop's figures"));
+    startDetached(shops->loadAdmin(shopIdText.toLongLong()), QStringLiteral("order form: the staff record"));
 }
 
 // ---- Sounds -------------------------------------------------------------------

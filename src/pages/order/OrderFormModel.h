@@ -140,6 +140,8 @@ public:
     Q_INVOKABLE void start(const QString &shopIdText);
     QCoro::Task<> startNow(QString shopIdText);
     QCoro::Task<> loadPaymentMethods();
+    // The shop again with its figures, and the signed-in user's staff record.
+    void loadShop(const QString &shopIdText) const;
 
     // ---- Lines ----------------------------------------------------------
     // Enter in the search row: a line found empties the search text.
@@ -275,7 +277,6 @@ private:
 
     Services m_services;
     QPointer<OrderController> m_connected;
-    QList<PaymentMethod> m_methods;
     bool m_closed = false;
     QHash<QString, LocalPageSource *> m_marketingSources;
 };

@@ -53,6 +53,12 @@ Page {
             readonly property order current: pageModel.order
             readonly property string currency: current.currencyCode
 
+            // The delivery block reads the controller's current order, the
+            // one this page shows.
+            OrderFormModel {
+                id: addressForm
+            }
+
             header: ToolBar {
                 RowLayout {
                     anchors.fill: parent
@@ -61,11 +67,12 @@ Page {
                         objectName: "orderBack"
                         contentItem: Icon {
                             name: "back"
-                            color: body.Material.foreground
+                            color: barTitle.color
                         }
                         onClicked: Shell.back()
                     }
                     Label {
+                        id: barTitle
                         Layout.fillWidth: true
                         text: qsTr("Order")
                         font.pixelSize: 20
@@ -77,6 +84,20 @@ Page {
                         text: qsTr("Share")
                         highlighted: true
                         onClicked: sharePopup.open()
+                    }
+                    ToolButton {
+                        objectName: "chatButton"
+                        onClicked: pageModel.openChat()
+                        contentItem: RowLayout {
+                            spacing: 4
+                            Icon {
+                                name: "chat"
+                                color: barTitle.color
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
+                            }
+                            Label { text: qsTr("Chat") }
+                        }
                     }
                     Item { implicitWidth: 10 }
                 }
@@ -112,22 +133,15 @@ Page {
                         shopView: body.current.isAdmin()
                         showLinks: false
                     }
-                    // Where the order goes.
-                    ColumnLayout {
+                    // Where the order goes, as the order form shows it; the
+                    // page only reads it.
+                    OrderDeliveryAddress {
                         objectName: "orderAddress"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 16
-                        Layout.rightMargin: 16
-                        spacing: 4
-                        Label {
-                            text: qsTr("Delivery address")
-                            font.bold: true
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: body.current.getAddress()
-                            wrapMode: Text.Wrap
-                        }
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
+                        form: addressForm
+                        readOnly: true
                     }
                     // Room for the bottom panel over the last lines.
                     Item { implicitHeight: 250 }

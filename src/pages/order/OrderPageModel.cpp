@@ -1,8 +1,10 @@
 #include "pages/order/OrderPageModel.h"
 
+#include "apps/chat/ChatApp.h"
 #include "controllers/OrderController.h"
 #include "core/messages/Detached.h"
 #include "models/Address.h"
+#include "providers/ViewProvider.h"
 
 #include <QDebug>
 
@@ -140,4 +142,16 @@ void OrderPageModel::cancel()
 {
     if (controller() && showCancel())
         controller()->cancel(order());
+}
+
+void OrderPageModel::openChat()
+{
+    const Order current = order();
+    const qint64 id = current.id.value_or(0);
+    // The server counts the chats opened about orders.
+    Json view = Json::object();
+    view.set(u"type", Json(QStringLiteral("chat_open_order")));
+    view.set(u"id", Json(QString::number(id)));
+    startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("order page: a chat opened"));
+    ChatApp::openChat(QVariant::fromValue(current), id, QStringLiteral("order"));
 }

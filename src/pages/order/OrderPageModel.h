@@ -62,6 +62,8 @@ public:
     // Posts the order's next step; the reply becomes the current order.
     Q_INVOKABLE void nextStep();
     Q_INVOKABLE void cancel();
+    // The conversation about the order, found or made, opened.
+    Q_INVOKABLE void openChat();
 
 Q_SIGNALS:
     void orderIdChanged();

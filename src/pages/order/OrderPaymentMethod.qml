@@ -73,10 +73,10 @@ Pane {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Repeater {
-                    model: block.form.paymentMethods
+                    model: SettingController.shopPaymentMethods
                     delegate: ItemDelegate {
                         id: card
-                        required property var modelData
+                        required property paymentMethod modelData
                         readonly property bool chosen: block.form.order.paymentMethod === modelData.code
                         objectName: "method_" + modelData.code
                         Layout.fillWidth: true

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel
 
@@ -12,10 +13,14 @@ Pane {
     id: form
 
     required property PaymentFormModel model
-    // The payment-method codes offered; the wallet code is never offered.
-    property list<string> methods: ["CASH", "MTNMOMO", "ORANGEMONEY"]
 
     signal closed()
+
+    // Opened before any screen asked for the service's methods: ask now.
+    Component.onCompleted: {
+        if (SettingController.paymentMethods.length === 0)
+            SettingController.loadPaymentMethods()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -48,20 +53,46 @@ Pane {
             text: String(form.model.amountToPay)
             onTextEdited: form.model.setAmountText(text)
         }
-        Label { text: qsTr("Payment method") }
-        Flow {
+        Label {
+            text: qsTr("Payment method")
+            font.bold: true
+            font.pixelSize: 14
+        }
+        // One card per method the service offers, never the wallet; the
+        // chosen one in green.
+        RowLayout {
+            objectName: "methodCards"
             Layout.fillWidth: true
-            spacing: 8
             Repeater {
-                model: form.methods
-                delegate: Button {
-                    id: method
-                    required property string modelData
-                    objectName: "method_" + modelData
-                    visible: modelData !== "QUORMONEY"
-                    text: modelData
-                    highlighted: form.model.paymentMethod === method.modelData
-                    onClicked: form.model.paymentMethod = method.modelData
+                model: SettingController.shopPaymentMethods
+                delegate: ItemDelegate {
+                    id: card
+                    required property paymentMethod modelData
+                    readonly property bool chosen: form.model.paymentMethod === card.modelData.code
+                    objectName: "method_" + card.modelData.code
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    background: Rectangle {
+                        radius: 4
+                        color: card.chosen ? Material.color(Material.Green) : "transparent"
+                        border.color: Material.dividerColor
+                    }
+                    contentItem: ColumnLayout {
+                        spacing: 4
+                        ImageWidgetNoEvent {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredWidth: 50
+                            Layout.preferredHeight: 50
+                            url: card.modelData.image
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: card.modelData.code
+                            font.pixelSize: 9
+                            color: card.chosen ? "white" : Material.foreground
+                        }
+                    }
+                    onClicked: form.model.paymentMethod = card.modelData.code
                 }
             }
         }

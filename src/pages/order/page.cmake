@@ -9,6 +9,7 @@ quorvel_qml(
     widgets/OrderCardPayments.qml
     widgets/OrderCardActions.qml
     widgets/OrderConfirmDialog.qml
+    widgets/ConfirmReceptionWidget.qml
     widgets/PrintOrderButton.qml
     widgets/ShopOrderDashboardCards.qml
   SOURCES

@@ -1,5 +1,6 @@
 #include "pages/printing/PrinterSettings.h"
 
+#include "controllers/SettingController.h"
 #include "core/json/JsonDoc.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
@@ -13,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTemplatesKey = u"printers"_s;
-
 // A template row from the server or from "printers": only paths picked on
 // this machine may be read into a document, so a template keeps none.
 struct PrinterTemplateRow
@@ -23,25 +22,29 @@ struct PrinterTemplateRow
     static PrinterTemplateRow fromJson(const JsonIn &in) { return { Printer::fromTemplate(in) }; }
 };
 
-void upsertByCode(QList<Printer> &list, const Printer &row)
-{
-    for (Printer &listed : list) {
-        if (listed.code == row.code) {
-            listed = row;
-            return;
-        }
-    }
-    list.append(row);
-}
-
 } // namespace
 
-PrinterSettings::PrinterSettings(KvContainer *printer, KvContainer *printers, QObject *parent)
+PrinterSettings::PrinterSettings(KvContainer *printer, SettingController *settings, QObject *parent)
     : QObject(parent)
     , m_printer(printer)
-    , m_printers(printers)
+    , m_settings(settings)
 {
-    restoreTemplates();
+    if (m_settings)
+        connect(m_settings, &SettingController::printersChanged, this, &PrinterSettings::templatesChanged);
+}
+
+PrinterSettings::PrinterSettings(KvContainer *printer, KvContainer *printers, QObject *parent)
+    : PrinterSettings(printer, static_cast<SettingController *>(nullptr), parent)
+{
+    m_ownSettings = std::make_unique<SettingController>(printers);
+    m_settings = m_ownSettings.get();
+    connect(m_settings, &SettingController::printersChanged, this, &PrinterSettings::templatesChanged);
+}
+
+const QList<Printer> &PrinterSettings::templates() const
+{
+    static const QList<Printer> none;
+    return m_settings ? m_settings->printers() : none;
 }
 
 PrinterSettings::~PrinterSettings() = default;
@@ -62,32 +65,6 @@ void PrinterSettings::store(const Printer &printer)
 {
     if (m_printer && !printer.code.isEmpty())
         m_printer->write(printer.code, printer.toJson().dump());
-}
-
-void PrinterSettings::restoreTemplates()
-{
-    if (!m_printers || !m_printers->hasData(kTemplatesKey))
-        return;
-    try {
-        const JsonDoc doc = JsonDoc::parse(m_printers->read(kTemplatesKey));
-        const JsonIn root = doc.root();
-        if (!root.isArray())
-            return;
-        for (const PrinterTemplateRow &row : ReplyReader<QList<PrinterTemplateRow>>::read(root))
-            m_templates.append(row.printer);
-    } catch (const JsonError &error) {
-        qWarning().noquote() << u"The stored printer templates cannot be read:"_s << error.what();
-    }
-}
-
-void PrinterSettings::saveTemplates()
-{
-    if (!m_printers)
-        return;
-    Json list = Json::array();
-    for (const Printer &listed : std::as_const(m_templates))
-        list.append(listed.toJson());
-    m_printers->write(kTemplatesKey, list.dump());
 }
 
 void PrinterSettings::setLoading(bool loading)
@@ -114,9 +91,12 @@ QCoro::Task<bool> PrinterSettings::searchPrintersTemplatesFromServer()
         co_return false;
     if (reply->meta)
         m_paging = *reply->meta;
+    QList<Printer> rows;
     for (const PrinterTemplateRow &row : reply->data)
-        upsertByCode(m_templates, row.printer);
-    Q_EMIT templatesChanged();
+        rows.append(row.printer);
+    // The list's notice reaches this object's listeners and writes it back.
+    if (m_settings)
+        m_settings->addPrinters(rows);
     co_return true;
 }
 
@@ -137,6 +117,5 @@ QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(
     for (const PrinterTemplateRow &row : reply->data)
         page.rows.append(row.printer);
     Q_EMIT templatesChanged();
-    saveTemplates();
     co_return page;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The printer settings of this machine: the records stored per group or
-// template code (container "printer") and the server's printer templates
-// (kept in container "printers" under "printers"), with the templates'
-// loading flag and paging record. The settings page is the only writer of
+// template code (container "printer") and the server's printer templates,
+// which are the setting controller's printer list (kept in container
+// "printers" under "printers"), with the templates' loading flag and paging
+// record. The settings page is the only writer of
 // the stored records; every print reads its record afresh.
 
 #include "core/Singleton.h"
@@ -12,10 +13,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
+#include <memory>
 #include <optional>
 
 class KvContainer;
+class SettingController;
 
 namespace QCoro {
 template<typename T> class Task;
@@ -26,8 +30,10 @@ class PrinterSettings : public QObject, public Singleton<PrinterSettings>
     Q_OBJECT
 
 public:
-    // `printer` and `printers` are the containers of those names; the
-    // templates are restored from `printers`.
+    // `printer` is the container of that name; the templates are the
+    // printer list of `settings`.
+    PrinterSettings(KvContainer *printer, SettingController *settings, QObject *parent = nullptr);
+    // The same over a printer list of its own, kept in `printers`.
     PrinterSettings(KvContainer *printer, KvContainer *printers, QObject *parent = nullptr);
     ~PrinterSettings() override;
 
@@ -39,7 +45,7 @@ public:
     // Writes the whole record under its code.
     void store(const Printer &printer);
 
-    const QList<Printer> &templates() const { return m_templates; }
+    const QList<Printer> &templates() const;
     bool loading() const { return m_loading; }
     Pagination paging() const { return m_paging; }
 
@@ -57,23 +63,19 @@ public:
     };
     // One page of the templates of `group` (available ones, 100 a page),
     // each read as a template (its picture paths cleared). The listeners
-    // hear of it and the template list is written to "printers".
+    // hear of it.
     QCoro::Task<TemplatePage> fetchGroupTemplates(QString group, Pagination paging);
-
-    // The template list, as kept in "printers".
-    void saveTemplates();
 
 Q_SIGNALS:
     void templatesChanged();
     void loadingChanged();
 
 private:
-    void restoreTemplates();
     void setLoading(bool loading);
 
     KvContainer *m_printer = nullptr;
-    KvContainer *m_printers = nullptr;
-    QList<Printer> m_templates;
+    std::unique_ptr<SettingController> m_ownSettings;
+    QPointer<SettingController> m_settings;
     Pagination m_paging;
     bool m_loading = false;
 };

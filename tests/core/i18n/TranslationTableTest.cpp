@@ -60,7 +60,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, the nine printing failures, and the texts of
     // the widgets.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1744);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1750);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -1,8 +1,12 @@
 // The order card's rules (what it shows and offers for an order) and its
 // local cancel, and the shop's order figures offscreen.
 
+#include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
+#include "core/json/JsonDoc.h"
+#include "core/messages/Navigation.h"
 #include "models/Customer.h"
+#include "models/Receiver.h"
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "support/QmlHarness.h"
@@ -226,6 +230,176 @@ TEST_F(OrderCardTest, theDashboardCardsFollowTheCurrentShop)
     EXPECT_TRUE(figure(u"yearOrders"_s).contains(u"98"_s)) << figure(u"yearOrders"_s).toStdString();
     EXPECT_TRUE(figure(u"todayOrders"_s).contains(u"XAF"_s) || figure(u"todayOrders"_s).contains(u"FCFA"_s))
         << figure(u"todayOrders"_s).toStdString();
+}
+
+TEST_F(OrderCardTest, theReturnDeliveryAndReceptionEntriesFollowStatusRightsAndUser)
+{
+    Customer userCustomer;
+    userCustomer.type = u"user"_s;
+    userCustomer.typeId = 7;
+    const struct
+    {
+        const char *what;
+        qint64 status;
+        QStringList rights;
+        qint64 buyer;
+        qint64 receiver;
+        bool customerIsMe;
+        bool newReturn, newDelivery, reception, byBuyer;
+    } cases[] = {
+        { "validated, may deliver", 3, { u"create-Delivery"_s }, 9, 0, false, false, true, false, false },
+        { "validated, no right", 3, {}, 9, 0, false, false, false, false, false },
+        { "sent to me, may return", 5, { u"edit-Return"_s }, 7, 0, false, true, false, true, true },
+        { "sent, I receive it", 5, {}, 9, 7, false, false, false, true, false },
+        { "sent, I am the customer", 5, {}, 9, 0, true, false, false, true, false },
+        { "sent to someone else", 5, { u"create-Delivery"_s }, 9, 0, false, false, false, false, false },
+        { "processed, mine", 4, { u"create-Delivery"_s, u"edit-Return"_s }, 7, 0, false, false, false, false, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        context.signInAsAdmin(7, 3, c.rights);
+        Order order = cardOrder(5, c.status);
+        order.userId = c.buyer;
+        if (c.receiver) {
+            order.receiverId = c.receiver;
+            order.receiver = User(c.receiver, u"Kofi"_s);
+        }
+        if (c.customerIsMe)
+            order.customer = userCustomer;
+        OrderCardModel card;
+        card.setShopView(true);
+        card.setOrder(order);
+        EXPECT_EQ(card.showNewReturn(), c.newReturn);
+        EXPECT_EQ(card.showNewDelivery(), c.newDelivery);
+        EXPECT_EQ(card.showReception(), c.reception);
+        EXPECT_EQ(card.receptionByBuyer(), c.byBuyer);
+        card.setShopView(false);
+        EXPECT_FALSE(card.showReception()) << "no action row for the buyer's view";
+    }
+    // Someone else's shop: no icons, whatever the rights.
+    context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
+    context.userShops = {};
+    OrderCardModel foreign;
+    foreign.setOrder(cardOrder(5, 3));
+    EXPECT_FALSE(foreign.showNewDelivery());
+    foreign.setOrder(cardOrder(5, 5));
+    EXPECT_FALSE(foreign.showNewReturn());
+}
+
+TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
+{
+    Order sent = cardOrder(5, 5);
+    sent.userId = 7;
+    server.on("POST", u"/api/orders/update/received"_s, FakeReply::error(422, u"Already confirmed"_s));
+    server.on("POST", u"/api/orders/update/received"_s, FakeReply::json(R"({"error":true,"message":"Too early"})"));
+    server.on("POST", u"/api/orders/update/received"_s,
+        FakeReply::json(R"({"id":5,"reference":"O7","status":6,"shop_id":3,"user_id":7})"));
+    server.on("GET", u"/api/orders/5"_s, FakeReply::json(R"({"id":5,"reference":"O7","status":6,"shop_id":3})"));
+
+    // Through the card as it is shown: the button, the dialog, the comment.
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/widgets/OrderShopWidget.qml"_s),
+        { { u"order"_s, QVariant::fromValue(sent) }, { u"shopView"_s, true }, { u"expanded"_s, true } },
+        QSize(390, 900)))
+        << h.errors().toStdString();
+    ASSERT_TRUE(h.item(u"confirmReception"_s) && h.item(u"confirmReception"_s)->isVisible());
+    ASSERT_TRUE(h.click(u"confirmReception"_s));
+    WAIT_FOR(h.item(u"receptionContinue"_s) && h.item(u"receptionContinue"_s)->isVisible());
+    EXPECT_EQ(h.item(u"receptionReference"_s)->property("text").toString(), u"#O7"_s);
+    EXPECT_TRUE(h.item(u"receptionInstruction"_s)->isVisible()) << "the buyer is asked to confirm the parcel";
+    h.item(u"description"_s)->setProperty("text", u"All good"_s);
+    QTest::qWait(300); // the dialog's opening transition
+    ASSERT_TRUE(h.click(u"receptionContinue"_s));
+    WAIT_EQ(count(u"/api/orders/update/received"_s), 1);
+    const Json body = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(body.value("id").toWhole(), 5);
+    EXPECT_EQ(body.value("comment").toText(), u"All good"_s);
+    EXPECT_EQ(body.value("passcode").toText(), QString());
+    WAIT_EQ(lastMessage(), u"Already confirmed"_s);
+
+    // A 2xx reply that holds an error shows its message; a plain one is the order.
+    OrderCardModel card;
+    card.setShopView(true);
+    card.setOrder(sent);
+    card.confirmReception(QString());
+    WAIT_EQ(lastMessage(), u"Too early"_s);
+    EXPECT_NE(orders->order().status, 6);
+    card.confirmReception(u"Thanks"_s);
+    WAIT_EQ(lastMessage(), u"Reception confirmation saved successfully. Thanks for trusting us."_s);
+    EXPECT_EQ(orders->order().status, 6);
+    WAIT_EQ(count(u"/api/orders/5"_s), 1);
+}
+
+TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCustomer)
+{
+    Order order = cardOrder(5, 3);
+    order.shopId = 12;
+    order.cityId = 4;
+    order.contactPhone = u"699000000"_s;
+    Customer customer;
+    customer.id = 8;
+    customer.name = u"Ama"_s;
+    customer.phone = u"677000001"_s;
+    customer.type = u"user"_s;
+    customer.typeId = 70;
+    order.customer = customer;
+    order.customerId = 8;
+    OrderProduct open = cardLine(u"Tea"_s);
+    open.id = 101;
+    open.quantity = 3;
+    open.deliveryProductsCount = 1;
+    OrderProduct done = cardLine(u"Coffee"_s);
+    done.id = 102;
+    done.quantity = 2;
+    done.deliveryProductsCount = 2;
+    order.products = QList<OrderProduct> { open, done };
+    order.deliveries = { Delivery {} };
+    Shop shop;
+    shop.id = 12;
+
+    const Delivery delivery = DeliveryController::deliveryOf(order, shop, QDate(2024, 3, 5));
+    EXPECT_EQ(delivery.reference, u"D122024352"_s);
+    EXPECT_EQ(delivery.orderId, 5);
+    EXPECT_EQ(delivery.shopId, 12);
+    EXPECT_EQ(delivery.cityId, 4);
+    ASSERT_TRUE(delivery.receiver);
+    EXPECT_EQ(delivery.receiver->name, u"Ama"_s);
+    EXPECT_EQ(delivery.receiver->phone, u"699000000"_s) << "the order's contact comes first";
+    EXPECT_EQ(delivery.receiver->typeId, 70);
+    ASSERT_TRUE(delivery.products);
+    ASSERT_EQ(delivery.products->size(), 1) << "a fully delivered line is left out";
+    EXPECT_EQ(delivery.products->first().orderProductId, 101);
+    EXPECT_EQ(delivery.products->first().quantity, 3);
+    EXPECT_EQ(delivery.products->first().status, 1);
+
+    // From the card: the record is made current and its form opened.
+    QStringList routes;
+    Navigation::Hooks hooks;
+    hooks.to = [&routes](const QString &route) { routes.append(route); };
+    Navigation::install(hooks);
+    DeliveryController deliveries;
+    DeliveryController::setInstance(&deliveries);
+    ReturnController returns;
+    ReturnController::setInstance(&returns);
+    context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
+    context.userShops = { shop, shops.currentShop() };
+    OrderCardModel card;
+    card.setOrder(order);
+    card.newDelivery();
+    EXPECT_EQ(deliveries.currentDelivery().orderId, 5);
+    EXPECT_EQ(deliveries.currentDelivery().shopId, 3) << "the shop worked on";
+    order.status = 5;
+    card.setOrder(order);
+    card.newReturn();
+    EXPECT_EQ(returns.currentReturn().orderId, 5);
+    EXPECT_EQ(returns.currentReturn().customerId, 8);
+    ASSERT_TRUE(returns.currentReturn().customer);
+    EXPECT_EQ(returns.currentReturn().customer->name, u"Ama"_s);
+    EXPECT_EQ(routes, (QStringList { u"/businesses/12/new_delivery?&shop_id=12"_s,
+                          u"/businesses/12/new_return?&shop_id=12"_s }));
+    Navigation::install({});
+    DeliveryController::setInstance(nullptr);
+    ReturnController::setInstance(nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/AppRecordContext.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
@@ -76,6 +77,7 @@ protected:
     {
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
+        SettingController::setInstance(&settings);
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
         data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
@@ -97,6 +99,7 @@ protected:
     {
         controller.reset();
         Navigation::install({});
+        SettingController::setInstance(nullptr);
         ApiTest::TearDown();
     }
 
@@ -133,6 +136,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
+    SettingController settings { nullptr };
     ShopController shops;
     std::unique_ptr<DataController> data;
     MessageService messages;
@@ -758,6 +762,27 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     }
     WAIT_FOR(result.has_value());
     EXPECT_FALSE(result->has_value());
+}
+
+TEST_F(OrderFormTest, theFirstLoadAsksForTheShopWithItsFiguresAndThePaymentMethods)
+{
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Counter","currency_code":"XAF",
+        "today_sales":1200,"year_sales":90000})"));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+    server.on("GET", u"/api/payment-methods"_s, FakeReply::json(R"({"data":[{"id":1,"code":"CASH"}]})"));
+    controller->status = 2;
+    QCoro::waitFor(form.startNow(u"3"_s));
+    WAIT_FOR(shops.currentShop().title == u"Counter"_s);
+    EXPECT_DOUBLE_EQ(shops.currentShop().todaySales, 1200);
+    FakeRequest asked;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/v1/shops/3")
+            asked = r;
+    for (const char16_t *period : { u"today", u"week", u"month", u"year" })
+        EXPECT_EQ(asked.queryValue(QString::fromUtf16(period)), u"1"_s) << QString::fromUtf16(period).toStdString();
+    EXPECT_EQ(asked.queryValue(u"order_status"_s), u"2"_s);
+    EXPECT_EQ(requestsTo(u"/api/payment-methods"_s), 1);
+    EXPECT_EQ(form.paymentMethods().size(), 1);
 }
 
 } // namespace

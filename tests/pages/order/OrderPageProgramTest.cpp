@@ -3,6 +3,8 @@
 
 #include "app/Router.h"
 #include "app/StartUp.h"
+#include "apps/chat/ChatApp.h"
+#include "controllers/SettingController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "database/objectbox/ObjectBox.h"
@@ -119,6 +121,32 @@ TEST_F(OrderPageProgramTest, theRouteFetchesTheOrderAndTheNextStepReachesTheHubA
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->status, 3);
     WAIT_EQ(find(window, u"nextStepButton"_s)->property("text").toString(), u"Process"_s);
+}
+
+TEST_F(OrderPageProgramTest, theChatButtonRecordsTheViewAndTheProgramsChatHoldsTheConversation)
+{
+    server.on("GET", u"/api/orders/31"_s, FakeReply::json(programOrder(5)));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(390, 844);
+    // Start-up made the reference lists and the chat's controller.
+    ASSERT_NE(SettingController::instance(), nullptr);
+    EXPECT_EQ(SettingController::instance()->orderStatuses().size(), 10);
+    ASSERT_NE(ChatController::instance(), nullptr);
+
+    startUp.router()->offAll(u"/businesses/3/orders/31"_s);
+    WAIT_FOR(find(window, u"orderBody"_s));
+    EXPECT_NE(find(window, u"orderAddress"_s), nullptr) << "the delivery block of the order form";
+    ASSERT_TRUE(click(window, find(window, u"chatButton"_s)));
+    WAIT_FOR(ChatController::instance()->chat().typeId == 31);
+    EXPECT_EQ(ChatController::instance()->chat().type, u"order"_s);
+    qsizetype views = 0;
+    WAIT_FOR((views = std::count_if(server.requests().cbegin(), server.requests().cend(),
+                  [](const FakeRequest &r) { return r.path == u"/api/views"; }))
+        == 1);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // order figures, offscreen over a fake server, a fresh store and data hub.
 
 #include "app/RouteTable.h"
+#include "apps/chat/ChatApp.h"
+#include "core/json/JsonDoc.h"
+#include "models/City.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/SaleOrder.h"
 #include "pages/order/LoopbackPrinter.h"
@@ -342,6 +345,53 @@ TEST_F(OrderPageTest, theShareLinkNamesTheOrderByItsReferenceOnTheWebHost)
     WAIT_FOR(shown(u"orderBody"_s));
     EXPECT_EQ(harness->find(u"orderPageModel"_s)->property("shareLink").toString(),
         u"https://quorvel.test/businesses/3/orders/O1?&shop_id=3"_s);
+}
+
+TEST_F(OrderPageTest, theDeliveryAddressIsTheOrderFormsBlockAndOnlyShowsWhatWasChosen)
+{
+    Order held = heldOrder(31, u"O1"_s, 0);
+    City douala;
+    douala.id = 4;
+    douala.name = u"Douala"_s;
+    douala.homeDeliveries = 1;
+    held.city = douala;
+    held.cityId = 4;
+    held.deliveryType = u"home"_s;
+    held.address = u"Akwa, rue 12"_s;
+    data->addOrder(held);
+    open(u"/businesses/3/orders/O1"_s);
+    WAIT_FOR(shown(u"orderBody"_s));
+    QQuickItem *block = harness->item(u"orderAddress"_s);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->property("canEdit").toBool(), false) << "an unpaid order is still only read here";
+    ASSERT_TRUE(shown(u"cityRow"_s));
+    EXPECT_EQ(harness->item(u"cityRow"_s)->property("value").toString(), u"Douala"_s);
+    EXPECT_EQ(harness->item(u"addressRow"_s)->property("value").toString(), u"Akwa, rue 12"_s);
+    // A tap opens no picker: no city list is asked for.
+    ASSERT_TRUE(harness->click(u"cityRow"_s));
+    QTest::qWait(200);
+    EXPECT_EQ(count(u"/api/cities"_s), 0);
+}
+
+TEST_F(OrderPageTest, chatRecordsTheViewAndOpensTheOrdersConversation)
+{
+    ChatController chats;
+    ChatController::setInstance(&chats);
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    data->addOrder(heldOrder(31, u"O1"_s, 3));
+    open(u"/businesses/3/orders/O1"_s);
+    WAIT_FOR(shown(u"orderBody"_s));
+    ASSERT_TRUE(harness->click(u"chatButton"_s));
+    WAIT_EQ(count(u"/api/views"_s), 1);
+    const Json view = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(view.value("type").toText(), u"chat_open_order"_s);
+    EXPECT_EQ(view.value("id").toText(), u"31"_s);
+    EXPECT_EQ(chats.chat().type, u"order"_s);
+    EXPECT_EQ(chats.chat().typeId, 31);
+    ASSERT_TRUE(chats.chat().order);
+    EXPECT_EQ(chats.chat().order->reference, u"O1"_s);
+    EXPECT_EQ(routes.last(), u"/chats/0/order/31"_s);
+    ChatController::setInstance(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The payment form, its values and its save, through its view offscreen.
 
+#include "controllers/SettingController.h"
 #include "core/messages/MessageService.h"
 #include "pages/order/PaymentFormModel.h"
 #include "services/ApiTestSupport.h"
@@ -34,12 +35,31 @@ Order owing()
 class PaymentFormTest : public ApiTest
 {
 protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        // The service's methods, as the setting controller holds them.
+        for (const auto &[id, code] : { std::pair { 1, u"CASH"_s }, std::pair { 2, u"MTNMOMO"_s },
+                 std::pair { 3, u"QUORMONEY"_s } }) {
+            PaymentMethod method;
+            method.id = id;
+            method.code = code;
+            settings.addPaymentMethod(method);
+        }
+        SettingController::setInstance(&settings);
+    }
+    void TearDown() override
+    {
+        SettingController::setInstance(nullptr);
+        ApiTest::TearDown();
+    }
     QString lastMessage() const
     {
         const int n = messages.rowCount();
         return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
     }
     MessageService messages;
+    SettingController settings { nullptr };
 };
 
 TEST_F(PaymentFormTest, startsFromTheRecordAndRefusesBadAmounts)
@@ -83,6 +103,8 @@ TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();
     EXPECT_FALSE(h.item(u"paymentPhone"_s)->isVisible());
+    EXPECT_TRUE(h.item(u"method_CASH"_s));
+    EXPECT_FALSE(h.item(u"method_QUORMONEY"_s)) << "the wallet is never offered";
     ASSERT_TRUE(h.click(u"method_MTNMOMO"_s));
     EXPECT_TRUE(h.item(u"paymentPhone"_s)->isVisible());
     form.setPaymentPhone(u"677000111"_s);
@@ -130,6 +152,23 @@ TEST_F(PaymentFormTest, aDeliveryOwesItsTotalAmountAndRefusalsShowAMessage)
         EXPECT_EQ(lastMessage(), r.message);
         EXPECT_FALSE(form.busy());
     }
+}
+
+TEST_F(PaymentFormTest, aFormOpenedBeforeTheMethodsWereLoadedAsksForThem)
+{
+    SettingController empty(nullptr);
+    SettingController::setInstance(&empty);
+    server.on("GET", u"/api/payment-methods"_s,
+        FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"ORANGEMONEY"}]})"));
+    PaymentFormModel form;
+    form.setOrder(owing());
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/PaymentForm.qml"_s),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
+        << h.errors().toStdString();
+    ASSERT_TRUE(settles([&] { return h.item(u"method_ORANGEMONEY"_s) != nullptr; }));
+    EXPECT_EQ(count(u"/api/payment-methods"_s), 1);
+    SettingController::setInstance(&settings);
 }
 
 } // namespace

@@ -8,8 +8,9 @@ import Quorvel
 // cannot follow the file's ids into them.
 // qmllint disable unqualified
 
-// The order card's action bar: for the selling shop, "Cancel" and the next
-// step; then the edit, share, view and print icons.
+// The order card's action bar: for the selling shop, "Cancel", the next
+// step and the reception confirmation; then the edit, share, view, new
+// return, print and new delivery icons.
 Pane {
     id: bar
 
@@ -53,6 +54,12 @@ Pane {
                 highlighted: true
                 onClicked: stepDialog.open()
             }
+            ConfirmReceptionWidget {
+                visible: bar.cardModel.showReception
+                Layout.fillWidth: true
+                cardModel: bar.cardModel
+                order: bar.order
+            }
         }
 
         RowLayout {
@@ -79,11 +86,25 @@ Pane {
                 contentItem: Icon { name: "eye"; color: Themes.primary }
                 onClicked: bar.cardModel.viewOrder()
             }
+            ToolButton {
+                objectName: "cardNewReturn"
+                visible: bar.cardModel.showNewReturn
+                Layout.fillWidth: true
+                contentItem: Icon { name: "undo"; color: Material.color(Material.Red) }
+                onClicked: bar.cardModel.newReturn()
+            }
             PrintOrderButton {
                 objectName: "cardPrint"
                 visible: bar.cardModel.showPrint
                 Layout.fillWidth: true
                 order: bar.order
+            }
+            ToolButton {
+                objectName: "cardNewDelivery"
+                visible: bar.cardModel.showNewDelivery
+                Layout.fillWidth: true
+                contentItem: Icon { name: "truck"; color: Themes.primary }
+                onClicked: bar.cardModel.newDelivery()
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "apps/stocks/models/Trackable.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/ShipmentControllers.h"
+#include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
@@ -20,6 +22,7 @@
 #include "models/Source.h"
 #include "models/User.h"
 #include "models/Variant.h"
+#include "models/support/RecordContext.h"
 #include "utils/Links.h"
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
@@ -347,6 +350,35 @@ bool OrderCardModel::showPrint() const
     return m_order.isAdmin();
 }
 
+bool OrderCardModel::receptionByBuyer() const
+{
+    const RecordContext &context = RecordContext::current();
+    return context.isSignedIn() && context.signedInUserId() != 0 && m_order.userId == context.signedInUserId();
+}
+
+bool OrderCardModel::showReception() const
+{
+    if (!m_shopView || m_order.status != 5)
+        return false;
+    const RecordContext &context = RecordContext::current();
+    const qint64 me = context.isSignedIn() ? context.signedInUserId() : 0;
+    if (me == 0)
+        return false;
+    const bool receiver = m_order.receiver && m_order.receiverId != 0 && m_order.receiverId == me;
+    const bool customer = m_order.customer && m_order.customer->type == u"user" && m_order.customer->typeId == me;
+    return m_order.userId == me || receiver || customer;
+}
+
+bool OrderCardModel::showNewReturn() const
+{
+    return m_order.isAdmin() && ::can(QStringLiteral("edit"), QStringLiteral("Return")) && m_order.status == 5;
+}
+
+bool OrderCardModel::showNewDelivery() const
+{
+    return m_order.isAdmin() && ::can(QStringLiteral("create"), QStringLiteral("Delivery")) && m_order.status == 3;
+}
+
 QString OrderCardModel::shareLink() const
 {
     return controller() ? controller()->shareLink(m_order) : QString();
@@ -397,6 +429,28 @@ void OrderCardModel::viewOrder()
 {
     const QString key = m_order.id ? QString::number(*m_order.id) : m_order.reference;
     Navigation::to(QStringLiteral("/businesses/%1/orders/%2?&shop_id=%1").arg(QString::number(m_order.shopId), key));
+}
+
+void OrderCardModel::confirmReception(const QString &comment)
+{
+    if (controller() && showReception())
+        controller()->received(m_order.id.value_or(0), comment);
+}
+
+void OrderCardModel::newReturn()
+{
+    ReturnController *returns = ReturnController::instance();
+    const ShopController *shops = ShopController::instance();
+    if (returns && showNewReturn())
+        returns->newReturn(m_order, shops ? shops->currentShop() : Shop {});
+}
+
+void OrderCardModel::newDelivery()
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    const ShopController *shops = ShopController::instance();
+    if (deliveries && showNewDelivery())
+        deliveries->newDelivery(m_order, shops ? shops->currentShop() : Shop {});
 }
 
 void OrderCardModel::openUser(double userId)

@@ -49,6 +49,10 @@ class OrderCardModel : public QObject
     Q_PROPERTY(bool showShare READ showShare NOTIFY changed)
     Q_PROPERTY(bool showView READ showView NOTIFY changed)
     Q_PROPERTY(bool showPrint READ showPrint NOTIFY changed)
+    Q_PROPERTY(bool showReception READ showReception NOTIFY changed)
+    Q_PROPERTY(bool receptionByBuyer READ receptionByBuyer NOTIFY changed)
+    Q_PROPERTY(bool showNewReturn READ showNewReturn NOTIFY changed)
+    Q_PROPERTY(bool showNewDelivery READ showNewDelivery NOTIFY changed)
     Q_PROPERTY(QString shareLink READ shareLink NOTIFY changed)
 
 public:
@@ -93,6 +97,13 @@ public:
     bool showShare() const;
     bool showView() const;
     bool showPrint() const;
+    // The reception confirmation of a sent order, for the signed-in user who
+    // bought it, receives it or is its customer.
+    bool showReception() const;
+    // The signed-in user is the order's own buyer (not only its receiver).
+    bool receptionByBuyer() const;
+    bool showNewReturn() const;
+    bool showNewDelivery() const;
     QString shareLink() const;
 
     // The picture of a payment method or operator code.
@@ -109,6 +120,11 @@ public:
     Q_INVOKABLE void viewOrder();
     Q_INVOKABLE void openUser(double userId);
     Q_INVOKABLE void sendSummary();
+    // The signed-in user confirms that the order arrived, with a comment.
+    Q_INVOKABLE void confirmReception(const QString &comment);
+    // A return or a delivery of the order started in its form.
+    Q_INVOKABLE void newReturn();
+    Q_INVOKABLE void newDelivery();
     Q_INVOKABLE void call();
     // The payment form saved a payment: the order it gave back goes into
     // the order lists.

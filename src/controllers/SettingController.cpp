@@ -1,0 +1,181 @@
+#include "controllers/SettingController.h"
+
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
+#include "core/messages/Detached.h"
+#include "models/support/StatusColours.h"
+#include "platform/kvstore/KvContainer.h"
+#include "providers/HomeProvider.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPrintersKey = u"printers"_s;
+const QString kWalletCode = u"QUORMONEY"_s;
+
+// A printer row as stored under "printers": a template keeps no picture
+// path, only paths picked on this machine may be read into a document.
+struct StoredPrinterRow
+{
+    Printer printer;
+    static StoredPrinterRow fromJson(const JsonIn &in) { return { Printer::fromTemplate(in) }; }
+};
+
+QVariantMap statusEntry(qint64 id, const char *label, const QString &color)
+{
+    return { { u"id"_s, id }, { u"label"_s, tr_(label) }, { u"color"_s, color } };
+}
+
+// The primary shades of the palette, in the status table's order.
+QVariantList buildOrderStatuses()
+{
+    return {
+        statusEntry(-2, "Placed", u"#FF000000"_s),
+        statusEntry(-1, "Canceled", statusColour::red()),
+        statusEntry(0, "Unpaid", u"#FFFF5722"_s),
+        statusEntry(1, "Payment confirmation", statusColour::orange()),
+        statusEntry(2, "Paid", statusColour::purple()),
+        statusEntry(3, "Validated", statusColour::blue()),
+        statusEntry(4, "Processed", statusColour::lime()),
+        statusEntry(5, "Sent", u"#FFB2FF59"_s),
+        statusEntry(6, "Delivered", statusColour::lightGreen()),
+        statusEntry(7, "Completed", statusColour::green()),
+    };
+}
+
+} // namespace
+
+SettingController::SettingController(KvContainer *printers, QObject *parent)
+    : QObject(parent)
+    , m_printersBox(printers)
+    , m_orderStatuses(buildOrderStatuses())
+{
+    restorePrinters();
+    // Every change of the printer list is written back, whoever made it.
+    connect(this, &SettingController::printersChanged, this, &SettingController::keepPrinters);
+}
+
+SettingController::~SettingController() = default;
+
+QVariantList SettingController::paymentMethodList() const
+{
+    QVariantList out;
+    out.reserve(m_paymentMethods.size());
+    for (const PaymentMethod &method : m_paymentMethods)
+        out.append(QVariant::fromValue(method));
+    return out;
+}
+
+QVariantList SettingController::shopPaymentMethods() const
+{
+    QVariantList out;
+    for (const PaymentMethod &method : m_paymentMethods)
+        if (method.code != kWalletCode)
+            out.append(QVariant::fromValue(method));
+    return out;
+}
+
+QCoro::Task<> SettingController::searchPaymentMethodsFromServer()
+{
+    if (m_loadingPaymentMethods)
+        co_return;
+    m_loadingPaymentMethods = true;
+    Q_EMIT paymentMethodsChanged();
+    QPointer<SettingController> self(this);
+    Json query = m_paymentMethodsPaging.toJson();
+    query.set(u"with_counts", Json(1));
+    auto request = HomeProvider::instance().getData<Page<PaymentMethod>>(u"/payment-methods"_s, std::move(query));
+    const ApiResult<Page<PaymentMethod>> reply = co_await request;
+    if (!self)
+        co_return;
+    m_loadingPaymentMethods = false;
+    if (reply.ok()) {
+        if (reply->meta)
+            m_paymentMethodsPaging = *reply->meta;
+        for (const PaymentMethod &method : reply->data)
+            addPaymentMethod(method);
+    }
+    Q_EMIT paymentMethodsChanged();
+}
+
+void SettingController::loadPaymentMethods()
+{
+    startDetached(searchPaymentMethodsFromServer(), u"settings: the payment methods"_s);
+}
+
+void SettingController::addPaymentMethod(const PaymentMethod &method)
+{
+    auto same = std::find_if(m_paymentMethods.begin(), m_paymentMethods.end(),
+        [&method](const PaymentMethod &held) { return held.id == method.id; });
+    if (same != m_paymentMethods.end())
+        *same = method;
+    else
+        m_paymentMethods.append(method);
+    Q_EMIT paymentMethodsChanged();
+}
+
+QVariantList SettingController::printerList() const
+{
+    QVariantList out;
+    out.reserve(m_printers.size());
+    for (const Printer &printer : m_printers)
+        out.append(QVariant::fromValue(printer));
+    return out;
+}
+
+bool SettingController::putPrinter(QList<Printer> &list, const Printer &printer)
+{
+    for (Printer &listed : list) {
+        if (listed.code == printer.code) {
+            listed = printer;
+            return true;
+        }
+    }
+    list.append(printer);
+    return false;
+}
+
+void SettingController::addPrinter(const Printer &printer)
+{
+    putPrinter(m_printers, printer);
+    qInfo().noquote() << u"settings: printer"_s << printer.code;
+    Q_EMIT printersChanged();
+}
+
+void SettingController::addPrinters(const QList<Printer> &printers)
+{
+    for (const Printer &printer : printers)
+        putPrinter(m_printers, printer);
+    Q_EMIT printersChanged();
+}
+
+void SettingController::restorePrinters()
+{
+    if (!m_printersBox || !m_printersBox->hasData(kPrintersKey))
+        return;
+    try {
+        const JsonDoc doc = JsonDoc::parse(m_printersBox->read(kPrintersKey));
+        const JsonIn root = doc.root();
+        if (!root.isArray())
+            return;
+        for (const StoredPrinterRow &row : ReplyReader<QList<StoredPrinterRow>>::read(root))
+            m_printers.append(row.printer);
+    } catch (const JsonError &error) {
+        qWarning().noquote() << u"settings: the stored printers cannot be read:"_s << error.what();
+    }
+}
+
+void SettingController::keepPrinters() const
+{
+    if (!m_printersBox)
+        return;
+    Json list = Json::array();
+    for (const Printer &printer : m_printers)
+        list.append(printer.toJson());
+    m_printersBox->write(kPrintersKey, list.dump());
+}

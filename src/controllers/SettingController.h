@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "models/Pagination.h"
+#include "models/PaymentMethod.h"
+#include "services/printing/Printer.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+class KvContainer;
+
+// The program's reference lists: the payment methods the service offers,
+// the printers (templates and settings) known on this machine, and the
+// order status table. The printer list is kept in the container "printers"
+// under "printers": read once when the controller is built, and written back
+// whole after every change.
+class SettingController : public QObject, public Singleton<SettingController>
+{
+    Q_OBJECT
+    // Each a `paymentMethod` record.
+    Q_PROPERTY(QVariantList paymentMethods READ paymentMethodList NOTIFY paymentMethodsChanged)
+    // The same without the credit wallet: what a shop takes at its counter
+    // and records as a payment.
+    Q_PROPERTY(QVariantList shopPaymentMethods READ shopPaymentMethods NOTIFY paymentMethodsChanged)
+    Q_PROPERTY(bool loadingPaymentMethods READ loadingPaymentMethods NOTIFY paymentMethodsChanged)
+    // Each a `printer` record.
+    Q_PROPERTY(QVariantList printers READ printerList NOTIFY printersChanged)
+    // Ten maps of "id", "label" and "color", placed first to completed.
+    Q_PROPERTY(QVariantList orderStatuses READ orderStatuses CONSTANT)
+
+public:
+    // `printers` is the container of that name; without one the printer
+    // list lives in memory only.
+    explicit SettingController(KvContainer *printers, QObject *parent = nullptr);
+    ~SettingController() override;
+
+    const QList<PaymentMethod> &paymentMethods() const { return m_paymentMethods; }
+    QVariantList paymentMethodList() const;
+    QVariantList shopPaymentMethods() const;
+    bool loadingPaymentMethods() const { return m_loadingPaymentMethods; }
+    Pagination paymentMethodsPaging() const { return m_paymentMethodsPaging; }
+    // Unless a load runs: GET "/payment-methods" with the paging query and
+    // "with_counts" = 1; the reply's paging record is kept and each method
+    // goes where the one of its id stands, else at the end.
+    QCoro::Task<> searchPaymentMethodsFromServer();
+    Q_INVOKABLE void loadPaymentMethods();
+    void addPaymentMethod(const PaymentMethod &method);
+
+    const QList<Printer> &printers() const { return m_printers; }
+    QVariantList printerList() const;
+    // Replaces the printer of the same code, else appends it.
+    void addPrinter(const Printer &printer);
+    // The same for many rows at once (a page of the server's templates),
+    // with one notice and one write.
+    void addPrinters(const QList<Printer> &printers);
+
+    QVariantList orderStatuses() const { return m_orderStatuses; }
+
+Q_SIGNALS:
+    void paymentMethodsChanged();
+    void printersChanged();
+
+private:
+    void restorePrinters();
+    void keepPrinters() const;
+    static bool putPrinter(QList<Printer> &list, const Printer &printer);
+
+    KvContainer *m_printersBox = nullptr;
+    QList<PaymentMethod> m_paymentMethods;
+    Pagination m_paymentMethodsPaging;
+    bool m_loadingPaymentMethods = false;
+    QList<Printer> m_printers;
+    QVariantList m_orderStatuses;
+};

@@ -1,0 +1,4 @@
+# The reference lists: payment methods, the machine's printers, the order
+# status table.
+target_sources(quorvel_controllers PRIVATE SettingController.h SettingController.cpp)
+target_link_libraries(quorvel_controllers PUBLIC quorvel_printing)

@@ -1,0 +1,170 @@
+// The setting controller's reference lists: the service's payment methods,
+// the printers kept on this machine (shared with the printer settings), and
+// the order status table.
+
+#include "services/ApiTestSupport.h"
+
+#include "controllers/SettingController.h"
+#include "core/i18n/Translator.h"
+#include "pages/printing/PrinterSettings.h"
+#include "support/Waits.h"
+
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SettingControllerTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ASSERT_TRUE(store->openAll({ u"printers"_s, u"printer"_s }));
+    }
+    static QStringList codes(const QList<PaymentMethod> &methods)
+    {
+        QStringList out;
+        for (const PaymentMethod &m : methods)
+            out.append(m.code);
+        return out;
+    }
+    static QStringList names(const QList<Printer> &printers)
+    {
+        QStringList out;
+        for (const Printer &p : printers)
+            out.append(p.code + u'=' + p.name);
+        return out;
+    }
+    static Printer printer(const QString &code, const QString &name)
+    {
+        Printer p;
+        p.code = code;
+        p.name = name;
+        p.type = u"POS"_s;
+        return p;
+    }
+};
+
+TEST_F(SettingControllerTest, paymentMethodsAreAskedOnceWhileALoadRunsAndMergeById)
+{
+    server.on("GET", u"/api/payment-methods"_s,
+        FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"MTNMOMO"},{"id":3,"code":"QUORMONEY"}],
+            "meta":{"current_page":1,"per_page":20,"to":3}})")
+            .delayed(200));
+    SettingController settings(box(u"printers"_s));
+    settings.loadPaymentMethods();
+    EXPECT_TRUE(settings.loadingPaymentMethods());
+    settings.loadPaymentMethods();
+    QCoro::waitFor(settings.searchPaymentMethodsFromServer());
+    WAIT_FOR(!settings.loadingPaymentMethods());
+    EXPECT_EQ(count(u"/api/payment-methods"_s), 1);
+    EXPECT_EQ(server.lastRequest().queryValue(u"with_counts"_s), u"1"_s);
+    EXPECT_EQ(codes(settings.paymentMethods()), (QStringList { u"CASH"_s, u"MTNMOMO"_s, u"QUORMONEY"_s }));
+    EXPECT_EQ(settings.paymentMethodsPaging().to, 3);
+    // What a shop takes never holds the wallet.
+    ASSERT_EQ(settings.shopPaymentMethods().size(), 2);
+    EXPECT_EQ(settings.shopPaymentMethods().at(1).value<PaymentMethod>().code, u"MTNMOMO"_s);
+
+    // A method of a held id replaces it where it stands; a new one goes last.
+    PaymentMethod renamed;
+    renamed.id = 2;
+    renamed.code = u"MTN"_s;
+    settings.addPaymentMethod(renamed);
+    PaymentMethod orange;
+    orange.id = 4;
+    orange.code = u"ORANGEMONEY"_s;
+    settings.addPaymentMethod(orange);
+    EXPECT_EQ(codes(settings.paymentMethods()),
+        (QStringList { u"CASH"_s, u"MTN"_s, u"QUORMONEY"_s, u"ORANGEMONEY"_s }));
+
+    // A refused load changes nothing and lets the next one go.
+    server.on("GET", u"/api/payment-methods"_s, FakeReply::error(500));
+    QCoro::waitFor(settings.searchPaymentMethodsFromServer());
+    EXPECT_EQ(settings.paymentMethods().size(), 4);
+    EXPECT_FALSE(settings.loadingPaymentMethods());
+}
+
+TEST_F(SettingControllerTest, printersAreReplacedByCodeStoredAndReadBackByTheNextRun)
+{
+    {
+        SettingController settings(box(u"printers"_s));
+        EXPECT_TRUE(settings.printers().isEmpty());
+        settings.addPrinter(printer(u"order"_s, u"Counter"_s));
+        settings.addPrinter(printer(u"stock"_s, u"Labels"_s));
+        settings.addPrinter(printer(u"order"_s, u"Front desk"_s));
+        EXPECT_EQ(names(settings.printers()), (QStringList { u"order=Front desk"_s, u"stock=Labels"_s }));
+    }
+    SettingController nextRun(box(u"printers"_s));
+    EXPECT_EQ(names(nextRun.printers()), (QStringList { u"order=Front desk"_s, u"stock=Labels"_s }));
+
+    // An entry that holds no list gives none, and no crash.
+    box(u"printers"_s)->write(u"printers"_s, R"({"not":"a list"})");
+    SettingController spoilt(box(u"printers"_s));
+    EXPECT_TRUE(spoilt.printers().isEmpty());
+}
+
+TEST_F(SettingControllerTest, thePrinterSettingsShareTheOnePrinterList)
+{
+    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
+        {"code":"order_pos","name":"Counter","type":"POS","logo":"C:/secret/logo.png"},
+        {"code":"order_a4","name":"Office","type":"OFFICE"}]})"));
+    SettingController settings(box(u"printers"_s));
+    settings.addPrinter(printer(u"order_pos"_s, u"Old counter"_s));
+    PrinterSettings printing(box(u"printer"_s), &settings);
+    int notices = 0;
+    QObject::connect(&printing, &PrinterSettings::templatesChanged, [&notices] { ++notices; });
+    ASSERT_TRUE(QCoro::waitFor(printing.searchPrintersTemplatesFromServer()));
+    EXPECT_GE(notices, 1);
+    EXPECT_EQ(names(settings.printers()), (QStringList { u"order_pos=Counter"_s, u"order_a4=Office"_s }));
+    EXPECT_EQ(names(printing.templates()), names(settings.printers()));
+    EXPECT_TRUE(settings.printers().first().logo.isEmpty()) << "a server template keeps no picture path";
+    SettingController nextRun(box(u"printers"_s));
+    EXPECT_EQ(names(nextRun.printers()), names(settings.printers()));
+}
+
+TEST_F(SettingControllerTest, theOrderStatusTableHasTenTranslatedEntriesInOrder)
+{
+    const struct
+    {
+        qint64 id;
+        QString label;
+        QString color;
+    } expected[] = {
+        { -2, u"Placed"_s, u"#FF000000"_s },
+        { -1, u"Canceled"_s, u"#FFF44336"_s },
+        { 0, u"Unpaid"_s, u"#FFFF5722"_s },
+        { 1, u"Payment confirmation"_s, u"#FFFF9800"_s },
+        { 2, u"Paid"_s, u"#FF9C27B0"_s },
+        { 3, u"Validated"_s, u"#FF2196F3"_s },
+        { 4, u"Processed"_s, u"#FFCDDC39"_s },
+        { 5, u"Sent"_s, u"#FFB2FF59"_s },
+        { 6, u"Delivered"_s, u"#FF8BC34A"_s },
+        { 7, u"Completed"_s, u"#FF4CAF50"_s },
+    };
+    const SettingController english(nullptr);
+    const QVariantList table = english.orderStatuses();
+    ASSERT_EQ(table.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const QVariantMap entry = table.at(i).toMap();
+        EXPECT_EQ(entry.value(u"id"_s).toLongLong(), expected[i].id);
+        EXPECT_EQ(entry.value(u"label"_s).toString(), expected[i].label);
+        EXPECT_EQ(entry.value(u"color"_s).toString(), expected[i].color);
+    }
+
+    // Labels are translated when the table is built.
+    Translator *translator = Translator::instance();
+    translator->setTables({ { u"fr_FR"_s, { { u"Paid"_s, u"Payé"_s } } } });
+    translator->setLanguage(u"fr_FR"_s);
+    const SettingController french(nullptr);
+    const QString paid = french.orderStatuses().at(4).toMap().value(u"label"_s).toString();
+    translator->clearTables();
+    translator->setLanguage(QString());
+    EXPECT_EQ(paid, u"Payé"_s);
+    EXPECT_EQ(english.orderStatuses().at(4).toMap().value(u"label"_s).toString(), u"Paid"_s)
+        << "a table built before the switch keeps its labels";
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+import QtQuick
+import Quorvel
+
+// The order page over an order of two lines to be delivered at home in
+// Douala, composed through the order form's operations.
+Item {
+    id: shot
+
+    OrderFormModel {
+        id: filler
+    }
+
+    Timer {
+        interval: 10
+        running: true
+        onTriggered: {
+            OrderController.notifyOrder()
+            const lines = [["Savon noir", 1500, 2], ["Huile de palme 1L", 2500, 1]]
+            for (let i = 0; i < lines.length; ++i) {
+                filler.itemName = lines[i][0]
+                filler.addItem()
+            }
+            for (let j = 0; j < lines.length; ++j) {
+                filler.setLineStockLevel(j, 10)
+                filler.setLinePrice(j, lines[j][1])
+                filler.typeQuantity(j, lines[j][2], true)
+            }
+            filler.setCustomerName("Ama Mensah")
+            filler.pickCity({ "id": 4, "name": "Douala", "code": "DLA", "home_deliveries": 1 })
+            filler.setDeliveryType("home")
+            filler.setCustomerAddress("Akwa, rue 12")
+            filler.setDescription("Call before coming")
+            page.active = true
+        }
+    }
+
+    Loader {
+        id: page
+        anchors.fill: parent
+        active: false
+        sourceComponent: OrderPage {}
+    }
+}
