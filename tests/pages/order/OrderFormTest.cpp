@@ -785,4 +785,39 @@ TEST_F(OrderFormTest, theFirstLoadAsksForTheShopWithItsFiguresAndThePaymentMetho
     EXPECT_EQ(form.paymentMethods().size(), 1);
 }
 
+TEST_F(OrderFormTest, aCampaignPickedInItsPickerReachesTheOrderAndTheClosedOrderKeepsItsFigures)
+{
+    controller->editOrder().shopId = 3;
+    data->addCampaign(marketingOf<Campaign>(1, u"Radio"_s, 3));
+    server.on("GET", u"/api/campaigns"_s, FakeReply::json(R"({"data":[{"id":2,"title":"Posters","shop":{"id":3}}],
+        "meta":{"current_page":1,"last_page":1,"per_page":10,"total":2}})"));
+    // Tall enough for the whole details page to be on screen.
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
+        << qPrintable(h.errors());
+    EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Tap here to select a campaign"_s);
+    ASSERT_TRUE(h.click(u"marketing_campaign"_s));
+    WAIT_FOR(requestsTo(u"/api/campaigns"_s) == 1);
+    const FakeRequest asked = server.lastRequest();
+    EXPECT_EQ(asked.queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"10"_s);
+    EXPECT_EQ(asked.queryValue(u"simple"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"my"_s), u"1"_s);
+    // The server's campaign joins the hub; the picker lists both.
+    WAIT_FOR(form.marketingItems(u"campaign"_s).size() == 2);
+    WAIT_FOR(h.item(u"marketingRow_2"_s) != nullptr);
+    ASSERT_TRUE(h.click(u"marketingRow_2"_s));
+    EXPECT_EQ(order().campaignId, 2);
+    WAIT_FOR(!h.find(u"marketingPicker"_s)->property("visible").toBool());
+    EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Posters"_s);
+
+    // Once validated, the figures are read-only and "Advanced" is off limits.
+    EXPECT_FALSE(h.item(u"deliveryField"_s)->property("readOnly").toBool());
+    controller->editOrder().status = 3;
+    controller->notifyOrder();
+    for (const QString &field : { u"deliveryField"_s, u"discountField"_s, u"receivedField"_s })
+        EXPECT_TRUE(h.item(field)->property("readOnly").toBool()) << qPrintable(field);
+    EXPECT_FALSE(h.item(u"advancedSwitch"_s)->isEnabled());
+}
+
 } // namespace
