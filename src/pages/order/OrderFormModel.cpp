@@ -272,6 +272,8 @@ QString OrderFormModel::entryText(QString OrderController::*field) const
 
 void OrderFormModel::setEntryText(QString OrderController::*field, const QString &text)
 {
+    // The controller may have been made after this model (a view made alone).
+    connectOrders();
     OrderController *controller = orders();
     if (!controller || controller->*field == text)
         return;
@@ -287,6 +289,7 @@ int OrderFormModel::pageController() const
 
 void OrderFormModel::setPageController(int page)
 {
+    connectOrders();
     OrderController *controller = orders();
     if (!controller || page < 0 || page > 2 || controller->pageController == page)
         return;

@@ -488,9 +488,16 @@ Page {
                             width: pager.width
                             height: pager.height
                             active: sidePanel.visible && sidePanel.stocksShown
-                            sourceComponent: OrderStocksGrid {
-                                form: page.model
-                                gridHeight: page.height * 0.8
+                            // The grid may stand taller than the page: it scrolls.
+                            sourceComponent: Flickable {
+                                clip: true
+                                contentHeight: stocksGrid.implicitHeight
+                                OrderStocksGrid {
+                                    id: stocksGrid
+                                    width: parent.width
+                                    form: page.model
+                                    gridHeight: page.height * 0.8
+                                }
                             }
                         }
                         Loader {

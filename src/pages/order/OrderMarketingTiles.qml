@@ -27,7 +27,7 @@ ColumnLayout {
 
     // A record matches when any word of the text is in its name (a
     // campaign's title) or its description.
-    function matches(record: var, text: string): bool {
+    function matches(record, text) {
         const words = text.toLowerCase().split(" ")
         const name = String(record.title || record.name || "").toLowerCase()
         const description = String(record.description || "").toLowerCase()
