@@ -785,7 +785,7 @@ TEST_F(OrderFormTest, theFirstLoadAsksForTheShopWithItsFiguresAndThePaymentMetho
     EXPECT_EQ(form.paymentMethods().size(), 1);
 }
 
-TEST_F(OrderFormTest, aCampaignPickedInItsPickerReachesTheOrderAndTheClosedOrderKeepsItsFigures)
+TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderKeepsItsFigures)
 {
     controller->editOrder().shopId = 3;
     data->addCampaign(marketingOf<Campaign>(1, u"Radio"_s, 3));
@@ -811,6 +811,11 @@ TEST_F(OrderFormTest, aCampaignPickedInItsPickerReachesTheOrderAndTheClosedOrder
     WAIT_FOR(!h.find(u"marketingPicker"_s)->property("visible").toBool());
     EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Posters"_s);
 
+    // A date picked in the date field becomes the order's creation time.
+    const QDateTime picked(QDate(2024, 3, 5), QTime(9, 7));
+    ASSERT_TRUE(QMetaObject::invokeMethod(h.item(u"dateField"_s), "changed", Q_ARG(QDateTime, picked)));
+    EXPECT_EQ(form.createdDate(), picked);
+
     // Once validated, the figures are read-only and "Advanced" is off limits.
     EXPECT_FALSE(h.item(u"deliveryField"_s)->property("readOnly").toBool());
     controller->editOrder().status = 3;
@@ -818,6 +823,9 @@ TEST_F(OrderFormTest, aCampaignPickedInItsPickerReachesTheOrderAndTheClosedOrder
     for (const QString &field : { u"deliveryField"_s, u"discountField"_s, u"receivedField"_s })
         EXPECT_TRUE(h.item(field)->property("readOnly").toBool()) << qPrintable(field);
     EXPECT_FALSE(h.item(u"advancedSwitch"_s)->isEnabled());
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(h.item(u"dateField"_s), "changed", Q_ARG(QDateTime, picked.addDays(1))));
+    EXPECT_EQ(form.createdDate(), picked);
 }
 
 } // namespace
