@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "models/PaymentMethod.h"
@@ -9,10 +10,12 @@
 #include "models/Warehouse.h"
 #include "platform/cloud/RemoteConfig.h"
 
-AppRecordContext::AppRecordContext(ShopController *shops, DataController *data, AuthController *auth)
+AppRecordContext::AppRecordContext(
+    ShopController *shops, DataController *data, AuthController *auth, OrderController *orders)
     : m_shops(shops)
     , m_data(data)
     , m_auth(auth)
+    , m_orders(orders)
 {
 }
 
@@ -29,6 +32,11 @@ DataController *AppRecordContext::data() const
 AuthController *AppRecordContext::auth() const
 {
     return m_auth ? m_auth.data() : AuthController::instance();
+}
+
+OrderController *AppRecordContext::orders() const
+{
+    return m_orders ? m_orders.data() : OrderController::instance();
 }
 
 double AppRecordContext::remoteDouble(const QString &key) const
@@ -93,6 +101,24 @@ QList<Warehouse> AppRecordContext::dataHubWarehouses() const
 {
     const DataController *hub = data();
     return hub ? hub->warehouses() : QList<Warehouse>();
+}
+
+QString AppRecordContext::orderFormCode() const
+{
+    const OrderController *controller = orders();
+    return controller ? controller->codeController : QString();
+}
+
+QString AppRecordContext::orderFormQuantity() const
+{
+    const OrderController *controller = orders();
+    return controller ? controller->quantityController : QString();
+}
+
+QString AppRecordContext::orderFormPrice() const
+{
+    const OrderController *controller = orders();
+    return controller ? controller->priceController : QString();
 }
 
 QList<PaymentMethod> AppRecordContext::paymentMethods() const

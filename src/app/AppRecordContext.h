@@ -6,18 +6,20 @@
 
 class AuthController;
 class DataController;
+class OrderController;
 class ShopController;
 
 // What the records and the permission checks read of the running program:
 // the session, the remote configuration, and the shop dashboard's current
-// shop, current staff member and staff list, read from the controllers that
-// hold them each time a rule asks (this context keeps no copy). A controller
-// not handed over is looked up through its instance().
+// shop, current staff member and staff list, and the order form's entry row,
+// read from the controllers that hold them each time a rule asks (this
+// context keeps no copy). A controller not handed over is looked up through
+// its instance().
 class AppRecordContext : public RecordContext
 {
 public:
-    explicit AppRecordContext(
-        ShopController *shops = nullptr, DataController *data = nullptr, AuthController *auth = nullptr);
+    explicit AppRecordContext(ShopController *shops = nullptr, DataController *data = nullptr,
+        AuthController *auth = nullptr, OrderController *orders = nullptr);
 
     double remoteDouble(const QString &key) const override;
     bool isSignedIn() const override;
@@ -30,6 +32,10 @@ public:
     QList<AdministratorGrant> administrators() const override;
     qint64 currentStaffWarehouseId() const override;
     QList<Warehouse> dataHubWarehouses() const override;
+    // The order controller's code, quantity and price fields.
+    QString orderFormCode() const override;
+    QString orderFormQuantity() const override;
+    QString orderFormPrice() const override;
     // The setting controller's list.
     QList<PaymentMethod> paymentMethods() const override;
 
@@ -37,8 +43,10 @@ private:
     ShopController *shops() const;
     DataController *data() const;
     AuthController *auth() const;
+    OrderController *orders() const;
 
     QPointer<ShopController> m_shops;
     QPointer<DataController> m_data;
     QPointer<AuthController> m_auth;
+    QPointer<OrderController> m_orders;
 };

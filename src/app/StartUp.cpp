@@ -16,6 +16,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
+#include "controllers/StockController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
 #include "core/i18n/Translator.h"
@@ -397,6 +398,8 @@ QCoro::Task<bool> StartUp::run()
     step(QStringLiteral("session"));
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
+    // The stock's branch filter, which the order form and its stock grid read.
+    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub }));
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.
@@ -429,6 +432,11 @@ QCoro::Task<bool> StartUp::run()
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        // The order form hands its order back to whoever opened it.
+        Registry *formRegistry = m_registry.get();
+        orders.openForm = [formRegistry](QString route) {
+            return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
+        };
         m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
         // The return and the delivery that the order card starts.
         m_registry->putEager(std::make_unique<ReturnController>());

@@ -19,6 +19,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 
 #include <algorithm>
@@ -313,6 +314,19 @@ QCoro::Task<std::optional<Order>> OrderController::openFormRoute(QString route)
     auto opening = m_uses.openForm(route);
     std::optional<Order> result = co_await opening;
     co_return result;
+}
+
+QCoro::Task<std::optional<Order>> OrderController::openFormAndWait(QPointer<OrderController> orders, QString route)
+{
+    Navigation::to(route);
+    if (!orders)
+        co_return std::nullopt;
+    auto closing = qCoro(orders.data(), &OrderController::formClosed);
+    const std::tuple<bool, Order> closed = co_await closing;
+    if (!std::get<0>(closed))
+        co_return std::nullopt;
+    const Order order = std::get<1>(closed);
+    co_return order;
 }
 
 std::optional<QString> OrderController::applyTrackableCounts(Order &order)

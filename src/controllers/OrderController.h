@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -57,6 +58,12 @@ class OrderController : public QObject, public Singleton<OrderController>
     Q_PROPERTY(double ordersTotal READ ordersTotal NOTIFY ordersTotalChanged)
     Q_PROPERTY(QList<qint64> statuses MEMBER m_statuses NOTIFY filtersChanged)
     Q_PROPERTY(QStringList paymentMethods MEMBER m_paymentMethods NOTIFY filtersChanged)
+    // The order form's entry row (code, quantity and price of the next line)
+    // and the page of its side panel; they outlive the form.
+    Q_PROPERTY(QString codeController MEMBER codeController NOTIFY entryChanged)
+    Q_PROPERTY(QString quantityController MEMBER quantityController NOTIFY entryChanged)
+    Q_PROPERTY(QString priceController MEMBER priceController NOTIFY entryChanged)
+    Q_PROPERTY(int pageController MEMBER pageController NOTIFY entryChanged)
 
 public:
     // Waits `delay` before a payment check; tests give a clock of their own.
@@ -136,6 +143,12 @@ public:
     // The single status of the shop summary; -100 means none.
     qint64 status = -100;
 
+    // The order form's entry row and side-panel page (see the properties).
+    QString codeController;
+    QString quantityController = QStringLiteral("1");
+    QString priceController = QStringLiteral("0");
+    int pageController = 0;
+
     Pagination myPagination;
     Pagination shopPagination;
     Pagination localPagination;
@@ -144,6 +157,9 @@ public:
     QCoro::Task<std::optional<Order>> newOrder();
     // Opens a route of the order form and gives what it closed with.
     QCoro::Task<std::optional<Order>> openFormRoute(QString route);
+    // The program's way to open the form: navigates to the route and waits
+    // until a form closes (formClosed); the order it handed back, if any.
+    static QCoro::Task<std::optional<Order>> openFormAndWait(QPointer<OrderController> orders, QString route);
     // The reference a new order would get now.
     QString nextReference() const;
     Q_INVOKABLE void save();
@@ -232,6 +248,9 @@ Q_SIGNALS:
     void ordersTotalChanged();
     void myOrdersChanged();
     void groupOrdersChanged();
+    void entryChanged();
+    // An order form closed; `withOrder` when it handed `order` back.
+    void formClosed(bool withOrder, const Order &order);
 
 private:
     void setProcessing(bool on);

@@ -11,6 +11,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Warehouse.h"
+#include "pages/order/OrderMarketing.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/HomeProvider.h"
 
@@ -59,6 +60,12 @@ OrderFormModel::OrderFormModel(QObject *parent)
     connectOrders();
 }
 
+OrderFormModel::~OrderFormModel()
+{
+    if (!m_closed && m_connected)
+        Q_EMIT m_connected->formClosed(false, Order {});
+}
+
 void OrderFormModel::setServices(Services services)
 {
     m_services = services;
@@ -79,6 +86,9 @@ void OrderFormModel::connectOrders()
     connect(controller, &OrderController::orderChanged, this, &OrderFormModel::changed);
     connect(controller, &OrderController::changed, this, &OrderFormModel::changed);
     connect(controller, &OrderController::itemNameChanged, this, &OrderFormModel::changed);
+    connect(controller, &OrderController::entryChanged, this, &OrderFormModel::entryChanged);
+    // The entry row shows what this controller holds.
+    Q_EMIT entryChanged();
     connect(controller, &OrderController::processingChanged, this, &OrderFormModel::busyChanged);
     if (DataController *hub = data())
         connect(hub, &DataController::loadingStocksChanged, this, &OrderFormModel::busyChanged);
@@ -250,6 +260,58 @@ double OrderFormModel::cashReturned() const
 bool OrderFormModel::showCashReturned() const
 {
     return order().cashReceived > order().orderTotal;
+}
+
+// ---- Entry row and side panel ----------------------------------------------
+
+QString OrderFormModel::entryText(QString OrderController::*field) const
+{
+    const OrderController *controller = orders();
+    return controller ? controller->*field : QString();
+}
+
+void OrderFormModel::setEntryText(QString OrderController::*field, const QString &text)
+{
+    // The controller may have been made after this model (a view made alone).
+    connectOrders();
+    OrderController *controller = orders();
+    if (!controller || controller->*field == text)
+        return;
+    controller->*field = text;
+    Q_EMIT controller->entryChanged();
+}
+
+int OrderFormModel::pageController() const
+{
+    const OrderController *controller = orders();
+    return controller ? controller->pageController : 0;
+}
+
+void OrderFormModel::setPageController(int page)
+{
+    connectOrders();
+    OrderController *controller = orders();
+    if (!controller || page < 0 || page > 2 || controller->pageController == page)
+        return;
+    controller->pageController = page;
+    Q_EMIT controller->entryChanged();
+}
+
+QDateTime OrderFormModel::createdDate() const
+{
+    return order().createdDate().dateTime;
+}
+
+QDateTime OrderFormModel::firstDate()
+{
+    const QDate past = QDate::currentDate().addDays(-18250);
+    return QDateTime(QDate(past.year(), 1, 1), QTime(0, 0));
+}
+
+int OrderFormModel::currentShopId() const
+{
+    const ShopController *shops = ShopController::instance();
+    return shops ? int(shops->currentShopId()) : 0;
 }
 
 // ---- First frame ----------------------------------------------------------
@@ -558,6 +620,34 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromOnline(QString 
     co_return std::nullopt;
 }
 
+void OrderFormModel::searchProduct()
+{
+    startDetached(searchProductNow(), QStringLiteral("order form: the entry row"));
+}
+
+QCoro::Task<bool> OrderFormModel::searchProductNow()
+{
+    QPointer<OrderFormModel> self(this);
+    const QString code = codeController();
+    if (code.isEmpty() || !editable())
+        co_return false;
+    // The typed quantity and price reach the new line through the order's
+    // add-stock rule, which reads these fields while the code is there.
+    auto finding = findStock(code);
+    const std::optional<OrderProduct> line = co_await finding;
+    if (!self || !line)
+        co_return false;
+    OrderController *controller = orders();
+    if (!controller)
+        co_return true;
+    controller->codeController.clear();
+    controller->quantityController = QStringLiteral("1");
+    controller->priceController = QStringLiteral("0");
+    Q_EMIT controller->entryChanged();
+    refresh();
+    co_return true;
+}
+
 void OrderFormModel::addItem()
 {
     OrderController *controller = orders();
@@ -751,6 +841,89 @@ void OrderFormModel::setDescription(const QString &text)
         controller->editOrder().description = text;
         controller->notifyOrder();
     }
+}
+
+bool OrderFormModel::setCreatedAt(const QDateTime &at, bool desktop)
+{
+    OrderController *controller = orders();
+    if (!controller)
+        return false;
+    const bool taken = order().status < 3 && at.isValid();
+    if (taken)
+        controller->editOrder().createdAt = HeldDate(MicroDateTime(at));
+    if (taken || desktop)
+        refresh();
+    return taken;
+}
+
+// ---- Marketing pickers ------------------------------------------------------------
+
+QVariantList OrderFormModel::marketingItems(const QString &kind) const
+{
+    const DataController *hub = data();
+    if (!hub || !orderMarketing::isKind(kind))
+        return {};
+    return orderMarketing::items(*hub, kind, order().shopId);
+}
+
+QVariantList OrderFormModel::marketingSelected(const QString &kind) const
+{
+    const OrderController *controller = orders();
+    if (!controller || !orderMarketing::isKind(kind))
+        return {};
+    return orderMarketing::filterSelection(*controller, kind);
+}
+
+QString OrderFormModel::marketingName(const QString &kind) const
+{
+    return orderMarketing::chosenName(order(), kind);
+}
+
+double OrderFormModel::marketingId(const QString &kind) const
+{
+    return double(orderMarketing::chosenId(order(), kind));
+}
+
+void OrderFormModel::pickMarketing(const QString &kind, const QVariantMap &row)
+{
+    OrderController *controller = orders();
+    if (!controller || !orderMarketing::isKind(kind))
+        return;
+    if (orderMarketing::choose(controller->editOrder(), kind, row))
+        refresh();
+}
+
+void OrderFormModel::mergeMarketing(const QString &kind, const QVariantList &rows)
+{
+    DataController *hub = data();
+    if (!hub || !orderMarketing::isKind(kind))
+        return;
+    orderMarketing::merge(*hub, kind, rows);
+    if (OrderController *controller = orders())
+        Q_EMIT controller->changed();
+}
+
+QVariantMap OrderFormModel::marketingQuery() const
+{
+    return {
+        { QStringLiteral("shop"), QString::number(order().shopId) },
+        { QStringLiteral("per_page"), QStringLiteral("10") },
+        { QStringLiteral("simple"), QStringLiteral("1") },
+        { QStringLiteral("my"), QStringLiteral("1") },
+    };
+}
+
+LocalPageSource *OrderFormModel::marketingSource(const QString &kind)
+{
+    DataController *hub = data();
+    if (!hub || !hub->isOffline() || !orderMarketing::isKind(kind))
+        return nullptr;
+    const QString key = kind + QLatin1Char('/') + QString::number(order().shopId);
+    if (LocalPageSource *held = m_marketingSources.value(key))
+        return held;
+    auto *source = new OrderMarketingSource(hub, kind, order().shopId, this);
+    m_marketingSources.insert(key, source);
+    return source;
 }
 
 // ---- Payment and customer -------------------------------------------------------------
@@ -980,6 +1153,15 @@ QString OrderFormModel::checkSave()
     return error;
 }
 
+void OrderFormModel::fillShopId(const QString &shopIdText)
+{
+    OrderController *controller = orders();
+    if (!controller || controller->order().shopId != 0)
+        return;
+    controller->editOrder().shopId = shopIdText.toLongLong();
+    controller->notifyOrder();
+}
+
 QString OrderFormModel::confirmText() const
 {
     const Order &o = order();
@@ -991,6 +1173,16 @@ void OrderFormModel::proceed()
 {
     if (OrderController *controller = orders())
         controller->save();
+}
+
+void OrderFormModel::closeForm(bool withOrder)
+{
+    OrderController *controller = orders();
+    if (m_closed || !controller)
+        return;
+    m_closed = true;
+    const Order current = controller->order();
+    Q_EMIT controller->formClosed(withOrder, withOrder ? current : Order {});
 }
 
 void OrderFormModel::runAction()

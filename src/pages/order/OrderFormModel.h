@@ -1,13 +1,17 @@
 #pragma once
 
 #include "apps/stocks/models/Stock.h"
+#include "controllers/OrderController.h"
 #include "models/Customer.h"
 #include "models/User.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
 #include "models/PaymentMethod.h"
+#include "widgets/paging/LocalPageSource.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -19,7 +23,6 @@
 
 class DataController;
 class MessageService;
-class OrderController;
 class SoundPlayer;
 
 // The counter's order form: everything the form does to the order
@@ -64,6 +67,17 @@ class OrderFormModel : public QObject
     Q_PROPERTY(QString relayName READ relayName NOTIFY changed)
     // The pickup points of the order's city, as { name, code }.
     Q_PROPERTY(QVariantList relays READ relays NOTIFY changed)
+    // The wide header's entry row and the side panel's page, as the order
+    // controller holds them.
+    Q_PROPERTY(QString codeController READ codeController WRITE setCodeController NOTIFY entryChanged)
+    Q_PROPERTY(QString quantityController READ quantityController WRITE setQuantityController NOTIFY entryChanged)
+    Q_PROPERTY(QString priceController READ priceController WRITE setPriceController NOTIFY entryChanged)
+    Q_PROPERTY(int pageController READ pageController WRITE setPageController NOTIFY entryChanged)
+    // The order's creation time, and the first day the date field offers.
+    Q_PROPERTY(QDateTime createdDate READ createdDate NOTIFY changed)
+    Q_PROPERTY(QDateTime firstDate READ firstDate CONSTANT)
+    // The shop dashboard's current shop, whose orders the side panel lists.
+    Q_PROPERTY(int currentShopId READ currentShopId NOTIFY changed)
 
 public:
     struct Services
@@ -75,6 +89,8 @@ public:
     };
 
     explicit OrderFormModel(QObject *parent = nullptr);
+    // A form that goes without closeForm() hands nothing back.
+    ~OrderFormModel() override;
     // Given services replace the program's instances (tests).
     void setServices(Services services);
 
@@ -106,6 +122,18 @@ public:
     bool offersRelay() const;
     QString relayName() const;
     QVariantList relays() const;
+    QString codeController() const { return entryText(&OrderController::codeController); }
+    void setCodeController(const QString &text) { setEntryText(&OrderController::codeController, text); }
+    QString quantityController() const { return entryText(&OrderController::quantityController); }
+    void setQuantityController(const QString &text) { setEntryText(&OrderController::quantityController, text); }
+    QString priceController() const { return entryText(&OrderController::priceController); }
+    void setPriceController(const QString &text) { setEntryText(&OrderController::priceController, text); }
+    int pageController() const;
+    void setPageController(int page);
+    QDateTime createdDate() const;
+    // 1 January of the year of the day 18,250 days ago.
+    static QDateTime firstDate();
+    int currentShopId() const;
 
     // After the first frame: the shop's branches, customers, staff and
     // stock, and the payment methods.
@@ -127,6 +155,10 @@ public:
     QCoro::Task<std::optional<OrderProduct>> findStock(QString code);
     QCoro::Task<std::optional<OrderProduct>> loadFromLocal(QString code);
     QCoro::Task<std::optional<OrderProduct>> loadFromOnline(QString code);
+    // The entry row's Enter and "Add": the code becomes a line with the
+    // typed quantity and price; a line found resets the row.
+    Q_INVOKABLE void searchProduct();
+    QCoro::Task<bool> searchProductNow();
     // A free line named by the search text.
     Q_INVOKABLE void addItem();
     // `index` counts the lines shown (`lines`).
@@ -155,6 +187,26 @@ public:
     Q_INVOKABLE void setCashReceivedText(const QString &text);
     Q_INVOKABLE void setAdvanced(bool on);
     Q_INVOKABLE void setDescription(const QString &text);
+    // A picked date and time; taken only while the order is below
+    // validated. The desktop page rebuilds even when it was refused.
+    Q_INVOKABLE bool setCreatedAt(const QDateTime &at, bool desktop);
+
+    // ---- Marketing pickers ("campaign", "medium", "source", "promotion") ----
+    // The hub's records of the order's shop, as the picker holds them.
+    Q_INVOKABLE QVariantList marketingItems(const QString &kind) const;
+    // The order list's filter selection of the kind.
+    Q_INVOKABLE QVariantList marketingSelected(const QString &kind) const;
+    // The chosen record's name; empty when none is chosen.
+    Q_INVOKABLE QString marketingName(const QString &kind) const;
+    Q_INVOKABLE double marketingId(const QString &kind) const;
+    // A tap on a picker row: the order's id and record of that kind.
+    Q_INVOKABLE void pickMarketing(const QString &kind, const QVariantMap &row);
+    // The rows of a server page, read and put into the hub.
+    Q_INVOKABLE void mergeMarketing(const QString &kind, const QVariantList &rows);
+    // What a picker adds to its paging query.
+    Q_INVOKABLE QVariantMap marketingQuery() const;
+    // The stored pages of the kind while the hub is offline; null online.
+    Q_INVOKABLE LocalPageSource *marketingSource(const QString &kind);
 
     // ---- Payment and customer -------------------------------------------
     Q_INVOKABLE void choosePaymentMethod(const QString &code);
@@ -178,12 +230,17 @@ public:
     // The checks before the confirmation. Empty when the order may be
     // saved; otherwise the error is shown and given back.
     Q_INVOKABLE QString checkSave();
+    // The desktop save gives an order without a shop the route's shop.
+    Q_INVOKABLE void fillShopId(const QString &shopIdText);
     // The confirmation's question.
     Q_INVOKABLE QString confirmText() const;
     // "Proceed": the controller saves the order.
     Q_INVOKABLE void proceed();
     // The workflow step's confirmation accepted.
     Q_INVOKABLE void runAction();
+    // The form is being closed; `withOrder` hands the current order back to
+    // whoever opened it (the back arrow of desktop widths).
+    Q_INVOKABLE void closeForm(bool withOrder);
 
     // Starts loading the three sounds; one asked for before is not heard.
     Q_INVOKABLE void loadSounds() const;
@@ -198,6 +255,7 @@ Q_SIGNALS:
     void paymentMethodsChanged();
     // The search text was emptied after a line was found.
     void searchCleared();
+    void entryChanged();
 
 private:
     OrderController *orders() const;
@@ -205,6 +263,8 @@ private:
     MessageService *messages() const;
     SoundPlayer *sounds() const;
     void connectOrders();
+    QString entryText(QString OrderController::*field) const;
+    void setEntryText(QString OrderController::*field, const QString &text);
     // The current order was edited in place: every view rebuilds.
     void refresh();
     OrderProduct *lineAt(int index);
@@ -217,4 +277,6 @@ private:
 
     Services m_services;
     QPointer<OrderController> m_connected;
+    bool m_closed = false;
+    QHash<QString, LocalPageSource *> m_marketingSources;
 };

@@ -30,8 +30,13 @@ Page {
     // The right to create orders; a host of the form may set it.
     property bool canCreate: Helpers.can("create", "Order")
     readonly property bool canCreateProduct: Helpers.can("create", "Product")
+    // The right to give the next line its own price; a host may set it.
+    property bool canEditPrice: Helpers.can("edit_product_price", "Order")
     readonly property bool bottomBarShown: page.canCreate && (page.widthClass === 0 || (page.widthClass === 1 && !page.landscape))
     readonly property bool dark: Material.theme === Material.Dark
+    // The body and the side panel share the width in these parts.
+    readonly property int bodyFlex: widthClass === 2 ? (width >= 1320 ? 9 : 8) : 3
+    readonly property int panelFlex: widthClass === 2 ? 4 : 2
     readonly property int status: form.status
     readonly property bool open: form.editable
 
@@ -54,9 +59,11 @@ Page {
         return Helpers.formatPrice(form.order.currencyCode, amount)
     }
 
-    function save() {
+    function save(desktop: bool) {
         if (form.checkSave() !== "")
             return
+        if (desktop)
+            form.fillShopId(page.shopIdText)
         confirmSaveText.text = form.confirmText()
         confirmSave.open()
     }
@@ -71,22 +78,22 @@ Page {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
+                // On desktop widths the form hands its order back.
                 ToolButton {
                     objectName: "orderFormBack"
                     text: "\u2190"
-                    onClicked: Router.back()
+                    onClicked: {
+                        form.closeForm(page.widthClass === 2)
+                        Router.back()
+                    }
                 }
+                // The reference, on desktop widths only.
                 Label {
                     objectName: "orderReference"
                     Layout.fillWidth: true
-                    visible: page.widthClass === 2
-                    text: qsTr("Ref: ") + form.order.reference
+                    text: page.widthClass === 2 ? qsTr("Ref: ") + form.order.reference : ""
                     font.bold: true
                     elide: Text.ElideRight
-                }
-                Item {
-                    Layout.fillWidth: true
-                    visible: page.widthClass !== 2
                 }
                 ToolButton {
                     objectName: "toggleImages"
@@ -106,7 +113,8 @@ Page {
                 }
                 Item { implicitWidth: 16 }
             }
-            // The header strip: the search row, or the totals and the entry row.
+            // The header strip: the search row on phones and upright
+            // tablets, the wide header elsewhere.
             Pane {
                 Layout.fillWidth: true
                 padding: 0
@@ -116,13 +124,10 @@ Page {
                 Material.foreground: page.dark ? "white" : "black"
                 ColumnLayout {
                     width: parent.width
-                    spacing: 4
-                    TotalsBlock {
-                        Layout.fillWidth: true
-                        visible: page.wideHeader
-                        size: 20
-                    }
+                    spacing: 0
                     RowLayout {
+                        objectName: "searchRow"
+                        visible: !page.wideHeader
                         Layout.fillWidth: true
                         TextField {
                             id: searchField
@@ -139,30 +144,135 @@ Page {
                             onClicked: scanner.open()
                         }
                     }
-                    RowLayout {
-                        Layout.fillWidth: true
+                    DesktopAppBar {
+                        objectName: "desktopAppBar"
                         visible: page.wideHeader
-                        Repeater {
-                            model: [qsTr("Stock"), qsTr("Quantity"), qsTr("Description"), qsTr("Price"), qsTr("Total")]
-                            delegate: Label {
-                                required property string modelData
-                                required property int index
-                                Layout.preferredWidth: index < 2 ? 140 : -1
-                                Layout.fillWidth: index >= 2
-                                horizontalAlignment: Text.AlignHCenter
-                                font.bold: true
-                                text: modelData
-                            }
-                        }
-                        Label {
-                            visible: page.open
-                            font.bold: true
-                            text: qsTr("Action")
-                        }
+                        Layout.fillWidth: true
+                        size: 20
                     }
                 }
             }
         }
+    }
+
+    // The wide header: the totals, the entry row while the order is open,
+    // and the titles of the line table.
+    component DesktopAppBar: ColumnLayout {
+        id: wide
+        property int size: 14
+        spacing: 0
+        TotalsBlock {
+            Layout.fillWidth: true
+            size: wide.size
+        }
+        RowLayout {
+            objectName: "entryRow"
+            visible: page.open
+            Layout.fillWidth: true
+            Layout.preferredHeight: 35
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                spacing: 8
+                Label { text: qsTr("Stock Code:") }
+                TextField {
+                    id: codeField
+                    objectName: "codeField"
+                    Layout.fillWidth: true
+                    placeholderText: "A123"
+                    text: form.codeController
+                    onTextEdited: form.codeController = text
+                    onAccepted: form.searchProduct()
+                }
+            }
+            Item { implicitWidth: 16 }
+            RowLayout {
+                Layout.preferredWidth: 150
+                Layout.maximumWidth: 150
+                spacing: 8
+                Label { text: qsTr("QTY:") }
+                EntryStepper {
+                    objectName: "quantityStepper"
+                    Layout.fillWidth: true
+                    held: form.quantityController
+                    onEntered: (v, submitted) => {
+                        form.quantityController = String(v)
+                        if (submitted)
+                            form.searchProduct()
+                    }
+                }
+            }
+            Item { implicitWidth: 16; visible: page.canEditPrice }
+            RowLayout {
+                objectName: "pricePart"
+                visible: page.canEditPrice
+                Layout.preferredWidth: 200
+                Layout.maximumWidth: 200
+                spacing: 8
+                Label { text: qsTr("Price:") }
+                EntryStepper {
+                    objectName: "priceStepper"
+                    Layout.fillWidth: true
+                    held: form.priceController
+                    onEntered: (v, submitted) => {
+                        form.priceController = String(v)
+                        if (submitted)
+                            form.searchProduct()
+                    }
+                }
+            }
+            Item { implicitWidth: 16 }
+            Button {
+                objectName: "addButton"
+                text: qsTr("Add")
+                onClicked: form.searchProduct()
+            }
+        }
+        Item { implicitHeight: 8 }
+        Rectangle {
+            objectName: "columnTitles"
+            Layout.fillWidth: true
+            implicitHeight: titles.implicitHeight + 8
+            color: Qt.rgba(0, 0, 0, 0.1)
+            RowLayout {
+                id: titles
+                anchors.fill: parent
+                spacing: 8
+                ColumnTitle { text: qsTr("Stock"); Layout.preferredWidth: 100 }
+                ColumnTitle { text: qsTr("Quantity"); Layout.preferredWidth: 100 }
+                ColumnTitle { text: qsTr("Description"); Layout.fillWidth: true; Layout.preferredWidth: 2 }
+                ColumnTitle { text: qsTr("Price"); Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                ColumnTitle { text: qsTr("Total"); Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                ColumnTitle {
+                    objectName: "actionTitle"
+                    visible: page.open
+                    text: qsTr("Action")
+                }
+            }
+        }
+        Item { implicitHeight: 8 }
+    }
+
+    component ColumnTitle: Label {
+        horizontalAlignment: Text.AlignHCenter
+        font.bold: true
+    }
+
+    // A stepper of the entry row: minimum 1, showing the number its field
+    // holds in the order controller; each change is handed on.
+    component EntryStepper: NumberStepper {
+        id: entry
+        property string held: ""
+        signal entered(int value, bool submitted)
+        minimum: 1
+        step: 1
+        value: parseInt(held, 10) || 0
+        onHeldChanged: value = parseInt(held, 10) || 0
+        onTyped: v => entry.entered(v, false)
+        onIncremented: v => entry.entered(v, false)
+        onDecremented: v => entry.entered(v, false)
+        onSubmitted: v => entry.entered(v, true)
     }
 
     // One figure of the totals: a label above its value.
@@ -173,8 +283,6 @@ Page {
         property string key: ""
         property color valueColor: Material.foreground
         property int valueSize: size
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         spacing: 0
         Label {
             text: parent.label
@@ -189,21 +297,28 @@ Page {
             color: parent.valueColor
         }
     }
-    // The totals: items, sub total, total and the order's status.
-    component TotalsBlock: RowLayout {
+    // The totals: items, sub total, total and the order's status, in four
+    // equal columns.
+    component TotalsBlock: Item {
         id: totals
         property int size: 14
-        spacing: 8
-        Figure { size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
-        Figure { size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
-        Figure { size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
-        Figure {
-            size: totals.size
-            key: "status"
-            label: qsTr("Status")
-            value: form.order.getStatusText()
-            valueColor: form.order.getStatusColor()
-            valueSize: totals.size - 5
+        readonly property real column: width / 4
+        implicitHeight: figures.implicitHeight
+        Row {
+            id: figures
+            width: totals.width
+            Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
+            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
+            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
+            Figure {
+                width: totals.column
+                size: totals.size
+                key: "status"
+                label: qsTr("Status")
+                value: form.order.getStatusText()
+                valueColor: form.order.getStatusColor()
+                valueSize: totals.size - 5
+            }
         }
     }
 
@@ -213,9 +328,11 @@ Page {
 
         // The body: hints while empty, the lines, the customer on phones.
         Item {
-            Layout.fillWidth: true
+            id: bodyPane
+            objectName: "orderBody"
+            Layout.fillWidth: !page.sidePanel
             Layout.fillHeight: true
-            Layout.preferredWidth: page.widthClass === 2 ? (page.width >= 1320 ? 9 : 8) : 3
+            Layout.preferredWidth: page.sidePanel ? page.width * page.bodyFlex / (page.bodyFlex + page.panelFlex) : -1
 
             Flickable {
                 id: body
@@ -308,34 +425,91 @@ Page {
             }
         }
 
-        // The side panel of wide screens: details, then the actions.
+        // The side panel of wide screens: a pager of the details, the
+        // stock picker and the shop's orders above the action bar.
         Pane {
+            id: sidePanel
             objectName: "orderSidePanel"
             visible: page.sidePanel
             Layout.fillHeight: true
             Layout.fillWidth: true
-            Layout.preferredWidth: page.widthClass === 2 ? 4 : 2
             padding: 0
+            // A page is made when it is first shown and kept afterwards.
+            property bool stocksShown: false
+            property bool ordersShown: false
+            function follow() {
+                if (form.pageController === 1)
+                    sidePanel.stocksShown = true
+                if (form.pageController === 2)
+                    sidePanel.ordersShown = true
+            }
+            Component.onCompleted: follow()
+            Connections {
+                target: form
+                function onEntryChanged() { sidePanel.follow() }
+            }
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 0
-                Flickable {
-                    id: sideFlick
+                Item {
+                    id: pager
+                    objectName: "sidePager"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
-                    contentHeight: sideColumn.implicitHeight
-                    ColumnLayout {
-                        id: sideColumn
-                        width: sideFlick.width
-                        OrderDetails {
-                            Layout.fillWidth: true
-                            wide: true
+                    readonly property int currentIndex: form.pageController
+                    Row {
+                        id: pages
+                        objectName: "sidePages"
+                        x: -pager.currentIndex * pager.width
+                        height: pager.height
+                        Behavior on x {
+                            NumberAnimation { duration: 1000; easing.type: Easing.InQuad }
                         }
-                        OrderCustomerWidget {
-                            Layout.fillWidth: true
-                            Layout.margins: 8
-                            form: page.model
+                        Flickable {
+                            id: sideFlick
+                            objectName: "detailsPage"
+                            width: pager.width
+                            height: pager.height
+                            clip: true
+                            contentHeight: sideColumn.implicitHeight
+                            ColumnLayout {
+                                id: sideColumn
+                                width: sideFlick.width
+                                OrderDetails {
+                                    Layout.fillWidth: true
+                                    wide: true
+                                }
+                            }
+                        }
+                        Loader {
+                            id: stocksPage
+                            objectName: "stocksPage"
+                            width: pager.width
+                            height: pager.height
+                            active: sidePanel.visible && sidePanel.stocksShown
+                            // The grid may stand taller than the page: it scrolls.
+                            sourceComponent: Flickable {
+                                clip: true
+                                contentHeight: stocksGrid.implicitHeight
+                                OrderStocksGrid {
+                                    id: stocksGrid
+                                    width: parent.width
+                                    form: page.model
+                                    gridHeight: page.height * 0.8
+                                }
+                            }
+                        }
+                        Loader {
+                            id: ordersPage
+                            objectName: "ordersListPage"
+                            width: pager.width
+                            height: pager.height
+                            active: sidePanel.visible && sidePanel.ordersShown
+                            sourceComponent: Orders {
+                                isChild: true
+                                shopId: form.currentShopId
+                            }
                         }
                     }
                 }
@@ -352,9 +526,10 @@ Page {
         id: bottomBar
         objectName: "orderBottomBar"
         visible: page.bottomBarShown
+        // The body's own bar: beside a side panel it stays under the body.
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        width: bodyPane.width
         Material.elevation: 8
         padding: 8
         ColumnLayout {
@@ -423,7 +598,14 @@ Page {
             visible: page.status <= 2
             Layout.fillWidth: true
             text: "\u{1F4BE}"
-            onClicked: page.save()
+            onClicked: page.save(actions.desktop)
+        }
+        ToolButton {
+            objectName: "stocksButton"
+            visible: !actions.desktop && page.status !== -2 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F6D2}"
+            onClicked: stocksSheet.open()
         }
         ToolButton {
             objectName: "scanAction"
@@ -444,6 +626,28 @@ Page {
             text: "\u{1F4C5}"
             onClicked: detailsSheet.open()
         }
+        // The desktop buttons turn the side panel's pages.
+        ToolButton {
+            objectName: "detailsPageButton"
+            visible: actions.desktop && page.status >= -1 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F4C5}"
+            onClicked: form.pageController = 0
+        }
+        ToolButton {
+            objectName: "stocksPageButton"
+            visible: actions.desktop && page.status !== -2 && page.status <= 2
+            Layout.fillWidth: true
+            text: "\u{1F6D2}"
+            onClicked: form.pageController = 1
+        }
+        ToolButton {
+            objectName: "ordersPageButton"
+            visible: actions.desktop
+            Layout.fillWidth: true
+            text: "\u2630"
+            onClicked: form.pageController = 2
+        }
         ToolButton {
             objectName: "customerButton"
             visible: !actions.desktop
@@ -453,7 +657,9 @@ Page {
         }
     }
 
-    // The order's details: advanced, delivery fee, discount, cash received.
+    // The order's details: advanced, the date, delivery fee, discount, cash
+    // received and the marketing attribution; on wide screens the customer
+    // block too. Closed orders keep their figures.
     component OrderDetails: ColumnLayout {
         id: details
         property bool wide: false
@@ -466,60 +672,122 @@ Page {
             font.pixelSize: 16
         }
         MenuSeparator { Layout.fillWidth: true }
-        Switch {
-            objectName: "advancedSwitch"
+        GridLayout {
+            Layout.fillWidth: true
             Layout.leftMargin: 8
-            text: qsTr("Advanced")
-            checked: form.advanced
-            enabled: !details.wide || page.status < 3
-            onToggled: form.setAdvanced(checked)
+            Layout.rightMargin: 8
+            columns: details.wide ? 2 : 1
+            Switch {
+                objectName: "advancedSwitch"
+                Layout.row: details.wide ? 0 : 0
+                Layout.column: details.wide ? 1 : 0
+                text: qsTr("Advanced")
+                checked: form.advanced
+                enabled: !details.wide || page.status < 3
+                onToggled: form.setAdvanced(checked)
+            }
+            DateFieldWidget {
+                id: dateField
+                objectName: "dateField"
+                Layout.row: details.wide ? 0 : 1
+                Layout.column: 0
+                Layout.fillWidth: true
+                name: "dateOfCreation"
+                label: qsTr("Date")
+                withTime: true
+                date: form.createdDate
+                firstDate: form.firstDate
+                lastDate: new Date()
+                onChanged: value => {
+                    if (!form.setCreatedAt(value, details.wide))
+                        dateReset.restart()
+                }
+                // A refused pick shows the order's date again.
+                Timer {
+                    id: dateReset
+                    interval: 0
+                    onTriggered: dateField.shownText = dateField.shortText(form.createdDate)
+                }
+            }
         }
         GridLayout {
             Layout.fillWidth: true
             Layout.margins: 8
             columns: details.wide ? 3 : 1
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Label { text: qsTr("Delivery fee") }
-            TextField {
-                objectName: "deliveryField"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Delivery fee")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+            AmountField {
+                key: "deliveryField"
+                name: "delivery"
+                label: qsTr("Delivery fee")
+                amount: form.order.transport
                 readOnly: details.closed
-                text: String(form.order.transport)
-                onTextEdited: form.setTransportText(text)
+                onEdited: text => form.setTransportText(text)
             }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Label { text: qsTr("Discount") }
-            TextField {
-                objectName: "discountField"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Discount")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+            AmountField {
+                key: "discountField"
+                name: "discount"
+                label: qsTr("Discount")
+                amount: form.order.reduction
                 readOnly: details.closed
-                text: String(form.order.reduction)
-                onTextEdited: form.setDiscountText(text)
+                onEdited: text => form.setDiscountText(text)
             }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Label { text: qsTr("Cash received") }
-            TextField {
-                objectName: "receivedField"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Cash received")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+            AmountField {
+                key: "receivedField"
+                name: "received"
+                label: qsTr("Cash received")
+                amount: form.order.cashReceived
                 readOnly: details.closed
-                text: String(form.order.cashReceived)
-                onTextEdited: form.setCashReceivedText(text)
+                onEdited: text => form.setCashReceivedText(text)
             }
+        }
+        Loader {
+            objectName: "detailsCustomer"
+            active: details.wide
+            visible: active
+            Layout.fillWidth: true
+            Layout.margins: 8
+            sourceComponent: OrderCustomerWidget {
+                form: page.model
             }
+        }
+        OrderMarketingTiles {
+            Layout.fillWidth: true
+            form: page.model
+        }
+    }
+
+    // A numeric field of the details. It starts from the order's value as a
+    // decimal number ("0.0") and keeps the text as typed; a value changed
+    // elsewhere shows once the field is left.
+    component AmountField: ColumnLayout {
+        id: amountField
+        // The objectName of the text field.
+        property string key: ""
+        property string name: ""
+        property string label: ""
+        property real amount: 0
+        property bool readOnly: false
+        signal edited(string text)
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        function decimal(n: real): string {
+            return Number.isInteger(n) ? n.toFixed(1) : String(n)
+        }
+        function follow() {
+            if (!input.activeFocus && Number(input.text) !== amountField.amount)
+                input.text = amountField.decimal(amountField.amount)
+        }
+        onAmountChanged: follow()
+        Component.onCompleted: input.text = amountField.decimal(amountField.amount)
+        Label { text: amountField.label }
+        TextField {
+            id: input
+            objectName: amountField.key
+            Layout.fillWidth: true
+            placeholderText: amountField.label
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            readOnly: amountField.readOnly
+            onTextEdited: amountField.edited(text)
+            onActiveFocusChanged: amountField.follow()
         }
     }
 
@@ -531,6 +799,24 @@ Page {
         content: Component {
             OrderDetails {
                 width: parent ? parent.width : 0
+            }
+        }
+    }
+
+    // The stock grid of phones, 0.65 of the screen high.
+    BottomSheet {
+        id: stocksSheet
+        objectName: "stocksSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: stocksSheet.visible
+                sourceComponent: OrderStocksGrid {
+                    form: page.model
+                    gridHeight: page.height * 0.65
+                }
             }
         }
     }

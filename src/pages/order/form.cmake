@@ -8,8 +8,16 @@ quorvel_qml(
     OrderPaymentMethod.qml
     OrderProductEmptyWidget.qml
     PrintOrder.qml
+    OrderMarketingTiles.qml
+    OrderStocksGrid.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
+    OrderMarketing.h
+    OrderMarketing.cpp
     PrintOrderModel.h
-    PrintOrderModel.cpp)
+    PrintOrderModel.cpp
+    OrderStocksModel.h
+    OrderStocksModel.cpp
+    OrderLineEdits.h
+    OrderLineEdits.cpp)

@@ -2,6 +2,7 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "apps/stocks/models/Stock.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Country.h"
@@ -181,6 +182,20 @@ struct CollectionKind
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
+// The stock grid of the order form: one stock of one branch per row.
+struct StockKind
+{
+    using Record = Stock;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return r.matchesSearch(whole);
+    }
+    static QString text(const Record &r) { return r.getTitle(); }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
 // Any list endpoint: rows kept as JSON, the same "id" meaning the same row,
 // matched on their text and number values.
 struct JsonRow
@@ -347,6 +362,7 @@ const KindEntry kKinds[] = {
     { "category", &makeOf<CategoryKind> },
     { "product", &makeOf<ProductKind> },
     { "collection", &makeOf<CollectionKind> },
+    { "stock", &makeOf<StockKind> },
     { "json", &makeOf<JsonKind> },
 };
 

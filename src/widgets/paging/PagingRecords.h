@@ -74,6 +74,6 @@ public:
 };
 
 // The record list of a named kind ("customer", "user", "shop", "country",
-// "sell", "category", "json"); none for an unknown name.
+// "sell", "category", "product", "collection", "stock", "json"); none for an unknown name.
 std::unique_ptr<PagingRecords> makePagingRecords(const QString &kind);
 QStringList pagingKinds();

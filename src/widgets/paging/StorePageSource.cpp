@@ -52,6 +52,8 @@ template<class F> auto byKind(const QString &kind, F &&run)
         return run(Source {});
     if (kind == u"campaign")
         return run(Campaign {});
+    if (kind == u"stock")
+        return run(Stock {});
     if (kind != u"customer")
         qWarning().noquote() << "No stored pages of" << kind << "records; customers are read";
     return run(Customer {});

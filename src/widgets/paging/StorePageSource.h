@@ -10,7 +10,7 @@ class DataController;
 // The pages of a picker read from the local store through the data hub, for
 // the pickers of the "Offline" data mode: the current shop's stored records
 // of one kind ("order", "customer", "supplier", "receiver", "promotion",
-// "sell", "medium", "source", "campaign"), limited to the branches
+// "sell", "medium", "source", "campaign", "stock"), limited to the branches
 // `warehouses` where the kind has branches. Pages found are also merged
 // into the hub's list of the kind. Once the hub is gone, pages are empty.
 class StorePageSource : public LocalPageSource

@@ -2,6 +2,7 @@
 // store, against the fake server: codes into lines, steppers, details, the
 // save checks and the workflow button.
 
+#include "app/AppRecordContext.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
@@ -10,6 +11,8 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Campaign.h"
+#include "models/Medium.h"
 #include "models/Shop.h"
 #include "pages/order/OrderFormModel.h"
 #include "platform/media/SoundPlayer.h"
@@ -20,6 +23,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +50,26 @@ Stock stockOf(const QByteArray &json)
     return readJson<Stock>(json);
 }
 
+// The program's own record context for the length of a test.
+struct ProgramContext
+{
+    AppRecordContext context;
+    explicit ProgramContext(ShopController *shops, DataController *data)
+        : context(shops, data)
+    {
+        RecordContext::install(&context);
+    }
+    ~ProgramContext() { RecordContext::install(nullptr); }
+};
+
+// A marketing record of `shop` (none: without an embedded shop).
+template<class R> R marketingOf(qint64 id, const QString &name, std::optional<qint64> shop)
+{
+    const QString shopPart = shop ? u",\"shop\":{\"id\":%1}"_s.arg(*shop) : QString();
+    return readJson<R>(uR"({"id":%1,"title":"%2","name":"%2","description":"about %2"%3})"_s.arg(id).arg(name, shopPart)
+            .toUtf8());
+}
+
 class OrderFormTest : public ApiTest
 {
 protected:
@@ -61,12 +87,7 @@ protected:
         Navigation::Hooks hooks;
         hooks.to = [](const QString &) {};
         Navigation::install(hooks);
-        OrderController::Dependencies uses;
-        uses.data = data.get();
-        uses.shops = &shops;
-        uses.objects = objects;
-        uses.orders = store->container(u"orders"_s);
-        uses.messages = &messages;
+        OrderController::Dependencies uses = dependencies();
         uses.isShopAdmin = [] { return true; };
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
@@ -80,6 +101,18 @@ protected:
         Navigation::install({});
         SettingController::setInstance(nullptr);
         ApiTest::TearDown();
+    }
+
+    // What every order controller of these tests is built on.
+    OrderController::Dependencies dependencies()
+    {
+        OrderController::Dependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.objects = objects;
+        uses.orders = store->container(u"orders"_s);
+        uses.messages = &messages;
+        return uses;
     }
 
     std::optional<OrderProduct> enter(const QString &code)
@@ -414,6 +447,323 @@ TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHea
     }
 }
 
+TEST_F(OrderFormTest, theEntryRowGivesTheNewLineItsTypedQuantityAndPriceThroughTheProgramsContext)
+{
+    // The program's context reads the entry row from the order controller
+    // that start-up registered, as the add-stock rule asks for it.
+    ProgramContext program(&shops, data.get());
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+
+    const struct
+    {
+        QString code;
+        QString quantity;
+        QString price;
+        qint64 lineQuantity;
+        double linePrice;
+    } cases[] = {
+        // The stock's own code, in any case: the typed quantity and price.
+        { u"a1"_s, u"3"_s, u"1800"_s, 3, 1800 },
+        // More than the level: one; no price typed: the stock's.
+        { u"A1"_s, u"6"_s, u"0"_s, 1, 2100 },
+        // Found by its SKU: the typed figures are not for this stock.
+        { u"SKU-A1"_s, u"3"_s, u"1800"_s, 1, 2100 },
+    };
+    for (const auto &c : cases) {
+        controller->setOrder(Order {});
+        controller->editOrder().shopId = 3;
+        form.setCodeController(c.code);
+        form.setQuantityController(c.quantity);
+        form.setPriceController(c.price);
+        ASSERT_TRUE(QCoro::waitFor(form.searchProductNow())) << qPrintable(c.code);
+        ASSERT_EQ(lineCount(), 1);
+        EXPECT_EQ(order().products->first().quantity, c.lineQuantity) << qPrintable(c.code);
+        EXPECT_DOUBLE_EQ(order().products->first().price, c.linePrice) << qPrintable(c.code);
+        EXPECT_DOUBLE_EQ(order().orderTotal, double(c.lineQuantity) * c.linePrice) << qPrintable(c.code);
+        EXPECT_EQ(form.codeController(), QString());
+        EXPECT_EQ(form.quantityController(), u"1"_s);
+        EXPECT_EQ(form.priceController(), u"0"_s);
+    }
+
+    // A code that matches nothing keeps what was typed.
+    form.setCodeController(u"ZZ"_s);
+    form.setQuantityController(u"4"_s);
+    EXPECT_FALSE(QCoro::waitFor(form.searchProductNow()));
+    EXPECT_EQ(form.codeController(), u"ZZ"_s);
+    EXPECT_EQ(form.quantityController(), u"4"_s);
+
+    // A validated order takes no line.
+    controller->editOrder().status = 3;
+    form.setCodeController(u"A1"_s);
+    EXPECT_FALSE(QCoro::waitFor(form.searchProductNow()));
+    EXPECT_EQ(lineCount(), 1);
+    EXPECT_EQ(form.codeController(), u"A1"_s);
+}
+
+TEST_F(OrderFormTest, aPickedDateIsTakenOnlyBeforeValidation)
+{
+    const QDateTime picked(QDate(2024, 3, 5), QTime(9, 7));
+    QSignalSpy rebuilt(controller.get(), &OrderController::changed);
+    EXPECT_TRUE(form.setCreatedAt(picked, false));
+    EXPECT_EQ(form.createdDate(), picked);
+    EXPECT_EQ(rebuilt.count(), 1);
+
+    controller->editOrder().status = 3;
+    rebuilt.clear();
+    EXPECT_FALSE(form.setCreatedAt(picked.addDays(1), false));
+    EXPECT_EQ(rebuilt.count(), 0);
+    // The desktop page rebuilds even when the pick was refused.
+    EXPECT_FALSE(form.setCreatedAt(picked.addDays(1), true));
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(form.createdDate(), picked);
+
+    EXPECT_EQ(OrderFormModel::firstDate().date(), QDate(QDate::currentDate().addDays(-18250).year(), 1, 1));
+}
+
+TEST_F(OrderFormTest, theMarketingPickersOfferTheOrderShopsRecordsAndAPickReachesTheOrder)
+{
+    controller->editOrder().shopId = 3;
+    data->addCampaign(marketingOf<Campaign>(1, u"Radio"_s, 3));
+    data->addCampaign(marketingOf<Campaign>(2, u"Elsewhere"_s, 4));
+    data->addCampaign(marketingOf<Campaign>(3, u"Shopless"_s, std::nullopt));
+    const QVariantList offered = form.marketingItems(u"campaign"_s);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.first().toMap().value(u"title"_s).toString(), u"Radio"_s);
+    EXPECT_EQ(form.marketingName(u"campaign"_s), QString());
+
+    form.pickMarketing(u"campaign"_s, offered.first().toMap());
+    EXPECT_EQ(order().campaignId, 1);
+    ASSERT_TRUE(order().campaign);
+    EXPECT_EQ(form.marketingName(u"campaign"_s), u"Radio"_s);
+
+    // A server page's rows join the hub once each; a network is a medium.
+    const QVariantList rows { marketingOf<Medium>(8, u"WhatsApp"_s, 3).toJson().toVariant(),
+        marketingOf<Medium>(8, u"WhatsApp"_s, 3).toJson().toVariant() };
+    form.mergeMarketing(u"medium"_s, rows);
+    ASSERT_EQ(form.marketingItems(u"medium"_s).size(), 1);
+    form.pickMarketing(u"medium"_s, form.marketingItems(u"medium"_s).first().toMap());
+    EXPECT_EQ(order().mediumId, 8);
+    EXPECT_EQ(form.marketingName(u"medium"_s), u"WhatsApp"_s);
+
+    // The list's filter choices are the picker's pre-selected records.
+    controller->campaigns = { marketingOf<Campaign>(1, u"Radio"_s, 3) };
+    EXPECT_EQ(form.marketingSelected(u"campaign"_s).size(), 1);
+    const QVariantMap query = form.marketingQuery();
+    EXPECT_EQ(query.value(u"shop"_s).toString(), u"3"_s);
+    EXPECT_EQ(query.value(u"per_page"_s).toString(), u"10"_s);
+    EXPECT_EQ(query.value(u"simple"_s).toString(), u"1"_s);
+    EXPECT_EQ(query.value(u"my"_s).toString(), u"1"_s);
+}
+
+TEST_F(OrderFormTest, offlineTheMarketingPickersReadTheStoreAndOnlineTheServer)
+{
+    EXPECT_EQ(form.marketingSource(u"source"_s), nullptr);
+    data->setMode(DataController::Offline);
+    controller->editOrder().shopId = 3;
+    Campaign kept = marketingOf<Campaign>(5, u"Flyers"_s, 3);
+    kept.shopId = 3;
+    kept.toObjectBox(*objects->store);
+    LocalPageSource *source = form.marketingSource(u"campaign"_s);
+    ASSERT_NE(source, nullptr);
+    Pagination paging;
+    const QVariantList page = QCoro::waitFor(source->page(paging));
+    ASSERT_EQ(page.size(), 1);
+    EXPECT_EQ(page.first().toMap().value(u"title"_s).toString(), u"Flyers"_s);
+    EXPECT_EQ(QCoro::waitFor(source->count(paging)), 1);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(OrderFormTest, theDesktopSaveGivesAnOrderWithoutShopTheRoutesShop)
+{
+    controller->editOrder().shopId = 0;
+    form.fillShopId(u"9"_s);
+    EXPECT_EQ(order().shopId, 9);
+    form.fillShopId(u"4"_s);
+    EXPECT_EQ(order().shopId, 9);
+}
+
+TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
+{
+    const struct
+    {
+        QSize size;
+        double ratio; // body : side panel; 0 without a side panel
+        bool searchRow;
+    } cases[] = {
+        { { 1250, 800 }, 8.0 / 4.0, false },
+        { { 1320, 800 }, 9.0 / 4.0, false },
+        { { 900, 600 }, 3.0 / 2.0, false },
+        // An upright tablet has the panel but the search row on top.
+        { { 900, 1200 }, 3.0 / 2.0, true },
+        { { 700, 1000 }, 0, true },
+    };
+    for (const auto &c : cases) {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
+        QQuickItem *body = h.item(u"orderBody"_s);
+        QQuickItem *panel = h.item(u"orderSidePanel"_s);
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(panel, nullptr);
+        if (c.ratio > 0) {
+            ASSERT_TRUE(panel->isVisible()) << c.size.width();
+            EXPECT_NEAR(body->width() / panel->width(), c.ratio, 0.01) << c.size.width();
+            EXPECT_NEAR(body->width() + panel->width(), c.size.width(), 1) << c.size.width();
+        } else {
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_NEAR(body->width(), c.size.width(), 1);
+        }
+        EXPECT_EQ(h.item(u"searchRow"_s)->isVisible(), c.searchRow) << c.size.width();
+        EXPECT_EQ(h.item(u"desktopAppBar"_s)->isVisible(), !c.searchRow) << c.size.width();
+    }
+}
+
+TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileTheOrderIsOpen)
+{
+    const struct
+    {
+        bool priceRight;
+        qint64 status;
+        bool open;
+    } cases[] = { { false, 0, true }, { true, 2, true }, { true, 3, false }, { true, -2, false } };
+    for (const auto &c : cases) {
+        controller->editOrder().status = c.status;
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s),
+            { { u"canEditPrice"_s, c.priceRight } }, { 1440, 900 }))
+            << qPrintable(h.errors());
+        EXPECT_EQ(h.item(u"entryRow"_s)->isVisible(), c.open) << c.status;
+        EXPECT_EQ(h.item(u"pricePart"_s)->isVisible(), c.open && c.priceRight) << c.status;
+        EXPECT_TRUE(h.item(u"columnTitles"_s)->isVisible());
+        EXPECT_EQ(h.item(u"actionTitle"_s)->isVisible(), c.open) << c.status;
+    }
+    // Without the right the price stepper is never there.
+    controller->editOrder().status = 0;
+    QmlHarness plain;
+    ASSERT_TRUE(plain.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }));
+    EXPECT_FALSE(plain.item(u"pricePart"_s)->isVisible());
+}
+
+TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPrice)
+{
+    ProgramContext program(&shops, data.get());
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+    controller->editOrder().shopId = 3;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), { { u"canEditPrice"_s, true } },
+        { 1440, 900 }))
+        << qPrintable(h.errors());
+    ASSERT_TRUE(h.type(u"codeField"_s, u"A1"_s));
+    EXPECT_EQ(controller->codeController, u"A1"_s);
+    QQuickItem *quantity = h.item(u"quantityStepper"_s);
+    ASSERT_NE(quantity, nullptr);
+    QMetaObject::invokeMethod(quantity, "increment");
+    QMetaObject::invokeMethod(quantity, "increment");
+    EXPECT_EQ(controller->quantityController, u"3"_s);
+    QQuickItem *priceField = h.item(u"priceStepper"_s)->findChild<QQuickItem *>(u"stepperField"_s);
+    ASSERT_NE(priceField, nullptr);
+    priceField->forceActiveFocus();
+    QMetaObject::invokeMethod(priceField, "selectAll");
+    for (const char c : { '1', '8', '0', '0' })
+        QTest::keyClick(h.window(), c);
+    EXPECT_EQ(controller->priceController, u"1800"_s);
+
+    ASSERT_TRUE(h.click(u"addButton"_s));
+    WAIT_FOR(lineCount() == 1);
+    EXPECT_EQ(order().products->first().quantity, 3);
+    EXPECT_DOUBLE_EQ(order().products->first().price, 1800);
+    EXPECT_DOUBLE_EQ(order().orderTotal, 5400);
+    WAIT_EQ(h.item(u"codeField"_s)->property("text").toString(), QString());
+    EXPECT_EQ(controller->quantityController, u"1"_s);
+    EXPECT_EQ(controller->priceController, u"0"_s);
+}
+
+TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShown)
+{
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1}})"));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }))
+        << qPrintable(h.errors());
+    QQuickItem *pager = h.item(u"sidePager"_s);
+    QQuickItem *pages = h.item(u"sidePages"_s);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(controller->pageController, 0);
+    EXPECT_FALSE(h.item(u"ordersListPage"_s)->property("item").value<QObject *>());
+
+    ASSERT_TRUE(h.click(u"ordersPageButton"_s));
+    EXPECT_EQ(controller->pageController, 2);
+    WAIT_FOR(qAbs(pages->x() + 2 * pager->width()) < 1);
+    EXPECT_TRUE(h.item(u"ordersListPage"_s)->property("item").value<QObject *>());
+    ASSERT_TRUE(h.click(u"stocksPageButton"_s));
+    EXPECT_EQ(controller->pageController, 1);
+    EXPECT_TRUE(h.item(u"stocksPage"_s)->property("item").value<QObject *>());
+    ASSERT_TRUE(h.click(u"detailsPageButton"_s));
+    EXPECT_EQ(controller->pageController, 0);
+    WAIT_FOR(qAbs(pages->x()) < 1);
+    // The list page stays made once shown.
+    EXPECT_TRUE(h.item(u"ordersListPage"_s)->property("item").value<QObject *>());
+
+    // A validated order offers neither the details nor the stock page.
+    controller->editOrder().status = 3;
+    controller->notifyOrder();
+    EXPECT_FALSE(h.item(u"detailsPageButton"_s)->isVisible());
+    EXPECT_FALSE(h.item(u"stocksPageButton"_s)->isVisible());
+    EXPECT_TRUE(h.item(u"ordersPageButton"_s)->isVisible());
+}
+
+TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
+{
+    QStringList opened;
+    Navigation::Hooks hooks;
+    hooks.to = [&opened](const QString &route) { opened.append(route); };
+    Navigation::install(hooks);
+    // The controller as start-up makes it: the form opens by its route and
+    // the controller waits for it to close.
+    OrderController::Dependencies uses = dependencies();
+    OrderController *program = nullptr;
+    uses.openForm = [&program](QString route) { return OrderController::openFormAndWait(program, std::move(route)); };
+    auto owned = std::make_unique<OrderController>(std::move(uses));
+    program = owned.get();
+
+    const struct
+    {
+        QSize size;
+        bool handedBack;
+    } cases[] = { { { 1440, 900 }, true }, { { 390, 844 }, false } };
+    for (const auto &c : cases) {
+        std::optional<std::optional<Order>> result;
+        QObject context;
+        QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_TRUE(opened.last().endsWith(u"/new_order?&shop_id=3"_s));
+        program->editOrder().customerName = u"Ama"_s;
+        {
+            QmlHarness h;
+            ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size))
+                << qPrintable(h.errors());
+            EXPECT_FALSE(result.has_value());
+            ASSERT_TRUE(h.click(u"orderFormBack"_s));
+            WAIT_FOR(result.has_value());
+        }
+        ASSERT_EQ(result->has_value(), c.handedBack) << c.size.width();
+        if (c.handedBack) {
+            EXPECT_EQ((*result)->reference, program->order().reference);
+            EXPECT_EQ((*result)->customerName, u"Ama"_s);
+        }
+    }
+
+    // A form that goes without its back arrow hands nothing back.
+    std::optional<std::optional<Order>> result;
+    QObject context;
+    QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
+    {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }));
+    }
+    WAIT_FOR(result.has_value());
+    EXPECT_FALSE(result->has_value());
+}
+
 TEST_F(OrderFormTest, theFirstLoadAsksForTheShopWithItsFiguresAndThePaymentMethods)
 {
     server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Counter","currency_code":"XAF",
@@ -433,6 +783,49 @@ TEST_F(OrderFormTest, theFirstLoadAsksForTheShopWithItsFiguresAndThePaymentMetho
     EXPECT_EQ(asked.queryValue(u"order_status"_s), u"2"_s);
     EXPECT_EQ(requestsTo(u"/api/payment-methods"_s), 1);
     EXPECT_EQ(form.paymentMethods().size(), 1);
+}
+
+TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderKeepsItsFigures)
+{
+    controller->editOrder().shopId = 3;
+    data->addCampaign(marketingOf<Campaign>(1, u"Radio"_s, 3));
+    server.on("GET", u"/api/campaigns"_s, FakeReply::json(R"({"data":[{"id":2,"title":"Posters","shop":{"id":3}}],
+        "meta":{"current_page":1,"last_page":1,"per_page":10,"total":2}})"));
+    // Tall enough for the whole details page to be on screen.
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
+        << qPrintable(h.errors());
+    EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Tap here to select a campaign"_s);
+    ASSERT_TRUE(h.click(u"marketing_campaign"_s));
+    WAIT_FOR(requestsTo(u"/api/campaigns"_s) == 1);
+    const FakeRequest asked = server.lastRequest();
+    EXPECT_EQ(asked.queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"10"_s);
+    EXPECT_EQ(asked.queryValue(u"simple"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"my"_s), u"1"_s);
+    // The server's campaign joins the hub; the picker lists both.
+    WAIT_FOR(form.marketingItems(u"campaign"_s).size() == 2);
+    WAIT_FOR(h.item(u"marketingRow_2"_s) != nullptr);
+    ASSERT_TRUE(h.click(u"marketingRow_2"_s));
+    EXPECT_EQ(order().campaignId, 2);
+    WAIT_FOR(!h.find(u"marketingPicker"_s)->property("visible").toBool());
+    EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Posters"_s);
+
+    // A date picked in the date field becomes the order's creation time.
+    const QDateTime picked(QDate(2024, 3, 5), QTime(9, 7));
+    ASSERT_TRUE(QMetaObject::invokeMethod(h.item(u"dateField"_s), "changed", Q_ARG(QDateTime, picked)));
+    EXPECT_EQ(form.createdDate(), picked);
+
+    // Once validated, the figures are read-only and "Advanced" is off limits.
+    EXPECT_FALSE(h.item(u"deliveryField"_s)->property("readOnly").toBool());
+    controller->editOrder().status = 3;
+    controller->notifyOrder();
+    for (const QString &field : { u"deliveryField"_s, u"discountField"_s, u"receivedField"_s })
+        EXPECT_TRUE(h.item(field)->property("readOnly").toBool()) << qPrintable(field);
+    EXPECT_FALSE(h.item(u"advancedSwitch"_s)->isEnabled());
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(h.item(u"dateField"_s), "changed", Q_ARG(QDateTime, picked.addDays(1))));
+    EXPECT_EQ(form.createdDate(), picked);
 }
 
 } // namespace

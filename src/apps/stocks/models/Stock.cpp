@@ -22,6 +22,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -253,6 +254,34 @@ QString Stock::getTitle() const
         return productTitle + u" - "_s + (variant ? variant->getName() : QString());
     }
     return codeAndSku(*this);
+}
+
+bool Stock::matchesSearch(const QString &text) const
+{
+    if (text.isEmpty())
+        return true;
+    const QString wanted = text.toLower();
+    const QString title = getTitle().toLower();
+    const QString lowCode = code.toLower();
+    const QString lowSku = sku.toLower();
+    if (title == wanted || lowCode == wanted || lowSku == wanted)
+        return true;
+    const QStringList words = wanted.split(u' ');
+    const bool everyWord = std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return title.contains(word) || lowCode.contains(word) || lowSku.contains(word);
+    });
+    if (everyWord)
+        return true;
+    if (trackables)
+        for (const Trackable &asset : *trackables)
+            if (asset.status == 0 && asset.code.toLower() == wanted)
+                return true;
+    return false;
+}
+
+bool Stock::isService() const
+{
+    return product && product->isService;
 }
 
 QString Stock::getTitleReverse() const

@@ -123,4 +123,10 @@ public:
     Q_INVOKABLE QDateTime updatedDate() const;
     // The search text kept with the stored stock.
     Q_INVOKABLE QString getIndexes() const;
+    // The counter's stock search, without regard to case: the title, the code or the SKU equal to
+    // the text, or every word of it (split at single spaces) found in one of them, or an unsold
+    // asset of that code. An empty text matches every stock.
+    Q_INVOKABLE bool matchesSearch(const QString &text) const;
+    // A stock of a service product, sold whatever its level.
+    Q_INVOKABLE bool isService() const;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/AppQmlTypes.h"
+#include "controllers/ContactController.h"
+#include "controllers/StockController.h"
+
+// The stock controller's branch filter and the address-book contacts as
+// QML singletons: start-up's instances, or fresh ones for a view made alone.
+struct StockControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockController)
+    QML_NAMED_ELEMENT(StockController)
+    QML_SINGLETON
+
+public:
+    static StockController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (StockController *c = AppQml::handOver(StockController::instance()))
+            return c;
+        return new StockController(StockController::Dependencies {});
+    }
+};

@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The tiles are made by the grid, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// The order form's grid of the shop's stock: the hub's stock of the order's
+// shop in the chosen branches first, then pages from the server (or the
+// local store offline). Typing narrows what is held; a tap on a tile adds
+// the stock to the current order, with its sound.
+Item {
+    id: stocksContainer
+    objectName: "orderStocksGrid"
+
+    required property OrderFormModel form
+    // The height the caller gives the grid, search box and footer included.
+    property real gridHeight: 600
+
+    readonly property alias model: stocks
+    readonly property alias grid: selectGrid
+
+    implicitWidth: 390
+    implicitHeight: gridHeight
+
+    OrderStocksModel {
+        id: stocks
+        form: stocksContainer.form
+    }
+
+    SelectGridsWidget {
+        id: selectGrid
+        width: parent.width
+        kind: "stock"
+        filter: (record, text) => stocks.shows(record, text)
+        items: stocks.firstItems
+        selectedItems: stocks.selectedItems
+        query: stocks.query
+        pageSource: stocks.pageSource
+        searchLabel: qsTr("Search...")
+        listHeight: Math.max(160, stocksContainer.gridHeight - 110)
+        itemBuilder: stockTile
+        onDecoded: rows => stocks.keep(rows)
+    }
+
+    // One stock of one branch: picture, code, level and price.
+    Component {
+        id: stockTile
+        Item {
+            id: buildStock
+            objectName: "stockTile_" + record.code
+            required property stock record
+            required property int index
+            property bool selected: false
+            readonly property var figures: stocks.tileOf(record)
+            readonly property bool onOrder: stocks.orderStockIds.indexOf(figures.id) >= 0
+            readonly property real originalPrice: record.getOriginalPrice()
+            readonly property real price: record.getPrice()
+
+            implicitHeight: tileColumn.implicitHeight + 8
+
+            Rectangle {
+                objectName: "stockTint"
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 5
+                visible: buildStock.onOrder
+                color: Qt.rgba(0.53, 0.81, 0.98, 0.3)
+            }
+            MouseArea {
+                objectName: "stockTap"
+                anchors.fill: parent
+                onClicked: stocks.tap(buildStock.record)
+            }
+
+            ColumnLayout {
+                id: tileColumn
+                x: 4
+                y: 4
+                width: parent.width - 8
+                spacing: 0
+
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 90
+
+                    ImageWidgetNoEvent {
+                        anchors.fill: parent
+                        url: buildStock.record.getThumbnail()
+                        loadImage: DataController.showImages
+                        borderRadius: 5
+                        errorWidget: Component { NotFoundWidget {} }
+                    }
+                    LabelBadge {
+                        objectName: "stockBranch"
+                        visible: buildStock.record.warehouseCode !== ""
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        color: Material.color(Material.Blue)
+                        radius: 12
+                        text: buildStock.record.warehouseCode
+                    }
+                    BottomWidget {
+                        objectName: "stockPreviewButton"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        width: 35
+                        height: 35
+                        initialSize: 0.7
+                        sheet: previewSheet
+                        Rectangle {
+                            width: 35
+                            height: 35
+                            color: Qt.rgba(0, 0, 0, 0.54)
+                            Icon {
+                                anchors.centerIn: parent
+                                name: "eye"
+                                size: 20
+                                color: "white"
+                            }
+                        }
+                        Component {
+                            id: previewSheet
+                            Item {
+                                objectName: "stockPreview"
+                                width: parent ? parent.width : 0
+                                implicitHeight: stocksContainer.Window.height * 0.45
+
+                                Image {
+                                    id: photo
+                                    anchors.fill: parent
+                                    fillMode: Image.PreserveAspectFit
+                                    source: buildStock.record.getPhoto()
+                                    visible: status === Image.Ready
+                                }
+                                Icon {
+                                    anchors.centerIn: parent
+                                    visible: !photo.visible
+                                    name: "image"
+                                    size: 40
+                                    color: "grey"
+                                }
+                                Rectangle {
+                                    anchors.left: parent.left
+                                    anchors.top: parent.top
+                                    width: Math.max(0, parent.width - 100)
+                                    implicitHeight: previewTexts.implicitHeight + 8
+                                    color: Qt.rgba(0, 0, 0, 0.54)
+                                    ColumnLayout {
+                                        id: previewTexts
+                                        x: 4
+                                        y: 4
+                                        width: parent.width - 8
+                                        spacing: 2
+                                        Label {
+                                            Layout.fillWidth: true
+                                            text: buildStock.record.getTitle()
+                                            color: "white"
+                                            font.pixelSize: 14
+                                            wrapMode: Text.Wrap
+                                        }
+                                        Label {
+                                            text: qsTr("Code: ") + buildStock.record.code
+                                            color: "white"
+                                        }
+                                        Label {
+                                            text: qsTr("SKU: ") + buildStock.record.sku
+                                            color: "white"
+                                        }
+                                    }
+                                }
+                                ToolButton {
+                                    objectName: "stockDetails"
+                                    anchors.right: parent.right
+                                    anchors.top: parent.top
+                                    onClicked: stocks.openDetails(this, buildStock.record)
+                                    contentItem: Icon {
+                                        name: "eye"
+                                        size: 24
+                                        color: "white"
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        implicitHeight: bandColumn.implicitHeight + 4
+                        color: Qt.rgba(0, 0, 0, 0.45)
+                        ColumnLayout {
+                            id: bandColumn
+                            anchors.centerIn: parent
+                            width: parent.width - 4
+                            spacing: 0
+                            Text {
+                                Layout.fillWidth: true
+                                text: buildStock.record.getTitleReverse()
+                                color: "white"
+                                font.pixelSize: 10
+                                maximumLineCount: 3
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignHCenter
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                visible: buildStock.record.sku !== ""
+                                text: buildStock.record.sku
+                                color: "white"
+                                font.pixelSize: 10
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignHCenter
+                            }
+                        }
+                    }
+                }
+                Label {
+                    objectName: "stockCode"
+                    Layout.fillWidth: true
+                    text: buildStock.record.code
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "stockLevel"
+                    Layout.fillWidth: true
+                    text: String(buildStock.figures.level)
+                    font.pixelSize: 12
+                    color: buildStock.figures.levelColor
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 5
+                    Label {
+                        objectName: "stockPrice"
+                        text: Helpers.formatPrice("F", buildStock.price)
+                        font.pixelSize: 12
+                    }
+                    Label {
+                        objectName: "stockOriginalPrice"
+                        visible: buildStock.originalPrice > buildStock.price
+                        text: Helpers.formatPrice("F", buildStock.originalPrice)
+                        font.pixelSize: 12
+                        font.strikeout: true
+                        color: "red"
+                    }
+                }
+            }
+        }
+    }
+}
