@@ -393,7 +393,7 @@ QCoro::Task<bool> StartUp::run()
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
     // The stock's branch filter, which the order form and its stock grid read.
-    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub }));
+    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub, .shops = shops }));
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

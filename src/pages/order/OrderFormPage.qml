@@ -88,6 +88,8 @@ Page {
                     Layout.fillWidth: true
                     visible: page.widthClass !== 2
                 }
+                BranchButton {}
+                Item { implicitWidth: 8 }
                 ToolButton {
                     objectName: "toggleImages"
                     text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"

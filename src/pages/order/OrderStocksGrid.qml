@@ -36,7 +36,9 @@ Item {
         id: selectGrid
         width: parent.width
         kind: "stock"
-        filter: (record, text) => stocks.shows(record, text)
+        // A new function for each change of the branch filter, so that the
+        // shown tiles follow it.
+        filter: stocks.branchRevision >= 0 ? ((record, text) => stocks.shows(record, text)) : null
         items: stocks.firstItems
         selectedItems: stocks.selectedItems
         query: stocks.query

@@ -290,4 +290,82 @@ TEST_F(OrderStocksTest, offlineTheGridReadsTheStoredStockAndAsksNoServer)
     EXPECT_TRUE(stockRequests().isEmpty());
 }
 
+TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTogglesIt)
+{
+    data->addWarehouse(branchOf(5));
+    data->addWarehouse(branchOf(6));
+    data->addStock(gridStock({ .id = 1, .code = u"A1"_s, .branch = 5 }));
+    data->addStock(gridStock({ .id = 2, .code = u"B2"_s, .branch = 6 }));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+
+    QmlHarness h;
+    PagingModel *paging = loadGrid(h);
+    ASSERT_NE(paging, nullptr);
+    EXPECT_EQ(paging->count(), 2);
+    branches->toggleBranch(5);
+    EXPECT_EQ(paging->count(), 1);
+    EXPECT_EQ(paging->recordAt(0).value<Stock>().id, 1);
+    branches->toggleBranch(5);
+    EXPECT_EQ(paging->count(), 2);
+
+    QmlHarness button;
+    ASSERT_TRUE(button.load(QmlHarness::module(u"widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
+        << qPrintable(button.errors());
+    EXPECT_FALSE(button.root()->property("filtered").toBool());
+    ASSERT_TRUE(button.click(u"branchButton"_s));
+    WAIT_FOR(button.item(u"branchChoice_W6"_s));
+    ASSERT_TRUE(button.click(u"branchChoice_W6"_s));
+    EXPECT_EQ(branches->chosenBranchIds(), QList<qint64> { 6 });
+    EXPECT_TRUE(button.root()->property("filtered").toBool());
+    EXPECT_EQ(paging->count(), 1);
+    EXPECT_EQ(paging->recordAt(0).value<Stock>().id, 2);
+}
+
+TEST_F(OrderStocksTest, loadingTheShopsStockKeepsItsBranchesAndAsksTheServerOrTheStore)
+{
+    branches->setChosenBranches({ branchOf(5), branchOf(8, 4) });
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(u"{\"data\":[%1]}"_s.arg(QString::fromUtf8(gridStockJson({ .id = 1, .code = u"A1"_s, .branch = 5 }))).toUtf8()));
+    QCoro::waitFor(branches->loadData(3));
+    EXPECT_EQ(branches->chosenBranchIds(), QList<qint64> { 5 });
+    EXPECT_EQ(branches->pagination().perPage, 50);
+    EXPECT_EQ(branches->pagination().orderBy, u"updated_at"_s);
+    EXPECT_EQ(branches->pagination().direction, u"DESC"_s);
+    ASSERT_EQ(stockRequests().size(), 1);
+    EXPECT_EQ(stockRequests().constFirst().queryValue(u"warehouses"_s), u"[5]"_s);
+    EXPECT_EQ(stockRequests().constFirst().queryValue(u"shop_id"_s), u"3"_s);
+    ASSERT_EQ(branches->getStocks(3).size(), 1);
+
+    // Offline the store is read and the server is not asked.
+    data->addStock(gridStock({ .id = 2, .code = u"B2"_s, .branch = 5 }));
+    QCoro::waitFor(data->writeStocksToDB());
+    data->stockList().removeIf([](const Stock &) { return true; });
+    data->setMode(2);
+    QCoro::waitFor(branches->loadData(3));
+    EXPECT_EQ(stockRequests().size(), 1);
+    EXPECT_EQ(branches->getStocks(3).size(), 2);
+}
+
+TEST_F(OrderStocksTest, theShopsStockFollowsTheSearchTextTheLevelChoiceAndTheBranches)
+{
+    data->addStock(gridStock({ .id = 1, .code = u"A1"_s, .level = 0, .branch = 5 }));
+    data->addStock(gridStock({ .id = 2, .code = u"B2"_s, .level = 9, .branch = 6 }));
+    data->addStock(gridStock({ .id = 3, .code = u"C3"_s, .level = 9, .shop = 4 }));
+    const auto ids = [this] {
+        QList<qint64> out;
+        for (const Stock &s : branches->getStocks(3))
+            out.append(s.id);
+        return out;
+    };
+    EXPECT_EQ(ids(), (QList<qint64> { 1, 2 }));
+    branches->setLevelChoice(u"OUT"_s);
+    EXPECT_EQ(ids(), QList<qint64> { 1 });
+    branches->setLevelChoice(QString());
+    branches->setSearchText(u"item b2"_s);
+    EXPECT_EQ(ids(), QList<qint64> { 2 });
+    branches->setSearchText(QString());
+    branches->setChosenBranches({ branchOf(5) });
+    EXPECT_EQ(ids(), QList<qint64> { 1 });
+}
+
 } // namespace
