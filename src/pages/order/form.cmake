@@ -9,6 +9,7 @@ quorvel_qml(
     OrderProductEmptyWidget.qml
     PrintOrder.qml
     OrderStocksGrid.qml
+    OrderLineRow.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
