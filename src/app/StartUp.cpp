@@ -7,6 +7,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
+#include "platform/device/AddressBook.h"
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
@@ -365,7 +366,16 @@ QCoro::Task<bool> StartUp::run()
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     m_controllers.users = std::make_unique<UserController>(session);
-    m_controllers.contacts = std::make_unique<ContactController>();
+    {
+        // The address book's people; a guest's book is not read.
+        m_addressBook = std::make_unique<AddressBook>();
+        AddressBook::setInstance(m_addressBook.get());
+        ContactController::Dependencies contactUses;
+        contactUses.book = m_addressBook.get();
+        QPointer<AuthController> reader(session);
+        contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
+        m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
+    }
     {
         // The visits page reads the current shop and reloads the shop's
         // staff through the data hub.

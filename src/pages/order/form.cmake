@@ -18,4 +18,6 @@ quorvel_qml(
     OrderStocksModel.h
     OrderStocksModel.cpp
     OrderLineEdits.h
-    OrderLineEdits.cpp)
+    OrderLineEdits.cpp
+    OrderContacts.h
+    OrderContacts.cpp)
