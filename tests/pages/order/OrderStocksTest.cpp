@@ -227,6 +227,11 @@ TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFif
     EXPECT_EQ(order().products->first().stockId, 1);
     EXPECT_EQ(sounds.played(), QStringList { kAdd });
     EXPECT_TRUE(tile->findChild<QQuickItem *>(u"stockTint"_s)->isVisible());
+    // The eye opens the one preview sheet on that stock, and adds nothing.
+    ASSERT_TRUE(h.click(tile->findChild<QQuickItem *>(u"stockPreviewButton"_s)));
+    WAIT_FOR(h.item(u"stockPreview"_s));
+    EXPECT_EQ(h.item(u"stockPreview"_s)->property("record").value<Stock>().id, 1);
+    EXPECT_EQ(lineCount(), 1);
 
     // With a branch chosen the server is asked for it alone, and the held
     // stock of other branches no longer comes first.
