@@ -193,6 +193,16 @@ Pane {
         }
     }
 
+    // The divider under the row.
+    Rectangle {
+        parent: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: row.Material.dividerColor
+    }
+
     RowLayout {
         width: parent.width
         spacing: 4
@@ -334,8 +344,8 @@ Pane {
         // Without the price right: the quantity and a delete icon.
         QuantityStepper {
             visible: !row.canEditPrice && row.editable
-            Layout.preferredWidth: 2
-            Layout.fillWidth: true
+            Layout.preferredWidth: 132
+            Layout.maximumWidth: 132
             Layout.alignment: Qt.AlignTop
         }
         ToolButton {
