@@ -501,4 +501,25 @@ TEST_F(OrderStocksTest, theUnitPriceNeverGoesBelowZeroAndTheTotalFollowsIt)
     EXPECT_DOUBLE_EQ(order().orderTotal, 0);
 }
 
+TEST_F(OrderStocksTest, thePhoneBottomBarOpensTheGridOverTheShopsStock)
+{
+    data->addStock(gridStock({ .id = 1, .code = u"A1"_s }));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    // The side panel's action row has one too, hidden on phones.
+    QQuickItem *bar = h.item(u"orderBottomBar"_s);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(h.click(bar->findChild<QQuickItem *>(u"stocksButton"_s)));
+    WAIT_FOR(h.item(u"stockTile_A1"_s));
+    QQuickItem *sheetGrid = h.item(u"orderStocksGrid"_s);
+    ASSERT_NE(sheetGrid, nullptr);
+    EXPECT_DOUBLE_EQ(sheetGrid->height(), 844 * 0.65);
+    sounds.clear();
+    ASSERT_TRUE(h.click(u"stockTile_A1"_s));
+    ASSERT_EQ(lineCount(), 1);
+    EXPECT_EQ(order().products->first().stockId, 1);
+}
+
 } // namespace
