@@ -7,6 +7,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
+#include "platform/device/AddressBook.h"
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
@@ -370,7 +371,16 @@ QCoro::Task<bool> StartUp::run()
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     m_controllers.users = std::make_unique<UserController>(session);
-    m_controllers.contacts = std::make_unique<ContactController>();
+    {
+        // The address book's people; a guest's book is not read.
+        m_addressBook = std::make_unique<AddressBook>();
+        AddressBook::setInstance(m_addressBook.get());
+        ContactController::Dependencies contactUses;
+        contactUses.book = m_addressBook.get();
+        QPointer<AuthController> reader(session);
+        contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
+        m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
+    }
     {
         // The visits page reads the current shop and reloads the shop's
         // staff through the data hub.
@@ -399,7 +409,7 @@ QCoro::Task<bool> StartUp::run()
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
     // The stock's branch filter, which the order form and its stock grid read.
-    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub }));
+    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub, .shops = shops }));
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

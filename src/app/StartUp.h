@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class AddressBook;
 class AccountPicker;
 class Analytics;
 class AppRecordContext;
@@ -124,6 +125,8 @@ private:
     // requests; they outlive the controllers that use them.
     std::unique_ptr<PrinterSettings> m_printerSettings;
     std::unique_ptr<PushPrinting> m_pushPrinting;
+    // Read by the contact controller, which the registry holds.
+    std::unique_ptr<AddressBook> m_addressBook;
     std::unique_ptr<Registry> m_registry;
     // Built and wired at the session step; each moves into the registry at
     // its binding.

@@ -21,3 +21,19 @@ public:
         return new StockController(StockController::Dependencies {});
     }
 };
+
+struct ContactControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ContactController)
+    QML_NAMED_ELEMENT(ContactController)
+    QML_SINGLETON
+
+public:
+    static ContactController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ContactController *c = AppQml::handOver(ContactController::instance()))
+            return c;
+        return new ContactController(ContactController::Dependencies {});
+    }
+};

@@ -1,6 +1,7 @@
 #include "controllers/StockController.h"
 
 #include "controllers/DataController.h"
+#include "controllers/ShopController.h"
 #include "core/messages/Detached.h"
 
 #include <QVariantMap>
@@ -10,8 +11,14 @@
 StockController::StockController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_data(uses.data)
+    , m_shops(uses.shops)
 {
     setInstance(this);
+    connect(this, &StockController::chosenBranchesChanged, this, &StockController::branchChoicesChanged);
+    if (DataController *hub = data())
+        connect(hub, &DataController::warehousesChanged, this, &StockController::branchChoicesChanged);
+    if (m_shops)
+        connect(m_shops, &ShopController::changed, this, &StockController::branchChoicesChanged);
 }
 
 StockController::~StockController() = default;
@@ -30,6 +37,32 @@ QVariantList StockController::chosenBranchesValue() const
             { QStringLiteral("name"), branch.name },
             { QStringLiteral("code"), branch.code } });
     return out;
+}
+
+QVariantList StockController::branchChoices() const
+{
+    QVariantList out;
+    DataController *hub = data();
+    if (!hub)
+        return out;
+    for (const Warehouse &branch : hub->warehouses()) {
+        const double id = double(branch.id.value_or(0));
+        out.append(QVariantMap { { QStringLiteral("id"), id }, { QStringLiteral("name"), branch.name },
+            { QStringLiteral("code"), branch.code }, { QStringLiteral("chosen"), isChosen(id) } });
+    }
+    return out;
+}
+
+QString StockController::ownBranchName() const
+{
+    DataController *hub = data();
+    if (!m_shops || !hub)
+        return {};
+    const qint64 own = m_shops->currentAdministrator().warehouseId;
+    for (const Warehouse &branch : hub->warehouses())
+        if (branch.id.value_or(0) == own)
+            return branch.name;
+    return {};
 }
 
 QList<qint64> StockController::chosenBranchIds() const

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 class DataController;
+class ShopController;
 
 // The stock sub-application's shared state: the branch filter that the
 // order form, its stock grid and the stock pages narrow their stock to (no
@@ -27,11 +28,18 @@ class StockController : public QObject, public Singleton<StockController>
     // "" every level, else "IN", "LOW" or "OUT" (Stock::levelState).
     Q_PROPERTY(QString levelChoice READ levelChoice WRITE setLevelChoice NOTIFY searchChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // The hub's branches as { id, name, code, chosen } maps, for the branch
+    // button's sheet.
+    Q_PROPERTY(QVariantList branchChoices READ branchChoices NOTIFY branchChoicesChanged)
+    // The name of the signed-in staff member's own branch; empty when none.
+    Q_PROPERTY(QString ownBranchName READ ownBranchName NOTIFY branchChoicesChanged)
 
 public:
     struct Dependencies
     {
         DataController *data = nullptr;
+        // The signed-in staff member's branch.
+        ShopController *shops = nullptr;
     };
     explicit StockController(Dependencies uses, QObject *parent = nullptr);
     ~StockController() override;
@@ -49,6 +57,9 @@ public:
     Q_INVOKABLE bool isChosen(double id) const;
     // No branch chosen, or the stock's branch among the chosen ones.
     bool allowsBranchOf(const Stock &stock) const;
+
+    QVariantList branchChoices() const;
+    QString ownBranchName() const;
 
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
@@ -72,12 +83,14 @@ Q_SIGNALS:
     void chosenBranchesChanged();
     void searchChanged();
     void loadingChanged();
+    void branchChoicesChanged();
 
 private:
     DataController *data() const;
     void setLoading(bool on);
 
     QPointer<DataController> m_data;
+    QPointer<ShopController> m_shops;
     QList<Warehouse> m_chosen;
     QString m_searchText;
     QString m_levelChoice;

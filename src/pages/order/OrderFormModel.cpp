@@ -4,6 +4,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/StockController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -344,14 +345,8 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
         startDetached(hub->getCustomersFromServer(serverShop), QStringLiteral("order form: customers"));
         startDetached(hub->getAdministratorsFromServer(serverShop), QStringLiteral("order form: staff"));
         // The branch stock the codes are first looked up in.
-        if (hub->isOffline()) {
-            Pagination page;
-            page.perPage = 50;
-            startDetached(hub->loadStocks(shopId, page), QStringLiteral("order form: stock"));
-        } else {
-            auto stocking = hub->getStocksFromServer(serverShop, QString());
-            co_await stocking;
-        }
+        if (StockController *stocks = StockController::instance())
+            startDetached(stocks->loadData(serverShop), QStringLiteral("order form: stock"));
     }
     if (!self)
         co_return;

@@ -95,6 +95,8 @@ Page {
                     font.bold: true
                     elide: Text.ElideRight
                 }
+                BranchButton {}
+                Item { implicitWidth: 8 }
                 ToolButton {
                     objectName: "toggleImages"
                     text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"
@@ -386,19 +388,49 @@ Page {
                         Item { Layout.fillHeight: true }
                     }
 
+                    OrderLineEdits {
+                        id: lineEdits
+                        form: page.model
+                    }
+                    // One slot per shown line. A slot keeps its editor while
+                    // the line drawn in it keeps its stock ("price-" + stock
+                    // id) and makes a fresh one otherwise. Phones draw a stock
+                    // line as its phone row, everything else in the line editor.
                     Repeater {
                         id: lineRows
                         objectName: "orderLines"
-                        model: form.lines
-                        delegate: OrderProductEmptyWidget {
-                            required property var modelData
+                        model: form.lines.length
+                        delegate: Loader {
+                            id: lineSlot
                             required property int index
+                            readonly property var line: form.lines[index]
+                            readonly property string key: "price-" + (line ? line.stockId : "")
+                            readonly property bool phoneRow: page.widthClass === 0
+                                && lineEdits.rows.length > index && lineEdits.rows[index].hasStock
                             objectName: "line_" + index
                             Layout.fillWidth: true
-                            form: page.model
-                            line: modelData
-                            lineIndex: index
-                            compact: page.widthClass > 0
+                            sourceComponent: phoneRow ? phoneLine : lineEditor
+                            onKeyChanged: {
+                                active = false
+                                active = true
+                            }
+                            Component {
+                                id: phoneLine
+                                OrderLineRow {
+                                    form: page.model
+                                    edits: lineEdits
+                                    lineIndex: lineSlot.index
+                                }
+                            }
+                            Component {
+                                id: lineEditor
+                                OrderProductEmptyWidget {
+                                    form: page.model
+                                    line: lineSlot.line
+                                    lineIndex: lineSlot.index
+                                    compact: page.widthClass > 0
+                                }
+                            }
                         }
                     }
                     Button {

@@ -1,7 +1,11 @@
 #include "pages/order/OrderLineEdits.h"
 
 #include "controllers/OrderController.h"
+#include "models/Collection.h"
 #include "models/OrderProduct.h"
+#include "models/Product.h"
+#include "models/Variant.h"
+#include "widgets/HomeSections.h"
 #include "models/Warehouse.h"
 
 #include <QDebug>
@@ -153,6 +157,30 @@ bool OrderLineEdits::isLineBranch(int index, const Stock &stock) const
 {
     const OrderProduct *line = lineAt(index);
     return line && line->warehouseId.value_or(0) == stock.warehouseId;
+}
+
+QVariantMap OrderLineEdits::pickerRowOf(const Stock &stock) const
+{
+    return { { QStringLiteral("title"), branchNameOf(stock) + u' ' + stock.warehouseCode },
+        { QStringLiteral("level"), double(stock.level) } };
+}
+
+void OrderLineEdits::openItem(QQuickItem *anchor, int index) const
+{
+    const OrderProduct *line = lineAt(index);
+    if (!line)
+        return;
+    ListingClicks clicks;
+    if (line->type == u"product" && line->product) {
+        clicks.productClick(anchor, *line->product, Collection {});
+    } else if (line->type == u"variant") {
+        if (line->product)
+            clicks.productClick(anchor, *line->product, Collection {});
+        else if (line->variant && line->variant->product)
+            clicks.productClick(anchor, *line->variant->product, Collection {});
+    } else if (line->type == u"collection" && line->collection) {
+        clicks.collectionClick(*line->collection);
+    }
 }
 
 bool OrderLineEdits::chooseStock(int index, const Stock &stock)

@@ -5,6 +5,7 @@
 #include "pages/order/OrderFormModel.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -47,6 +48,10 @@ public:
     // that another line already holds, is refused with the error sound.
     Q_INVOKABLE bool chooseStock(int index, const Stock &stock);
     Q_INVOKABLE bool isLineBranch(int index, const Stock &stock) const;
+    // A picker row of a stock: "title" (branch name and code), "level".
+    Q_INVOKABLE QVariantMap pickerRowOf(const Stock &stock) const;
+    // The title's card: the line's product, variant or collection.
+    Q_INVOKABLE void openItem(QQuickItem *anchor, int index) const;
 
     // The unit price, never below 0; the total follows.
     Q_INVOKABLE void setUnitPrice(int index, double price);

@@ -32,11 +32,96 @@ Item {
         form: stocksContainer.form
     }
 
+    // The stock the preview sheet shows.
+    property var previewed: null
+    function preview(record) {
+        stocksContainer.previewed = record
+        previewSheet.open()
+    }
+
+    // One preview for every tile: the photo across the width, the title, code
+    // and SKU, and the item's details.
+    BottomSheet {
+        id: previewSheet
+        objectName: "stockPreviewSheet"
+        showTop: false
+        initialChildSize: 0.7
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: previewSheet.visible && stocksContainer.previewed !== null
+                sourceComponent: Item {
+                    id: previewBox
+                    objectName: "stockPreview"
+                    readonly property stock record: stocksContainer.previewed
+                    implicitHeight: stocksContainer.Window.height * 0.45
+
+                    Image {
+                        id: photo
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                        source: previewBox.record.getPhoto()
+                        visible: status === Image.Ready
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: !photo.visible
+                        name: "image"
+                        size: 40
+                        color: "grey"
+                    }
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        width: Math.max(0, parent.width - 100)
+                        implicitHeight: previewTexts.implicitHeight + 8
+                        color: Qt.rgba(0, 0, 0, 0.54)
+                        ColumnLayout {
+                            id: previewTexts
+                            x: 4
+                            y: 4
+                            width: parent.width - 8
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: previewBox.record.getTitle()
+                                color: "white"
+                                font.pixelSize: 14
+                                wrapMode: Text.Wrap
+                            }
+                            Label {
+                                text: qsTr("Code: ") + previewBox.record.code
+                                color: "white"
+                            }
+                            Label {
+                                text: qsTr("SKU: ") + previewBox.record.sku
+                                color: "white"
+                            }
+                        }
+                    }
+                    ToolButton {
+                        objectName: "stockDetails"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        onClicked: stocks.openDetails(this, previewBox.record)
+                        contentItem: Icon {
+                            name: "eye"
+                            size: 24
+                            color: "white"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     SelectGridsWidget {
         id: selectGrid
         width: parent.width
         kind: "stock"
-        filter: (record, text) => stocks.shows(record, text)
+        // A new function for each change of the branch filter, so that the
+        // shown tiles follow it.
+        filter: stocks.branchRevision >= 0 ? ((record, text) => stocks.shows(record, text)) : null
         items: stocks.firstItems
         selectedItems: stocks.selectedItems
         query: stocks.query
@@ -104,87 +189,22 @@ Item {
                         radius: 12
                         text: buildStock.record.warehouseCode
                     }
-                    BottomWidget {
+                    Rectangle {
                         objectName: "stockPreviewButton"
                         anchors.right: parent.right
                         anchors.top: parent.top
                         width: 35
                         height: 35
-                        initialSize: 0.7
-                        sheet: previewSheet
-                        Rectangle {
-                            width: 35
-                            height: 35
-                            color: Qt.rgba(0, 0, 0, 0.54)
-                            Icon {
-                                anchors.centerIn: parent
-                                name: "eye"
-                                size: 20
-                                color: "white"
-                            }
+                        color: Qt.rgba(0, 0, 0, 0.54)
+                        Icon {
+                            anchors.centerIn: parent
+                            name: "eye"
+                            size: 20
+                            color: "white"
                         }
-                        Component {
-                            id: previewSheet
-                            Item {
-                                objectName: "stockPreview"
-                                width: parent ? parent.width : 0
-                                implicitHeight: stocksContainer.Window.height * 0.45
-
-                                Image {
-                                    id: photo
-                                    anchors.fill: parent
-                                    fillMode: Image.PreserveAspectFit
-                                    source: buildStock.record.getPhoto()
-                                    visible: status === Image.Ready
-                                }
-                                Icon {
-                                    anchors.centerIn: parent
-                                    visible: !photo.visible
-                                    name: "image"
-                                    size: 40
-                                    color: "grey"
-                                }
-                                Rectangle {
-                                    anchors.left: parent.left
-                                    anchors.top: parent.top
-                                    width: Math.max(0, parent.width - 100)
-                                    implicitHeight: previewTexts.implicitHeight + 8
-                                    color: Qt.rgba(0, 0, 0, 0.54)
-                                    ColumnLayout {
-                                        id: previewTexts
-                                        x: 4
-                                        y: 4
-                                        width: parent.width - 8
-                                        spacing: 2
-                                        Label {
-                                            Layout.fillWidth: true
-                                            text: buildStock.record.getTitle()
-                                            color: "white"
-                                            font.pixelSize: 14
-                                            wrapMode: Text.Wrap
-                                        }
-                                        Label {
-                                            text: qsTr("Code: ") + buildStock.record.code
-                                            color: "white"
-                                        }
-                                        Label {
-                                            text: qsTr("SKU: ") + buildStock.record.sku
-                                            color: "white"
-                                        }
-                                    }
-                                }
-                                ToolButton {
-                                    objectName: "stockDetails"
-                                    anchors.right: parent.right
-                                    anchors.top: parent.top
-                                    onClicked: stocks.openDetails(this, buildStock.record)
-                                    contentItem: Icon {
-                                        name: "eye"
-                                        size: 24
-                                        color: "white"
-                                    }
-                                }
-                            }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: stocksContainer.preview(buildStock.record)
                         }
                     }
                     Rectangle {

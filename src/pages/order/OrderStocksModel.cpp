@@ -69,7 +69,11 @@ void OrderStocksModel::connectServices()
         m_connected.append(controller);
     }
     if (StockController *branches = stocks()) {
-        connect(branches, &StockController::chosenBranchesChanged, this, &OrderStocksModel::changed);
+        connect(branches, &StockController::chosenBranchesChanged, this, [this] {
+            ++m_branchRevision;
+            Q_EMIT branchesChanged();
+            Q_EMIT changed();
+        });
         m_connected.append(branches);
     }
     if (DataController *hub = data()) {

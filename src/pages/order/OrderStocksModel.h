@@ -34,6 +34,8 @@ class OrderStocksModel : public QObject
     Q_PROPERTY(QVariantMap query READ query NOTIFY changed)
     // The store's pages in the "Offline" mode; none in the "Online" one.
     Q_PROPERTY(LocalPageSource *pageSource READ pageSource NOTIFY changed)
+    // Counts the changes of the branch filter: the grid's search follows it.
+    Q_PROPERTY(int branchRevision READ branchRevision NOTIFY branchesChanged)
     // The ids of the stocks the order's lines hold, for the tiles' tint.
     Q_PROPERTY(QVariantList orderStockIds READ orderStockIds NOTIFY changed)
 
@@ -64,6 +66,7 @@ public:
     // Rows of a server page: each goes into the hub's stock list.
     Q_INVOKABLE void keep(const QVariantList &rows) const;
     QVariantList orderStockIds() const;
+    int branchRevision() const { return m_branchRevision; }
     // A tile's figures: "id", "level" and "levelColor" (red when out, amber
     // when low, green otherwise).
     Q_INVOKABLE QVariantMap tileOf(const Stock &stock) const;
@@ -75,6 +78,7 @@ public:
 Q_SIGNALS:
     void formChanged();
     void changed();
+    void branchesChanged();
 
 private:
     OrderController *orders() const;
@@ -88,4 +92,5 @@ private:
     QPointer<OrderFormModel> m_form;
     QList<QPointer<QObject>> m_connected;
     StorePageSource *m_store = nullptr;
+    int m_branchRevision = 0;
 };

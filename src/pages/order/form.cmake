@@ -10,6 +10,7 @@ quorvel_qml(
     PrintOrder.qml
     OrderMarketingTiles.qml
     OrderStocksGrid.qml
+    OrderLineRow.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
@@ -20,4 +21,6 @@ quorvel_qml(
     OrderStocksModel.h
     OrderStocksModel.cpp
     OrderLineEdits.h
-    OrderLineEdits.cpp)
+    OrderLineEdits.cpp
+    OrderContacts.h
+    OrderContacts.cpp)

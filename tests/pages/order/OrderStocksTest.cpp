@@ -13,6 +13,8 @@
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "pages/order/OrderFormModel.h"
+#include "pages/order/OrderLineEdits.h"
+#include "models/Product.h"
 #include "pages/order/OrderStocksModel.h"
 #include "platform/media/SoundPlayer.h"
 #include "services/ApiTestSupport.h"
@@ -102,6 +104,7 @@ protected:
         uses.orders = store->container(u"orders"_s);
         uses.messages = &messages;
         uses.isShopAdmin = [] { return true; };
+        uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
         branches = std::make_unique<StockController>(StockController::Dependencies { .data = data.get() });
@@ -109,6 +112,8 @@ protected:
         form.loadSounds();
         grid.setServices({ .orders = controller.get(), .data = data.get(), .stocks = branches.get() });
         grid.setForm(&form);
+        edits.setOrders(controller.get());
+        edits.setForm(&form);
     }
     void TearDown() override
     {
@@ -153,7 +158,34 @@ protected:
     RecordingSoundPlayer sounds;
     OrderFormModel form;
     OrderStocksModel grid;
+    OrderLineEdits edits;
+    bool countTrackables = false;
 };
+
+// A line of a placed order sold from no stock yet: its product is held in
+// branch 5 (none left) and branch 6 (3 left).
+OrderProduct unplacedLine()
+{
+    const QString stocks = u"[%1,%2]"_s.arg(QString::fromUtf8(gridStockJson({ .id = 50, .code = u"P5"_s, .level = 0, .branch = 5 })),
+        QString::fromUtf8(gridStockJson({ .id = 60, .code = u"P6"_s, .level = 3, .branch = 6 })));
+    OrderProduct line;
+    line.uid = u"u1"_s;
+    line.type = u"product"_s;
+    line.product = readJson<Product>(uR"({"id":40,"title":"Shoe","price":1000,"stocks":%1})"_s.arg(stocks).toUtf8());
+    line.stock = line.product->stocks.first();
+    line.quantity = 1;
+    line.price = 1000;
+    line.totalPrice = 1000;
+    return line;
+}
+
+const QString kAssets = uR"([{"code":"AS-1","identifier":"N1","status":0},{"code":"AS-2","identifier":"N2","status":0},
+    {"code":"AS-3","identifier":"N3","status":0},{"code":"AS-9","identifier":"N9","status":1}])"_s;
+
+QVariantMap assetCode(const QString &code, int status = 0)
+{
+    return { { u"code"_s, code }, { u"status"_s, status } };
+}
 
 TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFiftyOfTheChosenBranches)
 {
@@ -195,6 +227,11 @@ TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFif
     EXPECT_EQ(order().products->first().stockId, 1);
     EXPECT_EQ(sounds.played(), QStringList { kAdd });
     EXPECT_TRUE(tile->findChild<QQuickItem *>(u"stockTint"_s)->isVisible());
+    // The eye opens the one preview sheet on that stock, and adds nothing.
+    ASSERT_TRUE(h.click(tile->findChild<QQuickItem *>(u"stockPreviewButton"_s)));
+    WAIT_FOR(h.item(u"stockPreview"_s));
+    EXPECT_EQ(h.item(u"stockPreview"_s)->property("record").value<Stock>().id, 1);
+    EXPECT_EQ(lineCount(), 1);
 
     // With a branch chosen the server is asked for it alone, and the held
     // stock of other branches no longer comes first.
@@ -288,6 +325,201 @@ TEST_F(OrderStocksTest, offlineTheGridReadsTheStoredStockAndAsksNoServer)
     EXPECT_EQ(paging->recordAt(0).value<Stock>().code, u"A1"_s);
     EXPECT_DOUBLE_EQ(paging->total(), 1);
     EXPECT_TRUE(stockRequests().isEmpty());
+}
+
+TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTogglesIt)
+{
+    data->addWarehouse(branchOf(5));
+    data->addWarehouse(branchOf(6));
+    data->addStock(gridStock({ .id = 1, .code = u"A1"_s, .branch = 5 }));
+    data->addStock(gridStock({ .id = 2, .code = u"B2"_s, .branch = 6 }));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+
+    QmlHarness h;
+    PagingModel *paging = loadGrid(h);
+    ASSERT_NE(paging, nullptr);
+    EXPECT_EQ(paging->count(), 2);
+    branches->toggleBranch(5);
+    EXPECT_EQ(paging->count(), 1);
+    EXPECT_EQ(paging->recordAt(0).value<Stock>().id, 1);
+    branches->toggleBranch(5);
+    EXPECT_EQ(paging->count(), 2);
+
+    QmlHarness button;
+    ASSERT_TRUE(button.load(QmlHarness::module(u"widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
+        << qPrintable(button.errors());
+    EXPECT_FALSE(button.root()->property("filtered").toBool());
+    ASSERT_TRUE(button.click(u"branchButton"_s));
+    WAIT_FOR(button.item(u"branchChoice_W6"_s));
+    ASSERT_TRUE(button.click(u"branchChoice_W6"_s));
+    EXPECT_EQ(branches->chosenBranchIds(), QList<qint64> { 6 });
+    EXPECT_TRUE(button.root()->property("filtered").toBool());
+    EXPECT_EQ(paging->count(), 1);
+    EXPECT_EQ(paging->recordAt(0).value<Stock>().id, 2);
+}
+
+TEST_F(OrderStocksTest, loadingTheShopsStockKeepsItsBranchesAndAsksTheServerOrTheStore)
+{
+    branches->setChosenBranches({ branchOf(5), branchOf(8, 4) });
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(u"{\"data\":[%1]}"_s.arg(QString::fromUtf8(gridStockJson({ .id = 1, .code = u"A1"_s, .branch = 5 }))).toUtf8()));
+    QCoro::waitFor(branches->loadData(3));
+    EXPECT_EQ(branches->chosenBranchIds(), QList<qint64> { 5 });
+    EXPECT_EQ(branches->pagination().perPage, 50);
+    EXPECT_EQ(branches->pagination().orderBy, u"updated_at"_s);
+    EXPECT_EQ(branches->pagination().direction, u"DESC"_s);
+    ASSERT_EQ(stockRequests().size(), 1);
+    EXPECT_EQ(stockRequests().constFirst().queryValue(u"warehouses"_s), u"[5]"_s);
+    EXPECT_EQ(stockRequests().constFirst().queryValue(u"shop_id"_s), u"3"_s);
+    ASSERT_EQ(branches->getStocks(3).size(), 1);
+
+    // Offline the store is read and the server is not asked.
+    data->addStock(gridStock({ .id = 2, .code = u"B2"_s, .branch = 5 }));
+    QCoro::waitFor(data->writeStocksToDB());
+    data->stockList().removeIf([](const Stock &) { return true; });
+    data->setMode(2);
+    QCoro::waitFor(branches->loadData(3));
+    EXPECT_EQ(stockRequests().size(), 1);
+    EXPECT_EQ(branches->getStocks(3).size(), 2);
+}
+
+TEST_F(OrderStocksTest, theShopsStockFollowsTheSearchTextTheLevelChoiceAndTheBranches)
+{
+    data->addStock(gridStock({ .id = 1, .code = u"A1"_s, .level = 0, .branch = 5 }));
+    data->addStock(gridStock({ .id = 2, .code = u"B2"_s, .level = 9, .branch = 6 }));
+    data->addStock(gridStock({ .id = 3, .code = u"C3"_s, .level = 9, .shop = 4 }));
+    const auto ids = [this] {
+        QList<qint64> out;
+        for (const Stock &s : branches->getStocks(3))
+            out.append(s.id);
+        return out;
+    };
+    EXPECT_EQ(ids(), (QList<qint64> { 1, 2 }));
+    branches->setLevelChoice(u"OUT"_s);
+    EXPECT_EQ(ids(), QList<qint64> { 1 });
+    branches->setLevelChoice(QString());
+    branches->setSearchText(u"item b2"_s);
+    EXPECT_EQ(ids(), QList<qint64> { 2 });
+    branches->setSearchText(QString());
+    branches->setChosenBranches({ branchOf(5) });
+    EXPECT_EQ(ids(), QList<qint64> { 1 });
+}
+
+TEST_F(OrderStocksTest, aPhoneRowsBranchChipTiesTheLineToTheChosenBranchStock)
+{
+    Order &o = controller->editOrder();
+    o.products = QList<OrderProduct> { unplacedLine() };
+    o.status = -2;
+    controller->notifyOrder();
+
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, QSize(390, 844))) << qPrintable(h.errors());
+    QQuickItem *chip = h.item(u"lineBranchChip"_s);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->isVisible());
+    // A placed order takes no price or quantity.
+    EXPECT_FALSE(h.item(u"unitPrice"_s) && h.item(u"unitPrice"_s)->isVisible());
+    EXPECT_TRUE(h.item(u"lineQuantityPrice"_s)->isVisible());
+    ASSERT_TRUE(h.click(chip));
+    WAIT_FOR(h.item(u"lineStock_W6"_s));
+    // The branch with no stock left cannot be chosen.
+    EXPECT_FALSE(h.click(u"lineStock_W5"_s));
+    ASSERT_TRUE(h.click(u"lineStock_W6"_s));
+    ASSERT_EQ(order().products->size(), 1);
+    EXPECT_EQ(order().products->first().stockId, 60);
+    EXPECT_EQ(order().products->first().warehouseId.value_or(0), 6);
+    EXPECT_EQ(order().status, -2);
+    WAIT_FOR(!h.item(u"lineBranchChip"_s) || !h.item(u"lineBranchChip"_s)->isVisible());
+}
+
+TEST_F(OrderStocksTest, aBranchThatAnotherLineHoldsIsRefusedSoNoLineIsLost)
+{
+    OrderProduct held = unplacedLine();
+    held.uid = u"u0"_s;
+    held.stockId = 60;
+    Order &o = controller->editOrder();
+    o.products = QList<OrderProduct> { held, unplacedLine() };
+    const Stock six = unplacedLine().product->stocks.at(1);
+    sounds.clear();
+    EXPECT_FALSE(edits.chooseStock(1, six));
+    EXPECT_EQ(sounds.played(), QStringList { kError });
+    ASSERT_EQ(order().products->size(), 2);
+    EXPECT_EQ(order().products->at(1).stockId, 0);
+}
+
+TEST_F(OrderStocksTest, theAssetPickerTakesAssetsUpToTheQuantityOrSetsItWhenAssetsCount)
+{
+    const Stock tracked = gridStock({ .id = 1, .code = u"T1"_s, .level = 5, .assets = kAssets });
+    grid.tap(tracked);
+    form.increment(0, 2);
+    ASSERT_EQ(order().products->first().quantity, 2);
+    EXPECT_EQ(edits.assetsOf(0).size(), 4);
+
+    const auto pick = [this](const QVariantMap &asset) {
+        sounds.clear();
+        edits.toggleAsset(0, asset);
+        return sounds.played();
+    };
+    EXPECT_EQ(pick(assetCode(u"AS-1"_s)), QStringList { kAdd });
+    EXPECT_EQ(pick(assetCode(u"AS-2"_s)), QStringList { kAdd });
+    // A third asset on a line of two is refused.
+    EXPECT_EQ(pick(assetCode(u"AS-3"_s)), QStringList { kError });
+    // A sold asset cannot be taken.
+    EXPECT_EQ(pick(assetCode(u"AS-9"_s, 1)), QStringList {});
+    EXPECT_EQ(order().products->first().trackables->size(), 2);
+    EXPECT_EQ(pick(assetCode(u"AS-1"_s)), QStringList { kRemove });
+    EXPECT_EQ(edits.rows().first().toMap().value(u"assetCount"_s).toInt(), 1);
+    EXPECT_EQ(order().products->first().quantity, 2);
+
+    // Counting the assets: the quantity follows them, down to 0.
+    countTrackables = true;
+    EXPECT_EQ(pick(assetCode(u"AS-3"_s)), QStringList { kAdd });
+    EXPECT_EQ(pick(assetCode(u"AS-1"_s)), QStringList { kAdd });
+    EXPECT_EQ(order().products->first().quantity, 3);
+    EXPECT_DOUBLE_EQ(order().products->first().totalPrice, 3000);
+    for (const QString &code : { u"AS-1"_s, u"AS-2"_s, u"AS-3"_s })
+        pick(assetCode(code));
+    EXPECT_EQ(order().products->first().quantity, 0);
+    EXPECT_DOUBLE_EQ(order().products->first().totalPrice, 0);
+
+    // A delivered order's line keeps its assets.
+    pick(assetCode(u"AS-2"_s));
+    controller->editOrder().status = 5;
+    EXPECT_EQ(pick(assetCode(u"AS-2"_s)), QStringList {});
+    EXPECT_EQ(edits.assetsOf(0).size(), 1);
+}
+
+TEST_F(OrderStocksTest, theUnitPriceNeverGoesBelowZeroAndTheTotalFollowsIt)
+{
+    grid.tap(gridStock({ .id = 1, .code = u"A1"_s, .level = 5 }));
+    form.increment(0, 2);
+    edits.setUnitPrice(0, 1500);
+    EXPECT_DOUBLE_EQ(order().products->first().totalPrice, 3000);
+    EXPECT_DOUBLE_EQ(order().orderTotal, 3000);
+    edits.setUnitPrice(0, -10);
+    EXPECT_DOUBLE_EQ(order().products->first().price, 0);
+    EXPECT_DOUBLE_EQ(order().orderTotal, 0);
+}
+
+TEST_F(OrderStocksTest, thePhoneBottomBarOpensTheGridOverTheShopsStock)
+{
+    data->addStock(gridStock({ .id = 1, .code = u"A1"_s }));
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    // The side panel's action row has one too, hidden on phones.
+    QQuickItem *bar = h.item(u"orderBottomBar"_s);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(h.click(bar->findChild<QQuickItem *>(u"stocksButton"_s)));
+    WAIT_FOR(h.item(u"stockTile_A1"_s));
+    QQuickItem *sheetGrid = h.item(u"orderStocksGrid"_s);
+    ASSERT_NE(sheetGrid, nullptr);
+    EXPECT_DOUBLE_EQ(sheetGrid->height(), 844 * 0.65);
+    sounds.clear();
+    ASSERT_TRUE(h.click(u"stockTile_A1"_s));
+    ASSERT_EQ(lineCount(), 1);
+    EXPECT_EQ(order().products->first().stockId, 1);
 }
 
 } // namespace

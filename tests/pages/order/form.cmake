@@ -7,5 +7,5 @@ quorvel_test(quorvel_counter_sale_tests GUI
   LIBS quorvel_app quorvel_ui quorvel_uiplugin quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2)
 # The order form's stock grid, line rows and customer contacts.
 quorvel_test(quorvel_order_stocks_tests GUI
-  SOURCES OrderStocksTest.cpp
+  SOURCES OrderStocksTest.cpp OrderContactsTest.cpp
   LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin quorvel_controllers quorvel_test_support Qt6::Quick)

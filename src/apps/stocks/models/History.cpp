@@ -1,0 +1,74 @@
+#include "apps/stocks/models/History.h"
+
+#include "models/Shop.h"
+#include "models/support/Fields.h"
+#include "models/support/HeldTimes.h"
+
+using namespace record;
+
+namespace {
+
+using H = History;
+constexpr unsigned RF = Read | Full;
+
+// A shop id read from its text form; absent stays absent.
+struct ParsedIdOpt
+{
+    std::optional<qint64> operator()(const JsonIn &in, Key k) const
+    {
+        if (!in.has(k))
+            return std::nullopt;
+        return in.wholeParsed(k);
+    }
+};
+
+// The movement's stock, an empty one when none came; written in its full form.
+struct StockOrEmpty
+{
+    Nullable<Stock> operator()(const JsonIn &in, Key k) const
+    {
+        Nullable<Stock> read = in.nested<Stock>(k);
+        return read ? read : Nullable<Stock>(Stock {});
+    }
+    static void write(JsonOut &out, Key k, const Nullable<Stock> &v) { out.json(k, v ? v->toJson() : Stock {}.toJson()); }
+};
+
+constexpr auto movementFields = std::tuple {
+    field<&H::id>(u"id", rd::Whole {}, RF),
+    field<&H::status>(u"status", rd::Whole {}, RF),
+    field<&H::type>(u"type", rd::Text {}, RF),
+    field<&H::quantity>(u"quantity", rd::DecimalStat {}, RF),
+    field<&H::currentLevel>(u"current_level", rd::DecimalStat {}, RF),
+    field<&H::previousLevel>(u"previous_level", rd::DecimalStat {}, RF),
+    field<&H::shopId>(u"shop_id", ParsedIdOpt {}, RF),
+    field<&H::stockId>(u"stock_id", rd::WholeParsed {}, RF),
+    field<&H::description>(u"description", rd::Text {}, RF),
+    field<&H::unitPrice>(u"unit_price", rd::DecimalStat {}, RF),
+    field<&H::totalPrice>(u"total_price", rd::DecimalStat {}, RF),
+    field<&H::locationCode>(u"location_code", rd::Text {}, RF),
+    field<&H::warehouseCode>(u"warehouse_code", rd::Text {}, RF),
+    field<&H::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&H::stock>(u"stock", StockOrEmpty {}, RF),
+    field<&H::createdAt>(u"created_at", rd::Raw {}, RF),
+    field<&H::updatedAt>(u"updated_at", rd::Raw {}, RF),
+    field<&H::transfer>(u"transfer", rd::FlagEq1 {}, RF).writes(wr::Boolean {}),
+};
+
+} // namespace
+
+History History::fromJson(const JsonIn &in)
+{
+    History h;
+    readFields(h, in, movementFields);
+    return h;
+}
+
+Json History::toJson() const
+{
+    return writeFields(*this, movementFields, Full);
+}
+
+QDateTime History::updatedDate() const
+{
+    return heldTimeOrNow(updatedAt);
+}

@@ -1,0 +1,47 @@
+#include "pages/order/OrderContacts.h"
+
+#include "controllers/OrderController.h"
+#include "models/Customer.h"
+#include "models/User.h"
+
+OrderContacts::OrderContacts(QObject *parent)
+    : QObject(parent)
+{
+}
+
+OrderController *OrderContacts::orders() const
+{
+    return m_orders ? m_orders.data() : OrderController::instance();
+}
+
+bool OrderContacts::matches(const Friend &contact, const QString &text) const
+{
+    return contact.name.toLower().contains(text.toLower());
+}
+
+void OrderContacts::pick(const Friend &contact)
+{
+    OrderController *controller = orders();
+    if (!controller)
+        return;
+    Order &order = controller->editOrder();
+    if (contact.id < 1) {
+        // The earlier customer id stays beside the new customer.
+        order.customerName = contact.name;
+        order.contactPhone = contact.phone;
+        Customer customer;
+        customer.name = contact.name;
+        customer.phone = contact.phone;
+        order.customer = customer;
+    } else {
+        User user;
+        user.id = contact.friendId;
+        user.name = contact.name;
+        user.avatar = contact.avatar;
+        user.phone = contact.phone;
+        order.user = user;
+        order.userId = user.id;
+    }
+    controller->notifyOrder();
+    Q_EMIT controller->changed();
+}

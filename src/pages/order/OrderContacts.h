@@ -1,0 +1,34 @@
+#pragma once
+
+#include "models/Friend.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+class OrderController;
+
+// The Contacts tab of the order's customer picker: which address-book
+// contacts a search keeps, and what picking one writes into the current
+// order. A number that belongs to nobody on the service becomes a new
+// customer of that name and phone; one of a user of the service becomes
+// the order's user.
+class OrderContacts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit OrderContacts(QObject *parent = nullptr);
+    // A given controller replaces the program's instance (tests).
+    void setOrders(OrderController *orders) { m_orders = orders; }
+
+    // The contact's name holds the text, without regard to case.
+    Q_INVOKABLE bool matches(const Friend &contact, const QString &text) const;
+    Q_INVOKABLE void pick(const Friend &contact);
+
+private:
+    OrderController *orders() const;
+
+    QPointer<OrderController> m_orders;
+};

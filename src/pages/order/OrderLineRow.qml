@@ -1,0 +1,360 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel
+
+// The sheets and tiles below are made by bottom widgets and pickers, which
+// on this Qt cannot make components bound to the file; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The phone row of an order line that holds a stock: its picture with the
+// branch badge, the branch chip (a line not yet tied to a stock), the title,
+// the unit price and quantity, the total, "Remove", and the assets it takes.
+// Each edit changes the order's own line; the form and the line edits tell
+// every view.
+Pane {
+    id: row
+
+    required property OrderFormModel form
+    required property OrderLineEdits edits
+    required property int lineIndex
+    property bool canEditPrice: Helpers.can("edit_product_price", "Order")
+
+    readonly property var line: row.form.lines[row.lineIndex]
+    readonly property var info: row.edits.rows[row.lineIndex] || ({})
+    readonly property int status: row.form.status
+    readonly property bool editable: status >= -1 && status <= 2
+    readonly property bool branchChoice: status === -2 || (status >= 0 && status <= 2)
+    readonly property bool closed: status < -1 || status > 2
+    readonly property string currency: row.form.order.currencyCode
+    readonly property int assetCount: info.assetCount || 0
+
+    padding: 0
+    leftPadding: 12
+    rightPadding: row.closed || row.canEditPrice ? 12 : 0
+    topPadding: 6
+    bottomPadding: 6
+
+    function price(amount: real): string {
+        return Helpers.formatPrice(row.currency, amount)
+    }
+
+    // The quantity of the line, as the form's stepper rules have it.
+    component QuantityStepper: NumberStepper {
+        id: quantity
+        objectName: "quantityStepper"
+        minimum: 1
+        value: row.line.quantity
+        function resync() {
+            quantity.value = Qt.binding(() => row.line.quantity)
+        }
+        onIncremented: v => {
+            quantity.resync()
+            row.form.increment(row.lineIndex, v)
+        }
+        onDecremented: v => {
+            quantity.resync()
+            row.form.decrement(row.lineIndex, v)
+        }
+        onTyped: v => {
+            console.log("quantity typed", v)
+            row.form.typeQuantity(row.lineIndex, v, false)
+        }
+        onSubmitted: v => {
+            quantity.resync()
+            row.form.typeQuantity(row.lineIndex, v, true)
+        }
+    }
+
+    // The line's picture with its branch code; in the branch-choice band a
+    // tap opens the branch picker.
+    component LinePicture: Item {
+        implicitWidth: 40
+        implicitHeight: 40
+        ImageWidgetNoEvent {
+            anchors.fill: parent
+            url: row.info.photo || ""
+            loadImage: DataController.showImages
+            borderRadius: 5
+            errorWidget: Component { NotFoundWidget {} }
+        }
+        LabelBadge {
+            objectName: "lineBranchBadge"
+            visible: (row.info.branchCode || "") !== ""
+            anchors.left: parent.left
+            anchors.top: parent.top
+            color: Material.color(Material.Blue)
+            radius: 12
+            fontSize: 9
+            text: row.info.branchCode || ""
+        }
+        MouseArea {
+            objectName: "linePictureTap"
+            anchors.fill: parent
+            enabled: row.branchChoice
+            onClicked: stockSheet.open()
+        }
+    }
+
+    // The stock of the line's item in every branch; a branch with stock
+    // left can be chosen.
+    BottomSheet {
+        id: stockSheet
+        objectName: "lineStockSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: stockSheet.visible
+                sourceComponent: stockPicker
+            }
+        }
+    }
+    Component {
+        id: stockPicker
+        SelectTilesWidget {
+            objectName: "lineStockPicker"
+            kind: "stock"
+            items: row.edits.stocksOf(row.lineIndex)
+            filter: (record, text) => row.edits.branchMatches(record, text)
+            listHeight: row.Window.height * 0.7
+            itemBuilder: Component {
+                ItemDelegate {
+                    id: choice
+                    required property stock record
+                    required property int index
+                    property bool selected: false
+                    readonly property var figures: row.edits.pickerRowOf(record)
+                    objectName: "lineStock_" + record.warehouseCode
+                    width: parent ? parent.width : 0
+                    highlighted: row.edits.rows.length >= 0 && row.edits.isLineBranch(row.lineIndex, record)
+                    enabled: figures.level > 0
+                    Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
+                    contentItem: ColumnLayout {
+                        spacing: 2
+                        Label { text: choice.figures.title; font.bold: true }
+                        Label { text: qsTr("Level:") + " " + choice.figures.level }
+                    }
+                    onClicked: {
+                        if (row.edits.chooseStock(row.lineIndex, record))
+                            stockSheet.close()
+                    }
+                }
+            }
+        }
+    }
+
+    // The assets of the line (a closed order) or of its stock; a tap puts
+    // one in or out of the line.
+    BottomSheet {
+        id: assetSheet
+        objectName: "lineAssetSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: assetSheet.visible
+                sourceComponent: assetPicker
+            }
+        }
+    }
+    Component {
+        id: assetPicker
+        SelectTilesWidget {
+            objectName: "lineAssetPicker"
+            kind: "json"
+            items: row.edits.assetsOf(row.lineIndex)
+            filter: (record, text) => row.edits.assetMatches(record, text)
+            canScan: row.status < 5
+            listHeight: row.Window.height * 0.7
+            itemBuilder: Component {
+                ItemDelegate {
+                    id: asset
+                    required property var record
+                    required property int index
+                    property bool selected: false
+                    objectName: "lineAsset_" + record.code
+                    width: parent ? parent.width : 0
+                    highlighted: row.edits.rows.length >= 0 && row.edits.holdsAsset(row.lineIndex, record.code)
+                    enabled: record.status !== 1
+                    Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
+                    contentItem: ColumnLayout {
+                        spacing: 2
+                        Label { text: asset.record.code; font.bold: true }
+                        Label { text: asset.record.identifier }
+                    }
+                    onClicked: row.edits.toggleAsset(row.lineIndex, record)
+                }
+            }
+        }
+    }
+
+    // The divider under the row.
+    Rectangle {
+        parent: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: row.Material.dividerColor
+    }
+
+    RowLayout {
+        width: parent.width
+        spacing: 4
+
+        LinePicture {
+            visible: DataController.showImages
+            Layout.alignment: Qt.AlignTop
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 4
+            spacing: 4
+
+            // The branch chip of a line not yet tied to a stock.
+            ItemDelegate {
+                objectName: "lineBranchChip"
+                visible: row.info.stockId === 0 && row.branchChoice
+                Layout.fillWidth: true
+                implicitHeight: 30
+                padding: 0
+                onClicked: stockSheet.open()
+                background: Rectangle {
+                    radius: height / 2
+                    color: Material.color(Material.Blue, Material.Shade50)
+                    border.color: Material.color(Material.Blue)
+                    Label {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        verticalAlignment: Text.AlignVCenter
+                        text: row.info.hasBranch ? row.info.branchName : qsTr("Tap to select a branch")
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Material.color(Material.Blue, Material.Shade900)
+                    }
+                }
+            }
+            BottomWidget {
+                objectName: "lineTitle"
+                Layout.fillWidth: true
+                implicitHeight: titleText.implicitHeight
+                draggable: false
+                sheet: Component {
+                    RowLayout {
+                        width: parent ? parent.width : 0
+                        spacing: 8
+                        LinePicture {}
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.info.title || ""
+                            maximumLineCount: 10
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: row.edits.openItem(row, row.lineIndex)
+                            }
+                        }
+                    }
+                }
+                Label {
+                    id: titleText
+                    width: parent.width
+                    text: row.info.title || ""
+                    font.bold: true
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+            }
+
+            // With the price right: the unit price beside the quantity.
+            RowLayout {
+                Layout.fillWidth: true
+                visible: row.canEditPrice && row.editable
+                spacing: 20
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    H14 { text: qsTr("Unit Price"); font.bold: true }
+                    NumberStepper {
+                        objectName: "unitPrice"
+                        Layout.fillWidth: true
+                        minimum: 0
+                        value: Math.round(row.line.price)
+                        scale: 0.8
+                        onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v)
+                        onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v)
+                        onTyped: v => row.edits.setUnitPrice(row.lineIndex, v)
+                        onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v)
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    Label { text: qsTr("Quantity") }
+                    QuantityStepper { Layout.fillWidth: true }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    objectName: "lineQuantityPrice"
+                    visible: row.closed
+                    text: row.line.quantity + " x " + row.price(row.line.price)
+                }
+                Item { Layout.fillWidth: true }
+                Label {
+                    objectName: "lineTotal"
+                    text: row.price(row.line.totalPrice)
+                    font.bold: true
+                }
+                Button {
+                    objectName: "removeLine"
+                    visible: row.canEditPrice && row.editable
+                    flat: true
+                    text: qsTr("Remove")
+                    font.bold: true
+                    Material.foreground: Material.Red
+                    onClicked: row.form.removeLine(row.lineIndex)
+                }
+            }
+            ItemDelegate {
+                objectName: "lineAssets"
+                visible: row.info.hasAssets || false
+                Layout.fillWidth: true
+                padding: 2
+                onClicked: assetSheet.open()
+                contentItem: Label {
+                    text: qsTr("Assets:") + " " + row.assetCount
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    color: row.assetCount < row.line.quantity ? "red" : row.Material.foreground
+                }
+            }
+        }
+
+        // Without the price right: the quantity and a delete icon.
+        QuantityStepper {
+            visible: !row.canEditPrice && row.editable
+            Layout.preferredWidth: 132
+            Layout.maximumWidth: 132
+            Layout.alignment: Qt.AlignTop
+        }
+        ToolButton {
+            objectName: "deleteLine"
+            visible: !row.canEditPrice && row.editable
+            Layout.alignment: Qt.AlignTop
+            text: "\u{1F5D1}"
+            Material.foreground: Material.Red
+            onClicked: row.form.removeLine(row.lineIndex)
+        }
+    }
+}
