@@ -1034,6 +1034,11 @@ QCoro::Task<QVariantMap> OrderController::loadLocalData(Pagination paging)
     m_loadingLocalOrders = false;
     Q_EMIT loadingChanged();
     if (next) {
+        // The store's pages name no page of their own: the record says which
+        // page was read (the one before an empty read) and how many there
+        // are, as a server page does.
+        next->currentPage = next->to == 0 ? std::max<qint64>(paging.to - 1, 0) : paging.to;
+        next->lastPage = next->perPage > 0 ? (next->total + next->perPage - 1) / next->perPage : 0;
         page[QStringLiteral("orders")] = QVariant::fromValue(hub->orders());
         page[QStringLiteral("pagination")] = QVariant::fromValue(*next);
     }

@@ -1,6 +1,5 @@
 #include "controllers/ShipmentControllers.h"
 
-#include "core/messages/Navigation.h"
 #include "apps/stocks/models/Stock.h"
 #include "models/City.h"
 #include "models/Collection.h"
@@ -36,13 +35,6 @@ Return ReturnController::returnOf(const Order &order, const Shop &shop)
     r.shop = shop;
     r.shopId = shop.id;
     return r;
-}
-
-void ReturnController::newReturn(const Order &order, const Shop &shop)
-{
-    setCurrentReturn(returnOf(order, shop));
-    const QString shopId = QString::number(order.shopId);
-    Navigation::to(u"/businesses/%1/new_return?&shop_id=%1"_s.arg(shopId));
 }
 
 DeliveryController::DeliveryController(QObject *parent)
@@ -111,11 +103,4 @@ Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, co
     delivery.country = customer ? customer->country : Nullable<Country> {};
     delivery.products = lines;
     return delivery;
-}
-
-void DeliveryController::newDelivery(const Order &order, const Shop &shop)
-{
-    setCurrentDelivery(deliveryOf(order, shop, QDate::currentDate()));
-    const QString shopId = QString::number(order.shopId);
-    Navigation::to(u"/businesses/%1/new_delivery?&shop_id=%1"_s.arg(shopId));
 }

@@ -9,8 +9,8 @@
 #include <QDate>
 #include <QObject>
 
-// The return being written: the return form edits it, the order card sets
-// it before it opens the form.
+// The return being written: the return form edits it; an order's new
+// return is made current before its form opens (OrderFollowUps).
 class ReturnController : public QObject, public Singleton<ReturnController>
 {
     Q_OBJECT
@@ -23,9 +23,6 @@ public:
 
     // A return of `order`'s goods for `shop`, to the order's customer.
     static Return returnOf(const Order &order, const Shop &shop);
-    // That return made current, and the return form of the order's shop
-    // opened.
-    void newReturn(const Order &order, const Shop &shop);
 
 Q_SIGNALS:
     void currentReturnChanged();
@@ -34,8 +31,8 @@ private:
     Return m_return;
 };
 
-// The delivery being written: the delivery form edits it, the order card
-// sets it before it opens the form.
+// The delivery being written: the delivery form edits it; an order's new
+// delivery is made current before its form opens (OrderFollowUps).
 class DeliveryController : public QObject, public Singleton<DeliveryController>
 {
     Q_OBJECT
@@ -50,9 +47,6 @@ public:
     // order's customer; its reference is "D" + shop id + year, month and day
     // of `today` + the number of the order's deliveries + 1.
     static Delivery deliveryOf(const Order &order, const Shop &shop, const QDate &today);
-    // That delivery (dated today) made current, and the delivery form of
-    // the order's shop opened.
-    void newDelivery(const Order &order, const Shop &shop);
 
 Q_SIGNALS:
     void currentDeliveryChanged();

@@ -342,6 +342,22 @@ TEST_F(OrderControllerTest, offlinePageReadsTheStoreWithAnAgreeingCount)
     EXPECT_EQ(result.value(u"orders"_s).value<QList<Order>>().size(), 10);
     EXPECT_FALSE(controller->loadingLocalOrders());
     EXPECT_EQ(server.requestCount(), 0);
+
+    // The page record names the page read and the pages there are, as a
+    // server page does; an empty read past the end keeps the last page.
+    const struct
+    {
+        qint64 currentPage, to, rows;
+    } reads[] = { { 1, 2, 10 }, { 2, 3, 12 }, { 2, 0, 12 } };
+    for (const auto &r : reads) {
+        const QVariantMap read = QCoro::waitFor(controller->loadData(page));
+        page = read.value(u"pagination"_s).value<Pagination>();
+        EXPECT_EQ(page.currentPage, r.currentPage) << "read ending at " << r.to;
+        EXPECT_EQ(page.to, r.to);
+        EXPECT_EQ(page.total, 12);
+        EXPECT_EQ(page.lastPage, 2);
+        EXPECT_EQ(read.value(u"orders"_s).value<QList<Order>>().size(), r.rows);
+    }
 }
 
 TEST_F(OrderControllerTest, workflowStepReplacesTheOrderEverywhereOrSaysItWasNotSent)

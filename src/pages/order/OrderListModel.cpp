@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -93,7 +94,6 @@ bool everyWordIn(const QString &text, const QStringList &fields)
     return true;
 }
 
-const QList<qint64> kStatusTable { -2, -1, 0, 1, 2, 3, 4, 5, 6, 7 };
 const QStringList kPaymentCodes { u"CASH"_s, u"MTNMOMO"_s, u"ORANGEMONEY"_s };
 
 template<class T> int indexOfId(const QList<T> &list, qint64 id)
@@ -687,9 +687,13 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
     OrderController &c = *m_orders;
     const qint64 shop = pickerShopId();
     if (kind == u"status") {
-        for (qint64 s : kStatusTable) {
-            const QString label = Order::getStatusTextByStatus(s);
-            const QString color = Order::getStatusColorByStatus(s);
+        // The settings' status table: it never asks the server.
+        const SettingController *settings = SettingController::instance();
+        for (const QVariant &entry : settings ? settings->orderStatuses() : QVariantList {}) {
+            const QVariantMap status = entry.toMap();
+            const qint64 s = status.value(u"id"_s).toLongLong();
+            const QString label = status.value(u"label"_s).toString();
+            const QString color = status.value(u"color"_s).toString();
             if ((QString::number(s) + label + color).toLower().contains(text.toLower()))
                 out.append(pickerRow(QString::number(s), label, QString(), c.statuses().contains(s), color));
         }

@@ -148,15 +148,6 @@ Page {
                     Layout.fillHeight: true
                     clip: true
                     model: orders.cards
-                    // Behind the rows only: the gaps between them show as lines.
-                    Rectangle {
-                        z: -1
-                        parent: list.contentItem
-                        y: 0
-                        width: list.width
-                        height: Math.max(0, list.count * (list.rowHeight + 1) - 1)
-                        color: page.dark ? "#505050" : "#E0E0E0"
-                    }
                     reuseItems: true
                     boundsBehavior: Flickable.DragOverBounds
 
@@ -235,12 +226,9 @@ Page {
                         }
                     }
 
-                    // The gaps between rows show the list's colour as lines.
-                    spacing: 1
-                    readonly property int rowHeight: 76
+                    // Each row draws its own height and the line below it.
                     delegate: OrderListTile {
                         width: list.width
-                        height: list.rowHeight
                         dark: page.dark
                     }
                     // One handler for every row: a tap opens that order.

@@ -5,13 +5,19 @@
 #include "controllers/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Navigation.h"
+#include "models/Collection.h"
 #include "models/Customer.h"
+#include "models/Product.h"
+#include "models/Variant.h"
 #include "models/Receiver.h"
 #include "pages/order/OrderPagesFixture.h"
+#include "pages/order/FollowUpForms.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
+#include "widgets/HomeSections.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -400,6 +406,94 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
     Navigation::install({});
     DeliveryController::setInstance(nullptr);
     ReturnController::setInstance(nullptr);
+}
+
+TEST_F(OrderCardTest, whatTheFollowUpFormsSaveJoinsTheOrderShownByTheCard)
+{
+    Order order = cardOrder(5, 3);
+    orders->setOrder(order);
+    context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
+    QStringList routes;
+    ReturnController returns;
+    DeliveryController deliveries;
+    OrderCardModel card;
+    Delivery saved;
+    saved.id = 71;
+    saved.reference = u"D32024351"_s;
+    card.setFollowUps(withFollowUpForms({ .data = data.get(), .shops = &shops, .orders = orders.get(),
+                                            .returns = &returns, .deliveries = &deliveries },
+        routes, saved));
+    card.setOrder(order);
+    card.newDelivery();
+    WAIT_EQ(orders->order().deliveries.size(), 1);
+    EXPECT_EQ(deliveries.currentDelivery().reference, u"D32024351"_s) << "made before the form opened";
+    EXPECT_EQ(orders->order().deliveries.first().id, 71);
+    ASSERT_EQ(data->deliveryList().size(), 1);
+    ASSERT_FALSE(data->orders().isEmpty());
+    EXPECT_EQ(data->orders().first().deliveries.size(), 1);
+
+    order.status = 5;
+    card.setOrder(order);
+    card.newReturn();
+    WAIT_EQ(routes.size(), 2);
+    EXPECT_EQ(returns.currentReturn().orderId, 5);
+    EXPECT_EQ(orders->order().deliveries.size(), 1) << "a form left without saving changes nothing";
+    EXPECT_FALSE(orders->order().returns && !orders->order().returns->isEmpty());
+    EXPECT_EQ(routes, (QStringList { u"/businesses/3/new_delivery?&shop_id=3"_s,
+                          u"/businesses/3/new_return?&shop_id=3"_s }));
+}
+
+TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
+{
+    Product tea;
+    tea.id = 41;
+    tea.title = u"Tea"_s;
+    Collection box;
+    box.id = 51;
+    box.title = u"Box"_s;
+    Variant green;
+    green.id = 61;
+    green.product = tea;
+    const struct
+    {
+        QString type;
+        bool withProduct, withVariant, withCollection;
+        QString opened; // "product <id> in <collection id>", "collection <id>" or ""
+    } cases[] = {
+        { u"product"_s, true, false, true, u"product 41 in 51"_s },
+        { u"product"_s, true, false, false, u"product 41 in 0"_s },
+        { u"variant"_s, false, true, true, u"product 41 in 0"_s },
+        { u"collection"_s, false, false, true, u"collection 51"_s },
+        { u"product"_s, false, false, false, QString() },
+        { QString(), false, false, false, QString() },
+    };
+    for (const auto &c : cases) {
+        OrderProduct line = cardLine(u"Line"_s);
+        line.type = c.type;
+        if (c.withProduct)
+            line.product = tea;
+        if (c.withVariant)
+            line.variant = green;
+        if (c.withCollection)
+            line.collection = box;
+        Order order = cardOrder(5, 3);
+        order.products = QList<OrderProduct> { line };
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/widgets/OrderShopWidget.qml"_s),
+            { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
+            << h.errors().toStdString();
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+        ASSERT_TRUE(clicks);
+        QString opened;
+        QObject::connect(clicks, &ListingClicks::productOpened, [&opened](const Product &p, double collection) {
+            opened = u"product %1 in %2"_s.arg(p.id).arg(qint64(collection));
+        });
+        QObject::connect(clicks, &ListingClicks::collectionOpened,
+            [&opened](const Collection &r) { opened = u"collection %1"_s.arg(r.id.value_or(0)); });
+        ASSERT_TRUE(h.click(u"linePicture"_s)) << c.type.toStdString();
+        QTest::qWait(20);
+        EXPECT_EQ(opened, c.opened) << c.type.toStdString();
+    }
 }
 
 } // namespace

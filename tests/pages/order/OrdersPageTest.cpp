@@ -5,6 +5,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -15,6 +16,7 @@
 #include "core/format/Format.h"
 #include "models/support/RecordContext.h"
 #include "core/json/JsonDoc.h"
+#include "pages/order/FollowUpForms.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
@@ -320,6 +322,15 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     listModel()->showResult();
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 4; }));
     EXPECT_EQ(text(u"ordersCount"_s), u"Total: 4/4");
+    EXPECT_EQ(orderRequests().size(), 0);
+
+    // The wide table's top bar names the stored page it shows.
+    orders->statuses().clear();
+    open(u"/businesses/3/orders"_s, 0, QSize(1440, 900));
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 12 && !table->table()->loading(); }));
+    EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 1/12");
     EXPECT_EQ(orderRequests().size(), 0);
 }
 
@@ -754,19 +765,12 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     DeliveryController deliveries;
     orders->setOrder(order);
     OrderTableModel table(orders.get());
-    table.setFollowUps({ .data = data.get(), .shops = &shops, .orders = orders.get(), .returns = &returns,
-        .deliveries = &deliveries, .today = [] { return QDate(2024, 3, 5); },
-        .returnForm = [&routes](QString route) -> QCoro::Task<std::optional<Return>> {
-            routes.append(route);
-            co_return std::nullopt; // left without saving
-        },
-        .deliveryForm = [&routes](QString route) -> QCoro::Task<std::optional<Delivery>> {
-            routes.append(route);
-            Delivery saved;
-            saved.id = 70;
-            saved.reference = u"D32024351"_s;
-            co_return saved;
-        } });
+    Delivery saved;
+    saved.id = 70;
+    saved.reference = u"D32024351"_s;
+    table.setFollowUps(withFollowUpForms({ .data = data.get(), .shops = &shops, .orders = orders.get(),
+                                            .returns = &returns, .deliveries = &deliveries },
+        routes, saved));
     table.reload();
     ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 3 && !table.table()->loading(); }));
     table.table()->replaceRow(0, OrderTableModel::rowOf(order, u"en"_s));
@@ -855,6 +859,59 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
     EXPECT_EQ(tileOf(u"payment"_s).first(), u"Select a payment method");
     for (const FakeRequest &r : server.requests())
         EXPECT_NE(r.path, u"/api/orders") << "choosing reloads nothing";
+}
+
+TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServer)
+{
+    SettingController settings { nullptr };
+    SettingController::setInstance(&settings);
+    OrderListModel list(orders.get(), data.get(), &shops);
+    list.setParams({ { u"shop_id"_s, u"3"_s } });
+    list.toggle(u"status"_s, u"2"_s);
+    const QVariantList rows = list.pickerRows(u"status"_s, QString());
+    ASSERT_EQ(rows.size(), settings.orderStatuses().size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap row = rows.at(i).toMap();
+        const QVariantMap entry = settings.orderStatuses().at(i).toMap();
+        EXPECT_EQ(row.value(u"key"_s).toString(), entry.value(u"id"_s).toString());
+        EXPECT_EQ(row.value(u"label"_s), entry.value(u"label"_s));
+        EXPECT_EQ(row.value(u"color"_s), entry.value(u"color"_s));
+        EXPECT_EQ(row.value(u"chosen"_s).toBool(), entry.value(u"id"_s).toInt() == 2);
+    }
+    // Typing matches the id, the label and the colour, lowered.
+    QStringList paid;
+    for (const QVariant &row : list.pickerRows(u"status"_s, u"PAID"_s))
+        paid.append(row.toMap().value(u"key"_s).toString());
+    EXPECT_EQ(paid, (QStringList { u"0"_s, u"2"_s }));
+    EXPECT_EQ(list.pickerRows(u"status"_s, u"-2"_s).size(), 1);
+    SettingController::setInstance(nullptr);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(OrdersPageTest, APhoneRowWithoutSubtitleDrawsNoEmptySecondLine)
+{
+    const struct
+    {
+        QString subtitle;
+        bool subtitleShown;
+        qreal statusY;
+    } cases[] = { { u"699 · Akwa"_s, true, 52 }, { QString(), false, 32 } };
+    qreal heights[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        OrderCard card;
+        card.reference = u"R1"_s;
+        card.title = u"Ada Obi"_s;
+        card.subtitle = cases[i].subtitle;
+        card.statusText = u"Paid"_s;
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderListTile.qml"_s),
+            { { u"record"_s, QVariant::fromValue(card) }, { u"index"_s, 0 } }))
+            << qPrintable(h.errors());
+        EXPECT_EQ(h.item(u"orderTileSubtitle"_s)->isVisible(), cases[i].subtitleShown);
+        EXPECT_EQ(h.item(u"orderTileStatus"_s)->y(), cases[i].statusY) << "the status moves up";
+        heights[i] = qobject_cast<QQuickItem *>(h.root())->implicitHeight();
+    }
+    EXPECT_EQ(heights[0] - heights[1], 20) << "a row without subtitle is a line shorter";
 }
 
 TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)

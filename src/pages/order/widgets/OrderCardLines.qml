@@ -40,11 +40,21 @@ ColumnLayout {
                 spacing: 10
 
                 Item {
+                    id: picture
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: 40
                     implicitHeight: 40
                     ImageWidget {
+                        objectName: "linePicture"
                         anchors.fill: parent
+                        // The product (in the collection it was sold in) or
+                        // the collection of the line; other lines open nothing.
+                        onTapped: {
+                            if (line.modelData.opens === "product")
+                                ListingClicks.productClick(picture, line.modelData.product, line.modelData.collection)
+                            else if (line.modelData.opens === "collection")
+                                ListingClicks.collectionClick(line.modelData.collection)
+                        }
                         url: line.modelData.picture
                         borderRadius: 5
                         errorWidget: Component {

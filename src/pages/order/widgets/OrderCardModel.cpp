@@ -4,10 +4,9 @@
 #include "apps/stocks/models/Trackable.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
-#include "controllers/ShipmentControllers.h"
-#include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Campaign.h"
 #include "models/Collection.h"
@@ -52,6 +51,26 @@ QString cardLinePicture(const OrderProduct &line)
     return line.collection ? line.collection->getPhotoUrl() : QString();
 }
 
+// What a tap on a line's picture opens: "product" (with the collection it
+// was sold in), "collection", or "" for nothing.
+struct CardLineTarget
+{
+    QString opens = {};
+    Product product = {};
+    Collection collection = {};
+};
+
+CardLineTarget cardLineTarget(const OrderProduct &line)
+{
+    if (line.type == u"product" && line.product)
+        return { QStringLiteral("product"), *line.product, line.collection ? *line.collection : Collection {} };
+    if (line.type == u"variant" && line.variant && line.variant->product)
+        return { QStringLiteral("product"), *line.variant->product, Collection {} };
+    if (line.type == u"collection" && line.collection)
+        return { QStringLiteral("collection"), Product {}, *line.collection };
+    return {};
+}
+
 QString cardLineTitle(const OrderProduct &line)
 {
     const QString own = line.getTitle().trimmed();
@@ -77,7 +96,13 @@ QVariantMap cardInfoRow(const QString &label, const QString &value, const QStrin
 OrderCardModel::OrderCardModel(QObject *parent)
     : QObject(parent)
     , m_controller(OrderController::instance())
+    , m_followUps(OrderFollowUps::programUses())
 {
+}
+
+void OrderCardModel::setFollowUps(OrderFollowUps::Uses uses)
+{
+    m_followUps = std::move(uses);
 }
 
 void OrderCardModel::setOrder(const Order &order)
@@ -198,6 +223,7 @@ QVariantList OrderCardModel::lines() const
             assets.append(QVariantMap { { QStringLiteral("code"), asset.code },
                 { QStringLiteral("identifier"), asset.identifier } });
         const bool variantName = line.variant && !line.stock;
+        const CardLineTarget target = cardLineTarget(line);
         out.append(QVariantMap {
             { QStringLiteral("title"), cardLineTitle(line) },
             { QStringLiteral("picture"), cardLinePicture(line) },
@@ -208,6 +234,9 @@ QVariantList OrderCardModel::lines() const
             { QStringLiteral("total"), price(line.totalPrice) },
             { QStringLiteral("items"), items },
             { QStringLiteral("assets"), assets },
+            { QStringLiteral("opens"), target.opens },
+            { QStringLiteral("product"), QVariant::fromValue(target.product) },
+            { QStringLiteral("collection"), QVariant::fromValue(target.collection) },
         });
     }
     return out;
@@ -439,18 +468,14 @@ void OrderCardModel::confirmReception(const QString &comment)
 
 void OrderCardModel::newReturn()
 {
-    ReturnController *returns = ReturnController::instance();
-    const ShopController *shops = ShopController::instance();
-    if (returns && showNewReturn())
-        returns->newReturn(m_order, shops ? shops->currentShop() : Shop {});
+    if (showNewReturn())
+        startDetached(OrderFollowUps::newReturn(m_followUps, m_order), QStringLiteral("order card: a new return"));
 }
 
 void OrderCardModel::newDelivery()
 {
-    DeliveryController *deliveries = DeliveryController::instance();
-    const ShopController *shops = ShopController::instance();
-    if (deliveries && showNewDelivery())
-        deliveries->newDelivery(m_order, shops ? shops->currentShop() : Shop {});
+    if (showNewDelivery())
+        startDetached(OrderFollowUps::newDelivery(m_followUps, m_order), QStringLiteral("order card: a new delivery"));
 }
 
 void OrderCardModel::openUser(double userId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/OrderFollowUps.h"
 #include "models/Order.h"
 
 #include <QObject>
@@ -78,7 +79,9 @@ public:
     int lineCount() const;
     // The lines whose title holds the term, ignoring case: each a map of
     // "title", "picture", "branch", "variant", "quantity", "total", "items"
-    // and "assets" (each asset a map of "code" and "identifier").
+    // and "assets" (each asset a map of "code" and "identifier"), and what
+    // a tap on the picture opens: "opens" ("product", "collection" or ""),
+    // with the "product" and the "collection" to open.
     QVariantList lines() const;
     bool showLinesHeader() const;
     QString longDate() const;
@@ -122,9 +125,13 @@ public:
     Q_INVOKABLE void sendSummary();
     // The signed-in user confirms that the order arrived, with a comment.
     Q_INVOKABLE void confirmReception(const QString &comment);
-    // A return or a delivery of the order started in its form.
+    // A return or a delivery of the order started in its form; what the
+    // form saves joins the order where it is shown.
     Q_INVOKABLE void newReturn();
     Q_INVOKABLE void newDelivery();
+    // The controllers and forms a new return or delivery goes through (the
+    // program's own unless a test gives others).
+    void setFollowUps(OrderFollowUps::Uses uses);
     Q_INVOKABLE void call();
     // The payment form saved a payment: the order it gave back goes into
     // the order lists.
@@ -143,4 +150,5 @@ private:
     QString m_view = QStringLiteral("orders");
     QString m_term;
     QPointer<OrderController> m_controller;
+    OrderFollowUps::Uses m_followUps;
 };
