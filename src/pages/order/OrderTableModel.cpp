@@ -1,5 +1,6 @@
 #include "pages/order/OrderTableModel.h"
 
+#include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/OrderFollowUps.h"
 #include "core/format/Format.h"
@@ -140,12 +141,22 @@ QCoro::Task<PagedTableModel::Page> OrderTableModel::fetch(int size, PagedTableMo
     PagedTableModel::Page page;
     if (!m_controller)
         co_return page;
+    // The store reads the page that `to` names, and the hub then holds every
+    // page read since the first, in order; the server reads the one `page`
+    // names and answers with that page alone.
+    const bool stored = m_controller->data() && m_controller->data()->isOffline();
+    if (stored) {
+        paging.page = std::max<qint64>(paging.page, 1);
+        paging.to = paging.page;
+    }
     QPointer<OrderTableModel> self(this);
     auto loading = m_controller->loadData(paging);
     const QVariantMap result = co_await loading;
     if (!self)
         co_return page;
-    const QList<Order> orders = result.value(u"orders"_s).value<QList<Order>>();
+    QList<Order> orders = result.value(u"orders"_s).value<QList<Order>>();
+    if (stored)
+        orders = orders.mid((paging.page - 1) * size, size);
     m_paging = result.contains(u"pagination"_s) ? result.value(u"pagination"_s).value<Pagination>() : paging;
     Q_EMIT pagingChanged();
     const QString language = tableLanguage();

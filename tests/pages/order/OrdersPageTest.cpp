@@ -331,6 +331,16 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     ASSERT_TRUE(table);
     ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 12 && !table->table()->loading(); }));
     EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 1/12");
+
+    // Ten a page, the table turns to the second stored page and back.
+    table->table()->setPageSize(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 10 && !table->table()->loading(); }));
+    table->table()->nextPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 2 && !table->table()->loading(); }));
+    EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 2/12");
+    table->table()->previousPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 10 && !table->table()->loading(); }));
+    EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 1/12");
     EXPECT_EQ(orderRequests().size(), 0);
 }
 
