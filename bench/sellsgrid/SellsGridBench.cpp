@@ -163,8 +163,14 @@ double objectsPerCell(const Scene &scene)
                 std::set<QObject *> one;
                 collect(cell, one);
                 std::map<QString, int> kinds;
-                for (QObject *o : one)
-                    ++kinds[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName()];
+                // Items that follow the view (an empty Text does) make every
+                // step walk all the cells' items.
+                for (QObject *o : one) {
+                    auto *item = qobject_cast<QQuickItem *>(o);
+                    const bool follows = item && item->flags().testFlag(QQuickItem::ItemObservesViewport);
+                    ++kinds[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName()
+                        + (follows ? QStringLiteral(" (follows the view)") : QString())];
+                }
                 std::fprintf(stderr, "cell of %zu objects\n", one.size());
                 for (const auto &[kind, n] : kinds)
                     std::fprintf(stderr, "  %3d %s\n", n, qPrintable(kind));

@@ -17,6 +17,10 @@ import Quorvel
 //
 // The card writes nothing into its record: a missing currency is the
 // shop's for the prices shown. What it shows is worked out once (`card`).
+//
+// A text with nothing to show holds a space, never "": on this Qt an empty
+// Text follows every move of the view, so that each scroll step of a grid
+// walks all the items of all its cells.
 Rectangle {
     id: tile
     objectName: "collectionCard"
@@ -119,7 +123,7 @@ Rectangle {
                 LabelBadge {
                     objectName: "collectionReduction"
                     visible: tile.card.reduced
-                    text: tile.card.reductionLabel
+                    text: visible ? tile.card.reductionLabel : " "
                 }
                 Loader {
                     active: !tile.small
@@ -155,7 +159,7 @@ Rectangle {
                 visible: !tile.small
                 width: texts.width - 8
                 // Not laid out where it is not shown.
-                text: visible ? tile.card.title : ""
+                text: visible ? tile.card.title : " "
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 maximumLineCount: 2
@@ -187,14 +191,14 @@ Rectangle {
                 Text {
                     objectName: "collectionPrice"
                     // Not laid out where it is not shown.
-                    text: tile.small ? tile.card.priceText : ""
+                    text: tile.small ? tile.card.priceText : " "
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
                 }
                 Text {
                     objectName: "collectionOriginalPrice"
                     visible: tile.card.reduced
-                    text: visible && tile.small ? tile.card.originalText : ""
+                    text: visible && tile.small ? tile.card.originalText : " "
                     font.pixelSize: 12
                     font.weight: Font.Light
                     font.strikeout: true
@@ -226,7 +230,7 @@ Rectangle {
                 }
                 Text {
                     width: parent.width - 16
-                    text: tile.card.categories
+                    text: parent.visible ? tile.card.categories : " "
                     font.pixelSize: 12
                     font.weight: Font.Light
                     elide: Text.ElideRight

@@ -9,6 +9,10 @@ import Quorvel
 // items at the next polish, so a cell that a grid reuses for another
 // product would keep its former height while the grid places it. Like a
 // column, the stack skips hidden and empty items.
+//
+// A text with nothing to show holds a space, never "": on this Qt an empty
+// Text follows every move of the view, so that each scroll step of a grid
+// walks all the items of all its cells.
 Item {
     id: layout
 
@@ -34,7 +38,7 @@ Item {
             id: reduction
             objectName: "reductionLabel"
             visible: layout.tile.card.reduced
-            text: visible ? layout.tile.card.reductionLabel : ""
+            text: visible ? layout.tile.card.reductionLabel : " "
         }
         ProductTileSlot {
             anchors.left: parent.left
@@ -68,7 +72,7 @@ Item {
             Text {
                 objectName: "smallOriginalPrice"
                 visible: layout.tile.card.reduced
-                text: visible ? layout.tile.card.originalText : ""
+                text: visible ? layout.tile.card.originalText : " "
                 font.pixelSize: 12
                 font.weight: Font.Light
                 font.strikeout: true
@@ -107,7 +111,7 @@ Item {
                 anchors.right: parent.right
                 visible: layout.tile.card.variantsShown
                 // Not laid out where it is not shown.
-                text: visible ? qsTr("@count variants").replace("@count", layout.tile.card.variants) : ""
+                text: visible ? qsTr("@count variants").replace("@count", layout.tile.card.variants) : " "
                 font.pixelSize: 12
                 font.weight: Font.Light
             }

@@ -37,13 +37,17 @@ Flickable {
 
     Repeater {
         id: stripes
+        // The columns stand on the grid itself, not on its moving content:
+        // each step then moves only the columns' own contents. Moving an
+        // item walks all the items under it, so columns carried by the
+        // content (and moved back to the screen) walked every cell twice
+        // more per step.
+        parent: grid
         model: grid.columns
         ListView {
             id: stripe
             required property int index
             x: index * (grid.columnWidth + grid.columnSpacing)
-            // Kept over the visible part of the outer view, scrolled with it.
-            y: grid.contentY
             width: grid.columnWidth
             height: grid.height
             interactive: false

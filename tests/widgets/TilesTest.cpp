@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -381,13 +383,24 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
         }
         return tops;
     };
+    // The cells the grid has made: as it scrolls, it reuses the cells that
+    // left the screen rather than making new ones.
+    std::set<QQuickItem *> made;
+    const auto noteCells = [&] {
+        for (const QString &name : { u"productTile"_s, u"collectionCard"_s })
+            for (QQuickItem *card : itemsNamed(grid, name))
+                made.insert(card->parentItem());
+    };
     h.window()->grabWindow();
+    noteCells();
+    const size_t firstScreen = made.size();
     constexpr double step = 211;
     for (int i = 1; i <= 25; ++i) {
         SCOPED_TRACE(i);
         const std::map<qint64, double> before = shownCells();
         grid->setProperty("contentY", step * i);
         h.window()->grabWindow();
+        noteCells();
         const std::map<qint64, double> after = shownCells();
         int kept = 0;
         for (const auto &[id, top] : after) {
@@ -399,6 +412,7 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
         }
         EXPECT_GT(kept, 0);
     }
+    EXPECT_LT(made.size() - firstScreen, 10u) << "cells made while scrolling 25 steps";
     grid->setProperty("contentY", 0);
     h.window()->grabWindow();
     const std::map<qint64, double> top = shownCells();
