@@ -42,7 +42,9 @@ Rectangle {
         visible: !buy.iconOnly
         x: buy.iconShown ? 30 : 8
         anchors.verticalCenter: parent.verticalCenter
-        text: visible ? qsTr("Buy") : ""
+        // A space, not "", while hidden: an empty Text follows every move of
+        // the view it sits in.
+        text: visible ? qsTr("Buy") : " "
         color: "white"
         font.pixelSize: buy.type === "small" ? 11 : 13
     }

@@ -8,8 +8,9 @@ Text {
     property bool canEdit: false
     property int level: 0
     visible: canEdit || level >= 5
-    // Not laid out where it is not shown.
-    text: visible ? qsTr("@count in stock").replace("@count", level) : ""
+    // Not laid out where it is not shown; a space, not "": an empty Text
+    // follows every move of the view it sits in.
+    text: visible ? qsTr("@count in stock").replace("@count", level) : " "
     font.pixelSize: 12
     font.weight: Font.Light
 }

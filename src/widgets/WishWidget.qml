@@ -26,8 +26,9 @@ Item {
         visible: toggle.mode === "side_icon"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        // Not laid out where it is not shown.
-        text: visible ? toggle.count : ""
+        // Not laid out where it is not shown; a space, not "": an empty Text
+        // follows every move of the view it sits in.
+        text: visible ? toggle.count : " "
         color: "white"
         font.pixelSize: 10
     }
