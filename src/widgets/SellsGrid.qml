@@ -28,6 +28,10 @@ StaggeredGrid {
 
     columnSpacing: 8
     rowSpacing: 2
+    // A shown card is drawn once into a picture of its own (its layer),
+    // and that picture is what each scroll step draws; the card is drawn
+    // again only when what it shows changes (a reused cell, a picture that
+    // came in).
     // One delegate per kind of listing, so a cell never switches what it
     // holds and the grid reuses cells of the same kind as they scroll.
     delegate: DelegateChooser {
@@ -52,6 +56,7 @@ StaggeredGrid {
                     imageHeight: sellsGrid.imageHeight
                     showDescription: true
                     showImages: sellsGrid.showImages
+                    layer.enabled: true
                 }
             }
         }
@@ -74,6 +79,7 @@ StaggeredGrid {
                     small: true
                     imageHeight: sellsGrid.imageHeight
                     onProductsChanged: updated => sellsGrid.changed(updated)
+                    layer.enabled: true
                 }
             }
         }
