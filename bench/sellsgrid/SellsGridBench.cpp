@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -265,6 +266,9 @@ void runScroll(benchmark::State &state, const char *file, std::vector<double> &o
         Scene scene = load(file, &model);
         Reuse reuse;
         const std::vector<double> costs = scroll(scene, reuse);
+        // The last frame, to see by eye that reused cells show their new listings.
+        if (const QByteArray shot = qgetenv("QUORVEL_BENCH_SHOT"); !shot.isEmpty())
+            scene.window->grabWindow().save(QString::fromLocal8Bit(shot) + QLatin1Char('-') + QString::fromLatin1(file) + QStringLiteral(".png"));
         objects = objectsPerCell(scene);
         reused = reuse.rate();
         std::fprintf(stderr, "%s: %d cells made, %d reused over %d frames\n", file, reuse.made, reuse.reused, kSteps);
