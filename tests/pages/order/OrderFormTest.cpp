@@ -668,6 +668,34 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
     }
 }
 
+// On tablet and desktop widths each cell of a line row sits under its
+// column title, as wide as the title.
+TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
+{
+    ProgramContext program(&shops, data.get());
+    controller->editOrder().newOrderProduct(u"Sac"_s);
+    controller->notifyOrder();
+    const std::pair<const char *, const char *> columns[] = { { "stockTitle", "stockCell" },
+        { "quantityTitle", "quantityCell" }, { "descriptionTitle", "descriptionCell" }, { "priceTitle", "priceCell" },
+        { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
+    for (const QSize size : { QSize(1440, 900), QSize(900, 600) }) {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, size)) << qPrintable(h.errors());
+        for (const auto &[titleName, cellName] : columns) {
+            QQuickItem *title = h.item(QString::fromLatin1(titleName));
+            QQuickItem *cell = h.item(QString::fromLatin1(cellName));
+            ASSERT_NE(title, nullptr) << titleName;
+            ASSERT_NE(cell, nullptr) << cellName;
+            WAIT_FOR(cell->width() > 0);
+            EXPECT_NEAR(title->mapToScene({}).x(), cell->mapToScene({}).x(), 0.5) << titleName << " at " << size.width();
+            EXPECT_NEAR(title->width(), cell->width(), 0.5) << titleName << " at " << size.width();
+        }
+        EXPECT_EQ(h.item(u"stockTitle"_s)->width(), 100);
+        EXPECT_EQ(h.item(u"quantityTitle"_s)->width(), 100);
+        EXPECT_NEAR(h.item(u"descriptionTitle"_s)->width(), 2 * h.item(u"priceTitle"_s)->width(), 0.5);
+    }
+}
+
 TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileTheOrderIsOpen)
 {
     const struct
