@@ -304,9 +304,13 @@ Page {
                         Item { implicitWidth: 16 }
                     }
                     // The header strip: the search row on phones and upright
-                    // tablets, the wide header elsewhere.
+                    // tablets, the wide header elsewhere. It keeps at least
+                    // the app bar's bottom area (140 on wide landscape
+                    // screens, else 25) and grows with what it holds.
                     Pane {
+                        objectName: "headerStrip"
                         Layout.fillWidth: true
+                        Layout.minimumHeight: page.landscape && page.width >= 720 ? 140 : 25
                         padding: 0
                         leftPadding: 12
                         rightPadding: 12
