@@ -379,6 +379,7 @@ QCoro::Task<bool> StartUp::run()
         contactUses.book = m_addressBook.get();
         QPointer<AuthController> reader(session);
         contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
+        contactUses.match = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
         m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
     }
     {

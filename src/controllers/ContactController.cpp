@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "platform/device/AddressBook.h"
+#include "providers/UserProvider.h"
 
 #include <QDebug>
 
@@ -82,6 +83,25 @@ QCoro::Task<> ContactController::fetchContactsNow()
     const QList<Friend> answers = co_await matching;
     if (self)
         updateContacts(answers);
+}
+
+QCoro::Task<QList<Friend>> ContactController::matchOnServer(QStringList numbers)
+{
+    constexpr qsizetype chunk = 200;
+    QList<Friend> matched;
+    for (qsizetype from = 0; from < numbers.size(); from += chunk) {
+        ApiForm form;
+        const qsizetype end = std::min(numbers.size(), from + chunk);
+        for (qsizetype i = from; i < end; ++i)
+            form.field(QString::number(i - from), numbers.at(i));
+        auto sending = UserProvider::instance().refreshContacts(std::move(form));
+        const ApiResult<QList<Friend>> reply = co_await sending;
+        if (reply.ok())
+            matched.append(reply.value());
+        else
+            qInfo().noquote() << QStringLiteral("contacts: a chunk of numbers was not matched");
+    }
+    co_return matched;
 }
 
 void ContactController::loadBook()

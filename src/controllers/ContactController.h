@@ -53,6 +53,10 @@ public:
     // same number, takes the answer's ids, pictures and status; any other
     // is appended.
     void updateContacts(const QList<Friend> &answers);
+    // The program's matching: the numbers go to the server 200 to a
+    // request, one after another; a chunk the server refuses stays
+    // unmatched until a later upload.
+    static QCoro::Task<QList<Friend>> matchOnServer(QStringList numbers);
 
 Q_SIGNALS:
     void contactsChanged();

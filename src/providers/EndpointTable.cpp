@@ -147,6 +147,7 @@ const QList<Endpoint> &endpointTable()
         user::postWish,
         user::postWill,
         user::postLensoraUserRequest,
+        user::refreshContacts,
         view::postView,
         view::getViews,
         view::getViewsStatistics,

@@ -223,6 +223,8 @@ inline constexpr Endpoint postCreateReferrer { "UserProvider", "postCreateReferr
 inline constexpr Endpoint postWish { "UserProvider", "postWish", Method::Post, "/wishes", Sends::Body };
 inline constexpr Endpoint postWill { "UserProvider", "postWill", Method::Post, "/wills", Sends::Body };
 inline constexpr Endpoint postLensoraUserRequest { "UserProvider", "postLensoraUserRequest", Method::Post, "/lensorausers", Sends::Body };
+// The numbers as form fields "0", "1", ...; the answer: the matched friends.
+inline constexpr Endpoint refreshContacts { "UserProvider", "refreshContacts", Method::Post, "/users/contacts/refresh", Sends::Form };
 } // namespace user
 
 namespace view {

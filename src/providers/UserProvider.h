@@ -2,6 +2,7 @@
 
 #include "providers/Provider.h"
 
+#include "models/Friend.h"
 #include "models/Guest.h"
 #include "models/Shop.h"
 #include "models/Token.h"
@@ -111,6 +112,11 @@ public:
     QCoro::Task<ApiResult<Done>> postLensoraUserRequest(Json body = Json::object()) const
     {
         return fetch<Done>(endpoints::user::postLensoraUserRequest, { .payload = std::move(body) });
+    }
+    // Which of the numbers in the form belong to users of the service.
+    QCoro::Task<ApiResult<QList<Friend>>> refreshContacts(ApiForm form) const
+    {
+        return fetch<QList<Friend>>(endpoints::user::refreshContacts, { .form = std::move(form) });
     }
 
 private:

@@ -517,6 +517,8 @@ const QList<Case> &cases()
         { "UserProvider.postLensoraUserRequest",
             via<UserProvider>([](auto &p) { return p.postLensoraUserRequest(); }), "POST", u"/lensorausers"_s,
             Expect::EmptyBody },
+        { "UserProvider.refreshContacts", via<UserProvider>([](auto &p) { return p.refreshContacts(form()); }),
+            "POST", u"/users/contacts/refresh"_s, Expect::Form },
         { "ViewProvider.postView", via<ViewProvider>([](auto &p) { return p.postView(body()); }), "POST",
             u"/views"_s, Expect::Body },
         { "ViewProvider.getViews",

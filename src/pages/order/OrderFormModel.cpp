@@ -118,6 +118,11 @@ SoundPlayer *OrderFormModel::sounds() const
     return m_services.sounds ? m_services.sounds : SoundPlayer::instance();
 }
 
+StockController *OrderFormModel::stocks() const
+{
+    return m_services.stocks ? m_services.stocks : StockController::instance();
+}
+
 void OrderFormModel::refresh()
 {
     // The controller may have been made after this model (a view made alone).
@@ -345,8 +350,8 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
         startDetached(hub->getCustomersFromServer(serverShop), QStringLiteral("order form: customers"));
         startDetached(hub->getAdministratorsFromServer(serverShop), QStringLiteral("order form: staff"));
         // The branch stock the codes are first looked up in.
-        if (StockController *stocks = StockController::instance())
-            startDetached(stocks->loadData(serverShop), QStringLiteral("order form: stock"));
+        if (StockController *branchStock = stocks())
+            startDetached(branchStock->loadData(serverShop), QStringLiteral("order form: stock"));
     }
     if (!self)
         co_return;
@@ -486,8 +491,11 @@ std::optional<Stock> OrderFormModel::hubStock(const QString &code) const
     if (!hub)
         return std::nullopt;
     const qint64 shopId = order().shopId;
+    const StockController *filter = stocks();
     for (const Stock &stock : hub->stockList().records()) {
         if (stock.level <= 0 || stock.shopId.value_or(-1) != shopId)
+            continue;
+        if (filter && !filter->allowsBranchOf(stock))
             continue;
         if (sameCode(stock.code, code) || sameCode(stock.sku, code) || usableAssetOf(stock.trackables, code))
             return stock;
@@ -569,8 +577,16 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString c
     std::optional<Stock> found;
     if (hub && hub->objects()) {
         try {
-            auto looking = hub->objects()->getStockByShopAndSKU(order().shopId, code);
-            const std::optional<objectbox::Stock> entity = co_await looking;
+            const StockController *filter = stocks();
+            const QList<qint64> branches = filter ? filter->chosenBranchIds() : QList<qint64>();
+            std::optional<objectbox::Stock> entity;
+            if (branches.isEmpty()) {
+                auto looking = hub->objects()->getStockByShopAndSKU(order().shopId, code);
+                entity = co_await looking;
+            } else {
+                auto looking = hub->objects()->getStockByShopSKUAndWarehouse(order().shopId, code, branches);
+                entity = co_await looking;
+            }
             if (entity)
                 found = Stock::fromObjectBox(*hub->objects()->store, *entity);
         } catch (const std::exception &e) {
@@ -594,14 +610,16 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromOnline(QString 
 {
     QPointer<OrderFormModel> self(this);
     DataController *hub = data();
-    QList<Stock> stocks;
+    QList<Stock> found;
     if (hub) {
-        auto asking = hub->getStocksFromServer(order().shopId, code);
-        stocks = co_await asking;
+        const StockController *filter = stocks();
+        const QList<Warehouse> branches = filter ? filter->chosenBranches() : QList<Warehouse>();
+        auto asking = hub->getStocksFromServer(order().shopId, code, branches);
+        found = co_await asking;
     }
     if (!self)
         co_return std::nullopt;
-    for (const Stock &stock : std::as_const(stocks)) {
+    for (const Stock &stock : std::as_const(found)) {
         if (stock.level < 1)
             continue;
         const std::optional<Trackable> asset = usableAssetOf(stock.trackables, code);

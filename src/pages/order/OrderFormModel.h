@@ -23,6 +23,7 @@
 
 class DataController;
 class MessageService;
+class StockController;
 class SoundPlayer;
 
 // The counter's order form: everything the form does to the order
@@ -86,6 +87,8 @@ public:
         DataController *data = nullptr;
         SoundPlayer *sounds = nullptr;
         MessageService *messages = nullptr;
+        // The branch filter the code lookup narrows to.
+        StockController *stocks = nullptr;
     };
 
     explicit OrderFormModel(QObject *parent = nullptr);
@@ -262,6 +265,7 @@ private:
     DataController *data() const;
     MessageService *messages() const;
     SoundPlayer *sounds() const;
+    StockController *stocks() const;
     void connectOrders();
     QString entryText(QString OrderController::*field) const;
     void setEntryText(QString OrderController::*field, const QString &text);

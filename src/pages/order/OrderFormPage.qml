@@ -68,95 +68,6 @@ Page {
         confirmSave.open()
     }
 
-    header: ToolBar {
-        objectName: "orderFormBar"
-        Material.background: page.dark ? Material.color(Material.Grey, Material.Shade900) : Material.color(Material.Blue)
-        contentHeight: headerColumn.implicitHeight
-        ColumnLayout {
-            id: headerColumn
-            width: parent.width
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                // On desktop widths the form hands its order back.
-                ToolButton {
-                    objectName: "orderFormBack"
-                    text: "\u2190"
-                    onClicked: {
-                        form.closeForm(page.widthClass === 2)
-                        Router.back()
-                    }
-                }
-                // The reference, on desktop widths only.
-                Label {
-                    objectName: "orderReference"
-                    Layout.fillWidth: true
-                    text: page.widthClass === 2 ? qsTr("Ref: ") + form.order.reference : ""
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-                BranchButton {}
-                Item { implicitWidth: 8 }
-                ToolButton {
-                    objectName: "toggleImages"
-                    text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"
-                    onClicked: {
-                        DataController.showImages = !DataController.showImages
-                        MessageService.showInfo(DataController.showImages
-                            ? qsTr("You can now see images")
-                            : qsTr("Images are now off. Tap again to start seeing images"))
-                    }
-                }
-                Item { implicitWidth: 8 }
-                ToolButton {
-                    objectName: "printerSettings"
-                    text: "\u2699"
-                    onClicked: Router.to("/printer_settings/order")
-                }
-                Item { implicitWidth: 16 }
-            }
-            // The header strip: the search row on phones and upright
-            // tablets, the wide header elsewhere.
-            Pane {
-                Layout.fillWidth: true
-                padding: 0
-                leftPadding: 12
-                rightPadding: 12
-                Material.background: Themes.look(page.dark).card
-                Material.foreground: page.dark ? "white" : "black"
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 0
-                    RowLayout {
-                        objectName: "searchRow"
-                        visible: !page.wideHeader
-                        Layout.fillWidth: true
-                        TextField {
-                            id: searchField
-                            objectName: "searchField"
-                            Layout.fillWidth: true
-                            placeholderText: qsTr("Search...")
-                            text: form.itemName
-                            onTextEdited: form.itemName = text
-                            onAccepted: form.submitSearch(text)
-                        }
-                        ToolButton {
-                            objectName: "scanButton"
-                            text: "\u{1F4F7}"
-                            onClicked: scanner.open()
-                        }
-                    }
-                    DesktopAppBar {
-                        objectName: "desktopAppBar"
-                        visible: page.wideHeader
-                        Layout.fillWidth: true
-                        size: 20
-                    }
-                }
-            }
-        }
-    }
-
     // The wide header: the totals, the entry row while the order is open,
     // and the titles of the line table.
     component DesktopAppBar: ColumnLayout {
@@ -241,14 +152,18 @@ Page {
                 id: titles
                 anchors.fill: parent
                 spacing: 8
-                ColumnTitle { text: qsTr("Stock"); Layout.preferredWidth: 100 }
-                ColumnTitle { text: qsTr("Quantity"); Layout.preferredWidth: 100 }
-                ColumnTitle { text: qsTr("Description"); Layout.fillWidth: true; Layout.preferredWidth: 2 }
-                ColumnTitle { text: qsTr("Price"); Layout.fillWidth: true; Layout.preferredWidth: 1 }
-                ColumnTitle { text: qsTr("Total"); Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                readonly property real unit: OrderColumns.unit(width, page.open)
+                ColumnTitle { objectName: "stockTitle"; text: qsTr("Stock"); Layout.preferredWidth: OrderColumns.stock; Layout.minimumWidth: OrderColumns.stock; Layout.maximumWidth: OrderColumns.stock }
+                ColumnTitle { objectName: "quantityTitle"; text: qsTr("Quantity"); Layout.preferredWidth: OrderColumns.quantity; Layout.minimumWidth: OrderColumns.quantity; Layout.maximumWidth: OrderColumns.quantity }
+                ColumnTitle { objectName: "descriptionTitle"; text: qsTr("Description"); Layout.preferredWidth: 2 * titles.unit; Layout.minimumWidth: 2 * titles.unit; Layout.maximumWidth: 2 * titles.unit }
+                ColumnTitle { objectName: "priceTitle"; text: qsTr("Price"); Layout.preferredWidth: titles.unit; Layout.minimumWidth: titles.unit; Layout.maximumWidth: titles.unit }
+                ColumnTitle { objectName: "totalTitle"; text: qsTr("Total"); Layout.preferredWidth: titles.unit; Layout.minimumWidth: titles.unit; Layout.maximumWidth: titles.unit }
                 ColumnTitle {
                     objectName: "actionTitle"
                     visible: page.open
+                    Layout.preferredWidth: OrderColumns.action
+                    Layout.minimumWidth: OrderColumns.action
+                    Layout.maximumWidth: OrderColumns.action
                     text: qsTr("Action")
                 }
             }
@@ -336,10 +251,110 @@ Page {
             Layout.fillHeight: true
             Layout.preferredWidth: page.sidePanel ? page.width * page.bodyFlex / (page.bodyFlex + page.panelFlex) : -1
 
+            // The body's app bar; beside the side panel on wide screens.
+            ToolBar {
+                id: appBar
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                objectName: "orderFormBar"
+                Material.background: page.dark ? Material.color(Material.Grey, Material.Shade900) : Material.color(Material.Blue)
+                contentHeight: headerColumn.implicitHeight
+                ColumnLayout {
+                    id: headerColumn
+                    width: parent.width
+                    spacing: 0
+                    RowLayout {
+                        Layout.fillWidth: true
+                        // On desktop widths the form hands its order back.
+                        ToolButton {
+                            objectName: "orderFormBack"
+                            text: "\u2190"
+                            onClicked: {
+                                form.closeForm(page.widthClass === 2)
+                                Router.back()
+                            }
+                        }
+                        // The reference, on desktop widths only.
+                        Label {
+                            objectName: "orderReference"
+                            Layout.fillWidth: true
+                            text: page.widthClass === 2 ? qsTr("Ref: ") + form.order.reference : ""
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        BranchButton {}
+                        Item { implicitWidth: 8 }
+                        ToolButton {
+                            objectName: "toggleImages"
+                            text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"
+                            onClicked: {
+                                DataController.showImages = !DataController.showImages
+                                MessageService.showInfo(DataController.showImages
+                                    ? qsTr("You can now see images")
+                                    : qsTr("Images are now off. Tap again to start seeing images"))
+                            }
+                        }
+                        Item { implicitWidth: 8 }
+                        ToolButton {
+                            objectName: "printerSettings"
+                            text: "\u2699"
+                            onClicked: Router.to("/printer_settings/order")
+                        }
+                        Item { implicitWidth: 16 }
+                    }
+                    // The header strip: the search row on phones and upright
+                    // tablets, the wide header elsewhere. It keeps at least
+                    // the app bar's bottom area (140 on wide landscape
+                    // screens, else 25) and grows with what it holds.
+                    Pane {
+                        objectName: "headerStrip"
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: page.landscape && page.width >= 720 ? 140 : 25
+                        padding: 0
+                        leftPadding: 12
+                        rightPadding: 12
+                        Material.background: Themes.look(page.dark).card
+                        Material.foreground: page.dark ? "white" : "black"
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 0
+                            RowLayout {
+                                objectName: "searchRow"
+                                visible: !page.wideHeader
+                                Layout.fillWidth: true
+                                TextField {
+                                    id: searchField
+                                    objectName: "searchField"
+                                    Layout.fillWidth: true
+                                    placeholderText: qsTr("Search...")
+                                    text: form.itemName
+                                    onTextEdited: form.itemName = text
+                                    onAccepted: form.submitSearch(text)
+                                }
+                                ToolButton {
+                                    objectName: "scanButton"
+                                    text: "\u{1F4F7}"
+                                    onClicked: scanner.open()
+                                }
+                            }
+                            DesktopAppBar {
+                                objectName: "desktopAppBar"
+                                visible: page.wideHeader
+                                Layout.fillWidth: true
+                                size: 20
+                            }
+                        }
+                    }
+                }
+            }
             Flickable {
                 id: body
                 objectName: "orderFormBody"
-                anchors.fill: parent
+                anchors.top: appBar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
                 clip: true
                 contentHeight: bodyColumn.implicitHeight
                 ScrollBar.vertical: ScrollBar {}

@@ -30,6 +30,9 @@ Pane {
     readonly property string title: editor.line.getTitle()
 
     padding: 8
+    // The one-row form keeps to the column titles' inset of 12.
+    leftPadding: editor.compact ? 0 : 8
+    rightPadding: editor.compact ? 0 : 8
     Material.elevation: 0
 
     function price(amount: real): string {
@@ -173,12 +176,21 @@ Pane {
 
         // Tablet and desktop: one row under the column titles.
         RowLayout {
+            id: compactRow
+            objectName: "compactRow"
             Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
             visible: editor.compact
             spacing: 8
+            // The widths of the wide header's column titles above.
+            readonly property real unit: OrderColumns.unit(editor.availableWidth - 24, editor.open)
 
             Item {
-                Layout.preferredWidth: 140
+                objectName: "stockCell"
+                Layout.preferredWidth: OrderColumns.stock
+                Layout.minimumWidth: OrderColumns.stock
+                Layout.maximumWidth: OrderColumns.stock
                 implicitHeight: 35
                 StockStepper {
                     anchors.fill: parent
@@ -191,7 +203,10 @@ Pane {
                 }
             }
             Item {
-                Layout.preferredWidth: 140
+                objectName: "quantityCell"
+                Layout.preferredWidth: OrderColumns.quantity
+                Layout.minimumWidth: OrderColumns.quantity
+                Layout.maximumWidth: OrderColumns.quantity
                 implicitHeight: 35
                 QuantityStepper {
                     anchors.fill: parent
@@ -204,8 +219,10 @@ Pane {
                 }
             }
             RowLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 2
+                objectName: "descriptionCell"
+                Layout.preferredWidth: 2 * compactRow.unit
+                Layout.minimumWidth: 2 * compactRow.unit
+                Layout.maximumWidth: 2 * compactRow.unit
                 NameField {
                     Layout.fillWidth: true
                     visible: !editor.hasStock
@@ -218,8 +235,10 @@ Pane {
                 }
             }
             Item {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                objectName: "priceCell"
+                Layout.preferredWidth: compactRow.unit
+                Layout.minimumWidth: compactRow.unit
+                Layout.maximumWidth: compactRow.unit
                 implicitHeight: 35
                 PriceStepper {
                     anchors.fill: parent
@@ -232,13 +251,19 @@ Pane {
                 }
             }
             Label {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                objectName: "totalCell"
+                Layout.preferredWidth: compactRow.unit
+                Layout.minimumWidth: compactRow.unit
+                Layout.maximumWidth: compactRow.unit
                 horizontalAlignment: Text.AlignHCenter
                 font.bold: true
                 text: Helpers.formatPrice("", editor.line.totalPrice)
             }
             ToolButton {
+                objectName: "actionCell"
+                Layout.preferredWidth: OrderColumns.action
+                Layout.minimumWidth: OrderColumns.action
+                Layout.maximumWidth: OrderColumns.action
                 visible: editor.open
                 text: "\u{1F5D1}"
                 Material.foreground: Material.Red

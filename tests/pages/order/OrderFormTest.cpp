@@ -7,6 +7,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/StockController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -252,6 +253,55 @@ TEST_F(OrderFormTest, offlineACodeMissingFromTheStoreIsStillAskedOfTheServer)
     ASSERT_TRUE(enter(u"FAR"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s), 1);
     EXPECT_EQ(order().products->first().stockId, 32);
+}
+
+// Two branches hold the same code: the lookup keeps to the branches chosen
+// in the stock controller, in memory, in the store and on the server.
+TEST_F(OrderFormTest, aCodeHeldInTwoBranchesIsTakenFromTheChosenBranch)
+{
+    StockController branchFilter({ .data = data.get(), .shops = &shops });
+    const auto inBranch = [](qint64 id, qint64 branch) {
+        return stockOf(stockJson(id, u"TWIN"_s, 3, 500).replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));
+    };
+    const auto choose = [&](qint64 branch) {
+        Warehouse w;
+        w.id = branch;
+        w.shopId = 3;
+        branchFilter.setChosenBranches({ w });
+        controller->setOrder(Order {});
+        controller->editOrder().shopId = 3;
+    };
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+
+    // In memory.
+    data->addStock(inBranch(41, 1));
+    data->addStock(inBranch(42, 2));
+    for (const qint64 branch : { 1, 2 }) {
+        choose(branch);
+        ASSERT_TRUE(enter(u"twin"_s));
+        EXPECT_EQ(order().products->first().stockId, 40 + branch);
+    }
+    EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s), 0);
+
+    // In the store, offline, with the hub's copies gone: the exact code.
+    data->setMode(DataController::Offline);
+    data->stockList().reset();
+    inBranch(43, 1).toObjectBox(*objects->store);
+    inBranch(44, 2).toObjectBox(*objects->store);
+    for (const qint64 branch : { 2, 1 }) {
+        choose(branch);
+        data->stockList().reset();
+        ASSERT_TRUE(enter(u"TWIN"_s));
+        EXPECT_EQ(order().products->first().stockId, 42 + branch);
+    }
+    EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s), 0);
+
+    // On the server: the chosen branches go with the code.
+    choose(2);
+    data->stockList().reset();
+    EXPECT_FALSE(enter(u"ELSEWHERE"_s));
+    ASSERT_EQ(requestsTo(u"/api/shop/stocks"_s), 1);
+    EXPECT_EQ(server.requests().last().queryValue(u"warehouses"_s), u"[2]"_s);
 }
 
 TEST_F(OrderFormTest, theStepperStopsAtTheLevelAndMinusAtOneRemovesTheLine)
@@ -615,6 +665,34 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
         }
         EXPECT_EQ(h.item(u"searchRow"_s)->isVisible(), c.searchRow) << c.size.width();
         EXPECT_EQ(h.item(u"desktopAppBar"_s)->isVisible(), !c.searchRow) << c.size.width();
+    }
+}
+
+// On tablet and desktop widths each cell of a line row sits under its
+// column title, as wide as the title.
+TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
+{
+    ProgramContext program(&shops, data.get());
+    controller->editOrder().newOrderProduct(u"Sac"_s);
+    controller->notifyOrder();
+    const std::pair<const char *, const char *> columns[] = { { "stockTitle", "stockCell" },
+        { "quantityTitle", "quantityCell" }, { "descriptionTitle", "descriptionCell" }, { "priceTitle", "priceCell" },
+        { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
+    for (const QSize size : { QSize(1440, 900), QSize(900, 600) }) {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, size)) << qPrintable(h.errors());
+        for (const auto &[titleName, cellName] : columns) {
+            QQuickItem *title = h.item(QString::fromLatin1(titleName));
+            QQuickItem *cell = h.item(QString::fromLatin1(cellName));
+            ASSERT_NE(title, nullptr) << titleName;
+            ASSERT_NE(cell, nullptr) << cellName;
+            WAIT_FOR(cell->width() > 0);
+            EXPECT_NEAR(title->mapToScene({}).x(), cell->mapToScene({}).x(), 0.5) << titleName << " at " << size.width();
+            EXPECT_NEAR(title->width(), cell->width(), 0.5) << titleName << " at " << size.width();
+        }
+        EXPECT_EQ(h.item(u"stockTitle"_s)->width(), 100);
+        EXPECT_EQ(h.item(u"quantityTitle"_s)->width(), 100);
+        EXPECT_NEAR(h.item(u"descriptionTitle"_s)->width(), 2 * h.item(u"priceTitle"_s)->width(), 0.5);
     }
 }
 
