@@ -7,6 +7,8 @@ import QtQuick.Layouts
 // the buttons `incremented` and `decremented`; each reports the value after
 // it was kept within the bounds. A minus at the minimum still reports
 // `decremented` with the minimum, so a caller may take it as "remove".
+// `compact` narrows the buttons and the field's padding for cells about
+// 100 pixels wide, where the full buttons leave no room for the number.
 RowLayout {
     id: stepper
 
@@ -14,6 +16,7 @@ RowLayout {
     property int minimum: 0
     property int maximum: -1
     property int step: 1
+    property bool compact: false
     readonly property bool bounded: maximum >= minimum
 
     signal typed(int value)
@@ -39,13 +42,14 @@ RowLayout {
         decremented(value)
     }
 
-    spacing: 4
+    spacing: compact ? 0 : 4
 
     onValueChanged: if (!field.activeFocus) field.text = String(value)
 
     ToolButton {
         objectName: "stepperMinus"
         text: "\u2212"
+        Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.decrement()
     }
     TextField {
@@ -63,6 +67,14 @@ RowLayout {
             stepper.value = stepper.clamp(n)
             stepper.typed(stepper.value)
         }
+        Binding on leftPadding {
+            when: stepper.compact
+            value: 2
+        }
+        Binding on rightPadding {
+            when: stepper.compact
+            value: 2
+        }
         onAccepted: {
             const n = parseInt(text, 10)
             stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n)
@@ -73,6 +85,7 @@ RowLayout {
     ToolButton {
         objectName: "stepperPlus"
         text: "+"
+        Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.increment()
     }
 }

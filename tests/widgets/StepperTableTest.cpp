@@ -3,6 +3,7 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "support/QmlHarness.h"
 #include "support/Settles.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -47,6 +48,28 @@ TEST(NumberStepper, ButtonsAndTypingStayWithinTheBounds)
     QTest::keyClick(static_cast<QWindow *>(h.window()), Qt::Key_Return);
     ASSERT_EQ(submitted.size(), 1);
     EXPECT_EQ(submitted.at(0).at(0).toInt(), 3);
+}
+
+// In a cell 100 pixels wide the full buttons leave the number no room; the
+// compact stepper keeps it readable and its buttons still work.
+TEST(NumberStepper, ACompactStepperLeavesItsNumberRoomInANarrowCell)
+{
+    for (const bool compact : { false, true }) {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/NumberStepper.qml"_s),
+            { { u"value"_s, 120 }, { u"minimum"_s, 1 }, { u"compact"_s, compact } }, QSize(100, 40)))
+            << h.errors().toStdString();
+        auto *field = qobject_cast<QQuickItem *>(h.find(u"stepperField"_s));
+        auto *plus = qobject_cast<QQuickItem *>(h.find(u"stepperPlus"_s));
+        ASSERT_TRUE(field && plus);
+        WAIT_FOR(plus->x() > 0); // laid out
+        if (compact)
+            EXPECT_GE(field->width(), 44) << "the compact field is too narrow for its number";
+        else
+            EXPECT_LT(field->width(), 44) << "the full buttons should fill a 100 px cell";
+        ASSERT_TRUE(h.click(u"stepperPlus"_s));
+        EXPECT_EQ(h.root()->property("value").toInt(), 121);
+    }
 }
 
 TEST(PagedTable, HeaderTapsSortAndFooterPages)

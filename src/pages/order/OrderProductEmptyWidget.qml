@@ -194,6 +194,7 @@ Pane {
                 implicitHeight: 35
                 StockStepper {
                     anchors.fill: parent
+                    compact: true
                     visible: !editor.hasStock
                 }
                 Label {
@@ -210,6 +211,7 @@ Pane {
                 implicitHeight: 35
                 QuantityStepper {
                     anchors.fill: parent
+                    compact: true
                     visible: editor.open
                 }
                 Label {
