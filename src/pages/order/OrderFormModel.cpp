@@ -771,6 +771,48 @@ void OrderFormModel::setLineName(int index, const QString &name)
     }
 }
 
+QVariantList OrderFormModel::branchRows() const
+{
+    QVariantList rows;
+    if (DataController *hub = data())
+        for (const Warehouse &w : hub->warehouses())
+            rows.append(QVariantMap { { QStringLiteral("id"), double(w.id.value_or(0)) }, { QStringLiteral("name"), w.name }, { QStringLiteral("code"), w.code } });
+    return rows;
+}
+
+QString OrderFormModel::branchLabelOf(int index, bool wide) const
+{
+    const OrderProduct *line = lineAt(index);
+    if (!line || line->warehouseId.value_or(0) == 0)
+        return tr_(QStringLiteral("Branch"));
+    const QString code = line->warehouse ? line->warehouse->code : QStringLiteral("-");
+    return tr_(QStringLiteral("B-") + code + (wide ? QStringLiteral(":") : QString()));
+}
+
+double OrderFormModel::lineBranchId(int index) const
+{
+    const OrderProduct *line = lineAt(index);
+    return line ? double(line->warehouseId.value_or(0)) : 0;
+}
+
+void OrderFormModel::setLineBranch(int index, double warehouseId)
+{
+    OrderProduct *line = lineAt(index);
+    DataController *hub = data();
+    if (!line || !hub)
+        return;
+    for (const Warehouse &w : hub->warehouses()) {
+        if (double(w.id.value_or(0)) != warehouseId)
+            continue;
+        line->warehouseId = w.id;
+        line->warehouse = w;
+        // A branch changes no figure of the order: the editor is redrawn,
+        // the totals are left as they are.
+        orders()->notifyOrder();
+        return;
+    }
+}
+
 void OrderFormModel::setLinePrice(int index, double price)
 {
     if (OrderProduct *line = lineAt(index)) {

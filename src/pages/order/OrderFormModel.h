@@ -177,6 +177,13 @@ public:
     Q_INVOKABLE void setLinePrice(int index, double price);
     // The units a free line may take; below 1 counts as 1.
     Q_INVOKABLE void setLineStockLevel(int index, int level);
+    // The branch a line is sold from: the hub's branches as rows ("id",
+    // "name", "code"), the line's label ("Branch", else "B-" and the code,
+    // with ":" on wide layouts) and the pick, which changes no total.
+    Q_INVOKABLE QVariantList branchRows() const;
+    Q_INVOKABLE QString branchLabelOf(int index, bool wide) const;
+    Q_INVOKABLE double lineBranchId(int index) const;
+    Q_INVOKABLE void setLineBranch(int index, double warehouseId);
     // The units a shown line may take: its stock's level, else the count
     // typed in the free-line editor.
     Q_INVOKABLE int availableOf(int index) const;

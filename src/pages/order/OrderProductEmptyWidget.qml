@@ -90,6 +90,60 @@ Pane {
         onSubmitted: v => editor.form.setLineStockLevel(editor.lineIndex, v)
     }
 
+    // "Branch", or "B-" and the line's branch code; a tap opens the
+    // hub's branches, and a pick changes the line's branch alone.
+    component BranchLabel: BottomWidget {
+        id: branchTrigger
+        objectName: "lineBranchLabel"
+        draggable: false
+        implicitWidth: branchText.implicitWidth
+        implicitHeight: branchText.implicitHeight
+        sheet: Component {
+            SelectTilesWidget {
+                objectName: "lineBranchPicker"
+                width: parent ? parent.width : 0
+                kind: "json"
+                autoLoad: false
+                listHeight: 300
+                items: editor.form.branchRows()
+                filter: (record, text) => String(record.name).toLowerCase().includes(text.toLowerCase())
+                itemBuilder: Component {
+                    ItemDelegate {
+                        property var record: ({})
+                        property int index: 0
+                        property bool selected: false
+                        readonly property bool chosen: editor.form.order.reference !== null
+                                                       && Number(record.id) === editor.form.lineBranchId(editor.lineIndex)
+                        objectName: "lineBranch_" + record.id
+                        width: parent ? parent.width : 0
+                        Material.foreground: chosen ? "#2196F3" : editor.Material.foreground
+                        contentItem: RowLayout {
+                            Label {
+                                Layout.fillWidth: true
+                                text: String(record.name || "")
+                                color: parent.parent.Material.foreground
+                            }
+                            Label {
+                                text: String(record.code || "")
+                                color: parent.parent.Material.foreground
+                            }
+                        }
+                        onClicked: {
+                            editor.form.setLineBranch(editor.lineIndex, Number(record.id))
+                            branchTrigger.close()
+                        }
+                    }
+                }
+            }
+        }
+        Label {
+            id: branchText
+            text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, true) : ""
+            font.bold: true
+            font.pixelSize: 14
+        }
+    }
+
     component NameField: TextField {
         objectName: "nameField"
         placeholderText: qsTr("Product name")
@@ -225,6 +279,8 @@ Pane {
                 Layout.preferredWidth: 2 * compactRow.unit
                 Layout.minimumWidth: 2 * compactRow.unit
                 Layout.maximumWidth: 2 * compactRow.unit
+                spacing: 4
+                BranchLabel {}
                 NameField {
                     Layout.fillWidth: true
                     visible: !editor.hasStock

@@ -696,6 +696,52 @@ TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
     }
 }
 
+TEST_F(OrderFormTest, aWideLineTakesItsBranchFromTheHubsBranchesWithoutChangingTheTotals)
+{
+    // The form's first load pulls the shop's branches into the hub.
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":2,"name":"Centre","code":"CT","shop_id":3},)"
+                        R"({"id":5,"name":"Akwa","code":"AK","shop_id":3}],)"
+                        R"("meta":{"to":1,"total":2,"current_page":1,"per_page":20}})"));
+    controller->editOrder().newOrderProduct(u"Sac"_s);
+    OrderProduct &line = (*controller->editOrder().products)[0];
+    line.price = 100;
+    line.quantity = 3;
+    line.totalPrice = 300;
+    controller->editOrder().calculateTotal();
+    controller->notifyOrder();
+    const double total = controller->order().orderTotal;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 })) << qPrintable(h.errors());
+    WAIT_FOR(h.item(u"lineBranchLabel"_s) && h.item(u"lineBranchLabel"_s)->width() > 0);
+    WAIT_EQ(data->warehouses().size(), 2);
+    const auto labelText = [&] {
+        for (QObject *o : h.find(u"lineBranchLabel"_s)->findChildren<QObject *>())
+            if (o->property("text").toString().startsWith(u"B-"_s) || o->property("text").toString() == u"Branch"_s)
+                return o->property("text").toString();
+        return QString();
+    };
+    EXPECT_EQ(labelText(), u"Branch"_s);
+
+    ASSERT_TRUE(h.click(u"lineBranchLabel"_s));
+    // The sheet settles its size a frame after its content is made: the row
+    // is tapped once it lies inside the window.
+    const auto rowInWindow = [&] {
+        QQuickItem *row = h.item(u"lineBranch_5"_s);
+        if (!row || !row->isVisible() || row->height() <= 0)
+            return false;
+        const QPointF centre = row->mapToScene({ row->width() / 2, row->height() / 2 });
+        return centre.y() > 0 && centre.y() < 900 && centre.x() > 0 && centre.x() < 1440;
+    };
+    WAIT_FOR(h.find(u"lineBranchLabel"_s)->property("isOpen").toBool() && rowInWindow());
+    ASSERT_TRUE(h.click(u"lineBranch_5"_s));
+    WAIT_EQ(controller->order().products->value(0).warehouseId.value_or(0), 5);
+    ASSERT_TRUE(controller->order().products->value(0).warehouse);
+    EXPECT_EQ(controller->order().products->value(0).warehouse->code, u"AK"_s);
+    WAIT_EQ(labelText(), u"B-AK:"_s);
+    EXPECT_EQ(controller->order().orderTotal, total);
+}
+
 TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileTheOrderIsOpen)
 {
     const struct
