@@ -95,6 +95,7 @@ Pane {
     component BranchLabel: BottomWidget {
         id: branchTrigger
         objectName: "lineBranchLabel"
+        property bool wide: true
         draggable: false
         implicitWidth: branchText.implicitWidth
         implicitHeight: branchText.implicitHeight
@@ -138,7 +139,7 @@ Pane {
         }
         Label {
             id: branchText
-            text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, true) : ""
+            text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, branchTrigger.wide) : ""
             font.bold: true
             font.pixelSize: 14
         }
@@ -161,6 +162,7 @@ Pane {
 
             RowLayout {
                 Layout.fillWidth: true
+                spacing: 20
                 Label {
                     objectName: "lineTitle"
                     visible: editor.hasStock
@@ -175,7 +177,18 @@ Pane {
                     visible: !editor.hasStock
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
-                    Label { text: qsTr("Name"); font.bold: true }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Name")
+                            font.bold: true
+                        }
+                        BranchLabel {
+                            objectName: "lineBranchLabelPhone"
+                            wide: false
+                        }
+                    }
                     NameField { Layout.fillWidth: true }
                 }
                 ColumnLayout {
