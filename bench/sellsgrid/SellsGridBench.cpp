@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlDebuggingEnabler>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -47,6 +48,9 @@ QList<Sell> listings()
     shop.id = 4;
     shop.title = QStringLiteral("Chez Ama");
     shop.currencyCode = QStringLiteral("XAF");
+    // QUORVEL_BENCH_ONLY=product or collection: every listing of that kind,
+    // to see what each kind of cell costs on its own.
+    const QByteArray onlyKind = qgetenv("QUORVEL_BENCH_ONLY");
     QList<Sell> out;
     out.reserve(kListings);
     for (int i = 1; i <= kListings; ++i) {
@@ -57,7 +61,7 @@ QList<Sell> listings()
         s.reduction = i % 4 == 0 ? 10 : 0;
         s.reductionType = QStringLiteral("percentage");
         s.shop = shop;
-        if (i % 5 == 0) {
+        if (onlyKind == "collection" || (onlyKind != "product" && i % 5 == 0)) {
             s.type = QStringLiteral("collection");
             Collection c;
             c.id = i;
@@ -235,7 +239,11 @@ std::vector<double> scroll(Scene &scene, Reuse &reuse)
         scene.window->grabWindow();
         costs.push_back(double(clock.nsecsElapsed()) / 1e6);
         scene.moving.push_back(double(moved) / 1e6);
+        const int madeBefore = reuse.made, reusedBefore = reuse.reused;
         reuse.look(scene);
+        if (qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES"))
+            std::fprintf(stderr, "frame %d: %.3f ms (moving %.3f), made %d reused %d\n", i, costs.back(), double(moved) / 1e6,
+                reuse.made - madeBefore, reuse.reused - reusedBefore);
     }
     return costs;
 }
@@ -291,6 +299,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // QUORVEL_BENCH_PROFILE=1: the run takes qmlprofiler's -qmljsdebugger
+    // argument, to see which bindings a scroll step spends its time in.
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_PROFILE"))
+        QQmlDebuggingEnabler::enableDebugging(true);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
