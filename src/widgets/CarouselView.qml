@@ -15,7 +15,10 @@ PathView {
 
     property int interval: 5000
     property bool autoPlay: true
-    readonly property bool touched: dragging || flicking || moving && pressed
+    // Set by slides whose pictures are held down: a touch rests the carousel
+    // before it drags.
+    property bool held: false
+    readonly property bool touched: dragging || flicking || held
 
     implicitWidth: 390
     implicitHeight: width
@@ -28,10 +31,13 @@ PathView {
     pathItemCount: 3
     interactive: count > 1
 
+    // The view spaces its slides evenly along the path: a whole width per
+    // slide on it keeps the centred slide's neighbours just out of sight.
+    readonly property int slidesOnPath: Math.max(1, Math.min(count, pathItemCount))
     path: Path {
-        startX: -carousel.width / 2
+        startX: carousel.width * (1 - carousel.slidesOnPath) / 2
         startY: carousel.height / 2
-        PathLine { x: carousel.width * 1.5; y: carousel.height / 2 }
+        PathLine { x: carousel.width * (1 + carousel.slidesOnPath) / 2; y: carousel.height / 2 }
     }
 
     // The scale of a slide whose left edge is at `x`: whole in the centre,

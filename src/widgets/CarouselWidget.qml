@@ -32,6 +32,7 @@ CarouselView {
             url: slide.modelData.url ?? ""
             errorWidget: Component { NotFoundWidget {} }
             onTapped: carousel.photoTapped(slide.modelData)
+            onPressedChanged: carousel.held = pressed
         }
     }
 }

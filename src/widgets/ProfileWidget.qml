@@ -3,10 +3,14 @@ import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
+// The badges are made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
 // A person's picture with a badge at its bottom right. Editable: the badge is
-// a camera that lets the user pick one picture and gives it to `changed`
-// (a list of local paths). Not editable: the badge is a pencil whose tap
-// gives `changed` nothing. A tap on the picture shows it enlarged.
+// a camera that asks for one picture (camera or gallery) and gives it to
+// `changed` (a list of local paths). Not editable: the badge is a pencil whose
+// tap gives `changed` nothing. A tap on the picture shows it enlarged.
 Item {
     id: profile
 
@@ -39,13 +43,15 @@ Item {
             fillMode: Image.PreserveAspectFit
             visible: !profile.circular && status === Image.Ready
         }
-        // The circle, covered by the picture.
+        // The circle, covered by the picture, or by the not-found picture
+        // when it cannot be loaded.
         Canvas {
             id: round
             objectName: "profileCircle"
             anchors.fill: parent
-            visible: profile.circular && picture.status === Image.Ready
-            readonly property url address: profile.imageUrl
+            visible: profile.circular && (picture.status === Image.Ready || picture.status === Image.Error)
+            readonly property url address: picture.status === Image.Error
+                ? "qrc:/Quorvel/assets/images/product_place_holder.png" : profile.imageUrl
             onAddressChanged: {
                 if (String(address) !== "")
                     loadImage(address)
@@ -67,12 +73,14 @@ Item {
                 ctx.drawImage(address, (width - iw * scale) / 2, (height - ih * scale) / 2, iw * scale, ih * scale)
                 ctx.restore()
             }
-            readonly property size pictureSize: Qt.size(picture.implicitWidth, picture.implicitHeight)
+            // The placeholder asset is square.
+            readonly property size pictureSize: picture.status === Image.Error
+                ? Qt.size(1, 1) : Qt.size(picture.implicitWidth, picture.implicitHeight)
             onPictureSizeChanged: requestPaint()
         }
         NotFoundWidget {
             anchors.fill: parent
-            visible: profile.imageUrl !== "" && picture.status === Image.Error
+            visible: !profile.circular && profile.imageUrl !== "" && picture.status === Image.Error
         }
         // No picture yet.
         Rectangle {
@@ -95,51 +103,60 @@ Item {
         }
     }
 
-    // A white icon of 20 in a circle of the primary colour, ringed in white.
-    Rectangle {
-        id: badge
-        objectName: "profileBadge"
-        width: 36
-        height: 36
-        radius: 18
-        x: frame.x + frame.width - width - 4
-        y: frame.y + frame.height - height
-        color: Themes.primary
-        border.width: 2
-        border.color: "white"
-        Icon {
-            anchors.centerIn: parent
-            visible: profile.editable
-            name: "camera"
-            size: 20
-            color: "white"
-        }
-        // The icon set has no pencil: a white stroke with a point stands for it.
+    // The badge: a white icon of 20 on the primary colour 8 in from its
+    // edge, ringed in white by 3.
+    component Badge: Rectangle {
+        id: badgeLook
+        property string iconName
+        width: 42
+        height: 42
+        radius: 21
+        color: "white"
         Rectangle {
-            anchors.centerIn: parent
-            visible: !profile.editable
-            width: 4
-            height: 16
-            radius: 1
-            rotation: 45
-            color: "white"
-        }
-        MouseArea {
             anchors.fill: parent
-            onClicked: {
-                if (profile.editable)
-                    chooser.chooseImage()
-                else
-                    profile.changed(null)
+            anchors.margins: 3
+            radius: width / 2
+            color: Themes.primary
+            Icon {
+                anchors.centerIn: parent
+                name: badgeLook.iconName
+                size: 20
+                color: "white"
             }
         }
     }
 
-    ImagePicker {
-        id: chooser
-        onPicked: paths => {
-            if (paths.length > 0)
-                profile.changed(paths.slice(0, 1))
+    // Editable, the badge opens the chooser; otherwise no chooser is made
+    // and each press reports nothing picked.
+    Loader {
+        id: badge
+        objectName: "profileBadge"
+        x: frame.x + frame.width - width - 4
+        y: frame.y + frame.height - height
+        sourceComponent: profile.editable ? picking : pressing
+    }
+    Component {
+        id: picking
+        FileWidget {
+            count: 1
+            terms: ""
+            termsAccepted: false
+            onPicked: files => profile.changed(files)
+            Badge {
+                objectName: "profileBadgePick"
+                iconName: "camera"
+            }
+        }
+    }
+    Component {
+        id: pressing
+        Badge {
+            objectName: "profileBadgeEdit"
+            iconName: "edit"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: profile.changed(null)
+            }
         }
     }
 

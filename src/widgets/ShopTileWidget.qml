@@ -1,37 +1,74 @@
 import QtQuick
 import Quorvel
 import QtQuick.Controls
+import QtQuick.Layouts
 
-// The card of one shop: its first photo, its name in capitals over it, its
-// logo in the corner, a "View" button and a chat button. A tap opens the
-// shop's quick view.
+// The components of this file are made by loaders, which on this Qt cannot
+// make components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The card of one shop: its photos in a carousel, its name in capitals over
+// them, its logo in the corner, then an outlined "View" button and a chat
+// button at either end of a row. A tap anywhere, on a photo or on "View"
+// opens the shop. A shop without photos shows the placeholder picture in
+// the carousel's place.
 Rectangle {
     id: card
     objectName: "shopTile"
 
     property shop shop
+    // The carousel steps on by itself only while this is set: a grid clears
+    // it for the cards it keeps ready out of sight.
+    property bool autoPlay: true
+
+    readonly property var photos: TileRules.shopPhotos(card.shop)
+
+    function open() {
+        ListingClicks.shopClick(card.shop, true)
+    }
 
     implicitWidth: 180
     implicitHeight: 180
     radius: 5
+    clip: true
     color: "white"
+    // The faint outline stands for the card's slight elevation.
     border.color: Qt.rgba(0, 0, 0, 0.05)
 
     MouseArea {
+        objectName: "shopTileTap"
         anchors.fill: parent
-        onClicked: ListingClicks.shopClick(card.shop, true)
+        onClicked: card.open()
     }
     Item {
         id: upper
         width: parent.width
         height: parent.height - buttons.height
-        ImageWidget {
+
+        Loader {
+            objectName: "shopPhotos"
             anchors.fill: parent
-            url: card.shop.getPhotoUrl()
-            zoomable: false
-            onTapped: ListingClicks.shopClick(card.shop, true)
+            sourceComponent: card.photos.length > 0 ? carousel : noPhotos
         }
+        Component {
+            id: carousel
+            CarouselWidget {
+                objectName: "shopCarousel"
+                photos: card.photos
+                autoPlay: card.autoPlay
+                onPhotoTapped: card.open()
+            }
+        }
+        Component {
+            id: noPhotos
+            NotFoundWidget {
+                objectName: "shopNoPhotos"
+            }
+        }
+
         Rectangle {
+            objectName: "shopTitleBox"
             x: 4
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4
@@ -44,6 +81,7 @@ Rectangle {
                 objectName: "shopTitle"
                 anchors.fill: parent
                 anchors.leftMargin: 4
+                anchors.rightMargin: 4
                 verticalAlignment: Text.AlignVCenter
                 text: TileRules.shopHead(card.shop)
                 color: "white"
@@ -52,31 +90,59 @@ Rectangle {
             }
         }
         ImageWidget {
+            objectName: "shopLogo"
             x: 4
             y: 4
             width: 30
             height: 30
             url: card.shop.image
+            fit: Image.PreserveAspectCrop
             zoomable: true
             errorWidget: Component {
-                NotFoundWidget {}
+                Image {
+                    objectName: "shopLogoPlaceholder"
+                    source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                    sourceSize.width: 30
+                    sourceSize.height: 30
+                    fillMode: Image.PreserveAspectCrop
+                }
             }
         }
     }
-    Row {
+    RowLayout {
         id: buttons
         anchors.bottom: parent.bottom
-        width: parent.width
-        height: 36
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        height: 40
         Button {
-            width: parent.width - chat.width
-            height: 36
+            id: view
+            objectName: "shopView"
+            Layout.preferredHeight: 30
+            topInset: 0
+            bottomInset: 0
+            leftPadding: 12
+            rightPadding: 12
             flat: true
             text: qsTr("View")
-            onClicked: ListingClicks.shopClick(card.shop, true)
+            font.pixelSize: 12
+            background: Rectangle {
+                implicitWidth: 56
+                implicitHeight: 30
+                radius: 15
+                color: view.down ? Qt.rgba(0.1, 0.46, 0.82, 0.12) : "transparent"
+                border.width: 1
+                border.color: Themes.primary
+            }
+            onClicked: card.open()
+        }
+        Item {
+            Layout.fillWidth: true
         }
         ChatWidget {
-            id: chat
+            objectName: "shopChat"
             small: true
             itemId: TileRules.shopId(card.shop)
             itemType: "shop"

@@ -116,3 +116,14 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
         c.promotion = *product.promotion;
     return c;
 }
+
+QVariantList TileRules::shopPhotos(const Shop &shop)
+{
+    QVariantList slides;
+    if (!shop.photos)
+        return slides;
+    slides.reserve(shop.photos->size());
+    for (const Photo &photo : *shop.photos)
+        slides.append(QVariantMap { { QStringLiteral("url"), photo.url.value_or(QString()) } });
+    return slides;
+}

@@ -143,4 +143,9 @@ public:
     Q_INVOKABLE static double wishWill(const Wish &w) { return double(w.will); }
     Q_INVOKABLE static double childrenCount(const Category &c) { return double(c.childrenCount); }
     Q_INVOKABLE static QString shopHead(const Shop &shop) { return shop.title.trimmed().toUpper(); }
+
+    // The shop tile's carousel: one {"url": address} per photo of the shop,
+    // in list order, with an empty address for a photo that has none; an
+    // empty list when the shop has no photos or no photo list.
+    Q_INVOKABLE static QVariantList shopPhotos(const Shop &shop);
 };

@@ -70,9 +70,26 @@ GalleryPage {
         }
     }
     GallerySample {
-        label: "Shop tile"
+        label: "Shop tile, three photos, title with blanks"
         ShopTileWidget {
             width: 180
+            height: 180
+            shop: Fixtures.record("shop", "photos")
+        }
+    }
+    GallerySample {
+        label: "Shop tile, one photo, no logo, long title"
+        ShopTileWidget {
+            width: 180
+            height: 180
+            shop: Fixtures.record("shop", "noLogo")
+        }
+    }
+    GallerySample {
+        label: "Shop tile, no photos"
+        ShopTileWidget {
+            width: 180
+            height: 180
             shop: Fixtures.record("shop", "full")
         }
     }
