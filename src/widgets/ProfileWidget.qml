@@ -25,13 +25,19 @@ Item {
     readonly property real pictureHeight: circular ? 128 : imageHeight
     readonly property bool pictureMissing: imageUrl === "" || picture.status === Image.Error
 
-    implicitWidth: circular ? 128 : Math.max(pictureHeight, picture.paintedWidth)
+    // Not circular, the picture is as wide as its height makes it (square
+    // until it has loaded), never wider than the widget: the badge sits on
+    // the picture's own corner.
+    readonly property real fittedWidth: picture.status === Image.Ready && picture.implicitHeight > 0
+        ? imageHeight * picture.implicitWidth / picture.implicitHeight : imageHeight
+
+    implicitWidth: circular ? 128 : fittedWidth
     implicitHeight: pictureHeight
 
     Item {
         id: frame
         objectName: "profilePicture"
-        width: profile.circular ? 128 : profile.width
+        width: profile.circular ? 128 : profile.width > 0 ? Math.min(profile.width, profile.fittedWidth) : profile.fittedWidth
         height: profile.pictureHeight
         anchors.horizontalCenter: parent.horizontalCenter
 

@@ -366,3 +366,20 @@ TEST(ProfileWidget, ACircleThatCannotLoadItsPictureDrawsThePlaceholderInIt)
     EXPECT_FALSE(h.item(u"notFoundWidget"_s)->isVisible()) << "no square over the circle";
     EXPECT_FALSE(h.item(u"profilePlaceholder"_s)->isVisible());
 }
+
+// Not circular, the badge sits on the picture's own corner, not on the far
+// edge of a wider widget.
+TEST(ProfileWidget, NotCircularThePictureIsAsWideAsItsHeightMakesIt)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(widgetFile(u"ProfileWidget.qml"_s),
+        { { u"circular"_s, false }, { u"imageHeight"_s, 100 },
+            { u"imageUrl"_s, u"qrc:/Quorvel/assets/images/product_place_holder.png"_s } },
+        QSize(300, 300)))
+        << qPrintable(h.errors());
+    QQuickItem *picture = h.item(u"profilePicture"_s);
+    WAIT_EQ(picture->width(), 100); // the asset is square
+    EXPECT_EQ(picture->x(), 100) << "centred";
+    QQuickItem *badge = h.item(u"profileBadge"_s);
+    EXPECT_EQ(badge->x() + badge->width(), 200 - 4);
+}
