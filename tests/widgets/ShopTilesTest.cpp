@@ -120,6 +120,18 @@ TEST_F(ShopTileTest, ThePhotosPlayInTheCarouselUnderTheTrimmedTitleInCapitals)
     EXPECT_EQ(box->y() + box->height(), box->parentItem()->height() - 4);
 }
 
+TEST_F(ShopTileTest, HoldingAPhotoRestsTheCarouselUntilLetGo)
+{
+    ASSERT_TRUE(load(shopWith(7, kThreePhotos))) << qPrintable(tile.errors());
+    QQuickItem *carousel = tile.item(u"shopCarousel"_s);
+    ASSERT_TRUE(timerRunning(carousel));
+    const QPoint onPhoto(90, 60);
+    QTest::mousePress(tile.window(), Qt::LeftButton, {}, onPhoto);
+    EXPECT_FALSE(timerRunning(carousel));
+    QTest::mouseRelease(tile.window(), Qt::LeftButton, {}, onPhoto);
+    EXPECT_TRUE(timerRunning(carousel));
+}
+
 TEST_F(ShopTileTest, ALongTitleIsCutInsideTheCard)
 {
     Shop shop = shopWith(7, kThreePhotos);
@@ -140,13 +152,14 @@ TEST_F(ShopTileTest, APhotoTheViewButtonAndTheCardOpenTheShopTheLogoItsPicture)
         QString target; // an item clicked at its centre, else `at`
         QPoint at = {};
         QStringList opened;
+        bool zoomed = false;
     };
     const QList<Case> cases = {
         { "the photo", kThreePhotos, u"carouselPhoto0"_s, {}, { u"/shops/7"_s } },
         { "the View button", kThreePhotos, u"shopView"_s, {}, { u"/shops/7"_s } },
         { "the row between the buttons", kThreePhotos, {}, QPoint(100, 165), { u"/shops/7"_s } },
         { "the placeholder of a shop without photos", QList<QString> {}, u"shopNoPhotos"_s, {}, { u"/shops/7"_s } },
-        { "the logo", kThreePhotos, u"shopLogo"_s, {}, {} },
+        { "the logo", kThreePhotos, u"shopLogo"_s, {}, {}, true },
     };
     for (const Case &c : cases) {
         routes.clear();
@@ -162,6 +175,7 @@ TEST_F(ShopTileTest, APhotoTheViewButtonAndTheCardOpenTheShopTheLogoItsPicture)
             QTest::mouseClick(h.window(), Qt::LeftButton, {}, c.at);
         QTest::qWait(20);
         EXPECT_EQ(routes, c.opened) << c.what;
+        EXPECT_EQ(h.find(u"photoView"_s) != nullptr, c.zoomed) << c.what;
     }
 }
 
