@@ -2,6 +2,7 @@
 
 #include "widgets/DownloadFile.h"
 #include "widgets/ImageTools.h"
+#include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
 
 #include "core/messages/Detached.h"
@@ -468,5 +469,6 @@ QString ImageEditing::preview() const
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     shown.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+    PhotoImages::installFor(this);
+    return PhotoImages::address(bytes);
 }

@@ -32,7 +32,8 @@ class ImageEditing : public QObject
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY imageChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QSize imageSize READ imageSize NOTIFY imageChanged)
-    // The picture as the view shows it: a data address, at most 1200 pixels a side.
+    // The picture as the view shows it, at most 1200 pixels a side, through
+    // the photo picture provider.
     Q_PROPERTY(QString preview READ preview NOTIFY imageChanged)
     // The record being edited, with every edit made so far.
     Q_PROPERTY(Photo photo READ photo NOTIFY photoChanged)

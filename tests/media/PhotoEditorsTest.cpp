@@ -141,6 +141,13 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
         else
             ASSERT_NO_FATAL_FAILURE(openEditor(h, *c.photo));
         EXPECT_EQ(canvasShown(h), c.photo.has_value()) << "without a photo only the caption shows";
+        if (c.photo) {
+            // The picture drawn is the one held, through the engine's provider.
+            QQuickItem *canvas = h.item(u"editorCanvas"_s);
+            EXPECT_TRUE(canvas->property("source").toString().startsWith(u"image://photo/"_s));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->property("status").toInt() == 1; }, 2000)) << "Image.Ready";
+            EXPECT_EQ(canvas->property("sourceSize").toSize(), QSize(8, 6));
+        }
         ASSERT_TRUE(h.item(u"captionControl"_s)->isVisible());
         QSignalSpy changed(h.root(), SIGNAL(changed(Photo)));
         ASSERT_TRUE(changed.isValid());
@@ -256,6 +263,35 @@ TEST_F(PhotoEditorsTest, RemovingMovesToTheNeighbourAndTheLastRemovalCloses)
     ASSERT_NO_FATAL_FAILURE(removeCurrent(h));
     ASSERT_EQ(done.count(), 1);
     EXPECT_TRUE(done.at(0).at(0).toList().isEmpty());
+}
+
+TEST_F(PhotoEditorsTest, AfterARemovalEachPageEditsTheRecordItShows)
+{
+    QVariantList entries;
+    for (const auto &[name, colour] : { std::pair { u"a"_s, QColor(Qt::red) }, std::pair { u"b"_s, QColor(Qt::blue) } }) {
+        Photo picture;
+        picture.name = name;
+        picture.description = name;
+        picture.type = u"image"_s;
+        picture.bytes = pngOf(colour);
+        entries.append(QVariant::fromValue(picture));
+    }
+    const Photo second = entries.at(1).value<Photo>();
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
+        << h.errors().toStdString();
+    ASSERT_NO_FATAL_FAILURE(removeCurrent(h));
+    ASSERT_EQ(photos(h), QList<Photo> { second });
+
+    QObject *shown = h.find(u"imageEditor"_s);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("photo").value<Photo>(), second);
+    ASSERT_TRUE(h.click(u"captionControl"_s));
+    ASSERT_TRUE(h.type(u"captionField"_s, u"!"_s));
+    Photo captioned = second;
+    captioned.name = u"b!"_s;
+    captioned.description = u"b!"_s;
+    EXPECT_EQ(photos(h), QList<Photo> { captioned }) << "the removed record does not come back";
 }
 
 } // namespace

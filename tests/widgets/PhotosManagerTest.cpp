@@ -4,6 +4,7 @@
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
 #include "support/QmlHarness.h"
+#include "widgets/PhotoImages.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroSignal>
@@ -343,6 +344,28 @@ TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEdita
             << "Image.Ready";
         EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(4, 4));
     }
+}
+
+TEST(PhotoImagesTest, KeepsTheRecentPicturesWithinItsBudgetAndNeverGivesAKeyTwice)
+{
+    const auto keyOf = [](const QByteArray &bytes) { return PhotoImages::address(bytes).section(u'/', -1); };
+    const qsizetype big = PhotoImages::kBudgetBytes * 5 / 8;
+    const QByteArray first(big, 'a');
+    const QByteArray second(big, 'b');
+    const QString one = keyOf(first);
+    EXPECT_EQ(keyOf(first), one) << "the same bytes keep their key";
+    const QString two = keyOf(second);
+    EXPECT_NE(two, one);
+    EXPECT_TRUE(PhotoImages::bytesOf(one).isEmpty()) << "over the budget the oldest goes";
+    EXPECT_EQ(PhotoImages::bytesOf(two), second);
+    // Asked again, the evicted bytes come back under a new key, so a picture
+    // cached under the old one never stands for them.
+    const QString again = keyOf(first);
+    EXPECT_NE(again, one);
+    EXPECT_EQ(PhotoImages::bytesOf(again), first);
+    // The latest is kept even alone over the budget.
+    const QByteArray huge(PhotoImages::kBudgetBytes + 1, 'c');
+    EXPECT_EQ(PhotoImages::bytesOf(keyOf(huge)), huge);
 }
 
 TEST(PhotosManagerValues, ListsOfPhotoValuesKeepTheRecordsAndDropAnythingElse)
