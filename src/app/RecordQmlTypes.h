@@ -25,6 +25,7 @@
 #include "models/Option.h"
 #include "models/Pagination.h"
 #include "models/PaymentMethod.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
@@ -229,6 +230,15 @@ struct OptionQml
     Q_GADGET
     QML_FOREIGN(Option)
     QML_NAMED_ELEMENT(option)
+    QML_UNCREATABLE("Records come from the controllers.")
+};
+
+// A picture, video or document of a record, as the media views show it.
+struct PhotoQml
+{
+    Q_GADGET
+    QML_FOREIGN(Photo)
+    QML_NAMED_ELEMENT(photo)
     QML_UNCREATABLE("Records come from the controllers.")
 };
 

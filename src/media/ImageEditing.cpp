@@ -2,6 +2,8 @@
 
 #include "widgets/DownloadFile.h"
 #include "widgets/ImageTools.h"
+#include "widgets/PhotoImages.h"
+#include "widgets/PhotosManager.h"
 
 #include "core/messages/Detached.h"
 
@@ -249,10 +251,23 @@ bool ImageEditing::loadBytes(const QByteArray &bytes)
     return true;
 }
 
-bool ImageEditing::loadBase64(const QString &encoded)
+void ImageEditing::open(const Photo &photo)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(encoded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded && loadBytes(*decoded);
+    m_photo = photo;
+    Q_EMIT photoChanged();
+    if (photo.bytes)
+        loadBytes(*photo.bytes);
+    else if (photo.idOrZero() != 0)
+        loadUrl(photo.urlText());
+    else if (photo.path)
+        loadFile(*photo.path);
+}
+
+void ImageEditing::setCaption(const QString &text)
+{
+    PhotosManager::setCaptionOf(m_photo, text);
+    Q_EMIT photoChanged();
+    Q_EMIT edited();
 }
 
 bool ImageEditing::loadFile(const QString &path)
@@ -433,8 +448,12 @@ void ImageEditing::finish()
     const auto run = [](QPointer<ImageEditing> editing) -> QCoro::Task<> {
         auto producing = editing->result();
         const QByteArray bytes = co_await producing;
-        if (editing)
-            Q_EMIT editing->finished(bytes);
+        if (!editing)
+            co_return;
+        editing->m_photo.bytes = bytes;
+        Q_EMIT editing->photoChanged();
+        Q_EMIT editing->edited();
+        Q_EMIT editing->finished(bytes);
     };
     startDetached(run(self), QStringLiteral("Producing the edited picture"));
 }
@@ -450,5 +469,6 @@ QString ImageEditing::preview() const
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     shown.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+    PhotoImages::installFor(this);
+    return PhotoImages::address(bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/Photo.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -19,7 +21,8 @@
 // strokes, text and emoji layers, quarter turns, flips, crops, colour
 // filters and blur, each step undoable. Its result is a JPEG of quality 100
 // no larger than 2000 by 2000 pixels, shrunk further by the upload size
-// bands when it is large.
+// bands when it is large. It edits one photo record: the edit becomes the
+// record's content, the caption its name and description.
 class ImageEditing : public QObject
 {
     Q_OBJECT
@@ -29,8 +32,11 @@ class ImageEditing : public QObject
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY imageChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QSize imageSize READ imageSize NOTIFY imageChanged)
-    // The picture as the view shows it: a data address, at most 1200 pixels a side.
+    // The picture as the view shows it, at most 1200 pixels a side, through
+    // the photo picture provider.
     Q_PROPERTY(QString preview READ preview NOTIFY imageChanged)
+    // The record being edited, with every edit made so far.
+    Q_PROPERTY(Photo photo READ photo NOTIFY photoChanged)
 
 public:
     static constexpr int maxSide = 2000;
@@ -58,9 +64,12 @@ public:
 
     // The picture to edit; history starts afresh. False when the bytes are no picture.
     Q_INVOKABLE bool loadBytes(const QByteArray &bytes);
-    // The content as photo records carry it in their maps: base64 text.
-    Q_INVOKABLE bool loadBase64(const QString &encoded);
-    Q_INVOKABLE static QString base64(const QByteArray &bytes) { return QString::fromLatin1(bytes.toBase64()); }
+    // The record to edit, and its picture: the content it holds, else the
+    // server's picture of a record with an id, else its local file.
+    Q_INVOKABLE void open(const Photo &photo);
+    const Photo &photo() const { return m_photo; }
+    // The caption names the record and describes it.
+    Q_INVOKABLE void setCaption(const QString &text);
     // A local file picked or kept on this machine.
     Q_INVOKABLE bool loadFile(const QString &path);
     // A stored photo's address, through the file cache: the session's bearer
@@ -82,7 +91,8 @@ public:
     Q_INVOKABLE void redo();
     Q_INVOKABLE void reset();
 
-    // Renders the result and shrinks it by the upload size bands; emits finished().
+    // Renders the result and shrinks it by the upload size bands; it becomes
+    // the record's content, then finished() is emitted.
     Q_INVOKABLE void finish();
     QCoro::Task<QByteArray> result() const;
 
@@ -90,12 +100,16 @@ Q_SIGNALS:
     void imageChanged();
     void loadingChanged();
     void finished(const QByteArray &bytes);
+    void photoChanged();
+    // The record changed by an edit (not by open()).
+    void edited();
 
 private:
     void push(QImage next);
     void setLoading(bool loading);
     QCoro::Task<> fetch(QString url);
 
+    Photo m_photo;
     QImage m_image;
     QImage m_original;
     QList<QImage> m_undo;

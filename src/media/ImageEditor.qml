@@ -9,28 +9,21 @@ import Quorvel
 // qmllint disable unqualified
 
 // Edits one photo's picture: paint, text, crop and rotate, filters, blur and
-// emoji, with a caption. The photo is a record map as the record lists hold
-// it ("video_url", "file_type", the content as base64 text under "bytes").
-// The edit arrives as new bytes on the same photo record; every change is
-// reported through changed(photo). With popOnClose the page closes when the
-// editing ends.
+// emoji, with a caption. `photo` is the record to edit (read when the page
+// is made) and then the record with the edits: the edit becomes its content,
+// the caption its name and description. Every change is reported through
+// changed(photo). With popOnClose the page closes when the editing ends.
 Page {
     id: editor
     objectName: "imageEditor"
 
-    property var photo: null
+    property photo photo
     property bool popOnClose: false
     property string tool: ""
-    // Bumped on every change of the photo record, which changes in place.
-    property int revision: 0
 
-    signal changed(var photo)
-    signal closed(var photo)
+    signal changed(photo photo)
+    signal closed(photo photo)
 
-    function ensurePhoto() {
-        if (!editor.photo)
-            editor.photo = { description: "", type: "photo", original_path: "", size: 0, to: "", file_type: "", video_url: "", options: [] }
-    }
     function close() {
         if (editor.popOnClose) {
             editor.closed(editor.photo)
@@ -43,25 +36,14 @@ Page {
 
     ImageEditing {
         id: editing
-        onFinished: bytes => {
-            editor.ensurePhoto()
-            editor.photo.bytes = editing.base64(bytes)
-            editor.revision++
+        onEdited: {
+            editor.photo = editing.photo
             editor.changed(editor.photo)
-            editor.close()
         }
+        onFinished: editor.close()
     }
 
-    Component.onCompleted: {
-        if (!editor.photo)
-            return
-        if (editor.photo.bytes)
-            editing.loadBase64(String(editor.photo.bytes))
-        else if (editor.photo.id)
-            editing.loadUrl(String(editor.photo.url || ""))
-        else if (editor.photo.path)
-            editing.loadFile(String(editor.photo.path))
-    }
+    Component.onCompleted: editing.open(editor.photo)
 
     header: ToolBar {
         background: Rectangle { color: "black" }
@@ -178,8 +160,7 @@ Page {
         anchors.bottomMargin: 114
         width: Math.max(0, parent.width - 160)
         visible: !editing.loading
-        text: editor.revision >= 0 && editor.photo && String(editor.photo.description || "").length > 0
-              ? editor.photo.description : qsTr("Caption")
+        text: editor.photo.description.length > 0 ? editor.photo.description : qsTr("Caption")
         color: "white"
         font.pixelSize: 14
         leftPadding: 12; rightPadding: 12; topPadding: 10; bottomPadding: 10
@@ -192,20 +173,13 @@ Page {
         width: parent ? parent.width : 300
         y: parent ? parent.height - height : 0
         // The field starts from the caption there is and then only writes it.
-        onAboutToShow: captionField.text = editor.photo ? String(editor.photo.description || "") : ""
+        onAboutToShow: captionField.text = editor.photo.description
         TextField {
             id: captionField
             objectName: "captionField"
             width: parent.width
             placeholderText: "Name"
-            onTextEdited: {
-                const typed = text
-                editor.ensurePhoto()
-                editor.photo.name = typed
-                editor.photo.description = typed
-                editor.revision++
-                editor.changed(editor.photo)
-            }
+            onTextEdited: editing.setCaption(text)
         }
     }
 

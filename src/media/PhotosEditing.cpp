@@ -2,10 +2,12 @@
 
 #include "core/messages/Detached.h"
 #include "widgets/ImageTools.h"
+#include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
 
 #include <QDebug>
 #include <QPointer>
+#include <QUrl>
 
 PhotosEditing::PhotosEditing(QObject *parent)
     : QObject(parent)
@@ -34,6 +36,17 @@ void PhotosEditing::gallery()
     startDetached(choosePictures(), QStringLiteral("photos editor gallery"));
 }
 
+QString PhotosEditing::thumbnailOf(const Photo &photo) const
+{
+    if (photo.bytes) {
+        PhotoImages::installFor(this);
+        return PhotoImages::address(*photo.bytes);
+    }
+    if (!photo.id)
+        return photo.path && !photo.path->isEmpty() ? QUrl::fromLocalFile(*photo.path).toString() : QString();
+    return photo.thumbnailText();
+}
+
 QCoro::Task<bool> PhotosEditing::add(PickedFile file)
 {
     QPointer<PhotosEditing> self(this);
@@ -46,7 +59,7 @@ QCoro::Task<bool> PhotosEditing::add(PickedFile file)
         co_return true;
     }
     const Photo photo = PhotosManager::localPicture(file, *bytes);
-    Q_EMIT added(photo.toJsonClone().toVariantMap());
+    Q_EMIT added(photo);
     co_return true;
 }
 

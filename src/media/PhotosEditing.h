@@ -1,12 +1,12 @@
 #pragma once
 
+#include "models/Photo.h"
 #include "platform/media/MediaPicker.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQmlIntegration>
 
 #include <functional>
@@ -36,12 +36,17 @@ public:
     Q_INVOKABLE void camera();
     Q_INVOKABLE void gallery();
 
+    // What a thumbnail draws: the content held (through the photo picture
+    // provider), else the local file of an entry the server does not know,
+    // else the server's thumbnail.
+    Q_INVOKABLE QString thumbnailOf(const Photo &photo) const;
+
     QCoro::Task<> takePicture();
     QCoro::Task<> choosePictures();
 
 Q_SIGNALS:
-    // The photo's map, in the form the record lists take (bytes as base64).
-    void added(const QVariantMap &photo);
+    // The new photo record, its content in `bytes`.
+    void added(const Photo &photo);
 
 private:
     MediaPicker *picker() const;

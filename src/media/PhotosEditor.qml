@@ -10,8 +10,8 @@ import Quorvel
 // Edits a list of photos and videos: one page per entry (pictures in an
 // embedded image editor, videos played), a strip of thumbnails to move
 // between them, removal of the current one, and pictures added from the
-// camera or the files. New entries go to the end; every change is reported
-// through changed(photos).
+// camera or the files. The list holds `photo` values; new entries go to the
+// end; every change is reported through changed(photos).
 Page {
     id: page
     objectName: "photosEditor"
@@ -28,21 +28,12 @@ Page {
         page.index = i
     }
     // A picture picked or taken: appended, shown, reported.
-    function addFile(photo) {
+    function addFile(photo: photo) {
         const list = page.photos
         list.push(photo)
         page.photos = list
         page.goToPage(page.photos.length - 1)
         page.changed(page.photos)
-    }
-    // What a thumbnail draws: the content held, else a local file for an
-    // entry the server does not know, else the server's thumbnail.
-    function thumbnailOf(entry): string {
-        if (entry.bytes)
-            return "data:image/jpeg;base64," + entry.bytes
-        if (entry.id === undefined || entry.id === null)
-            return entry.path ? "file:" + entry.path : ""
-        return String(entry.thumbnail || "")
     }
     function removeAt(i: int) {
         const list = page.photos
@@ -94,8 +85,8 @@ Page {
             model: page.photos.length
             delegate: Loader {
                 required property int index
-                readonly property var entry: page.photos[index]
-                sourceComponent: entry && entry.type === "video" ? videoPage : editorPage
+                readonly property photo entry: page.photos[index]
+                sourceComponent: entry.type === "video" ? videoPage : editorPage
                 Component {
                     id: videoPage
                     Video { photo: entry; autoPlay: false; looping: false }
@@ -192,7 +183,7 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 4
                 borderRadius: 0
-                url: page.photos[parent.index] ? page.thumbnailOf(page.photos[parent.index]) : ""
+                url: parent.index < page.photos.length ? editing.thumbnailOf(page.photos[parent.index]) : ""
                 errorWidget: Component {
                     Item { Icon { anchors.centerIn: parent; name: "image"; color: "white"; size: 40 } }
                 }

@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,24 @@ class Store;
 // them unset until known, and the picture rules tell the two apart.
 struct Photo
 {
+    Q_GADGET
+    // An unset id reads 0; `hasId` tells a record the server knows.
+    Q_PROPERTY(double id READ idOrZero)
+    Q_PROPERTY(bool hasId READ hasId)
+    Q_PROPERTY(QString name READ nameText)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString url READ urlText)
+    Q_PROPERTY(QString thumbnail READ thumbnailText)
+    Q_PROPERTY(QString path READ pathText)
+    Q_PROPERTY(QString originalPath MEMBER originalPath)
+    Q_PROPERTY(QString videoUrl MEMBER videoUrl)
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString fileType MEMBER fileType)
+    Q_PROPERTY(double size MEMBER size)
+    // The content stays in C++; views only learn whether there is one.
+    Q_PROPERTY(bool hasBytes READ hasBytes)
+
+public:
     std::optional<qint64> id;
     std::optional<QString> name;
     QString description;
@@ -54,6 +73,14 @@ struct Photo
     objectbox::Photo toObjectBox(objectstore::Store &store) const;
     // The id comes back only from a key made of digits.
     static Photo fromObjectBox(const objectbox::Photo &entity);
+
+    double idOrZero() const { return double(id.value_or(0)); }
+    bool hasId() const { return id.has_value(); }
+    QString nameText() const { return name.value_or(QString()); }
+    QString urlText() const { return url.value_or(QString()); }
+    QString thumbnailText() const { return thumbnail.value_or(QString()); }
+    QString pathText() const { return path.value_or(QString()); }
+    bool hasBytes() const { return bytes.has_value(); }
 
     bool operator==(const Photo &) const = default;
 };

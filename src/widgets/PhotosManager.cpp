@@ -1,18 +1,16 @@
 #include "widgets/PhotosManager.h"
 
 #include "core/i18n/Translator.h"
-#include "core/json/Json.h"
-#include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/VideoCompressor.h"
 #include "providers/UploadProvider.h"
 #include "widgets/ImageTools.h"
+#include "widgets/PhotoImages.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QPointer>
 #include <QUrl>
 
@@ -43,16 +41,6 @@ PhotosManager::Services defaultPhotoServices()
     };
 }
 
-QList<Photo> photosOfMaps(const QVariantList &maps)
-{
-    QList<Photo> photos;
-    for (const QVariant &map : maps) {
-        const QByteArray text = Json::fromVariant(map).dump();
-        const JsonDoc doc = JsonDoc::parse(text);
-        photos.append(Photo::fromJson(doc.root()));
-    }
-    return photos;
-}
 } // namespace
 
 PhotosManager::PhotosManager(QObject *parent)
@@ -70,7 +58,7 @@ void PhotosManager::setServices(Services services)
 
 void PhotosManager::setInitialPhotos(const QVariantList &photos)
 {
-    setInitialPhotos(photosOfMaps(photos));
+    setInitialPhotos(photosOf(photos));
 }
 
 void PhotosManager::setInitialPhotos(QList<Photo> photos)
@@ -80,14 +68,6 @@ void PhotosManager::setInitialPhotos(QList<Photo> photos)
     m_taken = true;
     m_photos = std::move(photos);
     Q_EMIT listChanged();
-}
-
-QVariantList PhotosManager::photoMaps() const
-{
-    QVariantList maps;
-    for (const Photo &photo : m_photos)
-        maps.append(photo.toJsonClone().toVariant());
-    return maps;
 }
 
 void PhotosManager::announce()
@@ -285,14 +265,19 @@ void PhotosManager::setCaption(int index, const QString &text)
 {
     if (index < 0 || index >= m_photos.size())
         return;
-    m_photos[index].name = text;
-    m_photos[index].description = text;
+    setCaptionOf(m_photos[index], text);
     announce();
+}
+
+void PhotosManager::setCaptionOf(Photo &photo, const QString &text)
+{
+    photo.name = text;
+    photo.description = text;
 }
 
 void PhotosManager::takeEditorList(const QVariantList &photos)
 {
-    takeEditorList(photosOfMaps(photos));
+    takeEditorList(photosOf(photos));
 }
 
 void PhotosManager::takeEditorList(QList<Photo> photos)
@@ -309,8 +294,7 @@ QVariantMap PhotosManager::tileOf(const Photo &photo)
     QString source;
     if (photo.bytes) {
         kind = QStringLiteral("bytes");
-        const QString mime = QMimeDatabase().mimeTypeForData(*photo.bytes).name();
-        source = QStringLiteral("data:") + mime + QStringLiteral(";base64,") + QString::fromLatin1(photo.bytes->toBase64());
+        source = PhotoImages::address(*photo.bytes);
     } else if (fromServer) {
         kind = QStringLiteral("network");
         source = *photo.url;
@@ -328,8 +312,32 @@ QVariantMap PhotosManager::tileOf(const Photo &photo)
 
 QVariantList PhotosManager::tiles() const
 {
+    PhotoImages::installFor(this);
     QVariantList out;
     for (const Photo &photo : m_photos)
         out.append(tileOf(photo));
+    return out;
+}
+
+QVariantList PhotosManager::valuesOf(const QList<Photo> &photos)
+{
+    QVariantList out;
+    out.reserve(photos.size());
+    for (const Photo &photo : photos)
+        out.append(QVariant::fromValue(photo));
+    return out;
+}
+
+QList<Photo> PhotosManager::photosOf(const QVariantList &values)
+{
+    QList<Photo> out;
+    out.reserve(values.size());
+    for (const QVariant &value : values) {
+        if (value.metaType() != QMetaType::fromType<Photo>()) {
+            qWarning().noquote() << QStringLiteral("photos: not a photo record:") << value.metaType().name();
+            continue;
+        }
+        out.append(value.value<Photo>());
+    }
     return out;
 }

@@ -26,10 +26,13 @@ class PhotosManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY listChanged)
-    // One map per tile: "description", "source" (what the tile draws: a data
-    // address, a server address or a local file), "sourceKind" ("bytes",
-    // "network", "local" or "none") and "isVideo".
+    // One map per tile: "description", "source" (what the tile draws: the
+    // kept content through the photo picture provider, a server address or a
+    // local file), "sourceKind" ("bytes", "network", "local" or "none") and
+    // "isVideo".
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY listChanged)
+    // The list as `photo` values, content included (it stays in C++).
+    Q_PROPERTY(QVariantList photos READ photoValues NOTIFY listChanged)
 
 public:
 
@@ -52,12 +55,12 @@ public:
 
     void setServices(Services services);
 
-    // The caller's list, taken once: a later list is not taken over.
+    // The caller's list (of `photo` values), taken once: a later list is not
+    // taken over.
     Q_INVOKABLE void setInitialPhotos(const QVariantList &photos);
     void setInitialPhotos(QList<Photo> photos);
     const QList<Photo> &photos() const { return m_photos; }
-    // The list as maps for the views (the content included).
-    Q_INVOKABLE QVariantList photoMaps() const;
+    QVariantList photoValues() const { return valuesOf(m_photos); }
     int count() const { return int(m_photos.size()); }
 
     // The buttons.
@@ -70,7 +73,9 @@ public:
     Q_INVOKABLE void remove(int index);
     Q_INVOKABLE void move(int from, int to);
     Q_INVOKABLE void setCaption(int index, const QString &text);
-    // The photo editor's list, each time it hands one back.
+    // A caption is the record's name and its description.
+    static void setCaptionOf(Photo &photo, const QString &text);
+    // The photo editor's list (of `photo` values), each time it hands one back.
     Q_INVOKABLE void takeEditorList(const QVariantList &photos);
     void takeEditorList(QList<Photo> photos);
 
@@ -93,6 +98,11 @@ public:
 
     QVariantList tiles() const;
     static QVariantMap tileOf(const Photo &photo);
+
+    // Photo records as the views hold them, and back. An entry that is no
+    // `photo` value is left out, with a console line.
+    static QVariantList valuesOf(const QList<Photo> &photos);
+    static QList<Photo> photosOf(const QVariantList &values);
 
 Q_SIGNALS:
     void listChanged();

@@ -10,8 +10,8 @@ import Quorvel
 
 // The editor of a record's pictures and videos: add from the camera or the
 // files, caption, remove and reorder them (a long press picks a tile up).
-// `changed(photos)` gives the list after every change. `photos` is read
-// once, when the manager is made.
+// `changed(photos)` gives the list (of `photo` values) after every change.
+// `photos` (`photo` values) is read once, when the manager is made.
 //
 // The photo editor is opened by the page holding the manager: it hears
 // `editorRequested` and hands each list the editor gives back to
@@ -38,8 +38,8 @@ ColumnLayout {
 
     PhotosManager {
         id: manager
-        onListChanged: widget.changed(manager.photoMaps())
-        onEditorRequested: (start, onCopy) => widget.editorRequested(manager.photoMaps(), start)
+        onListChanged: widget.changed(manager.photos)
+        onEditorRequested: (start, onCopy) => widget.editorRequested(manager.photos, start)
     }
     MediaPickerHost {
         owner: manager
@@ -123,6 +123,7 @@ ColumnLayout {
                         opacity: grab.dragging && grab.from === tile.index ? 0.5 : 1
 
                         Image {
+                            objectName: "mediaPicture_" + tile.index
                             anchors.fill: parent
                             visible: tile.sourceKind === "bytes" || tile.sourceKind === "local"
                             source: visible ? tile.source : ""
@@ -149,7 +150,7 @@ ColumnLayout {
                         icon.width: 25
                         icon.height: 25
                         background: Rectangle { color: "#80000000"; radius: 4 }
-                        onClicked: widget.editorRequested(manager.photoMaps(), tile.index)
+                        onClicked: widget.editorRequested(manager.photos, tile.index)
                     }
                     ToolButton {
                         objectName: "mediaRemove_" + tile.index

@@ -5,12 +5,12 @@ import Quorvel
 
 // Plays the video of one media record in a square: a tap plays or pauses,
 // the play/pause symbol shows while paused and for five seconds after the
-// last tap. `photo` (its "video_url", "path" and "id") is read once.
+// last tap. `photo` (its video address, path and id) is read once.
 Item {
     id: widget
     objectName: "video"
 
-    property var photo: ({})
+    property photo photo
     property bool autoPlay: false
     property bool looping: false
     property bool showControls: true
@@ -21,9 +21,9 @@ Item {
 
     VideoPlayback {
         id: playback
-        videoUrl: widget.photo.video_url ?? ""
-        path: widget.photo.path ?? ""
-        photoId: widget.photo.id ?? 0
+        videoUrl: widget.photo.videoUrl
+        path: widget.photo.path
+        photoId: widget.photo.id
         autoPlay: widget.autoPlay
         looping: widget.looping
         videoOutput: output

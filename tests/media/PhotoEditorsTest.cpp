@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 
+#include "models/Photo.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
@@ -53,17 +54,30 @@ protected:
         out.write(pngOf(colour));
         return file;
     }
-    void openEditor(QmlHarness &h, const QVariantMap &photo)
+    void openEditor(QmlHarness &h, const Photo &photo)
     {
-        ASSERT_TRUE(h.load(QmlHarness::module(u"media/ImageEditor.qml"_s), { { u"photo"_s, photo } }))
+        ASSERT_TRUE(h.load(QmlHarness::module(u"media/ImageEditor.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
             << h.errors().toStdString();
+    }
+    static Photo stored(qint64 id, const QString &url)
+    {
+        Photo photo;
+        photo.id = id;
+        photo.url = url;
+        return photo;
     }
     bool canvasShown(const QmlHarness &h) const
     {
         QQuickItem *canvas = h.item(u"editorCanvas"_s);
         return canvas && canvas->isVisible();
     }
-    QVariantList photos(const QmlHarness &h) const { return h.root()->property("photos").toList(); }
+    QList<Photo> photos(const QmlHarness &h) const
+    {
+        QList<Photo> out;
+        for (const QVariant &entry : h.root()->property("photos").toList())
+            out.append(entry.value<Photo>());
+        return out;
+    }
     int current(const QmlHarness &h) const { return h.root()->property("index").toInt(); }
     void removeCurrent(QmlHarness &h)
     {
@@ -84,63 +98,82 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
     server.on("GET", u"/media/q.png"_s, FakeReply::text(pngOf(Qt::blue)));
 
     QmlHarness own;
-    ASSERT_NO_FATAL_FAILURE(openEditor(own,
-        { { u"id"_s, 5 }, { u"url"_s, server.url(u"/api/media/p.png"_s).toString() }, { u"type"_s, u"photo"_s } }));
+    ASSERT_NO_FATAL_FAILURE(openEditor(own, stored(5, server.url(u"/api/media/p.png"_s).toString())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(own); }));
     ASSERT_EQ(server.requestCount(), 1);
     EXPECT_EQ(server.lastRequest().header("Authorization"), QByteArray("Bearer tok-7"));
 
     // The same server under another host name is another host.
     QmlHarness other;
-    ASSERT_NO_FATAL_FAILURE(openEditor(other,
-        { { u"id"_s, 6 }, { u"url"_s, u"http://localhost:%1/media/q.png"_s.arg(server.port()) } }));
+    ASSERT_NO_FATAL_FAILURE(openEditor(other, stored(6, u"http://localhost:%1/media/q.png"_s.arg(server.port()))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(other); }));
     ASSERT_EQ(server.requestCount(), 2);
     EXPECT_TRUE(server.lastRequest().header("Authorization").isNull());
 
     // A photo that holds its content opens at once and fetches nothing.
     QmlHarness held;
-    ASSERT_NO_FATAL_FAILURE(openEditor(held,
-        { { u"id"_s, 8 }, { u"url"_s, server.url(u"/api/media/p.png"_s).toString() },
-            { u"bytes"_s, QString::fromLatin1(pngOf(Qt::green).toBase64()) } }));
+    Photo holding = stored(8, server.url(u"/api/media/p.png"_s).toString());
+    holding.bytes = pngOf(Qt::green);
+    ASSERT_NO_FATAL_FAILURE(openEditor(held, holding));
     EXPECT_TRUE(canvasShown(held));
     QTest::qWait(50);
     EXPECT_EQ(server.requestCount(), 2);
 }
 
-TEST_F(PhotoEditorsTest, ACaptionNamesTheHeldPhotoOrMakesANewOne)
+TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
 {
+    Photo held = stored(4, u"https://files.example/4.png"_s);
+    held.name = u"old"_s;
+    held.description = u"old"_s;
+    held.type = u"image"_s;
+    held.bytes = pngOf(Qt::red);
     struct Case
     {
         const char *name;
-        QVariantMap photo;
+        std::optional<Photo> photo;
     };
-    const QList<Case> cases {
-        { "no photo", {} },
-        { "a stored photo", { { u"id"_s, 4 }, { u"name"_s, u"old"_s }, { u"description"_s, u"old"_s }, { u"type"_s, u"image"_s },
-                                { u"bytes"_s, QString::fromLatin1(pngOf(Qt::red).toBase64()) } } },
-    };
+    const QList<Case> cases { { "no photo", std::nullopt }, { "a stored photo", held } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QmlHarness h;
-        if (c.photo.isEmpty())
+        if (!c.photo)
             ASSERT_TRUE(h.load(QmlHarness::module(u"media/ImageEditor.qml"_s))) << h.errors().toStdString();
         else
-            ASSERT_NO_FATAL_FAILURE(openEditor(h, c.photo));
-        EXPECT_EQ(canvasShown(h), !c.photo.isEmpty()) << "without a photo only the caption shows";
+            ASSERT_NO_FATAL_FAILURE(openEditor(h, *c.photo));
+        EXPECT_EQ(canvasShown(h), c.photo.has_value()) << "without a photo only the caption shows";
+        if (c.photo) {
+            // The picture drawn is the one held, through the engine's provider.
+            QQuickItem *canvas = h.item(u"editorCanvas"_s);
+            EXPECT_TRUE(canvas->property("source").toString().startsWith(u"image://photo/"_s));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->property("status").toInt() == 1; }, 2000)) << "Image.Ready";
+            EXPECT_EQ(canvas->property("sourceSize").toSize(), QSize(8, 6));
+        }
         ASSERT_TRUE(h.item(u"captionControl"_s)->isVisible());
-        QSignalSpy changed(h.root(), SIGNAL(changed(QVariant)));
+        QSignalSpy changed(h.root(), SIGNAL(changed(Photo)));
+        ASSERT_TRUE(changed.isValid());
         ASSERT_TRUE(h.click(u"captionControl"_s));
         ASSERT_TRUE(h.type(u"captionField"_s, u"Bag"_s));
         ASSERT_FALSE(changed.isEmpty());
-        // The field starts from the caption there is.
-        const QString caption = c.photo.value(u"description"_s).toString() + u"Bag"_s;
-        const QVariantMap photo = h.root()->property("photo").toMap();
-        EXPECT_EQ(photo.value(u"name"_s).toString(), caption);
-        EXPECT_EQ(photo.value(u"description"_s).toString(), caption);
-        EXPECT_EQ(photo.value(u"type"_s).toString(), c.photo.isEmpty() ? u"photo"_s : u"image"_s);
-        EXPECT_EQ(changed.last().at(0).toMap().value(u"name"_s).toString(), caption);
-        EXPECT_EQ(h.item(u"captionControl"_s)->property("text").toString(), caption);
+        // The field starts from the caption there is; the rest of the record stays.
+        Photo expected = c.photo.value_or(Photo());
+        expected.name = expected.description + u"Bag"_s;
+        expected.description = *expected.name;
+        EXPECT_EQ(h.root()->property("photo").value<Photo>(), expected);
+        EXPECT_EQ(changed.last().at(0).value<Photo>(), expected);
+        EXPECT_EQ(h.item(u"captionControl"_s)->property("text").toString(), expected.description);
+
+        if (!c.photo)
+            continue;
+        // The finished edit becomes the record's content, the caption kept.
+        changed.clear();
+        ASSERT_TRUE(h.click(u"editorDone"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 5000));
+        const Photo edited = changed.last().at(0).value<Photo>();
+        ASSERT_TRUE(edited.bytes);
+        EXPECT_NE(*edited.bytes, *held.bytes);
+        EXPECT_FALSE(QImage::fromData(*edited.bytes).isNull());
+        EXPECT_EQ(edited.description, expected.description);
+        EXPECT_EQ(edited.id, held.id);
     }
 }
 
@@ -150,6 +183,7 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
     ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, QVariantList {} } }))
         << h.errors().toStdString();
     QSignalSpy changed(h.root(), SIGNAL(changed(QVariant)));
+    ASSERT_TRUE(changed.isValid());
     EXPECT_EQ(h.item(u"thumbnailStrip"_s)->property("count").toInt(), 0);
 
     const QString first = picture(u"first.png"_s, Qt::red);
@@ -162,17 +196,23 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
     ASSERT_TRUE(h.click(u"photosCamera"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return photos(h).size() == 3; }));
 
-    const QVariantList list = photos(h);
+    const QList<Photo> list = photos(h);
     const QStringList names { u"first.png"_s, u"second.png"_s, u"shot.png"_s };
     for (int i = 0; i < 3; ++i) {
-        const QVariantMap p = list.at(i).toMap();
-        EXPECT_EQ(p.value(u"name"_s).toString(), names.at(i));
-        EXPECT_EQ(p.value(u"type"_s).toString(), u"image"_s);
-        EXPECT_TRUE(p.value(u"id"_s).isNull()) << "a picture the server does not know";
+        const Photo &p = list.at(i);
+        EXPECT_EQ(p.name, names.at(i));
+        EXPECT_EQ(p.path, filePath(names.at(i)));
+        EXPECT_EQ(p.type, u"image"_s);
+        EXPECT_FALSE(p.id) << "a picture the server does not know";
         // Small pictures keep their bytes as read.
         QFile file(filePath(names.at(i)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(p.value(u"bytes"_s).toString(), QString::fromLatin1(file.readAll().toBase64()));
+        EXPECT_EQ(p.bytes, file.readAll());
+        // The thumbnail draws the content held, not a copy of it as text.
+        auto *thumb = h.item(u"photoThumb_"_s + QString::number(i))->findChild<QQuickItem *>(u"imageWidgetNoEvent"_s);
+        ASSERT_NE(thumb, nullptr);
+        EXPECT_TRUE(thumb->property("url").toString().startsWith(u"image://photo/"_s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return thumb->property("ready").toBool(); }, 2000));
     }
     EXPECT_EQ(current(h), 2);
     EXPECT_EQ(changed.count(), 3) << "one report per picture added";
@@ -188,16 +228,20 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
 TEST_F(PhotoEditorsTest, RemovingMovesToTheNeighbourAndTheLastRemovalCloses)
 {
     QVariantList entries;
-    for (const QString &name : { u"a"_s, u"b"_s, u"c"_s })
-        entries.append(QVariantMap { { u"name"_s, name }, { u"type"_s, u"video"_s }, { u"video_url"_s, u""_s } });
+    for (const QString &name : { u"a"_s, u"b"_s, u"c"_s }) {
+        Photo video;
+        video.name = name;
+        video.type = u"video"_s;
+        entries.append(QVariant::fromValue(video));
+    }
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
         << h.errors().toStdString();
     QSignalSpy done(h.root(), SIGNAL(done(QVariant)));
     const auto names = [&] {
         QStringList out;
-        for (const QVariant &p : photos(h))
-            out.append(p.toMap().value(u"name"_s).toString());
+        for (const Photo &p : photos(h))
+            out.append(p.nameText());
         return out;
     };
 
@@ -219,6 +263,35 @@ TEST_F(PhotoEditorsTest, RemovingMovesToTheNeighbourAndTheLastRemovalCloses)
     ASSERT_NO_FATAL_FAILURE(removeCurrent(h));
     ASSERT_EQ(done.count(), 1);
     EXPECT_TRUE(done.at(0).at(0).toList().isEmpty());
+}
+
+TEST_F(PhotoEditorsTest, AfterARemovalEachPageEditsTheRecordItShows)
+{
+    QVariantList entries;
+    for (const auto &[name, colour] : { std::pair { u"a"_s, QColor(Qt::red) }, std::pair { u"b"_s, QColor(Qt::blue) } }) {
+        Photo picture;
+        picture.name = name;
+        picture.description = name;
+        picture.type = u"image"_s;
+        picture.bytes = pngOf(colour);
+        entries.append(QVariant::fromValue(picture));
+    }
+    const Photo second = entries.at(1).value<Photo>();
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
+        << h.errors().toStdString();
+    ASSERT_NO_FATAL_FAILURE(removeCurrent(h));
+    ASSERT_EQ(photos(h), QList<Photo> { second });
+
+    QObject *shown = h.find(u"imageEditor"_s);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("photo").value<Photo>(), second);
+    ASSERT_TRUE(h.click(u"captionControl"_s));
+    ASSERT_TRUE(h.type(u"captionField"_s, u"!"_s));
+    Photo captioned = second;
+    captioned.name = u"b!"_s;
+    captioned.description = u"b!"_s;
+    EXPECT_EQ(photos(h), QList<Photo> { captioned }) << "the removed record does not come back";
 }
 
 } // namespace

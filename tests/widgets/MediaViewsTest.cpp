@@ -1,3 +1,4 @@
+#include "models/Photo.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/LinkPreview.h"
 #include "platform/media/MediaPlayer.h"
@@ -24,12 +25,16 @@ TEST(VideoView, PlaysTheRecordsServerVideoThroughTheProgramsPlayer)
     });
     {
         QmlHarness qml;
-        const QVariantMap photo { { u"id"_s, 9 }, { u"video_url"_s, u"https://files.example/v9.mp4"_s } };
+        Photo photo;
+        photo.id = 9;
+        photo.videoUrl = u"https://files.example/v9.mp4"_s;
         ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/Video.qml"_s),
-            { { u"photo"_s, photo }, { u"autoPlay"_s, true }, { u"looping"_s, true } }))
+            { { u"photo"_s, QVariant::fromValue(photo) }, { u"autoPlay"_s, true }, { u"looping"_s, true } }))
             << qml.errors().toStdString();
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->source(), QUrl(u"https://files.example/v9.mp4"_s));
+        EXPECT_EQ(qml.root()->property("playback").value<QObject *>()->property("photoId").toDouble(), 9)
+            << "the record's id is the one its views are counted under";
         EXPECT_TRUE(qml.item(u"videoBuffering"_s)->isVisible()) << "until the player is ready";
         player->makeReady();
         EXPECT_TRUE(player->isPlaying());

@@ -4,8 +4,11 @@
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
 #include "support/QmlHarness.h"
+#include "widgets/PhotoImages.h"
 
+#include <QBuffer>
 #include <QCoro/QCoroSignal>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -307,10 +310,22 @@ TEST_F(PhotosManagerTest, TheCallersListIsTakenOnceAndTheEditorsListReplacesIt)
 
 TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEditable)
 {
-    QVariantList photos;
-    photos.append(QVariantMap { { u"id"_s, 3 }, { u"url"_s, u"https://files.example/3.jpg"_s },
-        { u"description"_s, u"Front"_s } });
+    Photo stored;
+    stored.id = 3;
+    stored.url = u"https://files.example/3.jpg"_s;
+    stored.description = u"Front"_s;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    Photo held;
+    held.path = u"/pictures/red.png"_s;
+    held.bytes = png;
+    const QVariantList photos { QVariant::fromValue(stored), QVariant::fromValue(held) };
     for (const bool canEdit : { true, false }) {
+        SCOPED_TRACE(canEdit);
         QmlHarness qml;
         ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/PhotosManagerWidget.qml"_s),
             { { u"photos"_s, photos }, { u"canEdit"_s, canEdit } }))
@@ -318,7 +333,48 @@ TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEdita
         ASSERT_NE(qml.item(u"mediaTile_0"_s), nullptr);
         EXPECT_EQ(qml.item(u"mediaButtons"_s)->isVisible(), canEdit);
         EXPECT_EQ(qml.item(u"mediaCaption_0"_s)->isVisible(), canEdit);
+        auto *manager = qml.root()->property("manager").value<PhotosManager *>();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->photos(), (QList<Photo> { stored, held })) << "the caller's records, whole";
+        // Content held in memory is drawn through the engine's own provider.
+        QQuickItem *picture = qml.item(u"mediaPicture_1"_s);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->property("source").toString().startsWith(u"image://photo/"_s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 2000))
+            << "Image.Ready";
+        EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(4, 4));
     }
+}
+
+TEST(PhotoImagesTest, KeepsTheRecentPicturesWithinItsBudgetAndNeverGivesAKeyTwice)
+{
+    const auto keyOf = [](const QByteArray &bytes) { return PhotoImages::address(bytes).section(u'/', -1); };
+    const qsizetype big = PhotoImages::kBudgetBytes * 5 / 8;
+    const QByteArray first(big, 'a');
+    const QByteArray second(big, 'b');
+    const QString one = keyOf(first);
+    EXPECT_EQ(keyOf(first), one) << "the same bytes keep their key";
+    const QString two = keyOf(second);
+    EXPECT_NE(two, one);
+    EXPECT_TRUE(PhotoImages::bytesOf(one).isEmpty()) << "over the budget the oldest goes";
+    EXPECT_EQ(PhotoImages::bytesOf(two), second);
+    // Asked again, the evicted bytes come back under a new key, so a picture
+    // cached under the old one never stands for them.
+    const QString again = keyOf(first);
+    EXPECT_NE(again, one);
+    EXPECT_EQ(PhotoImages::bytesOf(again), first);
+    // The latest is kept even alone over the budget.
+    const QByteArray huge(PhotoImages::kBudgetBytes + 1, 'c');
+    EXPECT_EQ(PhotoImages::bytesOf(keyOf(huge)), huge);
+}
+
+TEST(PhotosManagerValues, ListsOfPhotoValuesKeepTheRecordsAndDropAnythingElse)
+{
+    Photo picked = PhotosManager::localPicture(PickedFile { u"/a/one.png"_s, u"one.png"_s, 3 }, QByteArray("abc"));
+    const QVariantList values = PhotosManager::valuesOf({ picked });
+    EXPECT_EQ(PhotosManager::photosOf(values), QList<Photo> { picked });
+    const QVariantList mixed { QVariantMap { { u"url"_s, u"x"_s } }, values.first(), QVariant() };
+    EXPECT_EQ(PhotosManager::photosOf(mixed), QList<Photo> { picked });
 }
 
 } // namespace

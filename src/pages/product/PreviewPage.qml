@@ -8,8 +8,8 @@ Page {
     id: page
     objectName: "previewPage"
 
-    property var photo: ({})
-    readonly property string videoUrl: String(page.photo.videoUrl || "")
+    property photo photo
+    readonly property string videoUrl: page.photo.videoUrl
 
     background: Rectangle { color: "black" }
 
@@ -35,7 +35,7 @@ Page {
         objectName: "previewImage"
         anchors.fill: parent
         visible: page.videoUrl.length === 0
-        url: String(page.photo.url || "")
+        url: page.photo.url
         fit: Image.PreserveAspectFit
         zoomable: true
         borderRadius: 0
@@ -47,7 +47,7 @@ Page {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.bottomMargin: 20
-        text: String(page.photo.description || "")
+        text: page.photo.description
         color: "white"
         wrapMode: Text.Wrap
     }

@@ -19,7 +19,7 @@ QVariantList tilePhotoPages(const std::optional<QList<Photo>> &photos)
             { QStringLiteral("url"), photo.url.value_or(QString()) },
             { QStringLiteral("path"), photo.path.value_or(QString()) },
             { QStringLiteral("video"), !photo.videoUrl.isEmpty() },
-            { QStringLiteral("photo"), photo.toJson().toVariantMap() },
+            { QStringLiteral("photo"), QVariant::fromValue(photo) },
         });
     }
     return pages;

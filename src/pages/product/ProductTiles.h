@@ -27,8 +27,8 @@ public:
     using QObject::QObject;
 
     // One map per photo, in order: "url" (the network address, "" when
-    // none), "path" (the local file), "video" (a flag), "photo" (the record
-    // as the video player takes it).
+    // none), "path" (the local file), "video" (a flag), "photo" (the
+    // `photo` record, for the video player).
     Q_INVOKABLE static QVariantList photoPages(const Product &product);
     Q_INVOKABLE static QVariantList collectionPhotoPages(const Collection &collection);
     // The addresses of the photos that are not videos (an absent one is "").

@@ -1,8 +1,11 @@
+#include "models/Photo.h"
 #include "support/QmlHarness.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,24 @@ TEST_F(PhotoViewPageTest, AnEmptyAddressTakesTheFirstOfTheListAndAnEmptyListShow
     EXPECT_FALSE(single.item(u"photoStrip"_s)->isVisible());
     EXPECT_FALSE(single.item(u"photoPages"_s)->isVisible());
     EXPECT_EQ(single.item(u"photoShare"_s)->property("url").toString(), c);
+}
+
+TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
+{
+    Photo photo;
+    photo.id = 4;
+    photo.url = a;
+    photo.description = u"Blue kente"_s;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/PreviewPage.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
+        << h.errors().toStdString();
+    QQuickItem *image = h.item(u"previewImage"_s);
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isVisible()) << "no video address: the picture";
+    EXPECT_EQ(image->property("url").toString(), a);
+    const auto labels = h.root()->findChildren<QQuickItem *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
+        [](QQuickItem *item) { return item->property("text").toString() == u"Blue kente"_s; }));
 }
 
 } // namespace

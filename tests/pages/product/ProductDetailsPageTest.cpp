@@ -1,9 +1,12 @@
 #include "ProductPageFixture.h"
 
 #include "models/Shop.h"
+#include "platform/media/MediaPicker.h"
 #include "platform/review/ReviewPrompt.h"
 #include "support/Waits.h"
 
+#include <QFile>
+#include <QImage>
 #include <QQuickItem>
 #include <QScopeGuard>
 
@@ -270,6 +273,46 @@ TEST_F(ProductDetailsPageTest, TheOwnersAddPhotoButtonOpensThePhotoManagerWithCa
     context.grants.clear();
     openSheet(kente(5, 3, true));
     EXPECT_FALSE(shown(u"addPhotoButton"_s)) << "a buyer adds no photo";
+}
+
+TEST_F(ProductDetailsPageTest, APickedPictureAndItsCaptionReachTheProductWholeThroughTheManagerAndTheEditor)
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString file = filePath(u"cloth.png"_s);
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QByteArray content = read.readAll();
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    const auto unset = qScopeGuard([] { MediaPicker::setInstance(nullptr); });
+
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    openSheet(kente(5, 3, true));
+    ASSERT_TRUE(harness.click(u"addPhotoButton"_s));
+    WAIT_FOR(shown(u"media_photos"_s));
+    picker.script({ PickedFile::fromPath(file) });
+    ASSERT_TRUE(harness.click(u"media_photos"_s));
+
+    // The manager's list is the product's photos at once.
+    WAIT_EQ(products.product().photos.value_or(QList<Photo>()).size(), 1);
+    const Photo picked = products.product().photos->first();
+    EXPECT_EQ(picked.bytes, content) << "a small picture is kept as read";
+    EXPECT_EQ(picked.path, file);
+    EXPECT_FALSE(picked.id);
+    EXPECT_EQ(products.product().unsavedPhotos, QList<Photo> { picked }) << "it goes with the product's save";
+
+    // The editor opens on the list; its caption comes back on the same record.
+    WAIT_FOR(shown(u"captionControl"_s));
+    ASSERT_TRUE(harness.click(u"captionControl"_s));
+    ASSERT_TRUE(harness.type(u"captionField"_s, u" blue"_s));
+    Photo captioned = picked;
+    captioned.name = u"cloth.png blue"_s;
+    captioned.description = u"cloth.png blue"_s;
+    WAIT_EQ(products.product().photos->first().description, captioned.description);
+    EXPECT_EQ(products.product().photos.value(), QList<Photo> { captioned });
+    EXPECT_EQ(products.product().unsavedPhotos, QList<Photo> { captioned });
 }
 
 } // namespace

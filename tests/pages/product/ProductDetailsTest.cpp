@@ -5,6 +5,7 @@
 #include "models/CatalogueTestSupport.h"
 #include "models/Collection.h"
 #include "models/FeatureValue.h"
+#include "widgets/PhotoImages.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -210,7 +211,11 @@ TEST_F(ProductDetailsTest, OnlyNetworkPicturesWithoutLocalContentOpenOnTap)
     EXPECT_TRUE(slides.at(0).toMap().value(u"network"_s).toBool());
     EXPECT_EQ(slides.at(0).toMap().value(u"source"_s).toString(), u"https://cdn.example/3.jpg"_s);
     EXPECT_FALSE(slides.at(1).toMap().value(u"network"_s).toBool()) << "a picture edited here shows its own content";
-    EXPECT_TRUE(slides.at(1).toMap().value(u"source"_s).toString().startsWith(u"data:"_s));
+    const QString held = slides.at(1).toMap().value(u"source"_s).toString();
+    ASSERT_TRUE(held.startsWith(u"image://photo/"_s)) << held.toStdString();
+    EXPECT_EQ(PhotoImages::bytesOf(held.section(u'/', -1)), *edited.bytes);
+    // The video player gets the record itself.
+    EXPECT_EQ(slides.at(1).toMap().value(u"media"_s).value<Photo>(), edited);
 }
 
 TEST_F(ProductDetailsTest, TheReductionLabelKeepsOneDecimal)

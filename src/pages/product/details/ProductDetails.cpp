@@ -9,6 +9,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "models/support/RecordContext.h"
+#include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
 
 #include <QSet>
@@ -251,6 +252,7 @@ QVariantList ProductDetails::vendors() const
 
 QVariantList ProductDetails::slides() const
 {
+    PhotoImages::installFor(this);
     QVariantList out;
     const Product p = product();
     for (const Photo &photo : p.photos.value_or(QList<Photo>())) {
@@ -260,12 +262,12 @@ QVariantList ProductDetails::slides() const
         if (network)
             source = url;
         else if (photo.bytes)
-            source = PhotosManager::tileOf(photo).value(QStringLiteral("source")).toString();
+            source = PhotoImages::address(*photo.bytes);
         else if (photo.path && !photo.path->isEmpty())
             source = QUrl::fromLocalFile(*photo.path).toString();
         out.append(QVariantMap { { QStringLiteral("source"), source }, { QStringLiteral("network"), network },
             { QStringLiteral("url"), url }, { QStringLiteral("videoUrl"), photo.videoUrl },
-            { QStringLiteral("media"), photo.toJson().toVariant() } });
+            { QStringLiteral("media"), QVariant::fromValue(photo) } });
     }
     return out;
 }
@@ -279,13 +281,9 @@ QStringList ProductDetails::photoUrls() const
     return out;
 }
 
-QVariantList ProductDetails::photoMaps() const
+QVariantList ProductDetails::photos() const
 {
-    QVariantList out;
-    const Product p = product();
-    for (const Photo &photo : p.photos.value_or(QList<Photo>()))
-        out.append(photo.toJsonClone().toVariant());
-    return out;
+    return PhotosManager::valuesOf(product().photos.value_or(QList<Photo>()));
 }
 
 QString ProductDetails::reductionLabel() const

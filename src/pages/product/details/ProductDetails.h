@@ -64,12 +64,12 @@ class ProductDetails : public QObject
     Q_PROPERTY(QVariantList vendors READ vendors NOTIFY changed)
     // One map per photo of the carousel: "source" (what to draw), "network"
     // (drawn from its address, the only kind a tap opens), "url", "videoUrl"
-    // and "media" (the record for the video player).
+    // and "media" (the `photo` record, for the video player).
     Q_PROPERTY(QVariantList slides READ slides NOTIFY changed)
     // The addresses of every photo ("" for one without), for the photo viewer.
     Q_PROPERTY(QStringList photoUrls READ photoUrls NOTIFY changed)
-    // The photos in the form the photo manager takes.
-    Q_PROPERTY(QVariantList photoMaps READ photoMaps NOTIFY changed)
+    // The photos as `photo` values, for the photo manager.
+    Q_PROPERTY(QVariantList photos READ photos NOTIFY changed)
     // "- 12.5%"; "" without a reduction.
     Q_PROPERTY(QString reductionLabel READ reductionLabel NOTIFY changed)
     Q_PROPERTY(int flashQuantity READ flashQuantity NOTIFY changed)
@@ -114,7 +114,7 @@ public:
     QVariantList vendors() const;
     QVariantList slides() const;
     QStringList photoUrls() const;
-    QVariantList photoMaps() const;
+    QVariantList photos() const;
     QString reductionLabel() const;
     int flashQuantity() const;
     int flashLeft() const;

@@ -24,7 +24,7 @@ ColumnLayout {
         id: manager
         Layout.fillWidth: true
         Layout.margins: 12
-        photos: details.photoMaps
+        photos: details.photos
         tileWidth: 130
         tileHeight: 130
         canEdit: details.owner
