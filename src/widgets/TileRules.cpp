@@ -124,6 +124,6 @@ QVariantList TileRules::shopPhotos(const Shop &shop)
         return slides;
     slides.reserve(shop.photos->size());
     for (const Photo &photo : *shop.photos)
-        slides.append(QVariantMap { { QStringLiteral("url"), photo.url.value_or(QString()) } });
+        slides.append(QVariant::fromValue(photo));
     return slides;
 }

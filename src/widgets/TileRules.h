@@ -144,8 +144,7 @@ public:
     Q_INVOKABLE static double childrenCount(const Category &c) { return double(c.childrenCount); }
     Q_INVOKABLE static QString shopHead(const Shop &shop) { return shop.title.trimmed().toUpper(); }
 
-    // The shop tile's carousel: one {"url": address} per photo of the shop,
-    // in list order, with an empty address for a photo that has none; an
+    // The shop tile's carousel: the shop's photo records, in list order; an
     // empty list when the shop has no photos or no photo list.
     Q_INVOKABLE static QVariantList shopPhotos(const Shop &shop);
 };
