@@ -7,6 +7,7 @@
 #include "controllers/SellController.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
@@ -52,6 +53,11 @@ QList<Sell> listings()
     // QUORVEL_BENCH_ONLY=product or collection: every listing of that kind,
     // to see what each kind of cell costs on its own.
     const QByteArray onlyKind = qgetenv("QUORVEL_BENCH_ONLY");
+    // QUORVEL_BENCH_PHOTO=<picture file>: every product shows that picture,
+    // to see what drawing photos costs (the measure itself has none).
+    const QString photo = qEnvironmentVariableIsSet("QUORVEL_BENCH_PHOTO")
+        ? QUrl::fromLocalFile(QFileInfo(qEnvironmentVariable("QUORVEL_BENCH_PHOTO")).absoluteFilePath()).toString()
+        : QString();
     QList<Sell> out;
     out.reserve(kListings);
     for (int i = 1; i <= kListings; ++i) {
@@ -79,6 +85,12 @@ QList<Sell> listings()
             p.price = s.price;
             p.shopId = 4;
             p.shop = shop;
+            if (!photo.isEmpty()) {
+                Photo picture;
+                picture.url = photo;
+                picture.thumbnail = photo;
+                p.photos = QList<Photo> { picture };
+            }
             s.product = p;
         }
         out.append(s);

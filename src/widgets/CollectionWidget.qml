@@ -105,6 +105,7 @@ Rectangle {
                 anchors.fill: parent
                 url: tile.card.thumbnail
                 fit: Image.PreserveAspectCrop
+                readAtBoxSize: true
                 borderRadius: 0
                 zoomable: false
                 onTapped: tile.open()

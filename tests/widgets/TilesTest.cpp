@@ -268,6 +268,42 @@ TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
     }
 }
 
+// A picture read at its box's size: covering the box to be cropped,
+// fitted in it to be fitted, within it (in proportion) to be stretched;
+// read again when the box changes; without it, at its own size.
+TEST(ImageWidget, APictureReadAtTheBoxSize)
+{
+    const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    struct Row
+    {
+        bool atBoxSize;
+        int fit;
+        QSize read; // in a 64 x 40 box, then in a 100 x 100 one
+        QSize reread;
+    };
+    const Row table[] = {
+        { true, 2 /* PreserveAspectCrop */, QSize(64, 64), QSize(100, 100) },
+        { true, 0 /* Stretch */, QSize(40, 40), QSize(100, 100) },
+        { true, 1 /* PreserveAspectFit */, QSize(40, 40), QSize(100, 100) },
+        { false, 2, QSize(128, 128), QSize(128, 128) },
+    };
+    for (const Row &row : table) {
+        SCOPED_TRACE(row.atBoxSize ? row.fit : -1); // -1: at its own size
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ImageWidget.qml"_s),
+                        { { u"url"_s, QUrl::fromLocalFile(bag).toString() }, { u"fit"_s, row.fit },
+                            { u"readAtBoxSize"_s, row.atBoxSize } },
+                        QSize(64, 40)))
+            << qPrintable(h.errors());
+        WAIT_FOR(h.root()->property("ready").toBool());
+        QQuickItem *picture = h.item(u"imagePicture"_s);
+        EXPECT_EQ(QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize(), row.read);
+        h.window()->resize(100, 100);
+        WAIT_EQ(QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize(), row.reread);
+        EXPECT_TRUE(h.root()->property("ready").toBool());
+    }
+}
+
 // The parts only some products show are there exactly for them, in the
 // layouts that show them: the review summary of a rated product, the offer
 // line of a tile with a wish, the quantity editor of a small tile with a
