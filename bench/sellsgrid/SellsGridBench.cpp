@@ -7,6 +7,7 @@
 #include "controllers/SellController.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlDebuggingEnabler>
@@ -51,6 +53,11 @@ QList<Sell> listings()
     // QUORVEL_BENCH_ONLY=product or collection: every listing of that kind,
     // to see what each kind of cell costs on its own.
     const QByteArray onlyKind = qgetenv("QUORVEL_BENCH_ONLY");
+    // QUORVEL_BENCH_PHOTO=<picture file>: every product shows that picture,
+    // to see what drawing photos costs (the measure itself has none).
+    const QString photo = qEnvironmentVariableIsSet("QUORVEL_BENCH_PHOTO")
+        ? QUrl::fromLocalFile(QFileInfo(qEnvironmentVariable("QUORVEL_BENCH_PHOTO")).absoluteFilePath()).toString()
+        : QString();
     QList<Sell> out;
     out.reserve(kListings);
     for (int i = 1; i <= kListings; ++i) {
@@ -78,6 +85,12 @@ QList<Sell> listings()
             p.price = s.price;
             p.shopId = 4;
             p.shop = shop;
+            if (!photo.isEmpty()) {
+                Photo picture;
+                picture.url = photo;
+                picture.thumbnail = photo;
+                p.photos = QList<Photo> { picture };
+            }
             s.product = p;
         }
         out.append(s);
@@ -222,15 +235,102 @@ struct Reuse
     double rate() const { return made + reused > 0 ? double(reused) / (made + reused) : 0; }
 };
 
+// QUORVEL_BENCH_SPLIT=1: where each step's time goes inside the scene
+// graph, from the window's own signals: syncing the items into nodes and
+// rendering them (a step renders when its events are run and again when
+// the window is grabbed), and how many card layers are drawn again.
+struct Split
+{
+    bool on = qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT");
+    QElapsedTimer clock;
+    qint64 mark = 0;
+    double sync = 0;
+    double render = 0;
+    int renders = 0;
+    std::vector<double> syncs, renderings, layers;
+    std::vector<int> renderCounts;
+    std::vector<QMetaObject::Connection> connections;
+    static inline int layerDraws = 0;
+    static inline QLoggingCategory::CategoryFilter previous = nullptr;
+
+    static void countLayers(QLoggingCategory *category)
+    {
+        if (previous)
+            previous(category);
+        // The software renderer says so each time it draws a layer.
+        if (qstrcmp(category->categoryName(), "qt.scenegraph.softwarecontext.pixmapRenderer") == 0)
+            category->setEnabled(QtDebugMsg, true);
+    }
+    static void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg && qstrcmp(context.category, "qt.scenegraph.softwarecontext.pixmapRenderer") == 0) {
+            if (text.startsWith(QLatin1String("pixmapRender")))
+                ++layerDraws;
+            return;
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+
+    void attach(QQuickWindow *window)
+    {
+        if (!on)
+            return;
+        clock.start();
+        previous = QLoggingCategory::installFilter(&Split::countLayers);
+        qInstallMessageHandler(&Split::onMessage);
+        connections = {
+            QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = clock.nsecsElapsed(); }, Qt::DirectConnection),
+            QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [this] { sync += double(clock.nsecsElapsed() - mark) / 1e6; }, Qt::DirectConnection),
+            QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { mark = clock.nsecsElapsed(); }, Qt::DirectConnection),
+            QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
+                render += double(clock.nsecsElapsed() - mark) / 1e6;
+                ++renders;
+            }, Qt::DirectConnection),
+        };
+    }
+    void begin()
+    {
+        sync = render = 0;
+        renders = 0;
+        layerDraws = 0;
+    }
+    void end()
+    {
+        if (!on)
+            return;
+        syncs.push_back(sync);
+        renderings.push_back(render);
+        renderCounts.push_back(renders);
+        layers.push_back(layerDraws);
+    }
+    void report(const char *file, const std::vector<double> &costs)
+    {
+        if (!on || costs.empty())
+            return;
+        for (const QMetaObject::Connection &c : connections)
+            QObject::disconnect(c);
+        double renderSum = 0;
+        for (int n : renderCounts)
+            renderSum += n;
+        std::fprintf(stderr, "%s: sync p50 %.3f ms, render p50 %.3f ms (%.1f renders a step), layers drawn %.1f a step (p50 %.0f)\n",
+            file, percentile(syncs, 0.5), percentile(renderings, 0.5), renderSum / double(renderCounts.size()),
+            [&] { double t = 0; for (double l : layers) t += l; return t / double(layers.size()); }(), percentile(layers, 0.5));
+        QLoggingCategory::installFilter(previous);
+        qInstallMessageHandler(nullptr);
+    }
+};
+
 // The cost of each of `kSteps` frames, scrolling down from the top.
-std::vector<double> scroll(Scene &scene, Reuse &reuse)
+std::vector<double> scroll(Scene &scene, Reuse &reuse, Split &split)
 {
     std::vector<double> costs;
     costs.reserve(kSteps);
+    split.attach(scene.window.get());
     scene.window->grabWindow(); // the first frame builds the first screen
     double y = 0;
     for (int i = 0; i < kSteps; ++i) {
         y += kStep;
+        split.begin();
         QElapsedTimer clock;
         clock.start();
         scene.grid->setProperty("contentY", y);
@@ -239,11 +339,15 @@ std::vector<double> scroll(Scene &scene, Reuse &reuse)
         scene.window->grabWindow();
         costs.push_back(double(clock.nsecsElapsed()) / 1e6);
         scene.moving.push_back(double(moved) / 1e6);
+        split.end();
         const int madeBefore = reuse.made, reusedBefore = reuse.reused;
         reuse.look(scene);
         if (qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES"))
-            std::fprintf(stderr, "frame %d: %.3f ms (moving %.3f), made %d reused %d\n", i, costs.back(), double(moved) / 1e6,
-                reuse.made - madeBefore, reuse.reused - reusedBefore);
+            std::fprintf(stderr, "frame %d: %.3f ms (moving %.3f), made %d reused %d%s\n", i, costs.back(), double(moved) / 1e6,
+                reuse.made - madeBefore, reuse.reused - reusedBefore,
+                split.on ? qPrintable(QStringLiteral("; sync %1 render %2 (%3 renders), %4 layers drawn")
+                                          .arg(split.sync, 0, 'f', 3).arg(split.render, 0, 'f', 3).arg(split.renders).arg(Split::layerDraws))
+                         : "");
     }
     return costs;
 }
@@ -273,7 +377,9 @@ void runScroll(benchmark::State &state, const char *file, std::vector<double> &o
     for (auto _ : state) {
         Scene scene = load(file, &model);
         Reuse reuse;
-        const std::vector<double> costs = scroll(scene, reuse);
+        Split split;
+        const std::vector<double> costs = scroll(scene, reuse, split);
+        split.report(file, costs);
         // The last frame, to see by eye that reused cells show their new listings.
         if (const QByteArray shot = qgetenv("QUORVEL_BENCH_SHOT"); !shot.isEmpty())
             scene.window->grabWindow().save(QString::fromLocal8Bit(shot) + QLatin1Char('-') + QString::fromLatin1(file) + QStringLiteral(".png"));

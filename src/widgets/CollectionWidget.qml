@@ -105,13 +105,20 @@ Rectangle {
                 anchors.fill: parent
                 url: tile.card.thumbnail
                 fit: Image.PreserveAspectCrop
+                readAtBoxSize: true
                 borderRadius: 0
                 zoomable: false
                 onTapped: tile.open()
                 errorWidget: Component {
+                    // Read at the size it is shown and drawn as it is: a
+                    // picture scaled or smoothed as it is drawn costs each
+                    // frame far more than a copy.
                     Image {
-                        source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                        source: width > 0 && height > 0 ? "qrc:/Quorvel/assets/images/product_place_holder.png" : ""
                         fillMode: Image.PreserveAspectFit
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        smooth: false
                     }
                 }
             }

@@ -17,6 +17,39 @@ Item {
     property real borderRadius: 5
     property int fit: Image.PreserveAspectCrop
     property real minHeight: 0
+    // The picture is read at the size it is drawn in the box, for boxes
+    // sized by their user rather than by the picture, and drawn as it is,
+    // not scaled or smoothed each time it is drawn: where every frame draws
+    // the shown pictures again (a grid that scrolls) that costs a copy
+    // instead of a scaling. Cropped, it is read to cover the box; fitted,
+    // first so and then fitted in the proportions it turned out to have.
+    // Stretched pictures are still scaled as they are drawn.
+    property bool readAtBoxSize: false
+    // The proportions of the picture as last read, noted only when they
+    // change: asking for a fitted size reads the picture again, at once when
+    // it is cached, and that must not ask again.
+    property real readProportions: 0
+    function noteProportions() {
+        if (picture.status !== Image.Ready || picture.implicitHeight <= 0)
+            return
+        const proportions = picture.implicitWidth / picture.implicitHeight
+        if (Math.abs(proportions - readProportions) > 0.02 * proportions)
+            readProportions = proportions
+    }
+    // The size the picture is asked at; empty: its own.
+    readonly property size readSize: {
+        if (!readAtBoxSize || width <= 0 || height <= 0)
+            return Qt.size(0, 0)
+        if (fit !== Image.PreserveAspectFit || readProportions <= 0)
+            return Qt.size(width, height)
+        const w = Math.min(width, height * readProportions)
+        return Qt.size(Math.max(1, Math.round(w)), Math.max(1, Math.round(w / readProportions)))
+    }
+    // Read at the size it is drawn: nothing to smooth.
+    readonly property bool readAsDrawn: readAtBoxSize
+        && (fit === Image.PreserveAspectCrop
+            || (fit === Image.PreserveAspectFit && picture.implicitWidth === readSize.width
+                && picture.implicitHeight === readSize.height))
 
     signal tapped(string url)
 
@@ -46,10 +79,15 @@ Item {
         objectName: "imagePicture"
         anchors.fill: parent
         visible: widget.ready
-        source: widget.url.trim().length > 0 ? widget.url : ""
+        source: widget.url.trim().length > 0 && (!widget.readAtBoxSize || (width > 0 && height > 0)) ? widget.url : ""
+        sourceSize: widget.readAtBoxSize ? widget.readSize : undefined
+        smooth: !widget.readAsDrawn
         fillMode: widget.fit
         asynchronous: true
         clip: widget.fit === Image.PreserveAspectCrop
+        onStatusChanged: widget.noteProportions()
+        onImplicitWidthChanged: widget.noteProportions()
+        onImplicitHeightChanged: widget.noteProportions()
     }
 
     // Made only while the picture loads: most boxes never need one.

@@ -30,5 +30,9 @@ Item {
         source: placeholder.hasAsset && width > 0 && height > 0 ? DrawnImages.placeholder : ""
         sourceSize.width: width
         sourceSize.height: height
+        // Drawn at its own size, so smoothing changes nothing but the cost:
+        // a smoothed picture is drawn a row at a time, by several threads
+        // once it is 96 rows or more, in each frame it is shown.
+        smooth: false
     }
 }

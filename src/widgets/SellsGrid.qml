@@ -28,10 +28,11 @@ StaggeredGrid {
 
     columnSpacing: 8
     rowSpacing: 2
-    // A shown card is drawn once into a picture of its own (its layer),
-    // and that picture is what each scroll step draws; the card is drawn
-    // again only when what it shows changes (a reused cell, a picture that
-    // came in).
+    // Cards are drawn as they are, not through a layer: the software
+    // renderer kept a reused cell's layer at the height of the listing it
+    // held before, so the new one showed squeezed or stretched, and copying
+    // the layers cost each frame as much as drawing the cards.
+    //
     // One delegate per kind of listing, so a cell never switches what it
     // holds and the grid reuses cells of the same kind as they scroll.
     delegate: DelegateChooser {
@@ -56,7 +57,6 @@ StaggeredGrid {
                     imageHeight: sellsGrid.imageHeight
                     showDescription: true
                     showImages: sellsGrid.showImages
-                    layer.enabled: true
                 }
             }
         }
@@ -79,7 +79,6 @@ StaggeredGrid {
                     small: true
                     imageHeight: sellsGrid.imageHeight
                     onProductsChanged: updated => sellsGrid.changed(updated)
-                    layer.enabled: true
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "widgets/TileRules.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +65,53 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
 QUrl tileUrl()
 {
     return QmlHarness::module(u"widgets/ProductTileWidget.qml"_s);
+}
+
+// Listings of three heights: products of one and two title lines, and a
+// collection every fifth.
+QList<Sell> unevenListings(int count)
+{
+    QList<Sell> listings;
+    for (int i = 1; i <= count; ++i) {
+        Sell s;
+        s.id = i;
+        if (i % 5 == 0) {
+            s.type = u"collection"_s;
+            Collection c;
+            c.id = i;
+            c.title = u"Lot"_s;
+            s.collection = c;
+        } else {
+            s.type = u"product"_s;
+            Product p = productPriced(1000 + i);
+            p.id = i;
+            p.title = i % 3 == 0 ? u"Pagne wax motif hirondelles, six yards, coton"_s : u"Pagne"_s;
+            s.product = p;
+        }
+        listings.append(s);
+    }
+    return listings;
+}
+
+// The card drawn on its own, with what the grid's card was given, in a
+// window of the card's size: what a new card for that listing looks like.
+QImage drawnAlone(QQuickItem *card)
+{
+    const bool product = card->objectName() == u"productTile";
+    QVariantMap given;
+    const QStringList names = product
+        ? QStringList { u"product"_s, u"shop"_s, u"hasShop"_s, u"small"_s, u"imageHeight"_s, u"showDescription"_s }
+        : QStringList { u"collection"_s, u"shop"_s, u"hasShop"_s, u"small"_s, u"imageHeight"_s };
+    for (const QString &name : names)
+        given.insert(name, card->property(name.toLatin1().constData()));
+    QmlHarness alone;
+    const QSize size(int(card->width()), int(card->height()));
+    if (!alone.load(product ? tileUrl() : QmlHarness::module(u"widgets/CollectionWidget.qml"_s), given, size)) {
+        ADD_FAILURE() << qPrintable(alone.errors());
+        return {};
+    }
+    qobject_cast<QQuickItem *>(alone.root())->setSize(card->size());
+    return alone.window()->grabWindow().copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -218,6 +268,42 @@ TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
     }
 }
 
+// A picture read at its box's size: covering the box to be cropped,
+// fitted in it to be fitted, within it (in proportion) to be stretched;
+// read again when the box changes; without it, at its own size.
+TEST(ImageWidget, APictureReadAtTheBoxSize)
+{
+    const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    struct Row
+    {
+        bool atBoxSize;
+        int fit;
+        QSize read; // in a 64 x 40 box, then in a 100 x 100 one
+        QSize reread;
+    };
+    const Row table[] = {
+        { true, 2 /* PreserveAspectCrop */, QSize(64, 64), QSize(100, 100) },
+        { true, 0 /* Stretch */, QSize(40, 40), QSize(100, 100) },
+        { true, 1 /* PreserveAspectFit */, QSize(40, 40), QSize(100, 100) },
+        { false, 2, QSize(128, 128), QSize(128, 128) },
+    };
+    for (const Row &row : table) {
+        SCOPED_TRACE(row.atBoxSize ? row.fit : -1); // -1: at its own size
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ImageWidget.qml"_s),
+                        { { u"url"_s, QUrl::fromLocalFile(bag).toString() }, { u"fit"_s, row.fit },
+                            { u"readAtBoxSize"_s, row.atBoxSize } },
+                        QSize(64, 40)))
+            << qPrintable(h.errors());
+        WAIT_FOR(h.root()->property("ready").toBool());
+        QQuickItem *picture = h.item(u"imagePicture"_s);
+        EXPECT_EQ(QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize(), row.read);
+        h.window()->resize(100, 100);
+        WAIT_EQ(QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize(), row.reread);
+        EXPECT_TRUE(h.root()->property("ready").toBool());
+    }
+}
+
 // The parts only some products show are there exactly for them, in the
 // layouts that show them: the review summary of a rated product, the offer
 // line of a tile with a wish, the quantity editor of a small tile with a
@@ -344,27 +430,8 @@ TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
 // listing is at the top again.
 TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
 {
-    QList<Sell> listings;
-    for (int i = 1; i <= 300; ++i) {
-        Sell s;
-        s.id = i;
-        if (i % 5 == 0) {
-            s.type = u"collection"_s;
-            Collection c;
-            c.id = i;
-            c.title = u"Lot"_s;
-            s.collection = c;
-        } else {
-            s.type = u"product"_s;
-            Product p = productPriced(1000 + i);
-            p.id = i;
-            p.title = i % 3 == 0 ? u"Pagne wax motif hirondelles, six yards, coton"_s : u"Pagne"_s;
-            s.product = p;
-        }
-        listings.append(s);
-    }
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
-    model.assign(listings);
+    model.assign(unevenListings(300));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
@@ -418,4 +485,56 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
     const std::map<qint64, double> top = shownCells();
     ASSERT_TRUE(top.count(1));
     EXPECT_NEAR(top.at(1), 0, 0.5);
+}
+
+// A cell the grid takes back for another listing as it scrolls is drawn as
+// a new card for that listing would be, pixel for pixel: at its new height,
+// neither squeezed nor stretched to the height of the listing it held
+// before, and at whole pixels.
+TEST(SellsGrid, AReusedCellIsDrawnLikeANewCard)
+{
+    RecordListModel<Sell> model([](const Sell &s) { return s.id; });
+    model.assign(unevenListings(200));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    auto *grid = qobject_cast<QQuickItem *>(h.root());
+    const auto cards = [&] { return itemsNamed(grid, u"productTile"_s) + itemsNamed(grid, u"collectionCard"_s); };
+    // The heights each card has been drawn at, to know which changed height
+    // when the grid gave it another listing.
+    std::map<QQuickItem *, std::set<double>> heights;
+    const auto noteHeights = [&] {
+        for (QQuickItem *card : cards())
+            if (card->isVisible())
+                heights[card].insert(card->height());
+    };
+    h.window()->grabWindow();
+    noteHeights();
+    for (int i = 1; i <= 12; ++i) {
+        grid->setProperty("contentY", 211.0 * i);
+        h.window()->grabWindow();
+        noteHeights();
+    }
+    const QImage shot = h.window()->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    int compared = 0;
+    int resized = 0;
+    for (QQuickItem *card : cards()) {
+        const QPointF at = card->mapToItem(grid, QPointF(0, 0));
+        if (!card->isVisible() || at.y() < 0 || at.y() + card->height() > grid->height())
+            continue;
+        const qint64 listing = card->parentItem()->property("record").value<Sell>().id;
+        SCOPED_TRACE(listing);
+        EXPECT_EQ(at.x(), std::floor(at.x()));
+        EXPECT_EQ(at.y(), std::floor(at.y()));
+        const QImage alone = drawnAlone(card);
+        ASSERT_FALSE(alone.isNull());
+        EXPECT_TRUE(shot.copy(QRect(at.toPoint(), alone.size())) == alone)
+            << "listing " << listing << " at " << at.x() << "," << at.y() << " drawn unlike a new card";
+        ++compared;
+        if (heights[card].size() > 1)
+            ++resized;
+    }
+    EXPECT_GE(compared, 4);
+    EXPECT_GE(resized, 1) << "no shown cell had held a listing of another height";
 }
