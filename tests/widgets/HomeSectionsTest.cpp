@@ -3,6 +3,7 @@
 #include "controllers/SellController.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/RecordListModel.h"
 #include "controllers/ShopController.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -609,3 +610,76 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
 }
 
 } // namespace
+
+// The cell a list or grid view shows for row `index`.
+static QQuickItem *stripCellAt(QQuickItem *view, int index)
+{
+    QQuickItem *cell = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, index));
+    return cell;
+}
+
+// The strips' badges are components that their tiles make: a strip card
+// shows its listing's reduction label and the rating of what it offers, and
+// the collections' strip a price tag on its priced collections only.
+TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
+{
+    const auto listing = [](qint64 id, double reduction, double rating) {
+        Sell s;
+        s.id = id;
+        s.type = u"product"_s;
+        s.typeId = id;
+        s.price = 1000;
+        s.reduction = reduction;
+        s.reductionType = u"percentage"_s;
+        s.currencyCode = u"XAF"_s;
+        Product p;
+        p.id = id;
+        p.price = 1000;
+        p.rating = rating;
+        s.product = p;
+        return s;
+    };
+    RecordListModel<Sell> sellRows([](const Sell &s) { return s.id; });
+    sellRows.assign({ listing(1, 10, 4), listing(2, 0, 0) });
+    QmlHarness strip;
+    ASSERT_TRUE(strip.load(QmlHarness::module(u"widgets/SellsHorizontalWidget.qml"_s),
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&sellRows) } }, QSize(390, 300)))
+        << qPrintable(strip.errors());
+    QQuickItem *cards = strip.item(u"horizontalListStrip"_s);
+    ASSERT_NE(cards, nullptr);
+    WAIT_FOR(stripCellAt(cards, 0) && stripCellAt(cards, 1));
+    const auto named = [](QQuickItem *cell, const QString &name) { return cell->findChildren<QQuickItem *>(name); };
+    const QList<QQuickItem *> badges = named(stripCellAt(cards, 0), u"sellCardBadge"_s);
+    ASSERT_EQ(badges.size(), 1);
+    EXPECT_EQ(badges[0]->property("text").toString(), u"- 10.0%");
+    EXPECT_TRUE(named(stripCellAt(cards, 1), u"sellCardBadge"_s).isEmpty());
+    QQuickItem *rated = named(stripCellAt(cards, 0), u"sellCardReview"_s).value(0);
+    ASSERT_NE(rated, nullptr);
+    EXPECT_NE(rated->property("item").value<QObject *>(), nullptr) << "the rated product shows its rating";
+    EXPECT_FALSE(named(stripCellAt(cards, 1), u"sellCardReview"_s).value(0)->property("active").toBool());
+
+    const auto collection = [](qint64 id, double price, double originalPrice) {
+        Collection c;
+        c.id = id;
+        c.title = u"Lot %1"_s.arg(id);
+        c.price = price;
+        c.originalPrice = originalPrice;
+        return c;
+    };
+    RecordListModel<Collection> collectionRows([](const Collection &c) { return c.id.value_or(0); });
+    collectionRows.assign({ collection(1, 5000, 6000), collection(2, 0, 0) });
+    QmlHarness side;
+    ASSERT_TRUE(side.load(QmlHarness::module(u"widgets/SideGrid.qml"_s),
+        { { u"rows"_s, QVariant::fromValue<QObject *>(&collectionRows) }, { u"kind"_s, u"collection"_s } },
+        QSize(390, 400)))
+        << qPrintable(side.errors());
+    QQuickItem *cells = side.item(u"sideGridView"_s);
+    ASSERT_NE(cells, nullptr);
+    WAIT_FOR(stripCellAt(cells, 0) && stripCellAt(cells, 1));
+    EXPECT_TRUE(named(stripCellAt(cells, 1), u"priceTag"_s).isEmpty()) << "price 0: no tag";
+    const QList<QQuickItem *> tags = named(stripCellAt(cells, 0), u"priceTag"_s);
+    ASSERT_EQ(tags.size(), 1);
+    EXPECT_EQ(tags[0]->property("price").toDouble(), 5000);
+    EXPECT_EQ(tags[0]->property("originalPrice").toDouble(), 6000);
+}
