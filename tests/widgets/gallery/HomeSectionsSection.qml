@@ -156,4 +156,19 @@ GalleryPage {
             }
         }
     }
+    GallerySample {
+        label: "CategoryGrid, no listings (the server is out of reach)"
+        Rectangle {
+            width: 192
+            height: categoryTile.implicitHeight + 12
+            color: "#1976D2"
+            CategoryGrid {
+                id: categoryTile
+                x: 6
+                y: 6
+                width: 180
+                category: Fixtures.record("category", "bags")
+            }
+        }
+    }
 }
