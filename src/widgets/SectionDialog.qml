@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
@@ -19,7 +20,8 @@ Column {
     property var rows: null
     // A term of blanks only matches every row (the popular listings').
     property bool trimTerm: false
-    property int columns: 2
+    // Three, as every listing section's dialog.
+    property int columns: 3
     property real aspectRatio: 0.5
     property string term: ""
 
@@ -47,6 +49,8 @@ Column {
         objectName: "sectionSearch"
         width: dialog.width - 24
         placeholderText: qsTr("Search...")
+        // Light text on the dialog's dark barrier.
+        Material.theme: Material.Dark
         onTextChanged: dialog.term = text
     }
     GridView {

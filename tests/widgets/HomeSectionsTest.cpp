@@ -302,15 +302,16 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
 // see-all dialog asking the next page, the listings staying after it closes.
 TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
 {
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3) }, 2)));
+    server.on(
+        "GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2), sellRow(3), sellRow(4) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(5), sellRow(6), sellRow(7) }, 2)));
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     QmlHarness h;
     ASSERT_TRUE(
         h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
         << qPrintable(h.errors());
     EXPECT_EQ(h.root()->property("perPage").toDouble(), 8);
-    WAIT_FOR((sells->popular().size()) == (2));
+    WAIT_FOR((sells->popular().size()) == (4));
     ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[0].queryValue(u"section"_s), u"popular");
     WAIT_FOR((h.root()->property("page").toDouble()) == (2));
@@ -323,7 +324,7 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     EXPECT_TRUE(view.value(u"id").isNull());
     WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (2));
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[1].queryValue(u"page"_s), u"2");
-    WAIT_FOR((sells->popular().size()) == (3));
+    WAIT_FOR((sells->popular().size()) == (7));
 
     QObject *dialog = h.find(u"seeAllDialog"_s);
     ASSERT_NE(dialog, nullptr);
@@ -331,13 +332,14 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     // Scrolled to its end, the grid asks the page after the last reply's.
     QQuickItem *grid = h.item(u"sectionDialogGrid"_s);
     ASSERT_NE(grid, nullptr);
+    EXPECT_DOUBLE_EQ(grid->property("cellWidth").toDouble(), grid->width() / 3) << "three listings a row";
     WAIT_FOR(grid->property("contentHeight").toDouble() > grid->height());
     grid->setProperty("contentY", grid->property("contentHeight").toDouble() - grid->height());
     WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (3));
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[2].queryValue(u"page"_s), u"3");
     QMetaObject::invokeMethod(dialog, "close");
     WAIT_FOR(!dialog->property("visible").toBool());
-    EXPECT_EQ(sells->popular().size(), 3);
+    EXPECT_EQ(sells->popular().size(), 7);
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
 

@@ -171,4 +171,19 @@ GalleryPage {
             }
         }
     }
+    GallerySample {
+        label: "See-all dialog of a listing section (over its dark barrier)"
+        Rectangle {
+            width: 372
+            height: seeAll.implicitHeight
+            color: "#555555"
+            SectionDialog {
+                id: seeAll
+                width: 372
+                title: "Popular"
+                rows: Fixtures.sells("home")
+                trimTerm: true
+            }
+        }
+    }
 }
