@@ -133,4 +133,19 @@ GalleryPage {
             }
         }
     }
+    GallerySample {
+        label: "CategoryTilesWidget: a leaf ticked, a branch folded"
+        Column {
+            width: 300
+            CategoryTilesWidget {
+                width: 300
+                category: Fixtures.record("category", "bags")
+                selectedCategories: [Fixtures.record("category", "bags")]
+            }
+            CategoryTilesWidget {
+                width: 300
+                category: Fixtures.record("category", "clothes")
+            }
+        }
+    }
 }
