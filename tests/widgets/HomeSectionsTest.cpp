@@ -685,3 +685,35 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
     EXPECT_EQ(tags[0]->property("price").toDouble(), 5000);
     EXPECT_EQ(tags[0]->property("originalPrice").toDouble(), 6000);
 }
+
+// A see-all dialog lays three listings a row on a phone and five from a
+// small tablet on, and its grid takes the height the frame leaves, so that
+// "See all" stays inside the frame however tall the cells.
+TEST_F(HomeSectionsTest, TheSeeAllDialogFitsItsColumnsAndItsFrame)
+{
+    RecordListModel<Sell> rows([](const Sell &s) { return s.id; });
+    QList<Sell> listings;
+    for (int id = 1; id <= 12; ++id)
+        listings.append(readJson<Sell>(sellRow(id)));
+    rows.assign(listings);
+    const struct
+    {
+        int width;
+        int height;
+        int columns;
+    } screens[] = { { 390, 844, 3 }, { 820, 1180, 5 }, { 1440, 900, 5 } };
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen.width);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SectionDialog.qml"_s),
+            { { u"rows"_s, QVariant::fromValue<QObject *>(&rows) }, { u"frameHeight"_s, screen.height } },
+            QSize(screen.width, screen.height)))
+            << qPrintable(h.errors());
+        QQuickItem *grid = h.item(u"sectionDialogGrid"_s);
+        QQuickItem *seeAll = h.item(u"sectionBottomBar"_s);
+        ASSERT_TRUE(grid && seeAll);
+        EXPECT_DOUBLE_EQ(grid->property("cellWidth").toDouble(), grid->width() / screen.columns);
+        EXPECT_GT(grid->height(), 0);
+        EXPECT_LE(seeAll->mapToScene(QPointF(0, seeAll->height())).y(), screen.height);
+    }
+}

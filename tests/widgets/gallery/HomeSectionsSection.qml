@@ -183,6 +183,7 @@ GalleryPage {
                 title: "Popular"
                 rows: Fixtures.sells("home")
                 trimTerm: true
+                frameHeight: 760
             }
         }
     }
