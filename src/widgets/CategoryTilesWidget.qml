@@ -62,22 +62,38 @@ Column {
                 height: 40
                 url: level.category.photo
                 borderRadius: 5
+                errorWidget: Component {
+                    MissingPicture {}
+                }
             }
             Column {
-                width: head.width - 60
+                anchors.verticalCenter: parent.verticalCenter
+                width: head.width - 60 - (level.branch ? 32 : 0)
                 Text {
                     text: level.category.name
                     color: head.highlighted ? Themes.primary : "black"
                     font.pixelSize: 14
                 }
                 Text {
+                    objectName: "categorySubtitle_" + level.categoryId
+                    visible: text.length > 0
                     width: parent.width
-                    text: level.category.description
+                    text: DisplayRules.readableText(level.category.description)
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     font.pixelSize: 12
                 }
+            }
+            // A branch folds and unfolds: the arrow points where it goes.
+            Icon {
+                objectName: "categoryFold_" + level.categoryId
+                visible: level.branch
+                anchors.verticalCenter: parent.verticalCenter
+                name: "forward"
+                size: 24
+                color: "grey"
+                rotation: level.expanded ? -90 : 90
             }
         }
         onClicked: {

@@ -19,7 +19,17 @@ Flow {
     property var whatsappMessage: null
     readonly property shop shop: model.shop
 
+    // The width the row may take; the row itself is as wide as its widest
+    // line of buttons, so that its holder can centre it.
+    property real availableWidth: 0
+    // Chat, visit and blog always, and each channel the shop has.
+    readonly property int buttonCount: 3 + (shop.phone.length > 0 ? 1 : 0) + (shop.email.length > 0 ? 1 : 0)
+        + (shop.whatsapp.length > 0 ? 1 : 0) + (shop.facebook.length > 0 ? 1 : 0)
+    readonly property int perLine: Math.max(1, Math.min(buttonCount,
+        Math.floor((availableWidth + spacing) / (48 + spacing))))
+
     spacing: 8
+    width: perLine * 48 + (perLine - 1) * spacing
 
     // Every button, with a sheet or without, takes one 48 x 48 cell with its
     // circle in the middle, so that the row's circles line up.

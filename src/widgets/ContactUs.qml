@@ -10,7 +10,8 @@ Item {
 
     readonly property alias model: model
 
-    implicitWidth: contacts.implicitWidth + 2 * 12
+    // Every button on one line, unless the block is given less.
+    implicitWidth: contacts.buttonCount * (48 + contacts.spacing) - contacts.spacing + 2 * 12
     implicitHeight: model.ready ? contacts.implicitHeight + 2 : 0
     visible: model.ready
 
@@ -24,7 +25,7 @@ Item {
         id: contacts
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1
-        width: Math.min(implicitWidth, parent.width - 24)
+        availableWidth: parent.width - 24
         model: model
     }
 }

@@ -32,8 +32,11 @@ Item {
             font.pixelSize: 18
             font.weight: Font.Medium
         }
+        // Centred under the heading, as wide as its widest line.
         ContactRow {
-            width: parent.width
+            objectName: "contactUsWidgetRow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            availableWidth: parent.width
             model: model
             whatsappMessage: block.message
         }

@@ -25,8 +25,38 @@ Item {
 
     property bool expanded: false
     readonly property bool longer: text.length > trimLength
-    readonly property string shownMarkup: model.markup(text, trimLength, expanded, linkColor,
-                                                                  qsTr("read more"), qsTr("show less"))
+    // How much of a long text the folded form keeps: `trimLength` characters,
+    // fewer when that many would push "read more" past the last line.
+    property int foldedLength: trimLength
+    readonly property string shownMarkup: expanded || !longer ? foldedMarkup(trimLength) : foldedMarkup(foldedLength)
+
+    function foldedMarkup(length: int): string {
+        return model.markup(text, length, expanded, linkColor, qsTr("read more"), qsTr("show less"))
+    }
+    // The longest fold that shows whole within `maxLines` at this width.
+    function fitFold() {
+        if (!longer || expanded || width <= 0) {
+            foldedLength = trimLength
+            return
+        }
+        let low = 0
+        let high = trimLength
+        while (low < high) {
+            const middle = Math.ceil((low + high) / 2)
+            probe.text = foldedMarkup(middle)
+            if (probe.truncated)
+                high = middle - 1
+            else
+                low = middle
+        }
+        foldedLength = low
+    }
+    onWidthChanged: fitFold()
+    onTextChanged: fitFold()
+    onExpandedChanged: fitFold()
+    onMaxLinesChanged: fitFold()
+    onFontChanged: fitFold()
+    Component.onCompleted: fitFold()
 
     readonly property bool sheetOpen: sheetTrigger.isOpen
 
@@ -57,6 +87,17 @@ Item {
         sheet: description.longer ? wholeText : null
     }
 
+    // Lays folds out unseen, to find the one that fits.
+    Text {
+        id: probe
+        visible: false
+        width: description.width
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        maximumLineCount: description.maxLines
+        font: description.font
+    }
+
     Text {
         id: shown
         objectName: "descriptionText"
@@ -69,6 +110,8 @@ Item {
         horizontalAlignment: description.alignment
         font: description.font
         color: description.color
+        // Styled text draws its links in this colour, whatever their markup says.
+        linkColor: description.linkColor
         MouseArea {
             objectName: "descriptionTap"
             anchors.fill: parent
@@ -97,6 +140,7 @@ Item {
                 text: model.markup(description.text, 5000, open, description.linkColor,
                                               qsTr("read more"), qsTr("show less"))
                 textFormat: Text.StyledText
+                linkColor: description.linkColor
                 wrapMode: Text.Wrap
                 maximumLineCount: 100
                 onLinkActivated: (link) => {

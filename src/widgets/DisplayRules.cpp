@@ -28,6 +28,11 @@ QString DisplayRules::percentText(double percent)
     return text;
 }
 
+QString DisplayRules::readableText(const QString &text)
+{
+    return text == QLatin1String("null") ? QString() : text;
+}
+
 QString DisplayRules::version()
 {
     return QStringLiteral(QUORVEL_VERSION);

@@ -29,6 +29,10 @@ public:
     // 12.5 stays "12.5".
     Q_INVOKABLE static QString percentText(double percent);
 
+    // A text of a record as a person may read it: the stored form of a
+    // missing text ("null") reads as nothing.
+    Q_INVOKABLE static QString readableText(const QString &text);
+
     static QString version();
 
     // The "id" of a record a view holds (0 without one), as a number QML

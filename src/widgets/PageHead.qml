@@ -32,7 +32,7 @@ Item {
         active: head.showsHeader
         sourceComponent: head.headerWidget
     }
-    Text {
+    Label {
         id: text
         objectName: "pageHeadText"
         visible: !head.showsHeader

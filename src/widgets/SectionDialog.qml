@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
@@ -19,9 +20,14 @@ Column {
     property var rows: null
     // A term of blanks only matches every row (the popular listings').
     property bool trimTerm: false
-    property int columns: 2
+    // Three listings a row on a phone, five from a small tablet on, as the
+    // server-paged grids lay listings out.
+    property int columns: Window.width >= 600 ? 5 : 3
     property real aspectRatio: 0.5
     property string term: ""
+    // The height of the frame the dialog fills: its holder's, the whole
+    // window in the see-all dialog.
+    property real frameHeight: parent ? parent.height : 0
 
     signal seeAll()
     // Scrolled to the end of the grid: the section may load its next page.
@@ -38,22 +44,28 @@ Column {
     padding: 12
 
     Text {
+        id: titleText
         text: dialog.title
         color: "white"
         font.pixelSize: 18
         font.weight: Font.Medium
     }
     TextField {
+        id: search
         objectName: "sectionSearch"
         width: dialog.width - 24
         placeholderText: qsTr("Search...")
+        // Light text on the dialog's dark barrier.
+        Material.theme: Material.Dark
         onTextChanged: dialog.term = text
     }
     GridView {
         id: dialogGrid
         objectName: "sectionDialogGrid"
         width: dialog.width - 24
-        height: 520
+        // What the frame leaves it.
+        height: Math.max(0, dialog.frameHeight - 2 * dialog.padding - 3 * dialog.spacing
+                            - titleText.height - search.height - seeAllButton.height)
         clip: true
         cellWidth: width / dialog.columns
         cellHeight: cellWidth / dialog.aspectRatio
@@ -73,6 +85,7 @@ Column {
         }
     }
     Button {
+        id: seeAllButton
         objectName: "sectionBottomBar"
         anchors.horizontalCenter: parent.horizontalCenter
         highlighted: true

@@ -34,18 +34,15 @@ Rectangle {
             height: parent.height - (details.visible ? details.height : 0)
             radius: 20
             color: "black"
-            ImageWidget {
+            // Painted cut to the rounded corners (the tappable picture
+            // widget is not clipped); taps go through to the cell.
+            ImageWidgetNoEvent {
+                objectName: "sellGridPicture"
                 anchors.fill: parent
                 url: cell.sell.getPhoto()
                 borderRadius: 20
-                zoomable: false
-                onTapped: ListingClicks.openSell(cell, cell.sell)
                 errorWidget: Component {
-                    Icon {
-                        name: "image"
-                        size: 40
-                        color: "white"
-                    }
+                    MissingPicture {}
                 }
             }
             LabelBadge {

@@ -1,6 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
+
+// The badges are components that the tile's own loader makes; bound to
+// this file they would not be made there (this Qt refuses), and unbound
+// the linter cannot follow the delegate's ids into them.
+// qmllint disable unqualified
 
 // A titled strip of small listing cards with an action button: each card a
 // 150 x 100 picture tile with the reduction label, the price rounded up to
@@ -24,6 +28,9 @@ HorizontalListWidget {
         id: card
         required property sell record
         readonly property real percentage: record.getReductionPercentage()
+        // What the listing offers, whose reviews its rating sums up.
+        readonly property var listed: record.type === "product" ? TileRules.sellProduct(record)
+                                                                : TileRules.sellCollection(record)
         width: 158
         spacing: 2
         TileWidget {
@@ -44,6 +51,7 @@ HorizontalListWidget {
             Component {
                 id: reductionBadge
                 LabelBadge {
+                    objectName: "sellCardBadge"
                     text: TileRules.reductionLabel(card.percentage)
                 }
             }
@@ -62,6 +70,19 @@ HorizontalListWidget {
             font.pixelSize: 12
             font.weight: Font.Light
             font.strikeout: true
+        }
+        Loader {
+            objectName: "sellCardReview"
+            active: card.record.getRating() > 0
+            visible: active
+            x: (150 - width) / 2
+            sourceComponent: Component {
+                ReviewWidget {
+                    review: ReviewApp.reviewFor(card.listed, card.record.typeId, card.record.type)
+                    record: card.listed
+                    mode: "text"
+                }
+            }
         }
     }
 }

@@ -236,3 +236,40 @@ TEST_F(ContactTest, TheSupportShopIsAskedOnceAndAFailureIsNotRetried)
     EXPECT_EQ(count(u"/api/v1/shops/1"_s), 1);
     EXPECT_EQ(shops->supportShop().id, 0);
 }
+
+// The buttons make a centred row that wraps into lines as wide as fit: never
+// a column of one button a line, never lines pushed to the left.
+TEST_F(ContactTest, TheButtonsMakeACentredRowThatWrapsIntoFullLines)
+{
+    Shop whatsappOnly;
+    whatsappOnly.id = 13;
+    whatsappOnly.whatsapp = u"+237677000111"_s;
+    const struct
+    {
+        Shop shop;
+        int blockWidth;
+        qreal rowWidth;
+        bool blogOnFirstLine;
+    } cases[] = {
+        // 342 inside: six 48-wide buttons 8 apart on the first line.
+        { shopWith(u"https://facebook.com/ndolo"_s), 390, 6 * 48 + 5 * 8, false },
+        { whatsappOnly, 390, 4 * 48 + 3 * 8, true },
+        // Room for all seven.
+        { shopWith(u"https://facebook.com/ndolo"_s), 600, 7 * 48 + 6 * 8, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shop.id * 1000 + c.blockWidth);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
+            { { u"shop"_s, QVariant::fromValue(c.shop) } }, QSize(c.blockWidth, 600)))
+            << qPrintable(h.errors());
+        QQuickItem *row = h.item(u"contactUsWidgetRow"_s);
+        ASSERT_NE(row, nullptr);
+        const qreal inside = row->parentItem()->width();
+        EXPECT_EQ(row->width(), c.rowWidth);
+        EXPECT_DOUBLE_EQ(row->x() + row->width() / 2, inside / 2);
+        const qreal chatY = h.item(u"contactChat"_s)->y();
+        EXPECT_EQ(h.item(u"contactVisit"_s)->y(), chatY);
+        EXPECT_EQ(h.item(u"contactBlog"_s)->y() == chatY, c.blogOnFirstLine);
+    }
+}

@@ -110,3 +110,32 @@ TEST_F(DescriptionTest, OnlyALongTextOpensWholeInASheet)
         }
     }
 }
+
+// However narrow the text, its folded form keeps "read more" in sight within
+// its lines: it gives up characters of the text instead; a wide text keeps
+// all `trimLength` of them.
+TEST(DescriptionWidget, TheFoldedTextLeavesRoomForReadMore)
+{
+    const QString text = u"Un sac en raphia tressé à la main par les artisans de Foumban, doublé de pagne wax et "
+                         u"fermé par un bouton de corne. #raphia #artisanat @ndolo"_s;
+    ASSERT_GT(text.size(), 120);
+    const struct
+    {
+        int width;
+        bool whole;
+    } widths[] = { { 180, false }, { 340, false }, { 1200, true } };
+    for (const auto &w : widths) {
+        SCOPED_TRACE(w.width);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/DescriptionWidget.qml"_s), { { u"text"_s, text } },
+            QSize(w.width, 400)))
+            << qPrintable(h.errors());
+        QQuickItem *shown = h.item(u"descriptionText"_s);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->property("truncated").toBool());
+        EXPECT_LE(shown->property("lineCount").toInt(), 3);
+        const QString markup = shown->property("text").toString();
+        EXPECT_TRUE(plain(markup).endsWith(u"… read more"_s)) << plain(markup).toStdString();
+        EXPECT_EQ(plain(markup).startsWith(text.left(120)), w.whole) << plain(markup).toStdString();
+    }
+}

@@ -3,6 +3,7 @@
 #include "controllers/SellController.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/RecordListModel.h"
 #include "controllers/ShopController.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -301,15 +302,16 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
 // see-all dialog asking the next page, the listings staying after it closes.
 TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
 {
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3) }, 2)));
+    server.on(
+        "GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2), sellRow(3), sellRow(4) })));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(5), sellRow(6), sellRow(7) }, 2)));
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     QmlHarness h;
     ASSERT_TRUE(
         h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
         << qPrintable(h.errors());
     EXPECT_EQ(h.root()->property("perPage").toDouble(), 8);
-    WAIT_FOR((sells->popular().size()) == (2));
+    WAIT_FOR((sells->popular().size()) == (4));
     ASSERT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[0].queryValue(u"section"_s), u"popular");
     WAIT_FOR((h.root()->property("page").toDouble()) == (2));
@@ -322,7 +324,7 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     EXPECT_TRUE(view.value(u"id").isNull());
     WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (2));
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[1].queryValue(u"page"_s), u"2");
-    WAIT_FOR((sells->popular().size()) == (3));
+    WAIT_FOR((sells->popular().size()) == (7));
 
     QObject *dialog = h.find(u"seeAllDialog"_s);
     ASSERT_NE(dialog, nullptr);
@@ -330,13 +332,14 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     // Scrolled to its end, the grid asks the page after the last reply's.
     QQuickItem *grid = h.item(u"sectionDialogGrid"_s);
     ASSERT_NE(grid, nullptr);
+    EXPECT_DOUBLE_EQ(grid->property("cellWidth").toDouble(), grid->width() / 3) << "three listings a row";
     WAIT_FOR(grid->property("contentHeight").toDouble() > grid->height());
     grid->setProperty("contentY", grid->property("contentHeight").toDouble() - grid->height());
     WAIT_FOR((requestsTo(u"/api/v1/sells"_s).size()) == (3));
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s)[2].queryValue(u"page"_s), u"3");
     QMetaObject::invokeMethod(dialog, "close");
     WAIT_FOR(!dialog->property("visible").toBool());
-    EXPECT_EQ(sells->popular().size(), 3);
+    EXPECT_EQ(sells->popular().size(), 7);
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
 
@@ -609,3 +612,108 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
 }
 
 } // namespace
+
+// The cell a list or grid view shows for row `index`.
+static QQuickItem *stripCellAt(QQuickItem *view, int index)
+{
+    QQuickItem *cell = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, index));
+    return cell;
+}
+
+// The strips' badges are components that their tiles make: a strip card
+// shows its listing's reduction label and the rating of what it offers, and
+// the collections' strip a price tag on its priced collections only.
+TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
+{
+    const auto listing = [](qint64 id, double reduction, double rating) {
+        Sell s;
+        s.id = id;
+        s.type = u"product"_s;
+        s.typeId = id;
+        s.price = 1000;
+        s.reduction = reduction;
+        s.reductionType = u"percentage"_s;
+        s.currencyCode = u"XAF"_s;
+        Product p;
+        p.id = id;
+        p.price = 1000;
+        p.rating = rating;
+        s.product = p;
+        return s;
+    };
+    RecordListModel<Sell> sellRows([](const Sell &s) { return s.id; });
+    sellRows.assign({ listing(1, 10, 4), listing(2, 0, 0) });
+    QmlHarness strip;
+    ASSERT_TRUE(strip.load(QmlHarness::module(u"widgets/SellsHorizontalWidget.qml"_s),
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&sellRows) } }, QSize(390, 300)))
+        << qPrintable(strip.errors());
+    QQuickItem *cards = strip.item(u"horizontalListStrip"_s);
+    ASSERT_NE(cards, nullptr);
+    WAIT_FOR(stripCellAt(cards, 0) && stripCellAt(cards, 1));
+    const auto named = [](QQuickItem *cell, const QString &name) { return cell->findChildren<QQuickItem *>(name); };
+    const QList<QQuickItem *> badges = named(stripCellAt(cards, 0), u"sellCardBadge"_s);
+    ASSERT_EQ(badges.size(), 1);
+    EXPECT_EQ(badges[0]->property("text").toString(), u"- 10.0%");
+    EXPECT_TRUE(named(stripCellAt(cards, 1), u"sellCardBadge"_s).isEmpty());
+    QQuickItem *rated = named(stripCellAt(cards, 0), u"sellCardReview"_s).value(0);
+    ASSERT_NE(rated, nullptr);
+    EXPECT_NE(rated->property("item").value<QObject *>(), nullptr) << "the rated product shows its rating";
+    EXPECT_FALSE(named(stripCellAt(cards, 1), u"sellCardReview"_s).value(0)->property("active").toBool());
+
+    const auto collection = [](qint64 id, double price, double originalPrice) {
+        Collection c;
+        c.id = id;
+        c.title = u"Lot %1"_s.arg(id);
+        c.price = price;
+        c.originalPrice = originalPrice;
+        return c;
+    };
+    RecordListModel<Collection> collectionRows([](const Collection &c) { return c.id.value_or(0); });
+    collectionRows.assign({ collection(1, 5000, 6000), collection(2, 0, 0) });
+    QmlHarness side;
+    ASSERT_TRUE(side.load(QmlHarness::module(u"widgets/SideGrid.qml"_s),
+        { { u"rows"_s, QVariant::fromValue<QObject *>(&collectionRows) }, { u"kind"_s, u"collection"_s } },
+        QSize(390, 400)))
+        << qPrintable(side.errors());
+    QQuickItem *cells = side.item(u"sideGridView"_s);
+    ASSERT_NE(cells, nullptr);
+    WAIT_FOR(stripCellAt(cells, 0) && stripCellAt(cells, 1));
+    EXPECT_TRUE(named(stripCellAt(cells, 1), u"priceTag"_s).isEmpty()) << "price 0: no tag";
+    const QList<QQuickItem *> tags = named(stripCellAt(cells, 0), u"priceTag"_s);
+    ASSERT_EQ(tags.size(), 1);
+    EXPECT_EQ(tags[0]->property("price").toDouble(), 5000);
+    EXPECT_EQ(tags[0]->property("originalPrice").toDouble(), 6000);
+}
+
+// A see-all dialog lays three listings a row on a phone and five from a
+// small tablet on, and its grid takes the height the frame leaves, so that
+// "See all" stays inside the frame however tall the cells.
+TEST_F(HomeSectionsTest, TheSeeAllDialogFitsItsColumnsAndItsFrame)
+{
+    RecordListModel<Sell> rows([](const Sell &s) { return s.id; });
+    QList<Sell> listings;
+    for (int id = 1; id <= 12; ++id)
+        listings.append(readJson<Sell>(sellRow(id)));
+    rows.assign(listings);
+    const struct
+    {
+        int width;
+        int height;
+        int columns;
+    } screens[] = { { 390, 844, 3 }, { 820, 1180, 5 }, { 1440, 900, 5 } };
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen.width);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SectionDialog.qml"_s),
+            { { u"rows"_s, QVariant::fromValue<QObject *>(&rows) }, { u"frameHeight"_s, screen.height } },
+            QSize(screen.width, screen.height)))
+            << qPrintable(h.errors());
+        QQuickItem *grid = h.item(u"sectionDialogGrid"_s);
+        QQuickItem *seeAll = h.item(u"sectionBottomBar"_s);
+        ASSERT_TRUE(grid && seeAll);
+        EXPECT_DOUBLE_EQ(grid->property("cellWidth").toDouble(), grid->width() / screen.columns);
+        EXPECT_GT(grid->height(), 0);
+        EXPECT_LE(seeAll->mapToScene(QPointF(0, seeAll->height())).y(), screen.height);
+    }
+}

@@ -1,5 +1,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/SellController.h"
+#include "core/RecordListModel.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
@@ -159,6 +161,42 @@ TEST_F(SlidesTest, TheBannerInvitesOnlyOnAPageAndOnlyPeopleWithoutAShop)
     auth.setShops({ mine });
     auth.notifyListeners();
     EXPECT_FALSE(h.item(u"homeBanner"_s)->isVisible());
+    shell->setProperty("signedInOverride", false);
+    AuthController::setInstance(nullptr);
+}
+
+// A list's banner slot is the invitation itself: its row for people without
+// a shop, no room at all for a signed-in shop owner.
+TEST_F(SlidesTest, AListsBannerSlotInvitesOnlyPeopleWithoutAShop)
+{
+    AuthController auth;
+    AuthController::setInstance(&auth);
+    Sell listing;
+    listing.id = 1;
+    listing.type = u"product"_s;
+    Product product;
+    product.id = 1;
+    listing.product = product;
+    RecordListModel<Sell> rows([](const Sell &s) { return s.id; });
+    rows.assign({ listing });
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsList.qml"_s),
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&rows) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    WAIT_FOR(h.item(u"bannerSlot"_s) != nullptr);
+    QQuickItem *slotItem = h.item(u"bannerSlot"_s);
+    EXPECT_TRUE(h.item(u"bannerRow"_s)->isVisible());
+    EXPECT_GT(slotItem->height(), 0);
+    EXPECT_EQ(slotItem->width(), 390);
+
+    QObject *shell = shellOf(h);
+    shell->setProperty("signedInOverride", true);
+    Shop mine;
+    mine.id = 4;
+    auth.setShops({ mine });
+    auth.notifyListeners();
+    EXPECT_EQ(slotItem->height(), 0);
+    EXPECT_FALSE(h.item(u"bannerSlotBanner"_s)->isVisible());
     shell->setProperty("signedInOverride", false);
     AuthController::setInstance(nullptr);
 }

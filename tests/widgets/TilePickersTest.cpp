@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/SellController.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
@@ -430,3 +431,30 @@ TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
 }
 
 } // namespace
+
+// A category's row shows its description under its name, and nothing there
+// for a category that has none (whose record holds the text "null").
+TEST_F(CategoryChooserTest, ARowShowsItsDescriptionAndNothingForAMissingOne)
+{
+    const struct
+    {
+        const char *json;
+        const char *subtitle;
+    } rows[] = {
+        { R"({"id": 7, "name": "Sacs"})", "" },
+        { R"({"id": 8, "name": "Tissus", "description": "Pagnes et wax"})", "Pagnes et wax" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.json);
+        server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({})));
+        const Category read = readJson<Category>(QByteArray(row.json));
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryTilesWidget.qml"_s),
+                           { { u"category"_s, QVariant::fromValue(read) } }, QSize(390, 600)))
+            << qPrintable(h.errors());
+        QQuickItem *subtitle = h.item(u"categorySubtitle_%1"_s.arg(read.id.value_or(0)));
+        ASSERT_NE(subtitle, nullptr);
+        EXPECT_EQ(subtitle->property("text").toString(), QString::fromUtf8(row.subtitle));
+        EXPECT_EQ(subtitle->isVisible(), *row.subtitle != 0);
+    }
+}

@@ -64,4 +64,18 @@ GalleryPage {
             }
         }
     }
+    GallerySample {
+        label: "CollectionsList: a banner before rows 0 and 5, 73 under the last"
+        Rectangle {
+            width: 340
+            height: 560
+            color: "#EEEEEE"
+            CollectionsList {
+                anchors.fill: parent
+                clip: true
+                page: "collectionlistpage"
+                collections: Fixtures.collections("top")
+            }
+        }
+    }
 }

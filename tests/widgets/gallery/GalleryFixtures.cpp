@@ -150,6 +150,20 @@ QObject *GalleryFixtures::shops(const QString &key)
     return galleryList<Shop>(m_lists, QStringLiteral("shops/") + key, rows, [](const Shop &s) { return s.id; });
 }
 
+QObject *GalleryFixtures::collections(const QString &key)
+{
+    const Json rows = Json::parse(m_json).value(QStringLiteral("collections")).value(key);
+    return galleryList<Collection>(m_lists, QStringLiteral("collections/") + key, rows,
+                                   [](const Collection &c) { return c.id.value_or(0); });
+}
+
+QObject *GalleryFixtures::categories(const QString &key)
+{
+    const Json rows = Json::parse(m_json).value(QStringLiteral("categories")).value(key);
+    return galleryList<Category>(m_lists, QStringLiteral("categories/") + key, rows,
+                                 [](const Category &c) { return c.id.value_or(0); });
+}
+
 QString GalleryFixtures::folderFor(const QString &qmlFile)
 {
     const QFileInfo info(qmlFile);

@@ -19,6 +19,8 @@ class RecordListModelBase;
 //   Fixtures.picture("bag")          "https://gallery.test/pictures/bag.png"
 //   Fixtures.sells("mixed")          a list model of the listings under "sells"
 //   Fixtures.shops("some")           a list model of the shops under "shops"
+//   Fixtures.collections("top")      ... of the collections under "collections"
+//   Fixtures.categories("top")       ... of the categories under "categories"
 //   Fixtures.now                     the one moment every countdown reads
 //   Fixtures.sections                the section files, in name order
 // Dates written "@in:<seconds>" are that far from `now`. Pictures are served
@@ -45,6 +47,8 @@ public:
     Q_INVOKABLE QString picture(const QString &name) const;
     Q_INVOKABLE QObject *sells(const QString &key);
     Q_INVOKABLE QObject *shops(const QString &key);
+    Q_INVOKABLE QObject *collections(const QString &key);
+    Q_INVOKABLE QObject *categories(const QString &key);
 
     // The folder holding fixtures.json beside `qmlFile`, if there is one.
     static QString folderFor(const QString &qmlFile);
