@@ -59,6 +59,7 @@ quorvel_qml(
     TopCategoriesWidget.qml
   SOURCES
     TileRules.h TileRules.cpp
+    ProductCardView.h ProductCardView.cpp
     HomeSections.h HomeSections.cpp
     WishListPicker.h WishListPicker.cpp
     CategoryChooser.h CategoryChooser.cpp
