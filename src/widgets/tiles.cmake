@@ -60,6 +60,7 @@ quorvel_qml(
   SOURCES
     TileRules.h TileRules.cpp
     ProductCardView.h ProductCardView.cpp
+    SellTileFeed.h SellTileFeed.cpp
     HomeSections.h HomeSections.cpp
     WishListPicker.h WishListPicker.cpp
     CategoryChooser.h CategoryChooser.cpp

@@ -211,16 +211,29 @@ TEST(ProductTileWidget, TheBuyButtonGetsTheTilesRecordsWhenPressed)
 }
 
 // Scrolled step by step, every product cell shown, reused or new, shows its
-// own listing: title, price and reduction of the listing it now holds.
+// own listing: title, price and reduction of the listing it now holds, the
+// price in the product's currency, else in its own shop's (not the
+// listing's).
 TEST(SellsGrid, ReusedCellsShowTheirNewListings)
 {
+    Shop franc;
+    franc.id = 4;
+    franc.currencyCode = u"XOF"_s;
+    Shop other;
+    other.id = 5;
+    other.currencyCode = u"EUR"_s;
     QList<Sell> listings;
     for (int i = 1; i <= 200; ++i) {
         Sell s;
         s.id = i;
         s.type = u"product"_s;
+        s.shop = other;
         Product p = cardProduct(i, i % 3 == 0 ? u"Pagne wax motif hirondelles, six yards %1"_s.arg(i) : u"Pagne %1"_s.arg(i),
             1000 + (i % 7) * 1000, i % 4 == 0 ? 10 : 0);
+        if (i % 5 == 0) {
+            p.currencyCode.clear();
+            p.shop = franc;
+        }
         s.product = p;
         listings.append(s);
     }
@@ -252,7 +265,8 @@ TEST(SellsGrid, ReusedCellsShowTheirNewListings)
             const Product &p = *sell.product;
             const bool reduced = p.reduction > 0;
             EXPECT_EQ(cardText(tile, u"productTitle"_s), p.title) << "listing " << sell.id;
-            EXPECT_EQ(cardText(tile, u"smallPrice"_s), formatPrice(u"XAF"_s, reduced ? p.price * 0.9 : p.price))
+            const QString currency = sell.id % 5 == 0 ? u"XOF"_s : u"XAF"_s;
+            EXPECT_EQ(cardText(tile, u"smallPrice"_s), formatPrice(currency, reduced ? p.price * 0.9 : p.price))
                 << "listing " << sell.id;
             EXPECT_EQ(cardShows(tile, u"reductionLabel"_s), reduced) << "listing " << sell.id;
             EXPECT_EQ(cardShows(tile, u"smallOriginalPrice"_s), reduced) << "listing " << sell.id;
