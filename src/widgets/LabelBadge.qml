@@ -3,6 +3,7 @@ import Quorvel
 
 // White text in a tight coloured box (reduction badges, branch codes).
 Rectangle {
+    id: badge
     property string text: ""
     property real fontSize: 0
     property color textColor: "white"
@@ -13,8 +14,8 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
-        text: parent.text
-        color: parent.textColor
-        font.pixelSize: parent.fontSize > 0 ? parent.fontSize : 12
+        text: badge.text
+        color: badge.textColor
+        font.pixelSize: badge.fontSize > 0 ? badge.fontSize : 12
     }
 }

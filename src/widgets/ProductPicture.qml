@@ -7,7 +7,7 @@ import Quorvel
 Item {
     id: picture
     objectName: "productPicture"
-    property productCard card
+    property ProductCardView card
     property real imageHeight: 100
     signal tapped()
 

@@ -10,6 +10,10 @@ Column {
     id: layout
 
     property ProductTileWidget tile: null
+    // The tile's card, held here too: the card's fields read through it are
+    // compiled ahead of time, where read through `tile` they are not (a
+    // type made from the tile's file could shadow `card`).
+    property ProductCardView card: null
 
     Loader {
         objectName: "productHeader"
@@ -21,7 +25,7 @@ Column {
     ProductPicture {
         width: parent.width
         height: Math.max(layout.tile.imageHeight, badges.implicitHeight, actions.implicitHeight)
-        card: layout.tile.card
+        card: layout.card
         imageHeight: layout.tile.imageHeight
         onTapped: layout.tile.open()
 
@@ -30,18 +34,18 @@ Column {
             width: 180
             LabelBadge {
                 objectName: "reductionLabel"
-                visible: layout.tile.card.reduced
-                text: layout.tile.card.reductionLabel
+                visible: layout.card.reduced
+                text: layout.card.reductionLabel
             }
             Item {
-                visible: layout.tile.card.reduced
+                visible: layout.card.reduced
                 width: 1
                 height: 12
             }
             PriceTag {
                 visible: layout.tile.showsPriceTag
-                price: layout.tile.card.shownPrice
-                originalPrice: layout.tile.card.shownOriginal
+                price: layout.card.shownPrice
+                originalPrice: layout.card.shownOriginal
                 fontSize: 16
             }
             Item {
@@ -50,13 +54,13 @@ Column {
                 height: 12
             }
             Rectangle {
-                visible: layout.tile.card.editable
+                visible: layout.card.editable
                 width: 40
                 height: 40
                 color: Qt.rgba(0, 0, 0, 0.4)
                 PublishProductWidget {
                     anchors.centerIn: parent
-                    status: layout.tile.card.status
+                    status: layout.card.status
                 }
             }
             Item {
@@ -65,7 +69,7 @@ Column {
             }
             Rectangle {
                 objectName: "videoMark"
-                visible: layout.tile.card.video
+                visible: layout.card.video
                 width: 40
                 height: 40
                 color: Qt.rgba(0, 0, 0, 0.4)
@@ -81,11 +85,11 @@ Column {
             id: actions
             anchors.right: parent.right
             SellWidget {
-                visible: layout.tile.card.id !== 0
+                visible: layout.card.id !== 0
             }
             WishWidget {
                 mode: "side_icon"
-                count: layout.tile.card.wishes
+                count: layout.card.wishes
             }
             WillWidget {
                 visible: layout.tile.hasWish
@@ -93,7 +97,7 @@ Column {
                 wish: layout.tile.wish
             }
             ChatWidget {
-                itemId: layout.tile.card.id
+                itemId: layout.card.id
                 itemType: "product"
             }
             Rectangle {
@@ -130,22 +134,22 @@ Column {
 
             ProductTitle {
                 width: fullTexts.width - 8
-                text: layout.tile.card.title
+                text: layout.card.title
             }
             ProductTileSlot {
                 objectName: "productCountdown"
                 tile: layout.tile
                 file: "ProductCountdown.qml"
-                shown: layout.tile.card.countdown
+                shown: layout.card.countdown
             }
             Column {
                 width: fullTexts.width - 8
                 spacing: 2
                 Text {
                     objectName: "productDescription"
-                    visible: layout.tile.showDescription && layout.tile.card.description !== ""
+                    visible: layout.tile.showDescription && layout.card.description !== ""
                     width: parent.width
-                    text: layout.tile.card.description
+                    text: layout.card.description
                     font.pixelSize: 14
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
@@ -153,7 +157,7 @@ Column {
                 }
                 Row {
                     objectName: "productCategoryRow"
-                    visible: layout.tile.card.categories !== ""
+                    visible: layout.card.categories !== ""
                     width: parent.width
                     spacing: 2
                     Icon {
@@ -166,21 +170,21 @@ Column {
                         objectName: "productCategories"
                         width: parent.width - 18
                         // Not laid out where it is not shown.
-                        text: parent.visible ? layout.tile.card.categories : ""
+                        text: parent.visible ? layout.card.categories : ""
                         font.pixelSize: 14
                         font.weight: Font.Light
                         elide: Text.ElideRight
                     }
                 }
                 Text {
-                    visible: layout.tile.card.orders > 0 || Helpers.can("view", "Order")
-                    text: qsTr("@count orders").replace("@count", layout.tile.card.orders)
+                    visible: layout.card.orders > 0 || Helpers.can("view", "Order")
+                    text: qsTr("@count orders").replace("@count", layout.card.orders)
                     font.pixelSize: 12
                     font.weight: Font.Light
                 }
                 Text {
                     objectName: "cashOnDelivery"
-                    visible: layout.tile.card.cod
+                    visible: layout.card.cod
                     text: qsTr("Cash on delivery")
                     color: "green"
                     font.pixelSize: 12
@@ -195,7 +199,7 @@ Column {
                 objectName: "productReview"
                 tile: layout.tile
                 file: "ProductReviewLine.qml"
-                shown: layout.tile.rated
+                shown: layout.card.rated
             }
             Item {
                 objectName: "buyRow"
@@ -204,10 +208,8 @@ Column {
                 AddToCartButton {
                     id: fullBuy
                     objectName: "productBuy"
-                    visible: layout.tile.card.buys
-                    shop: layout.tile.hasShop ? layout.tile.shop : TileRules.productShop(layout.tile.product)
-                    product: layout.tile.product
-                    collection: layout.tile.collection
+                    visible: layout.card.buys
+                    onDownChanged: if (fullBuy.down) layout.tile.fillBuy(fullBuy)
                     type: "button"
                 }
             }

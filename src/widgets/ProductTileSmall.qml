@@ -17,6 +17,10 @@ Item {
     id: layout
 
     property ProductTileWidget tile: null
+    // The tile's card, held here too: the card's fields read through it are
+    // compiled ahead of time, where read through `tile` they are not (a
+    // type made from the tile's file could shadow `card`).
+    property ProductCardView card: null
 
     // Where the item after `item` starts: `item` counts with a gap of 2
     // when it shows and has a size.
@@ -30,15 +34,15 @@ Item {
         id: picture
         width: layout.width
         height: Math.max(layout.tile.imageHeight, reduction.implicitHeight)
-        card: layout.tile.card
+        card: layout.card
         imageHeight: layout.tile.imageHeight
         onTapped: layout.tile.open()
 
         LabelBadge {
             id: reduction
             objectName: "reductionLabel"
-            visible: layout.tile.card.reduced
-            text: visible ? layout.tile.card.reductionLabel : " "
+            visible: layout.card.reduced
+            text: visible ? layout.card.reductionLabel : " "
         }
         ProductTileSlot {
             anchors.left: parent.left
@@ -65,14 +69,14 @@ Item {
             spacing: 4
             Text {
                 objectName: "smallPrice"
-                text: layout.tile.card.priceText
+                text: layout.card.priceText
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }
             Text {
                 objectName: "smallOriginalPrice"
-                visible: layout.tile.card.reduced
-                text: visible ? layout.tile.card.originalText : " "
+                visible: layout.card.reduced
+                text: visible ? layout.card.originalText : " "
                 font.pixelSize: 12
                 font.weight: Font.Light
                 font.strikeout: true
@@ -84,7 +88,7 @@ Item {
             x: 4
             y: layout.below(prices)
             width: layout.width - 8
-            text: layout.tile.card.title
+            text: layout.card.title
         }
         ProductTileSlot {
             id: countdown
@@ -92,7 +96,7 @@ Item {
             y: layout.below(title)
             tile: layout.tile
             file: "ProductCountdown.qml"
-            shown: layout.tile.card.countdown
+            shown: layout.card.countdown
         }
         Item {
             id: stockRow
@@ -102,16 +106,16 @@ Item {
             height: Math.max(stock.implicitHeight, variants.implicitHeight)
             StockWidget {
                 id: stock
-                canEdit: layout.tile.card.shopEditable
-                level: layout.tile.card.stock
+                canEdit: layout.card.shopEditable
+                level: layout.card.stock
             }
             Text {
                 id: variants
                 objectName: "variantsCount"
                 anchors.right: parent.right
-                visible: layout.tile.card.variantsShown
+                visible: layout.card.variantsShown
                 // Not laid out where it is not shown.
-                text: visible ? qsTr("@count variants").replace("@count", layout.tile.card.variants) : " "
+                text: visible ? qsTr("@count variants").replace("@count", layout.card.variants) : " "
                 font.pixelSize: 12
                 font.weight: Font.Light
             }
@@ -130,7 +134,7 @@ Item {
             y: layout.below(will)
             tile: layout.tile
             file: "ProductReviewLine.qml"
-            shown: layout.tile.rated
+            shown: layout.card.rated
         }
         Item {
             id: buyRow
@@ -142,10 +146,8 @@ Item {
             AddToCartButton {
                 id: smallBuy
                 objectName: "productBuy"
-                visible: layout.tile.card.buys
-                shop: layout.tile.hasShop ? layout.tile.shop : TileRules.productShop(layout.tile.product)
-                product: layout.tile.product
-                collection: layout.tile.collection
+                visible: layout.card.buys
+                onDownChanged: if (smallBuy.down) layout.tile.fillBuy(smallBuy)
                 type: "icon"
             }
             Row {
@@ -156,7 +158,7 @@ Item {
                 }
                 ChatWidget {
                     small: true
-                    itemId: layout.tile.card.id
+                    itemId: layout.card.id
                 }
             }
         }

@@ -11,7 +11,8 @@ import Quorvel
 //
 // Prices show rounded up to the next 100 in the product's currency, else
 // the shop's; the tile writes nothing into the record it shows. What it
-// shows is worked out once (`card`). The card is made in one layout or the
+// shows is worked out once per product (`card`), into plain properties that
+// tell only the changes a new product brings. The card is made in one layout or the
 // other, never both, and a part shown only for some products (countdown,
 // offer, quantity, review summary) is made only for them: grids scroll through many small
 // cards, each made as it comes into view.
@@ -40,11 +41,22 @@ Rectangle {
     signal quantityChanged(collection updated)
     signal shareRequested()
 
-    readonly property productCard card: TileRules.productCard(product, shop)
+    readonly property ProductCardView card: ProductCardView {
+        product: tile.product
+        shop: tile.shop
+    }
     readonly property bool showsPriceTag: !small && card.priced
     readonly property bool showsQuantity: small && showQuantity && hasCollection
     readonly property bool showsHeader: !small && header !== null
-    readonly property bool rated: product.rating > 0
+    readonly property bool rated: card.rated
+
+    // What a buy button adds to the cart, given to it as it is pressed
+    // rather than bound: a cell that a grid reuses copies no records into it.
+    function fillBuy(button: AddToCartButton) {
+        button.shop = tile.hasShop ? tile.shop : TileRules.productShop(tile.product)
+        button.product = tile.product
+        button.collection = tile.collection
+    }
 
     function open() {
         ListingClicks.productClick(tile, tile.product, tile.collection)
@@ -61,7 +73,7 @@ Rectangle {
         width: tile.width
     }
     function loadLayout() {
-        layout.setSource(tile.small ? "ProductTileSmall.qml" : "ProductTileFull.qml", { "tile": tile })
+        layout.setSource(tile.small ? "ProductTileSmall.qml" : "ProductTileFull.qml", { "tile": tile, "card": tile.card })
     }
     Component.onCompleted: loadLayout()
     // The flag is a construction parameter: set before the card completes,

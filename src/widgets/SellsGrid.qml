@@ -43,16 +43,18 @@ StaggeredGrid {
                 id: productCell
                 required property sell record
                 required property bool lastRow
-                readonly property product listed: TileRules.sellProduct(record)
 
                 width: sellsGrid.columnWidth
                 height: productTile.height + (lastRow ? 73 : 10)
+                // The listing's product (an empty one when it has none) with
+                // the product's own shop.
+                SellTileFeed {
+                    sell: productCell.record
+                    tile: productTile
+                }
                 ProductTileWidget {
                     id: productTile
                     width: parent.width
-                    product: productCell.listed
-                    shop: TileRules.productShop(productCell.listed)
-                    hasShop: TileRules.productHasShop(productCell.listed)
                     small: true
                     imageHeight: sellsGrid.imageHeight
                     showDescription: true

@@ -112,6 +112,7 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
     c.status = double(product.status);
     c.quantity = double(product.quantity);
     c.countdown = hasPromotionEnd(product);
+    c.rated = product.rating > 0;
     if (c.countdown)
         c.promotion = *product.promotion;
     return c;

@@ -45,6 +45,7 @@ struct ProductCard
     Q_PROPERTY(double status MEMBER status)
     Q_PROPERTY(double quantity MEMBER quantity)
     Q_PROPERTY(bool countdown MEMBER countdown)
+    Q_PROPERTY(bool rated MEMBER rated)
     Q_PROPERTY(Promotion promotion MEMBER promotion)
 
 public:
@@ -77,6 +78,8 @@ public:
     double quantity = 0;
     // The product's promotion has an end date: the card counts down to it.
     bool countdown = false;
+    // It has a rating: the card shows its review summary.
+    bool rated = false;
     Promotion promotion = {};
 };
 

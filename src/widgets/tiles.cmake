@@ -59,6 +59,8 @@ quorvel_qml(
     TopCategoriesWidget.qml
   SOURCES
     TileRules.h TileRules.cpp
+    ProductCardView.h ProductCardView.cpp
+    SellTileFeed.h SellTileFeed.cpp
     HomeSections.h HomeSections.cpp
     WishListPicker.h WishListPicker.cpp
     CategoryChooser.h CategoryChooser.cpp
