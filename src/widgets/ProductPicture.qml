@@ -24,6 +24,9 @@ Item {
         height: picture.imageHeight
         url: picture.card.thumbnail
         fit: Image.PreserveAspectFit
+        // Read at the size it shows, so that a scroll step copies the
+        // picture instead of scaling it.
+        readAtBoxSize: true
         borderRadius: 5
         zoomable: false
         onTapped: picture.tapped()
