@@ -81,26 +81,39 @@ Column {
                 }
             }
         }
+        // The white action icons keep a dark backing: a fitted picture
+        // narrower than the card leaves the card's white behind them.
+        Rectangle {
+            objectName: "actionsBacking"
+            anchors.fill: actions
+            radius: 6
+            color: Qt.rgba(0, 0, 0, 0.25)
+        }
         Column {
             id: actions
             anchors.right: parent.right
             SellWidget {
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: layout.card.id !== 0
             }
             WishWidget {
+                anchors.horizontalCenter: parent.horizontalCenter
                 mode: "side_icon"
                 count: layout.card.wishes
             }
             WillWidget {
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: layout.tile.hasWish
                 mode: "side_icon"
                 wish: layout.tile.wish
             }
             ChatWidget {
+                anchors.horizontalCenter: parent.horizontalCenter
                 itemId: layout.card.id
                 itemType: "product"
             }
             Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "shareButton"
                 width: 40
                 height: 40
