@@ -142,6 +142,9 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 y: 12
+                // Above the band, which a tall column reaches: its buttons
+                // stay in sight and take their taps.
+                z: 1
                 active: !tile.small
                 sourceComponent: sideActions
             }
