@@ -142,6 +142,9 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 y: 12
+                // Above the band, which a tall column reaches: its buttons
+                // stay in sight and take their taps.
+                z: 1
                 active: !tile.small
                 sourceComponent: sideActions
             }
@@ -370,54 +373,67 @@ Rectangle {
     }
     Component {
         id: sideActions
-        Column {
-            spacing: 4
-            SellWidget {
-                objectName: "collectionSell"
-                visible: tile.card.saved
-                anchors.right: parent.right
+        // The white icons keep a dark backing, so that they show over a
+        // light picture (a wish list without photos shows the placeholder).
+        Item {
+            implicitWidth: sideList.implicitWidth
+            implicitHeight: sideList.implicitHeight
+            Rectangle {
+                objectName: "collectionSideBacking"
+                anchors.fill: parent
+                radius: 6
+                color: Qt.rgba(0, 0, 0, 0.25)
             }
-            WishWidget {
-                anchors.right: parent.right
-                mode: "side_icon"
-                type: "collection"
-            }
-            WillWidget {
-                visible: tile.hasWish
-                anchors.right: parent.right
-                mode: "side_icon"
-                wish: tile.wish
-            }
-            ChatWidget {
-                objectName: "collectionChat"
-                visible: tile.card.saved
-                anchors.right: parent.right
-                itemId: tile.card.id
-                itemType: "collection"
-            }
-            Item {
-                objectName: "collectionShare"
-                anchors.right: parent.right
-                width: 40
-                height: 40
-                Icon {
-                    anchors.centerIn: parent
-                    name: "share"
-                    size: 20
-                    color: "white"
+            Column {
+                id: sideList
+                spacing: 4
+                SellWidget {
+                    objectName: "collectionSell"
+                    visible: tile.card.saved
+                    anchors.right: parent.right
                 }
-                TapHandler {
-                    onTapped: tile.share(true)
-                    onDoubleTapped: tile.share(false)
+                WishWidget {
+                    anchors.right: parent.right
+                    mode: "side_icon"
+                    type: "collection"
                 }
-            }
-            Loader {
-                anchors.right: parent.right
-                active: tile.bottomSheet
-                visible: active
-                sourceComponent: SimilarProductsWidget {
-                    collection: tile.collection
-                    forCollection: true
+                WillWidget {
+                    visible: tile.hasWish
+                    anchors.right: parent.right
+                    mode: "side_icon"
+                    wish: tile.wish
+                }
+                ChatWidget {
+                    objectName: "collectionChat"
+                    visible: tile.card.saved
+                    anchors.right: parent.right
+                    itemId: tile.card.id
+                    itemType: "collection"
+                }
+                Item {
+                    objectName: "collectionShare"
+                    anchors.right: parent.right
+                    width: 40
+                    height: 40
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "share"
+                        size: 20
+                        color: "white"
+                    }
+                    TapHandler {
+                        onTapped: tile.share(true)
+                        onDoubleTapped: tile.share(false)
+                    }
+                }
+                Loader {
+                    anchors.right: parent.right
+                    active: tile.bottomSheet
+                    visible: active
+                    sourceComponent: SimilarProductsWidget {
+                        collection: tile.collection
+                        forCollection: true
+                    }
                 }
             }
         }

@@ -22,6 +22,8 @@ StaggeredGrid {
     property real imageHeight: 100
     property bool showImages: true
     property alias crossAxisCount: sellsGrid.columns
+    // The collection cards' countdown clock; null: the system's.
+    property CountdownClock clock: null
 
     // A collection card's products changed (the card's picker edits them).
     signal changed(collection updated)
@@ -80,18 +82,22 @@ StaggeredGrid {
                     hasShop: TileRules.collectionHasShop(collectionCell.listed)
                     small: true
                     imageHeight: sellsGrid.imageHeight
+                    clock: sellsGrid.clock
                     onProductsChanged: updated => sellsGrid.changed(updated)
                 }
             }
         }
         DelegateChoice {
             roleValue: "ad"
-            Rectangle {
-                objectName: "bannerSlot"
+            // The invitation to open a shop as a card; it takes no room for
+            // someone who already owns a shop.
+            BannerSlot {
+                required property int sourceIndex
                 width: sellsGrid.columnWidth
-                height: 120
-                radius: 8
-                color: Themes.lightBlue
+                height: implicitHeight
+                index: sourceIndex
+                slot: "search"
+                large: true
             }
         }
         // Any other kind: an empty box.

@@ -17,6 +17,8 @@ ListView {
     property alias sells: sellsList.model
     property string source: "search"
     property bool showImages: true
+    // The collection cards' countdown clock; null: the system's.
+    property CountdownClock clock: null
 
     signal changed(collection updated)
 
@@ -56,6 +58,7 @@ ListView {
                 collection: listed
                 shop: TileRules.collectionShop(listed)
                 hasShop: TileRules.collectionHasShop(listed)
+                clock: sellsList.clock
                 header: Component {
                     ShopHead {
                         shop: TileRules.collectionShop(TileRules.sellCollection(entry.record))

@@ -1,5 +1,7 @@
 #include "models/Collection.h"
 #include "models/Product.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
@@ -7,6 +9,7 @@
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/CollectionCard.h"
+#include "widgets/CountdownModel.h"
 #include "widgets/HomeSections.h"
 
 #include <QQuickItem>
@@ -290,4 +293,110 @@ TEST(CollectionWidget, TheMenuOpensAtATapAndAnEntryClosesIt)
     WAIT_EQ(shared.size(), 1);
     EXPECT_TRUE(shared.at(0).at(0).toBool());
     WAIT_FOR(!menu->property("isOpen").toBool());
+}
+
+// Through a wish, the side column holds the wish, will and share buttons;
+// on a short picture the band of wishes reaches the column, whose share
+// button still takes the tap (and the card does not open).
+TEST(CollectionWidget, AWishCardsSideColumnStaysInSightAboveTheBand)
+{
+    QmlHarness h;
+    Product wished;
+    wished.id = 21;
+    wished.title = u"Sac en raphia"_s;
+    Wish wish;
+    wish.id = 51;
+    wish.type = u"product"_s;
+    wish.product = wished;
+    Collection wishList;
+    wishList.id = 41;
+    wishList.title = u"Anniversaire"_s;
+    wishList.wishes = { wish };
+    ASSERT_TRUE(h.load(cardUrl(),
+                    { { u"collection"_s, QVariant::fromValue(wishList) }, { u"wish"_s, QVariant::fromValue(wish) },
+                        { u"hasWish"_s, true }, { u"imageHeight"_s, 120 } },
+                    QSize(390, 800)))
+        << qPrintable(h.errors());
+    EXPECT_TRUE(shownIn(h, u"wishWidget"_s));
+    EXPECT_TRUE(shownIn(h, u"willWidget_side_icon"_s));
+    EXPECT_TRUE(shownIn(h, u"willGift"_s));
+    ASSERT_TRUE(shownIn(h, u"collectionStrip"_s));
+    QQuickItem *share = h.item(u"collectionShare"_s);
+    QQuickItem *strip = h.item(u"collectionStrip"_s);
+    ASSERT_TRUE(share && share->isVisible());
+    const QPointF shareCentre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
+    const QRectF stripBox = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+    ASSERT_TRUE(stripBox.contains(shareCentre)) << "the fixture makes the band reach the share button";
+
+    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+    ASSERT_NE(clicks, nullptr);
+    QSignalSpy opened(clicks, &ListingClicks::collectionOpened);
+    QSignalSpy shared(h.root(), SIGNAL(shareRequested(bool)));
+    ASSERT_TRUE(h.click(share));
+    WAIT_EQ(shared.size(), 1);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The will toggle over a picture: a gift, and under it the number of offers
+// when there are some and the toggle is not small.
+TEST(WillWidget, OverAPictureAGiftAndTheOffersCount)
+{
+    struct Case
+    {
+        const char *name;
+        int count;
+        bool small;
+        bool countShown;
+    };
+    for (const Case &c : { Case{ "no offer", 0, false, false }, Case{ "three offers", 3, false, true },
+             Case{ "small", 3, true, false } }) {
+        SCOPED_TRACE(c.name);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/WillWidget.qml"_s),
+                        { { u"mode"_s, u"side_icon"_s }, { u"count"_s, c.count }, { u"small"_s, c.small } }))
+            << qPrintable(h.errors());
+        EXPECT_TRUE(shownIn(h, u"willGift"_s));
+        EXPECT_EQ(h.root()->property("implicitWidth").toReal(), 40);
+        EXPECT_EQ(shownIn(h, u"willCount"_s), c.countShown);
+        if (c.countShown) {
+            EXPECT_EQ(h.find(u"willCount"_s)->property("text").toString(), u"3");
+        }
+    }
+}
+
+// In the listings grid an "ad" row is the open-a-shop banner drawn as a
+// card, and the collection cards count down on the grid's clock.
+TEST(SellsGrid, AnAdIsTheBannerCardAndCardsReadTheGridsClock)
+{
+    const QDateTime now(QDate(2026, 3, 14), QTime(10, 0));
+    CountdownClock clock;
+    clock.setFixed(now);
+    Promotion promotion;
+    promotion.id = 31;
+    promotion.startDate = Json(now.addSecs(-3600).toString(Qt::ISODate));
+    promotion.endDate = Json(now.addSecs(93784).toString(Qt::ISODate));
+    Collection promoted = bundle(1000);
+    promoted.promotion = promotion;
+    Sell collectionRow;
+    collectionRow.id = 1;
+    collectionRow.type = u"collection"_s;
+    collectionRow.collection = promoted;
+    Sell ad;
+    ad.id = 2;
+    ad.type = u"ad"_s;
+    RecordListModel<Sell> model([](const Sell &s) { return s.id; });
+    model.assign({ collectionRow, ad });
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) },
+                        { u"clock"_s, QVariant::fromValue<QObject *>(&clock) } },
+                    QSize(390, 1200)))
+        << qPrintable(h.errors());
+    WAIT_FOR(h.item(u"bannerSlot"_s) != nullptr && h.find(u"countdownWidget"_s) != nullptr);
+    QQuickItem *banner = h.item(u"bannerSlot"_s);
+    EXPECT_TRUE(banner->property("large").toBool());
+    EXPECT_EQ(banner->property("slot").toString(), u"search");
+    EXPECT_TRUE(shownIn(h, u"bannerCard"_s));
+    EXPECT_GT(banner->height(), 0);
+    EXPECT_EQ(h.find(u"countdownWidget"_s)->property("text").toString(), u"01:02:03:04");
 }

@@ -1,6 +1,11 @@
 #include "support/QmlHarness.h"
 #include "widgets/gallery/GalleryFixtures.h"
+#include "core/RecordListModel.h"
+#include "models/Collection.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/Wish.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,4 +61,24 @@ TEST(Gallery, EveryPageDrawsItsFixturesWithoutAWarning)
     }
     // The records come through whole.
     EXPECT_EQ(fixtures.record(u"shop"_s, u"full"_s).value<Shop>().phone, u"+237 690 11 22 33"_s);
+}
+
+// Dates written relative to the gallery's moment are filled in lists of
+// records too, and a wish's item comes through with it, so that the pages'
+// countdowns and wish cards show what they would on that moment.
+TEST(Gallery, ListedRecordsCarryTheGallerysDatesAndWishedItems)
+{
+    GalleryFixtures &fixtures = GalleryFixtures::shared(galleryFolder());
+    auto *sells = dynamic_cast<RecordListModel<Sell> *>(fixtures.sells(u"mixed"_s));
+    ASSERT_NE(sells, nullptr);
+    bool promoted = false;
+    for (const Sell &sell : sells->records()) {
+        if (!sell.collection || !sell.collection->promotion)
+            continue;
+        promoted = true;
+        const QDateTime end = QDateTime::fromString(sell.collection->promotion->endDate.toText(), Qt::ISODate);
+        EXPECT_EQ(fixtures.now().secsTo(end), 93784);
+    }
+    EXPECT_TRUE(promoted) << "the mixed listings hold a promoted collection";
+    EXPECT_TRUE(fixtures.record(u"wish"_s, u"birthday"_s).value<Wish>().product.has_value());
 }

@@ -20,7 +20,8 @@
 
 namespace {
 
-// "@in:<seconds>" texts become local date-times that far from `now`.
+// "@in:<seconds>" texts become local date-times that far from `now`, in
+// lists too.
 Json withDates(const Json &value, const QDateTime &now)
 {
     if (value.isString()) {
@@ -33,6 +34,12 @@ Json withDates(const Json &value, const QDateTime &now)
         Json out = Json::object();
         for (const QString &key : value.keys())
             out.set(key, withDates(value.value(key), now));
+        return out;
+    }
+    if (value.isArray()) {
+        Json out = Json::array();
+        for (qsizetype i = 0; i < value.size(); ++i)
+            out.append(withDates(value.at(i), now));
         return out;
     }
     return value;

@@ -6,6 +6,11 @@ import QuorvelGallery
 GalleryPage {
     title: "Listings"
 
+    CountdownClock {
+        id: clock
+        fixed: Fixtures.now
+    }
+
     GallerySample {
         label: "Listings grid"
         SellsGrid {
@@ -13,6 +18,7 @@ GalleryPage {
             height: 700
             sells: Fixtures.sells("mixed")
             imageHeight: 140
+            clock: clock
         }
     }
     GallerySample {
@@ -23,6 +29,7 @@ GalleryPage {
             // A list scrolls within its page; here its box is the page.
             clip: true
             sells: Fixtures.sells("mixed")
+            clock: clock
         }
     }
     GallerySample {
