@@ -120,7 +120,7 @@ Column {
                 color: "transparent"
                 Icon {
                     anchors.centerIn: parent
-                    name: "forward"
+                    name: "share"
                     size: 20
                     color: "white"
                 }
