@@ -15,6 +15,27 @@ Column {
     // type made from the tile's file could shadow `card`).
     property ProductCardView card: null
 
+    // The share button: a card that shows a wish hands the press to whoever
+    // shows it; a product is shared by its link, which the catalogue makes,
+    // and the share page opens on it.
+    function share(shortLink: bool) {
+        if (layout.tile.hasWish) {
+            layout.tile.shareRequested()
+            return
+        }
+        sharePage.active = true
+        const popup = sharePage.item as SharePopup
+        popup.shareProduct(layout.tile.product, shortLink)
+    }
+    // Made at the first share: most cards are never shared.
+    Loader {
+        id: sharePage
+        active: false
+        sourceComponent: SharePopup {
+            objectName: "productTileSharePage"
+        }
+    }
+
     Loader {
         objectName: "productHeader"
         width: parent.width
@@ -124,9 +145,11 @@ Column {
                     size: 20
                     color: "white"
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: layout.tile.shareRequested()
+                // With a wish its owner shares it; a product is shared by
+                // its link, in its short form on a double tap.
+                TapHandler {
+                    onTapped: layout.share(false)
+                    onDoubleTapped: layout.share(true)
                 }
             }
         }

@@ -39,6 +39,8 @@ Rectangle {
     property CountdownClock clock: null
 
     signal quantityChanged(collection updated)
+    // The share button of a card that shows a wish: the wish is shared by
+    // whoever shows the card.
     signal shareRequested()
 
     readonly property ProductCardView card: ProductCardView {

@@ -1,3 +1,4 @@
+#include "controllers/ProductController.h"
 #include "core/format/Format.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -212,6 +214,41 @@ TEST(ProductTileWidget, ATapOpensTheProductSheet)
     QObject *sheet = sheetOf();
     EXPECT_EQ(sheet->property("title").toString(), u"Pagne wax");
     WAIT_FOR(sheet->property("opened").toBool());
+}
+
+// The full card's share button shares the product by its link through the
+// catalogue and opens the share page on it; a card that shows a wish hands
+// the press to whoever shows it.
+TEST(ProductTileWidget, TheShareButtonSharesTheProductOrHandsOnTheWish)
+{
+    ProductController products { ProductController::Dependencies {} };
+    ProductController::setInstance(&products);
+    const auto forget = qScopeGuard([] { ProductController::setInstance(nullptr); });
+    QSignalSpy shared(&products, &ProductController::shareRequested);
+    for (bool withWish : { false, true }) {
+        SCOPED_TRACE(withWish ? "with a wish" : "a product");
+        shared.clear();
+        QmlHarness h;
+        ASSERT_TRUE(h.load(tileUrl(),
+            { { u"product"_s, QVariant::fromValue(productPriced(1050)) }, { u"hasWish"_s, withWish } }, QSize(390, 700)))
+            << qPrintable(h.errors());
+        QSignalSpy handedOn(h.root(), SIGNAL(shareRequested()));
+        ASSERT_TRUE(h.click(u"shareButton"_s));
+        if (withWish) {
+            EXPECT_EQ(handedOn.count(), 1);
+            EXPECT_EQ(shared.count(), 0);
+        } else {
+            EXPECT_EQ(handedOn.count(), 0);
+            ASSERT_EQ(shared.count(), 1);
+            const QString link = shared.at(0).at(0).toString();
+            EXPECT_TRUE(link.contains(u"/products/12"_s)) << qPrintable(link);
+            // The share page opens on that link.
+            QObject *page = nullptr;
+            WAIT_FOR((page = h.find(u"productTileSharePage"_s)) != nullptr
+                && page->property("opened").toBool());
+            EXPECT_EQ(page->property("link").toString(), link);
+        }
+    }
 }
 
 // A promotion with an end date puts its countdown under the title in both

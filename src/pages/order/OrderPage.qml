@@ -234,24 +234,10 @@ Page {
             }
 
             // The order's link as a code to scan; nothing is shared from here.
-            Popup {
+            SharePopup {
                 id: sharePopup
                 objectName: "orderSharePopup"
-                parent: Overlay.overlay
-                x: 0
-                y: 0
-                width: parent ? parent.width : 0
-                height: parent ? parent.height : 0
-                padding: 0
-                modal: true
-                closePolicy: Popup.CloseOnEscape
-                contentItem: Loader {
-                    active: sharePopup.visible
-                    sourceComponent: SharePage {
-                        link: pageModel.shareLink
-                        onCloseRequested: sharePopup.close()
-                    }
-                }
+                link: pageModel.shareLink
             }
         }
     }

@@ -526,25 +526,9 @@ Page {
         opacity: 0
     }
 
-    Popup {
+    SharePopup {
         id: sharePopup
         objectName: "orderSharePopup"
-        property string link: ""
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
-            active: sharePopup.visible
-            sourceComponent: SharePage {
-                link: sharePopup.link
-                onCloseRequested: sharePopup.close()
-            }
-        }
     }
 
     // The lines of a row: a header with the reference and the date, which

@@ -36,45 +36,9 @@ Item {
 
     // The link, shown as a code to scan, and the message that goes with it
     // when the person shares it.
-    Popup {
+    SharePopup {
         id: sharePopup
         objectName: "sessionSharePage"
-
-        property string link
-        property string message
-
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-
-        // Made while shown: an empty link has no code to draw.
-        contentItem: Loader {
-            active: sharePopup.visible
-            sourceComponent: SharePage {
-                link: sharePopup.link
-                canShare: true
-                onShared: sharePopup.share()
-                onCloseRequested: sharePopup.close()
-            }
-        }
-
-        function share() {
-            // A desktop has no share sheet: the message goes to the clipboard.
-            clipboard.text = message;
-            clipboard.selectAll();
-            clipboard.copy();
-            MessageService.showSuccess(qsTr("Copied"));
-        }
-    }
-
-    TextEdit {
-        id: clipboard
-        visible: false
     }
 
     Connections {
@@ -85,9 +49,7 @@ Item {
                 dialog.open();
         }
         function onShareRequested(link, text) {
-            sharePopup.link = link;
-            sharePopup.message = text;
-            sharePopup.open();
+            sharePopup.show(link, text);
         }
     }
 }

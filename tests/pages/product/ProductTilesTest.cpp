@@ -1,12 +1,16 @@
+#include "controllers/AuthController.h"
 #include "controllers/ProductController.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/City.h"
 #include "models/PromotionProduct.h"
 #include "pages/product/ProductTiles.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QTest>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -159,6 +163,22 @@ TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
     bundle.id = 12;
     EXPECT_EQ(ProductTiles::productRoute(p, bundle, true), u"/products/5?&collectionId=12"_s);
     EXPECT_EQ(ProductTiles::productRoute(p, bundle, false), u"/products/5?&collectionId=null"_s);
+}
+
+// The share button asks the catalogue for the product's link and opens the
+// share page on it.
+TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)
+{
+    AuthController session;
+    AuthController::setInstance(&session);
+    const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
+    session.setShowEngagementTools(true);
+    ASSERT_NO_FATAL_FAILURE(tile(tileProduct(5, 100)));
+    ASSERT_TRUE(harness.click(u"tileShare"_s));
+    QObject *page = nullptr;
+    WAIT_FOR((page = harness.find(u"tileSharePage"_s)) != nullptr && page->property("opened").toBool());
+    EXPECT_TRUE(page->property("link").toString().contains(u"/products/5"_s)) << qPrintable(page->property("link").toString());
+    EXPECT_FALSE(page->property("message").toString().isEmpty());
 }
 
 TEST_F(ProductTilesTest, DesktopWidthShowsThePagerTwiceMovingTogether)

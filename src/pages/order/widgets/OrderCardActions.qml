@@ -125,22 +125,8 @@ Pane {
         onConfirmed: bar.cardModel.cancel()
     }
 
-    Popup {
+    SharePopup {
         id: sharePopup
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
-            active: sharePopup.visible
-            sourceComponent: SharePage {
-                link: bar.cardModel.shareLink
-                onCloseRequested: sharePopup.close()
-            }
-        }
+        link: bar.cardModel.shareLink
     }
 }

@@ -419,68 +419,23 @@ Item {
             onClicked: shareTap.restart()
             onDoubleClicked: {
                 shareTap.stop()
-                sharePopup.asked = true
-                ProductController.share(stage.current, true)
+                sharePopup.shareProduct(stage.current, true)
             }
             // A single tap waits a moment for a second one.
             Timer {
                 id: shareTap
                 interval: 250
-                onTriggered: {
-                    sharePopup.asked = true
-                    ProductController.share(stage.current, false)
-                }
+                onTriggered: sharePopup.shareProduct(stage.current, false)
             }
         }
         ChatWidget { itemId: stage.details.productId; itemType: "product" }
         SimilarProductsWidget { product: stage.current }
     }
 
-    // The product's link as a code to scan; "Share" hands its message on (to
-    // the clipboard: a desktop has no share sheet).
-    Popup {
+    // The product's link as a code to scan; "Share" hands its message on.
+    SharePopup {
         id: sharePopup
         objectName: "productSharePage"
-        // This stage asked for the link (another view may share too).
-        property bool asked: false
-        property string link: ""
-        property string message: ""
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
-            active: sharePopup.visible
-            sourceComponent: SharePage {
-                link: sharePopup.link
-                canShare: true
-                onShared: {
-                    clipboard.text = sharePopup.message
-                    clipboard.selectAll()
-                    clipboard.copy()
-                    MessageService.showSuccess(qsTr("Copied"))
-                }
-                onCloseRequested: sharePopup.close()
-            }
-        }
-    }
-    TextEdit {
-        id: clipboard
-        visible: false
-    }
-    Connections {
-        target: ProductController
-        enabled: sharePopup.asked
-        function onShareRequested(link, text) {
-            sharePopup.asked = false
-            sharePopup.link = link
-            sharePopup.message = text
-            sharePopup.open()
-        }
     }
 
     // The scanner of the SKU: a code other than "-1" becomes the SKU.

@@ -286,8 +286,8 @@ Rectangle {
                         height: 40
                         Icon { anchors.centerIn: parent; name: "share"; color: "white" }
                         TapHandler {
-                            onTapped: ProductController.share(tile.product, false)
-                            onDoubleTapped: ProductController.share(tile.product, true)
+                            onTapped: tile.share(false)
+                            onDoubleTapped: tile.share(true)
                         }
                     }
                     ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
@@ -348,5 +348,20 @@ Rectangle {
     Component {
         id: viewer
         PhotoViewerPopup {}
+    }
+
+    // The product's link, asked of the catalogue, on the share page (made
+    // at the first share: most tiles are never shared).
+    function share(shortLink: bool) {
+        sharePage.active = true
+        const popup = sharePage.item as SharePopup
+        popup.shareProduct(tile.product, shortLink)
+    }
+    Loader {
+        id: sharePage
+        active: false
+        sourceComponent: SharePopup {
+            objectName: "tileSharePage"
+        }
     }
 }
