@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,31 +56,23 @@ const Shop *shopOfId(const QList<Shop> &shops, qint64 id)
 
 Shop ShopController::withUnaskedFigures(Shop fetched, const ShopQuery &query) const
 {
-    const Shop &held = m_currentShop;
-    if (!query.today) {
-        fetched.todaySales = held.todaySales;
-        fetched.todayPurchases = held.todayPurchases;
-        fetched.todayExpenses = held.todayExpenses;
-        fetched.todayBatches = held.todayBatches;
-    }
-    if (!query.week) {
-        fetched.weekSales = held.weekSales;
-        fetched.weekPurchases = held.weekPurchases;
-        fetched.weekExpenses = held.weekExpenses;
-        fetched.weekBatches = held.weekBatches;
-    }
-    if (!query.month) {
-        fetched.monthSales = held.monthSales;
-        fetched.monthPurchases = held.monthPurchases;
-        fetched.monthExpenses = held.monthExpenses;
-        fetched.monthBatches = held.monthBatches;
-    }
-    if (!query.year) {
-        fetched.yearSales = held.yearSales;
-        fetched.yearPurchases = held.yearPurchases;
-        fetched.yearExpenses = held.yearExpenses;
-        fetched.yearBatches = held.yearBatches;
-    }
+    // Each period's sales, purchases, expenses and batches: a period the
+    // query did not ask for keeps the figures already held.
+    using Figure = double Shop::*;
+    const struct
+    {
+        bool asked;
+        std::array<Figure, 4> figures;
+    } periods[] = {
+        { query.today, { &Shop::todaySales, &Shop::todayPurchases, &Shop::todayExpenses, &Shop::todayBatches } },
+        { query.week, { &Shop::weekSales, &Shop::weekPurchases, &Shop::weekExpenses, &Shop::weekBatches } },
+        { query.month, { &Shop::monthSales, &Shop::monthPurchases, &Shop::monthExpenses, &Shop::monthBatches } },
+        { query.year, { &Shop::yearSales, &Shop::yearPurchases, &Shop::yearExpenses, &Shop::yearBatches } },
+    };
+    for (const auto &period : periods)
+        if (!period.asked)
+            for (const Figure figure : period.figures)
+                fetched.*figure = m_currentShop.*figure;
     return fetched;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/TileRules.h"
 
 #include "widgets/DisplayRules.h"
+#include "widgets/PhotosManager.h"
 
 #include "models/Photo.h"
 #include "models/Promotion.h"
@@ -120,11 +121,5 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
 
 QVariantList TileRules::shopPhotos(const Shop &shop)
 {
-    QVariantList slides;
-    if (!shop.photos)
-        return slides;
-    slides.reserve(shop.photos->size());
-    for (const Photo &photo : *shop.photos)
-        slides.append(QVariant::fromValue(photo));
-    return slides;
+    return PhotosManager::valuesOf(shop.photos.value_or(QList<Photo>()));
 }
