@@ -312,7 +312,9 @@ TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEdita
 {
     Photo stored;
     stored.id = 3;
-    stored.url = u"https://files.example/3.jpg"_s;
+    // Emplaced: at -O3, GCC 12 takes an assignment into an empty optional
+    // string for a read of an uninitialised one.
+    stored.url.emplace(u"https://files.example/3.jpg"_s);
     stored.description = u"Front"_s;
     QImage red(4, 4, QImage::Format_RGB32);
     red.fill(Qt::red);
