@@ -89,7 +89,7 @@ Item {
                     Image {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        source: form.photoUrl !== "" ? form.photoUrl : "qrc:/Quorvel/assets/images/product_place_holder.png"
+                        source: form.photoUrl !== "" ? form.photoUrl : DrawnImages.asset
                         fillMode: Image.PreserveAspectCrop
                     }
                     Label { text: form.photoDescription }

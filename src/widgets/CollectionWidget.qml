@@ -114,7 +114,7 @@ Rectangle {
                     // picture scaled or smoothed as it is drawn costs each
                     // frame far more than a copy.
                     Image {
-                        source: width > 0 && height > 0 ? "qrc:/Quorvel/assets/images/product_place_holder.png" : ""
+                        source: width > 0 && height > 0 ? DrawnImages.asset : ""
                         fillMode: Image.PreserveAspectFit
                         sourceSize.width: width
                         sourceSize.height: height

@@ -55,6 +55,7 @@ Item {
     onTextChanged: fitFold()
     onExpandedChanged: fitFold()
     onMaxLinesChanged: fitFold()
+    onTrimLengthChanged: fitFold()
     onFontChanged: fitFold()
     Component.onCompleted: fitFold()
 

@@ -188,6 +188,11 @@ void DrawnImages::install(QQmlEngine &engine)
         engine.addImageProvider(QLatin1String(kIconProvider), new IconImageProvider);
 }
 
+QString DrawnImages::asset()
+{
+    return QStringLiteral("qrc") + QLatin1String(kAsset);
+}
+
 QString DrawnImages::placeholder()
 {
     return QStringLiteral("image://") + QLatin1String(kPlaceholderProvider) + QStringLiteral("/cover");

@@ -10,6 +10,7 @@ class QQmlEngine;
 
 // Pictures drawn once per look and shared by every view that shows them,
 // instead of each box painting its own:
+// - `asset`: the placeholder asset itself, as a view's source;
 // - `placeholder`: the placeholder asset scaled to cover the asked size (its
 //   middle kept), corners rounded by 5, under "image://placeholder/";
 // - icon(name, color): an icon of the fixed set in one colour, its 24 x 24
@@ -21,11 +22,13 @@ class DrawnImages : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QString asset READ asset CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
 
 public:
     static DrawnImages *create(QQmlEngine *qml, QJSEngine *js);
 
+    static QString asset();
     static QString placeholder();
     Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
 

@@ -9,7 +9,7 @@ Item {
     id: placeholder
     objectName: "notFoundWidget"
 
-    readonly property string asset: "qrc:/Quorvel/assets/images/product_place_holder.png"
+    readonly property string asset: DrawnImages.asset
     readonly property bool hasAsset: PageFiles.exists(asset)
 
     implicitWidth: 100

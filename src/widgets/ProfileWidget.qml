@@ -57,7 +57,7 @@ Item {
             anchors.fill: parent
             visible: profile.circular && (picture.status === Image.Ready || picture.status === Image.Error)
             readonly property url address: picture.status === Image.Error
-                ? "qrc:/Quorvel/assets/images/product_place_holder.png" : profile.imageUrl
+                ? DrawnImages.asset : profile.imageUrl
             onAddressChanged: {
                 if (String(address) !== "")
                     loadImage(address)

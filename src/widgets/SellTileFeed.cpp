@@ -1,7 +1,6 @@
 #include "widgets/SellTileFeed.h"
 
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "widgets/TileRules.h"
 
 #include <QDebug>
 
@@ -37,8 +36,8 @@ void SellTileFeed::feed()
     // The shop first: the card then works out the new product once with
     // its shop in place (most listings of a list share their shop, which
     // then changes nothing).
-    const Product product = m_sell.product ? *m_sell.product : Product();
-    m_shop.write(m_tile, QVariant::fromValue(product.shop ? *product.shop : Shop()));
+    const Product product = TileRules::sellProduct(m_sell);
+    m_shop.write(m_tile, QVariant::fromValue(TileRules::productShop(product)));
     m_hasShop.write(m_tile, product.shop.has_value());
     m_product.write(m_tile, QVariant::fromValue(product));
 }

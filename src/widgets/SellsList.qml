@@ -27,24 +27,27 @@ ListView {
         required property sell record
         required property int index
         readonly property bool card: record.type === "product" || record.type === "collection"
-        readonly property product listed: TileRules.sellProduct(record)
         width: sellsList.width
         BannerSlot {
             visible: entry.record.type === "ad" || (entry.card && entry.index % 5 === 0)
             width: parent.width
             index: entry.index
         }
+        // The listing's product (an empty one when it has none) with the
+        // product's own shop.
+        SellTileFeed {
+            sell: entry.record
+            tile: productTile
+        }
         ProductTileWidget {
+            id: productTile
             visible: entry.record.type === "product"
             width: parent.width
-            product: entry.listed
-            shop: TileRules.productShop(entry.listed)
-            hasShop: TileRules.productHasShop(entry.listed)
             imageHeight: 300
             showDescription: true
             header: Component {
                 ShopHead {
-                    shop: TileRules.productShop(entry.listed)
+                    shop: productTile.shop
                 }
             }
         }

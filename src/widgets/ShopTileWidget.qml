@@ -101,7 +101,7 @@ Rectangle {
             errorWidget: Component {
                 Image {
                     objectName: "shopLogoPlaceholder"
-                    source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                    source: DrawnImages.asset
                     sourceSize.width: 30
                     sourceSize.height: 30
                     fillMode: Image.PreserveAspectCrop

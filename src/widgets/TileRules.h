@@ -111,7 +111,6 @@ public:
     Q_INVOKABLE static bool sellHasShop(const Sell &sell) { return sell.shop.has_value(); }
     Q_INVOKABLE static Shop sellShop(const Sell &sell);
 
-    Q_INVOKABLE static bool productHasShop(const Product &product) { return product.shop.has_value(); }
     Q_INVOKABLE static Shop productShop(const Product &product);
     Q_INVOKABLE static bool collectionHasShop(const Collection &collection) { return collection.shop.has_value(); }
     Q_INVOKABLE static Shop collectionShop(const Collection &collection);

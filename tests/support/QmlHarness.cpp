@@ -108,6 +108,20 @@ QQuickItem *QmlHarness::item(const QString &objectName) const
     return qobject_cast<QQuickItem *>(find(objectName));
 }
 
+QList<QQuickItem *> QmlHarness::itemsNamed(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == objectName)
+            found.append(child);
+        found.append(itemsNamed(child, objectName));
+    }
+    return found;
+}
+
 bool QmlHarness::click(const QString &objectName)
 {
     return click(item(objectName));

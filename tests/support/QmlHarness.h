@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -43,6 +44,10 @@ public:
     // through the window's overlay) and then plain QObject children.
     QObject *find(const QString &objectName) const;
     QQuickItem *item(const QString &objectName) const;
+    // Every visual descendant of `root` with this objectName, at any depth
+    // (views and loaders make items that are not their QObject children);
+    // none under a null root.
+    static QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);
 
     // A left click at the item's centre. False when it is missing, hidden
     // or disabled.

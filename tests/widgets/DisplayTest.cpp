@@ -52,20 +52,6 @@ ZXing::Result readQrCode(const QImage &picture)
         grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine())));
 }
 
-// The visual descendants of `item` with this objectName (views and loaders
-// make items that are not their QObject children).
-QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
-{
-    QList<QQuickItem *> out;
-    const auto children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            out.append(child);
-        out.append(itemsNamed(child, name));
-    }
-    return out;
-}
-
 QObject *shellOf(QmlHarness &h)
 {
     QQmlComponent component(h.engine());
@@ -367,15 +353,15 @@ TEST(GridContainer, ShowsFourCellsOrThreeAndAMosaicOfTheRest)
         EXPECT_EQ(tile->property("gridCount").toInt(), row.grid);
         EXPECT_EQ(tile->property("mosaicCount").toInt(), row.mosaic);
         // Every cell is drawn once, in the grid or in the mosaic.
-        WAIT_FOR(itemsNamed(h.item(u"tile"_s), u"cell"_s).size() == row.cells);
+        WAIT_FOR(QmlHarness::itemsNamed(h.item(u"tile"_s), u"cell"_s).size() == row.cells);
     }
     // Content takes the panel's place: no cell of its own shows.
     EXPECT_NE(h.find(u"tileContent"_s), nullptr);
-    EXPECT_TRUE(itemsNamed(h.item(u"withContent"_s), u"cell"_s).isEmpty());
+    EXPECT_TRUE(QmlHarness::itemsNamed(h.item(u"withContent"_s), u"cell"_s).isEmpty());
 
     // The mosaic and the rest of the tile tap once each.
     QQuickItem *mosaic = nullptr;
-    for (QQuickItem *m : itemsNamed(h.item(u"tile"_s), u"gridContainerMosaicTap"_s))
+    for (QQuickItem *m : QmlHarness::itemsNamed(h.item(u"tile"_s), u"gridContainerMosaicTap"_s))
         if (m->isVisible())
             mosaic = m;
     ASSERT_NE(mosaic, nullptr);
@@ -397,8 +383,8 @@ TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)
     QQuickItem *one = h.item(u"oneStrip"_s);
     EXPECT_TRUE(one->isVisible());
     EXPECT_GT(one->implicitHeight(), 120);
-    EXPECT_EQ(itemsNamed(one, u"cell"_s).size(), 1);
-    const QList<QQuickItem *> strips = itemsNamed(one, u"horizontalListStrip"_s);
+    EXPECT_EQ(QmlHarness::itemsNamed(one, u"cell"_s).size(), 1);
+    const QList<QQuickItem *> strips = QmlHarness::itemsNamed(one, u"horizontalListStrip"_s);
     ASSERT_EQ(strips.size(), 1);
     // A new height is eased into, and reached well within a second.
     one->setProperty("stripHeight", 200);

@@ -46,19 +46,6 @@ Shop shopWith(qint64 id, std::optional<QList<QString>> photoUrls, const QString 
 const QList<QString> kThreePhotos = { u"https://pictures.test/front.png"_s, u"https://pictures.test/inside.png"_s,
     u"https://pictures.test/street.png"_s };
 
-// The items under `root` (drawn children, at any depth) named `name`.
-QList<QQuickItem *> namedUnder(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(namedUnder(child, name));
-    }
-    return found;
-}
-
 // A list handed through a QML signal, whichever way the engine wrapped it.
 QVariantList listOf(const QVariant &value)
 {
@@ -264,8 +251,8 @@ TEST(ShopsGrid, SquareCardsFiveApartTwelveFromTheEdgesMadeAsTheyScrollIn)
                         QSize(390, 844)))
             << qPrintable(h.errors());
         QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
-        WAIT_FOR(!namedUnder(grid, u"shopTile"_s).isEmpty());
-        QList<QQuickItem *> cards = namedUnder(grid, u"shopTile"_s);
+        WAIT_FOR(!QmlHarness::itemsNamed(grid, u"shopTile"_s).isEmpty());
+        QList<QQuickItem *> cards = QmlHarness::itemsNamed(grid, u"shopTile"_s);
         EXPECT_LT(cards.size(), 60) << "only the cards in and near the view are made";
         std::sort(cards.begin(), cards.end(), [grid](QQuickItem *a, QQuickItem *b) {
             const QPointF pa = a->mapToItem(grid, QPointF()), pb = b->mapToItem(grid, QPointF());
@@ -291,7 +278,7 @@ TEST(ShopsGrid, AnEmptyListShowsNoCard)
         << qPrintable(h.errors());
     QTest::qWait(20);
     QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
-    EXPECT_TRUE(namedUnder(grid, u"shopTile"_s).isEmpty());
+    EXPECT_TRUE(QmlHarness::itemsNamed(grid, u"shopTile"_s).isEmpty());
     EXPECT_EQ(grid->property("contentHeight").toDouble(), 0);
     EXPECT_EQ(grid->property("topMargin").toDouble() + grid->property("bottomMargin").toDouble(), 24);
 }
@@ -309,11 +296,11 @@ TEST(ShopsGrid, OnlyTheCardsInSightPlayTheirPhotos)
         QSize(390, 400)))
         << qPrintable(h.errors());
     QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
-    WAIT_FOR(!namedUnder(grid, u"shopTile"_s).isEmpty());
+    WAIT_FOR(!QmlHarness::itemsNamed(grid, u"shopTile"_s).isEmpty());
 
     const auto check = [&](const char *when) {
         int playing = 0, resting = 0;
-        for (QQuickItem *card : namedUnder(grid, u"shopTile"_s)) {
+        for (QQuickItem *card : QmlHarness::itemsNamed(grid, u"shopTile"_s)) {
             const QRectF at = card->mapRectToItem(grid, QRectF(0, 0, card->width(), card->height()));
             const bool inSight = at.bottom() > 0 && at.top() < grid->height();
             EXPECT_EQ(timerRunning(card), inSight) << when << ", card at " << at.top();

@@ -51,19 +51,6 @@ bool shown(QmlHarness &h, const QString &name)
     return item && item->isVisible();
 }
 
-// The items under `root` (drawn children, at any depth) named `name`.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 QUrl tileUrl()
 {
     return QmlHarness::module(u"widgets/ProductTileWidget.qml"_s);
@@ -447,17 +434,17 @@ TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 2000)))
         << qPrintable(h.errors());
     QQuickItem *grid = h.window()->contentItem();
-    WAIT_EQ(itemsNamed(grid, u"productTile"_s).size(), 2);
-    QList<QQuickItem *> tiles = itemsNamed(grid, u"productTile"_s);
+    WAIT_EQ(QmlHarness::itemsNamed(grid, u"productTile"_s).size(), 2);
+    QList<QQuickItem *> tiles = QmlHarness::itemsNamed(grid, u"productTile"_s);
     std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->parentItem()->y() < b->parentItem()->y(); });
     EXPECT_EQ(tiles.at(0)->property("small").toBool(), true);
     EXPECT_EQ(tiles.at(0)->parentItem()->height(), tiles.at(0)->height() + 10);
     EXPECT_EQ(tiles.at(1)->parentItem()->height(), tiles.at(1)->height() + 73) << "the last listing";
-    const QList<QQuickItem *> cards = itemsNamed(grid, u"collectionCard"_s);
+    const QList<QQuickItem *> cards = QmlHarness::itemsNamed(grid, u"collectionCard"_s);
     ASSERT_EQ(cards.size(), 1);
     EXPECT_TRUE(cards.at(0)->property("small").toBool());
     EXPECT_EQ(cards.at(0)->parentItem()->height(), cards.at(0)->height() + 10);
-    EXPECT_EQ(itemsNamed(grid, u"bannerSlot"_s).size(), 1);
+    EXPECT_EQ(QmlHarness::itemsNamed(grid, u"bannerSlot"_s).size(), 1);
 }
 
 // Scrolled step by step over listings of uneven heights, every cell still
@@ -478,7 +465,7 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
     const auto shownCells = [&] {
         std::map<qint64, double> tops;
         for (const QString &name : { u"productTile"_s, u"collectionCard"_s }) {
-            for (QQuickItem *card : itemsNamed(grid, name)) {
+            for (QQuickItem *card : QmlHarness::itemsNamed(grid, name)) {
                 QQuickItem *cell = card->parentItem();
                 const double top = cell->mapToItem(grid, QPointF(0, 0)).y();
                 if (cell->isVisible() && top > -cell->height() && top < grid->height())
@@ -492,7 +479,7 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
     std::set<QQuickItem *> made;
     const auto noteCells = [&] {
         for (const QString &name : { u"productTile"_s, u"collectionCard"_s })
-            for (QQuickItem *card : itemsNamed(grid, name))
+            for (QQuickItem *card : QmlHarness::itemsNamed(grid, name))
                 made.insert(card->parentItem());
     };
     h.window()->grabWindow();
@@ -537,7 +524,7 @@ TEST(SellsGrid, AReusedCellIsDrawnLikeANewCard)
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());
-    const auto cards = [&] { return itemsNamed(grid, u"productTile"_s) + itemsNamed(grid, u"collectionCard"_s); };
+    const auto cards = [&] { return QmlHarness::itemsNamed(grid, u"productTile"_s) + QmlHarness::itemsNamed(grid, u"collectionCard"_s); };
     // The heights each card has been drawn at, to know which changed height
     // when the grid gave it another listing.
     std::map<QQuickItem *, std::set<double>> heights;

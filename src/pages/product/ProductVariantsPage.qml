@@ -111,7 +111,7 @@ Page {
                     errorWidget: Component {
                         Image {
                             objectName: "variantPlaceholder"
-                            source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                            source: DrawnImages.asset
                             fillMode: Image.PreserveAspectCrop
                         }
                     }

@@ -73,20 +73,6 @@ Payment tablePayment(double amount, qint64 status, const QString &operatorCode =
     return payment;
 }
 
-// The items drawn under `top` (popups' contents included when `top` is in them).
-QList<QQuickItem *> drawnUnder(QQuickItem *top, const QString &objectName)
-{
-    QList<QQuickItem *> out;
-    if (!top)
-        return out;
-    for (QQuickItem *child : top->childItems()) {
-        if (child->objectName() == objectName)
-            out.append(child);
-        out.append(drawnUnder(child, objectName));
-    }
-    return out;
-}
-
 QByteArray ordersPage(const QList<QByteArray> &orders, qint64 total)
 {
     QByteArray data;
@@ -679,7 +665,7 @@ TEST_F(OrdersPageTest, TheProductsPanelShowsTheLinesUnderTheirOrdersReferenceAnd
     ASSERT_TRUE(harness->click(u"rowProducts_1"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"orderProductsHeader"_s) != nullptr; }));
     EXPECT_FALSE(harness->item(u"orderProductsHeader"_s)->isVisible());
-    EXPECT_TRUE(drawnUnder(harness->item(u"orderProductsHeader"_s)->parentItem(), u"orderLine"_s).isEmpty());
+    EXPECT_TRUE(QmlHarness::itemsNamed(harness->item(u"orderProductsHeader"_s)->parentItem(), u"orderLine"_s).isEmpty());
     QObject *sheet = harness->find(u"orderProductsSheet"_s);
     QMetaObject::invokeMethod(sheet, "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
@@ -693,13 +679,13 @@ TEST_F(OrdersPageTest, TheProductsPanelShowsTheLinesUnderTheirOrdersReferenceAnd
     EXPECT_EQ(texts.value(0), u"#R1");
     EXPECT_EQ(texts.value(1), table->rowDate(0));
     EXPECT_FALSE(texts.value(1).isEmpty());
-    const QList<QQuickItem *> lines = drawnUnder(header->parentItem(), u"orderLine"_s);
+    const QList<QQuickItem *> lines = QmlHarness::itemsNamed(header->parentItem(), u"orderLine"_s);
     ASSERT_EQ(lines.size(), 1);
     QStringList shownTexts;
-    for (QQuickItem *label : drawnUnder(lines.first(), QString()))
+    for (QQuickItem *label : QmlHarness::itemsNamed(lines.first(), QString()))
         if (label->isVisible() && !label->property("text").toString().isEmpty())
             shownTexts.append(label->property("text").toString());
-    const QList<QQuickItem *> title = drawnUnder(lines.first(), u"lineTitle"_s);
+    const QList<QQuickItem *> title = QmlHarness::itemsNamed(lines.first(), u"lineTitle"_s);
     ASSERT_EQ(title.size(), 1);
     EXPECT_EQ(title.first()->property("text").toString(), u"Mango");
     EXPECT_TRUE(shownTexts.contains(u"3 Pulp"_s)) << shownTexts.join(u'|').toStdString();

@@ -39,7 +39,7 @@ Item {
         objectName: "stagePlaceholder"
         anchors.fill: parent
         visible: stage.details.slides.length === 0
-        source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+        source: DrawnImages.asset
         fillMode: Image.PreserveAspectCrop
     }
     ListView {

@@ -118,7 +118,7 @@ Rectangle {
             Image {
                 anchors.fill: parent
                 visible: tile.photoPages.length === 0
-                source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                source: DrawnImages.asset
                 fillMode: Image.PreserveAspectCrop
             }
             // 1. The photos, not playing by themselves, not wrapping round.

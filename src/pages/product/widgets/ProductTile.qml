@@ -75,7 +75,7 @@ Rectangle {
                 Image {
                     anchors.fill: parent
                     visible: tile.pages.length === 0
-                    source: "qrc:/Quorvel/assets/images/product_place_holder.png"
+                    source: DrawnImages.asset
                     fillMode: Image.PreserveAspectCrop
                 }
                 ListView {
