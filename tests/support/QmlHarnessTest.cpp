@@ -45,4 +45,16 @@ TEST(QmlHarness, ReportsComponentErrors)
     EXPECT_EQ(harness.window(), nullptr);
 }
 
+// The test main asks for the software scene graph whatever the environment
+// says: an OpenGL context offscreen cannot always be made, and a view test
+// that fails to make one aborts before any check.
+TEST(QmlHarness, ViewsDrawWithTheSoftwareSceneGraphWhateverTheEnvironmentSays)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(probe())) << harness.errors().toStdString();
+    EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+    ASSERT_NE(harness.window()->rendererInterface(), nullptr);
+    EXPECT_EQ(harness.window()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+}
+
 } // namespace
