@@ -4,6 +4,26 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// A fatal message (a scene graph that cannot start, say) also tells which
+// scene graph was asked for and what the environment said of it.
+void explainFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "scene graph asked for: \"%s\"; QT_QUICK_BACKEND=\"%s\" QMLSCENE_DEVICE=\"%s\" DISPLAY=\"%s\"\n",
+            qPrintable(QQuickWindow::sceneGraphBackend()), qgetenv("QT_QUICK_BACKEND").constData(),
+            qgetenv("QMLSCENE_DEVICE").constData(), qgetenv("DISPLAY").constData());
+    }
+    qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -14,6 +34,7 @@ int main(int argc, char **argv)
     // Our views use no shaders. Set through the API, it holds whatever
     // QT_QUICK_BACKEND or QMLSCENE_DEVICE the environment carries.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qtHandler = qInstallMessageHandler(explainFatal);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     if (const auto child = runTestChild(QCoreApplication::arguments()))
