@@ -11,6 +11,9 @@
 
 namespace {
 
+// A fork and an exec, however loaded the machine.
+constexpr int kStartTimeoutMs = 5000;
+
 // Constant-rate factors of the encoder: lower is better and larger.
 int crfOf(VideoQuality quality)
 {
@@ -89,13 +92,20 @@ QCoro::Task<bool> FfmpegVideoCompressor::run(QStringList arguments)
     // Started straight from the argument list: no shell reads the paths.
     process.setProgram(program);
     process.setArguments(arguments);
-    auto coProcess = qCoro(process);
-    const bool started = co_await coProcess.start();
-    if (!started) {
+    // Awaiting the "started" signal would sit out its whole timeout when the
+    // program cannot be run. Waiting here takes only the time of the fork:
+    // the answer comes as soon as the program runs or is refused.
+    process.start();
+    if (!process.waitForStarted(kStartTimeoutMs)) {
         qWarning().noquote() << QStringLiteral("ffmpeg did not start:") << process.errorString();
         co_return false;
     }
-    const bool finished = co_await coProcess.waitForFinished(timeout);
+    bool finished = process.state() == QProcess::NotRunning;
+    if (!finished) {
+        auto coProcess = qCoro(process);
+        auto finishing = coProcess.waitForFinished(timeout);
+        finished = co_await finishing;
+    }
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);
