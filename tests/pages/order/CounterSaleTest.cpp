@@ -205,6 +205,10 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
     ShopController *shops = startUp.registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 2);
+    // The sign-in opens the shop's page once the shop account is stored,
+    // which comes after the current shop: a form opened before that would be
+    // swept away with the pages under it.
+    WAIT_EQ(startUp.router()->location(), u"/businesses/2"_s);
     window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
     ASSERT_NE(window, nullptr);
     window->setWidth(390);
