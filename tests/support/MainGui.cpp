@@ -37,6 +37,11 @@ int main(int argc, char **argv)
     qtHandler = qInstallMessageHandler(explainFatal);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Qt Quick picks its scene graph once, on first use, and without a lock.
+    // A picture read on a loader thread uses it too: had a view's pictures
+    // started before its window, the window could find the choice half made
+    // and fall back to OpenGL. A window made here makes it first.
+    { QQuickWindow first; }
     if (const auto child = runTestChild(QCoreApplication::arguments()))
         return *child;
     return RUN_ALL_TESTS();

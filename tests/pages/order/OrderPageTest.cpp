@@ -90,6 +90,9 @@ protected:
     // Taps `button`, then the confirming button of the dialog it opens.
     void confirm(const QString &button, const QString &dialog)
     {
+        // Until the dialog of an earlier step has faded out, its modal
+        // backdrop takes the tap.
+        WAIT_FOR(!shown(dialog + u"Confirm"_s));
         ASSERT_TRUE(harness->click(button)) << button.toStdString();
         WAIT_FOR(shown(dialog + u"Confirm"_s));
         ASSERT_TRUE(harness->click(dialog + u"Confirm"_s));
