@@ -100,12 +100,9 @@ QCoro::Task<bool> FfmpegVideoCompressor::run(QStringList arguments)
         qWarning().noquote() << QStringLiteral("ffmpeg did not start:") << process.errorString();
         co_return false;
     }
-    bool finished = process.state() == QProcess::NotRunning;
-    if (!finished) {
-        auto coProcess = qCoro(process);
-        auto finishing = coProcess.waitForFinished(timeout);
-        finished = co_await finishing;
-    }
+    auto coProcess = qCoro(process);
+    auto finishing = coProcess.waitForFinished(timeout);
+    const bool finished = co_await finishing;
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);
