@@ -45,23 +45,103 @@ function(quorvel_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# Adds QML files and the C++ sources of QML-facing types to the one "Quorvel"
-# module, from any folder below src/:
+# Gathers a folder's QML files and the C++ of its QML-facing types, listed in
+# the folder's CMakeLists.txt and the fragments it includes, for the folder's
+# module (quorvel_qml_module(), called last in that folder):
 #   quorvel_qml(QML Foo.qml Bar.qml SOURCES FooModel.h FooModel.cpp)
-# The module itself is defined in src/CMakeLists.txt once every folder is read.
-function(quorvel_qml)
-  cmake_parse_arguments(ARG "" "" "QML;SOURCES" ${ARGN})
-  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
-  foreach(f IN LISTS ARG_QML)
-    if(rel)
-      set_property(GLOBAL APPEND PROPERTY QUORVEL_QML_FILES "${rel}/${f}")
-    else()
-      set_property(GLOBAL APPEND PROPERTY QUORVEL_QML_FILES "${f}")
-    endif()
+macro(quorvel_qml)
+  cmake_parse_arguments(QUORVEL_QML "" "" "QML;SOURCES" ${ARGN})
+  list(APPEND QUORVEL_MODULE_QML ${QUORVEL_QML_QML})
+  list(APPEND QUORVEL_MODULE_SOURCES ${QUORVEL_QML_SOURCES})
+endmacro()
+
+# A QML module of our own: one static library holding the module's QML files
+# and the C++ types they use, registered under its URI. Its files are found at
+# qrc:/<URI as a path>/<file>, e.g. qrc:/Quorvel/Orders/OrderPage.qml.
+#   quorvel_qml_module(quorvel_orders URI Quorvel.Orders
+#     QML Orders.qml …  SINGLETONS Columns.qml …  SOURCES OrderListModel.h …
+#     LIBS quorvel_controllers …  IMPORTS quorvel_widgets quorvel_tiles …)
+# IMPORTS names the modules whose types the QML files import: they are linked,
+# and their type descriptions are made before this module's QML is compiled.
+# A target that already exists (a sub-application's library) becomes the
+# module's library.
+function(quorvel_qml_module target)
+  cmake_parse_arguments(ARG "" "URI" "QML;SINGLETONS;SOURCES;LIBS;IMPORTS" ${ARGN})
+  # With what the folder gathered through quorvel_qml().
+  list(APPEND ARG_QML ${QUORVEL_MODULE_QML})
+  list(APPEND ARG_SOURCES ${QUORVEL_MODULE_SOURCES})
+  set(QUORVEL_MODULE_QML "" PARENT_SCOPE)
+  set(QUORVEL_MODULE_SOURCES "" PARENT_SCOPE)
+  if(NOT TARGET ${target})
+    qt_add_library(${target} STATIC)
+    quorvel_target_options(${target})
+  endif()
+  # The generated registration and cache files share file-local names.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  if(ARG_SINGLETONS)
+    set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  endif()
+  string(REPLACE "." "" class "${ARG_URI}")
+  qt_add_qml_module(${target}
+    URI ${ARG_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /
+    CLASS_NAME ${class}Plugin
+    QML_FILES ${ARG_QML} ${ARG_SINGLETONS}
+    SOURCES ${ARG_SOURCES}
+    # The list models that views make derive from the models module's types.
+    DEPENDENCIES QtQml.Models)
+  set_target_properties(${target} PROPERTIES
+    QUORVEL_QML_IMPORTS "${ARG_IMPORTS}"
+    QUORVEL_QML_CLASS ${class}Plugin)
+  target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::QuickControls2 ${ARG_LIBS} ${ARG_IMPORTS})
+  foreach(m IN LISTS ARG_IMPORTS)
+    add_dependencies(${target} ${m}_qmltyperegistration)
   endforeach()
+  # The generated type registration includes each QML-facing header by its
+  # bare name.
+  set(dirs "")
   foreach(f IN LISTS ARG_SOURCES)
-    set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/${f}")
+    get_filename_component(d "${CMAKE_CURRENT_SOURCE_DIR}/${f}" DIRECTORY)
+    list(APPEND dirs "${d}")
   endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  if(dirs)
+    target_include_directories(${target} PRIVATE ${dirs})
+  endif()
+endfunction()
+
+# Links the QML modules a program, test or bench loads, with every module
+# they import, and registers each at start (a generated file of
+# Q_IMPORT_QML_PLUGIN lines):
+#   quorvel_link_views(quorvel_orders_tests quorvel_orders)
+function(quorvel_link_views consumer)
+  set(todo ${ARGN})
+  set(all "")
+  while(todo)
+    list(POP_FRONT todo m)
+    if(NOT m IN_LIST all)
+      if(NOT TARGET ${m})
+        message(FATAL_ERROR "quorvel_link_views(${consumer}): ${m} is no QML module")
+      endif()
+      list(APPEND all ${m})
+      get_target_property(imports ${m} QUORVEL_QML_IMPORTS)
+      if(imports)
+        list(APPEND todo ${imports})
+      endif()
+    endif()
+  endwhile()
+  set(code "// Made by quorvel_link_views(): the QML modules ${consumer} loads.\n")
+  string(APPEND code "#include <QtQml/qqmlextensionplugin.h>\n")
+  foreach(m IN LISTS all)
+    get_target_property(class ${m} QUORVEL_QML_CLASS)
+    string(APPEND code "Q_IMPORT_QML_PLUGIN(${class})\n")
+    target_link_libraries(${consumer} PRIVATE ${m}plugin)
+  endforeach()
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${consumer}_qml_modules.cpp")
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${code}")
+  target_sources(${consumer} PRIVATE "${file}")
+  set_source_files_properties("${file}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # Subfolders of a layer. Each must have its own CMakeLists.txt: a renamed or

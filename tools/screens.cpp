@@ -5,13 +5,13 @@
 //
 // ROUTE is an in-app path ("/onboarding"): the program starts as usual, on a
 // fresh data folder, and opens that route. COMPONENT is
-// "qrc:/Quorvel/<folder>/<File>.qml" or a .qml file on disk. Without either,
+// "qrc:/Quorvel/<Module>/<File>.qml" or a .qml file on disk. Without either,
 // the main screens. Each gives DIR/<Name>-phone.png, DIR/<Name>-tablet.png and
 // DIR/<Name>-desktop.png, <Name> being the route ("login") or the file's name.
 // The pages of the widget gallery render with its records and pictures:
 //   quorvel_screens --out DIR tests/widgets/gallery/*Section.qml
 
-#include "app/Router.h"
+#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "core/i18n/Translator.h"
 #include "widgets/gallery/GalleryFixtures.h"
@@ -27,7 +27,6 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -36,7 +35,6 @@
 #include <cstdio>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
 
@@ -191,7 +189,7 @@ int main(int argc, char *argv[])
     parser.addOption(outOption);
     parser.addOption(settleOption);
     parser.addPositionalArgument(QStringLiteral("component"),
-        QStringLiteral("qrc:/Quorvel/<folder>/<File>.qml or a .qml file; "
+        QStringLiteral("qrc:/Quorvel/<Module>/<File>.qml or a .qml file; "
                        "default: the main window."),
         QStringLiteral("[COMPONENT...]"));
     parser.process(app);
@@ -208,7 +206,7 @@ int main(int argc, char *argv[])
     QStringList components = parser.positionalArguments();
     if (components.isEmpty())
         components = { QStringLiteral("/splashscreen"), QStringLiteral("/onboarding"), QStringLiteral("/login"),
-            QStringLiteral("qrc:/Quorvel/screens/HomeScreen.qml") };
+            QStringLiteral("qrc:/Quorvel/Screens/HomeScreen.qml") };
     for (const QString &c : std::as_const(components)) {
         if (!c.startsWith(u'/') && !c.startsWith(QStringLiteral("qrc:")) && !c.endsWith(QStringLiteral(".qml"))) {
             fail(QStringLiteral("%1: give a route (\"/login\") or a qrc:/Quorvel/...qml component").arg(c));

@@ -3,7 +3,7 @@
 // with a line of text, from the reply's bytes to the bar the user sees. The
 // ratios and the time of each hostile case against a 16 ms frame are
 // printed at the end.
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "core/messages/MessageService.h"
 #include "services/ApiReply.h"
 

@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -29,7 +28,6 @@
 #include <string>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
 
@@ -163,7 +161,7 @@ void runOrders(benchmark::State &state)
     DataController::setInstance(&data);
     OrderController::setInstance(&orders);
     for (auto _ : state) {
-        Scene scene = load(QUrl(QStringLiteral("qrc:/Quorvel/pages/order/Orders.qml")),
+        Scene scene = load(QUrl(QStringLiteral("qrc:/Quorvel/Orders/Orders.qml")),
             { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
             QStringLiteral("ordersList"));
         const std::vector<double> costs = scroll(scene);

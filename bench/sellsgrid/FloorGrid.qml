@@ -1,5 +1,7 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The same grid with the floor delegate: one picture and two texts.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
 
 // The listings grid with its real delegates (product tiles, collection cards).
 Item {

@@ -20,7 +20,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlDebuggingEnabler>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QPointer>
@@ -36,7 +35,6 @@
 #include <utility>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
 

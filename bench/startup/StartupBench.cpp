@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -22,7 +21,6 @@
 #include <string>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
 

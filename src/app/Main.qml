@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -103,7 +103,7 @@ ApplicationWindow {
         id: sessionDialogs
         anchors.fill: parent
         active: false
-        source: "qrc:/Quorvel/screens/user/SessionDialogs.qml"
+        source: "qrc:/Quorvel/Screens/user/SessionDialogs.qml"
     }
     // Made from the event loop, not inside the swap's signal, so that the first
     // frame is told to everyone who waits for it first.

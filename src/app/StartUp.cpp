@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/AppRecordContext.h"
-#include "app/Router.h"
+#include "utils/Router.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"

@@ -55,7 +55,7 @@ public:
         std::optional<CloudSettings> settings; // empty: read from the file and the environment
         std::optional<QLocale> deviceLocale; // empty: the system's
         bool showWindow = true; // false: everything but the window
-        QString mainQml = QStringLiteral("qrc:/Quorvel/app/Main.qml");
+        QString mainQml = QStringLiteral("qrc:/Quorvel/Main.qml");
         // The object store's folder; empty: "quorvel.db" in the documents
         // folder, or in dataFolder when one is given.
         QString objectStoreFolder;

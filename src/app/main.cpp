@@ -3,14 +3,12 @@
 #include "utils/Permissions.h"
 
 #include <QGuiApplication>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 int main(int argc, char *argv[])
 {

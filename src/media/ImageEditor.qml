@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Media
+import Quorvel.Records
+import Quorvel.Widgets
 
 // The tool panels are made by a loader, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the file's

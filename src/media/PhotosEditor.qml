@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Widgets
 
 // The pages are made by loaders, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into them.

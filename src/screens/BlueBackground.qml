@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // The loading and introduction background: four blues, lightest at the top.
 Rectangle {

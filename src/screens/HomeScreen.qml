@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Screens
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -56,7 +57,7 @@ Page {
 
         PageSlot {
             objectName: "marketTab"
-            url: "qrc:/Quorvel/pages/search/SearchPage.qml"
+            url: "qrc:/Quorvel/Search/SearchPage.qml"
             title: qsTr("Market")
             icon: "search"
         }
@@ -70,7 +71,7 @@ Page {
             Component {
                 id: timelineWide
                 PageSlot {
-                    url: "qrc:/Quorvel/pages/wish/TimelinePage.qml"
+                    url: "qrc:/Quorvel/Wishes/TimelinePage.qml"
                     title: qsTr("Wishes")
                     icon: "heart"
                 }
@@ -78,7 +79,7 @@ Page {
             Component {
                 id: timelineNarrow
                 PageSlot {
-                    url: "qrc:/Quorvel/pages/wish/TimelineMobile.qml"
+                    url: "qrc:/Quorvel/Wishes/TimelineMobile.qml"
                     title: qsTr("Wishes")
                     icon: "heart"
                 }
@@ -86,7 +87,7 @@ Page {
         }
         PageSlot {
             objectName: "chatTab"
-            url: "qrc:/Quorvel/apps/chat/Chats.qml"
+            url: "qrc:/Quorvel/Chat/Chats.qml"
             title: qsTr("Chat")
             icon: "chat"
         }
@@ -107,9 +108,9 @@ Page {
                     Behavior on opacity {
                         NumberAnimation { duration: 300 }
                     }
-                    url: modelData === "guest" ? "qrc:/Quorvel/pages/profile/GuestProfilePage.qml"
-                         : modelData === "business" ? "qrc:/Quorvel/pages/shop/BusinessHomePage.qml"
-                         : "qrc:/Quorvel/pages/profile/ProfilePage.qml"
+                    url: modelData === "guest" ? "qrc:/Quorvel/Profile/GuestProfilePage.qml"
+                         : modelData === "business" ? "qrc:/Quorvel/Shops/BusinessHomePage.qml"
+                         : "qrc:/Quorvel/Profile/ProfilePage.qml"
                     title: "Profile"
                     icon: "person"
                 }
@@ -277,7 +278,7 @@ Page {
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             visible: entry.modelData.scan
-                            enabled: PageFiles.exists("qrc:/Quorvel/pages/order/QrCodeScannerPage.qml")
+                            enabled: PageFiles.exists("qrc:/Quorvel/Orders/QrCodeScannerPage.qml")
                             contentItem: Icon {
                                 name: "qr"
                                 color: Themes.primary

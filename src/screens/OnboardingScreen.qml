@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // The components of this file are made by loaders and views, which on this
@@ -35,7 +35,7 @@ RouteView {
         id: market
         PageSlot {
             objectName: "marketPage"
-            url: "qrc:/Quorvel/pages/search/SearchPage.qml"
+            url: "qrc:/Quorvel/Search/SearchPage.qml"
             title: qsTr("Market")
             icon: "search"
             properties: ({ "params": splash.params })

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 
 // Shows `content` once an answer says so: a spinner until `arrived`, then the

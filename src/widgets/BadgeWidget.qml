@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // A counter: a red pill with the count, or (cap - 1) and "+" once the count
 // reaches the cap. It shows 0 too: callers hide it when they want nothing.

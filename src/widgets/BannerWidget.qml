@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // The invitation to open a shop, on the pages that name themselves in

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // An icon that fades in over `duration` ms and out again over as long, for
 // as long as it is shown. The animation runs only while the icon is on

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -67,7 +66,7 @@ Popup {
         modal: true
         closePolicy: Popup.CloseOnEscape
         contentItem: PageSlot {
-            url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
+            url: "qrc:/Quorvel/Products/PhotoViewPage.qml"
             title: qsTr("Preview")
             icon: "camera"
             properties: ({ "photo": String(sheet.image), "photos": [] })

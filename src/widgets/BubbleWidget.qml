@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // A status or help bubble: a blue title over a light text, both centred, on
 // a white rounded card with a soft shadow.

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // The components of this file are made by the view; unbound, the linter
 // cannot follow the file's ids into them.

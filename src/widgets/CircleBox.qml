@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // A child on a coloured oval with `margin` on every side.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // A person's card shared in a chat: the round avatar, the name and the

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // The components of this file are made by loaders; unbound, the linter

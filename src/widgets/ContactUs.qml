@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // The block for reaching the service itself: the channels of its support
 // shop, once that shop has arrived; nothing before. Its contacts count for

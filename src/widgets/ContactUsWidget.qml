@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // "Contact Shop": the channels of `shop`, the WhatsApp chat opening with

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // A list item with empty space below it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 
 // A promotion's countdown badge: days, hours, minutes and seconds, two
 // digits each, behind a blinking flash mark for flash sales; it counts to

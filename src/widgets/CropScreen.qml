@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // The components of this file are made by loaders; unbound, the linter

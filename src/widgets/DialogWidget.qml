@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // Any content over a blurred backdrop, tinted black at `tintOpacity`, on a

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // Turns its child into a button that fetches `url` into the file cache and
 // opens the file (or, with `share`, hands it to the share facility). A tap

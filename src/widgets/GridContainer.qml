@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 
 // The components of this file are made by loaders and views; unbound, the

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 
 // Shown while a grid loads: 2 columns of 4 rounded cells with a spinner each.

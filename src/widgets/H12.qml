@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 
 // A bold heading of size 12.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // A small vector icon from a fixed set, drawn in one colour on a 24 x 24 grid.
 // Each look (name, colour, size) is drawn once and shared by every icon.

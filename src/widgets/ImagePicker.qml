@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Dialogs
 
 // Lets the user pick one picture (chooseImage) or several (chooseImages) from

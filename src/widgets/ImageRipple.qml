@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // The tap's ripple over a picture, bounded by the picture's corners.
 Rectangle {

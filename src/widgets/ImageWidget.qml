@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 
 // A network picture that can be tapped: a spinner while it loads, the

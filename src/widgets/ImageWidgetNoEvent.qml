@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 import QtQuick.Controls
 
 // A network picture painted as the background of a box, cut to a circle or

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
 
 // The full-screen view of one picture, opened from a zoomable picture and
 // gone when closed.
@@ -16,7 +15,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: destroy()
     contentItem: PageSlot {
-        url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
+        url: "qrc:/Quorvel/Products/PhotoViewPage.qml"
         title: qsTr("Preview")
         properties: ({ "photo": view.photo, "photos": [] })
     }

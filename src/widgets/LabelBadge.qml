@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // White text in a tight coloured box (reduction badges, branch codes).
 Rectangle {

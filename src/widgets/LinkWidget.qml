@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // The preview card of the first web link of `text`: the page's picture with
 // its title, address and description over it; a tap opens the link. Nothing

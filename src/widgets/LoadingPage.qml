@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // A full waiting page: on black, arrows that keep moving towards the
 // spinner in the middle from above, both sides and below.

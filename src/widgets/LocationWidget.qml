@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Widgets
 
 // The form field of a place: the device's position (after the person's
 // consent and the system's permission), a place picked on the map, or the

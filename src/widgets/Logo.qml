@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // The program's logo, fitted whole into what it is given.
 Image {

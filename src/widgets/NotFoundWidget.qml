@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // The placeholder shown where a record has no picture or its picture cannot
 // be loaded: the placeholder asset across the whole width, covering its box,

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // The title of a collapsing app bar. `t` is how far the bar is collapsed,

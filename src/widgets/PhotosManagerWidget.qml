@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Widgets
 
 // The tiles are made by a repeater, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into them.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // A blue price tag in the fixed currency "XAF" (shown "FCFA", no fraction

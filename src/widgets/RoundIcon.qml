@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // A white icon in a coloured circle inside a ring.
 CircleBox {

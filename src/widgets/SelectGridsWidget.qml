@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // The selection grid of the order form's stocks: the list picker laid out in
 // four columns, always loading from "/shop/stocks" as soon as it is shown,

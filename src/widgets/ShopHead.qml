@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 
 // A shop's round 40 x 40 avatar with a small blue shop badge at its top
 // right. The picture opens the shop's quick view, the rest of the head its

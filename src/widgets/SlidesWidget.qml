@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // The delegates are made by the view; unbound, the linter cannot follow
 // the file's ids into them.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 
 // A user's round 40 x 40 avatar; a tap opens the user's wish lists. Without
 // a user (`hasUser` false) it shows the placeholder and takes no taps.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // The "Version" row of the profile pages: the program's version as built.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtMultimedia
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 
 // Plays the video of one media record in a square: a tap plays or pauses,
 // the play/pause symbol shows while paused and for five seconds after the

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QtQuick.Controls
 
 // A view count laid over a picture: a white eye and, from one view on, a

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // The round WhatsApp mark: a chat bubble in a green circle in a transparent ring.
 CircleBox {

@@ -29,11 +29,7 @@ quorvel_qml(
     CarouselWidget.qml
     BannerWidget.qml
     DescriptionWidget.qml
-    CollectionWidget.qml
-    CollectionsList.qml
   SOURCES
-    CollectionCard.h
-    CollectionCard.cpp
     DisplayRules.h
     DisplayRules.cpp
     QrCodeImages.h
@@ -46,9 +42,6 @@ quorvel_qml(
     SlidesModel.cpp
     DescriptionModel.h
     DescriptionModel.cpp)
-# The version the build names, for the "Version" row.
-set_source_files_properties(DisplayRules.cpp DIRECTORY "${PROJECT_SOURCE_DIR}/src"
-  PROPERTIES COMPILE_DEFINITIONS "QUORVEL_VERSION=\"${PROJECT_VERSION}\"" SKIP_UNITY_BUILD_INCLUSION ON)
 
 # Their pictures (drawn for this program), at qrc:/Quorvel/assets/images/….
 qt_add_library(quorvel_display_assets STATIC)
@@ -57,4 +50,3 @@ qt_add_resources(quorvel_display_assets "display_assets"
   FILES
     assets/images/product_place_holder.png
     assets/images/logos/logo.png)
-set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS quorvel_display_assets)

@@ -10,4 +10,3 @@ quorvel_qml(
     DrawnImages.cpp
     QrCodeEncoder.h
     QrCodeEncoder.cpp)
-set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS ZXing::ZXing)

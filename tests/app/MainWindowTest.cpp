@@ -1,7 +1,7 @@
 // The program's own window, started as the program starts it, driven the
 // way a person drives it: sign out from the home page, sign in as staff of
 // this machine, make the window phone-sized, replace the whole stack.
-#include "app/Router.h"
+#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "database/objectbox/Administrator.h"
@@ -12,14 +12,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTest>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 

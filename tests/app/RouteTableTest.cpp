@@ -1,4 +1,4 @@
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +219,7 @@ TEST(RouteTable, UnknownAndOutsideLocationsGiveTheNotFoundPage)
         }
         EXPECT_FALSE(m.found());
         EXPECT_EQ(m.entry.page, u"ErrorScreen");
-        EXPECT_EQ(m.pageUrl(), u"qrc:/Quorvel/screens/ErrorScreen.qml");
+        EXPECT_EQ(m.pageUrl(), u"qrc:/Quorvel/Screens/ErrorScreen.qml");
         EXPECT_EQ(m.params.value(QStringLiteral("title")).toString(), u"Not found");
         EXPECT_EQ(m.params.value(QStringLiteral("message")).toString(),
             u"The page you are trying to access could not be found.");
@@ -228,7 +228,7 @@ TEST(RouteTable, UnknownAndOutsideLocationsGiveTheNotFoundPage)
 
 TEST(RouteTable, APageNotInTheProgramYetGivesTheNotFoundPage)
 {
-    const auto onlyScreens = [](const QString &file) { return file.startsWith(u"screens/"); };
+    const auto onlyScreens = [](const QString &file) { return file.startsWith(u"Screens/"); };
     const RouteMatch missing = RouteTable::resolve(QStringLiteral("/businesses/12/orders"), onlyScreens);
     EXPECT_FALSE(missing.found());
     EXPECT_EQ(missing.entry.page, u"ErrorScreen");

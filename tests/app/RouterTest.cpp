@@ -1,4 +1,4 @@
-#include "app/Router.h"
+#include "utils/Router.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST(Router, StackOperationsReportTheirMode)
     const int modes[] = { Router::ReplaceAll, Router::Push, Router::Push, Router::Replace, Router::Pop };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(spy.at(i).at(2).toInt(), modes[i]) << i;
-    EXPECT_EQ(spy.at(2).at(0).toString(), u"qrc:/Quorvel/pages/cart/GroupPage.qml");
+    EXPECT_EQ(spy.at(2).at(0).toString(), u"qrc:/Quorvel/Carts/GroupPage.qml");
     EXPECT_EQ(spy.at(2).at(1).toMap().value(QStringLiteral("groupId")).toString(), u"5");
 
     // The first page is never popped.

@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 #include "database/objectbox/ObjectBox.h"
-#include "app/Router.h"
+#include "utils/Router.h"
 #include "app/bindings/Registry.h"
 #include "app/bindings/HomeBinding.h"
 #include "controllers/AuthController.h"
@@ -29,14 +29,12 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QQmlApplicationEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
 

@@ -2,5 +2,6 @@
 # the server.
 quorvel_test(quorvel_contact_program_tests GUI
   SOURCES ContactProgramTest.cpp
-  LIBS quorvel_app quorvel_ui quorvel_uiplugin quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2)
+  LIBS quorvel_app quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2
+  VIEWS quorvel_shell)
 target_include_directories(quorvel_contact_program_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/..")

@@ -11,11 +11,9 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 

@@ -5,4 +5,5 @@ target_include_directories(quorvel_data_controller_tests PRIVATE "${CMAKE_CURREN
 # The hub as start-up wires it, with the permission checks that read from it.
 quorvel_test(quorvel_data_hub_program_tests GUI
   SOURCES DataHubProgramTest.cpp
-  LIBS quorvel_app quorvel_ui quorvel_uiplugin quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2)
+  LIBS quorvel_app quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2
+  VIEWS quorvel_shell)

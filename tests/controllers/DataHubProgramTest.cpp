@@ -20,13 +20,11 @@
 
 #include <QCoro/QCoroTask>
 #include <QFile>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -97,7 +95,7 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     // The home screen's centre button opens the sheet for the shop account
     // the sign-in chose, and the sheet lists the order entry.
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
     ASSERT_TRUE(h.click(u"centreButton"_s));
     QObject *sheet = h.find(u"actionSheet"_s);
     ASSERT_NE(sheet, nullptr);

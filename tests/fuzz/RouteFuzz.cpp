@@ -2,7 +2,7 @@
 // route or a link the user taps.
 #include "FuzzTarget.h"
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "utils/Links.h"
 
 #include <QString>

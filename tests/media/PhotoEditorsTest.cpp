@@ -56,7 +56,7 @@ protected:
     }
     void openEditor(QmlHarness &h, const Photo &photo)
     {
-        ASSERT_TRUE(h.load(QmlHarness::module(u"media/ImageEditor.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Media/ImageEditor.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
             << h.errors().toStdString();
     }
     static Photo stored(qint64 id, const QString &url)
@@ -137,7 +137,7 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
         SCOPED_TRACE(c.name);
         QmlHarness h;
         if (!c.photo)
-            ASSERT_TRUE(h.load(QmlHarness::module(u"media/ImageEditor.qml"_s))) << h.errors().toStdString();
+            ASSERT_TRUE(h.load(QmlHarness::module(u"Media/ImageEditor.qml"_s))) << h.errors().toStdString();
         else
             ASSERT_NO_FATAL_FAILURE(openEditor(h, *c.photo));
         EXPECT_EQ(canvasShown(h), c.photo.has_value()) << "without a photo only the caption shows";
@@ -180,7 +180,7 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
 TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, QVariantList {} } }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Media/PhotosEditor.qml"_s), { { u"photos"_s, QVariantList {} } }))
         << h.errors().toStdString();
     QSignalSpy changed(h.root(), SIGNAL(changed(QVariant)));
     ASSERT_TRUE(changed.isValid());
@@ -235,7 +235,7 @@ TEST_F(PhotoEditorsTest, RemovingMovesToTheNeighbourAndTheLastRemovalCloses)
         entries.append(QVariant::fromValue(video));
     }
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
         << h.errors().toStdString();
     QSignalSpy done(h.root(), SIGNAL(done(QVariant)));
     const auto names = [&] {
@@ -278,7 +278,7 @@ TEST_F(PhotoEditorsTest, AfterARemovalEachPageEditsTheRecordItShows)
     }
     const Photo second = entries.at(1).value<Photo>();
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
         << h.errors().toStdString();
     ASSERT_NO_FATAL_FAILURE(removeCurrent(h));
     ASSERT_EQ(photos(h), QList<Photo> { second });

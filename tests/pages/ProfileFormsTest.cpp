@@ -20,7 +20,7 @@ namespace {
 
 QUrl page(const QString &name)
 {
-    return QmlHarness::module(u"pages/profile/"_s + name);
+    return QmlHarness::module(u"Profile/"_s + name);
 }
 
 // The session and the profile controller the forms work on, with a fake server behind them.

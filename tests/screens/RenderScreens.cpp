@@ -35,12 +35,12 @@ TEST(Render, ShellScreensAtThreeWidths)
     {
         const char *name, *file, *frame;
     } screens[] = {
-        { "splash", "screens/SplashScreen.qml", "" },
-        { "home", "screens/HomeScreen.qml", "" },
-        { "onboarding", "screens/OnboardingScreen.qml", "route" },
-        { "error", "screens/ErrorScreen.qml", "" },
-        { "loading", "screens/LoadingScreen.qml", "" },
-        { "timeline", "pages/HomePage.qml", "centred" },
+        { "splash", "Screens/SplashScreen.qml", "" },
+        { "home", "Screens/HomeScreen.qml", "" },
+        { "onboarding", "Screens/OnboardingScreen.qml", "route" },
+        { "error", "Screens/ErrorScreen.qml", "" },
+        { "loading", "Screens/LoadingScreen.qml", "" },
+        { "timeline", "Pages/HomePage.qml", "centred" },
     };
     const struct
     {
@@ -53,7 +53,7 @@ TEST(Render, ShellScreensAtThreeWidths)
             continue;
         for (const auto &size : sizes) {
             QmlHarness h;
-            ASSERT_TRUE(h.load(QmlHarness::module(u"app/Main.qml"_s), {}, size.size))
+            ASSERT_TRUE(h.load(QmlHarness::module(u"Main.qml"_s), {}, size.size))
                 << qPrintable(h.errors());
             QQuickWindow *window = h.window();
             window->resize(size.size);

@@ -103,7 +103,7 @@ protected:
     void SetUp() override
     {
         NavController::instance()->barItemChangedIndex(0);
-        ASSERT_TRUE(h.load(QmlHarness::module(u"screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
         shell = shellOf(h);
         ASSERT_NE(shell, nullptr);
     }
@@ -203,7 +203,7 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
 TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"app/Main.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Main.qml"_s))) << qPrintable(h.errors());
     MessageService *messages = MessageService::instance();
 
     messages->showError(u"Server message, shown as it is"_s);
@@ -233,7 +233,7 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
 TEST(ErrorScreen, ReloadButtonOnlyWithAnActionAndContentReplacesText)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/ErrorScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/ErrorScreen.qml"_s))) << qPrintable(h.errors());
     EXPECT_EQ(h.find(u"errorHeading"_s)->property("text").toString(), u"Not found"_s);
     EXPECT_FALSE(h.find(u"reloadButton"_s)->property("visible").toBool());
 
@@ -251,7 +251,7 @@ TEST(ErrorScreen, ReloadButtonOnlyWithAnActionAndContentReplacesText)
 TEST(Onboarding, LastPageShowsOnlyGetStarted)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/OnboardingScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/OnboardingScreen.qml"_s))) << qPrintable(h.errors());
     EXPECT_TRUE(h.find(u"nextButton"_s)->property("visible").toBool());
     EXPECT_FALSE(h.find(u"getStartedBar"_s)->property("visible").toBool());
     h.find(u"onboardingPages"_s)->setProperty("currentIndex", 2);
@@ -336,7 +336,7 @@ TEST(HomePage, ActionsOnlyWhenSignedInAndThePillOnlyOnPhones)
         QObject *shell = shellOf(h);
         ASSERT_NE(shell, nullptr);
         shell->setProperty("signedInOverride", row.signedIn);
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/HomePage.qml"_s), {}, QSize(row.width, 844)))
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Pages/HomePage.qml"_s), {}, QSize(row.width, 844)))
             << qPrintable(h.errors());
         EXPECT_EQ(h.item(u"homeActions"_s)->isVisible(), row.actions);
         EXPECT_EQ(h.item(u"yourWishesButton"_s)->isVisible(), row.pill);

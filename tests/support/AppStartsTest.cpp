@@ -7,7 +7,7 @@
 TEST(AppStarts, MainWindowHasTitleAndMaterialStyle)
 {
     QmlHarness harness;
-    ASSERT_TRUE(harness.load(QmlHarness::module(QStringLiteral("app/Main.qml"))))
+    ASSERT_TRUE(harness.load(QmlHarness::module(QStringLiteral("Main.qml"))))
         << harness.errors().toStdString();
     ASSERT_NE(harness.window(), nullptr);
     EXPECT_EQ(harness.window()->title(), QStringLiteral("Quorvel"));

@@ -2,13 +2,11 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
 

@@ -27,7 +27,7 @@ public:
     QmlHarness(const QmlHarness &) = delete;
     QmlHarness &operator=(const QmlHarness &) = delete;
 
-    // "qrc:/Quorvel/<relativePath>", e.g. module("app/Main.qml").
+    // "qrc:/Quorvel/<relativePath>", e.g. module("Main.qml").
     static QUrl module(const QString &relativePath);
 
     // False when the component has errors (see errors()) or its root is

@@ -8,9 +8,9 @@
 #include "core/RecordListModel.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/CollectionCard.h"
+#include "widgets/tiles/CollectionCard.h"
 #include "widgets/CountdownModel.h"
-#include "widgets/HomeSections.h"
+#include "widgets/tiles/HomeSections.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -61,7 +61,7 @@ bool shownIn(QmlHarness &h, const QString &name)
 
 QUrl cardUrl()
 {
-    return QmlHarness::module(u"widgets/CollectionWidget.qml"_s);
+    return QmlHarness::module(u"Tiles/CollectionWidget.qml"_s);
 }
 
 } // namespace
@@ -193,7 +193,7 @@ TEST(CollectionsList, BannersEveryFifthRowAndSpaceUnderTheLast)
         RecordListModel<Collection> model([](const Collection &c) { return c.id.value_or(0); });
         model.assign(rows);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CollectionsList.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CollectionsList.qml"_s),
                            { { u"collections"_s, QVariant::fromValue<QObject *>(&model) }, { u"page"_s, u"search"_s } },
                            QSize(390, 20000)))
             << qPrintable(h.errors());
@@ -352,7 +352,7 @@ TEST(WillWidget, OverAPictureAGiftAndTheOffersCount)
              Case{ "small", 3, true, false } }) {
         SCOPED_TRACE(c.name);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/WillWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/WillWidget.qml"_s),
                         { { u"mode"_s, u"side_icon"_s }, { u"count"_s, c.count }, { u"small"_s, c.small } }))
             << qPrintable(h.errors());
         EXPECT_TRUE(shownIn(h, u"willGift"_s));
@@ -387,7 +387,7 @@ TEST(SellsGrid, AnAdIsTheBannerCardAndCardsReadTheGridsClock)
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign({ collectionRow, ad });
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) },
                         { u"clock"_s, QVariant::fromValue<QObject *>(&clock) } },
                     QSize(390, 1200)))

@@ -92,7 +92,7 @@ private:
 TEST_F(ContactTest, EachChannelOpensItsOwnLinkAndCountsOneContact)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUsWidget.qml"_s),
         { { u"shop"_s, QVariant::fromValue(shopWith(u"https://facebook.com/quorvel.shop"_s)) },
             { u"message"_s, u"About the red bag"_s } },
         QSize(390, 844)))
@@ -128,7 +128,7 @@ TEST_F(ContactTest, StoredTextNeverChoosesAnotherSchemeOrPage)
         routes.clear();
         errors.clear();
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUsWidget.qml"_s),
             { { u"shop"_s, QVariant::fromValue(shopWith(QString::fromLatin1(row.facebook))) } },
             QSize(390, 844)))
             << qPrintable(h.errors());
@@ -154,7 +154,7 @@ TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
     own.id = 9;
     shops->setCurrentShop(own);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUs.qml"_s), {}, QSize(390, 844)))
         << qPrintable(h.errors());
     EXPECT_FALSE(h.item(u"contactUs"_s)->isVisible());
     WAIT_FOR(h.item(u"contactUs"_s)->isVisible());
@@ -167,7 +167,7 @@ TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
 
     // A second block in the same run asks nothing and shows the shop at once.
     QmlHarness again;
-    ASSERT_TRUE(again.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
+    ASSERT_TRUE(again.load(QmlHarness::module(u"Widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
     EXPECT_TRUE(again.item(u"contactUs"_s)->isVisible());
     EXPECT_EQ(count(u"/api/v1/shops/1"_s), 1);
 }
@@ -177,7 +177,7 @@ TEST_F(ContactTest, ASupportShopArrivingAfterTheBlockLeftChangesNothing)
     server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Quorvel"})").delayed(200));
     {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
         ASSERT_TRUE(server.waitForRequests(1));
     }
     // The reply lands on no block; the shop is kept for the next one.
@@ -260,7 +260,7 @@ TEST_F(ContactTest, TheButtonsMakeACentredRowThatWrapsIntoFullLines)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shop.id * 1000 + c.blockWidth);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ContactUsWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUsWidget.qml"_s),
             { { u"shop"_s, QVariant::fromValue(c.shop) } }, QSize(c.blockWidth, 600)))
             << qPrintable(h.errors());
         QQuickItem *row = h.item(u"contactUsWidgetRow"_s);

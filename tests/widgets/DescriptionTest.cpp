@@ -97,7 +97,7 @@ TEST_F(DescriptionTest, OnlyALongTextOpensWholeInASheet)
     for (int length : { 120, 121 }) {
         SCOPED_TRACE(length);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/DescriptionWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/DescriptionWidget.qml"_s),
             { { u"text"_s, QString(length, u'w') } }, QSize(390, 844)))
             << qPrintable(h.errors());
         ASSERT_TRUE(h.click(u"descriptionTap"_s));
@@ -127,7 +127,7 @@ TEST(DescriptionWidget, TheFoldedTextLeavesRoomForReadMore)
     for (const auto &w : widths) {
         SCOPED_TRACE(w.width);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/DescriptionWidget.qml"_s), { { u"text"_s, text } },
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/DescriptionWidget.qml"_s), { { u"text"_s, text } },
             QSize(w.width, 400)))
             << qPrintable(h.errors());
         QQuickItem *shown = h.item(u"descriptionText"_s);

@@ -188,7 +188,7 @@ TEST(PageHead, MovesAndShrinksAsTheBarCollapses)
 {
     QmlHarness h;
     const QString title = u"A rather long page title here"_s;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/PageHead.qml"_s), { { u"title"_s, title } }, QSize(390, 100)))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/PageHead.qml"_s), { { u"title"_s, title } }, QSize(390, 100)))
         << qPrintable(h.errors());
     QObject *head = h.root();
     QObject *text = h.find(u"pageHeadText"_s);
@@ -216,9 +216,9 @@ TEST(ShopAndUserHeads, OpenTheirRecordAndIgnoreTapsWithout)
         const char *area;
         QString route;
     } table[] = {
-        { "widgets/ShopHead.qml", "shop", QVariant::fromValue(shop), QVariant::fromValue(Shop {}), "shopHeadPicture",
+        { "Widgets/ShopHead.qml", "shop", QVariant::fromValue(shop), QVariant::fromValue(Shop {}), "shopHeadPicture",
             u"/shops/7"_s },
-        { "widgets/UserHead.qml", "user", QVariant::fromValue(user), QVariant::fromValue(User {}), "userHeadArea",
+        { "Widgets/UserHead.qml", "user", QVariant::fromValue(user), QVariant::fromValue(User {}), "userHeadArea",
             u"/profile/9"_s },
     };
     for (const auto &row : table) {
@@ -243,7 +243,7 @@ TEST(ShopAndUserHeads, OpenTheirRecordAndIgnoreTapsWithout)
 TEST(ViewsWidget, ShowsTheCountFromOneViewOn)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ViewsWidget.qml"_s), { { u"count"_s, 0 } }, QSize(40, 60)))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ViewsWidget.qml"_s), { { u"count"_s, 0 } }, QSize(40, 60)))
         << qPrintable(h.errors());
     EXPECT_DOUBLE_EQ(h.root()->property("verticalPadding").toDouble(), 6);
     EXPECT_FALSE(h.item(u"viewsDivider"_s)->isVisible());
@@ -259,7 +259,7 @@ TEST(ViewsWidget, ShowsTheCountFromOneViewOn)
 TEST(VersionWidget, ShowsTheVersionTheBuildDeclares)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/VersionWidget.qml"_s), {}, QSize(360, 60)))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/VersionWidget.qml"_s), {}, QSize(360, 60)))
         << qPrintable(h.errors());
     const QString shown = h.item(u"versionText"_s)->property("text").toString();
     EXPECT_EQ(shown, QStringLiteral(QUORVEL_PROJECT_VERSION));
@@ -313,7 +313,7 @@ TEST(SharePage, ItsCodeReadsBackAsTheLink)
              u"https://quorvel.example/collections/12?&l=fr#top"_s, u"a/b%2Fc d+e"_s }) {
         SCOPED_TRACE(link.toStdString());
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
             << qPrintable(h.errors());
         EXPECT_EQ(h.find(u"shareTitle"_s)->property("text").toString(), u"Share"_s);
         // No action given: the title and the code only.

@@ -18,7 +18,7 @@ namespace {
 
 QUrl field(const QString &name)
 {
-    return QmlHarness::module(u"widgets/"_s + name);
+    return QmlHarness::module(u"Widgets/"_s + name);
 }
 
 QStringList spans(const QString &text)

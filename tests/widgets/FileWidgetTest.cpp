@@ -24,7 +24,7 @@ TEST(FileWidget, TheSheetOffersScanOnlyWhenACodeIsWanted)
 {
     for (const bool withScan : { false, true }) {
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/FileWidget.qml"_s), { { u"withScan"_s, withScan } }))
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"withScan"_s, withScan } }))
             << qml.errors().toStdString();
         EXPECT_EQ(qml.root()->property("choices").toList().size(), withScan ? 3 : 2);
         QMetaObject::invokeMethod(qml.root(), "tap");
@@ -39,7 +39,7 @@ TEST(FileWidget, TheSheetOffersScanOnlyWhenACodeIsWanted)
 TEST(FileWidget, ASignedOutPersonPickingSeveralIsSentToSignIn)
 {
     QmlHarness qml;
-    ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/FileWidget.qml"_s), { { u"count"_s, 3 } }))
+    ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"count"_s, 3 } }))
         << qml.errors().toStdString();
     QObject *shell = shellOf(qml);
     ASSERT_NE(shell, nullptr);
@@ -55,7 +55,7 @@ TEST(FileWidget, TermsNotYetAcceptedOpenFirst)
 {
     for (const bool accepted : { false, true }) {
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/FileWidget.qml"_s),
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s),
             { { u"terms"_s, u"/terms"_s }, { u"termsAccepted"_s, accepted } }))
             << qml.errors().toStdString();
         QObject *shell = shellOf(qml);

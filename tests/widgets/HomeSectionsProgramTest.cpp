@@ -13,7 +13,6 @@
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -21,7 +20,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +67,7 @@ protected:
     // window, which owns it as it owns the pages it shows.
     QQuickItem *place(const QString &file, const QVariantMap &properties = {})
     {
-        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/widgets/"_s + file));
+        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/"_s + file));
         auto *made = qobject_cast<QQuickItem *>(
             component.createWithInitialProperties(properties, startUp->engine()->rootContext()));
         if (!made) {
@@ -107,7 +105,7 @@ TEST_F(HomeSectionsProgramTest, ThePopularSectionLoadsThroughTheProgramsControll
     SellController *sells = SellController::instance();
     ASSERT_NE(sells, nullptr);
 
-    QQuickItem *section = place(u"PopularWidget.qml"_s, { { u"grid"_s, true } });
+    QQuickItem *section = place(u"Tiles/PopularWidget.qml"_s, { { u"grid"_s, true } });
     ASSERT_NE(section, nullptr);
 
     WAIT_EQ(sells->popular().size(), 2);
@@ -152,7 +150,7 @@ TEST_F(HomeSectionsProgramTest, TheSupportBlockCountsItsContactsForTheSupportSho
     };
     LinkOpener::setHooks(hooks);
 
-    QQuickItem *block = place(u"ContactUs.qml"_s);
+    QQuickItem *block = place(u"Widgets/ContactUs.qml"_s);
     ASSERT_NE(block, nullptr);
     WAIT_FOR(block->isVisible());
 

@@ -7,8 +7,8 @@
 #include "controllers/ShopController.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/HomeSections.h"
-#include "widgets/SectionLoaders.h"
+#include "widgets/tiles/HomeSections.h"
+#include "widgets/tiles/SectionLoaders.h"
 #include "widgets/paging/PagingModel.h"
 
 #include <QCoro/QCoroTask>
@@ -308,7 +308,7 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     QmlHarness h;
     ASSERT_TRUE(
-        h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+        h.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
         << qPrintable(h.errors());
     EXPECT_EQ(h.root()->property("perPage").toDouble(), 8);
     WAIT_FOR((sells->popular().size()) == (4));
@@ -370,7 +370,7 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         sells->setPopularLoaded(true);
         QmlHarness h;
         ASSERT_TRUE(
-            h.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+            h.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
             << qPrintable(h.errors());
         const auto tile = [&](int i) { return h.item(u"mosaicTile_%1"_s.arg(i)); };
         WAIT_FOR(tile(std::min(rows, 7) - 1) != nullptr);
@@ -401,7 +401,7 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
     }
     // The strip form builds no tiles of the hidden grid.
     QmlHarness strip;
-    ASSERT_TRUE(strip.load(QmlHarness::module(u"widgets/PopularWidget.qml"_s), {}, QSize(390, 800)))
+    ASSERT_TRUE(strip.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), {}, QSize(390, 800)))
         << qPrintable(strip.errors());
     WAIT_FOR(strip.find(u"sellsHorizontal"_s) != nullptr);
     EXPECT_EQ(strip.find(u"mosaicTile_0"_s), nullptr);
@@ -419,7 +419,7 @@ TEST_F(HomeSectionsTest, ATappedCategoryOpensItsListingsStartingWithTheKnownOnes
     shoes.id = 12;
     shoes.name = u"Chaussures"_s;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryGrid.qml"_s),
         { { u"category"_s, QVariant::fromValue(shoes) } }, QSize(390, 800)))
         << qPrintable(h.errors());
     WAIT_FOR(h.root()->property("sellCount").toInt() == 2);
@@ -467,7 +467,7 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.term);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SectionDialog.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SectionDialog.qml"_s),
             { { u"rows"_s, QVariant::fromValue<QObject *>(sells->popularModel()) }, { u"trimTerm"_s, c.trimTerm } },
             QSize(390, 800)))
             << qPrintable(h.errors());
@@ -487,12 +487,12 @@ TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
     // The file, the grid flag its page gives, whether the grid shows, the title.
     const std::tuple<const char *, bool, bool, QString> cases[] = {
-        { "widgets/PopularWidget.qml", false, false, u"Popular"_s },
-        { "widgets/NewSellsWidget.qml", false, false, u"New arrivals"_s },
-        { "widgets/PromotionsWidget.qml", false, false, u"Promotions"_s },
-        { "widgets/NewSellsWidget.qml", true, true, u"Recently Added"_s },
+        { "Tiles/PopularWidget.qml", false, false, u"Popular"_s },
+        { "Tiles/NewSellsWidget.qml", false, false, u"New arrivals"_s },
+        { "Tiles/PromotionsWidget.qml", false, false, u"Promotions"_s },
+        { "Tiles/NewSellsWidget.qml", true, true, u"Recently Added"_s },
         // The shops have no strip form.
-        { "widgets/NewShopsWidget.qml", false, true, u"Shops"_s },
+        { "Tiles/NewShopsWidget.qml", false, true, u"Shops"_s },
     };
     for (const auto &[file, flag, grid, title] : cases) {
         SCOPED_TRACE(file);
@@ -520,7 +520,7 @@ TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
         SCOPED_TRACE(index);
         QmlHarness h;
         const QVariantMap category { { u"photo"_s, u""_s } };
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/MosaicTile.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/MosaicTile.qml"_s),
             { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } }, QSize(120, 120)))
             << qPrintable(h.errors());
         // Each look of the tile holds its own icon; the shown one counts.
@@ -559,13 +559,13 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
         QString firstPage;
         std::function<int()> held;
     } cases[] = {
-        { "widgets/NewShopsWidget.qml", "newShopsDialog", u"/api/v1/shops"_s, u"/api/v1/shops"_s,
+        { "Tiles/NewShopsWidget.qml", "newShopsDialog", u"/api/v1/shops"_s, u"/api/v1/shops"_s,
             { { u"new"_s, u"1"_s } }, u"1"_s, [&] { return int(shops.newShops().size()); } },
         // Goes on from the page after the section's own reply.
-        { "widgets/TopCollectionsWidget.qml", "topCollectionsDialog", u"/api/collections"_s,
+        { "Tiles/TopCollectionsWidget.qml", "topCollectionsDialog", u"/api/collections"_s,
             u"/api/v2/collections"_s, { { u"with_count"_s, u"1"_s }, { u"section"_s, u"top"_s }, { u"per_page"_s, u"7"_s } },
             u"2"_s, [&] { return int(sells->topCollections().size()); } },
-        { "widgets/TopCategoriesWidget.qml", "topCategoriesDialog", u"/api/types"_s, u"/api/types"_s,
+        { "Tiles/TopCategoriesWidget.qml", "topCategoriesDialog", u"/api/types"_s, u"/api/types"_s,
             { { u"with_counts"_s, u"1"_s }, { u"with_sells"_s, u"1"_s }, { u"section"_s, u"top"_s } }, u"1"_s,
             [&] { return int(sells->topCategories().size()); } },
     };
@@ -645,7 +645,7 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
     RecordListModel<Sell> sellRows([](const Sell &s) { return s.id; });
     sellRows.assign({ listing(1, 10, 4), listing(2, 0, 0) });
     QmlHarness strip;
-    ASSERT_TRUE(strip.load(QmlHarness::module(u"widgets/SellsHorizontalWidget.qml"_s),
+    ASSERT_TRUE(strip.load(QmlHarness::module(u"Tiles/SellsHorizontalWidget.qml"_s),
         { { u"sells"_s, QVariant::fromValue<QObject *>(&sellRows) } }, QSize(390, 300)))
         << qPrintable(strip.errors());
     QQuickItem *cards = strip.item(u"horizontalListStrip"_s);
@@ -672,7 +672,7 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
     RecordListModel<Collection> collectionRows([](const Collection &c) { return c.id.value_or(0); });
     collectionRows.assign({ collection(1, 5000, 6000), collection(2, 0, 0) });
     QmlHarness side;
-    ASSERT_TRUE(side.load(QmlHarness::module(u"widgets/SideGrid.qml"_s),
+    ASSERT_TRUE(side.load(QmlHarness::module(u"Tiles/SideGrid.qml"_s),
         { { u"rows"_s, QVariant::fromValue<QObject *>(&collectionRows) }, { u"kind"_s, u"collection"_s } },
         QSize(390, 400)))
         << qPrintable(side.errors());
@@ -705,7 +705,7 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFitsItsColumnsAndItsFrame)
     for (const auto &screen : screens) {
         SCOPED_TRACE(screen.width);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SectionDialog.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SectionDialog.qml"_s),
             { { u"rows"_s, QVariant::fromValue<QObject *>(&rows) }, { u"frameHeight"_s, screen.height } },
             QSize(screen.width, screen.height)))
             << qPrintable(h.errors());

@@ -18,7 +18,7 @@ namespace {
 
 QUrl widget(const QString &name)
 {
-    return QmlHarness::module(u"widgets/"_s + name);
+    return QmlHarness::module(u"Widgets/"_s + name);
 }
 
 QVariant call(QObject *o, const char *method, const QVariantList &args = {})

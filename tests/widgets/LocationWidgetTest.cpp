@@ -251,7 +251,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
     Geocoder::setInstance(&geocoder);
     {
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
             << qml.errors().toStdString();
         QSignalSpy picked(qml.root(), SIGNAL(addressPicked(QVariant, Address, bool)));
         QQuickItem *text = qml.item(u"locationText"_s);

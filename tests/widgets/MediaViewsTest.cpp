@@ -28,7 +28,7 @@ TEST(VideoView, PlaysTheRecordsServerVideoThroughTheProgramsPlayer)
         Photo photo;
         photo.id = 9;
         photo.videoUrl = u"https://files.example/v9.mp4"_s;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/Video.qml"_s),
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/Video.qml"_s),
             { { u"photo"_s, QVariant::fromValue(photo) }, { u"autoPlay"_s, true }, { u"looping"_s, true } }))
             << qml.errors().toStdString();
         ASSERT_NE(player, nullptr);
@@ -55,7 +55,7 @@ TEST(LinkView, ShowsThePagesCardOnceFetched)
     LinkPreviewFetcher::setInstance(&fetcher);
     {
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/LinkWidget.qml"_s),
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/LinkWidget.qml"_s),
             { { u"text"_s, u"look at https://shop.example/p/1"_s } }))
             << qml.errors().toStdString();
         QQuickItem *title = qml.item(u"linkTitle"_s);

@@ -329,7 +329,7 @@ TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEdita
     for (const bool canEdit : { true, false }) {
         SCOPED_TRACE(canEdit);
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"widgets/PhotosManagerWidget.qml"_s),
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/PhotosManagerWidget.qml"_s),
             { { u"photos"_s, photos }, { u"canEdit"_s, canEdit } }))
             << qml.errors().toStdString();
         ASSERT_NE(qml.item(u"mediaTile_0"_s), nullptr);

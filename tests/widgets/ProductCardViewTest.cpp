@@ -5,7 +5,7 @@
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/ProductCardView.h"
+#include "widgets/tiles/ProductCardView.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -146,7 +146,7 @@ TEST(ProductTileWidget, ShowsTheProductItIsGivenNext)
     for (bool small : { true, false }) {
         SCOPED_TRACE(small ? "small" : "full");
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ProductTileWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
                         { { u"product"_s, QVariant::fromValue(reducedRated) }, { u"small"_s, small } }, QSize(390, 900)))
             << qPrintable(h.errors());
         auto *tile = qobject_cast<QQuickItem *>(h.root());
@@ -200,7 +200,7 @@ TEST(ProductTileWidget, TheBuyButtonGetsTheTilesRecordsWhenPressed)
             properties.insert(u"product"_s, QVariant::fromValue(p));
             properties.insert(u"small"_s, small);
             QmlHarness h;
-            ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ProductTileWidget.qml"_s), properties, QSize(390, 900)))
+            ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s), properties, QSize(390, 900)))
                 << qPrintable(h.errors());
             ASSERT_TRUE(h.click(u"productBuy"_s));
             QObject *buy = h.find(u"productBuy"_s);
@@ -240,7 +240,7 @@ TEST(SellsGrid, ReusedCellsShowTheirNewListings)
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(listings);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());

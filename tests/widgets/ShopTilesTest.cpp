@@ -22,7 +22,7 @@ namespace {
 
 QUrl widgetFile(const QString &name)
 {
-    return QmlHarness::module(u"widgets/"_s + name);
+    return QmlHarness::module(name);
 }
 
 Shop shopWith(qint64 id, std::optional<QList<QString>> photoUrls, const QString &logo = QString())
@@ -74,7 +74,7 @@ protected:
 
     bool load(const Shop &shop, QSize size = QSize(180, 180))
     {
-        return tile.load(widgetFile(u"ShopTileWidget.qml"_s), { { u"shop"_s, QVariant::fromValue(shop) } }, size);
+        return tile.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s), { { u"shop"_s, QVariant::fromValue(shop) } }, size);
     }
 
     QmlHarness tile;
@@ -151,7 +151,7 @@ TEST_F(ShopTileTest, APhotoTheViewButtonAndTheCardOpenTheShopTheLogoItsPicture)
     for (const Case &c : cases) {
         routes.clear();
         QmlHarness h;
-        ASSERT_TRUE(h.load(widgetFile(u"ShopTileWidget.qml"_s),
+        ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
                         { { u"shop"_s, QVariant::fromValue(shopWith(7, c.photos, u"file:///no/such/logo.png"_s)) } },
                         QSize(180, 180)))
             << qPrintable(h.errors());
@@ -181,7 +181,7 @@ TEST_F(ShopTileTest, ALogoThatCannotBeLoadedShowsThePlaceholderAsset)
     };
     for (const Case &c : cases) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(widgetFile(u"ShopTileWidget.qml"_s),
+        ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
                         { { u"shop"_s, QVariant::fromValue(shopWith(7, kThreePhotos, c.logo)) } }, QSize(180, 180)))
             << qPrintable(h.errors());
         QQuickItem *logo = h.item(u"shopLogo"_s);
@@ -209,7 +209,7 @@ TEST_F(ShopTileTest, AShopWithoutPhotosShowsThePlaceholderInTheirPlace)
 {
     for (const std::optional<QList<QString>> &photos : { std::optional<QList<QString>>(), std::optional(QList<QString> {}) }) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(widgetFile(u"ShopTileWidget.qml"_s),
+        ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
                         { { u"shop"_s, QVariant::fromValue(shopWith(7, photos)) } }, QSize(180, 180)))
             << qPrintable(h.errors());
         QQuickItem *placeholder = h.item(u"shopNoPhotos"_s);
@@ -231,7 +231,7 @@ TEST_F(ShopTileTest, OnePhotoNeverStepsNorDoesACardToldNotToPlay)
     EXPECT_FALSE(timerRunning(carousel));
 
     QmlHarness quiet;
-    ASSERT_TRUE(quiet.load(widgetFile(u"ShopTileWidget.qml"_s),
+    ASSERT_TRUE(quiet.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
         { { u"shop"_s, QVariant::fromValue(shopWith(7, kThreePhotos)) }, { u"autoPlay"_s, false } }, QSize(180, 180)));
     EXPECT_FALSE(timerRunning(quiet.item(u"shopCarousel"_s)));
 }
@@ -246,7 +246,7 @@ TEST(ShopsGrid, SquareCardsFiveApartTwelveFromTheEdgesMadeAsTheyScrollIn)
     model.assign(shops);
     for (int columns : { 2, 3 }) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(widgetFile(u"ShopsGrid.qml"_s),
+        ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s),
                         { { u"shops"_s, QVariant::fromValue<QObject *>(&model) }, { u"crossAxisCount"_s, columns } },
                         QSize(390, 844)))
             << qPrintable(h.errors());
@@ -273,7 +273,7 @@ TEST(ShopsGrid, AnEmptyListShowsNoCard)
 {
     RecordListModel<Shop> model([](const Shop &s) { return s.id; });
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
+    ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
         QSize(390, 844)))
         << qPrintable(h.errors());
     QTest::qWait(20);
@@ -292,7 +292,7 @@ TEST(ShopsGrid, OnlyTheCardsInSightPlayTheirPhotos)
     RecordListModel<Shop> model([](const Shop &s) { return s.id; });
     model.assign(shops);
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
+    ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
         QSize(390, 400)))
         << qPrintable(h.errors());
     QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
@@ -322,7 +322,7 @@ TEST(ProfileWidget, ThePencilReportsEachPressTheCameraPicksOnePicture)
 {
     {
         QmlHarness h;
-        ASSERT_TRUE(h.load(widgetFile(u"ProfileWidget.qml"_s))) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s))) << qPrintable(h.errors());
         QSignalSpy changes(h.root(), SIGNAL(changed(QVariant)));
         ASSERT_NE(h.find(u"profileBadgeEdit"_s), nullptr);
         ASSERT_TRUE(h.click(u"profileBadge"_s));
@@ -341,7 +341,7 @@ TEST(ProfileWidget, ThePencilReportsEachPressTheCameraPicksOnePicture)
         EXPECT_EQ(badge->y() + badge->height(), picture->y() + picture->height());
     }
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"ProfileWidget.qml"_s), { { u"editable"_s, true } })) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s), { { u"editable"_s, true } })) << qPrintable(h.errors());
     QSignalSpy changes(h.root(), SIGNAL(changed(QVariant)));
     ASSERT_NE(h.find(u"profileBadgePick"_s), nullptr);
     QObject *chooser = h.find(u"fileWidget"_s);
@@ -359,7 +359,7 @@ TEST(ProfileWidget, ThePencilReportsEachPressTheCameraPicksOnePicture)
 TEST(ProfileWidget, ACircleThatCannotLoadItsPictureDrawsThePlaceholderInIt)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"ProfileWidget.qml"_s), { { u"imageUrl"_s, u"file:///no/such/picture.png"_s } }))
+    ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s), { { u"imageUrl"_s, u"file:///no/such/picture.png"_s } }))
         << qPrintable(h.errors());
     WAIT_FOR(h.item(u"profileCircle"_s)->isVisible());
     EXPECT_TRUE(h.find(u"profileCircle"_s)->property("address").toUrl().toString().endsWith(
@@ -373,7 +373,7 @@ TEST(ProfileWidget, ACircleThatCannotLoadItsPictureDrawsThePlaceholderInIt)
 TEST(ProfileWidget, NotCircularThePictureIsAsWideAsItsHeightMakesIt)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"ProfileWidget.qml"_s),
+    ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s),
         { { u"circular"_s, false }, { u"imageHeight"_s, 100 },
             { u"imageUrl"_s, u"qrc:/Quorvel/assets/images/product_place_holder.png"_s } },
         QSize(300, 300)))

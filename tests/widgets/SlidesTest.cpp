@@ -180,7 +180,7 @@ TEST_F(SlidesTest, AListsBannerSlotInvitesOnlyPeopleWithoutAShop)
     RecordListModel<Sell> rows([](const Sell &s) { return s.id; });
     rows.assign({ listing });
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsList.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsList.qml"_s),
         { { u"sells"_s, QVariant::fromValue<QObject *>(&rows) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     WAIT_FOR(h.item(u"bannerSlot"_s) != nullptr);

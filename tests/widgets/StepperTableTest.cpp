@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 TEST(NumberStepper, ButtonsAndTypingStayWithinTheBounds)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/NumberStepper.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/NumberStepper.qml"_s),
         { { u"value"_s, 2 }, { u"minimum"_s, 1 }, { u"maximum"_s, 3 }, { u"step"_s, 1 } }, QSize(300, 60)))
         << h.errors().toStdString();
     QObject *stepper = h.root();
@@ -56,7 +56,7 @@ TEST(NumberStepper, ACompactStepperLeavesItsNumberRoomInANarrowCell)
 {
     for (const bool compact : { false, true }) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/NumberStepper.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/NumberStepper.qml"_s),
             { { u"value"_s, 120 }, { u"minimum"_s, 1 }, { u"compact"_s, compact } }, QSize(100, 40)))
             << h.errors().toStdString();
         auto *field = qobject_cast<QQuickItem *>(h.find(u"stepperField"_s));
@@ -86,7 +86,7 @@ TEST(PagedTable, HeaderTapsSortAndFooterPages)
     });
     model.setFrozenColumns(1);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/workflow/PagedTable.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/workflow/PagedTable.qml"_s),
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) } }, QSize(820, 600)))
         << h.errors().toStdString();
     model.refresh();

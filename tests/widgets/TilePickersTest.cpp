@@ -9,8 +9,8 @@
 #include "models/support/RecordContext.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/CategoryChooser.h"
-#include "widgets/WishListPicker.h"
+#include "widgets/tiles/CategoryChooser.h"
+#include "widgets/tiles/WishListPicker.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -205,7 +205,7 @@ TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
     c.id = 9;
     c.shop = Shop();
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/WishListSheet.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/WishListSheet.qml"_s),
         { { u"collection"_s, QVariant::fromValue(c) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     ASSERT_TRUE(h.click(u"wishPickerEntry"_s));
@@ -258,7 +258,7 @@ TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
     Wish through;
     through.id = 3;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CollectionWidget.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CollectionWidget.qml"_s),
         { { u"collection"_s, QVariant::fromValue(list) }, { u"wish"_s, QVariant::fromValue(through) },
             { u"hasWish"_s, true } },
         QSize(390, 844)))
@@ -385,7 +385,7 @@ TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
     server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(10, 1, 2), category(11, 1) })));
     server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(100, 10), category(101, 10) })));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryTilesWidget.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryTilesWidget.qml"_s),
                        { { u"category"_s, QVariant::fromValue(category(1, std::nullopt, 2)) } }, QSize(390, 900)))
         << qPrintable(h.errors());
     QSignalSpy added(h.root(), SIGNAL(added(Category)));
@@ -449,7 +449,7 @@ TEST_F(CategoryChooserTest, ARowShowsItsDescriptionAndNothingForAMissingOne)
         server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({})));
         const Category read = readJson<Category>(QByteArray(row.json));
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/CategoryTilesWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryTilesWidget.qml"_s),
                            { { u"category"_s, QVariant::fromValue(read) } }, QSize(390, 600)))
             << qPrintable(h.errors());
         QQuickItem *subtitle = h.item(u"categorySubtitle_%1"_s.arg(read.id.value_or(0)));

@@ -8,7 +8,7 @@
 #include "models/Wish.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/TileRules.h"
+#include "widgets/tiles/TileRules.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -53,7 +53,7 @@ bool shown(QmlHarness &h, const QString &name)
 
 QUrl tileUrl()
 {
-    return QmlHarness::module(u"widgets/ProductTileWidget.qml"_s);
+    return QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s);
 }
 
 // Listings of three heights: products of one and two title lines, and a
@@ -95,7 +95,7 @@ QImage drawnAlone(QQuickItem *card)
         given.insert(name, card->property(name.toLatin1().constData()));
     QmlHarness alone;
     const QSize size(int(card->width()), int(card->height()));
-    if (!alone.load(product ? tileUrl() : QmlHarness::module(u"widgets/CollectionWidget.qml"_s), given, size)) {
+    if (!alone.load(product ? tileUrl() : QmlHarness::module(u"Tiles/CollectionWidget.qml"_s), given, size)) {
         ADD_FAILURE() << qPrintable(alone.errors());
         return {};
     }
@@ -275,7 +275,7 @@ TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
 TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
 {
     const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
-    const QUrl url = QmlHarness::module(u"widgets/ImageWidget.qml"_s);
+    const QUrl url = QmlHarness::module(u"Widgets/ImageWidget.qml"_s);
     for (const QString &address : { QString(), QUrl::fromLocalFile(bag).toString() }) {
         const bool missing = address.isEmpty();
         SCOPED_TRACE(missing ? "no address" : "a picture file");
@@ -314,7 +314,7 @@ TEST(ImageWidget, APictureReadAtTheBoxSize)
     for (const Row &row : table) {
         SCOPED_TRACE(row.atBoxSize ? row.fit : -1); // -1: at its own size
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/ImageWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidget.qml"_s),
                         { { u"url"_s, QUrl::fromLocalFile(bag).toString() }, { u"fit"_s, row.fit },
                             { u"readAtBoxSize"_s, row.atBoxSize } },
                         QSize(64, 40)))
@@ -430,7 +430,7 @@ TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
     model.assign({ listing(1, u"product"_s), listing(2, u"collection"_s), listing(3, u"ad"_s),
         listing(4, u"variant"_s), listing(5, u"product"_s) });
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 2000)))
         << qPrintable(h.errors());
     QQuickItem *grid = h.window()->contentItem();
@@ -457,7 +457,7 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(unevenListings(300));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());
@@ -520,7 +520,7 @@ TEST(SellsGrid, AReusedCellIsDrawnLikeANewCard)
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(unevenListings(200));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());

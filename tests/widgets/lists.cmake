@@ -1,6 +1,7 @@
 quorvel_test(quorvel_lists_tests GUI
   SOURCES ListsTest.cpp
-  LIBS quorvel_test_support_qml quorvel_ui quorvel_uiplugin ZXing::ZXing Qt6::Quick)
+  LIBS quorvel_test_support_qml ZXing::ZXing Qt6::Quick
+  VIEWS quorvel_widgets)
 # Relative to the folder the test runs in: no clone's own path on the
 # compile line.
 file(RELATIVE_PATH quorvel_here "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")

@@ -2,4 +2,5 @@
 # imported once in this target.
 quorvel_test(quorvel_home_sections_program_tests GUI
   SOURCES HomeSectionsProgramTest.cpp
-  LIBS quorvel_app quorvel_ui quorvel_uiplugin quorvel_test_support Qt6::Quick Qt6::QuickControls2)
+  LIBS quorvel_app quorvel_test_support Qt6::Quick Qt6::QuickControls2
+  VIEWS quorvel_shell)

@@ -17,8 +17,8 @@ ReviewApp::~ReviewApp() = default;
 QList<std::pair<QString, QString>> ReviewApp::pages()
 {
     return {
-        { u"/reviews"_s, u"apps/reviews/pages/Reviews.qml"_s },
-        { u"/reviews/:type/:typeId"_s, u"apps/reviews/pages/Reviews.qml"_s },
+        { u"/reviews"_s, u"Reviews/pages/Reviews.qml"_s },
+        { u"/reviews/:type/:typeId"_s, u"Reviews/pages/Reviews.qml"_s },
     };
 }
 

@@ -2,7 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Orders
+import Quorvel.Records
+import Quorvel.Widgets
 
 // The pickers' tiles are made by views, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the

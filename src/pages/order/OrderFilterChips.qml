@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Orders
+import Quorvel.Widgets
 
 // The chips are made by a view, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into

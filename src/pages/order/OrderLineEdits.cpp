@@ -5,7 +5,7 @@
 #include "models/OrderProduct.h"
 #include "models/Product.h"
 #include "models/Variant.h"
-#include "widgets/HomeSections.h"
+#include "widgets/tiles/HomeSections.h"
 #include "models/Warehouse.h"
 
 #include <QDebug>

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Orders
 
 // One order of a shop's order list: the status colour down the side, the
 // title and the amount, the subtitle, the status and the date. It draws

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Orders
+import Quorvel.Widgets
 
 // The picker's tiles are made by the picker, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Widgets
 
 // The inline components below read the block's own properties; on this Qt
 // the linter does not follow a file's ids into its inline components.

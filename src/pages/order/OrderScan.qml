@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Orders
+import Quorvel.Widgets
 
 // The QR scan of the order lists: a program path under "/businesses/" opens
 // that route; a web address opens only once the user agrees; a cancel or

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Charts
+import Quorvel.Orders
 
 // The chart slots are made by views, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the

@@ -7,7 +7,7 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Variant.h"
-#include "widgets/HomeSections.h"
+#include "widgets/tiles/HomeSections.h"
 #include "widgets/paging/StorePageSource.h"
 
 #include <QDebug>

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Core
+import Quorvel.Orders
+import Quorvel.Widgets
 
 // The phone layout is made by a loader and the list's header by a view,
 // which on this Qt cannot make components bound to the file; unbound, the
@@ -159,7 +161,7 @@ Page {
                             objectName: "ordersFigures"
                             Layout.fillWidth: true
                             Layout.margins: 12
-                            readonly property string cards: "qrc:/Quorvel/pages/order/widgets/ShopOrderDashboardCards.qml"
+                            readonly property string cards: "qrc:/Quorvel/Orders/widgets/ShopOrderDashboardCards.qml"
                             active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0
                             visible: active
                             source: active ? cards : ""

@@ -2,7 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Core
+import Quorvel.Orders
+import Quorvel.Records
+import Quorvel.Widgets
 
 // The menu's entries and the sheets' contents are made by views and
 // loaders, which on this Qt cannot make components bound to the file;
@@ -156,7 +159,7 @@ Page {
                         Loader {
                             objectName: "ordersDesktopFigures"
                             Layout.fillWidth: true
-                            source: "qrc:/Quorvel/pages/order/widgets/ShopOrderDashboardCards.qml"
+                            source: "qrc:/Quorvel/Orders/widgets/ShopOrderDashboardCards.qml"
                         }
                         OrderFilterChips {
                             Layout.fillWidth: true

@@ -4,7 +4,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Orders
+import Quorvel.Records
+import Quorvel.Widgets
 
 // A payment received against an order or a delivery: the amounts, the
 // amount to pay, the method and its number, then Cancel and Save. Save is

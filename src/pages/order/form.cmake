@@ -1,7 +1,5 @@
 # The counter's order form: the page, its blocks, the print sheet and their
 # view models.
-set_source_files_properties(OrderColumns.qml DIRECTORY "${PROJECT_SOURCE_DIR}/src"
-  PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 quorvel_qml(
   QML
     OrderFormPage.qml
@@ -13,7 +11,6 @@ quorvel_qml(
     OrderMarketingTiles.qml
     OrderStocksGrid.qml
     OrderLineRow.qml
-    OrderColumns.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp

@@ -25,4 +25,3 @@ qt_add_resources(quorvel_order_assets "order_assets"
     widgets/assets/images/CASH.png
     widgets/assets/images/CM_MTNMOBILEMONEY.png
     widgets/assets/images/CM_ORANGEMONEY.png)
-set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS quorvel_order_assets)

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Printing
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Printing
 import QtQuick.Controls
 import QtQuick.Layouts
 

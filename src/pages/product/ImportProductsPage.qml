@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Products
+import Quorvel.Widgets
 
 // The entries and sheets are made by repeaters and loaders, which on this Qt
 // cannot make components bound to the file; unbound, the linter cannot

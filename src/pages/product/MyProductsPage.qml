@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Tiles
 
 // The signed-in user's own products, as kept on this machine.
 Page {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 
 // A full-screen, dark preview of one photo: its video when it has one, else
 // its picture, with its description at the bottom.

@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Widgets
 
 // One product: the stage (photos with the texts, prices, badges and actions
 // over them) and the detail list. In the quick-view sheet and on phones one

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 
 // The route page of one product: loads it (from the current product, the
 // cache or the server) and shows its details; a refused load shows the error

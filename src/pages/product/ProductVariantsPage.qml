@@ -2,7 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The form is made by a loader, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Tiles
 
 // The server's product list, a page at a time as the list is scrolled to
 // its end; pulling it down starts again from the first page.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Profile
+import Quorvel.Widgets
 import QtQuick.Layouts
 
 // The wizard's basic details: names and country, each change written into

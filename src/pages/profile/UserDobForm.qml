@@ -1,5 +1,7 @@
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Profile
+import Quorvel.Widgets
 import QtQuick.Layouts
 
 // The wizard's birth-date page. The day picked sets the three numbers and

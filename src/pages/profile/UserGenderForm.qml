@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Profile
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Layouts
 

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 import QtQuick.Layouts
 
 // The wizard's picture page: each picture picked is uploaded and becomes the

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Widgets
 
 // The sheet, the list's header and the chart slots are made by loaders and
 // views, which on this Qt cannot make components bound to the file; unbound,

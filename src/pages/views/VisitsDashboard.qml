@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Charts
+import Quorvel.Controllers
 
 // The sheet, the list's header and the chart slots are made by loaders and
 // views, which on this Qt cannot make components bound to the file; unbound,

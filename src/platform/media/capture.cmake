@@ -11,7 +11,4 @@ quorvel_layer(quorvel_media
     VideoCompressor.h VideoCompressor.cpp
   LIBS Qt6::Core Qt6::Concurrent Qt6::Gui Qt6::Network Qt6::Multimedia QCoro6::Core QCoro6::Network)
 target_link_libraries(quorvel_media PRIVATE PkgConfig::ZXING_MEDIA)
-quorvel_qml(QML MediaPickerHost.qml CameraView.qml CameraPage.qml ScannerPage.qml
-  SOURCES PickRequests.h PickRequests.cpp ScanFrames.h ScanFrames.cpp)
-set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS quorvel_media)
 set_source_files_properties(CodeScanner.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

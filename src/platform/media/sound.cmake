@@ -8,4 +8,4 @@ qt_add_resources(quorvel_sound_assets "sound_assets"
     assets/sounds/beep.mp3
     assets/sounds/remove.mp3
     assets/sounds/error.mp3)
-set_property(GLOBAL APPEND PROPERTY QUORVEL_UI_LIBS quorvel_sound_assets)
+target_link_libraries(quorvel_media PUBLIC quorvel_sound_assets)

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 
 // Creates the person's own promo code. The session answers "Save" with an
 // error bar (the dialog stays for another try) or by closing it.

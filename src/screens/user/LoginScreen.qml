@@ -3,7 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Records
+import Quorvel.Screens
+import Quorvel.Widgets
 
 // Sign-in with a user name (or e-mail address) and a password. A shop's
 // staff member registered on this machine is signed in at once; anyone else

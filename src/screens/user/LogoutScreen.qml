@@ -1,5 +1,8 @@
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Screens
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // The "/phonescreen" route: the login screen itself. Its "source" parameter
 // is read with the others and not used.

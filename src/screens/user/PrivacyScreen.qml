@@ -1,5 +1,7 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Screens
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -138,7 +140,7 @@ Page {
                         Loader {
                             id: details
                             objectName: "accountDetails"
-                            readonly property url file: "qrc:/Quorvel/pages/cart/AccountDetails.qml"
+                            readonly property url file: "qrc:/Quorvel/Carts/AccountDetails.qml"
                             width: parent.width
                             active: screen.checkout && PageFiles.exists(file)
                             source: active ? file : ""

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 
 // Shows the person's promo code, with a way to change it and to share it.
 SessionDialog {

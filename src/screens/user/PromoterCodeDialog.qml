@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 
 // Asks a newcomer for the code of the person who invited them. The code is
 // held by the session in capitals as it is typed; "Save" needs three

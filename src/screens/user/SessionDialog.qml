@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
 
 // The session's dialogs share this frame: a title, a centred column of
 // content and, at the bottom, "Cancel" (outlined) then the confirming button.

@@ -1,7 +1,8 @@
 import QtQml
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Records
+import Quorvel.Screens
+import Quorvel.Widgets
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Widgets
 
 // Creates the person's @username, previewed as it is typed. The session holds
 // it without any white space and in lower case; "Save" needs 3 to 29

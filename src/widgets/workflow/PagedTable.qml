@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
 
 // The view of a paged table: a header row whose taps cycle the sort, the
 // leading columns held in place while the others scroll sideways, the rows

@@ -1,6 +1,6 @@
 #include "services/ApiTestSupport.h"
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/ReviewSupport.h"
 #include "apps/reviews/controllers/ReviewController.h"
@@ -26,7 +26,7 @@ protected:
         Review r;
         r.type = u"product"_s;
         r.typeId = 7;
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"apps/reviews/widgets/ReviewFormWidget.qml"_s),
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"Reviews/widgets/ReviewFormWidget.qml"_s),
             { { u"review"_s, QVariant::fromValue(r) } }))
             << harness.errors().toStdString();
         ASSERT_TRUE(server.waitForRequests(1));
@@ -109,7 +109,7 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
     p.id = 7;
     // Made after the session, so that it goes first.
     QmlHarness view;
-    ASSERT_TRUE(view.load(QmlHarness::module(u"apps/reviews/widgets/ReviewsWidget.qml"_s),
+    ASSERT_TRUE(view.load(QmlHarness::module(u"Reviews/widgets/ReviewsWidget.qml"_s),
         { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } }))
         << view.errors().toStdString();
     auto *block = view.root()->property("block").value<ReviewsBlock *>();
@@ -150,7 +150,7 @@ TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
         p.rating = 4.5;
         p.reviewsCount = c.count;
         QmlHarness summary;
-        ASSERT_TRUE(summary.load(QmlHarness::module(u"apps/reviews/widgets/ReviewWidget.qml"_s),
+        ASSERT_TRUE(summary.load(QmlHarness::module(u"Reviews/widgets/ReviewWidget.qml"_s),
             { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) },
                 { u"record"_s, QVariant::fromValue(p) }, { u"mode"_s, u"icon"_s } }))
             << summary.errors().toStdString();

@@ -3,7 +3,7 @@
 // the program's window at phone width, against the fake server and a
 // receipt printer listening on loopback.
 
-#include "app/Router.h"
+#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
@@ -28,14 +28,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 

@@ -15,7 +15,7 @@
 #include "pages/order/widgets/OrderCardModel.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/HomeSections.h"
+#include "widgets/tiles/HomeSections.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -218,7 +218,7 @@ TEST_F(OrderCardTest, theDashboardCardsFollowTheCurrentShop)
 {
     Shop shop = shops.currentShop();
     QmlHarness harness;
-    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/order/widgets/ShopOrderDashboardCards.qml"_s)))
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"Orders/widgets/ShopOrderDashboardCards.qml"_s)))
         << harness.errors().toStdString();
     const auto figure = [&harness](const QString &card) {
         for (QQuickItem *child : harness.item(card)->findChildren<QQuickItem *>())
@@ -304,7 +304,7 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
 
     // Through the card as it is shown: the button, the dialog, the comment.
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/widgets/OrderShopWidget.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
         { { u"order"_s, QVariant::fromValue(sent) }, { u"shopView"_s, true }, { u"expanded"_s, true } },
         QSize(390, 900)))
         << h.errors().toStdString();
@@ -479,7 +479,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         Order order = cardOrder(5, 3);
         order.products = QList<OrderProduct> { line };
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/widgets/OrderShopWidget.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
             { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
             << h.errors().toStdString();
         auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));

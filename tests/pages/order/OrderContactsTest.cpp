@@ -139,7 +139,7 @@ TEST_F(OrderContactsTest, theContactsTabListsTheBookSearchesByNameAndPicksACusto
 {
     controller->editOrder().customerId = 8;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderCustomerWidget.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderCustomerWidget.qml"_s),
         { { u"form"_s, QVariant::fromValue(&form) } }))
         << qPrintable(h.errors());
     // Shown, the block read the book.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Orders
 
 // The order form as a cashier with the right to create orders sees it
 // before the first line.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Orders
 
 // The order form with three lines, a delivery fee and cash received.
 OrderFormPage {

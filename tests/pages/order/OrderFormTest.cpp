@@ -486,7 +486,7 @@ TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHea
     };
     for (const auto &c : cases) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
         QQuickItem *figures = h.item(u"totals_items"_s);
         ASSERT_NE(panel, nullptr);
@@ -650,7 +650,7 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
     };
     for (const auto &c : cases) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
         QQuickItem *body = h.item(u"orderBody"_s);
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
         ASSERT_NE(body, nullptr);
@@ -680,7 +680,7 @@ TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
         { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
     for (const QSize size : { QSize(1440, 900), QSize(900, 600) }) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, size)) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size)) << qPrintable(h.errors());
         for (const auto &[titleName, cellName] : columns) {
             QQuickItem *title = h.item(QString::fromLatin1(titleName));
             QQuickItem *cell = h.item(QString::fromLatin1(cellName));
@@ -712,7 +712,7 @@ TEST_F(OrderFormTest, aWideLineTakesItsBranchFromTheHubsBranchesWithoutChangingT
     controller->notifyOrder();
     const double total = controller->order().orderTotal;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 })) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 })) << qPrintable(h.errors());
     WAIT_FOR(h.item(u"lineBranchLabel"_s) && h.item(u"lineBranchLabel"_s)->width() > 0);
     WAIT_EQ(data->warehouses().size(), 2);
     const auto labelText = [&] {
@@ -753,7 +753,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
     for (const auto &c : cases) {
         controller->editOrder().status = c.status;
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s),
             { { u"canEditPrice"_s, c.priceRight } }, { 1440, 900 }))
             << qPrintable(h.errors());
         EXPECT_EQ(h.item(u"entryRow"_s)->isVisible(), c.open) << c.status;
@@ -764,7 +764,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
     // Without the right the price stepper is never there.
     controller->editOrder().status = 0;
     QmlHarness plain;
-    ASSERT_TRUE(plain.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }));
+    ASSERT_TRUE(plain.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }));
     EXPECT_FALSE(plain.item(u"pricePart"_s)->isVisible());
 }
 
@@ -774,7 +774,7 @@ TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPr
     data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
     controller->editOrder().shopId = 3;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), { { u"canEditPrice"_s, true } },
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canEditPrice"_s, true } },
         { 1440, 900 }))
         << qPrintable(h.errors());
     ASSERT_TRUE(h.type(u"codeField"_s, u"A1"_s));
@@ -806,7 +806,7 @@ TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShow
 {
     server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1}})"));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     QQuickItem *pager = h.item(u"sidePager"_s);
     QQuickItem *pages = h.item(u"sidePages"_s);
@@ -863,7 +863,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
         program->editOrder().customerName = u"Ama"_s;
         {
             QmlHarness h;
-            ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, c.size))
+            ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
                 << qPrintable(h.errors());
             EXPECT_FALSE(result.has_value());
             ASSERT_TRUE(h.click(u"orderFormBack"_s));
@@ -882,7 +882,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
     {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 900 }));
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }));
     }
     WAIT_FOR(result.has_value());
     EXPECT_FALSE(result->has_value());
@@ -917,7 +917,7 @@ TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderK
         "meta":{"current_page":1,"last_page":1,"per_page":10,"total":2}})"));
     // Tall enough for the whole details page to be on screen.
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
     EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Tap here to select a campaign"_s);
     ASSERT_TRUE(h.click(u"marketing_campaign"_s));

@@ -1,7 +1,7 @@
 // The order page as the running program opens it: start-up's controllers,
 // hub and store, its router and window, over the fake server.
 
-#include "app/Router.h"
+#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "apps/chat/ChatApp.h"
 #include "controllers/SettingController.h"
@@ -16,14 +16,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 

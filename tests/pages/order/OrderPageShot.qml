@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Orders
 
 // The order page over an order of two lines to be delivered at home in
 // Douala, composed through the order form's operations.

@@ -1,7 +1,7 @@
 // The order page as the route table opens it, its order card and the shop's
 // order figures, offscreen over a fake server, a fresh store and data hub.
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "apps/chat/ChatApp.h"
 #include "core/json/JsonDoc.h"
 #include "models/City.h"

@@ -142,7 +142,7 @@ protected:
     // The grid drawn on its own, as the phone sheet makes it.
     PagingModel *loadGrid(QmlHarness &h)
     {
-        const bool loaded = h.load(QmlHarness::module(u"pages/order/OrderStocksGrid.qml"_s),
+        const bool loaded = h.load(QmlHarness::module(u"Orders/OrderStocksGrid.qml"_s),
             { { u"form"_s, QVariant::fromValue(&form) }, { u"gridHeight"_s, 548.0 } });
         EXPECT_TRUE(loaded) << qPrintable(h.errors());
         QObject *picker = loaded ? h.find(u"selectTilesWidget"_s) : nullptr;
@@ -346,7 +346,7 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     EXPECT_EQ(paging->count(), 2);
 
     QmlHarness button;
-    ASSERT_TRUE(button.load(QmlHarness::module(u"widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
+    ASSERT_TRUE(button.load(QmlHarness::module(u"Widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
         << qPrintable(button.errors());
     EXPECT_FALSE(button.root()->property("filtered").toBool());
     ASSERT_TRUE(button.click(u"branchButton"_s));
@@ -413,7 +413,7 @@ TEST_F(OrderStocksTest, aPhoneRowsBranchChipTiesTheLineToTheChosenBranchStock)
     controller->notifyOrder();
 
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), {}, QSize(390, 844))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844))) << qPrintable(h.errors());
     QQuickItem *chip = h.item(u"lineBranchChip"_s);
     ASSERT_NE(chip, nullptr);
     EXPECT_TRUE(chip->isVisible());
@@ -506,7 +506,7 @@ TEST_F(OrderStocksTest, thePhoneBottomBarOpensTheGridOverTheShopsStock)
     data->addStock(gridStock({ .id = 1, .code = u"A1"_s }));
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
         << qPrintable(h.errors());
     // The side panel's action row has one too, hidden on phones.
     QQuickItem *bar = h.item(u"orderBottomBar"_s);

@@ -1,7 +1,7 @@
 // A shop's phone order list through its view offscreen, against the fake
 // server and, offline, a fresh store.
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "controllers/DataController.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/OrderController.h"
@@ -900,7 +900,7 @@ TEST_F(OrdersPageTest, APhoneRowWithoutSubtitleDrawsNoEmptySecondLine)
         card.subtitle = cases[i].subtitle;
         card.statusText = u"Paid"_s;
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/OrderListTile.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderListTile.qml"_s),
             { { u"record"_s, QVariant::fromValue(card) }, { u"index"_s, 0 } }))
             << qPrintable(h.errors());
         EXPECT_EQ(h.item(u"orderTileSubtitle"_s)->isVisible(), cases[i].subtitleShown);

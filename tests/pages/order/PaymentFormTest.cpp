@@ -99,7 +99,7 @@ TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
     form.setOrder(owing());
     QSignalSpy saved(&form, &PaymentFormModel::orderSaved);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/PaymentForm.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/PaymentForm.qml"_s),
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();
     EXPECT_FALSE(h.item(u"paymentPhone"_s)->isVisible());
@@ -163,7 +163,7 @@ TEST_F(PaymentFormTest, aFormOpenedBeforeTheMethodsWereLoadedAsksForThem)
     PaymentFormModel form;
     form.setOrder(owing());
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/order/PaymentForm.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/PaymentForm.qml"_s),
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();
     ASSERT_TRUE(settles([&] { return h.item(u"method_ORANGEMONEY"_s) != nullptr; }));

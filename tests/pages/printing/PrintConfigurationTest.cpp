@@ -279,7 +279,7 @@ TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)
 TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTemplate)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/printing/PrintConfiguration.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Printing/PrintConfiguration.qml"_s),
         { { u"params"_s, QVariantMap { { u"group"_s, u"order"_s } } } }))
         << qPrintable(h.errors());
     EXPECT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), QString());

@@ -83,7 +83,7 @@ TEST_F(PrintPreviewTest, TheRouteCarriesTheBuiltDocumentToThePreview)
 TEST_F(PrintPreviewTest, ThePreviewPageLoadsTheDocument)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/printing/PrintPreviewPage.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Printing/PrintPreviewPage.qml"_s),
         { { u"params"_s, QVariantMap { { u"document"_s, QString::number(number) } } } }))
         << qPrintable(h.errors());
     EXPECT_TRUE(h.item(u"printPreviewShare"_s)->isVisible());

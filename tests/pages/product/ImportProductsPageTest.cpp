@@ -1,6 +1,6 @@
 #include "services/ApiTestSupport.h"
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "controllers/DataController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"

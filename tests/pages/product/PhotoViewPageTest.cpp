@@ -21,7 +21,7 @@ class PhotoViewPageTest : public ::testing::Test
 protected:
     void open(const QString &url, const QStringList &urls)
     {
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/PhotoViewPage.qml"_s),
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/PhotoViewPage.qml"_s),
             { { u"url"_s, url }, { u"urls"_s, urls } }))
             << harness.errors().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return harness.root()->property("started").toBool() || urls.isEmpty(); }));
@@ -86,7 +86,7 @@ TEST_F(PhotoViewPageTest, AnEmptyAddressTakesTheFirstOfTheListAndAnEmptyListShow
     EXPECT_EQ(page(), 0);
 
     QmlHarness single;
-    ASSERT_TRUE(single.load(QmlHarness::module(u"pages/product/PhotoViewPage.qml"_s), { { u"photo"_s, c } }))
+    ASSERT_TRUE(single.load(QmlHarness::module(u"Products/PhotoViewPage.qml"_s), { { u"photo"_s, c } }))
         << single.errors().toStdString();
     EXPECT_TRUE(single.item(u"singlePhoto"_s)->isVisible());
     EXPECT_FALSE(single.item(u"photoStrip"_s)->isVisible());
@@ -101,7 +101,7 @@ TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
     photo.url = a;
     photo.description = u"Blue kente"_s;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/PreviewPage.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Products/PreviewPage.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
         << h.errors().toStdString();
     QQuickItem *image = h.item(u"previewImage"_s);
     ASSERT_NE(image, nullptr);

@@ -52,7 +52,7 @@ protected:
     void openSheet(const Product &product, QSize size = { 390, 844 })
     {
         products.setProduct(product);
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s),
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/ProductDetailsPage.qml"_s),
             { { u"inSheet"_s, true } }, size))
             << harness.errors().toStdString();
     }
@@ -164,9 +164,9 @@ TEST_F(ProductDetailsPageTest, WithoutItsShopTheSheetAndPhonesShowOnlyTheStage)
     EXPECT_TRUE(shown(u"productStage"_s));
     EXPECT_FALSE(shown(u"detailListBox"_s)) << "the sheet is one column";
 
-    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, { 820, 1180 }));
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/ProductDetailsPage.qml"_s), {}, { 820, 1180 }));
     EXPECT_TRUE(shown(u"detailListBox"_s)) << "a tablet page shows the list beside the stage";
-    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, { 390, 844 }));
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/ProductDetailsPage.qml"_s), {}, { 390, 844 }));
     EXPECT_FALSE(shown(u"detailListBox"_s));
 }
 

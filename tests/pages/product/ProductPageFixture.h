@@ -2,7 +2,7 @@
 
 #include "services/ApiTestSupport.h"
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"

@@ -57,7 +57,7 @@ protected:
     }
     void tile(const Product &product, QSize size = { 390, 844 })
     {
-        load(u"pages/product/widgets/ProductTile.qml"_s, { { u"product"_s, QVariant::fromValue(product) } }, size);
+        load(u"Products/widgets/ProductTile.qml"_s, { { u"product"_s, QVariant::fromValue(product) } }, size);
     }
     bool shown(const QString &name) const
     {
@@ -102,7 +102,7 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
             p.promotionProduct = item;
         }
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/widgets/ProductTile.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
             { { u"product"_s, QVariant::fromValue(p) } }));
         EXPECT_EQ(h.item(u"tileReduction"_s)->isVisible(), !c.label.isEmpty());
         if (!c.label.isEmpty()) {
@@ -127,7 +127,7 @@ TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
     one.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };
     EXPECT_EQ(ProductTiles::photoPages(one).size(), 1);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/widgets/ProductTile.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
         { { u"product"_s, QVariant::fromValue(one) } }));
     EXPECT_FALSE(h.item(u"tileDots"_s)->isVisible()) << "one photo: no dots either";
 
@@ -154,7 +154,7 @@ TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
     Product own = tileProduct(6, 100);
     own.shopId.reset();
     QmlHarness mine;
-    ASSERT_TRUE(mine.load(QmlHarness::module(u"pages/product/widgets/ProductTile.qml"_s),
+    ASSERT_TRUE(mine.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
         { { u"product"_s, QVariant::fromValue(own) } }));
     EXPECT_FALSE(mine.item(u"tileChat"_s)->isVisible());
     EXPECT_FALSE(mine.item(u"tileBuy"_s)->isVisible()) << "no shop sells it";
@@ -202,7 +202,7 @@ TEST_F(ProductTilesTest, CashOnDeliveryListsItsTermsAndCities)
     p.cod = true;
     p.minCod = 0;
     p.maxCod = 0;
-    ASSERT_NO_FATAL_FAILURE(load(u"pages/product/widgets/CashOnDelivery.qml"_s, { { u"product"_s, QVariant::fromValue(p) } }));
+    ASSERT_NO_FATAL_FAILURE(load(u"Products/widgets/CashOnDelivery.qml"_s, { { u"product"_s, QVariant::fromValue(p) } }));
     EXPECT_EQ(harness.root()->property("textColor").value<QColor>(), QColor("yellow"));
     EXPECT_EQ(harness.root()->property("boxColor").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.38));
     ASSERT_TRUE(harness.click(qobject_cast<QQuickItem *>(harness.root())));
@@ -262,7 +262,7 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     draft.title = u"Wedding set"_s;
     draft.price = 0;
     draft.shopId = 4;
-    ASSERT_NO_FATAL_FAILURE(load(u"pages/product/widgets/CollectionTile.qml"_s,
+    ASSERT_NO_FATAL_FAILURE(load(u"Products/widgets/CollectionTile.qml"_s,
         { { u"collection"_s, QVariant::fromValue(draft) } }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness.item(u"collectionFirstPage"_s) != nullptr; }));
     for (const QString &name : { u"collectionStock"_s, u"collectionSell"_s, u"collectionChat"_s, u"collectionChatIcon"_s,
@@ -279,7 +279,7 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     sale.reductionType = u"percentage"_s;
     sale.products = { tileProduct(100, 10) };
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"pages/product/widgets/CollectionTile.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/CollectionTile.qml"_s),
         { { u"collection"_s, QVariant::fromValue(sale) } }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.item(u"collectionFirstPage"_s) != nullptr; }));
     EXPECT_EQ(h.item(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%"_s);

@@ -46,7 +46,7 @@ protected:
     }
     void open(int width)
     {
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductVariantsPage.qml"_s),
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/ProductVariantsPage.qml"_s),
             { { u"product"_s, QVariant::fromValue(product) } }, QSize(width, 900)))
             << harness.errors().toStdString();
     }
@@ -176,7 +176,7 @@ TEST_F(ProductVariantsPageTest, TheDetailsPageOpensTheVariantsAndItsProductKeeps
     product.userId = 3;
     products.setProduct(product);
     server.on("POST", u"/api/variants"_s, FakeReply::json(R"({"id": 77, "name": "Red", "price": 1250})"));
-    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/ProductDetailsPage.qml"_s), {}, QSize(1440, 1600)))
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/ProductDetailsPage.qml"_s), {}, QSize(1440, 1600)))
         << harness.errors().toStdString();
     WAIT_FOR(shown(u"variantsRow"_s));
     ASSERT_TRUE(harness.click(u"variantsRow"_s));
@@ -194,7 +194,7 @@ TEST_F(ProductVariantsPageTest, TheFeaturePickerChoosesFromTheServersFeaturesInI
 {
     server.on("GET", u"/api/features"_s,
         FakeReply::json(R"({"data": [{"id": 5, "name": "Material", "values": [{"id": 51, "name": "Cotton"}]}]})"));
-    ASSERT_TRUE(harness.load(QmlHarness::module(u"pages/product/widgets/FeatureModelFormWidget.qml"_s),
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/widgets/FeatureModelFormWidget.qml"_s),
         { { u"typeId"_s, 30 } }, QSize(390, 844)))
         << harness.errors().toStdString();
     QSignalSpy saved(harness.root(), SIGNAL(save(QVariant)));

@@ -1,4 +1,5 @@
 quorvel_test(quorvel_product_variants_tests GUI
   SOURCES VariantFormTest.cpp VariantPickersTest.cpp ProductVariantsPageTest.cpp
-  LIBS quorvel_controllers quorvel_test_support_qml quorvel_ui quorvel_uiplugin Qt6::Quick)
+  LIBS quorvel_controllers quorvel_test_support_qml Qt6::Quick
+  VIEWS quorvel_products)
 target_include_directories(quorvel_product_variants_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/../..")

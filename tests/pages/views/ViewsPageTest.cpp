@@ -1,6 +1,6 @@
 #include "services/ApiTestSupport.h"
 
-#include "app/RouteTable.h"
+#include "utils/RouteTable.h"
 #include "controllers/ViewController.h"
 #include "support/QmlHarness.h"
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
 
 // Declares a property of each record the business and feed pages show (a type the module does
 // not register fails the load) and reads a few of them.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // Three layouts side by side: all variants, phone only, desktop only.
 Item {

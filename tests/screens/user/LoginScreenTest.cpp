@@ -88,7 +88,7 @@ protected:
         ApiTest::TearDown();
     }
 
-    void load(const QString &file = u"screens/user/LoginScreen.qml"_s, const QVariantMap &properties = {})
+    void load(const QString &file = u"Screens/user/LoginScreen.qml"_s, const QVariantMap &properties = {})
     {
         harness = std::make_unique<QmlHarness>();
         ASSERT_TRUE(harness->load(QmlHarness::module(file), properties, QSize(1024, 800)))
@@ -397,7 +397,7 @@ TEST_F(LoginScreenTest, AnEmptyUserNameIsRefusedAndAnEmptyPasswordIsSent)
 
 TEST_F(LoginScreenTest, ThePhoneRouteShowsThisScreen)
 {
-    load(u"screens/user/PhoneNumberScreen.qml"_s,
+    load(u"Screens/user/PhoneNumberScreen.qml"_s,
         { { u"params"_s, QVariantMap { { u"source"_s, u"privacy"_s } } } });
     EXPECT_EQ(harness->root()->objectName(), u"loginScreen");
     for (const QString &name : { u"usernameField"_s, u"passwordField"_s, u"loginButton"_s, u"productLogo"_s })

@@ -41,7 +41,7 @@ protected:
         auth.setLogged(true);
         auth.notifyListeners();
         AuthController::setInstance(&auth);
-        ASSERT_TRUE(h.load(QmlHarness::module(u"screens/user/SessionDialogs.qml"_s), {}, QSize(420, 800)))
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/SessionDialogs.qml"_s), {}, QSize(420, 800)))
             << qPrintable(h.errors());
     }
     void TearDown() override

@@ -106,7 +106,7 @@ protected:
     {
         harness = std::make_unique<QmlHarness>();
         ASSERT_TRUE(harness->load(
-            QmlHarness::module(u"screens/user/SwitchAccount.qml"_s), properties, QSize(390, 800)))
+            QmlHarness::module(u"Screens/user/SwitchAccount.qml"_s), properties, QSize(390, 800)))
             << qPrintable(harness->errors());
     }
     QmlHarness &h() { return *harness; }

@@ -39,7 +39,7 @@ QString textOf(QmlHarness &h, const QString &name)
 TEST(PhoneVerificationScreen, TheSixthCharacterStartsTheCheckAtOnce)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/user/PhoneNumberVerificationScreen.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/PhoneNumberVerificationScreen.qml"_s),
         { { u"params"_s, QVariantMap { { u"verificationId"_s, u"v-1"_s } } } }))
         << qPrintable(h.errors());
     QSignalSpy attempts(h.root(), SIGNAL(verificationRequested(QString)));
@@ -66,7 +66,7 @@ TEST(PhoneVerificationScreen, TheSixthCharacterStartsTheCheckAtOnce)
 TEST(SmsCountDown, CountsAMinuteThenOffersTheOtherWaysToSignIn)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/user/PhoneNumberVerificationScreen.qml"_s)))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/PhoneNumberVerificationScreen.qml"_s)))
         << qPrintable(h.errors());
     QObject *countdown = h.find(u"smsCountDown"_s);
     ASSERT_NE(countdown, nullptr);
@@ -120,7 +120,7 @@ TEST(PrivacyScreen, TitleBoxAndButtonsFollowTheRouteParameters)
         SCOPED_TRACE(row.name);
         QmlHarness h;
         ASSERT_TRUE(
-            h.load(QmlHarness::module(u"screens/user/PrivacyScreen.qml"_s), { { u"params"_s, row.params } }))
+            h.load(QmlHarness::module(u"Screens/user/PrivacyScreen.qml"_s), { { u"params"_s, row.params } }))
             << qPrintable(h.errors());
         EXPECT_EQ(textOf(h, u"privacyTitle"_s), QString::fromUtf8(row.title));
         EXPECT_EQ(shown(h, u"privacyBack"_s), row.params.contains(u"hideLeading"_s));
@@ -138,7 +138,7 @@ TEST(PrivacyScreen, TitleBoxAndButtonsFollowTheRouteParameters)
 TEST(PrivacyScreen, TheMainButtonPassesTheSourceOnUnchanged)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/user/PrivacyScreen.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/PrivacyScreen.qml"_s),
         { { u"params"_s, QVariantMap { { u"source"_s, u"gift_finder"_s } } } }))
         << qPrintable(h.errors());
     QObject *shell = shellOf(h);
@@ -160,7 +160,7 @@ TEST(LoginWithSocial, ProviderButtonsFollowTheirSwitches)
     for (const auto &row : table) {
         SCOPED_TRACE(testing::Message() << row.facebook << row.google);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/LoginWithSocial.qml"_s),
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/LoginWithSocial.qml"_s),
             { { u"facebookEnabled"_s, row.facebook }, { u"googleEnabled"_s, row.google } }))
             << qPrintable(h.errors());
         EXPECT_EQ(shown(h, u"socialHint"_s), row.hint);
@@ -170,7 +170,7 @@ TEST(LoginWithSocial, ProviderButtonsFollowTheirSwitches)
     }
 
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"widgets/LoginWithSocial.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/LoginWithSocial.qml"_s))) << qPrintable(h.errors());
     // without a remote configuration both providers are on
     EXPECT_TRUE(shown(h, u"facebookButton"_s));
     EXPECT_TRUE(shown(h, u"googleButton"_s));
@@ -183,7 +183,7 @@ TEST(LoginWithSocial, ProviderButtonsFollowTheirSwitches)
 TEST(LogoutScreen, SigningOutLeavesOnlyTheHomeRoute)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"screens/user/LogoutScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/LogoutScreen.qml"_s))) << qPrintable(h.errors());
     EXPECT_EQ(textOf(h, u"logoutButton"_s), u"Logout");
     QSignalSpy asked(h.root(), SIGNAL(logoutRequested()));
     QSignalSpy nav(shellOf(h), SIGNAL(navigationRequested(QString, int)));

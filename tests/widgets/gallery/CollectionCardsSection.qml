@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
+import Quorvel.Widgets
 import QuorvelGallery
 
 // The collection card in its five looks.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 import QuorvelGallery
 
 // Promotion countdowns on the gallery's clock.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
 import QuorvelGallery
 
 // A listing section's see-all dialog, opened over its page: three listings

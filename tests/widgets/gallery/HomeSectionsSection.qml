@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
 import QuorvelGallery
 
 // The home sections as the landing page (grid) and the market page (strip)

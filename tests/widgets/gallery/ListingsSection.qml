@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
+import Quorvel.Widgets
 import QuorvelGallery
 
 // Listing grids and lists, shop grids and the home sections as a grid and as a strip.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
+import Quorvel.Widgets
 import QuorvelGallery
 
 // Page heads, avatars, counts and the small pieces.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 import QuorvelGallery
 
 // The plain bottom sheet of a contact channel, opened: the drag handle, the

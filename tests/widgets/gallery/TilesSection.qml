@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Tiles
+import Quorvel.Widgets
 import QuorvelGallery
 
 // Product tiles, small and full, and shop tiles.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // Grid tiles of 4, 5 and 9 cells, one with content, and strips.
 Item {

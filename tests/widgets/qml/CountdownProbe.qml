@@ -1,5 +1,6 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
+import Quorvel.Widgets
 
 // The countdown's variants on one clock.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // A ticking list with its button bar, a ticking grid, tabs and a strip.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // A see-all grid over a section's records that can be closed, and the
 // order form's stock grid.

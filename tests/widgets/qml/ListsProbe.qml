@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // A window-sized item with a searchable list, sheet triggers and a share page.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Widgets
 
 // A paged table whose "total" column is drawn by the page, the others as text.
 Item {

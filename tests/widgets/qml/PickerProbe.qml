@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // A customer picker as the order form opens it, in a phone-sized item.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // Network pictures over the picture fixtures: "red.png" is served, anything
 // else fails.

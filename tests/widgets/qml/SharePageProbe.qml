@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // The share page with an action that counts its runs.
 SharePage {

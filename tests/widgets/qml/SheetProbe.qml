@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // A window-sized item with one bottom sheet, an async element and price tags.
 Item {

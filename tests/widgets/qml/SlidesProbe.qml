@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Widgets
 
 // A slide show, a photo carousel and the shop invitations.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Charts
+import Quorvel.Widgets
 
 // A self-loading bar chart: the caller gives a title and a fetch; the chart
 // shows a spinner while it loads, one bar per point, and the sum after the

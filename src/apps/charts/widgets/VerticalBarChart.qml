@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import Quorvel
+import Quorvel.Charts
+import Quorvel.Widgets
 
 // The drawing of a chart: a value axis with grid lines on the left, one blue
 // bar per point with its compact total, the labels under the bars and the

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Reviews
+import Quorvel.Widgets
 
 // The form in which a user rates a record with one to five stars, writes a
 // comment and attaches a photo or a video. It first asks the server whether

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Reviews
 
 // One review on the reviews page: the reviewer's picture, the reviewed
 // record's heading, the reviewer's name and how long ago it changed.

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Reviews
+import Quorvel.Widgets
 
 // The sheet is made by a loader, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids.

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Orders
+import Quorvel.Records
 
 // "Confirm reception": the buyer, or the receiver, of a sent order says the
 // parcel arrived, with a comment, through the order controller.

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Orders
+import Quorvel.Records
+import Quorvel.Widgets
 
 // The components of this file are made on demand; unbound, the linter
 // cannot follow the file's ids into them.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
 
 // One folding panel of the order card: a title row with a trailing text,
 // and the content below it while open.

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Records
 
 // The print entry of an order: the order print dialog's own control, made
 // with the order it prints and kept on the order as it changes.
@@ -9,7 +9,7 @@ Loader {
 
     property order order
 
-    Component.onCompleted: slot.setSource("qrc:/Quorvel/pages/order/PrintOrder.qml", { order: slot.order })
+    Component.onCompleted: slot.setSource("qrc:/Quorvel/Orders/PrintOrder.qml", { order: slot.order })
 
     Binding {
         target: slot.item

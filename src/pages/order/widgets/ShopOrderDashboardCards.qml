@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The current shop's sales of today, this week, this month and this year,
 // in two rows of two cards; they follow the shop controller's current shop.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Widgets
 
 // One line of the product's detail list: an icon, a label and a value, and
 // at the end the editor's mark. A tap on the line emits tapped(); a tap on

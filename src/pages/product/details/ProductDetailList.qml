@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
@@ -229,7 +233,7 @@ ColumnLayout {
             title: qsTr("Product collections")
             tiles: list.details.collections
             canSelect: list.owner
-            canOpenSelection: PageFiles.exists("qrc:/Quorvel/pages/MyCollectionsPage.qml")
+            canOpenSelection: PageFiles.exists("qrc:/Quorvel/Pages/MyCollectionsPage.qml")
             onOpened: index => Router.to("/collections/" + list.details.collections[index].id)
             onMoved: (from, to) => list.details.moveCollection(from, to)
         }
@@ -247,7 +251,7 @@ ColumnLayout {
             tileWidth: 100
             showCaption: false
             canSelect: list.owner
-            canOpenSelection: PageFiles.exists("qrc:/Quorvel/pages/shop/MyShopsPage.qml")
+            canOpenSelection: PageFiles.exists("qrc:/Quorvel/Shops/MyShopsPage.qml")
             onOpened: index => Router.to("/shops/" + list.details.vendors[index].id)
             onMoved: (from, to) => list.details.moveVendor(from, to)
         }

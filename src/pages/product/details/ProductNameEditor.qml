@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Widgets
 
 // The fields are made by a repeater, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into them.

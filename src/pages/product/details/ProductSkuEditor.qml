@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Widgets
 
 // The product's SKU in one line; every change sets it at once.
 ColumnLayout {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Widgets
 
 // One text of the product in a field of its own: its web link ("link") or
 // the address of a video about it ("view"). Every change sets it at once.

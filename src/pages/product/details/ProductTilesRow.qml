@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Tiles
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Products
+import Quorvel.Records
 
 // The city lines are made by a repeater, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the file's

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
 
 // The tiles' column of engagement tools in its translucent box, shown or
 // hidden by the person; the choice and the swipe hint being seen are kept

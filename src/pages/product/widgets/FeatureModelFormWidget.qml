@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Products
+import Quorvel.Widgets
 
 // The feature picker of a product or a variant: a feature of the shop and
 // one of its values. `save(feature)` hands back the given feature with the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // "@count available for flash sales" beside a blinking flash, red once
 // nothing is left, light green before.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Widgets
 
 // The photo viewer over the whole window, on `url` among `urls`; it goes
 // away once closed.
@@ -18,7 +18,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: destroy()
     contentItem: PageSlot {
-        url: "qrc:/Quorvel/pages/product/PhotoViewPage.qml"
+        url: "qrc:/Quorvel/Products/PhotoViewPage.qml"
         title: qsTr("Preview")
         properties: ({ "url": popup.url, "urls": popup.urls })
     }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Controllers
 
 // The price block of the catalogue editors: cost, profit, selling price and
 // reduction, each a title above its field; profit and reduction with an

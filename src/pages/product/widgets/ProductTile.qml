@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Products
+import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The pagers, pages and overlays are made by repeaters, views and loaders,
 // which on this Qt cannot make components bound to the file; unbound, the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Records
 
 // One product on a black page of its own: its full-screen tile with the
 // caller's header, without shop or collection. The product is the one given

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Widgets
 
 // The attribute picker of a variant: one of the shop's attributes and one of
 // its values. For a variant the server holds, Save links the pair there

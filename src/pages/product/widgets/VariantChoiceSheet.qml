@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel
+import Quorvel.Widgets
 
 // The sheet's content is made by a loader, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel
 
 // The question every delete of the variant screens asks first: "Confirm"
 // accepts (and closes), "Cancel" only closes.

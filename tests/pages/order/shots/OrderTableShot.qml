@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Orders
 import QuorvelOrderShots
 
 // The wide table of a shop's orders with a dozen orders, for tools/screens

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Products
 import QuorvelGallery
 
 // The first page of a shop's bundle: its photos, price, countdown and actions.

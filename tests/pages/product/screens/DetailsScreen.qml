@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
+import Quorvel.Products
 import QuorvelGallery
 import QuorvelDetailsScreens
 

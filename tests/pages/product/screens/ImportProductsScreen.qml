@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Products
 
 // The import page of shop 12 before a file is uploaded.
 ImportProductsPage {

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Products
 import QuorvelGallery
 
 // The photo viewer opened on the second of two pictures.

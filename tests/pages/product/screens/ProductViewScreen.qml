@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Products
 import QuorvelGallery
 
 // The full-screen product view of a shop's product on a 15 % reduction,

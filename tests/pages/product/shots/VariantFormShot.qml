@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Products
 
 // The variant form on a new variant, for tools/screens at the three widths.
 Item {

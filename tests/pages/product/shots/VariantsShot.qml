@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel
+import Quorvel.Products
 import QuorvelGallery
 import QuorvelDetailsScreens
 import QuorvelProductShots

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/NotificationController.h"
+#include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
+#include "controllers/workflow/PagedTableModel.h"
+#include "services/LanguageService.h"
+#include "services/ThemeService.h"
+
+#include <QQmlEngine>
+
+// The controllers and the shell's services as QML singletons. Each hands over the instance that
+// start-up made (owned by C++); a view loaded without start-up (a component
+// test) gets a fresh one of its own.
+namespace AppQml {
+template<class T> T *handOver(T *existing)
+{
+    if (existing) {
+        QQmlEngine::setObjectOwnership(existing, QQmlEngine::CppOwnership);
+        return existing;
+    }
+    return nullptr;
+}
+} // namespace AppQml
+
+
+struct ThemeServiceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ThemeService)
+    QML_NAMED_ELEMENT(ThemeService)
+    QML_SINGLETON
+
+public:
+    static ThemeService *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ThemeService *s = AppQml::handOver(ThemeService::instance()))
+            return s;
+        return new ThemeService(nullptr);
+    }
+};
+
+struct LanguageServiceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LanguageService)
+    QML_NAMED_ELEMENT(LanguageService)
+    QML_SINGLETON
+
+public:
+    static LanguageService *create(QQmlEngine *, QJSEngine *)
+    {
+        if (LanguageService *s = AppQml::handOver(LanguageService::instance()))
+            return s;
+        return new LanguageService(nullptr);
+    }
+};
+
+struct AuthControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AuthController)
+    QML_NAMED_ELEMENT(AuthController)
+    QML_SINGLETON
+
+public:
+    static AuthController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (AuthController *c = AppQml::handOver(AuthController::instance()))
+            return c;
+        return new AuthController();
+    }
+};
+
+// The data hub, for the dashboard's Online/Offline switch and the pages'
+// shared lists. Without start-up a view gets an empty hub of its own, with
+// no store and no "config".
+struct DataControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DataController)
+    QML_NAMED_ELEMENT(DataController)
+    QML_SINGLETON
+
+public:
+    static DataController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (DataController *c = AppQml::handOver(DataController::instance()))
+            return c;
+        return new DataController(DataController::Dependencies {});
+    }
+};
+
+struct NotificationControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NotificationController)
+    QML_NAMED_ELEMENT(NotificationController)
+    QML_SINGLETON
+
+public:
+    static NotificationController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
+            return c;
+        return new NotificationController({});
+    }
+};
+
+
+// The orders controller, and the paged table its desktop list and every later
+// table show.
+struct OrderControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrderController)
+    QML_NAMED_ELEMENT(OrderController)
+    QML_SINGLETON
+
+public:
+    static OrderController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (OrderController *c = AppQml::handOver(OrderController::instance()))
+            return c;
+        return new OrderController(OrderController::Dependencies {});
+    }
+};
+
+// The reference lists: payment methods, printers, the order status table.
+struct SettingControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingController)
+    QML_NAMED_ELEMENT(SettingController)
+    QML_SINGLETON
+
+public:
+    static SettingController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (SettingController *c = AppQml::handOver(SettingController::instance()))
+            return c;
+        return new SettingController(nullptr);
+    }
+};
+
+struct PagedTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PagedTableModel)
+    QML_NAMED_ELEMENT(PagedTableModel)
+    QML_UNCREATABLE("Tables come from the pages' view models.")
+};

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+
+// The page is made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into it.
+// qmllint disable unqualified
+
+// The share page over the whole window: `link` as a code to scan and, when
+// there is a `message`, a "Share" button that hands it on; or a product's
+// link, asked of the catalogue. A desktop has no
+// share sheet, so the message goes to the clipboard. The page is made only
+// while the popup shows: an empty link has no code to draw.
+Popup {
+    id: popup
+    objectName: "sharePopup"
+
+    property string link: ""
+    property string message: ""
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+
+    // Opens the page on this link and message.
+    function show(link: string, message: string) {
+        popup.link = link
+        popup.message = message
+        popup.open()
+    }
+
+    // Asks the catalogue for a product's link (short when asked) and opens
+    // on it with its message once it comes.
+    function shareProduct(record: product, shortLink: bool) {
+        answer.enabled = true
+        ProductController.share(record, shortLink)
+    }
+    Connections {
+        id: answer
+        target: ProductController
+        enabled: false
+        function onShareRequested(link: string, text: string) {
+            answer.enabled = false
+            popup.show(link, text)
+        }
+    }
+
+    contentItem: Loader {
+        active: popup.visible
+        sourceComponent: SharePage {
+            link: popup.link
+            canShare: popup.message !== ""
+            onShared: {
+                clipboard.text = popup.message
+                clipboard.selectAll()
+                clipboard.copy()
+                MessageService.showSuccess(qsTr("Copied"))
+            }
+            onCloseRequested: popup.close()
+        }
+    }
+
+    TextEdit {
+        id: clipboard
+        visible: false
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controllers/qml/ControllerQmlTypes.h"
+#include "utils/Router.h"
+#include "utils/ShellHelpers.h"
+
+// The router and the views' helper functions as QML singletons: start-up's
+// router, or a fresh one for a view made alone.
+struct RouterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Router)
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
+
+public:
+    static Router *create(QQmlEngine *, QJSEngine *)
+    {
+        if (Router *r = AppQml::handOver(Router::instance()))
+            return r;
+        return new Router();
+    }
+};
+
+struct ShellHelpersForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ShellHelpers)
+    QML_NAMED_ELEMENT(Helpers)
+    QML_SINGLETON
+
+public:
+    static ShellHelpers *create(QQmlEngine *, QJSEngine *) { return new ShellHelpers(); }
+};

@@ -1,0 +1,56 @@
+#include "widgets/capture/ScanFrames.h"
+
+#include "platform/media/CodeScanner.h"
+
+#include <QImage>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+ScanFrames::ScanFrames(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QObject *ScanFrames::videoSink() const
+{
+    return m_sink;
+}
+
+void ScanFrames::setVideoSink(QObject *sink)
+{
+    auto *videoSink = qobject_cast<QVideoSink *>(sink);
+    if (videoSink == m_sink)
+        return;
+    if (m_sink)
+        disconnect(m_sink, nullptr, this, nullptr);
+    m_sink = videoSink;
+    if (m_sink)
+        connect(m_sink, &QVideoSink::videoFrameChanged, this, &ScanFrames::onFrame);
+    Q_EMIT videoSinkChanged();
+}
+
+void ScanFrames::onFrame(const QVideoFrame &frame)
+{
+    if (!m_active || !frame.isValid())
+        return;
+    if (m_sinceLast.isValid() && m_sinceLast.elapsed() < frameIntervalMs)
+        return;
+    m_sinceLast.restart();
+    if (auto code = CodeReader::instance().read(frame.toImage(), m_qrOnly)) {
+        m_active = false;
+        Q_EMIT activeChanged();
+        Q_EMIT found(*code);
+    }
+}
+
+QString ScanFrames::readFile(const QString &path)
+{
+    const QUrl url(path);
+    const QString local = url.isLocalFile() ? url.toLocalFile() : path;
+    const auto code = CodeReader::instance().read(QImage(local), m_qrOnly);
+    if (!code)
+        return {};
+    Q_EMIT found(*code);
+    return *code;
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The buy control of a product or collection: an icon, a small button or a
+// button ("type"). The cart it fills comes with the buying screens; until
+// then a press only shows. Four plain items rather than a control: grids
+// make one per cell as they scroll.
+Rectangle {
+    id: buy
+    objectName: "addToCartButton"
+
+    property shop shop
+    property product product
+    property collection collection
+    property string type: "button"
+    property bool showIcon: true
+
+    readonly property bool down: press.pressed
+    readonly property bool iconOnly: type === "icon"
+    readonly property bool iconShown: showIcon || iconOnly
+
+    signal clicked()
+
+    implicitWidth: iconOnly ? 32 : label.x + label.implicitWidth + 8
+    implicitHeight: type === "small" ? 26 : 32
+    radius: 6
+    color: iconOnly ? "transparent" : down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
+
+    // The cart, drawn once for every button of its colour.
+    Image {
+        visible: buy.iconShown
+        x: buy.iconOnly ? 4 : 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18
+        height: 18
+        sourceSize.width: 18
+        sourceSize.height: 18
+        source: visible ? DrawnImages.icon("cart", buy.iconOnly ? Themes.primary : "white") : ""
+    }
+    Text {
+        id: label
+        visible: !buy.iconOnly
+        x: buy.iconShown ? 30 : 8
+        anchors.verticalCenter: parent.verticalCenter
+        // A space, not "", while hidden: an empty Text follows every move of
+        // the view it sits in.
+        text: visible ? qsTr("Buy") : " "
+        color: "white"
+        font.pixelSize: buy.type === "small" ? 11 : 13
+    }
+    MouseArea {
+        id: press
+        anchors.fill: parent
+        onClicked: buy.clicked()
+    }
+}

@@ -1,0 +1,95 @@
+#include "widgets/tiles/CategoryChooser.h"
+
+#include "core/messages/Detached.h"
+#include "providers/HomeProvider.h"
+
+#include <QDebug>
+#include <QPointer>
+
+CategoryChooser::CategoryChooser(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CategoryChooser::setSelected(const QList<Category> &categories)
+{
+    m_selected = categories;
+    bump();
+}
+
+void CategoryChooser::bump()
+{
+    ++m_revision;
+    Q_EMIT revisionChanged();
+}
+
+QList<Category> CategoryChooser::childrenOf(double parentId) const
+{
+    const qint64 id = qint64(parentId);
+    if (m_children.contains(id))
+        return m_children.value(id);
+    return CategoryCache::instance() ? CategoryCache::instance()->childrenOf(id) : QList<Category>();
+}
+
+QVariantList CategoryChooser::childrenList(double parentId) const
+{
+    QVariantList out;
+    for (const Category &c : childrenOf(parentId))
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+bool CategoryChooser::isLoading(double parentId) const
+{
+    return m_loading.contains(qint64(parentId));
+}
+
+bool CategoryChooser::isSelected(double categoryId) const
+{
+    const qint64 id = qint64(categoryId);
+    return std::any_of(m_selected.cbegin(), m_selected.cend(), [id](const Category &c) { return c.id == id; });
+}
+
+void CategoryChooser::open(double parentId)
+{
+    const qint64 id = qint64(parentId);
+    if (m_asked.contains(id))
+        return;
+    m_asked.insert(id);
+    startDetached(load(id), QStringLiteral("Loading sub-categories"));
+}
+
+QCoro::Task<> CategoryChooser::load(qint64 parentId)
+{
+    QPointer<CategoryChooser> self(this);
+    m_loading.insert(parentId);
+    bump();
+    Json query = Json::object();
+    query.set(u"parent_id", Json(QString::number(parentId)));
+    auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), query);
+    const ApiResult<Page<Category>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_loading.remove(parentId);
+    if (reply.ok()) {
+        m_children.insert(parentId, reply->data);
+        if (CategoryCache *cache = CategoryCache::instance())
+            cache->put(reply->data);
+    }
+    bump();
+}
+
+void CategoryChooser::toggle(const Category &category)
+{
+    const auto at = std::find_if(
+        m_selected.begin(), m_selected.end(), [&](const Category &c) { return c.id == category.id; });
+    if (at == m_selected.end()) {
+        m_selected.append(category);
+        bump();
+        Q_EMIT added(category);
+        return;
+    }
+    m_selected.erase(at);
+    bump();
+    Q_EMIT removed(category);
+}

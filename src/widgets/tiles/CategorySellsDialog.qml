@@ -1,0 +1,52 @@
+import QtQuick
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The grid is made by the dialog's loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into it.
+// qmllint disable unqualified
+
+// A category's listings, opened by a tap on the category: the listings
+// already known first, then the category's popular listings asked from the
+// server at once and paged on as the grid scrolls. Made for one opening:
+// it goes when closed.
+DialogWidget {
+    id: dialog
+    objectName: "categorySellsDialog"
+
+    property category category
+    property var sells: []
+    // Small tablets and wider get five columns.
+    readonly property bool wide: width >= 600
+
+    onClosed: destroy()
+    content: Component {
+        Loader {
+            width: dialog.width
+            height: dialog.height
+            active: dialog.visible
+            sourceComponent: CustomGridsWidget {
+                objectName: "categorySellsGrid"
+                title: dialog.category.name
+                kind: "sell"
+                items: dialog.sells
+                searchPath: "/v1/sells"
+                query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" })
+                crossAxisCount: dialog.wide ? 5 : 3
+                aspectRatio: dialog.wide ? 0.6 : 0.5
+                mainAxisSpacing: 16
+                crossAxisSpacing: 16
+                itemBuilder: Component {
+                    SellGrid {
+                        property int index
+                        property sell record
+                        sell: record
+                        showDetails: true
+                    }
+                }
+            }
+        }
+    }
+}

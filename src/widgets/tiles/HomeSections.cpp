@@ -1,0 +1,188 @@
+#include "widgets/tiles/HomeSections.h"
+
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "providers/SellProvider.h"
+#include "providers/ViewProvider.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+namespace {
+
+template<class T> T *handedOver(T *existing, const char *name)
+{
+    if (!existing)
+        qFatal("%s is used by a view before start-up made it", name);
+    QQmlEngine::setObjectOwnership(existing, QQmlEngine::CppOwnership);
+    return existing;
+}
+
+Pagination popularSectionPaging()
+{
+    Pagination p;
+    p.perPage = 8;
+    return p;
+}
+
+} // namespace
+
+SellController *SellControllerForeign::create(QQmlEngine *, QJSEngine *)
+{
+    return handedOver(SellController::instance(), "SellController");
+}
+
+ShopController *ShopControllerForeign::create(QQmlEngine *, QJSEngine *)
+{
+    return handedOver(ShopController::instance(), "ShopController");
+}
+
+PopularSection::PopularSection(QObject *parent)
+    : QObject(parent)
+    , m_pagination(popularSectionPaging())
+{
+}
+
+QCoro::Task<bool> PopularSection::load()
+{
+    SellController *sells = controller();
+    if (!sells)
+        co_return false;
+    if (sells->popularLoaded() && !sells->popular().isEmpty())
+        co_return true;
+    QPointer<PopularSection> self(this);
+    QPointer<SellController> owner(sells);
+    Pagination first;
+    first.perPage = 9;
+    Json query = first.toJson();
+    query.set(u"section", Json(QStringLiteral("popular")));
+    auto loading = SellProvider::instance().getSells(query);
+    const ApiResult<Page<Sell>> reply = co_await loading;
+    if (!reply.ok() || !owner)
+        co_return false;
+    owner->setPopular(reply->data);
+    owner->setPopularLoaded(true);
+    owner->notifyListeners();
+    // A section that left keeps nothing: the listings stay with the controller.
+    if (self && reply->meta) {
+        self->m_pagination = *reply->meta;
+        Q_EMIT self->paginationChanged();
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> PopularSection::loadMore()
+{
+    if (m_dialogLoading || m_pagination.to == 0 || !controller())
+        co_return false;
+    QPointer<PopularSection> self(this);
+    QPointer<SellController> owner(controller());
+    m_dialogLoading = true;
+    Q_EMIT dialogLoadingChanged();
+    Json query = m_pagination.toJson();
+    query.set(u"section", Json(QStringLiteral("popular")));
+    auto loading = SellProvider::instance().getSells(query);
+    const ApiResult<Page<Sell>> reply = co_await loading;
+    if (!self)
+        co_return false;
+    m_dialogLoading = false;
+    Q_EMIT dialogLoadingChanged();
+    if (!reply.ok())
+        co_return false;
+    if (reply->meta) {
+        m_pagination = *reply->meta;
+        Q_EMIT paginationChanged();
+    }
+    if (owner)
+        owner->appendPopular(reply->data);
+    co_return true;
+}
+
+void PopularSection::start()
+{
+    startDetached(load(), QStringLiteral("Loading the popular listings"));
+}
+
+void PopularSection::startMore()
+{
+    startDetached(loadMore(), QStringLiteral("Loading more popular listings"));
+}
+
+void ViewRecords::post(const QString &type)
+{
+    Json body = Json::object();
+    body.set(u"type", Json(type));
+    body.set(u"id", Json());
+    startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
+}
+
+void ListingClicks::productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection)
+{
+    const double collectionId = double(inCollection.id.value_or(0));
+    Q_EMIT productOpened(record, collectionId);
+    openOverWindow(anchor, QStringLiteral("ProductSheet.qml"),
+        { { QStringLiteral("record"), QVariant::fromValue(record) }, { QStringLiteral("collectionId"), collectionId } });
+}
+
+void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &file, const QVariantMap &properties)
+{
+    QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
+    if (!engine)
+        return;
+    QQmlComponent popup(engine, QUrl(QStringLiteral("qrc:/Quorvel/Tiles/") + file));
+    QQuickItem *parent = anchor->window() ? anchor->window()->contentItem() : anchor;
+    QObject *made = popup.createWithInitialProperties(properties, qmlContext(anchor));
+    if (!made) {
+        qWarning().noquote() << popup.errorString();
+        return;
+    }
+    // The popup destroys itself once closed.
+    made->setParent(parent);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
+    made->setProperty("parent", QVariant::fromValue(parent));
+    QMetaObject::invokeMethod(made, "open");
+}
+
+void ListingClicks::collectionClick(const Collection &record)
+{
+    Q_EMIT collectionOpened(record);
+    if (record.id.value_or(0) > 0)
+        Navigation::to(QStringLiteral("/collections/") + QString::number(*record.id));
+}
+
+void ListingClicks::shopClick(const Shop &record, bool)
+{
+    if (record.id > 0)
+        Navigation::to(QStringLiteral("/shops/") + QString::number(record.id));
+}
+
+void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, const QVariantList &known)
+{
+    ViewRecords::postFor(QStringLiteral("category"), double(record.id.value_or(0)));
+    Q_EMIT categoryOpened(record);
+    openOverWindow(anchor, QStringLiteral("CategorySellsDialog.qml"),
+        { { QStringLiteral("category"), QVariant::fromValue(record) }, { QStringLiteral("sells"), known } });
+}
+
+void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)
+{
+    if (row.type == QStringLiteral("product") && row.product)
+        productClick(anchor, *row.product, row.collection ? *row.collection : Collection());
+    else if (row.type == QStringLiteral("collection") && row.collection)
+        collectionClick(*row.collection);
+}
+
+void ViewRecords::openRoute(const QString &location)
+{
+    Navigation::to(location);
+}
+
+void ViewRecords::postFor(const QString &type, double id)
+{
+    Json body = Json::object();
+    body.set(u"type", Json(type));
+    body.set(u"id", Json(QString::number(qint64(id))));
+    startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+import QtQuick.Controls
+
+// The dialog's content is made by the dialog's loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into it.
+// qmllint disable unqualified
+
+// The home section "Shops": newly opened shops near the current point,
+// loaded by the shop controller; always a grid, whatever `grid` says.
+HomeSection {
+    id: shops
+    objectName: "newShopsWidget"
+
+    // `grid` is kept as the landing page sets it; the section always shows
+    // its grid.
+    hasStrip: false
+    title: qsTr("Shops")
+    kind: "shop"
+    viewType: "new_shops_widget"
+    rows: ShopController.newShops
+    onLoad: ShopController.loadNewShops(false)
+    // The newest shops, paged on from the server as the grid scrolls; what
+    // the dialog loads stays in the dialog.
+    dialog: Component {
+        CustomGridsWidget {
+            objectName: "newShopsDialog"
+            title: qsTr("New Shops")
+            kind: "shop"
+            items: shops.values
+            searchPath: "/v1/shops"
+            query: ({ "new": "1" })
+            crossAxisCount: 2
+            aspectRatio: 0.85
+            filter: (record, term) => (record.title + "\n" + record.description).toLowerCase().includes(term.toLowerCase())
+            itemBuilder: Component {
+                Column {
+                    id: shopCell
+                    property shop record
+                    property int index
+                    spacing: 4
+                    Rectangle {
+                        width: shopCell.width
+                        height: Math.max(0, shopCell.height - shopTitle.height - 4)
+                        radius: 20
+                        color: "black"
+                        ImageWidget {
+                            anchors.fill: parent
+                            url: shopCell.record.image
+                            borderRadius: 20
+                            zoomable: false
+                            onTapped: ListingClicks.shopClick(shopCell.record, true)
+                        }
+                    }
+                    Text {
+                        id: shopTitle
+                        width: shopCell.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: shopCell.record.title
+                        color: "white"
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+            bottomBar: Component {
+                Item {
+                    implicitHeight: createShop.implicitHeight + 16
+                    Button {
+                        id: createShop
+                        objectName: "createShopButton"
+                        anchors.centerIn: parent
+                        highlighted: true
+                        text: qsTr("Create Shop")
+                        onClicked: ShopController.startShopCreation()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,167 @@
+import QtQuick
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The small card's content: the picture with the reduction badge (and the
+// quantity editor), then the price row, the title, the countdown, the stock
+// row, the offer line, the review summary and the buy row.
+//
+// Stacked by bindings rather than a positioner: a positioner places its
+// items at the next polish, so a cell that a grid reuses for another
+// product would keep its former height while the grid places it. Like a
+// column, the stack skips hidden and empty items.
+//
+// A text with nothing to show holds a space, never "": on this Qt an empty
+// Text follows every move of the view, so that each scroll step of a grid
+// walks all the items of all its cells.
+Item {
+    id: layout
+
+    property ProductTileWidget tile: null
+    // The tile's card, held here too: the card's fields read through it are
+    // compiled ahead of time, where read through `tile` they are not (a
+    // type made from the tile's file could shadow `card`).
+    property ProductCardView card: null
+
+    // Where the item after `item` starts: `item` counts with a gap of 2
+    // when it shows and has a size.
+    function below(item: Item): real {
+        return item.visible && item.width > 0 && item.height > 0 ? item.y + item.height + 2 : item.y
+    }
+
+    implicitHeight: textArea.y + textArea.height
+
+    ProductPicture {
+        id: picture
+        width: layout.width
+        height: Math.max(layout.tile.imageHeight, reduction.implicitHeight)
+        card: layout.card
+        imageHeight: layout.tile.imageHeight
+        onTapped: layout.tile.open()
+
+        LabelBadge {
+            id: reduction
+            objectName: "reductionLabel"
+            visible: layout.card.reduced
+            text: visible ? layout.card.reductionLabel : " "
+        }
+        ProductTileSlot {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            tile: layout.tile
+            file: "ProductQuantity.qml"
+            shown: layout.tile.showsQuantity
+        }
+    }
+    // The texts lie on their tap area: what they hold that takes taps
+    // (buy, wish, chat) takes them first.
+    MouseArea {
+        id: textArea
+        objectName: "productTextArea"
+        y: picture.height
+        width: layout.width
+        height: buyRow.y + buyRow.height + 4
+        onClicked: layout.tile.open()
+
+        Row {
+            id: prices
+            x: 4
+            y: 4
+            spacing: 4
+            Text {
+                objectName: "smallPrice"
+                text: layout.card.priceText
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+            Text {
+                objectName: "smallOriginalPrice"
+                visible: layout.card.reduced
+                text: visible ? layout.card.originalText : " "
+                font.pixelSize: 12
+                font.weight: Font.Light
+                font.strikeout: true
+                color: "red"
+            }
+        }
+        ProductTitle {
+            id: title
+            x: 4
+            y: layout.below(prices)
+            width: layout.width - 8
+            text: layout.card.title
+        }
+        ProductTileSlot {
+            id: countdown
+            x: 4
+            y: layout.below(title)
+            tile: layout.tile
+            file: "ProductCountdown.qml"
+            shown: layout.card.countdown
+        }
+        Item {
+            id: stockRow
+            x: 4
+            y: layout.below(countdown)
+            width: layout.width - 8
+            height: Math.max(stock.implicitHeight, variants.implicitHeight)
+            StockWidget {
+                id: stock
+                canEdit: layout.card.shopEditable
+                level: layout.card.stock
+            }
+            Text {
+                id: variants
+                objectName: "variantsCount"
+                anchors.right: parent.right
+                visible: layout.card.variantsShown
+                // Not laid out where it is not shown.
+                text: visible ? qsTr("@count variants").replace("@count", layout.card.variants) : " "
+                font.pixelSize: 12
+                font.weight: Font.Light
+            }
+        }
+        ProductTileSlot {
+            id: will
+            x: 4
+            y: layout.below(stockRow)
+            tile: layout.tile
+            file: "ProductWillLine.qml"
+            shown: layout.tile.hasWish
+        }
+        ProductTileSlot {
+            id: review
+            x: 4
+            y: layout.below(will)
+            tile: layout.tile
+            file: "ProductReviewLine.qml"
+            shown: layout.card.rated
+        }
+        Item {
+            id: buyRow
+            objectName: "buyRow"
+            x: 4
+            y: layout.below(review)
+            width: layout.width - 8
+            height: Math.max(smallBuy.height, smallActions.height)
+            AddToCartButton {
+                id: smallBuy
+                objectName: "productBuy"
+                visible: layout.card.buys
+                onDownChanged: if (smallBuy.down) layout.tile.fillBuy(smallBuy)
+                type: "icon"
+            }
+            Row {
+                id: smallActions
+                anchors.right: parent.right
+                WishWidget {
+                    mode: "icon"
+                }
+                ChatWidget {
+                    small: true
+                    itemId: layout.card.id
+                }
+            }
+        }
+    }
+}

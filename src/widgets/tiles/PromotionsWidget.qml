@@ -1,0 +1,30 @@
+import QtQuick
+import Quorvel.Tiles
+
+// The dialog's content is made by the dialog's loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into it.
+// qmllint disable unqualified
+
+// The home section "Promotions": the listings of the server's promotion
+// section, asked again at every insertion; the grid form shows them all.
+HomeSection {
+    id: promotions
+    objectName: "promotionsWidget"
+
+    title: qsTr("Promotions")
+    sectionCode: "promotion"
+    viewType: "promotions_widget"
+    stripColor: "#FF4081"
+    rows: SellController.promotions
+    tileLimit: -1
+    placeholderTopPadding: 0
+    onLoad: SellController.loadPromotions()
+    dialog: Component {
+        SectionDialog {
+            title: qsTr("Promotions")
+            rows: SellController.promotions
+            onSeeAll: promotions.openListingSearch()
+        }
+    }
+}

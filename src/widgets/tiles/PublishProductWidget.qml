@@ -1,0 +1,18 @@
+import QtQuick
+import Quorvel.Widgets
+
+// The publish and unpublish control of a product, as an icon: green once
+// published (status 1).
+Item {
+    objectName: "publishProductWidget"
+    property real status: 0
+    property string mode: "icon"
+    implicitWidth: 24
+    implicitHeight: 24
+    Icon {
+        anchors.centerIn: parent
+        name: "arrowUpCircle"
+        size: 20
+        color: parent.status === 1 ? "#4CAF50" : "white"
+    }
+}

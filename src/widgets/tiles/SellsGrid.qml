@@ -1,0 +1,112 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Quorvel.Records
+import Quorvel.Tiles
+
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The listings in columns of uneven height: product listings as small
+// product tiles, collection listings as small collection cards (small cards
+// draw no header, so none is made for them); "ad" entries as a banner slot; any other kind as an empty box. The
+// last card has a gap of 73 under it, the others 10. Cells are built as
+// they scroll into view.
+StaggeredGrid {
+    id: sellsGrid
+    objectName: "sellsGrid"
+
+    // A RecordListModel of listings, filled (currency included) where its rows came in.
+    property alias sells: sellsGrid.model
+    property string source: "search"
+    property real imageHeight: 100
+    property bool showImages: true
+    property alias crossAxisCount: sellsGrid.columns
+    // The collection cards' countdown clock; null: the system's.
+    property CountdownClock clock: null
+
+    // A collection card's products changed (the card's picker edits them).
+    signal changed(collection updated)
+
+    columnSpacing: 8
+    rowSpacing: 2
+    // Cards are drawn as they are, not through a layer: the software
+    // renderer kept a reused cell's layer at the height of the listing it
+    // held before, so the new one showed squeezed or stretched, and copying
+    // the layers cost each frame as much as drawing the cards.
+    //
+    // One delegate per kind of listing, so a cell never switches what it
+    // holds and the grid reuses cells of the same kind as they scroll.
+    delegate: DelegateChooser {
+        role: "type"
+        DelegateChoice {
+            roleValue: "product"
+            Item {
+                id: productCell
+                required property sell record
+                required property bool lastRow
+
+                width: sellsGrid.columnWidth
+                height: productTile.height + (lastRow ? 73 : 10)
+                // The listing's product (an empty one when it has none) with
+                // the product's own shop.
+                SellTileFeed {
+                    sell: productCell.record
+                    tile: productTile
+                }
+                ProductTileWidget {
+                    id: productTile
+                    width: parent.width
+                    small: true
+                    imageHeight: sellsGrid.imageHeight
+                    showDescription: true
+                    showImages: sellsGrid.showImages
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "collection"
+            Item {
+                id: collectionCell
+                required property sell record
+                required property bool lastRow
+                readonly property collection listed: TileRules.sellCollection(record)
+
+                width: sellsGrid.columnWidth
+                height: collectionTile.height + (lastRow ? 73 : 10)
+                CollectionWidget {
+                    id: collectionTile
+                    width: parent.width
+                    collection: collectionCell.listed
+                    shop: TileRules.collectionShop(collectionCell.listed)
+                    hasShop: TileRules.collectionHasShop(collectionCell.listed)
+                    small: true
+                    imageHeight: sellsGrid.imageHeight
+                    clock: sellsGrid.clock
+                    onProductsChanged: updated => sellsGrid.changed(updated)
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "ad"
+            // The invitation to open a shop as a card; it takes no room for
+            // someone who already owns a shop.
+            BannerSlot {
+                required property int sourceIndex
+                width: sellsGrid.columnWidth
+                height: implicitHeight
+                index: sourceIndex
+                slot: "search"
+                large: true
+            }
+        }
+        // Any other kind: an empty box.
+        DelegateChoice {
+            Item {
+                width: sellsGrid.columnWidth
+                height: 0
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import Quorvel.Records
+import Quorvel.Reviews
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The badges are components that the tile's own loader makes; bound to
+// this file they would not be made there (this Qt refuses), and unbound
+// the linter cannot follow the delegate's ids into them.
+// qmllint disable unqualified
+
+// A titled strip of small listing cards with an action button: each card a
+// 150 x 100 picture tile with the reduction label, the price rounded up to
+// the next 100 under it (and the former one struck through when reduced).
+// A tap opens the listing's product, or else its collection.
+HorizontalListWidget {
+    id: strip
+    objectName: "sellsHorizontal"
+
+    property alias sells: strip.model
+    property color color: "black"
+
+    signal more()
+
+    titleColor: color
+    stripHeight: 160
+    padding: 8
+    verticalPadding: 12
+    onAction: strip.more()
+    delegate: Column {
+        id: card
+        required property sell record
+        readonly property real percentage: record.getReductionPercentage()
+        // What the listing offers, whose reviews its rating sums up.
+        readonly property var listed: record.type === "product" ? TileRules.sellProduct(record)
+                                                                : TileRules.sellCollection(record)
+        width: 158
+        spacing: 2
+        TileWidget {
+            objectName: "sellCard"
+            width: 150
+            height: 100
+            elevation: 0
+            imageUrl: card.record.getPhoto150()
+            imageNotFoundUrl: card.record.getPhoto()
+            boxFit: Image.PreserveAspectCrop
+            topLeft: card.percentage > 0 ? reductionBadge : null
+            onTapped: {
+                if (card.record.type === "product")
+                    ListingClicks.openSell(card, card.record)
+                else if (TileRules.hasCollection(card.record))
+                    ListingClicks.collectionClick(TileRules.sellCollection(card.record))
+            }
+            Component {
+                id: reductionBadge
+                LabelBadge {
+                    objectName: "sellCardBadge"
+                    text: TileRules.reductionLabel(card.percentage)
+                }
+            }
+        }
+        Text {
+            width: 150
+            horizontalAlignment: Text.AlignHCenter
+            text: Helpers.formatPrice(card.record.getCurrency(), Helpers.calculateNumber(card.record.getPriceWithReduction()))
+            font.pixelSize: 14
+        }
+        Text {
+            visible: card.percentage > 0
+            width: 150
+            horizontalAlignment: Text.AlignHCenter
+            text: Helpers.formatPrice(card.record.getCurrency(), Helpers.calculateNumber(card.record.price))
+            font.pixelSize: 12
+            font.weight: Font.Light
+            font.strikeout: true
+        }
+        Loader {
+            objectName: "sellCardReview"
+            active: card.record.getRating() > 0
+            visible: active
+            x: (150 - width) / 2
+            sourceComponent: Component {
+                ReviewWidget {
+                    review: ReviewApp.reviewFor(card.listed, card.record.typeId, card.record.type)
+                    record: card.listed
+                    mode: "text"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#include "widgets/tiles/TileRules.h"
+
+#include "widgets/DisplayRules.h"
+#include "widgets/PhotosManager.h"
+
+#include "models/Photo.h"
+#include "models/Promotion.h"
+
+#include "core/format/Format.h"
+
+#include <cmath>
+
+QString TileRules::reductionLabel(double percentage)
+{
+    return QStringLiteral("- ") + DisplayRules::percentText(percentage) + u'%';
+}
+
+QString TileRules::wholePercent(double percentage)
+{
+    return QString::number(qint64(std::trunc(percentage))) + u'%';
+}
+
+Product TileRules::sellProduct(const Sell &sell)
+{
+    return sell.product ? *sell.product : Product();
+}
+
+Collection TileRules::sellCollection(const Sell &sell)
+{
+    return sell.collection ? *sell.collection : Collection();
+}
+
+Shop TileRules::sellShop(const Sell &sell)
+{
+    return sell.shop ? *sell.shop : Shop();
+}
+
+Shop TileRules::productShop(const Product &product)
+{
+    return product.shop ? *product.shop : Shop();
+}
+
+Shop TileRules::collectionShop(const Collection &collection)
+{
+    return collection.shop ? *collection.shop : Shop();
+}
+
+Product TileRules::wishProduct(const Wish &wish)
+{
+    return wish.product ? *wish.product : Product();
+}
+
+QString TileRules::productCurrency(const Product &product, const Shop &shop)
+{
+    return product.currencyCode.isEmpty() ? shop.currencyCode : product.currencyCode;
+}
+
+bool TileRules::hasVideo(const Product &product)
+{
+    if (!product.photos)
+        return false;
+    return std::any_of(product.photos->cbegin(), product.photos->cend(),
+        [](const Photo &p) { return !p.videoUrl.isEmpty(); });
+}
+
+QString TileRules::categoryNames(const Product &product)
+{
+    QStringList names;
+    for (const Category &c : product.categories)
+        names.append(c.name);
+    return names.join(QStringLiteral(", "));
+}
+
+bool TileRules::sellsInShop(const Product &product)
+{
+    return (product.shops && !product.shops->isEmpty()) || product.shopId.value_or(0) > 0;
+}
+
+bool TileRules::hasPromotionEnd(const Product &product)
+{
+    return product.promotion && !product.promotion->endDate.isNull();
+}
+
+ProductCard TileRules::productCard(const Product &product, const Shop &shop)
+{
+    ProductCard c;
+    c.id = double(product.id);
+    c.saved = product.id > 0;
+    c.title = product.title;
+    c.description = product.description;
+    c.thumbnail = c.saved ? product.getThumbnailUrl() : QString();
+    c.localPicture = c.saved ? QString() : product.getPhotoUrl();
+    const double percentage = product.getReductionPercentage();
+    c.reduced = percentage > 0;
+    c.reductionLabel = c.reduced ? reductionLabel(percentage) : QString();
+    c.shownPrice = calculateNumber(product.getPriceWithReduction());
+    c.shownOriginal = calculateNumber(product.price);
+    c.priced = product.price > 0;
+    const QString currency = productCurrency(product, shop);
+    c.priceText = formatPrice(currency, c.shownPrice);
+    c.originalText = formatPrice(currency, c.shownOriginal);
+    c.editable = c.saved && product.canEdit();
+    c.video = hasVideo(product);
+    c.categories = categoryNames(product);
+    c.orders = double(product.orderProductsCount);
+    c.cod = product.cod && c.saved;
+    c.buys = sellsInShop(product);
+    c.stock = double(product.stock);
+    c.shopEditable = shop.id > 0 && shop.canEdit();
+    c.variantsShown = product.canAddVariant();
+    c.variants = double(product.variants.size());
+    c.wishes = double(product.wishesCount);
+    c.status = double(product.status);
+    c.quantity = double(product.quantity);
+    c.countdown = hasPromotionEnd(product);
+    c.rated = product.rating > 0;
+    if (c.countdown)
+        c.promotion = *product.promotion;
+    return c;
+}
+
+QVariantList TileRules::shopPhotos(const Shop &shop)
+{
+    return PhotosManager::valuesOf(shop.photos.value_or(QList<Photo>()));
+}
