@@ -134,18 +134,18 @@ QList<RouteEntry> buildTable()
         R("/chats/:chatId", "ChatPage", "apps/chat/ChatPage.qml", F),
         R("/chats/:chatId/:type/:oid", "ChatPage", "apps/chat/ChatPage.qml", F),
         R("/chat/invite/:chatId", "ChatInvite", "apps/chat/ChatInvite.qml", F),
-        R("/businesses/:shop_id/stocks", "Stocks", "apps/stock/Stocks.qml"),
-        R("/stocks", "Stocks", "apps/stock/Stocks.qml"),
-        R("/stocks/:type/:typeId", "Stocks", "apps/stock/Stocks.qml"),
-        R("/histories", "Histories", "apps/stock/Histories.qml"),
-        R("/businesses/:shop_id/histories", "Histories", "apps/stock/Histories.qml"),
-        R("/businesses/:shop_id/assets", "TrackablesPage", "apps/stock/TrackablesPage.qml"),
+        R("/businesses/:shop_id/stocks", "Stocks", "apps/stocks/Stocks.qml"),
+        R("/stocks", "Stocks", "apps/stocks/Stocks.qml"),
+        R("/stocks/:type/:typeId", "Stocks", "apps/stocks/Stocks.qml"),
+        R("/histories", "Histories", "apps/stocks/Histories.qml"),
+        R("/businesses/:shop_id/histories", "Histories", "apps/stocks/Histories.qml"),
+        R("/businesses/:shop_id/assets", "TrackablesPage", "apps/stocks/TrackablesPage.qml"),
         R("/reviews", "Reviews", "apps/reviews/pages/Reviews.qml", F),
         R("/reviews/:type/:typeId", "Reviews", "apps/reviews/pages/Reviews.qml", F),
     };
     t[0].guarded = true;
     for (RouteEntry &e : t) {
-        if (e.file.startsWith(QLatin1String("apps/stock/")))
+        if (e.file.startsWith(QLatin1String("apps/stocks/")))
             e.rebinds = true;
     }
     return t;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "app/RouteTable.h"
+#include "platform/Singleton.h"
 
 #include <QList>
 #include <QObject>
