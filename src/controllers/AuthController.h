@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "core/RecordListModel.h"
 #include "models/Account.h"
 #include "models/Guest.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "platform/Singleton.h"
 #include "platform/cloud/SignInProvider.h"
 
 #include <QCoro/QCoroTask>

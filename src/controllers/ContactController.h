@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "models/Friend.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

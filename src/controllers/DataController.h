@@ -1,9 +1,6 @@
 #pragma once
 
-#include "apps/stocks/models/Stock.h"
-#include "apps/stocks/models/Trackable.h"
 #include "controllers/data/HubList.h"
-#include "core/Singleton.h"
 #include "database/objectbox/History.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
@@ -25,8 +22,11 @@
 #include "models/Return.h"
 #include "models/Sell.h"
 #include "models/Source.h"
+#include "models/Stock.h"
 #include "models/Supplier.h"
+#include "models/Trackable.h"
 #include "models/Warehouse.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
 #include "models/Notification.h"
 #include "models/Pagination.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

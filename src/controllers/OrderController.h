@@ -1,18 +1,18 @@
 #pragma once
 
-#include "apps/charts/models/Ordinal.h"
-#include "apps/stocks/models/Stock.h"
 #include "controllers/workflow/QueryMap.h"
-#include "core/Singleton.h"
 #include "models/Administrator.h"
 #include "models/Campaign.h"
 #include "models/Customer.h"
 #include "models/Medium.h"
 #include "models/Order.h"
+#include "models/Ordinal.h"
 #include "models/Pagination.h"
 #include "models/Promotion.h"
 #include "models/Source.h"
+#include "models/Stock.h"
 #include "models/Warehouse.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "core/Singleton.h"
 #include "models/Collection.h"
 #include "models/Pagination.h"
 #include "models/Product.h"
+#include "platform/Singleton.h"
 #include "services/ApiForm.h"
 
 #include <QCoro/QCoroTask>

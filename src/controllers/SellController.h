@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "core/Singleton.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Pagination.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Slide.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

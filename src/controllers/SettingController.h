@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "models/Pagination.h"
 #include "models/PaymentMethod.h"
+#include "platform/Singleton.h"
 #include "services/printing/Printer.h"
 
 #include <QCoro/QCoroTask>

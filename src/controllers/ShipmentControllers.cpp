@@ -1,6 +1,5 @@
 #include "controllers/ShipmentControllers.h"
 
-#include "apps/stocks/models/Stock.h"
 #include "models/City.h"
 #include "models/Collection.h"
 #include "models/Country.h"
@@ -9,6 +8,7 @@
 #include "models/OrderProduct.h"
 #include "models/Product.h"
 #include "models/Receiver.h"
+#include "models/Stock.h"
 #include "models/User.h"
 #include "models/Variant.h"
 

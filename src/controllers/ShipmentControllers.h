@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/Return.h"
 #include "models/Shop.h"
+#include "platform/Singleton.h"
 
 #include <QDate>
 #include <QObject>

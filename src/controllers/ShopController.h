@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "core/Singleton.h"
 #include "models/Administrator.h"
 #include "models/Shop.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apps/stocks/models/Stock.h"
-#include "core/Singleton.h"
 #include "models/Pagination.h"
+#include "models/Stock.h"
 #include "models/Warehouse.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "core/RecordListModel.h"
 #include "models/User.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "apps/charts/models/Ordinal.h"
-#include "apps/charts/widgets/ChartFetch.h"
+#include "controllers/ChartFetch.h"
 #include "core/RecordListModel.h"
-#include "core/Singleton.h"
+#include "models/Ordinal.h"
 #include "models/Pagination.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

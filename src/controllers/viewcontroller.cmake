@@ -1,3 +1,4 @@
 # A shop's visits and the visit statistics of its dashboard.
 target_sources(quorvel_controllers PRIVATE ViewController.h ViewController.cpp)
-target_link_libraries(quorvel_controllers PUBLIC quorvel_charts)
+# What a chart runs to get its points, as the statistics controllers hand it.
+target_sources(quorvel_controllers PRIVATE ChartFetch.h)

@@ -1,6 +1,5 @@
 #include "models/BatchProduct.h"
 
-#include "apps/stocks/models/Stock.h"
 #include "database/objectbox/BatchProduct.h"
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/Product.h"
@@ -13,6 +12,7 @@
 #include "models/Product.h"
 #include "models/PurchaseProduct.h"
 #include "models/Shop.h"
+#include "models/Stock.h"
 #include "models/Variant.h"
 #include "models/Warehouse.h"
 #include "models/support/Fields.h"

@@ -2,10 +2,10 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/CartProduct.h"
 #include "models/Category.h"
 #include "models/Photo.h"
-#include "models/CartProduct.h"
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/support/RecordValue.h"
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "models/Warehouse.h"
+#include "models/support/RecordValue.h"
 
 #include <QObject>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/support/RecordValue.h"
-#include "apps/stocks/models/Stock.h"
-#include "apps/stocks/models/Trackable.h"
+#include "models/Stock.h"
+#include "models/Trackable.h"
 #include "models/Warehouse.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>

@@ -6,9 +6,9 @@
 #include "models/Category.h"
 #include "models/City.h"
 #include "models/Photo.h"
+#include "models/Stock.h"
 #include "models/Variant.h"
 #include "models/support/RecordValue.h"
-#include "apps/stocks/models/Stock.h"
 
 #include <QList>
 #include <QObject>

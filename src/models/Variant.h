@@ -2,7 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "providers/Provider.h"
 
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 
 // The server's stock levels of a shop's branches.
 class StockProvider : public Provider

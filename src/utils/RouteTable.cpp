@@ -145,7 +145,7 @@ QList<RouteEntry> buildTable()
     };
     t[0].guarded = true;
     for (RouteEntry &e : t) {
-        if (e.file.startsWith(QLatin1String("apps/stock/")))
+        if (e.file.startsWith(QLatin1String("Stocks/")))
             e.rebinds = true;
     }
     return t;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 #include "utils/RouteTable.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 #include <QList>
 #include <QPointer>

@@ -43,8 +43,6 @@
 #include "models/Will.h"
 #include "models/Wish.h"
 // The procurement, sales, stock and feed records the business and feed pages show.
-#include "apps/stocks/models/Stock.h"
-#include "apps/stocks/models/Trackable.h"
 #include "models/Ad.h"
 #include "models/Batch.h"
 #include "models/BatchProduct.h"
@@ -61,7 +59,9 @@
 #include "models/Payment.h"
 #include "models/Purchase.h"
 #include "models/PurchaseProduct.h"
+#include "models/Stock.h"
 #include "models/Supplier.h"
+#include "models/Trackable.h"
 
 #include <QQmlEngine>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "apps/stocks/models/Stock.h"
 #include "controllers/OrderController.h"
 #include "models/Customer.h"
-#include "models/User.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
 #include "models/PaymentMethod.h"
+#include "models/Stock.h"
+#include "models/User.h"
 #include "widgets/paging/LocalPageSource.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apps/stocks/models/Stock.h"
-#include "apps/stocks/models/Trackable.h"
+#include "models/Stock.h"
+#include "models/Trackable.h"
 #include "pages/order/OrderFormModel.h"
 
 #include <QObject>

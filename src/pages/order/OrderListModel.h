@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/charts/widgets/ChartFetch.h"
+#include "controllers/ChartFetch.h"
 #include "core/RecordListModel.h"
 #include "models/Pagination.h"
 #include "pages/order/OrderCard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "pages/order/OrderFormModel.h"
 #include "widgets/paging/LocalPageSource.h"
 

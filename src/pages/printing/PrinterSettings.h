@@ -7,8 +7,8 @@
 // record. The settings page is the only writer of
 // the stored records; every print reads its record afresh.
 
-#include "core/Singleton.h"
 #include "models/Pagination.h"
+#include "platform/Singleton.h"
 #include "services/printing/Printer.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Order.h"
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "pages/printing/PrinterSettings.h"
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"

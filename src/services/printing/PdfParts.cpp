@@ -3,7 +3,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfPreview.h"
 #include "services/printing/Printer.h"

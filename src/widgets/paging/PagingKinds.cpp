@@ -2,7 +2,6 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
-#include "apps/stocks/models/Stock.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Country.h"
@@ -10,6 +9,7 @@
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/Stock.h"
 #include "models/User.h"
 #include "providers/HomeProvider.h"
 

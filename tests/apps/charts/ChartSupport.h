@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/charts/widgets/ChartFetch.h"
+#include "controllers/ChartFetch.h"
 
 #include <QCoro/QCoroTimer>
 #include <QString>

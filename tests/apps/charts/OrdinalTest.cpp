@@ -1,4 +1,4 @@
-#include "apps/charts/models/Ordinal.h"
+#include "models/Ordinal.h"
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"

@@ -1,11 +1,11 @@
 #include "ProcurementTestSupport.h"
 
-#include "apps/stocks/models/Stock.h"
 #include "database/objectbox/BatchProduct.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Warehouse.h"
 #include "models/BatchProduct.h"
 #include "models/PurchaseProduct.h"
+#include "models/Stock.h"
 #include "models/Variant.h"
 #include "models/Warehouse.h"
 #include "models/support/StatusColours.h"

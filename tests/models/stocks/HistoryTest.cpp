@@ -1,6 +1,6 @@
 #include "StocksTestSupport.h"
 
-#include "apps/stocks/models/History.h"
+#include "models/History.h"
 
 #include <QDateTime>
 

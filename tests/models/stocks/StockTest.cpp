@@ -1,6 +1,5 @@
 #include "StocksTestSupport.h"
 
-#include "apps/stocks/models/Stock.h"
 #include "database/objectbox/BatchProduct.h"
 #include "database/objectbox/Product.h"
 #include "database/objectbox/Stock.h"
@@ -9,6 +8,7 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
+#include "models/Stock.h"
 #include "models/Variant.h"
 #include "models/Warehouse.h"
 

@@ -1,9 +1,9 @@
 #include "StocksTestSupport.h"
 
-#include "apps/stocks/models/Stock.h"
-#include "apps/stocks/models/Trackable.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
+#include "models/Stock.h"
+#include "models/Trackable.h"
 #include "models/Warehouse.h"
 #include "models/support/StatusColours.h"
 

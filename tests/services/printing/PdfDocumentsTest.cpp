@@ -8,7 +8,7 @@
 #include "core/messages/MessageService.h"
 #include "models/Customer.h"
 #include "models/Receiver.h"
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 #include "platform/print/PdfTools.h"
 
 #include <QCoroTask>

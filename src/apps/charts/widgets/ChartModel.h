@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apps/charts/models/Ordinal.h"
-#include "apps/charts/widgets/ChartFetch.h"
+#include "controllers/ChartFetch.h"
+#include "models/Ordinal.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apps/charts/widgets/ChartFetch.h"
 #include "apps/charts/widgets/ChartModel.h"
+#include "controllers/ChartFetch.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/chat/models/Chat.h"
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 #include <QList>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "apps/reviews/models/Review.h"
 #include "core/RecordListModel.h"
-#include "core/Singleton.h"
 #include "models/Pagination.h"
+#include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

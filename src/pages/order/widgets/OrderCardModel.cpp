@@ -1,7 +1,5 @@
 #include "pages/order/widgets/OrderCardModel.h"
 
-#include "apps/stocks/models/Stock.h"
-#include "apps/stocks/models/Trackable.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "core/format/Format.h"
@@ -19,6 +17,8 @@
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Source.h"
+#include "models/Stock.h"
+#include "models/Trackable.h"
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/RecordContext.h"

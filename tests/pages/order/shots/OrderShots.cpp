@@ -1,6 +1,5 @@
 #include "pages/order/shots/OrderShots.h"
 
-#include "apps/stocks/models/Stock.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
@@ -15,6 +14,7 @@
 #include "models/Product.h"
 #include "models/Quarter.h"
 #include "models/Shop.h"
+#include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "models/support/HeldDate.h"
 

@@ -1,4 +1,4 @@
-#include "apps/stocks/models/Stock.h"
+#include "models/Stock.h"
 
 #include "database/objectbox/BatchProduct.h"
 #include "database/objectbox/Collection.h"

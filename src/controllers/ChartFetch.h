@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/charts/models/Ordinal.h"
+#include "models/Ordinal.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

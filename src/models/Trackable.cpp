@@ -1,10 +1,10 @@
-#include "apps/stocks/models/Trackable.h"
+#include "models/Trackable.h"
 
-#include "apps/stocks/models/Stock.h"
 #include "core/messages/Detached.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
 #include "database/objectbox/Warehouse.h"
+#include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"

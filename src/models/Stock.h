@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apps/stocks/models/Trackable.h"
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/BatchProduct.h"
+#include "models/Trackable.h"
 #include "models/support/RecordValue.h"
 
 #include <QDateTime>

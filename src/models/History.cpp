@@ -1,4 +1,4 @@
-#include "apps/stocks/models/History.h"
+#include "models/History.h"
 
 #include "models/Shop.h"
 #include "models/support/Fields.h"

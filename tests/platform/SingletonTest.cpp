@@ -1,4 +1,4 @@
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "apps/stocks/models/Stock.h"
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/Stock.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "apps/charts/models/Ordinal.h"
+#include "models/Ordinal.h"
 
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"

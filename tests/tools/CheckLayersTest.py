@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""tools/check-layers on a small tree of its own (layers/): quiet on the tree
+as it is; one line per offence once an upward include, an include of another
+feature's inside, an upward QML import and an upward link are planted."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+CHECK = HERE.parents[1] / "tools" / "check-layers"
+CMAKE = HERE.parents[1] / "cmake"
+
+
+def configure(tree, build):
+    subprocess.run(
+        ["cmake", "-S", str(tree), "-B", str(build), "-G", "Ninja", f"-DQUORVEL_CMAKE_DIR={CMAKE}"],
+        check=True,
+        capture_output=True,
+    )
+
+
+def check(tree, build):
+    return subprocess.run(
+        [sys.executable, str(CHECK), "--root", str(tree), "--build", str(build)], capture_output=True, text=True
+    )
+
+
+def plant(tree, rel, line):
+    """Appends a line to a file of the tree; gives the line's number."""
+    path = tree / rel
+    with open(path, "a") as f:
+        f.write(line + "\n")
+    return len(path.read_text().splitlines())
+
+
+class CheckLayers(unittest.TestCase):
+    def setUp(self):
+        self.tmp = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.tmp)
+
+    def test_a_tree_that_keeps_to_the_table_passes(self):
+        configure(HERE / "layers", self.tmp / "build")
+        result = check(HERE / "layers", self.tmp / "build")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+
+    def test_each_planted_offence_is_one_line(self):
+        tree = self.tmp / "tree"
+        shutil.copytree(HERE / "layers", tree)
+        up = plant(tree, "src/models/Record.h", '#include "controllers/RecordController.h"')
+        inside = plant(tree, "src/pages/orders/OrderPage.h", '#include "apps/chat/controllers/ChatController.h"')
+        qml = plant(tree, "src/widgets/Card.qml", "import Fixture.Orders")
+        link = plant(tree, "src/models/CMakeLists.txt", "target_link_libraries(fx_models PUBLIC fx_controllers)")
+        configure(tree, self.tmp / "build")
+        result = check(tree, self.tmp / "build")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(
+            result.stdout.splitlines(),
+            [
+                f'src/models/CMakeLists.txt:{link}: fx_models -> fx_controllers: models links controllers',
+                f'src/models/Record.h:{up}: "controllers/RecordController.h": models includes controllers',
+                f'src/pages/orders/OrderPage.h:{inside}: "apps/chat/controllers/ChatController.h": '
+                "features (pages/orders) includes the inside of features (apps/chat)",
+                f"src/widgets/Card.qml:{qml}: import Fixture.Orders: views imports features (pages/orders)",
+            ],
+        )
+
+    def test_a_tree_without_a_configured_build_fails(self):
+        result = check(HERE / "layers", self.tmp / "none")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("quorvel-links.txt", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,2 @@
+#include "pages/orders/OrderPage.h"
+#include "apps/chat/ChatApp.h"

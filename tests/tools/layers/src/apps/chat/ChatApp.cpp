@@ -1,0 +1,2 @@
+#include "apps/chat/ChatApp.h"
+#include "apps/chat/controllers/ChatController.h"

@@ -1,0 +1,1 @@
+#include "apps/chat/controllers/ChatController.h"

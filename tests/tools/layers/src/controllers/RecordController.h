@@ -1,0 +1,4 @@
+#pragma once
+
+#include "models/Record.h"
+#include "platform/Service.h"

@@ -1,0 +1,1 @@
+#include "models/Record.h"

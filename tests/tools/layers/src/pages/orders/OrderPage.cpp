@@ -1,0 +1,1 @@
+#include "pages/orders/OrderPage.h"

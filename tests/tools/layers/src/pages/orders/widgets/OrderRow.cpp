@@ -1,0 +1,2 @@
+#include "pages/orders/widgets/OrderRow.h"
+#include "apps/chat/ChatApp.h"

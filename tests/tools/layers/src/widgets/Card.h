@@ -1,0 +1,3 @@
+#pragma once
+
+#include "controllers/RecordController.h"
