@@ -39,7 +39,7 @@ namespace {
 struct LineServerForm
 {
     const DeliveryProduct *line = nullptr;
-    Json toJson() const { return line->toJsonForServer(); }
+    Json toJson() const { return line->toServerJson(); }
 };
 struct LineServerForms
 {
