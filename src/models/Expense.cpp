@@ -158,11 +158,11 @@ QDateTime Expense::datePassed() const
 QString Expense::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case ExpenseStatus::Created:
         return translate(u"Created"_s);
-    case 1:
+    case ExpenseStatus::Validated:
         return translate(u"Validated"_s);
-    case -1:
+    case ExpenseStatus::Cancelled:
         return translate(u"Canceled"_s);
     default:
         return translate(u"-"_s);
@@ -216,17 +216,17 @@ QString Expense::getStatusColor() const
 
 QString Expense::getActionText() const
 {
-    return status == 0 ? translate(u"Validate"_s) : u"-"_s;
+    return status == ExpenseStatus::Created ? translate(u"Validate"_s) : u"-"_s;
 }
 
 QString Expense::getActionTextDescription() const
 {
-    return status == 0 ? translate(u"Are you sure to validate to this expense?"_s) : u"-"_s;
+    return status == ExpenseStatus::Created ? translate(u"Are you sure to validate to this expense?"_s) : u"-"_s;
 }
 
 QString Expense::getActionUrl() const
 {
-    if (status != 0)
+    if (status != ExpenseStatus::Created)
         return u"-"_s;
     return u"/expense/action/validate/"_s + QString::number(id.value_or(0));
 }

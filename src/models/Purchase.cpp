@@ -275,13 +275,13 @@ Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Pur
 QString Purchase::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case PurchaseStatus::Created:
         return translate(u"Created"_s);
-    case 1:
+    case PurchaseStatus::Validated:
         return translate(u"Validated"_s);
-    case 2:
+    case PurchaseStatus::Delivered:
         return translate(u"Delivered"_s);
-    case -1:
+    case PurchaseStatus::Cancelled:
         return translate(u"Canceled"_s);
     default:
         return translate(u"-"_s);
@@ -293,12 +293,12 @@ QString Purchase::getStatusText() const
     if (!id)
         return translate(u"Not saved"_s);
     switch (status) {
-    case 0:
-    case 1:
-    case 2:
-    case -1:
+    case PurchaseStatus::Created:
+    case PurchaseStatus::Validated:
+    case PurchaseStatus::Delivered:
+    case PurchaseStatus::Cancelled:
         return getStatusTextByStatus(status);
-    case 4:
+    case PurchaseStatus::Completed:
         return translate(u"Completed"_s);
     default:
         return QString::number(status);
@@ -339,9 +339,9 @@ QString Purchase::getStatusColor() const
 QString Purchase::getActionText() const
 {
     switch (status) {
-    case 0:
+    case PurchaseStatus::Created:
         return translate(u"Validate"_s);
-    case 1:
+    case PurchaseStatus::Validated:
         return translate(u"Delivered"_s);
     default:
         return u"-"_s;
@@ -351,11 +351,11 @@ QString Purchase::getActionText() const
 QString Purchase::getActionTextDescription() const
 {
     switch (status) {
-    case 0:
-    case -1:
+    case PurchaseStatus::Created:
+    case PurchaseStatus::Cancelled:
         return translate(u"Are you sure to validate to this purchase?"_s);
-    case 1:
-    case 2:
+    case PurchaseStatus::Validated:
+    case PurchaseStatus::Delivered:
         return translate(u"Are you sure to set the purchase as delivered?"_s);
     default:
         return u"-"_s;
@@ -366,10 +366,10 @@ QString Purchase::getActionUrl() const
 {
     const QString idText = id ? QString::number(*id) : u"null"_s;
     switch (status) {
-    case 0:
-    case -1:
+    case PurchaseStatus::Created:
+    case PurchaseStatus::Cancelled:
         return u"/purchase/action/validate/"_s + idText;
-    case 1:
+    case PurchaseStatus::Validated:
         return u"/purchase/action/delivered/"_s + idText;
     default:
         return u"-"_s;
@@ -508,6 +508,6 @@ void Purchase::calculateTotal()
 
 void Purchase::calculateTotals()
 {
-    if (status < 1)
+    if (status < PurchaseStatus::Validated)
         totalAmount = total;
 }

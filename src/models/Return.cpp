@@ -334,19 +334,19 @@ QString Return::getStatusText() const
     if (!id)
         return tr_("Not saved");
     switch (status) {
-    case 0:
+    case ReturnStatus::Created:
         return tr_("Created");
-    case 1:
+    case ReturnStatus::Validated:
         return tr_("Validated");
-    case 2:
+    case ReturnStatus::Processed:
         return tr_("Processed");
-    case 3:
+    case ReturnStatus::Delivered:
         return tr_("Delivered");
-    case 4:
+    case ReturnStatus::Completed:
         return tr_("Completed");
-    case -1:
+    case ReturnStatus::Cancelled:
         return tr_("Canceled");
-    case -2:
+    case ReturnStatus::Placed:
         return tr_("Placed");
     default:
         return QString::number(status);
@@ -380,12 +380,12 @@ namespace {
 const char *returnStepVerb(qint64 status)
 {
     switch (status) {
-    case 0:
-    case -1:
+    case ReturnStatus::Created:
+    case ReturnStatus::Cancelled:
         return "validate";
-    case 1:
+    case ReturnStatus::Validated:
         return "process";
-    case 2:
+    case ReturnStatus::Processed:
         return "delivered";
     default:
         return nullptr;
@@ -400,12 +400,12 @@ bool Return::hasAction() const
 
 QString Return::getActionText() const
 {
-    return status == 0 ? tr_("Validate") : QStringLiteral("-");
+    return status == ReturnStatus::Created ? tr_("Validate") : QStringLiteral("-");
 }
 
 QString Return::getActionTextDescription() const
 {
-    return status == 0 || status == -1 ? tr_("Are you sure to validate this return?") : QStringLiteral("-");
+    return status == ReturnStatus::Created || status == ReturnStatus::Cancelled ? tr_("Are you sure to validate this return?") : QStringLiteral("-");
 }
 
 QString Return::getActionUrl() const

@@ -136,11 +136,11 @@ QDateTime Supplier::createdDate() const
 QString Supplier::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case SupplierStatus::Inactive:
         return translate(u"Inactive"_s);
-    case 1:
+    case SupplierStatus::Active:
         return translate(u"Active"_s);
-    case -1:
+    case SupplierStatus::Suspended:
         return translate(u"Suspended"_s);
     default:
         return translate(u"-"_s);

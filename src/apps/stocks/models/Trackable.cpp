@@ -103,13 +103,13 @@ void Trackable::deleteFromObjectBox(objectstore::Store &store) const
 QString Trackable::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case -2:
+    case TrackableStatus::Bad:
         return translate(u"Bad"_s);
-    case -1:
+    case TrackableStatus::Inactive:
         return translate(u"Inactive"_s);
-    case 0:
+    case TrackableStatus::Unsold:
         return translate(u"Unsold"_s);
-    case 1:
+    case TrackableStatus::Sold:
         return translate(u"Sold"_s);
     default:
         return translate(u"-"_s);
