@@ -13,10 +13,7 @@ class JsonIn;
 template<class T> struct AsServerForm
 {
     const T *record = nullptr;
-    Json toJson() const
-    {
-        return record->toServerJson();
-    }
+    Json toJson() const { return record->toServerJson(); }
 };
 
 template<class T> QList<AsServerForm<T>> serverForms(const QList<T> &records)
