@@ -211,7 +211,8 @@ void AuthController::referrer()
 void AuthController::savePromoterCode()
 {
     Q_EMIT dialogClosed(u"referrer"_s);
-    startDetached(postPromoterCode(messages(), promoterCode()), u"Saving the inviter's code"_s, TellUser::Yes);
+    startDetached(
+        postPromoterCode(messages(), promoterCode()), u"Saving the inviter's code"_s, TellUser::Yes);
 }
 
 void AuthController::createReferrer()
@@ -278,8 +279,8 @@ void AuthController::shareProfile()
             createReferrer();
         return;
     }
-    startDetached(shareAppLink(QPointer<AuthController>(this), analytics(), language()), u"Sharing the app link"_s,
-        TellUser::Yes);
+    startDetached(shareAppLink(QPointer<AuthController>(this), analytics(), language()),
+        u"Sharing the app link"_s, TellUser::Yes);
 }
 
 QString AuthController::referralLink(const QString &promoCode) const
