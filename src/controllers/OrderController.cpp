@@ -507,7 +507,8 @@ void OrderController::addShopOrder(const Order &order)
 
 void OrderController::checkPayment(const Order &order, int attempt)
 {
-    if (m_checkingPayment || !order.paymentId || *order.paymentId <= 0 || attempt >= 11 || order.status != OrderStatus::PaymentConfirmation)
+    if (m_checkingPayment || !order.paymentId || *order.paymentId <= 0 || attempt >= 11
+        || order.status != OrderStatus::PaymentConfirmation)
         return;
     setCheckingPayment(true);
     Q_EMIT changed();

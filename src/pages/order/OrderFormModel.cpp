@@ -1139,7 +1139,8 @@ void OrderFormModel::setDeliveryType(const QString &type)
 void OrderFormModel::pickRelay(int index)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Validated || !order().city || index < 0 || index >= order().city->relays.size())
+    if (!controller || order().status >= OrderStatus::Validated || !order().city || index < 0
+        || index >= order().city->relays.size())
         return;
     Order &o = controller->editOrder();
     const Relay relay = o.city->relays.at(index);

@@ -66,7 +66,8 @@ bool OrderPageModel::showNextStep() const
 {
     // An order the server does not know has no step to post yet.
     const Order current = order();
-    return current.id.value_or(0) > 0 && current.status >= OrderStatus::Placed && current.status <= OrderStatus::Processed && current.hasAction();
+    return current.id.value_or(0) > 0 && current.status >= OrderStatus::Placed
+        && current.status <= OrderStatus::Processed && current.hasAction();
 }
 
 bool OrderPageModel::showPrint() const

@@ -228,7 +228,8 @@ QVariantList OrderTableModel::rowActions(int row) const
             { u"accentText"_s, accent == AccentText } });
     };
     // A step the record has no path for is not offered: no entry says "-".
-    if (hasId && order.status >= OrderStatus::Placed && order.status <= OrderStatus::Processed && order.hasAction())
+    if (hasId && order.status >= OrderStatus::Placed && order.status <= OrderStatus::Processed
+        && order.hasAction())
         entry(u"next"_s, order.getActionText(), tableStepIcon(order.status), order.getActionTextDescription());
     if (order.id.value_or(0) > 0)
         entry(u"view"_s, tr_(u"View Order"_s), u"\U0001F441"_s);
