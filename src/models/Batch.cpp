@@ -181,6 +181,27 @@ Batch Batch::fromObjectBox(objectstore::Store &store, const objectbox::Batch &en
     return b;
 }
 
+namespace {
+namespace shade = statusColour::shade;
+// The workflow's colours, then past it the status filter's or the record's own.
+constexpr statusColour::Entry batchColours[] = {
+    { BatchStatus::Created, shade::orange },
+    { BatchStatus::Validated, shade::green },
+    { BatchStatus::Delivered, shade::green },
+    { 6, shade::green },
+    { 7, shade::green },
+    { BatchStatus::Processed, shade::blue },
+    { BatchStatus::Completed, shade::blue },
+    { BatchStatus::Cancelled, shade::red },
+};
+constexpr statusColour::Entry batchFilterColours[] = {
+    { 5, shade::lightGreen },
+};
+constexpr statusColour::Entry batchOwnColours[] = {
+    { 5, shade::blue },
+};
+} // namespace
+
 QString Batch::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
@@ -214,33 +235,14 @@ QString Batch::getStatusText() const
 
 QString Batch::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case 2:
-    case 4:
-        return statusColour::blue();
-    case 5:
-        return statusColour::lightGreen();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of({ batchColours, batchFilterColours }, status);
 }
 
 QString Batch::getStatusColor() const
 {
     if (!id)
         return statusColour::red();
-    if (status == 5)
-        return statusColour::blue();
-    return getStatusColorByStatus(status);
+    return statusColour::of({ batchColours, batchOwnColours }, status);
 }
 
 QString Batch::getActionText() const
@@ -250,7 +252,9 @@ QString Batch::getActionText() const
 
 QString Batch::getActionTextDescription() const
 {
-    return status == BatchStatus::Created || status == BatchStatus::Cancelled ? translate(u"Are you sure to validate to this supply?"_s) : u"-"_s;
+    return status == BatchStatus::Created || status == BatchStatus::Cancelled
+        ? translate(u"Are you sure to validate to this supply?"_s)
+        : u"-"_s;
 }
 
 QString Batch::getActionUrl() const

@@ -3,8 +3,8 @@
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
-#include "models/Collection.h"
 #include "database/objectbox/SaleOrder.h"
+#include "models/Collection.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
 #include "models/Payment.h"
@@ -17,6 +17,7 @@
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
 #include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreRebuild.h"
 #include "models/support/Translate.h"
@@ -372,25 +373,27 @@ std::optional<QString> workflowStatusText(qint64 status)
     }
 }
 
-std::optional<QString> workflowStatusColour(qint64 status)
-{
-    switch (status) {
-    case 0:
-        return u"orange"_s;
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        return u"green"_s;
-    case 2:
-    case 4:
-        return u"blue"_s;
-    case -1:
-        return u"red"_s;
-    default:
-        return std::nullopt;
-    }
-}
+// Deliveries are coloured by colour names: the workflow's, then past it the record's own or the
+// status filter's.
+constexpr statusColour::Entry deliveryColours[] = {
+    { DeliveryStatus::Pending, u"orange" },
+    { DeliveryStatus::Processed, u"green" },
+    { DeliveryStatus::Delivered, u"green" },
+    { 6, u"green" },
+    { 7, u"green" },
+    { DeliveryStatus::Shipped, u"blue" },
+    { DeliveryStatus::Completed, u"blue" },
+    { DeliveryStatus::Cancelled, u"red" },
+};
+constexpr statusColour::Entry deliveryOwnColours[] = {
+    { 5, u"blue" },
+};
+constexpr statusColour::Entry deliveryFilterColours[] = {
+    { 5, u"lightgreen" },
+    { -10, u"blue" },
+    { DeliveryStatus::Upcoming, u"blue" },
+    { -12, u"blue" },
+};
 
 } // namespace
 
@@ -409,9 +412,7 @@ QString Delivery::getStatusColor() const
 {
     if (!id && status == DeliveryStatus::Pending)
         return u"red"_s;
-    if (const std::optional<QString> colour = workflowStatusColour(status))
-        return *colour;
-    return status == 5 ? u"blue"_s : defaultColour();
+    return statusColour::of({ deliveryColours, deliveryOwnColours }, status, defaultColour);
 }
 
 QString Delivery::getStatusTextByStatus(qint64 status)
@@ -427,13 +428,7 @@ QString Delivery::getStatusTextByStatus(qint64 status)
 
 QString Delivery::getStatusColorByStatus(qint64 status)
 {
-    if (const std::optional<QString> colour = workflowStatusColour(status))
-        return *colour;
-    if (status == 5)
-        return u"lightgreen"_s;
-    if (status == -10 || status == DeliveryStatus::Upcoming || status == -12)
-        return u"blue"_s;
-    return defaultColour();
+    return statusColour::of({ deliveryColours, deliveryFilterColours }, status, defaultColour);
 }
 
 QString Delivery::getActionText() const

@@ -311,26 +311,19 @@ QString Order::getStatusText() const
 
 QString Order::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-    case 1:
-        return statusColour::orange();
-    case 2:
-        return statusColour::purple();
-    case 3:
-        return statusColour::blue();
-    case 4:
-        return statusColour::lime();
-    case 5:
-        return statusColour::lightGreen();
-    case 6:
-    case 7:
-        return statusColour::green();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { OrderStatus::Unpaid, shade::orange },
+        { OrderStatus::PaymentConfirmation, shade::orange },
+        { OrderStatus::Paid, shade::purple },
+        { OrderStatus::Validated, shade::blue },
+        { OrderStatus::Processed, shade::lime },
+        { OrderStatus::Sent, shade::lightGreen },
+        { OrderStatus::Delivered, shade::green },
+        { OrderStatus::Completed, shade::green },
+        { OrderStatus::Cancelled, shade::red },
+    };
+    return statusColour::of(colours, status);
 }
 
 QString Order::getStatusColor() const

@@ -272,6 +272,27 @@ Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Pur
     return p;
 }
 
+namespace {
+namespace shade = statusColour::shade;
+// The workflow's colours, then past it the status filter's or the record's own.
+constexpr statusColour::Entry purchaseColours[] = {
+    { PurchaseStatus::Created, shade::orange },
+    { PurchaseStatus::Validated, shade::lightGreen },
+    { PurchaseStatus::Delivered, shade::green },
+    { 3, shade::green },
+    { 6, shade::green },
+    { 7, shade::green },
+    { PurchaseStatus::Completed, shade::blue },
+    { PurchaseStatus::Cancelled, shade::red },
+};
+constexpr statusColour::Entry purchaseFilterColours[] = {
+    { 5, shade::lightGreen },
+};
+constexpr statusColour::Entry purchaseOwnColours[] = {
+    { 5, shade::blue },
+};
+} // namespace
+
 QString Purchase::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
@@ -307,33 +328,14 @@ QString Purchase::getStatusText() const
 
 QString Purchase::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 5:
-        return statusColour::lightGreen();
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case 4:
-        return statusColour::blue();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of({ purchaseColours, purchaseFilterColours }, status);
 }
 
 QString Purchase::getStatusColor() const
 {
     if (!id)
         return statusColour::red();
-    if (status == 5)
-        return statusColour::blue();
-    return getStatusColorByStatus(status);
+    return statusColour::of({ purchaseColours, purchaseOwnColours }, status);
 }
 
 QString Purchase::getActionText() const

@@ -355,25 +355,21 @@ QString Return::getStatusText() const
 
 QString Return::getStatusColor() const
 {
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { ReturnStatus::Created, shade::orange },
+        { ReturnStatus::Validated, shade::green },
+        { ReturnStatus::Delivered, shade::green },
+        { 6, shade::green },
+        { 7, shade::green },
+        { ReturnStatus::Processed, shade::blue },
+        { ReturnStatus::Completed, shade::blue },
+        { 5, shade::blue },
+        { ReturnStatus::Cancelled, shade::red },
+    };
     if (!id)
         return statusColour::red();
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case 2:
-    case 4:
-    case 5:
-        return statusColour::blue();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of(colours, status);
 }
 
 namespace {
@@ -405,7 +401,9 @@ QString Return::getActionText() const
 
 QString Return::getActionTextDescription() const
 {
-    return status == ReturnStatus::Created || status == ReturnStatus::Cancelled ? tr_("Are you sure to validate this return?") : QStringLiteral("-");
+    return status == ReturnStatus::Created || status == ReturnStatus::Cancelled
+        ? tr_("Are you sure to validate this return?")
+        : QStringLiteral("-");
 }
 
 QString Return::getActionUrl() const

@@ -118,16 +118,13 @@ QString Trackable::getStatusTextByStatus(qint64 status)
 
 QString Trackable::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case -2:
-        return statusColour::red();
-    case 0:
-        return statusColour::orange();
-    case 1:
-        return statusColour::green();
-    default:
-        return statusColour::neutral();
-    }
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { TrackableStatus::Bad, shade::red },
+        { TrackableStatus::Unsold, shade::orange },
+        { TrackableStatus::Sold, shade::green },
+    };
+    return statusColour::of(colours, status);
 }
 
 QString Trackable::getStatusText() const
