@@ -9,6 +9,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Follow.h"
 #include "models/User.h"
@@ -210,7 +211,8 @@ void AuthController::referrer()
 void AuthController::savePromoterCode()
 {
     Q_EMIT dialogClosed(u"referrer"_s);
-    postPromoterCode(messages(), promoterCode());
+    startDetached(
+        postPromoterCode(messages(), promoterCode()), u"Saving the inviter's code"_s, TellUser::Yes);
 }
 
 void AuthController::createReferrer()
@@ -221,7 +223,7 @@ void AuthController::createReferrer()
 void AuthController::savePromoCode()
 {
     const QString code = promoCode();
-    postClaim(QPointer<AuthController>(this), messages(),
+    auto claiming = postClaim(QPointer<AuthController>(this), messages(),
         Claim { &UserProvider::postCreateReferrer, u"referrer"_s, code, "This code is already taken",
             "This code is not allowed", [code](AuthController *session) {
                 Q_EMIT session->dialogClosed(u"createReferrer"_s);
@@ -232,6 +234,7 @@ void AuthController::savePromoCode()
                 // Shows the new code.
                 session->shareProfile();
             } });
+    startDetached(std::move(claiming), u"Claiming a promo code"_s, TellUser::Yes);
 }
 
 bool AuthController::isReferral() const
@@ -253,7 +256,7 @@ void AuthController::createUserName()
 void AuthController::saveUserName()
 {
     const QString name = username();
-    postClaim(QPointer<AuthController>(this), messages(),
+    auto claiming = postClaim(QPointer<AuthController>(this), messages(),
         Claim { &UserProvider::postCreateUsername, u"username"_s, name, "This @username is already taken",
             "This @username is not allowed", [name](AuthController *session) {
                 User user = session->user();
@@ -262,6 +265,7 @@ void AuthController::saveUserName()
                 session->notifyListeners();
                 Q_EMIT session->dialogClosed(u"createUserName"_s);
             } });
+    startDetached(std::move(claiming), u"Claiming a username"_s, TellUser::Yes);
 }
 
 void AuthController::shareProfile()
@@ -275,7 +279,8 @@ void AuthController::shareProfile()
             createReferrer();
         return;
     }
-    shareAppLink(QPointer<AuthController>(this), analytics(), language());
+    startDetached(shareAppLink(QPointer<AuthController>(this), analytics(), language()),
+        u"Sharing the app link"_s, TellUser::Yes);
 }
 
 QString AuthController::referralLink(const QString &promoCode) const
@@ -291,5 +296,5 @@ void AuthController::shareReferralLink()
 
 void AuthController::sendLensoraRequest()
 {
-    postLensoraRequest(messages());
+    startDetached(postLensoraRequest(messages()), u"Asking for photo-search access"_s, TellUser::Yes);
 }

@@ -507,7 +507,8 @@ void OrderController::addShopOrder(const Order &order)
 
 void OrderController::checkPayment(const Order &order, int attempt)
 {
-    if (m_checkingPayment || !order.paymentId || *order.paymentId <= 0 || attempt >= 11 || order.status != 1)
+    if (m_checkingPayment || !order.paymentId || *order.paymentId <= 0 || attempt >= 11
+        || order.status != OrderStatus::PaymentConfirmation)
         return;
     setCheckingPayment(true);
     Q_EMIT changed();
@@ -550,7 +551,7 @@ QCoro::Task<> OrderController::checkPaymentNow(Order order, int attempt)
     }
     setOrder(payable);
     addOrder(payable);
-    if (payable.status == 1) {
+    if (payable.status == OrderStatus::PaymentConfirmation) {
         checkPayment(payable, attempt + 1);
     } else {
         Q_EMIT changed();

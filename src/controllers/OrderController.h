@@ -140,8 +140,9 @@ public:
     bool &filterByDate() { return m_filterByDate; }
     QDateTime &dateStart() { return m_dateStart; }
     QDateTime &dateEnd() { return m_dateEnd; }
-    // The single status of the shop summary; -100 means none.
-    qint64 status = -100;
+    // The single status of the shop summary, or noStatus.
+    static constexpr qint64 noStatus = -100;
+    qint64 status = noStatus;
 
     // The order form's entry row and side-panel page (see the properties).
     QString codeController;

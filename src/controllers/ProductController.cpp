@@ -772,7 +772,8 @@ QCoro::Task<bool> ProductController::updateStatus(Product product)
 void ProductController::togglePublished()
 {
     Product next = m_product;
-    next.status = next.status >= 1 ? 0 : 1;
+    next.status
+        = next.status >= ProductStatus::Published ? ProductStatus::Unpublished : ProductStatus::Published;
     startDetached(updateStatus(next), QStringLiteral("Publishing a product"));
 }
 

@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
+#include "models/Order.h"
 #include "models/support/StatusColours.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
@@ -35,16 +36,16 @@ QVariantMap statusEntry(qint64 id, const char *label, const QString &color)
 QVariantList buildOrderStatuses()
 {
     return {
-        statusEntry(-2, "Placed", u"#FF000000"_s),
-        statusEntry(-1, "Canceled", statusColour::red()),
-        statusEntry(0, "Unpaid", u"#FFFF5722"_s),
-        statusEntry(1, "Payment confirmation", statusColour::orange()),
-        statusEntry(2, "Paid", statusColour::purple()),
-        statusEntry(3, "Validated", statusColour::blue()),
-        statusEntry(4, "Processed", statusColour::lime()),
-        statusEntry(5, "Sent", u"#FFB2FF59"_s),
-        statusEntry(6, "Delivered", statusColour::lightGreen()),
-        statusEntry(7, "Completed", statusColour::green()),
+        statusEntry(OrderStatus::Placed, "Placed", u"#FF000000"_s),
+        statusEntry(OrderStatus::Cancelled, "Canceled", statusColour::red()),
+        statusEntry(OrderStatus::Unpaid, "Unpaid", u"#FFFF5722"_s),
+        statusEntry(OrderStatus::PaymentConfirmation, "Payment confirmation", statusColour::orange()),
+        statusEntry(OrderStatus::Paid, "Paid", statusColour::purple()),
+        statusEntry(OrderStatus::Validated, "Validated", statusColour::blue()),
+        statusEntry(OrderStatus::Processed, "Processed", statusColour::lime()),
+        statusEntry(OrderStatus::Sent, "Sent", u"#FFB2FF59"_s),
+        statusEntry(OrderStatus::Delivered, "Delivered", statusColour::lightGreen()),
+        statusEntry(OrderStatus::Completed, "Completed", statusColour::green()),
     };
 }
 

@@ -181,20 +181,41 @@ Batch Batch::fromObjectBox(objectstore::Store &store, const objectbox::Batch &en
     return b;
 }
 
+namespace {
+namespace shade = statusColour::shade;
+// The workflow's colours, then past it the status filter's or the record's own.
+constexpr statusColour::Entry batchColours[] = {
+    { BatchStatus::Created, shade::orange },
+    { BatchStatus::Validated, shade::green },
+    { BatchStatus::Delivered, shade::green },
+    { 6, shade::green },
+    { 7, shade::green },
+    { BatchStatus::Processed, shade::blue },
+    { BatchStatus::Completed, shade::blue },
+    { BatchStatus::Cancelled, shade::red },
+};
+constexpr statusColour::Entry batchFilterColours[] = {
+    { 5, shade::lightGreen },
+};
+constexpr statusColour::Entry batchOwnColours[] = {
+    { 5, shade::blue },
+};
+} // namespace
+
 QString Batch::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case BatchStatus::Created:
         return translate(u"Created"_s);
-    case 1:
+    case BatchStatus::Validated:
         return translate(u"Validated"_s);
-    case 2:
+    case BatchStatus::Processed:
         return translate(u"Processed"_s);
-    case 3:
+    case BatchStatus::Delivered:
         return translate(u"Delivered"_s);
-    case -1:
+    case BatchStatus::Cancelled:
         return translate(u"Canceled"_s);
-    case -2:
+    case BatchStatus::Placed:
         return translate(u"Placed"_s);
     default:
         return translate(u"-"_s);
@@ -205,64 +226,47 @@ QString Batch::getStatusText() const
 {
     if (!id)
         return translate(u"Not saved"_s);
-    if (status == 4)
+    if (status == BatchStatus::Completed)
         return translate(u"Completed"_s);
-    if (status >= -2 && status <= 3)
+    if (status >= BatchStatus::Placed && status <= BatchStatus::Delivered)
         return getStatusTextByStatus(status);
     return QString::number(status);
 }
 
 QString Batch::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case 2:
-    case 4:
-        return statusColour::blue();
-    case 5:
-        return statusColour::lightGreen();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of({ batchColours, batchFilterColours }, status);
 }
 
 QString Batch::getStatusColor() const
 {
     if (!id)
         return statusColour::red();
-    if (status == 5)
-        return statusColour::blue();
-    return getStatusColorByStatus(status);
+    return statusColour::of({ batchColours, batchOwnColours }, status);
 }
 
 QString Batch::getActionText() const
 {
-    return status == 0 ? translate(u"Validate"_s) : u"-"_s;
+    return status == BatchStatus::Created ? translate(u"Validate"_s) : u"-"_s;
 }
 
 QString Batch::getActionTextDescription() const
 {
-    return status == 0 || status == -1 ? translate(u"Are you sure to validate to this supply?"_s) : u"-"_s;
+    return status == BatchStatus::Created || status == BatchStatus::Cancelled
+        ? translate(u"Are you sure to validate to this supply?"_s)
+        : u"-"_s;
 }
 
 QString Batch::getActionUrl() const
 {
     const QString idText = id ? QString::number(*id) : u"null"_s;
     switch (status) {
-    case 0:
-    case -1:
+    case BatchStatus::Created:
+    case BatchStatus::Cancelled:
         return u"/batch/action/validate/"_s + idText;
-    case 1:
+    case BatchStatus::Validated:
         return u"/batch/action/process/"_s + idText;
-    case 2:
+    case BatchStatus::Processed:
         return u"/batch/action/delivered/"_s + idText;
     default:
         return u"-"_s;

@@ -27,6 +27,21 @@ struct Supplier;
 struct User;
 struct Warehouse;
 
+// A supply's workflow statuses, as stored and sent.
+namespace BatchStatus {
+Q_NAMESPACE
+enum Status : int {
+    Placed = -2,
+    Cancelled = -1,
+    Created = 0,
+    Validated = 1,
+    Processed = 2,
+    Delivered = 3,
+    Completed = 4,
+};
+Q_ENUM_NS(Status)
+} // namespace BatchStatus
+
 // A supply: goods received into a branch of a shop, usually from a supplier and often against a
 // purchase, with its lines, totals, dates and the staff in their roles. Its workflow runs on the
 // server: created, validated, processed, delivered.

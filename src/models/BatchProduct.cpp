@@ -103,7 +103,7 @@ Json BatchProduct::toJson() const
     return out.take();
 }
 
-Json BatchProduct::toJsonForServer() const
+Json BatchProduct::toServerJson() const
 {
     return writeFields(*this, supplyLineFields, Server);
 }

@@ -74,7 +74,7 @@ public:
 
     static BatchProduct fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonForServer() const;
+    Json toServerJson() const;
 
     // Stored under the supply's reference and its item, with its branch. Fails with a
     // JsonFormatError, before anything is written, when the expiry does not parse.

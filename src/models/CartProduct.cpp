@@ -71,7 +71,7 @@ Json CartProduct::toJson() const
     return out.take();
 }
 
-Json CartProduct::toJsonForServer() const
+Json CartProduct::toServerJson() const
 {
     return JsonOut()
         .whole(u"id", id)

@@ -67,5 +67,5 @@ public:
     static CartProduct fromJson(const JsonIn &in);
     Json toJson() const;
     // The flat form posted by add to cart: no nested record, no type.
-    Json toJsonForServer() const;
+    Json toServerJson() const;
 };

@@ -256,7 +256,8 @@ Shop Collection::getShop()
 
 QString Collection::getStatusText() const
 {
-    return translate(status == 1 ? QStringLiteral("Published") : QStringLiteral("Inactive"));
+    return translate(
+        status == CollectionStatus::Published ? QStringLiteral("Published") : QStringLiteral("Inactive"));
 }
 
 namespace {

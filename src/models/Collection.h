@@ -28,6 +28,16 @@ struct Shop;
 struct User;
 struct Wish;
 
+// A collection's statuses, as stored and sent.
+namespace CollectionStatus {
+Q_NAMESPACE
+enum Status : int {
+    Inactive = 0,
+    Published = 1,
+};
+Q_ENUM_NS(Status)
+} // namespace CollectionStatus
+
 // A named set of products: a shop's bundle sold as one item (it has a shopId), or a user's wish
 // list (no shop; its items are the user's wishes).
 struct Collection

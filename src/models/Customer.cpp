@@ -131,13 +131,13 @@ QDateTime Customer::createdDate() const
 QString Customer::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case CustomerStatus::Lead:
         return translate(u"Lead"_s);
-    case 1:
+    case CustomerStatus::Prospect:
         return translate(u"Prospect"_s);
-    case 2:
+    case CustomerStatus::Customer:
         return translate(u"Customer"_s);
-    case -1:
+    case CustomerStatus::Suspended:
         return translate(u"Suspended"_s);
     default:
         return translate(u"-"_s);

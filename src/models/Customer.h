@@ -26,6 +26,18 @@ struct Photo;
 struct Shop;
 struct User;
 
+// A customer's statuses, as stored and sent.
+namespace CustomerStatus {
+Q_NAMESPACE
+enum Status : int {
+    Suspended = -1,
+    Lead = 0,
+    Prospect = 1,
+    Customer = 2,
+};
+Q_ENUM_NS(Status)
+} // namespace CustomerStatus
+
 // One customer of a shop: a person or a business that buys from it, with contacts, delivery
 // addresses, a place, the branch it belongs to, a commercial status and the server's count and
 // total of its orders. It may be linked to an account of the service: a user, a guest or another

@@ -3,8 +3,8 @@
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
-#include "models/Collection.h"
 #include "database/objectbox/SaleOrder.h"
+#include "models/Collection.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
 #include "models/Payment.h"
@@ -17,6 +17,7 @@
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
 #include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreRebuild.h"
 #include "models/support/Translate.h"
@@ -39,7 +40,7 @@ namespace {
 struct LineServerForm
 {
     const DeliveryProduct *line = nullptr;
-    Json toJson() const { return line->toJsonForServer(); }
+    Json toJson() const { return line->toServerJson(); }
 };
 struct LineServerForms
 {
@@ -355,95 +356,89 @@ QString defaultColour()
 std::optional<QString> workflowStatusText(qint64 status)
 {
     switch (status) {
-    case 0:
+    case DeliveryStatus::Pending:
         return translate(u"Pending"_s);
-    case 1:
+    case DeliveryStatus::Processed:
         return translate(u"Processed"_s);
-    case 2:
+    case DeliveryStatus::Shipped:
         return translate(u"Shipped"_s);
-    case 3:
+    case DeliveryStatus::Delivered:
         return translate(u"Delivered"_s);
-    case 4:
+    case DeliveryStatus::Completed:
         return translate(u"Completed"_s);
-    case -1:
+    case DeliveryStatus::Cancelled:
         return translate(u"Canceled"_s);
     default:
         return std::nullopt;
     }
 }
 
-std::optional<QString> workflowStatusColour(qint64 status)
-{
-    switch (status) {
-    case 0:
-        return u"orange"_s;
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        return u"green"_s;
-    case 2:
-    case 4:
-        return u"blue"_s;
-    case -1:
-        return u"red"_s;
-    default:
-        return std::nullopt;
-    }
-}
+// Deliveries are coloured by colour names: the workflow's, then past it the record's own or the
+// status filter's.
+constexpr statusColour::Entry deliveryColours[] = {
+    { DeliveryStatus::Pending, u"orange" },
+    { DeliveryStatus::Processed, u"green" },
+    { DeliveryStatus::Delivered, u"green" },
+    { 6, u"green" },
+    { 7, u"green" },
+    { DeliveryStatus::Shipped, u"blue" },
+    { DeliveryStatus::Completed, u"blue" },
+    { DeliveryStatus::Cancelled, u"red" },
+};
+constexpr statusColour::Entry deliveryOwnColours[] = {
+    { 5, u"blue" },
+};
+constexpr statusColour::Entry deliveryFilterColours[] = {
+    { 5, u"lightgreen" },
+    { -10, u"blue" },
+    { DeliveryStatus::Upcoming, u"blue" },
+    { -12, u"blue" },
+};
 
 } // namespace
 
 QString Delivery::getStatusText() const
 {
-    if (!id && status == 0)
+    if (!id && status == DeliveryStatus::Pending)
         return translate(u"Not saved"_s);
     if (const std::optional<QString> text = workflowStatusText(status))
         return *text;
-    if (status == -2)
+    if (status == DeliveryStatus::Placed)
         return translate(u"Placed"_s);
     return QString::number(status);
 }
 
 QString Delivery::getStatusColor() const
 {
-    if (!id && status == 0)
+    if (!id && status == DeliveryStatus::Pending)
         return u"red"_s;
-    if (const std::optional<QString> colour = workflowStatusColour(status))
-        return *colour;
-    return status == 5 ? u"blue"_s : defaultColour();
+    return statusColour::of({ deliveryColours, deliveryOwnColours }, status, defaultColour);
 }
 
 QString Delivery::getStatusTextByStatus(qint64 status)
 {
     if (const std::optional<QString> text = workflowStatusText(status))
         return *text;
-    if (status == -2)
+    if (status == DeliveryStatus::Placed)
         return translate(u"Failed"_s);
-    if (status == -11)
+    if (status == DeliveryStatus::Upcoming)
         return translate(u"Upcoming"_s);
     return translate(u"-"_s);
 }
 
 QString Delivery::getStatusColorByStatus(qint64 status)
 {
-    if (const std::optional<QString> colour = workflowStatusColour(status))
-        return *colour;
-    if (status == 5)
-        return u"lightgreen"_s;
-    if (status == -10 || status == -11 || status == -12)
-        return u"blue"_s;
-    return defaultColour();
+    return statusColour::of({ deliveryColours, deliveryFilterColours }, status, defaultColour);
 }
 
 QString Delivery::getActionText() const
 {
     switch (status) {
-    case 0:
+    case DeliveryStatus::Pending:
         return translate(u"Process"_s);
-    case 1:
+    case DeliveryStatus::Processed:
         return translate(u"Ship"_s);
-    case 2:
+    case DeliveryStatus::Shipped:
         return translate(u"Delivered"_s);
     default:
         return u"-"_s;
@@ -453,12 +448,12 @@ QString Delivery::getActionText() const
 QString Delivery::getActionTextDescription() const
 {
     switch (status) {
-    case 0:
-    case -1:
+    case DeliveryStatus::Pending:
+    case DeliveryStatus::Cancelled:
         return translate(u"Are you sure to set this delivery as ready for shipping?"_s);
-    case 1:
+    case DeliveryStatus::Processed:
         return translate(u"Are you sure to set the delivery as shipped?"_s);
-    case 2:
+    case DeliveryStatus::Shipped:
         return translate(u"Are you sure to set the delivery as delivered?"_s);
     default:
         return u"-"_s;
@@ -469,12 +464,12 @@ QString Delivery::getActionUrl() const
 {
     const QString idText = id ? QString::number(*id) : u"null"_s;
     switch (status) {
-    case 0:
-    case -1:
+    case DeliveryStatus::Pending:
+    case DeliveryStatus::Cancelled:
         return u"/delivery/action/processed/"_s + idText;
-    case 1:
+    case DeliveryStatus::Processed:
         return u"/delivery/action/shipped/"_s + idText;
-    case 2:
+    case DeliveryStatus::Shipped:
         return u"/delivery/action/delivered/"_s + idText;
     default:
         return u"-"_s;
@@ -485,7 +480,7 @@ bool Delivery::hasNextAction() const
 {
     // Only a delivery the server holds moves on, and only from pending, processed or shipped; a
     // cancelled one shows the first step's question but takes no step.
-    return id.has_value() && status >= 0 && status <= 2;
+    return id.has_value() && status >= DeliveryStatus::Pending && status <= DeliveryStatus::Shipped;
 }
 
 QString Delivery::getAddress() const

@@ -34,6 +34,22 @@ struct Photo;
 struct Shop;
 struct User;
 
+// A delivery's workflow statuses, as stored and sent; Upcoming is a filter's, no delivery's.
+namespace DeliveryStatus {
+Q_NAMESPACE
+enum Status : int {
+    Upcoming = -11,
+    Placed = -2,
+    Cancelled = -1,
+    Pending = 0,
+    Processed = 1,
+    Shipped = 2,
+    Delivered = 3,
+    Completed = 4,
+};
+Q_ENUM_NS(Status)
+} // namespace DeliveryStatus
+
 // One shipment of goods from a shop's branch to a receiver, with its lines, its route, its
 // transport figures and a small workflow of its own: 0 pending, 1 processed, 2 shipped,
 // 3 delivered, 4 completed, -1 cancelled. The workflow runs on the server; the delivery only tells

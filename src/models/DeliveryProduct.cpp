@@ -105,7 +105,7 @@ Json DeliveryProduct::toJson() const
     return out.take();
 }
 
-Json DeliveryProduct::toJsonForServer() const
+Json DeliveryProduct::toServerJson() const
 {
     JsonOut out;
     writeFields(out, *this, head, Server);

@@ -76,7 +76,7 @@ public:
 
     static DeliveryProduct fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonForServer() const;
+    Json toServerJson() const;
 
     // Stored under the delivery's `reference`: a catalogue line replaces the line of the same
     // item stored there; a free line (no catalogue item) replaces only itself, found by its server

@@ -155,14 +155,35 @@ QDateTime Expense::datePassed() const
     return heldTimeOrNow(date);
 }
 
+namespace {
+// The named statuses first: an expense shows only their colours, the status filter the later
+// workflow steps' too.
+std::span<const statusColour::Entry> expenseColours()
+{
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { ExpenseStatus::Created, shade::orange },
+        { ExpenseStatus::Validated, shade::green },
+        { ExpenseStatus::Cancelled, shade::red },
+        { 2, shade::purple },
+        { 3, shade::blue },
+        { 4, shade::lime },
+        { 5, shade::lightGreen },
+        { 6, shade::green },
+        { 7, shade::green },
+    };
+    return colours;
+}
+} // namespace
+
 QString Expense::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case ExpenseStatus::Created:
         return translate(u"Created"_s);
-    case 1:
+    case ExpenseStatus::Validated:
         return translate(u"Validated"_s);
-    case -1:
+    case ExpenseStatus::Cancelled:
         return translate(u"Canceled"_s);
     default:
         return translate(u"-"_s);
@@ -178,55 +199,30 @@ QString Expense::getStatusText() const
 
 QString Expense::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case -1:
-        return statusColour::red();
-    case 2:
-        return statusColour::purple();
-    case 3:
-        return statusColour::blue();
-    case 4:
-        return statusColour::lime();
-    case 5:
-        return statusColour::lightGreen();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of(expenseColours(), status);
 }
 
 QString Expense::getStatusColor() const
 {
     if (!id)
         return statusColour::red();
-    switch (status) {
-    case 0:
-    case 1:
-    case -1:
-        return getStatusColorByStatus(status);
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of(expenseColours().first(3), status);
 }
 
 QString Expense::getActionText() const
 {
-    return status == 0 ? translate(u"Validate"_s) : u"-"_s;
+    return status == ExpenseStatus::Created ? translate(u"Validate"_s) : u"-"_s;
 }
 
 QString Expense::getActionTextDescription() const
 {
-    return status == 0 ? translate(u"Are you sure to validate to this expense?"_s) : u"-"_s;
+    return status == ExpenseStatus::Created ? translate(u"Are you sure to validate to this expense?"_s)
+                                            : u"-"_s;
 }
 
 QString Expense::getActionUrl() const
 {
-    if (status != 0)
+    if (status != ExpenseStatus::Created)
         return u"-"_s;
     return u"/expense/action/validate/"_s + QString::number(id.value_or(0));
 }

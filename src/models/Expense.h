@@ -24,6 +24,17 @@ struct Photo;
 struct Shop;
 struct User;
 
+// An expense's workflow statuses, as stored and sent.
+namespace ExpenseStatus {
+Q_NAMESPACE
+enum Status : int {
+    Cancelled = -1,
+    Created = 0,
+    Validated = 1,
+};
+Q_ENUM_NS(Status)
+} // namespace ExpenseStatus
+
 // Money a shop paid on a date, in a currency, under an expense category, perhaps to a supplier,
 // with receipt photos and the reference number the server gives it. Staff create it, then
 // validate or cancel it.

@@ -81,19 +81,19 @@ Json Group::toJson() const
 QString Group::getStatusText() const
 {
     switch (status) {
-    case 0:
+    case GroupStatus::Unpaid:
         return tr_("Unpaid");
-    case 1:
+    case GroupStatus::PaymentConfirmation:
         return tr_("Payment confirmation");
-    case 2:
+    case GroupStatus::Paid:
         return tr_("Paid");
-    case 3:
+    case GroupStatus::Validated:
         return tr_("Validated");
-    case 4:
+    case GroupStatus::Delivered:
         return tr_("Delivered");
-    case -1:
+    case GroupStatus::Cancelled:
         return tr_("Canceled");
-    case -2:
+    case GroupStatus::Placed:
         return tr_("Placed");
     default:
         return tr_("-");

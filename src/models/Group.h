@@ -19,6 +19,21 @@ struct Address;
 struct City;
 struct Relay;
 
+// A group order's workflow statuses, as stored and sent.
+namespace GroupStatus {
+Q_NAMESPACE
+enum Status : int {
+    Placed = -2,
+    Cancelled = -1,
+    Unpaid = 0,
+    PaymentConfirmation = 1,
+    Paid = 2,
+    Validated = 3,
+    Delivered = 4,
+};
+Q_ENUM_NS(Status)
+} // namespace GroupStatus
+
 // A group checkout: the buyer's carts from several shops and the orders made from them, with one
 // delivery choice, one payment choice, the fees and the totals.
 struct Group

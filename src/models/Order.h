@@ -43,6 +43,24 @@ struct Stock;
 struct Trackable;
 struct User;
 
+// An order's workflow statuses, as stored and sent.
+namespace OrderStatus {
+Q_NAMESPACE
+enum Status : int {
+    Placed = -2,
+    Cancelled = -1,
+    Unpaid = 0,
+    PaymentConfirmation = 1,
+    Paid = 2,
+    Validated = 3,
+    Processed = 4,
+    Sent = 5,
+    Delivered = 6,
+    Completed = 7,
+};
+Q_ENUM_NS(Status)
+} // namespace OrderStatus
+
 // One sale: who buys from which shop and branch, how it is delivered and paid, what it costs, and
 // its lines, payments, discount proposals, returns, deliveries and route points.
 struct Order
@@ -188,7 +206,7 @@ public:
     void newOrderProduct(const QString &text);
     Q_INVOKABLE bool canCOD(qint64 cityId) const;
     // Lines can be changed at statuses -1 to 2.
-    bool isEditable() const { return status >= -1 && status <= 2; }
+    bool isEditable() const { return status >= OrderStatus::Cancelled && status <= OrderStatus::Paid; }
 
     // Status, next step and display texts; colours as "#AARRGGBB".
     Q_INVOKABLE QString getStatusText() const;

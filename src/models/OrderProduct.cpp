@@ -143,7 +143,7 @@ Json OrderProduct::toJson() const
     return out.take();
 }
 
-Json OrderProduct::toJsonForServer() const
+Json OrderProduct::toServerJson() const
 {
     Json trackableIds = Json::array();
     for (const Trackable &unit : trackables.value_or(QList<Trackable>()))

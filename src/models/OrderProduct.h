@@ -111,9 +111,7 @@ public:
 
     static OrderProduct fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonForServer() const;
-    // The same, under the name the list writers ask for.
-    Json toJsonServer() const { return toJsonForServer(); }
+    Json toServerJson() const;
 
     // Writes the line under its order's reference, replacing the line stored for the same stock
     // item (or the same item and branch; a free line: the same uid), then its related records.

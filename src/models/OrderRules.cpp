@@ -94,11 +94,11 @@ void Order::calculateTotal()
 
 void Order::calculateTotals(qint64 forCityId)
 {
-    if (isAdmin() && status < 3) {
+    if (isAdmin() && status < OrderStatus::Validated) {
         orderTotal = getTotal() + transport;
         return;
     }
-    if (status >= 1)
+    if (status >= OrderStatus::PaymentConfirmation)
         return;
     if (!shop) {
         const QList<Shop> cached = RecordContext::current().cachedShops();
@@ -198,7 +198,7 @@ bool Order::addStock(const Stock &stock, const std::optional<Trackable> &trackab
             products = QList<OrderProduct>();
         products->prepend(line);
     }
-    status = 0;
+    status = OrderStatus::Unpaid;
     calculateTotal();
     return true;
 }
@@ -215,7 +215,7 @@ void Order::addStockProduct(const OrderProduct &line)
         else
             products->append(line);
     }
-    status = 0;
+    status = OrderStatus::Unpaid;
     calculateTotal();
 }
 
@@ -270,25 +270,25 @@ bool Order::canCOD(qint64 forCityId) const
 QString Order::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case OrderStatus::Unpaid:
         return tr_("Unpaid");
-    case 1:
+    case OrderStatus::PaymentConfirmation:
         return tr_("Payment confirmation");
-    case 2:
+    case OrderStatus::Paid:
         return tr_("Paid");
-    case 3:
+    case OrderStatus::Validated:
         return tr_("Validated");
-    case 4:
+    case OrderStatus::Processed:
         return tr_("Processed");
-    case 5:
+    case OrderStatus::Sent:
         return tr_("Sent");
-    case 6:
+    case OrderStatus::Delivered:
         return tr_("Delivered");
-    case 7:
+    case OrderStatus::Completed:
         return tr_("Completed");
-    case -1:
+    case OrderStatus::Cancelled:
         return tr_("Canceled");
-    case -2:
+    case OrderStatus::Placed:
         return tr_("Placed");
     default:
         return tr_("-");
@@ -297,12 +297,12 @@ QString Order::getStatusTextByStatus(qint64 status)
 
 QString Order::getStatusText() const
 {
-    if (id.value_or(0) == 0 && status == 0)
+    if (id.value_or(0) == 0 && status == OrderStatus::Unpaid)
         return tr_("Not saved");
     switch (status) {
-    case 1:
+    case OrderStatus::PaymentConfirmation:
         return tr_("Paying");
-    case 5:
+    case OrderStatus::Sent:
         return tr_("Shipped");
     default:
         return getStatusTextByStatus(status);
@@ -311,32 +311,25 @@ QString Order::getStatusText() const
 
 QString Order::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-    case 1:
-        return statusColour::orange();
-    case 2:
-        return statusColour::purple();
-    case 3:
-        return statusColour::blue();
-    case 4:
-        return statusColour::lime();
-    case 5:
-        return statusColour::lightGreen();
-    case 6:
-    case 7:
-        return statusColour::green();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { OrderStatus::Unpaid, shade::orange },
+        { OrderStatus::PaymentConfirmation, shade::orange },
+        { OrderStatus::Paid, shade::purple },
+        { OrderStatus::Validated, shade::blue },
+        { OrderStatus::Processed, shade::lime },
+        { OrderStatus::Sent, shade::lightGreen },
+        { OrderStatus::Delivered, shade::green },
+        { OrderStatus::Completed, shade::green },
+        { OrderStatus::Cancelled, shade::red },
+    };
+    return statusColour::of(colours, status);
 }
 
 QString Order::getStatusColor() const
 {
     // Only an order never given an id is red; one rebuilt from the store (id 0) is not.
-    if (!id && status == 0)
+    if (!id && status == OrderStatus::Unpaid)
         return statusColour::red();
     return getStatusColorByStatus(status);
 }
@@ -344,23 +337,23 @@ QString Order::getStatusColor() const
 QString Order::getStatusDescription() const
 {
     switch (status) {
-    case 0:
+    case OrderStatus::Unpaid:
         return tr_("This order has not been paid yet.");
-    case 1:
+    case OrderStatus::PaymentConfirmation:
         return tr_("This order is awaiting a payment confirmation.");
-    case 2:
+    case OrderStatus::Paid:
         return tr_("This order has been placed and is currently awaiting validation.");
-    case 3:
+    case OrderStatus::Validated:
         return tr_("This order has been validated.");
-    case 4:
+    case OrderStatus::Processed:
         return tr_("This order has been processed");
-    case 5:
+    case OrderStatus::Sent:
         return tr_("This order has been shipped and it's on it way.");
-    case 6:
+    case OrderStatus::Delivered:
         return tr_("This order has been delivered.");
-    case 7:
+    case OrderStatus::Completed:
         return tr_("The order is completed.");
-    case -1:
+    case OrderStatus::Cancelled:
         return tr_("The order has been canceled");
     default:
         return tr_("-");
@@ -379,15 +372,15 @@ struct OrderStep
 std::optional<OrderStep> orderStepOf(qint64 status)
 {
     switch (status) {
-    case 0:
-    case 2:
-    case -2:
+    case OrderStatus::Unpaid:
+    case OrderStatus::Paid:
+    case OrderStatus::Placed:
         return OrderStep { "Validate", "Are you sure to validate to this order?", "validate" };
-    case 3:
+    case OrderStatus::Validated:
         return OrderStep { "Process", "Are you sure to set the order as processed?", "process" };
-    case 4:
+    case OrderStatus::Processed:
         return OrderStep { "Sent", "Are you sure to set the order as shipped?", "ship" };
-    case 5:
+    case OrderStatus::Sent:
         return OrderStep { "Delivered", "Are you sure to set the order as delivered?", "deliver" };
     default:
         return std::nullopt;

@@ -3,9 +3,11 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
+#include "models/Batch.h"
 #include "models/Delivery.h"
 #include "models/Expense.h"
 #include "models/Order.h"
+#include "models/Purchase.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,43 +26,6 @@ QString nameIn(const QMap<int, QString> &table, qint64 n)
 {
     const auto it = table.constFind(int(n));
     return (it != table.constEnd() && it.key() == n) ? *it : QString::number(n);
-}
-
-// Supply (and return) statuses of the charts.
-QString batchStatusText(qint64 status)
-{
-    switch (status) {
-    case 0:
-        return tr_("Created");
-    case 1:
-        return tr_("Validated");
-    case 2:
-        return tr_("Processed");
-    case 3:
-        return tr_("Delivered");
-    case -2:
-        return tr_("Placed");
-    case -1:
-        return tr_("Canceled");
-    default:
-        return tr_("-");
-    }
-}
-
-QString purchaseStatusText(qint64 status)
-{
-    switch (status) {
-    case 0:
-        return tr_("Created");
-    case 1:
-        return tr_("Validated");
-    case 2:
-        return tr_("Delivered");
-    case -1:
-        return tr_("Canceled");
-    default:
-        return tr_("-");
-    }
 }
 
 qint64 wholeBucket(const JsonIn &value)
@@ -159,17 +124,17 @@ QString Ordinal::getLabel(const QString &groupBy, const JsonIn &value)
 
 QString Ordinal::getReturnLabel(const QString &groupBy, const JsonIn &value)
 {
-    return labelOf(groupBy, value, &batchStatusText);
+    return labelOf(groupBy, value, &Batch::getStatusTextByStatus);
 }
 
 QString Ordinal::getBatchLabel(const QString &groupBy, const JsonIn &value)
 {
-    return labelOf(groupBy, value, &batchStatusText);
+    return labelOf(groupBy, value, &Batch::getStatusTextByStatus);
 }
 
 QString Ordinal::getPurchaseLabel(const QString &groupBy, const JsonIn &value)
 {
-    return labelOf(groupBy, value, &purchaseStatusText);
+    return labelOf(groupBy, value, &Purchase::getStatusTextByStatus);
 }
 
 QString Ordinal::getDeliveryLabel(const QString &groupBy, const JsonIn &value)

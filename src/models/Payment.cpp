@@ -97,13 +97,13 @@ QString Payment::getPaymentMethod() const
 QString Payment::getStatusText() const
 {
     switch (status) {
-    case 0:
+    case PaymentStatus::Unpaid:
         return tr_("Unpaid");
-    case 1:
+    case PaymentStatus::Confirmation:
         return tr_("Confirmation");
-    case 2:
+    case PaymentStatus::Paid:
         return tr_("Paid");
-    case -1:
+    case PaymentStatus::Cancelled:
         return tr_("Cancelled");
     default:
         return tr_("-");

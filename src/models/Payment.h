@@ -16,6 +16,18 @@ namespace objectstore {
 class Store;
 }
 
+// A payment's statuses, as stored and sent.
+namespace PaymentStatus {
+Q_NAMESPACE
+enum Status : int {
+    Cancelled = -1,
+    Unpaid = 0,
+    Confirmation = 1,
+    Paid = 2,
+};
+Q_ENUM_NS(Status)
+} // namespace PaymentStatus
+
 // One payment of an order, a group checkout or a wallet top-up. The server decides its status;
 // the program reads, keeps and shows it.
 struct Payment
@@ -60,5 +72,5 @@ public:
     Q_INVOKABLE QString getPaymentMethod() const;
     Q_INVOKABLE QString getStatusText() const;
     // The paid payments are the only ones an order or a delivery counts.
-    bool isPaid() const { return status == 2; }
+    bool isPaid() const { return status == PaymentStatus::Paid; }
 };

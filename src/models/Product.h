@@ -33,6 +33,16 @@ struct PromotionProduct;
 struct Shop;
 struct User;
 
+// A product's statuses, as stored and sent: shown to buyers once published.
+namespace ProductStatus {
+Q_NAMESPACE
+enum Status : int {
+    Unpublished = 0,
+    Published = 1,
+};
+Q_ENUM_NS(Status)
+} // namespace ProductStatus
+
 // One article or service that a shop sells or a user keeps. The readers take server rows and the
 // full forms read back from the caches; the full form is also the cache form, and the server form is
 // the body of the product save.

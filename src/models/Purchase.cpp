@@ -272,16 +272,37 @@ Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Pur
     return p;
 }
 
+namespace {
+namespace shade = statusColour::shade;
+// The workflow's colours, then past it the status filter's or the record's own.
+constexpr statusColour::Entry purchaseColours[] = {
+    { PurchaseStatus::Created, shade::orange },
+    { PurchaseStatus::Validated, shade::lightGreen },
+    { PurchaseStatus::Delivered, shade::green },
+    { 3, shade::green },
+    { 6, shade::green },
+    { 7, shade::green },
+    { PurchaseStatus::Completed, shade::blue },
+    { PurchaseStatus::Cancelled, shade::red },
+};
+constexpr statusColour::Entry purchaseFilterColours[] = {
+    { 5, shade::lightGreen },
+};
+constexpr statusColour::Entry purchaseOwnColours[] = {
+    { 5, shade::blue },
+};
+} // namespace
+
 QString Purchase::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case PurchaseStatus::Created:
         return translate(u"Created"_s);
-    case 1:
+    case PurchaseStatus::Validated:
         return translate(u"Validated"_s);
-    case 2:
+    case PurchaseStatus::Delivered:
         return translate(u"Delivered"_s);
-    case -1:
+    case PurchaseStatus::Cancelled:
         return translate(u"Canceled"_s);
     default:
         return translate(u"-"_s);
@@ -293,12 +314,12 @@ QString Purchase::getStatusText() const
     if (!id)
         return translate(u"Not saved"_s);
     switch (status) {
-    case 0:
-    case 1:
-    case 2:
-    case -1:
+    case PurchaseStatus::Created:
+    case PurchaseStatus::Validated:
+    case PurchaseStatus::Delivered:
+    case PurchaseStatus::Cancelled:
         return getStatusTextByStatus(status);
-    case 4:
+    case PurchaseStatus::Completed:
         return translate(u"Completed"_s);
     default:
         return QString::number(status);
@@ -307,41 +328,22 @@ QString Purchase::getStatusText() const
 
 QString Purchase::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 5:
-        return statusColour::lightGreen();
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case 4:
-        return statusColour::blue();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of({ purchaseColours, purchaseFilterColours }, status);
 }
 
 QString Purchase::getStatusColor() const
 {
     if (!id)
         return statusColour::red();
-    if (status == 5)
-        return statusColour::blue();
-    return getStatusColorByStatus(status);
+    return statusColour::of({ purchaseColours, purchaseOwnColours }, status);
 }
 
 QString Purchase::getActionText() const
 {
     switch (status) {
-    case 0:
+    case PurchaseStatus::Created:
         return translate(u"Validate"_s);
-    case 1:
+    case PurchaseStatus::Validated:
         return translate(u"Delivered"_s);
     default:
         return u"-"_s;
@@ -351,11 +353,11 @@ QString Purchase::getActionText() const
 QString Purchase::getActionTextDescription() const
 {
     switch (status) {
-    case 0:
-    case -1:
+    case PurchaseStatus::Created:
+    case PurchaseStatus::Cancelled:
         return translate(u"Are you sure to validate to this purchase?"_s);
-    case 1:
-    case 2:
+    case PurchaseStatus::Validated:
+    case PurchaseStatus::Delivered:
         return translate(u"Are you sure to set the purchase as delivered?"_s);
     default:
         return u"-"_s;
@@ -366,10 +368,10 @@ QString Purchase::getActionUrl() const
 {
     const QString idText = id ? QString::number(*id) : u"null"_s;
     switch (status) {
-    case 0:
-    case -1:
+    case PurchaseStatus::Created:
+    case PurchaseStatus::Cancelled:
         return u"/purchase/action/validate/"_s + idText;
-    case 1:
+    case PurchaseStatus::Validated:
         return u"/purchase/action/delivered/"_s + idText;
     default:
         return u"-"_s;
@@ -508,6 +510,6 @@ void Purchase::calculateTotal()
 
 void Purchase::calculateTotals()
 {
-    if (status < 1)
+    if (status < PurchaseStatus::Validated)
         totalAmount = total;
 }

@@ -33,6 +33,19 @@ struct User;
 struct Variant;
 struct Warehouse;
 
+// A purchase's workflow statuses, as stored and sent.
+namespace PurchaseStatus {
+Q_NAMESPACE
+enum Status : int {
+    Cancelled = -1,
+    Created = 0,
+    Validated = 1,
+    Delivered = 2,
+    Completed = 4,
+};
+Q_ENUM_NS(Status)
+} // namespace PurchaseStatus
+
 // A purchase order a shop places with a supplier: its lines, receipt photos, the supplies received
 // against it, money and delivery fields, dates, the supplier, the receiving branch and the people
 // involved. Created, then validated, then delivered, each step taken by the server.

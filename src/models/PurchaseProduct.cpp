@@ -122,7 +122,7 @@ Json PurchaseProduct::toJson() const
     return out.take();
 }
 
-Json PurchaseProduct::toJsonForServer() const
+Json PurchaseProduct::toServerJson() const
 {
     JsonOut out;
     writeFields(out, *this, purchaseLineFields, Server);

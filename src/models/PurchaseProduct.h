@@ -72,7 +72,7 @@ public:
 
     static PurchaseProduct fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonForServer() const;
+    Json toServerJson() const;
 
     // Stored under the purchase's reference with its item; a line typed in by name under its own
     // key, so that the lines typed in by name of one purchase are all kept.

@@ -334,19 +334,19 @@ QString Return::getStatusText() const
     if (!id)
         return tr_("Not saved");
     switch (status) {
-    case 0:
+    case ReturnStatus::Created:
         return tr_("Created");
-    case 1:
+    case ReturnStatus::Validated:
         return tr_("Validated");
-    case 2:
+    case ReturnStatus::Processed:
         return tr_("Processed");
-    case 3:
+    case ReturnStatus::Delivered:
         return tr_("Delivered");
-    case 4:
+    case ReturnStatus::Completed:
         return tr_("Completed");
-    case -1:
+    case ReturnStatus::Cancelled:
         return tr_("Canceled");
-    case -2:
+    case ReturnStatus::Placed:
         return tr_("Placed");
     default:
         return QString::number(status);
@@ -355,37 +355,33 @@ QString Return::getStatusText() const
 
 QString Return::getStatusColor() const
 {
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { ReturnStatus::Created, shade::orange },
+        { ReturnStatus::Validated, shade::green },
+        { ReturnStatus::Delivered, shade::green },
+        { 6, shade::green },
+        { 7, shade::green },
+        { ReturnStatus::Processed, shade::blue },
+        { ReturnStatus::Completed, shade::blue },
+        { 5, shade::blue },
+        { ReturnStatus::Cancelled, shade::red },
+    };
     if (!id)
         return statusColour::red();
-    switch (status) {
-    case 0:
-        return statusColour::orange();
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        return statusColour::green();
-    case 2:
-    case 4:
-    case 5:
-        return statusColour::blue();
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    return statusColour::of(colours, status);
 }
 
 namespace {
 const char *returnStepVerb(qint64 status)
 {
     switch (status) {
-    case 0:
-    case -1:
+    case ReturnStatus::Created:
+    case ReturnStatus::Cancelled:
         return "validate";
-    case 1:
+    case ReturnStatus::Validated:
         return "process";
-    case 2:
+    case ReturnStatus::Processed:
         return "delivered";
     default:
         return nullptr;
@@ -400,12 +396,14 @@ bool Return::hasAction() const
 
 QString Return::getActionText() const
 {
-    return status == 0 ? tr_("Validate") : QStringLiteral("-");
+    return status == ReturnStatus::Created ? tr_("Validate") : QStringLiteral("-");
 }
 
 QString Return::getActionTextDescription() const
 {
-    return status == 0 || status == -1 ? tr_("Are you sure to validate this return?") : QStringLiteral("-");
+    return status == ReturnStatus::Created || status == ReturnStatus::Cancelled
+        ? tr_("Are you sure to validate this return?")
+        : QStringLiteral("-");
 }
 
 QString Return::getActionUrl() const

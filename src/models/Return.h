@@ -29,6 +29,21 @@ struct OrderProduct;
 struct Shop;
 struct User;
 
+// A return's workflow statuses, as stored and sent.
+namespace ReturnStatus {
+Q_NAMESPACE
+enum Status : int {
+    Placed = -2,
+    Cancelled = -1,
+    Created = 0,
+    Validated = 1,
+    Processed = 2,
+    Delivered = 3,
+    Completed = 4,
+};
+Q_ENUM_NS(Status)
+} // namespace ReturnStatus
+
 // Goods a customer gives back against an order: which lines, why, what the shop does with them,
 // the money involved and the staff who move it through its workflow.
 struct Return

@@ -88,7 +88,7 @@ Json ReturnProduct::toJson() const
     return out.take();
 }
 
-Json ReturnProduct::toJsonForServer() const
+Json ReturnProduct::toServerJson() const
 {
     return JsonOut()
         .whole(u"id", id)

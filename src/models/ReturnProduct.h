@@ -75,9 +75,7 @@ public:
 
     static ReturnProduct fromJson(const JsonIn &in);
     Json toJson() const;
-    Json toJsonForServer() const;
-    // The same, under the name the list writers ask for.
-    Json toJsonServer() const { return toJsonForServer(); }
+    Json toServerJson() const;
 
     // Stored under the order's reference and the line's item; the branch is stored with it.
     objectbox::ReturnProduct toObjectBox(objectstore::Store &store, const std::optional<QString> &reference) const;

@@ -266,13 +266,13 @@ bool Shop::canAddAdmins() const
 QString Shop::getStatusText() const
 {
     switch (status) {
-    case 0:
+    case ShopStatus::Unverified:
         return translate(u"Unverified"_s);
-    case 1:
+    case ShopStatus::Verification:
         return translate(u"Verification"_s);
-    case 2:
+    case ShopStatus::Verified:
         return translate(u"Verified"_s);
-    case -1:
+    case ShopStatus::Suspended:
         return translate(u"Suspended"_s);
     default:
         return translate(u"-"_s);

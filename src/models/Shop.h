@@ -30,6 +30,18 @@ struct Photo;
 struct Product;
 struct ShopType;
 
+// A shop's verification statuses, as stored and sent.
+namespace ShopStatus {
+Q_NAMESPACE
+enum Status : int {
+    Suspended = -1,
+    Unverified = 0,
+    Verification = 1,
+    Verified = 2,
+};
+Q_ENUM_NS(Status)
+} // namespace ShopStatus
+
 // A seller's business as the server sends it. The same record is the current
 // shop of the business pages, a shop seen by buyers, and one entry of a
 // product's selling shops (then sellId, price, costPrice, reduction,

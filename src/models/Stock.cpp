@@ -274,7 +274,7 @@ bool Stock::matchesSearch(const QString &text) const
         return true;
     if (trackables)
         for (const Trackable &asset : *trackables)
-            if (asset.status == 0 && asset.code.toLower() == wanted)
+            if (asset.status == TrackableStatus::Unsold && asset.code.toLower() == wanted)
                 return true;
     return false;
 }

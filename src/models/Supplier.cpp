@@ -136,11 +136,11 @@ QDateTime Supplier::createdDate() const
 QString Supplier::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case 0:
+    case SupplierStatus::Inactive:
         return translate(u"Inactive"_s);
-    case 1:
+    case SupplierStatus::Active:
         return translate(u"Active"_s);
-    case -1:
+    case SupplierStatus::Suspended:
         return translate(u"Suspended"_s);
     default:
         return translate(u"-"_s);
@@ -154,15 +154,13 @@ QString Supplier::getStatusText() const
 
 QString Supplier::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case 1:
-        return statusColour::green();
-    case 0:
-    case -1:
-        return statusColour::red();
-    default:
-        return statusColour::neutral();
-    }
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { SupplierStatus::Active, shade::green },
+        { SupplierStatus::Inactive, shade::red },
+        { SupplierStatus::Suspended, shade::red },
+    };
+    return statusColour::of(colours, status);
 }
 
 QString Supplier::getStatusColor() const

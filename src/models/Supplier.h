@@ -26,6 +26,17 @@ struct Photo;
 struct Shop;
 struct User;
 
+// A supplier's statuses, as stored and sent.
+namespace SupplierStatus {
+Q_NAMESPACE
+enum Status : int {
+    Suspended = -1,
+    Inactive = 0,
+    Active = 1,
+};
+Q_ENUM_NS(Status)
+} // namespace SupplierStatus
+
 // A business or person a shop buys from: contacts, addresses and a place, a status, the server's
 // running figures (purchases counted and summed, expenses summed), and optionally the account of
 // the service behind it: a user, a guest or a shop, told by `type` and `typeId`.

@@ -103,13 +103,13 @@ void Trackable::deleteFromObjectBox(objectstore::Store &store) const
 QString Trackable::getStatusTextByStatus(qint64 status)
 {
     switch (status) {
-    case -2:
+    case TrackableStatus::Bad:
         return translate(u"Bad"_s);
-    case -1:
+    case TrackableStatus::Inactive:
         return translate(u"Inactive"_s);
-    case 0:
+    case TrackableStatus::Unsold:
         return translate(u"Unsold"_s);
-    case 1:
+    case TrackableStatus::Sold:
         return translate(u"Sold"_s);
     default:
         return translate(u"-"_s);
@@ -118,16 +118,13 @@ QString Trackable::getStatusTextByStatus(qint64 status)
 
 QString Trackable::getStatusColorByStatus(qint64 status)
 {
-    switch (status) {
-    case -2:
-        return statusColour::red();
-    case 0:
-        return statusColour::orange();
-    case 1:
-        return statusColour::green();
-    default:
-        return statusColour::neutral();
-    }
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { TrackableStatus::Bad, shade::red },
+        { TrackableStatus::Unsold, shade::orange },
+        { TrackableStatus::Sold, shade::green },
+    };
+    return statusColour::of(colours, status);
 }
 
 QString Trackable::getStatusText() const

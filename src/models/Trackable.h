@@ -20,6 +20,18 @@ class Store;
 struct Stock;
 struct Warehouse;
 
+// A tracked asset's statuses, as stored and sent.
+namespace TrackableStatus {
+Q_NAMESPACE
+enum Status : int {
+    Bad = -2,
+    Inactive = -1,
+    Unsold = 0,
+    Sold = 1,
+};
+Q_ENUM_NS(Status)
+} // namespace TrackableStatus
+
 // An asset: one individually identified unit of a stock, with its own code and serial
 // identifier, so that the shop can follow it from arrival to sale.
 struct Trackable
@@ -35,7 +47,7 @@ public:
     std::optional<qint64> stockId;
     std::optional<qint64> shopId;
     std::optional<qint64> warehouseId;
-    qint64 status = 0; // -2 bad, -1 inactive, 0 unsold, 1 sold
+    qint64 status = 0; // a TrackableStatus
     QString code; // printed as a barcode on asset labels
     QString identifier;
     QString description;

@@ -1,10 +1,26 @@
+#include "apps/stocks/models/Trackable.h"
 #include "core/format/Format.h"
+#include "models/Batch.h"
+#include "models/Collection.h"
+#include "models/Customer.h"
+#include "models/Delivery.h"
+#include "models/Expense.h"
+#include "models/Group.h"
+#include "models/Order.h"
+#include "models/Payment.h"
+#include "models/Product.h"
+#include "models/Purchase.h"
+#include "models/Return.h"
+#include "models/Shop.h"
+#include "models/Supplier.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QColor>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <QQmlComponent>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -146,4 +162,59 @@ TEST(DialogWidget, TapOnAnEmptyPartCloses)
     EXPECT_TRUE(dialog->property("visible").toBool());
     QTest::mouseClick(h.window(), Qt::LeftButton, {}, QPoint(20, 20));
     WAIT_FOR(!dialog->property("visible").toBool());
+}
+
+// Views compare record statuses by name; each kind's names reach QML with the values stored and
+// sent.
+TEST(RecordStatuses, NamesReachViewsWithTheirStoredValues)
+{
+    const std::pair<const char *, int> names[] = {
+        { "OrderStatus.Placed", OrderStatus::Placed },
+        { "OrderStatus.Cancelled", OrderStatus::Cancelled },
+        { "OrderStatus.Completed", OrderStatus::Completed },
+        { "ReturnStatus.Completed", ReturnStatus::Completed },
+        { "DeliveryStatus.Upcoming", DeliveryStatus::Upcoming },
+        { "DeliveryStatus.Shipped", DeliveryStatus::Shipped },
+        { "PurchaseStatus.Completed", PurchaseStatus::Completed },
+        { "BatchStatus.Placed", BatchStatus::Placed },
+        { "ExpenseStatus.Validated", ExpenseStatus::Validated },
+        { "PaymentStatus.Paid", PaymentStatus::Paid },
+        { "GroupStatus.Delivered", GroupStatus::Delivered },
+        { "CustomerStatus.Suspended", CustomerStatus::Suspended },
+        { "SupplierStatus.Active", SupplierStatus::Active },
+        { "ShopStatus.Verified", ShopStatus::Verified },
+        { "ProductStatus.Published", ProductStatus::Published },
+        { "CollectionStatus.Published", CollectionStatus::Published },
+        { "TrackableStatus.Bad", TrackableStatus::Bad },
+    };
+    QByteArray list;
+    for (const auto &[name, value] : names)
+        list += QByteArray(list.isEmpty() ? "" : ", ") + name;
+    QmlHarness h;
+    QQmlComponent component(h.engine());
+    component.setData(
+        "import QtQml\nimport Quorvel\nQtObject { property var values: [" + list + "] }", QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_NE(probe, nullptr) << qPrintable(component.errorString());
+    const QVariantList values = probe->property("values").toList();
+    ASSERT_EQ(values.size(), qsizetype(std::size(names)));
+    QString wrong;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (!values.at(i).isValid() || values.at(i).toInt() != names[i].second)
+            wrong += QString::fromLatin1(names[i].first) + u' ';
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong);
+}
+
+TEST(PublishProductWidget, GreenOncePublished)
+{
+    for (const auto &[status, colour] : { std::pair { 1, "#4CAF50" }, std::pair { 0, "white" } }) {
+        SCOPED_TRACE(status);
+        QmlHarness h;
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(u"widgets/PublishProductWidget.qml"_s), { { u"status"_s, status } }))
+            << qPrintable(h.errors());
+        const QList<QQuickItem *> children = qobject_cast<QQuickItem *>(h.root())->childItems();
+        ASSERT_FALSE(children.isEmpty());
+        EXPECT_EQ(children.first()->property("color").value<QColor>(), QColor(QString::fromLatin1(colour)));
+    }
 }

@@ -136,8 +136,9 @@ struct ContactFilter
     QString term = {};
     std::optional<QDateTime> startDate = {};
     std::optional<QDateTime> endDate = {};
-    // -1 and above keep only that status; -2 and below keep every status.
-    std::int64_t status = -2;
+    // Above anyStatus keeps only that status; anyStatus and below keep every status.
+    static constexpr std::int64_t anyStatus = -2;
+    std::int64_t status = anyStatus;
     QList<qint64> warehouses = {};
 };
 

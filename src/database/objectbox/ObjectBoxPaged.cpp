@@ -119,10 +119,11 @@ Condition trackableListCondition(const TrackableFilter &f)
 
 template<typename Props> Condition contactListCondition(const ContactFilter &f)
 {
-    return Condition::all({ Props::shopId.equals(f.shopId), dateRange(Props::createdAt, f.startDate, f.endDate),
-        f.status >= -1 ? Props::status.equals(f.status) : Condition(),
-        oneOfWhenAny(Props::warehouseId, f.warehouses),
-        termGroup(f.term, Props::name, Props::phone, Props::whatsapp, Props::email, Props::address) });
+    return Condition::all(
+        { Props::shopId.equals(f.shopId), dateRange(Props::createdAt, f.startDate, f.endDate),
+            f.status > ContactFilter::anyStatus ? Props::status.equals(f.status) : Condition(),
+            oneOfWhenAny(Props::warehouseId, f.warehouses),
+            termGroup(f.term, Props::name, Props::phone, Props::whatsapp, Props::email, Props::address) });
 }
 
 Condition receiverListCondition(const ReceiverFilter &f)

@@ -53,12 +53,14 @@
 #include "models/ExpenseCategory.h"
 #include "models/Feed.h"
 #include "models/Gift.h"
+#include "models/Group.h"
 #include "models/Notification.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
 #include "models/Payment.h"
 #include "models/Purchase.h"
 #include "models/PurchaseProduct.h"
+#include "models/Return.h"
 #include "models/Stock.h"
 #include "models/Supplier.h"
 #include "models/Trackable.h"
@@ -573,3 +575,87 @@ struct PaginationQml
     QML_UNCREATABLE("Records come from the controllers.")
 };
 
+// The records' statuses by name, for views: `OrderStatus.Cancelled`.
+namespace OrderStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(OrderStatus)
+QML_NAMED_ELEMENT(OrderStatus)
+} // namespace OrderStatusQml
+
+namespace ReturnStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ReturnStatus)
+QML_NAMED_ELEMENT(ReturnStatus)
+} // namespace ReturnStatusQml
+
+namespace DeliveryStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(DeliveryStatus)
+QML_NAMED_ELEMENT(DeliveryStatus)
+} // namespace DeliveryStatusQml
+
+namespace PurchaseStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(PurchaseStatus)
+QML_NAMED_ELEMENT(PurchaseStatus)
+} // namespace PurchaseStatusQml
+
+namespace BatchStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(BatchStatus)
+QML_NAMED_ELEMENT(BatchStatus)
+} // namespace BatchStatusQml
+
+namespace ExpenseStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ExpenseStatus)
+QML_NAMED_ELEMENT(ExpenseStatus)
+} // namespace ExpenseStatusQml
+
+namespace PaymentStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(PaymentStatus)
+QML_NAMED_ELEMENT(PaymentStatus)
+} // namespace PaymentStatusQml
+
+namespace GroupStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(GroupStatus)
+QML_NAMED_ELEMENT(GroupStatus)
+} // namespace GroupStatusQml
+
+namespace CustomerStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(CustomerStatus)
+QML_NAMED_ELEMENT(CustomerStatus)
+} // namespace CustomerStatusQml
+
+namespace SupplierStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SupplierStatus)
+QML_NAMED_ELEMENT(SupplierStatus)
+} // namespace SupplierStatusQml
+
+namespace ShopStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ShopStatus)
+QML_NAMED_ELEMENT(ShopStatus)
+} // namespace ShopStatusQml
+
+namespace ProductStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ProductStatus)
+QML_NAMED_ELEMENT(ProductStatus)
+} // namespace ProductStatusQml
+
+namespace CollectionStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(CollectionStatus)
+QML_NAMED_ELEMENT(CollectionStatus)
+} // namespace CollectionStatusQml
+
+namespace TrackableStatusQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(TrackableStatus)
+QML_NAMED_ELEMENT(TrackableStatus)
+} // namespace TrackableStatusQml

@@ -2,6 +2,8 @@
 
 #include "core/json/JsonError.h"
 
+#include <QDebug>
+
 Json twoLanguageMap(const Json &value)
 {
     Json map = Json::object();
@@ -23,7 +25,11 @@ Json langMapOfText(const std::optional<QString> &text)
         Json map = Json::parse(text->toUtf8());
         if (map.isObject())
             return map;
-    } catch (const JsonError &) {
+    } catch (const JsonError &error) {
+        // Our writers store a map or nothing, so unreadable text is damage. The record still
+        // opens, showing its own text in place of the map (or, through langMapFromStore, failing
+        // under the property's name), and the log says what was wrong.
+        qWarning() << "A stored two-language map is no JSON, read as none:" << error.what();
     }
     return {};
 }

@@ -9,20 +9,11 @@
 class JsonIn;
 
 // Lets the list writers write a list through the elements' server forms: JsonOut writes each
-// element's toJson(), and this view answers it with the record's server form, toServerJson() (toJsonForServer() for the lines).
-// (A record still carrying the older name toJsonServer() is served too, until it is renamed.)
+// element's toJson(), and this view answers it with the record's server form, toServerJson().
 template<class T> struct AsServerForm
 {
     const T *record = nullptr;
-    Json toJson() const
-    {
-        if constexpr (requires { record->toServerJson(); })
-            return record->toServerJson();
-        else if constexpr (requires { record->toJsonForServer(); })
-            return record->toJsonForServer();
-        else
-            return record->toJsonServer();
-    }
+    Json toJson() const { return record->toServerJson(); }
 };
 
 template<class T> QList<AsServerForm<T>> serverForms(const QList<T> &records)

@@ -56,7 +56,7 @@ ColumnLayout {
                 objectName: "customerRow"
                 Layout.fillWidth: true
                 onClicked: {
-                    if (block.status < 5)
+                    if (block.status < OrderStatus.Sent)
                         pickerSheet.open()
                 }
                 contentItem: RowLayout {
@@ -86,13 +86,13 @@ ColumnLayout {
                     }
                     Button {
                         objectName: "removeCustomer"
-                        visible: block.form.hasCustomer && block.status < 5
+                        visible: block.form.hasCustomer && block.status < OrderStatus.Sent
                         flat: true
                         text: qsTr("Remove")
                         onClicked: block.form.removeCustomer()
                     }
                     Label {
-                        visible: !(block.form.hasCustomer && block.status < 5)
+                        visible: !(block.form.hasCustomer && block.status < OrderStatus.Sent)
                         text: "\u203A"
                         font.pixelSize: 20
                     }

@@ -21,7 +21,7 @@ Pane {
 
     required property OrderFormModel form
     property bool readOnly: false
-    readonly property bool canEdit: !block.readOnly && block.form.status < 3
+    readonly property bool canEdit: !block.readOnly && block.form.status < OrderStatus.Validated
     readonly property string deliveryType: block.form.order.deliveryType
 
     Material.elevation: 2

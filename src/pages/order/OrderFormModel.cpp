@@ -32,7 +32,7 @@ std::optional<Trackable> usableAssetOf(const std::optional<QList<Trackable>> &as
     if (!assets)
         return std::nullopt;
     for (const Trackable &asset : *assets)
-        if (asset.status == 0 && sameCode(asset.code, code))
+        if (asset.status == TrackableStatus::Unsold && sameCode(asset.code, code))
             return asset;
     return std::nullopt;
 }
@@ -198,12 +198,12 @@ bool OrderFormModel::showWorkflow() const
     const Order &o = order();
     if (o.advanced && !o.paymentCompleted)
         return false;
-    if (!o.id || *o.id == 0 || o.status == 0)
+    if (!o.id || *o.id == 0 || o.status == OrderStatus::Unpaid)
         return false;
     // Only a step the order can take gets a button: never one that reads "-".
     if (!o.hasAction())
         return false;
-    if (o.status == -2) {
+    if (o.status == OrderStatus::Placed) {
         if (!o.products)
             return true;
         for (const OrderProduct &line : *o.products)
@@ -211,7 +211,7 @@ bool OrderFormModel::showWorkflow() const
                 return false;
         return true;
     }
-    return o.status >= -1 && o.status <= 5;
+    return o.status >= OrderStatus::Cancelled && o.status <= OrderStatus::Sent;
 }
 
 QString OrderFormModel::actionText() const
@@ -386,7 +386,7 @@ void OrderFormModel::loadShop(const QString &shopIdText) const
             query.dateStart = controller->dateStart();
             query.dateEnd = controller->dateEnd();
         }
-        if (controller->status != -100)
+        if (controller->status != OrderController::noStatus)
             query.orderStatus = QString::number(controller->status);
     }
     startDetached(shops->getShop(shopIdText, query), QStringLiteral("order form: the shop's figures"));
@@ -717,7 +717,7 @@ void OrderFormModel::setQuantity(OrderProduct &line, qint64 value)
     line.quantity = value;
     line.totalPrice = double(value) * line.price;
     Order &o = orders()->editOrder();
-    o.status = 0;
+    o.status = OrderStatus::Unpaid;
     o.calculateTotal();
     refresh();
 }
@@ -903,7 +903,7 @@ bool OrderFormModel::setCreatedAt(const QDateTime &at, bool desktop)
     OrderController *controller = orders();
     if (!controller)
         return false;
-    const bool taken = order().status < 3 && at.isValid();
+    const bool taken = order().status < OrderStatus::Validated && at.isValid();
     if (taken)
         controller->editOrder().createdAt = HeldDate(MicroDateTime(at));
     if (taken || desktop)
@@ -986,7 +986,7 @@ LocalPageSource *OrderFormModel::marketingSource(const QString &kind)
 void OrderFormModel::choosePaymentMethod(const QString &code)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 3 || code == kWallet)
+    if (!controller || order().status >= OrderStatus::Validated || code == kWallet)
         return;
     Order &o = controller->editOrder();
     o.paymentMethod = code;
@@ -997,7 +997,7 @@ void OrderFormModel::choosePaymentMethod(const QString &code)
 void OrderFormModel::setPaymentPhone(const QString &phone)
 {
     OrderController *controller = orders();
-    if (!controller || order().status > 1)
+    if (!controller || order().status > OrderStatus::PaymentConfirmation)
         return;
     Order &o = controller->editOrder();
     o.paymentPhone = phone;
@@ -1008,7 +1008,7 @@ void OrderFormModel::setPaymentPhone(const QString &phone)
 void OrderFormModel::pickCustomer(const Customer &customer)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 5)
+    if (!controller || order().status >= OrderStatus::Sent)
         return;
     Order &o = controller->editOrder();
     o.customerId = customer.id;
@@ -1024,7 +1024,7 @@ void OrderFormModel::pickCustomer(const Customer &customer)
 void OrderFormModel::pickUser(const User &user)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 5)
+    if (!controller || order().status >= OrderStatus::Sent)
         return;
     Order &o = controller->editOrder();
     o.userId = user.id;
@@ -1039,7 +1039,7 @@ void OrderFormModel::pickUser(const User &user)
 void OrderFormModel::removeCustomer()
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 5)
+    if (!controller || order().status >= OrderStatus::Sent)
         return;
     Order &o = controller->editOrder();
     o.user = {};
@@ -1107,7 +1107,7 @@ QVariantList OrderFormModel::relays() const
 void OrderFormModel::pickCity(const QVariantMap &row)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 3)
+    if (!controller || order().status >= OrderStatus::Validated)
         return;
     City city;
     try {
@@ -1130,7 +1130,7 @@ void OrderFormModel::pickCity(const QVariantMap &row)
 void OrderFormModel::setDeliveryType(const QString &type)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 3)
+    if (!controller || order().status >= OrderStatus::Validated)
         return;
     controller->editOrder().deliveryType = type;
     refresh();
@@ -1139,7 +1139,8 @@ void OrderFormModel::setDeliveryType(const QString &type)
 void OrderFormModel::pickRelay(int index)
 {
     OrderController *controller = orders();
-    if (!controller || order().status >= 3 || !order().city || index < 0 || index >= order().city->relays.size())
+    if (!controller || order().status >= OrderStatus::Validated || !order().city || index < 0
+        || index >= order().city->relays.size())
         return;
     Order &o = controller->editOrder();
     const Relay relay = o.city->relays.at(index);

@@ -396,7 +396,7 @@ Page {
                         }
                         Button {
                             objectName: "hintAddItem"
-                            visible: page.status !== -2 && page.status <= 2
+                            visible: page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
                             Layout.alignment: Qt.AlignHCenter
                             text: qsTr("Add new item")
                             onClicked: form.addItem()
@@ -451,7 +451,7 @@ Page {
                     }
                     Button {
                         objectName: "addNewItem"
-                        visible: page.canCreateProduct && form.lines.length > 0 && page.status !== -2 && page.status <= 2
+                        visible: page.canCreateProduct && form.lines.length > 0 && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 20
                         text: qsTr("Add new item")
@@ -643,21 +643,21 @@ Page {
         }
         ToolButton {
             objectName: "saveButton"
-            visible: page.status <= 2
+            visible: page.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4BE}"
             onClicked: page.save(actions.desktop)
         }
         ToolButton {
             objectName: "stocksButton"
-            visible: !actions.desktop && page.status !== -2 && page.status <= 2
+            visible: !actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F6D2}"
             onClicked: stocksSheet.open()
         }
         ToolButton {
             objectName: "scanAction"
-            visible: page.status >= -1 && page.status <= 2
+            visible: page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4F7}"
             onClicked: scanner.open()
@@ -669,7 +669,7 @@ Page {
         }
         ToolButton {
             objectName: "detailsButton"
-            visible: !actions.desktop && page.status >= -1 && page.status <= 2
+            visible: !actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4C5}"
             onClicked: detailsSheet.open()
@@ -677,14 +677,14 @@ Page {
         // The desktop buttons turn the side panel's pages.
         ToolButton {
             objectName: "detailsPageButton"
-            visible: actions.desktop && page.status >= -1 && page.status <= 2
+            visible: actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4C5}"
             onClicked: form.pageController = 0
         }
         ToolButton {
             objectName: "stocksPageButton"
-            visible: actions.desktop && page.status !== -2 && page.status <= 2
+            visible: actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F6D2}"
             onClicked: form.pageController = 1
@@ -711,7 +711,7 @@ Page {
     component OrderDetails: ColumnLayout {
         id: details
         property bool wide: false
-        readonly property bool closed: page.status > 2
+        readonly property bool closed: page.status > OrderStatus.Paid
         spacing: 8
         Label {
             Layout.margins: 8
@@ -731,7 +731,7 @@ Page {
                 Layout.column: details.wide ? 1 : 0
                 text: qsTr("Advanced")
                 checked: form.advanced
-                enabled: !details.wide || page.status < 3
+                enabled: !details.wide || page.status < OrderStatus.Validated
                 onToggled: form.setAdvanced(checked)
             }
             DateFieldWidget {

@@ -221,7 +221,7 @@ QVariantList OrderLineEdits::assetsOf(int index) const
     const OrderProduct *line = lineAt(index);
     if (!line)
         return out;
-    const bool closed = orders()->order().status > 4;
+    const bool closed = orders()->order().status > OrderStatus::Processed;
     const std::optional<QList<Trackable>> &assets
         = closed ? line->trackables : (line->stock ? line->stock->trackables : line->trackables);
     if (assets)
@@ -250,7 +250,7 @@ void OrderLineEdits::toggleAsset(int index, const QVariantMap &asset)
 {
     OrderProduct *line = lineAt(index);
     OrderController *controller = orders();
-    if (!line || controller->order().status >= 5)
+    if (!line || controller->order().status >= OrderStatus::Sent)
         return;
     if (asset.value(QStringLiteral("status")).toInt() == 1)
         return;

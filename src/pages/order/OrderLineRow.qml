@@ -28,9 +28,9 @@ Pane {
     readonly property var line: row.form.lines[row.lineIndex]
     readonly property var info: row.edits.rows[row.lineIndex] || ({})
     readonly property int status: row.form.status
-    readonly property bool editable: status >= -1 && status <= 2
-    readonly property bool branchChoice: status === -2 || (status >= 0 && status <= 2)
-    readonly property bool closed: status < -1 || status > 2
+    readonly property bool editable: status >= OrderStatus.Cancelled && status <= OrderStatus.Paid
+    readonly property bool branchChoice: status === OrderStatus.Placed || (status >= OrderStatus.Unpaid && status <= OrderStatus.Paid)
+    readonly property bool closed: status < OrderStatus.Cancelled || status > OrderStatus.Paid
     readonly property string currency: row.form.order.currencyCode
     readonly property int assetCount: info.assetCount || 0
 
@@ -172,7 +172,7 @@ Pane {
             kind: "json"
             items: row.edits.assetsOf(row.lineIndex)
             filter: (record, text) => row.edits.assetMatches(record, text)
-            canScan: row.status < 5
+            canScan: row.status < OrderStatus.Sent
             listHeight: row.Window.height * 0.7
             itemBuilder: Component {
                 ItemDelegate {
@@ -183,7 +183,7 @@ Pane {
                     objectName: "lineAsset_" + record.code
                     width: parent ? parent.width : 0
                     highlighted: row.edits.rows.length >= 0 && row.edits.holdsAsset(row.lineIndex, record.code)
-                    enabled: record.status !== 1
+                    enabled: record.status !== TrackableStatus.Sold
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
                         spacing: 2

@@ -887,7 +887,7 @@ void OrderListModel::reset()
                 kept.append(order);
         m_data->orderList().reset(kept);
     }
-    m_orders->status = -100;
+    m_orders->status = OrderController::noStatus;
     m_orders->filterByDate() = false;
     notifyFilters();
     reload();

@@ -59,19 +59,20 @@ bool OrderPageModel::hasDeliveryAddress() const
 bool OrderPageModel::showCancel() const
 {
     const qint64 status = order().status;
-    return status == 2 || status == -2;
+    return status == OrderStatus::Paid || status == OrderStatus::Placed;
 }
 
 bool OrderPageModel::showNextStep() const
 {
     // An order the server does not know has no step to post yet.
     const Order current = order();
-    return current.id.value_or(0) > 0 && current.status >= -2 && current.status <= 4 && current.hasAction();
+    return current.id.value_or(0) > 0 && current.status >= OrderStatus::Placed
+        && current.status <= OrderStatus::Processed && current.hasAction();
 }
 
 bool OrderPageModel::showPrint() const
 {
-    return order().status >= 3;
+    return order().status >= OrderStatus::Validated;
 }
 
 QString OrderPageModel::shareLink() const

@@ -34,7 +34,7 @@ Pane {
             objectName: "paymentNumberField"
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: block.status <= 1
+            visible: block.status <= OrderStatus.PaymentConfirmation
             placeholderText: qsTr("Payment number")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: block.form.order.paymentPhone
@@ -44,7 +44,7 @@ Pane {
             id: numberRow
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: block.status > 1
+            visible: block.status > OrderStatus.PaymentConfirmation
             ColumnLayout {
                 Layout.fillWidth: true
                 Label { text: qsTr("Payment number"); font.bold: true }
@@ -84,7 +84,7 @@ Pane {
                         objectName: "method_" + modelData.code
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        enabled: block.status < 3
+                        enabled: block.status < OrderStatus.Validated
                         background: Rectangle {
                             radius: 4
                             color: card.chosen ? Material.color(Material.Green) : "transparent"
@@ -120,7 +120,7 @@ Pane {
             visible: block.phone && block.form.showPaymentNumber
         }
         Label {
-            visible: block.phone && block.form.showPaymentNumber && block.status <= 1
+            visible: block.phone && block.form.showPaymentNumber && block.status <= OrderStatus.PaymentConfirmation
             text: qsTr("Payment number")
         }
         PaymentNumber {

@@ -23,7 +23,7 @@ Pane {
 
     readonly property bool hasStock: editor.line.stockId > 0
     readonly property int status: editor.form.status
-    readonly property bool open: editor.status >= -1 && editor.status <= 2
+    readonly property bool open: editor.status >= OrderStatus.Cancelled && editor.status <= OrderStatus.Paid
     readonly property bool canEditPrice: Helpers.can("edit_product_price", "Order")
     readonly property string currency: editor.form.order.currencyCode
     readonly property int available: editor.form.availableOf(editor.lineIndex)

@@ -36,13 +36,13 @@ const QString orderKey = u"order"_s;
 QString tableStepIcon(qint64 status)
 {
     switch (status) {
-    case 0:
-    case 2:
-    case -2:
+    case OrderStatus::Unpaid:
+    case OrderStatus::Paid:
+    case OrderStatus::Placed:
         return u"\u2713"_s; // a check mark
-    case 3:
+    case OrderStatus::Validated:
         return u"\u2705"_s; // a check mark in a circle
-    case 4:
+    case OrderStatus::Processed:
         return u"\u27A4"_s; // send
     default:
         return u"\u26F6"_s; // full screen
@@ -228,18 +228,19 @@ QVariantList OrderTableModel::rowActions(int row) const
             { u"accentText"_s, accent == AccentText } });
     };
     // A step the record has no path for is not offered: no entry says "-".
-    if (hasId && order.status >= -2 && order.status <= 4 && order.hasAction())
+    if (hasId && order.status >= OrderStatus::Placed && order.status <= OrderStatus::Processed
+        && order.hasAction())
         entry(u"next"_s, order.getActionText(), tableStepIcon(order.status), order.getActionTextDescription());
     if (order.id.value_or(0) > 0)
         entry(u"view"_s, tr_(u"View Order"_s), u"\U0001F441"_s);
-    if (!order.id || order.status < 3)
+    if (!order.id || order.status < OrderStatus::Validated)
         entry(u"edit"_s, tr_(u"Edit Order"_s), u"\u270E"_s);
-    if (::can(u"edit"_s, u"Return"_s) && order.status == 5)
+    if (::can(u"edit"_s, u"Return"_s) && order.status == OrderStatus::Sent)
         entry(u"return"_s, tr_(u"Create Return"_s), u"\u21A9"_s, {}, AccentIcon);
     entry(u"print"_s, tr_(u"Print"_s), u"\U0001F5A8"_s);
-    if (::can(u"create"_s, u"Delivery"_s) && order.status == 3)
+    if (::can(u"create"_s, u"Delivery"_s) && order.status == OrderStatus::Validated)
         entry(u"delivery"_s, tr_(u"Create Delivery"_s), u"\U0001F69A"_s);
-    if (order.status == 2 || order.status == -2 || !hasId)
+    if (order.status == OrderStatus::Paid || order.status == OrderStatus::Placed || !hasId)
         entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the order?"_s), AccentText);
     entry(u"share"_s, tr_(u"Share Order"_s), u"\U0001F441"_s);
     return out;
@@ -322,7 +323,7 @@ QVariantList OrderTableModel::rowPayments(int row) const
         out.append(QVariantMap { { u"logo"_s, OrderCardModel::logoOf(payment.operator_) },
             { u"amount"_s, formatPrice(order.currencyCode, payment.amount) },
             { u"date"_s, formatDateToLocale(payment.createdDate().dateTime, language) },
-            { u"paid"_s, payment.status == 2 } });
+            { u"paid"_s, payment.status == PaymentStatus::Paid } });
     return out;
 }
 

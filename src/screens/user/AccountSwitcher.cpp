@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
 #include "models/Shop.h"
@@ -58,9 +59,9 @@ QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
         }
         // Neither load is waited for: the screens fill in as they arrive.
         if (DataController *data = DataController::instance())
-            data->loadWarehouses(shopId);
+            startDetached(data->loadWarehouses(shopId), u"Switching account: the shop's branches"_s);
         if (current)
-            current->loadAdmin(shopId);
+            startDetached(current->loadAdmin(shopId), u"Switching account: the staff record of the shop"_s);
         Q_EMIT shopChanged();
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Quorvel.Widgets
 
 // The publish and unpublish control of a product, as an icon: green once
-// published (status 1).
+// published.
 Item {
     objectName: "publishProductWidget"
     property real status: 0
@@ -13,6 +13,6 @@ Item {
         anchors.centerIn: parent
         name: "arrowUpCircle"
         size: 20
-        color: parent.status === 1 ? "#4CAF50" : "white"
+        color: parent.status === ProductStatus.Published ? "#4CAF50" : "white"
     }
 }

@@ -50,7 +50,7 @@ TEST(BatchProduct, ReadsTheFixtureAndWritesBothForms)
                "type_id,shop_id,stock_id,purchase_item_id,shop,stock,purchase_item,expiration_date,batchable"));
     EXPECT_EQ(full.value(u"total_amount"), Json(u"6000.0"_s));
     EXPECT_EQ(full.value(u"batchable"), line.variant->toJson());
-    const Json server = line.toJsonForServer();
+    const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
         keysOf("id,total_amount,status,quantity,quantity_left,purchase_id,batch_id,warehouse_id,type,type_id,"
                "user_id,stock_id,purchase_item_id,expiration_date,shop_id"));
@@ -58,7 +58,7 @@ TEST(BatchProduct, ReadsTheFixtureAndWritesBothForms)
 
     const BatchProduct undated = readText<BatchProduct>(R"({"id": 1, "total_amount": 2})");
     EXPECT_TRUE(undated.toJson().value(u"expiration_date").isNull());
-    EXPECT_EQ(undated.toJsonForServer().value(u"expiration_date"), Json(u"null"_s));
+    EXPECT_EQ(undated.toServerJson().value(u"expiration_date"), Json(u"null"_s));
 
     expectOutcomes<BatchProduct>({
         { R"({"id": 1})", Outcome::FormatError, "total_amount" },

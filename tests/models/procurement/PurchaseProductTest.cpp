@@ -42,7 +42,7 @@ TEST(PurchaseProduct, ReadsTheFixtureAndWritesBothForms)
                "discount,type,type_id,shop_id,sell_id,warehouse_id,shop,sell,purchaseable,product_name,product_sku"));
     EXPECT_EQ(full.value(u"unit_price"), Json(u"1200.0"_s));
     EXPECT_EQ(full.value(u"purchaseable"), line.collection->toJson());
-    const Json server = line.toJsonForServer();
+    const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
         keysOf("id,unit_price,total_amount,status,quantity,purchase_id,user_id,sell_id,type_id,type,warehouse_id,"
                "discount_type,total_without_discount_unit_price,discount,shop_id,product_name,product_sku"));

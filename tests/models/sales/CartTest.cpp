@@ -137,7 +137,7 @@ TEST(CartLineRecord, FormsAndTheSoldRecord)
     EXPECT_TRUE(full.value(u"reduction").isNumber());
     EXPECT_EQ(throughCache(scarf), scarf);
 
-    const Json server = scarf.toJsonForServer();
+    const Json server = scarf.toServerJson();
     EXPECT_EQ(server.keys(),
         keysOf("id,price,total_price,status,quantity,variant_id,product_id,collection_id,cart_id,group_id,user_id,"
                "guest_id,buy,reduction_type,total_without_reduction_price,reduction,reduction_price,shop_id"));

@@ -62,7 +62,7 @@ TEST(OrderLineRecord, ReadsTheFixtureAndItsFullFormReadsBack)
 TEST(OrderLineRecord, ServerFormSendsIdsOnly)
 {
     const OrderProduct line = fixtureLine();
-    const Json server = line.toJsonForServer();
+    const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
         keysOf("id,uid,price,total_price,status,quantity,delivery_products_count,product_id,collection_id,cart_id,"
                "order_id,group_id,user_id,stock_id,sell_id,warehouse_id,variant_id,type_id,type,buy,reduction_type,"
@@ -70,7 +70,7 @@ TEST(OrderLineRecord, ServerFormSendsIdsOnly)
                "campaign_id,trackables,product_name,product_sku,stock_level"));
     EXPECT_EQ(server.value(u"trackables").toText(), u"[9100]");
     OrderProduct bare(1, 10, 10);
-    EXPECT_EQ(bare.toJsonForServer().value(u"trackables").toText(), u"[]");
+    EXPECT_EQ(bare.toServerJson().value(u"trackables").toText(), u"[]");
     EXPECT_EQ(bare.status, 1);
 }
 

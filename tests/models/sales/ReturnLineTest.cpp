@@ -34,12 +34,12 @@ TEST(ReturnLineRecord, ReadsTheFixtureAndBothForms)
     expected.warehouse = nullptr;
     EXPECT_EQ(throughCache(line), expected);
 
-    const Json server = line.toJsonForServer();
+    const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
         keysOf("id,total_amount,status,quantity,quantity_left,order_id,return_id,warehouse_id,type,type_id,user_id,"
                "stock_id,order_item_id,expiration_date,shop_id"));
     const ReturnProduct bare = readText<ReturnProduct>(R"({"id": 1, "total_amount": 0})");
-    EXPECT_EQ(bare.toJsonForServer().value(u"expiration_date").toText(), u"null");
+    EXPECT_EQ(bare.toServerJson().value(u"expiration_date").toText(), u"null");
     EXPECT_TRUE(bare.toJson().value(u"expiration_date").isNull());
     EXPECT_EQ(bare.orderId, 0);
     EXPECT_EQ(bare.returnId, 0);

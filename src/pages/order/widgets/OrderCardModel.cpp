@@ -349,19 +349,20 @@ QVariantList OrderCardModel::infoRows() const
 bool OrderCardModel::showCancel() const
 {
     const qint64 status = m_order.status;
-    return m_shopView && (status == 2 || status == -2 || m_order.id.value_or(0) == 0);
+    return m_shopView
+        && (status == OrderStatus::Paid || status == OrderStatus::Placed || m_order.id.value_or(0) == 0);
 }
 
 bool OrderCardModel::showNextStep() const
 {
     // A status without a next step offers no button: its label would be "-".
-    return m_shopView && m_order.id.value_or(0) != 0 && m_order.status >= -2 && m_order.status <= 4
-        && m_order.hasAction();
+    return m_shopView && m_order.id.value_or(0) != 0 && m_order.status >= OrderStatus::Placed
+        && m_order.status <= OrderStatus::Processed && m_order.hasAction();
 }
 
 bool OrderCardModel::showEdit() const
 {
-    return m_order.isAdmin() && (!m_order.id || m_order.status < 3);
+    return m_order.isAdmin() && (!m_order.id || m_order.status < OrderStatus::Validated);
 }
 
 bool OrderCardModel::showShare() const
@@ -387,7 +388,7 @@ bool OrderCardModel::receptionByBuyer() const
 
 bool OrderCardModel::showReception() const
 {
-    if (!m_shopView || m_order.status != 5)
+    if (!m_shopView || m_order.status != OrderStatus::Sent)
         return false;
     const RecordContext &context = RecordContext::current();
     const qint64 me = context.isSignedIn() ? context.signedInUserId() : 0;
@@ -400,12 +401,14 @@ bool OrderCardModel::showReception() const
 
 bool OrderCardModel::showNewReturn() const
 {
-    return m_order.isAdmin() && ::can(QStringLiteral("edit"), QStringLiteral("Return")) && m_order.status == 5;
+    return m_order.isAdmin() && ::can(QStringLiteral("edit"), QStringLiteral("Return"))
+        && m_order.status == OrderStatus::Sent;
 }
 
 bool OrderCardModel::showNewDelivery() const
 {
-    return m_order.isAdmin() && ::can(QStringLiteral("create"), QStringLiteral("Delivery")) && m_order.status == 3;
+    return m_order.isAdmin() && ::can(QStringLiteral("create"), QStringLiteral("Delivery"))
+        && m_order.status == OrderStatus::Validated;
 }
 
 QString OrderCardModel::shareLink() const

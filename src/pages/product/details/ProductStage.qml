@@ -396,7 +396,7 @@ Item {
             }
             Switch {
                 objectName: "publishSwitch"
-                checked: stage.details.status >= 1
+                checked: stage.details.status >= ProductStatus.Published
                 onToggled: ProductController.togglePublished()
             }
         }
