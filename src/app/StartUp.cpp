@@ -419,6 +419,7 @@ QCoro::Task<bool> StartUp::run()
         catalogue.container = m_store->container(QStringLiteral("products"));
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;
+        catalogue.beforeRestore = m_options.beforeRestore;
         QPointer<LanguageService> language(m_language.get());
         catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         catalogue.buildLink = [](QString description, QString image, QString title, QString link, bool shortLink) {
