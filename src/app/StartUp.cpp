@@ -444,6 +444,7 @@ QCoro::Task<bool> StartUp::run()
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        orders.beforeRestore = m_options.beforeRestore;
         // The order form hands its order back to whoever opened it.
         Registry *formRegistry = m_registry.get();
         orders.openForm = [formRegistry](QString route) {
