@@ -76,12 +76,19 @@ protected:
 
     void TearDown() override { release(); }
 
-    // The start-up whose restores wait until release().
-    std::unique_ptr<StartUp> heldStartUp()
+    // Runs the start-up with its restores held until release().
+    void startHeld()
     {
         StartUp::Options options = programOptions(path(), server);
         options.beforeRestore = [held = gate.get_future().share()] { held.wait(); };
-        return std::make_unique<StartUp>(options);
+        startUp = std::make_unique<StartUp>(options);
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        catalogue = ProductController::instance();
+        orders = OrderController::instance();
+        ASSERT_NE(catalogue, nullptr);
+        ASSERT_NE(orders, nullptr);
+        ASSERT_TRUE(catalogue->restoring()) << "the window comes up before the lists are read";
+        ASSERT_TRUE(orders->restoring());
     }
 
     void release()
@@ -95,20 +102,17 @@ protected:
     FakeServer server;
     std::promise<void> gate;
     bool released = false;
+    std::unique_ptr<StartUp> startUp;
+    ProductController *catalogue = nullptr;
+    OrderController *orders = nullptr;
 };
 
 // Nothing changes the lists while they are read: each gets its stored copy,
 // and none of them is written back.
 TEST_F(RestoredListsProgramTest, theStoredListsAreRestoredWithoutBeingWrittenBack)
 {
-    std::unique_ptr<StartUp> startUp = heldStartUp();
-    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
-    ProductController *catalogue = ProductController::instance();
-    OrderController *orders = OrderController::instance();
-    ASSERT_NE(catalogue, nullptr);
-    ASSERT_NE(orders, nullptr);
-    EXPECT_TRUE(catalogue->restoring());
-    EXPECT_TRUE(catalogue->products().isEmpty()) << "the window comes up before the lists are read";
+    ASSERT_NO_FATAL_FAILURE(startHeld());
+    EXPECT_TRUE(catalogue->products().isEmpty());
     QSignalSpy productWrites(startUp->store()->container(u"products"_s), &KvContainer::changed);
     QSignalSpy orderWrites(startUp->store()->container(u"orders"_s), &KvContainer::changed);
 
@@ -131,12 +135,7 @@ TEST_F(RestoredListsProgramTest, theStoredListsAreRestoredWithoutBeingWrittenBac
 // which is saved; the lists nobody changed still get their stored copies.
 TEST_F(RestoredListsProgramTest, aListChangedDuringItsRestoreKeepsTheChangeAndSavesIt)
 {
-    std::unique_ptr<StartUp> startUp = heldStartUp();
-    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
-    ProductController *catalogue = ProductController::instance();
-    OrderController *orders = OrderController::instance();
-    ASSERT_NE(catalogue, nullptr);
-    ASSERT_NE(orders, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startHeld());
     KvContainer *products = startUp->store()->container(u"products"_s);
     KvContainer *orderBox = startUp->store()->container(u"orders"_s);
 
@@ -148,8 +147,6 @@ TEST_F(RestoredListsProgramTest, aListChangedDuringItsRestoreKeepsTheChangeAndSa
     group.id = 80;
     group.reference = u"G80"_s;
     orders->setGroupOrders({ group });
-    ASSERT_TRUE(catalogue->restoring());
-    ASSERT_TRUE(orders->restoring());
 
     release();
     WAIT_FOR(!catalogue->restoring() && !orders->restoring());
@@ -169,6 +166,7 @@ TEST_F(RestoredListsProgramTest, aListChangedDuringItsRestoreKeepsTheChangeAndSa
     ASSERT_TRUE(QCoro::waitFor(again.run()));
     WAIT_FOR(!ProductController::instance()->restoring() && !OrderController::instance()->restoring());
     EXPECT_EQ(idsOf(ProductController::instance()->myProducts()), (QList<qint64> { 9 }));
+    ASSERT_EQ(OrderController::instance()->groupOrders().size(), 1);
     EXPECT_EQ(OrderController::instance()->groupOrders().constFirst().reference, u"G80"_s);
 }
 
