@@ -177,6 +177,8 @@ QCoro::Task<> ProductController::restoreLists()
     m_unrestored |= (stored.products.isNull() ? 0u : StoredProducts) | (stored.mine.isNull() ? 0u : StoredMine)
         | (stored.popular.isNull() ? 0u : StoredPopular);
     ++m_restoreRuns;
+    // One worker decodes the lists in turn: one parsed text at a time
+    // while the window comes up.
     struct Restored
     {
         std::optional<QList<Product>> products, mine, popular;
@@ -203,7 +205,12 @@ QCoro::Task<> ProductController::restoreLists()
         if (!copy)
             return;
         list = std::move(*copy);
-        model.assign(list);
+        // Unchanged since start, the view is empty: its rows go in as one
+        // insertion rather than one by one.
+        if (model.rowCount() == 0)
+            model.append(list);
+        else
+            model.assign(list);
     };
     take(StoredProducts, restored.products, m_products, m_productsModel);
     take(StoredMine, restored.mine, m_myProducts, m_myProductsModel);
