@@ -70,7 +70,10 @@ protected:
         products->write(u"products"_s, productsJson({ 1, 2, 3 }));
         products->write(u"myProducts"_s, productsJson({ 4, 5 }));
         products->write(u"popular_products"_s, productsJson({ 6 }));
-        store.open(u"orders"_s)->write(u"groupOrders"_s, R"([{"id":71,"reference":"G71"},{"id":72,"reference":"G72"}])");
+        store.open(u"orders"_s)
+            ->write(u"groupOrders"_s,
+                R"([{"id":71,"reference":"G71","status":1,"shop_id":3,"created_at":"2024-03-05T09:00:00"},)"
+                R"({"id":72,"reference":"G72","status":1,"shop_id":3,"created_at":"2024-03-05T09:30:00"}])");
         ASSERT_TRUE(store.flush());
     }
 
