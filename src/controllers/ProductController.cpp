@@ -174,8 +174,8 @@ QCoro::Task<> ProductController::restoreLists()
     Stored stored { box->read(kProducts), box->read(kMyProducts), box->read(kPopular) };
     if (stored.products.isNull() && stored.mine.isNull() && stored.popular.isNull())
         co_return;
-    m_unrestored |= (stored.products.isNull() ? 0u : StoredProducts) | (stored.mine.isNull() ? 0u : StoredMine)
-        | (stored.popular.isNull() ? 0u : StoredPopular);
+    m_unrestored |= (stored.products.isNull() ? 0u : StoredProducts)
+        | (stored.mine.isNull() ? 0u : StoredMine) | (stored.popular.isNull() ? 0u : StoredPopular);
     ++m_restoreRuns;
     // One worker decodes the lists in turn: one parsed text at a time
     // while the window comes up.
@@ -186,8 +186,8 @@ QCoro::Task<> ProductController::restoreLists()
     auto decode = [stored = std::move(stored), hold = m_deps.beforeRestore] {
         if (hold)
             hold();
-        return Restored { decodedProductList(kProducts, stored.products), decodedProductList(kMyProducts, stored.mine),
-            decodedProductList(kPopular, stored.popular) };
+        return Restored { decodedProductList(kProducts, stored.products),
+            decodedProductList(kMyProducts, stored.mine), decodedProductList(kPopular, stored.popular) };
     };
     QPointer<ProductController> self(this);
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));

@@ -33,7 +33,8 @@ QByteArray productsJson(std::initializer_list<int> ids)
     for (int id : ids) {
         if (out.size() > 1)
             out += ',';
-        out += u"{\"id\":%1,\"uid\":\"P-%1\",\"title\":\"Stored %1\",\"price\":\"1500.0\",\"shop_id\":12}"_s.arg(id)
+        out += u"{\"id\":%1,\"uid\":\"P-%1\",\"title\":\"Stored %1\",\"price\":\"1500.0\",\"shop_id\":12}"_s
+                   .arg(id)
                    .toUtf8();
     }
     return out + ']';
