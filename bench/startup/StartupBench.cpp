@@ -1,12 +1,14 @@
 // Start-up to first frame: the program (its containers holding the cached
 // product lists of a shop with 10,000 products) beside a bare Qt Quick
-// window with one text, each in a fresh process, side by side in one run.
+// window with one text, each in a fresh process, side by side in one run;
+// with each process's resident memory at that frame.
 #include "app/StartUp.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -28,6 +30,9 @@ QString g_self;
 QString g_dataFolder;
 std::vector<double> g_program;
 std::vector<double> g_floor;
+// Resident memory at the first frame, in MB.
+std::vector<double> g_programRss;
+std::vector<double> g_floorRss;
 // Per step of the program's start, the times it ended in each run.
 std::map<std::string, std::vector<double>> g_steps;
 std::vector<std::string> g_stepOrder;
@@ -76,13 +81,27 @@ void fillContainers(const QString &folder)
     store.flush();
 }
 
-// Child: runs one kind of start and prints when the first frame is on screen.
+// This process's resident set ("VmRSS"), in kB; 0 where the system tells none.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Child: runs one kind of start and prints when the first frame is on screen,
+// and how much memory it holds then.
 int child(int argc, char **argv, bool program)
 {
     sinceStart();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     auto done = [] {
+        std::printf("RSS %ld\n", residentKb());
         std::puts("FRAME");
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -117,7 +136,7 @@ int child(int argc, char **argv, bool program)
     return QGuiApplication::exec();
 }
 
-double runChild(bool program)
+double runChild(bool program, std::vector<double> &rss)
 {
     QProcess p;
     QStringList args { QStringLiteral("--child"),
@@ -137,6 +156,8 @@ double runChild(bool program)
     p.waitForFinished(10000);
     for (const QByteArray &line : out.split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2 && parts[0] == "RSS")
+            rss.push_back(parts[1].toDouble() / 1024);
         if (parts.size() != 3 || parts[0] != "STEP")
             continue;
         const std::string name = parts[1].toStdString();
@@ -150,7 +171,7 @@ double runChild(bool program)
 void BM_ProgramToFirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double ms = runChild(true);
+        const double ms = runChild(true, g_programRss);
         g_program.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
@@ -159,7 +180,7 @@ void BM_ProgramToFirstFrame(benchmark::State &state)
 void BM_BareWindowToFirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double ms = runChild(false);
+        const double ms = runChild(false, g_floorRss);
         g_floor.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
@@ -194,8 +215,14 @@ int main(int argc, char **argv)
     const double program = median(g_program);
     if (floor > 0)
         std::printf(
-            "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 3x)\n",
+            "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 2x)\n",
             program, floor, program / floor);
+    const double floorRss = median(g_floorRss);
+    const double programRss = median(g_programRss);
+    if (floorRss > 0)
+        std::printf("resident memory at the first frame: program %.1f MB, bare window %.1f MB, ratio %.2fx "
+                    "(goal <= 2x)\n",
+            programRss, floorRss, programRss / floorRss);
     std::printf("the program's steps, median ms since its process began:\n");
     for (const std::string &name : g_stepOrder)
         std::printf("  %-20s %7.1f\n", name.c_str(), median(g_steps[name]));

@@ -419,6 +419,7 @@ QCoro::Task<bool> StartUp::run()
         catalogue.container = m_store->container(QStringLiteral("products"));
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;
+        catalogue.beforeRestore = m_options.beforeRestore;
         QPointer<LanguageService> language(m_language.get());
         catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         catalogue.buildLink = [](QString description, QString image, QString title, QString link, bool shortLink) {
@@ -443,6 +444,7 @@ QCoro::Task<bool> StartUp::run()
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
         orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        orders.beforeRestore = m_options.beforeRestore;
         // The order form hands its order back to whoever opened it.
         Registry *formRegistry = m_registry.get();
         orders.openForm = [formRegistry](QString route) {

@@ -61,6 +61,9 @@ public:
         QString objectStoreFolder;
         // false: the session's tokens are kept in memory for this run (tests).
         bool osCredentialStore = true;
+        // Runs on the worker before the controllers' stored lists are
+        // decoded; tests hold the restore with it.
+        std::function<void()> beforeRestore = {};
     };
 
     // The containers opened at start, in order, after the default one.

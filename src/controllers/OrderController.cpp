@@ -5,6 +5,7 @@
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "core/Upsert.h"
+#include "core/Worker.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -136,20 +137,9 @@ void OrderController::onInit()
 {
     if (!m_uses.orders)
         return;
-    const QByteArray groups = m_uses.orders->read(QStringLiteral("groupOrders"));
-    if (!groups.isEmpty()) {
-        try {
-            const JsonDoc doc = JsonDoc::parse(groups);
-            QList<Order> list;
-            const JsonIn root = doc.root();
-            for (qsizetype i = 0; i < root.size(); ++i)
-                list.append(Order::fromJson(root.at(i)));
-            m_groupOrders = list;
-        } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("orders: stored group orders unreadable:") << e.what();
-        }
-    }
     connect(this, &OrderController::groupOrdersChanged, this, &OrderController::watchGroupOrders);
+    const QByteArray groups = m_uses.orders->read(QStringLiteral("groupOrders"));
+    startDetached(restoreGroupOrders(groups), QStringLiteral("orders: restoring the group orders"));
     const QByteArray current = m_uses.orders->read(QStringLiteral("order"));
     if (!current.isEmpty()) {
         try {
@@ -162,8 +152,40 @@ void OrderController::onInit()
     }
 }
 
+QCoro::Task<> OrderController::restoreGroupOrders(QByteArray stored)
+{
+    if (stored.isEmpty())
+        co_return;
+    ++m_restoreRuns;
+    auto decode = [stored = std::move(stored), hold = m_uses.beforeRestore]() -> std::optional<QList<Order>> {
+        if (hold)
+            hold();
+        try {
+            const JsonDoc doc = JsonDoc::parse(stored);
+            QList<Order> list;
+            const JsonIn root = doc.root();
+            list.reserve(root.size());
+            root.forEach([&list](const JsonIn &element) { list.append(Order::fromJson(element)); });
+            return list;
+        } catch (const std::exception &e) {
+            qWarning().noquote() << QStringLiteral("orders: stored group orders unreadable:") << e.what();
+            return std::nullopt;
+        }
+    };
+    QPointer<OrderController> self(this);
+    QCoro::Task<std::optional<QList<Order>>> decoding = onWorker(std::move(decode));
+    std::optional<QList<Order>> restored = co_await std::move(decoding);
+    if (!self)
+        co_return;
+    --m_restoreRuns;
+    // What the container holds already: kept without being written back.
+    if (restored && m_groupOrdersUnset)
+        m_groupOrders = std::move(*restored);
+}
+
 void OrderController::setGroupOrders(QList<Order> orders)
 {
+    m_groupOrdersUnset = false;
     m_groupOrders = std::move(orders);
     Q_EMIT groupOrdersChanged();
 }

@@ -92,13 +92,20 @@ public:
         QString webHost = QStringLiteral("quorvel.com");
         // Whether a tracked line's quantity follows its assets.
         std::function<bool()> countTrackables = {};
+        // Runs on the worker before the stored group orders are decoded;
+        // tests hold the restore with it.
+        std::function<void()> beforeRestore = {};
     };
 
     explicit OrderController(Dependencies uses, QObject *parent = nullptr);
     ~OrderController() override;
 
-    // Restores "groupOrders" and "order" from the container "orders".
+    // Restores "groupOrders" and "order" from the container "orders": the
+    // current order at once, the group orders decoded off the UI thread (a
+    // list set before they arrive keeps its place, and they are dropped).
     void onInit();
+    // True while the stored group orders are being read.
+    bool restoring() const { return m_restoreRuns > 0; }
 
     // ---- State -------------------------------------------------------------
     const Order &order() const { return m_order; }
@@ -260,12 +267,16 @@ private:
     void forgetLocalOrder(const Order &order);
     bool referenceTaken(const QString &reference) const;
     void watchGroupOrders();
+    QCoro::Task<> restoreGroupOrders(QByteArray stored);
     QDateTime now() const;
 
     Dependencies m_uses;
     Order m_order;
     QList<Order> m_myOrders;
     QList<Order> m_groupOrders;
+    // The stored group orders are still wanted: no list was set since start.
+    bool m_groupOrdersUnset = true;
+    int m_restoreRuns = 0;
     bool m_processing = false;
     bool m_checkingPayment = false;
     bool m_loadingMyOrders = false;

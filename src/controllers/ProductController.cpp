@@ -4,6 +4,7 @@
 
 #include "controllers/DataController.h"
 #include "core/Numbers.h"
+#include "core/Worker.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -131,25 +132,89 @@ MessageService *ProductController::messages() const
 
 // ---- Start hook and the stored lists ------------------------------------------
 
-void ProductController::restoreList(const QString &key, QList<Product> &list)
+namespace {
+
+enum ProductStoredList : unsigned { StoredProducts = 1, StoredMine = 2, StoredPopular = 4 };
+
+// A stored list as the container holds it; none when it holds nothing there
+// or the text no longer reads (the next change writes it anew).
+std::optional<QList<Product>> decodedProductList(const QString &key, const QByteArray &stored)
 {
-    KvContainer *box = m_deps.container;
-    if (!box || !box->hasData(key))
-        return;
+    if (stored.isNull())
+        return std::nullopt;
     try {
-        const JsonDoc doc = JsonDoc::parse(box->read(key));
+        const JsonDoc doc = JsonDoc::parse(stored);
         const JsonIn root = doc.root();
         if (!root.isArray())
-            return;
-        QList<Product> restored;
-        restored.reserve(root.size());
-        for (qsizetype i = 0; i < root.size(); ++i)
-            restored.append(Product::fromJson(root.at(i)));
-        list = std::move(restored);
-    } catch (const JsonError &error) {
-        // A list that no longer reads starts empty; the next change writes it anew.
+            return std::nullopt;
+        QList<Product> out;
+        out.reserve(root.size());
+        // One pass over the elements: looking each up by index walks the
+        // array from its start every time.
+        root.forEach([&out](const JsonIn &element) { out.append(Product::fromJson(element)); });
+        return out;
+    } catch (const std::exception &error) {
         qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+        return std::nullopt;
     }
+}
+
+} // namespace
+
+QCoro::Task<> ProductController::restoreLists()
+{
+    KvContainer *box = m_deps.container;
+    if (!box)
+        co_return;
+    // The texts are read here, where the lists live; only decoding moves.
+    struct Stored
+    {
+        QByteArray products, mine, popular;
+    };
+    Stored stored { box->read(kProducts), box->read(kMyProducts), box->read(kPopular) };
+    if (stored.products.isNull() && stored.mine.isNull() && stored.popular.isNull())
+        co_return;
+    m_unrestored |= (stored.products.isNull() ? 0u : StoredProducts)
+        | (stored.mine.isNull() ? 0u : StoredMine) | (stored.popular.isNull() ? 0u : StoredPopular);
+    ++m_restoreRuns;
+    // One worker decodes the lists in turn: one parsed text at a time
+    // while the window comes up.
+    struct Restored
+    {
+        std::optional<QList<Product>> products, mine, popular;
+    };
+    auto decode = [stored = std::move(stored), hold = m_deps.beforeRestore] {
+        if (hold)
+            hold();
+        return Restored { decodedProductList(kProducts, stored.products),
+            decodedProductList(kMyProducts, stored.mine), decodedProductList(kPopular, stored.popular) };
+    };
+    QPointer<ProductController> self(this);
+    QCoro::Task<Restored> decoding = onWorker(std::move(decode));
+    Restored restored = co_await std::move(decoding);
+    if (!self)
+        co_return;
+    --m_restoreRuns;
+    // The stored copy is what the container holds already: it goes into the
+    // list and its view without being written back.
+    auto take = [this](ProductStoredList which, std::optional<QList<Product>> &copy, QList<Product> &list,
+                    RecordListModel<Product, QString> &model) {
+        if (!(m_unrestored & which))
+            return;
+        m_unrestored &= ~unsigned(which);
+        if (!copy)
+            return;
+        list = std::move(*copy);
+        // Unchanged since start, the view is empty: its rows go in as one
+        // insertion rather than one by one.
+        if (model.rowCount() == 0)
+            model.append(list);
+        else
+            model.assign(list);
+    };
+    take(StoredProducts, restored.products, m_products, m_productsModel);
+    take(StoredMine, restored.mine, m_myProducts, m_myProductsModel);
+    take(StoredPopular, restored.popular, m_popularProducts, m_popularModel);
 }
 
 void ProductController::writeList(const QString &key, const QList<Product> &list) const
@@ -165,19 +230,23 @@ void ProductController::writeList(const QString &key, const QList<Product> &list
 
 void ProductController::onInit()
 {
-    restoreList(kProducts, m_products);
-    restoreList(kMyProducts, m_myProducts);
-    restoreList(kPopular, m_popularProducts);
-    m_productsModel.assign(m_products);
-    m_myProductsModel.assign(m_myProducts);
-    m_popularModel.assign(m_popularProducts);
-    if (m_watching)
-        return;
-    m_watching = true;
-    connect(this, &ProductController::productsChanged, this, [this] { writeList(kProducts, m_products); });
-    connect(this, &ProductController::myProductsChanged, this, [this] { writeList(kMyProducts, m_myProducts); });
-    connect(this, &ProductController::popularProductsChanged, this,
-        [this] { writeList(kPopular, m_popularProducts); });
+    if (!m_watching) {
+        m_watching = true;
+        // A change before the stored copy arrives wins over that copy.
+        connect(this, &ProductController::productsChanged, this, [this] {
+            m_unrestored &= ~unsigned(StoredProducts);
+            writeList(kProducts, m_products);
+        });
+        connect(this, &ProductController::myProductsChanged, this, [this] {
+            m_unrestored &= ~unsigned(StoredMine);
+            writeList(kMyProducts, m_myProducts);
+        });
+        connect(this, &ProductController::popularProductsChanged, this, [this] {
+            m_unrestored &= ~unsigned(StoredPopular);
+            writeList(kPopular, m_popularProducts);
+        });
+    }
+    startDetached(restoreLists(), QStringLiteral("Restoring the product lists"));
 }
 
 // ---- State ----------------------------------------------------------------------

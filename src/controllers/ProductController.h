@@ -76,14 +76,21 @@ public:
         std::function<void()> openLinkDialog = {};
         // Adds a copied product to a collection (the collection controller).
         std::function<void(const Collection &, const Product &)> addToCollection = {};
+        // Runs on the worker before the stored lists are decoded; tests hold
+        // the restore with it.
+        std::function<void()> beforeRestore = {};
     };
 
     explicit ProductController(Dependencies uses, QObject *parent = nullptr);
     ~ProductController() override;
 
-    // Start hook: restores "products", "myProducts" and "popular_products"
-    // and from then on writes each list back after every change.
+    // Start hook: from now on writes each list back after every change, and
+    // restores "products", "myProducts" and "popular_products", decoded off
+    // the UI thread. A list changed before its stored copy arrives keeps the
+    // change (which is saved); that copy is dropped.
     void onInit();
+    // True while the stored lists are being read.
+    bool restoring() const { return m_restoreRuns > 0; }
 
     // ---- State ----------------------------------------------------------------
     const QList<Product> &products() const { return m_products; }
@@ -218,7 +225,7 @@ private:
     void keepOffline(const Product &product);
     void syncListing();
     void writeList(const QString &key, const QList<Product> &list) const;
-    void restoreList(const QString &key, QList<Product> &list);
+    QCoro::Task<> restoreLists();
 
     Dependencies m_deps;
     QList<Product> m_products;
@@ -233,6 +240,10 @@ private:
     QSet<QString> m_pickedFiles;
     QString m_loadError;
     bool m_watching = false;
+    // The lists whose stored copy is still wanted (ProductStoredList bits): a
+    // change of the list takes its bit off.
+    unsigned m_unrestored = 0;
+    int m_restoreRuns = 0;
     RecordListModel<Product, QString> m_productsModel;
     RecordListModel<Product, QString> m_myProductsModel;
     RecordListModel<Product, QString> m_popularModel;

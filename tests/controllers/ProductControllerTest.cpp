@@ -11,6 +11,7 @@
 #include "models/Feature.h"
 #include "models/Photo.h"
 #include "models/Sell.h"
+#include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -229,6 +230,7 @@ TEST_F(ProductControllerTest, MergesKeepOneEntryPerProductAndUnsavedOnesApartByU
     // The next run reads all of it back.
     auto next = makeController();
     next->onInit();
+    WAIT_FOR(!next->restoring());
     EXPECT_EQ(next->products().size(), 3);
     EXPECT_EQ(next->myProducts().constFirst().title, u"Mine, edited"_s);
 }
