@@ -88,8 +88,14 @@ bool sameValue(const OrderedJson &a, const OrderedJson &b)
 
 void appendJsonString(QByteArray &out, std::string_view text)
 {
-    static const char hex[] = "0123456789abcdef";
     out += '"';
+    appendJsonStringBody(out, text);
+    out += '"';
+}
+
+void appendJsonStringBody(QByteArray &out, std::string_view text)
+{
+    static const char hex[] = "0123456789abcdef";
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -126,7 +132,6 @@ void appendJsonString(QByteArray &out, std::string_view text)
         }
     }
     out.append(text.data() + plain, qsizetype(text.size() - plain));
-    out += '"';
 }
 
 void appendJson(QByteArray &out, const OrderedJson &value)

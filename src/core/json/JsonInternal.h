@@ -47,6 +47,12 @@ struct JsonAccess
     static Json fromEncoded(QByteArray &&encoding);
     // Appends the value's compact encoding.
     static void appendTo(QByteArray &out, const Json &json);
+    // Whether the value is still the encoding a writer made, and that encoding.
+    static bool isEncoded(const Json &json)
+    {
+        return json.m_impl && json.m_impl->pending.load(std::memory_order_acquire);
+    }
+    static const QByteArray &encoding(const Json &json) { return json.m_impl->encoded; }
     // Builds the tree of an encoded value, once, whichever thread reads first.
     static void build(Json::Impl &impl);
 };
@@ -85,5 +91,7 @@ inline QString fromUtf8(std::string_view text)
 
 // A JSON string literal, quotes included; non-ASCII left as UTF-8.
 void appendJsonString(QByteArray &out, std::string_view text);
+// The same without the quotes.
+void appendJsonStringBody(QByteArray &out, std::string_view text);
 // The compact encoding of a value.
 void appendJson(QByteArray &out, const OrderedJson &value);

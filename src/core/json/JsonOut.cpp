@@ -53,11 +53,33 @@ void appendWhole(QByteArray &out, qint64 value)
     out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr - buf);
 }
 
+// A buffer past this size is large: it grows into the thread's spare buffer
+// and, once written, becomes the spare instead of going back to the system.
+constexpr qsizetype largeBuffer = qsizetype(1) << 20;
+// The largest spare a thread keeps, as the reader keeps its parse buffers.
+constexpr qsizetype keptCapacity = qsizetype(64) << 20;
+
+// The buffer of the last large write on this thread, empty, kept for the
+// next: writing a large list then fills pages already mapped, which costs a
+// fraction of faulting in fresh ones.
+QByteArray &spareBuffer()
+{
+    thread_local QByteArray spare;
+    return spare;
+}
+
+constexpr quint32 hashStart = 2166136261u;
+constexpr quint32 hashStep(quint32 h, quint8 byte)
+{
+    return (h ^ byte) * 16777619u;
+}
+
+// FNV-1a over a quoted key's bytes.
 quint32 hashOf(const char *bytes, qsizetype size)
 {
-    quint32 h = 2166136261u;
+    quint32 h = hashStart;
     for (qsizetype i = 0; i < size; ++i)
-        h = (h ^ quint8(bytes[i])) * 16777619u;
+        h = hashStep(h, quint8(bytes[i]));
     return h;
 }
 
@@ -65,10 +87,10 @@ quint32 hashOf(const char *bytes, qsizetype size)
 
 JsonOut::JsonOut()
 {
-    start();
+    openObject();
 }
 
-void JsonOut::start()
+void JsonOut::openObject()
 {
     // Most records take a few hundred bytes: fewer regrowths.
     m_bytes.reserve(512);
@@ -76,16 +98,106 @@ void JsonOut::start()
 }
 JsonOut::JsonOut(JsonOut &&) noexcept = default;
 JsonOut &JsonOut::operator=(JsonOut &&) noexcept = default;
-JsonOut::~JsonOut() = default;
+
+JsonOut::~JsonOut()
+{
+    releaseBuffer();
+}
+
+void JsonOut::makeRoom(qsizetype more)
+{
+    const qsizetype needed = m_bytes.size() + more;
+    if (needed <= m_bytes.capacity() || needed < largeBuffer)
+        return;
+    QByteArray &spare = spareBuffer();
+    if (spare.capacity() >= needed) {
+        spare.append(QByteArrayView(m_bytes));
+        m_bytes.swap(spare);
+        spare = QByteArray();
+        return;
+    }
+    m_bytes.reserve(std::max(needed, 2 * m_bytes.capacity()));
+}
+
+void JsonOut::releaseBuffer()
+{
+    const qsizetype capacity = m_bytes.capacity();
+    if (capacity < largeBuffer || capacity > keptCapacity || !m_bytes.isDetached())
+        return;
+    QByteArray &spare = spareBuffer();
+    if (capacity <= spare.capacity())
+        return;
+    m_bytes.resize(0); // keeps the capacity
+    spare = std::move(m_bytes);
+    m_bytes = QByteArray();
+}
+
+namespace {
+
+constexpr char16_t codeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+constexpr char16_t codeUnit(QChar c)
+{
+    return c.unicode();
+}
+
+// The member's comma, quoted key and colon in one piece, hashing the quoted
+// key as it goes; false, with nothing written, for a key that is long or has
+// a character to escape or encode.
+template<class View>
+bool plainKeyInto(char (&buf)[128], qsizetype &size, quint32 &hash, View key, bool comma)
+{
+    if (key.size() > qsizetype(sizeof buf) - 4)
+        return false;
+    qsizetype n = 0;
+    quint32 h = hashStart;
+    if (comma)
+        buf[n++] = ',';
+    buf[n++] = '"';
+    h = hashStep(h, '"');
+    for (const auto c : key) {
+        const char16_t u = codeUnit(c);
+        if (!plain(u))
+            return false;
+        buf[n++] = char(u);
+        h = hashStep(h, quint8(u));
+    }
+    buf[n++] = '"';
+    h = hashStep(h, '"');
+    buf[n++] = ':';
+    size = n;
+    hash = h;
+    return true;
+}
+
+} // namespace
 
 qsizetype JsonOut::beginMember(Key key)
 {
+    if (m_bytes.isEmpty())
+        openObject();
     const qsizetype start = m_bytes.size();
-    if (!m_members.isEmpty())
+    const bool comma = !m_members.isEmpty();
+    // Keys are nearly always short ASCII names, written in one append.
+    char buf[128];
+    qsizetype size = 0;
+    const bool plainKey
+        = key.visit([&](auto view) { return plainKeyInto(buf, size, m_open.hash, view, comma); });
+    if (plainKey) {
+        m_bytes.append(buf, size);
+        m_open.keyStart = start + (comma ? 1 : 0);
+        m_open.keyEnd = start + size - 1;
+        m_open.valueStart = start + size;
+        return start;
+    }
+    if (comma)
         m_bytes += ',';
     m_open.keyStart = m_bytes.size();
     appendKey(m_bytes, key);
     m_open.keyEnd = m_bytes.size();
+    m_open.hash = hashOf(m_bytes.constData() + m_open.keyStart, m_open.keyEnd - m_open.keyStart);
     m_bytes += ':';
     m_open.valueStart = m_bytes.size();
     return start;
@@ -95,7 +207,6 @@ JsonOut &JsonOut::endMember(qsizetype start)
 {
     Member m = m_open;
     m.valueEnd = m_bytes.size();
-    m.hash = hashOf(m_bytes.constData() + m.keyStart, m.keyEnd - m.keyStart);
 
     quint64 &word = m_seen[(m.hash / 64) % m_seen.size()];
     const quint64 bit = quint64(1) << (m.hash % 64);
@@ -206,13 +317,42 @@ JsonOut &JsonOut::langMapText(Key key, const Json &map)
 JsonOut &JsonOut::encodedText(Key key, QByteArrayView utf8)
 {
     const qsizetype start = beginMember(key);
+    makeRoom(utf8.size() + 2);
     appendJsonString(m_bytes, std::string_view(utf8.data(), std::size_t(utf8.size())));
     return endMember(start);
 }
 
-void JsonOut::appendElement(QByteArray &out, const Json &element)
+void JsonOut::openList(ElementForm form)
 {
-    JsonAccess::appendTo(out, element);
+    m_bytes += form == ElementForm::Text ? QByteArrayView("\"[") : QByteArrayView("[");
+}
+
+void JsonOut::closeList(ElementForm form)
+{
+    m_bytes += form == ElementForm::Text ? QByteArrayView("]\"") : QByteArrayView("]");
+}
+
+void JsonOut::appendElement(const Json &element, bool first, ElementForm form)
+{
+    // A record's toJson() is normally still its encoding; anything else is
+    // encoded here first.
+    QByteArray encoded;
+    QByteArrayView bytes;
+    if (JsonAccess::isEncoded(element)) {
+        bytes = JsonAccess::encoding(element);
+    } else {
+        JsonAccess::appendTo(encoded, element);
+        bytes = encoded;
+    }
+    makeRoom(bytes.size() + 1);
+    if (!first)
+        m_bytes += ',';
+    // Brackets and commas need no escaping, so the text of the array is the
+    // elements' escaped texts between them.
+    if (form == ElementForm::Text)
+        appendJsonStringBody(m_bytes, std::string_view(bytes.data(), std::size_t(bytes.size())));
+    else
+        m_bytes.append(bytes);
 }
 
 JsonOut &JsonOut::dateTime(Key key, const MicroDateTime &value)
@@ -233,6 +373,8 @@ JsonOut &JsonOut::dateTimeOrNull(Key key, const std::optional<MicroDateTime> &va
 JsonOut &JsonOut::json(Key key, const Json &value)
 {
     const qsizetype start = beginMember(key);
+    if (JsonAccess::isEncoded(value))
+        makeRoom(JsonAccess::encoding(value).size());
     JsonAccess::appendTo(m_bytes, value);
     return endMember(start);
 }
@@ -244,16 +386,33 @@ JsonOut &JsonOut::null(Key key)
 
 Json JsonOut::take()
 {
-    m_bytes += '}';
-    Json out = JsonAccess::fromEncoded(std::move(m_bytes));
+    if (m_bytes.isEmpty())
+        openObject();
+    QByteArray bytes;
+    if (m_bytes.capacity() >= largeBuffer) {
+        // The written bytes in a buffer of their size; this one is kept.
+        bytes.reserve(m_bytes.size() + 1);
+        bytes.append(QByteArrayView(m_bytes));
+        bytes += '}';
+        releaseBuffer();
+    } else {
+        m_bytes += '}';
+        bytes = std::move(m_bytes);
+    }
+    // The next member starts a new object.
     m_bytes = QByteArray();
-    start();
     m_members.clear();
     m_seen = {};
-    return out;
+    return JsonAccess::fromEncoded(std::move(bytes));
 }
 
 QByteArray JsonOut::dump() const
 {
-    return m_bytes + '}';
+    if (m_bytes.isEmpty())
+        return QByteArrayLiteral("{}");
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size() + 1);
+    bytes.append(QByteArrayView(m_bytes));
+    bytes += '}';
+    return bytes;
 }

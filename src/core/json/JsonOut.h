@@ -56,9 +56,7 @@ public:
     // ONE JSON text holding the array of the elements' toJson() objects.
     template<class T> JsonOut &listText(Key key, const QList<T> &values)
     {
-        QByteArray array;
-        appendElements(array, values);
-        return encodedText(key, array);
+        return list(key, values, ElementForm::Text);
     }
     // As listText(), and the text "null" when there is no list.
     template<class T> JsonOut &listTextOrNull(Key key, const std::optional<QList<T>> &values)
@@ -68,9 +66,7 @@ public:
     // A real JSON array of the elements' toJson() objects.
     template<class T> JsonOut &listArray(Key key, const QList<T> &values)
     {
-        const qsizetype start = beginMember(key);
-        appendElements(m_bytes, values);
-        return endMember(start);
+        return list(key, values, ElementForm::Array);
     }
 
     // The object written so far; take() leaves this empty.
@@ -93,28 +89,41 @@ private:
     // comma or key begins).
     qsizetype beginMember(Key key);
     JsonOut &endMember(qsizetype start);
-    void start();
+    // Writes the opening brace of a new object.
+    void openObject();
     // A value of ready-made bytes.
     JsonOut &literal(Key key, QByteArrayView bytes);
     // The bytes as a JSON text.
     JsonOut &encodedText(Key key, QByteArrayView utf8);
-    static void appendElement(QByteArray &out, const Json &element);
 
-    template<class T> static void appendElements(QByteArray &out, const QList<T> &values)
+    // A list's elements go into the bytes one by one, as they are or, for a
+    // list written as text, escaped as the text's characters: the array
+    // itself is never built apart.
+    enum class ElementForm { Array, Text };
+    template<class T> JsonOut &list(Key key, const QList<T> &values, ElementForm form)
     {
-        out += '[';
+        const qsizetype start = beginMember(key);
+        openList(form);
         bool first = true;
         for (const T &value : values) {
-            if (!first)
-                out += ',';
+            appendElement(value.toJson(), first, form);
             first = false;
-            appendElement(out, value.toJson());
         }
-        out += ']';
+        closeList(form);
+        return endMember(start);
     }
+    void openList(ElementForm form);
+    void closeList(ElementForm form);
+    void appendElement(const Json &element, bool first, ElementForm form);
+    // Room for `more` bytes. A buffer growing past a megabyte continues in
+    // the thread's spare one when that is large enough: large writes then
+    // reuse memory that is already mapped instead of fresh pages.
+    void makeRoom(qsizetype more);
+    // Hands a large buffer to the thread's spare once this writer is done.
+    void releaseBuffer();
 
-    QByteArray m_bytes; // "{" and the members so far, without the closing brace
-    QVarLengthArray<Member, 32> m_members;
+    QByteArray m_bytes; // "{" and the members so far, without the closing brace; empty after take()
+    QVarLengthArray<Member, 64> m_members;
     Member m_open {}; // the member being written
     // One bit per key hash modulo 1024: most keys are new, and a clear bit
     // says so without a search.

@@ -279,3 +279,46 @@ TEST(JsonOutRules, RewrittenKeyAmongManyKeepsEveryOther)
     EXPECT_EQ(taken.value(u"key_199").toWhole(), 199);
     EXPECT_EQ(taken.value(u"clé").toText(), u"x");
 }
+
+// Lists past a megabyte continue in the thread's spare buffer; two writes in
+// a row (the second fills the buffer the first left) give the same bytes,
+// and a record written after them starts clean.
+TEST(JsonOutRules, LargeListsWriteTheSameBytesEachTime)
+{
+    QList<Photo> photos;
+    QByteArray elements;
+    for (int i = 0; i < 16000; ++i) {
+        photos.append({ i, u"photos/é \"%1\".jpg"_s.arg(i) });
+        elements += (i ? "," : "") + photos.last().toJson().dump();
+    }
+    QByteArray asText = elements;
+    asText.replace("\\", "\\\\").replace("\"", "\\\"");
+    const QByteArray expected
+        = R"({"id":1,"photos":[)" + elements + R"(],"text":"[)" + asText + R"(]","last":true})";
+    ASSERT_GT(expected.size(), 1 << 20);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        JsonOut out;
+        out.whole("id", 1).listArray("photos", photos).listText("text", photos).boolean("last", true);
+        EXPECT_EQ(out.dump(), expected);
+        const Json taken = out.take();
+        EXPECT_EQ(taken.dump(), expected);
+        out.whole("id", 2);
+        EXPECT_EQ(out.dump(), QByteArray(R"({"id":2})"));
+    }
+}
+
+// A key is the same key whichever string type names it, and keys that are
+// long or need escaping are written whole.
+TEST(JsonOutRules, KeysOfEveryShape)
+{
+    const QString longKey = QString(200, u'k');
+    JsonOut out;
+    out.whole("a", 1)
+        .whole(u"a", 2)
+        .whole(QLatin1StringView("a"), 3)
+        .whole(longKey, 4)
+        .whole(u"q\"\\\n", 5)
+        .whole(longKey, 6);
+    EXPECT_EQ(out.dump(), R"({"a":3,")" + longKey.toUtf8() + R"(":6,"q\"\\\n":5})");
+}
