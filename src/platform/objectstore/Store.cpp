@@ -187,6 +187,7 @@ public:
     MDB_dbi values = 0;
     MDB_dbi meta = 0;
     QString path;
+    std::size_t pageSize = 4096;
     ModelInfo model;
     mutable std::shared_mutex lock; // shared by transactions, exclusive to resize or close
     bool closed = false;
@@ -404,6 +405,10 @@ void writeSeq(StoreCore &core, MDB_txn *txn, std::uint32_t entity, std::uint64_t
 }
 
 // Walks the records of one kind in ascending id; `visit` returns false to stop.
+// Records are taken from the cursor a few at a time and their first bytes
+// (root offset, vtable, table) fetched ahead, so that the waits for memory of
+// one run overlap instead of coming one after another. Nothing may write
+// during the walk: the records read ahead point into the transaction's pages.
 template<typename F> void scan(StoreCore &core, MDB_txn *txn, std::uint32_t entity, F &&visit)
 {
     MDB_cursor *cursor = nullptr;
@@ -414,16 +419,40 @@ template<typename F> void scan(StoreCore &core, MDB_txn *txn, std::uint32_t enti
     int rc = mdb_cursor_get(cursor, &k, &v, MDB_SET_RANGE);
     std::uint8_t prefix[4];
     putBigEndian32(prefix, entity);
-    while (rc == MDB_SUCCESS) {
-        if (k.mv_size != 12 || std::memcmp(k.mv_data, prefix, 4) != 0)
-            return;
-        const auto id
-            = static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(k.mv_data) + 4));
-        if (!visit(id, v))
-            return;
-        rc = mdb_cursor_get(cursor, &k, &v, MDB_NEXT);
+    constexpr int run = 16;
+    std::int64_t ids[run];
+    MDB_val records[run];
+    bool more = true;
+    const std::uintptr_t pageMask = ~static_cast<std::uintptr_t>(core.pageSize - 1);
+    std::uintptr_t page = 0;
+    while (more) {
+        int n = 0;
+        while (n < run && rc == MDB_SUCCESS) {
+            if (k.mv_size != 12 || std::memcmp(k.mv_data, prefix, 4) != 0) {
+                more = false;
+                break;
+            }
+            ids[n] = static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(k.mv_data) + 4));
+            records[n] = v;
+            const auto at = reinterpret_cast<std::uintptr_t>(v.mv_data);
+            if ((at & pageMask) != page) {
+                page = at & pageMask;
+                for (std::size_t line = 0; line < 2 * core.pageSize; line += 64)
+                    __builtin_prefetch(reinterpret_cast<const char *>(page + line));
+            }
+            __builtin_prefetch(v.mv_data);
+            __builtin_prefetch(static_cast<const char *>(v.mv_data) + 64);
+            __builtin_prefetch(static_cast<const char *>(v.mv_data) + 128);
+            ++n;
+            rc = mdb_cursor_get(cursor, &k, &v, MDB_NEXT);
+        }
+        for (int i = 0; i < n; ++i)
+            if (!visit(ids[i], records[i]))
+                return;
+        if (rc != MDB_SUCCESS)
+            break;
     }
-    if (rc != MDB_NOTFOUND)
+    if (rc != MDB_SUCCESS && rc != MDB_NOTFOUND)
         check(rc, "reading records");
 }
 
@@ -1762,6 +1791,7 @@ std::shared_ptr<detail::StoreCore> openCore(
         MDB_stat stat;
         mdb_env_info(core->env, &info);
         mdb_env_stat(core->env, &stat);
+        core->pageSize = stat.ms_psize;
         const qint64 needed = (qint64(info.me_last_pgno) + 1) * qint64(stat.ms_psize);
         const qint64 size = QFileInfo(QDir(path).filePath(dataFile)).size();
         if (size < needed)
