@@ -22,6 +22,10 @@
 #include <lmdb.h>
 #include <sqlite3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -115,7 +119,9 @@ std::vector<Order> makeOrders(int count, int start = 0)
 
 // --- our store ---------------------------------------------------------------
 
-objectstore::ModelDefinition orderModel()
+// `shopIndexed` false: the same model without the shop id's value index, to
+// tell what its entries cost.
+objectstore::ModelDefinition orderModel(bool shopIndexed = true)
 {
     using namespace objectstore;
     auto prop = [](std::uint32_t id, const char *name, PropertyType t, std::uint32_t flags = 0,
@@ -127,7 +133,8 @@ objectstore::ModelDefinition orderModel()
     e.properties = { prop(1, "id", PropertyType::Long, PropertyFlags::Id),
         prop(2, "reference", PropertyType::String,
             PropertyFlags::Unique | PropertyFlags::IndexHash | PropertyFlags::UniqueOnConflictReplace, 1),
-        prop(3, "shopId", PropertyType::Long, PropertyFlags::Indexed, 2),
+        shopIndexed ? prop(3, "shopId", PropertyType::Long, PropertyFlags::Indexed, 2)
+                    : prop(3, "shopId", PropertyType::Long),
         prop(4, "status", PropertyType::Long), prop(5, "createdAt", PropertyType::Date),
         prop(6, "total", PropertyType::Double), prop(7, "customerName", PropertyType::String),
         prop(8, "phone", PropertyType::String), prop(9, "address", PropertyType::String),
@@ -141,12 +148,12 @@ objectstore::ModelDefinition orderModel()
 }
 
 std::shared_ptr<objectstore::Store> openOurs(
-    const QString &dir, objectstore::StoreOptions::Durability durability)
+    const QString &dir, objectstore::StoreOptions::Durability durability, bool shopIndexed = true)
 {
     objectstore::StoreOptions options;
     options.durability = durability;
     options.initialMapSize = std::size_t(1) << 30;
-    return objectstore::Store::open(dir, orderModel(), options);
+    return objectstore::Store::open(dir, orderModel(shopIndexed), options);
 }
 
 // --- the raw reference: LMDB + FlatBuffers by hand ----------------------------
@@ -453,19 +460,43 @@ std::vector<std::int64_t> randomIds(int n)
     return ids;
 }
 
+// LMDB takes the pages a write changes from the heap, so a write runs faster
+// on memory that an earlier one touched and freed than on memory fresh from
+// the system, several times so on a virtual machine. Each timed write starts
+// with the free memory handed back, so that no row inherits another's warm
+// heap and the rows compare alike whatever order they run in.
+void startWithColdHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // --- bulk put: 100,000 records in one transaction --------------------------------------
 
-void BulkPut_ours(benchmark::State &state)
+void bulkPutOurs(benchmark::State &state, bool shopIndexed)
 {
     const auto orders = makeOrders(recordCount);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        auto store = openOurs(dir.path(), objectstore::StoreOptions::Durability::NoSync);
+        auto store = openOurs(dir.path(), objectstore::StoreOptions::Durability::NoSync, shopIndexed);
         std::vector<Order> copy = orders;
+        startWithColdHeap();
         state.ResumeTiming();
         store->box<Order>().putMany(copy);
     }
+}
+
+void BulkPut_ours(benchmark::State &state)
+{
+    bulkPutOurs(state, true);
+}
+
+// The same without the shop id's index: the difference is what its entries cost.
+void BulkPutUnindexed_ours(benchmark::State &state)
+{
+    bulkPutOurs(state, false);
 }
 
 void BulkPut_raw(benchmark::State &state)
@@ -475,6 +506,7 @@ void BulkPut_raw(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir dir;
         Raw raw(dir.path(), MDB_NOSYNC);
+        startWithColdHeap();
         state.ResumeTiming();
         MDB_txn *txn;
         ok(mdb_txn_begin(raw.env, nullptr, 0, &txn));
@@ -491,6 +523,7 @@ void BulkPut_sqlite(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir dir;
         Sql sql(dir.filePath(QStringLiteral("o.sqlite")), false);
+        startWithColdHeap();
         state.ResumeTiming();
         sql.exec("BEGIN");
         for (const Order &o : orders)
@@ -922,6 +955,7 @@ void SaleOrderWriteRead_ours(benchmark::State &state)
         QTemporaryDir dir;
         auto store = openRealModel(dir.path());
         std::vector<SaleOrder> copy = orders;
+        startWithColdHeap();
         state.ResumeTiming();
         auto &box = store->box<SaleOrder>();
         box.putMany(copy);
@@ -939,6 +973,7 @@ void SaleOrderWriteRead_raw(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir dir;
         Raw raw(dir.path(), MDB_NOSYNC);
+        startWithColdHeap();
         state.ResumeTiming();
         MDB_txn *txn;
         ok(mdb_txn_begin(raw.env, nullptr, 0, &txn));
@@ -1100,6 +1135,7 @@ public:
 } // namespace
 
 BENCHMARK(BulkPut_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BulkPutUnindexed_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BulkPut_raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BulkPut_sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GetById_ours);
@@ -1159,6 +1195,10 @@ int main(int argc, char **argv)
                           s = std::string(op) + "_sqlite";
         std::printf("%-15s %12.2f %12.2f %12.2f\n", op, ratio(o, r), ratio(o, s), ratio(r, s));
     }
+    if (t.contains("BulkPut_ours") && t.contains("BulkPutUnindexed_ours"))
+        std::printf("%-15s the shop id's value index costs %.0f ns a record (%.2f of the put)\n", "BulkPut",
+            (t["BulkPut_ours"] - t["BulkPutUnindexed_ours"]) / recordCount,
+            ratio("BulkPut_ours", "BulkPutUnindexed_ours") - 1);
     std::printf("%-15s %12s %12.2f\n", "FilteredCount", "ours/rawIndexed",
         ratio("FilteredCount_ours", "FilteredCount_rawIndexed"));
     std::printf("%-15s %12s %12.2f\n", "PagedSorted", "ours/rawIndexed",

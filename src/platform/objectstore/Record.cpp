@@ -58,6 +58,7 @@ struct RecordBuilder::Impl
     flatbuffers::uoffset_t tableStart = 0;
     int slots = 0;
     std::vector<flatbuffers::Offset<flatbuffers::String>> scratch;
+    std::vector<char> utf8;
 };
 
 RecordBuilder::RecordBuilder()
@@ -73,8 +74,34 @@ void RecordBuilder::clear()
 
 RecordBuilder::Offset RecordBuilder::writeString(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return writeString(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    // Encoded into a buffer kept from record to record. Characters of the
+    // Basic Multilingual Plane are encoded here; text with surrogates goes to
+    // Qt's encoder, which decides what a lone surrogate becomes.
+    std::vector<char> &buffer = m_impl->utf8;
+    const auto length = static_cast<std::size_t>(text.size());
+    if (length == 0)
+        return writeString(std::string_view("", 0));
+    if (buffer.size() < 3 * length)
+        buffer.resize(3 * length);
+    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+    char *out = buffer.data();
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            const QByteArray utf8 = text.toUtf8();
+            return writeString(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return writeString(std::string_view(buffer.data(), static_cast<std::size_t>(out - buffer.data())));
 }
 
 RecordBuilder::Offset RecordBuilder::writeString(std::string_view utf8)

@@ -87,18 +87,20 @@ std::span<const std::uint8_t> bytesOf(const MDB_val &v)
 }
 
 // unique: entity id (u32 BE) ‖ property id (u32 BE) ‖ 'i' value (u64 BE, sign
-// bit flipped) | 's' UTF-8 bytes | 'h' SHA-256 of longer texts
-std::string uniquePrefix(const ModelEntity &entity, const ModelProperty &p)
+// bit flipped) | 's' UTF-8 bytes | 'h' SHA-256 of longer texts. The value
+// indexes use the same keys. The append forms write into a buffer that the
+// caller reuses, so that keeping the indexes of a batch allocates nothing
+// per record.
+void appendPrefix(std::string &key, std::uint32_t entity, std::uint32_t property)
 {
-    std::string key(8, '\0');
-    putBigEndian32(reinterpret_cast<std::uint8_t *>(key.data()), entity.id.id);
-    putBigEndian32(reinterpret_cast<std::uint8_t *>(key.data()) + 4, p.id.id);
-    return key;
+    std::uint8_t raw[8];
+    putBigEndian32(raw, entity);
+    putBigEndian32(raw + 4, property);
+    key.append(reinterpret_cast<const char *>(raw), 8);
 }
 
-std::string uniqueKeyFor(const ModelEntity &entity, const ModelProperty &p, std::string_view utf8)
+void appendValueForm(std::string &key, std::string_view utf8)
 {
-    std::string key = uniquePrefix(entity, p);
     if (utf8.size() <= maxInlineKey) {
         key.push_back('s');
         key.append(utf8);
@@ -108,34 +110,53 @@ std::string uniqueKeyFor(const ModelEntity &entity, const ModelProperty &p, std:
             QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())), QCryptographicHash::Sha256);
         key.append(digest.constData(), static_cast<std::size_t>(digest.size()));
     }
+}
+
+void appendValueForm(std::string &key, std::int64_t value)
+{
+    std::uint8_t raw[9];
+    raw[0] = 'i';
+    putBigEndian64(raw + 1, static_cast<std::uint64_t>(value) ^ (std::uint64_t(1) << 63));
+    key.append(reinterpret_cast<const char *>(raw), 9);
+}
+
+std::string uniquePrefix(const ModelEntity &entity, const ModelProperty &p)
+{
+    std::string key;
+    appendPrefix(key, entity.id.id, p.id.id);
     return key;
 }
 
-std::string uniqueKeyFor(const ModelEntity &entity, const ModelProperty &p, std::int64_t value)
+template<typename V> std::string uniqueKeyFor(const ModelEntity &entity, const ModelProperty &p, V value)
 {
     std::string key = uniquePrefix(entity, p);
-    std::uint8_t raw[8];
-    putBigEndian64(raw, static_cast<std::uint64_t>(value) ^ (std::uint64_t(1) << 63));
-    key.push_back('i');
-    key.append(reinterpret_cast<const char *>(raw), 8);
+    appendValueForm(key, value);
     return key;
 }
 
-// The index key of a record's value; a null value is not indexed.
-std::optional<std::string> indexKey(
-    const ModelEntity &entity, const ModelProperty &p, const RecordView &record)
+// Appends the index key of a record's value; a null value is not indexed and
+// appends nothing. Returns whether it appended.
+bool appendIndexKey(std::string &key, const ModelEntity &entity, const ModelProperty &p, const RecordView &record)
 {
     if (p.type == PropertyType::Long || p.type == PropertyType::Date) {
         auto v = record.int64(p.slot());
-        return v ? std::optional(uniqueKeyFor(entity, p, *v)) : std::nullopt;
+        if (!v)
+            return false;
+        appendPrefix(key, entity.id.id, p.id.id);
+        appendValueForm(key, *v);
+        return true;
     }
     auto text = record.utf8(p.slot());
-    return text ? std::optional(uniqueKeyFor(entity, p, *text)) : std::nullopt;
+    if (!text)
+        return false;
+    appendPrefix(key, entity.id.id, p.id.id);
+    appendValueForm(key, *text);
+    return true;
 }
 
-MDB_val val(std::string &s)
+MDB_val val(std::string_view s)
 {
-    return { s.size(), s.data() };
+    return { s.size(), const_cast<char *>(s.data()) };
 }
 
 // One folder may be open once per process: a second LMDB environment on the
@@ -166,6 +187,7 @@ public:
     MDB_dbi values = 0;
     MDB_dbi meta = 0;
     QString path;
+    std::size_t pageSize = 4096;
     ModelInfo model;
     mutable std::shared_mutex lock; // shared by transactions, exclusive to resize or close
     bool closed = false;
@@ -383,6 +405,10 @@ void writeSeq(StoreCore &core, MDB_txn *txn, std::uint32_t entity, std::uint64_t
 }
 
 // Walks the records of one kind in ascending id; `visit` returns false to stop.
+// Records are taken from the cursor a few at a time and their first bytes
+// (root offset, vtable, table) fetched ahead, so that the waits for memory of
+// one run overlap instead of coming one after another. Nothing may write
+// during the walk: the records read ahead point into the transaction's pages.
 template<typename F> void scan(StoreCore &core, MDB_txn *txn, std::uint32_t entity, F &&visit)
 {
     MDB_cursor *cursor = nullptr;
@@ -393,16 +419,40 @@ template<typename F> void scan(StoreCore &core, MDB_txn *txn, std::uint32_t enti
     int rc = mdb_cursor_get(cursor, &k, &v, MDB_SET_RANGE);
     std::uint8_t prefix[4];
     putBigEndian32(prefix, entity);
-    while (rc == MDB_SUCCESS) {
-        if (k.mv_size != 12 || std::memcmp(k.mv_data, prefix, 4) != 0)
-            return;
-        const auto id
-            = static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(k.mv_data) + 4));
-        if (!visit(id, v))
-            return;
-        rc = mdb_cursor_get(cursor, &k, &v, MDB_NEXT);
+    constexpr int run = 16;
+    std::int64_t ids[run];
+    MDB_val records[run];
+    bool more = true;
+    const std::uintptr_t pageMask = ~static_cast<std::uintptr_t>(core.pageSize - 1);
+    std::uintptr_t page = 0;
+    while (more) {
+        int n = 0;
+        while (n < run && rc == MDB_SUCCESS) {
+            if (k.mv_size != 12 || std::memcmp(k.mv_data, prefix, 4) != 0) {
+                more = false;
+                break;
+            }
+            ids[n] = static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(k.mv_data) + 4));
+            records[n] = v;
+            const auto at = reinterpret_cast<std::uintptr_t>(v.mv_data);
+            if ((at & pageMask) != page) {
+                page = at & pageMask;
+                for (std::size_t line = 0; line < 2 * core.pageSize; line += 64)
+                    __builtin_prefetch(reinterpret_cast<const char *>(page + line));
+            }
+            __builtin_prefetch(v.mv_data);
+            __builtin_prefetch(static_cast<const char *>(v.mv_data) + 64);
+            __builtin_prefetch(static_cast<const char *>(v.mv_data) + 128);
+            ++n;
+            rc = mdb_cursor_get(cursor, &k, &v, MDB_NEXT);
+        }
+        for (int i = 0; i < n; ++i)
+            if (!visit(ids[i], records[i]))
+                return;
+        if (rc != MDB_SUCCESS)
+            break;
     }
-    if (rc != MDB_NOTFOUND)
+    if (rc != MDB_SUCCESS && rc != MDB_NOTFOUND)
         check(rc, "reading records");
 }
 
@@ -427,45 +477,98 @@ bool hasValueIndex(const ModelProperty &p)
     return p.type == PropertyType::Long || p.type == PropertyType::Date || p.type == PropertyType::String;
 }
 
+// The index keys of one record, kept in one buffer that is reused record
+// after record.
+class KeyList
+{
+public:
+    void clear()
+    {
+        m_bytes.clear();
+        m_ends.clear();
+    }
+    std::size_t size() const { return m_ends.size(); }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t from = i ? m_ends[i - 1] : 0;
+        return std::string_view(m_bytes).substr(from, m_ends[i] - from);
+    }
+    bool contains(std::string_view key) const
+    {
+        for (std::size_t i = 0; i < size(); ++i)
+            if ((*this)[i] == key)
+                return true;
+        return false;
+    }
+    void add(const ModelEntity &entity, const ModelProperty &p, const RecordView &record)
+    {
+        if (appendIndexKey(m_bytes, entity, p, record))
+            m_ends.push_back(m_bytes.size());
+    }
+
+private:
+    std::string m_bytes;
+    std::vector<std::size_t> m_ends;
+};
+
+// The properties of one kind that have index entries.
+struct IndexedProperties
+{
+    std::vector<const ModelProperty *> unique;
+    std::vector<const ModelProperty *> values;
+
+    explicit IndexedProperties(const ModelEntity &entity)
+    {
+        for (const auto &p : entity.properties) {
+            if (p.isUnique())
+                unique.push_back(&p);
+            else if (hasValueIndex(p))
+                values.push_back(&p);
+        }
+    }
+};
+
 // The index entries of one record: unique keys and value index keys.
 struct RecordKeys
 {
-    std::vector<std::string> unique;
-    std::vector<std::string> values;
+    KeyList unique;
+    KeyList values;
     bool readable = true;
+
+    void clear()
+    {
+        unique.clear();
+        values.clear();
+        readable = true;
+    }
 };
 
-RecordKeys keysOf(const ModelEntity &entity, const RecordView &record)
+void keysOf(const ModelEntity &entity, const IndexedProperties &indexed, const RecordView &record,
+    RecordKeys &keys)
 {
-    RecordKeys keys;
-    for (const auto &p : entity.properties) {
-        if (p.isUnique()) {
-            if (auto key = indexKey(entity, p, record))
-                keys.unique.push_back(std::move(*key));
-        } else if (hasValueIndex(p)) {
-            if (auto key = indexKey(entity, p, record))
-                keys.values.push_back(std::move(*key));
-        }
-    }
-    return keys;
+    keys.clear();
+    for (const ModelProperty *p : indexed.unique)
+        keys.unique.add(entity, *p, record);
+    for (const ModelProperty *p : indexed.values)
+        keys.values.add(entity, *p, record);
 }
 
 // The keys of a record already stored. A damaged record must still be
 // removable or overwritable: its unique entries are left behind (a stale
 // entry is overwritten by the next object that takes its key) and its value
 // entries are looked for by id (purgeValueEntries).
-RecordKeys storedKeys(const ModelEntity &entity, const MDB_val &record)
+void storedKeys(
+    const ModelEntity &entity, const IndexedProperties &indexed, const MDB_val &record, RecordKeys &keys)
 {
     try {
-        return keysOf(entity, RecordView(bytesOf(record)));
+        keysOf(entity, indexed, RecordView(bytesOf(record)), keys);
     } catch (const StoreError &) {
-        RecordKeys none;
-        none.readable = false;
-        return none;
+        keys.clear();
+        keys.readable = false;
     }
 }
 
-std::optional<std::int64_t> lookupUnique(StoreCore &core, MDB_txn *txn, std::string &key)
+std::optional<std::int64_t> lookupUnique(StoreCore &core, MDB_txn *txn, std::string_view key)
 {
     MDB_val k = val(key), v;
     const int rc = mdb_get(txn, core.uniques, &k, &v);
@@ -478,7 +581,7 @@ std::optional<std::int64_t> lookupUnique(StoreCore &core, MDB_txn *txn, std::str
 }
 
 // Drops the index entry only when it still points at this object.
-void dropUnique(StoreCore &core, MDB_txn *txn, std::string &key, std::int64_t id)
+void dropUnique(StoreCore &core, MDB_txn *txn, std::string_view key, std::int64_t id)
 {
     if (lookupUnique(core, txn, key) != id)
         return;
@@ -493,23 +596,206 @@ struct IdBytes
     MDB_val val() { return { sizeof bytes, bytes }; }
 };
 
-void addValueEntry(StoreCore &core, MDB_txn *txn, std::string &key, std::int64_t id)
+// Where a database ends. A key past its last one is appended (MDB_APPEND):
+// LMDB then fills the last page instead of searching the tree and splitting
+// pages in half, so records and entries that arrive in key order are written
+// faster and lie on full pages. The last key is read on first use; after a
+// removal it may lie past the real end, which only forgoes an append.
+class DatabaseEnd
 {
-    IdBytes idBytes(id);
-    MDB_val k = val(key), v = idBytes.val();
-    const int rc = mdb_put(txn, core.values, &k, &v, MDB_NODUPDATA);
-    if (rc != MDB_KEYEXIST)
-        check(rc, "writing a value index");
-}
+public:
+    explicit DatabaseEnd(MDB_dbi dbi)
+        : m_dbi(dbi)
+    {
+    }
 
-void dropValueEntry(StoreCore &core, MDB_txn *txn, std::string &key, std::int64_t id)
+    bool isPast(MDB_txn *txn, std::string_view key)
+    {
+        if (!m_loaded)
+            load(txn);
+        return m_empty || key > std::string_view(m_last);
+    }
+    void appended(std::string_view key)
+    {
+        m_last.assign(key);
+        m_empty = false;
+    }
+    std::string_view last() const { return m_last; }
+    bool empty() const { return m_empty; }
+
+    void load(MDB_txn *txn)
+    {
+        MDB_cursor *cursor = nullptr;
+        check(mdb_cursor_open(txn, m_dbi, &cursor), "opening a cursor");
+        std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
+        MDB_val k, v;
+        const int rc = mdb_cursor_get(cursor, &k, &v, MDB_LAST);
+        m_loaded = true;
+        m_empty = rc == MDB_NOTFOUND;
+        if (rc == MDB_NOTFOUND)
+            return;
+        check(rc, "reading the end of a database");
+        m_last.assign(static_cast<const char *>(k.mv_data), k.mv_size);
+        m_lastData.assign(static_cast<const char *>(v.mv_data), v.mv_size);
+    }
+    // The data of the last entry as read at load (for a value index: the
+    // highest id under the last key).
+    std::string_view lastData() const { return m_lastData; }
+
+private:
+    MDB_dbi m_dbi;
+    bool m_loaded = false;
+    bool m_empty = true;
+    std::string m_last;
+    std::string m_lastData;
+};
+
+// The value index changes of one write transaction, applied together before
+// it commits. Sorted by key and id they reach the index in its own order, and
+// those past its last entry are appended. Adding an entry that is there or
+// dropping one that is not changes nothing, so of several changes to one
+// entry the last one made decides. Between a change and the commit the value
+// index is read only for the entries of a damaged record, which were written
+// before.
+class ValueChanges
 {
-    IdBytes idBytes(id);
-    MDB_val k = val(key), v = idBytes.val();
-    const int rc = mdb_del(txn, core.values, &k, &v);
-    if (rc != MDB_NOTFOUND)
-        check(rc, "updating a value index");
-}
+public:
+    void add(std::string_view key, std::int64_t id) { push(key, id, true); }
+    void drop(std::string_view key, std::int64_t id) { push(key, id, false); }
+    bool empty() const { return m_changes.empty(); }
+
+    void apply(StoreCore &core, MDB_txn *txn)
+    {
+        if (m_changes.empty())
+            return;
+        std::stable_sort(m_changes.begin(), m_changes.end(), [&](const Change &a, const Change &b) {
+            const int order = keyOf(a).compare(keyOf(b));
+            return order != 0 ? order < 0 : a.id < b.id;
+        });
+        MDB_cursor *cursor = nullptr;
+        check(mdb_cursor_open(txn, core.values, &cursor), "opening a cursor");
+        std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
+        DatabaseEnd end(core.values);
+        end.load(txn);
+        std::string lastKey(end.last());
+        std::int64_t lastId = end.lastData().size() == 8
+            ? static_cast<std::int64_t>(bigEndian64(reinterpret_cast<const std::uint8_t *>(end.lastData().data())))
+            : INT64_MAX;
+        bool empty = end.empty();
+        for (std::size_t i = 0; i < m_changes.size(); ++i) {
+            const Change &c = m_changes[i];
+            const std::string_view key = keyOf(c);
+            if (i + 1 < m_changes.size() && m_changes[i + 1].id == c.id && keyOf(m_changes[i + 1]) == key)
+                continue; // a later change to the same entry decides
+            IdBytes idBytes(c.id);
+            MDB_val k = val(key), v = idBytes.val();
+            if (!c.add) {
+                int rc = mdb_cursor_get(cursor, &k, &v, MDB_GET_BOTH);
+                if (rc == MDB_SUCCESS)
+                    rc = mdb_cursor_del(cursor, 0);
+                if (rc != MDB_NOTFOUND)
+                    check(rc, "updating a value index");
+                continue;
+            }
+            unsigned flags = MDB_NODUPDATA;
+            if (empty) {
+                flags = MDB_APPEND;
+            } else {
+                const int order = key.compare(lastKey);
+                if (order > 0)
+                    flags = MDB_APPEND;
+                else if (order == 0 && c.id > lastId)
+                    flags = MDB_APPENDDUP;
+            }
+            int rc = mdb_cursor_put(cursor, &k, &v, flags);
+            if (rc == MDB_KEYEXIST && flags != MDB_NODUPDATA) {
+                // Not past the end after all: an ordinary insert.
+                flags = MDB_NODUPDATA;
+                k = val(key);
+                v = idBytes.val();
+                rc = mdb_cursor_put(cursor, &k, &v, flags);
+            }
+            if (rc == MDB_KEYEXIST)
+                continue; // the entry is there already
+            check(rc, "writing a value index");
+            if (flags != MDB_NODUPDATA) {
+                lastKey.assign(key);
+                lastId = c.id;
+                empty = false;
+            }
+        }
+        m_changes.clear();
+        m_bytes.clear();
+    }
+
+private:
+    struct Change
+    {
+        std::size_t at;
+        std::size_t length;
+        std::int64_t id;
+        bool add;
+    };
+    std::string_view keyOf(const Change &c) const { return std::string_view(m_bytes).substr(c.at, c.length); }
+    void push(std::string_view key, std::int64_t id, bool add)
+    {
+        m_changes.push_back({ m_bytes.size(), key.size(), id, add });
+        m_bytes.append(key);
+    }
+
+    std::string m_bytes;
+    std::vector<Change> m_changes;
+};
+
+// What the writes of one transaction on one kind share: the kind's indexed
+// properties, key buffers reused from record to record, the value index
+// changes (applied by finish()), the id sequence and where the databases end.
+struct WriteScope
+{
+    WriteScope(StoreCore &core, MDB_txn *txn, const ModelEntity &entity)
+        : core(core)
+        , txn(txn)
+        , entity(entity)
+        , indexed(entity)
+        , objectsEnd(core.objects)
+        , uniquesEnd(core.uniques)
+    {
+    }
+
+    std::uint64_t &seq()
+    {
+        if (!m_seq)
+            m_seq = readSeq(core, txn, entity.id.id);
+        return *m_seq;
+    }
+    void raiseSeq(std::uint64_t to)
+    {
+        if (to > seq()) {
+            *m_seq = to;
+            seqChanged = true;
+        }
+    }
+
+    // Writes what was held back; call before the commit.
+    void finish()
+    {
+        values.apply(core, txn);
+        if (seqChanged)
+            writeSeq(core, txn, entity.id.id, *m_seq);
+    }
+
+    StoreCore &core;
+    MDB_txn *txn;
+    const ModelEntity &entity;
+    IndexedProperties indexed;
+    RecordKeys before, after, removed;
+    ValueChanges values;
+    DatabaseEnd objectsEnd, uniquesEnd;
+    bool seqChanged = false;
+
+private:
+    std::optional<std::uint64_t> m_seq;
+};
 
 // Runs `visit(cursor, key)` on every key of the value index that starts with
 // `prefix`, in key order.
@@ -531,52 +817,49 @@ template<typename F> void forEachValueKey(StoreCore &core, MDB_txn *txn, const s
         check(rc, "reading a value index");
 }
 
-// Removes every value index entry of one object whose record cannot be read
+// Drops every value index entry of one object whose record cannot be read
 // (so its keys are unknown): a walk over the kind's index keys.
-void purgeValueEntries(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, std::int64_t id)
+void purgeValueEntries(WriteScope &w, std::int64_t id)
 {
-    for (const auto &p : entity.properties) {
-        if (!hasValueIndex(p))
-            continue;
-        std::vector<std::string> holding;
-        forEachValueKey(core, txn, uniquePrefix(entity, p), [&](MDB_cursor *cursor, MDB_val &k) {
+    for (const ModelProperty *p : w.indexed.values) {
+        forEachValueKey(w.core, w.txn, uniquePrefix(w.entity, *p), [&](MDB_cursor *cursor, MDB_val &k) {
             IdBytes idBytes(id);
             MDB_val key = k, v = idBytes.val();
             if (mdb_cursor_get(cursor, &key, &v, MDB_GET_BOTH) == MDB_SUCCESS)
-                holding.emplace_back(static_cast<const char *>(k.mv_data), k.mv_size);
+                w.values.drop(std::string_view(static_cast<const char *>(k.mv_data), k.mv_size), id);
         });
-        for (auto &key : holding)
-            dropValueEntry(core, txn, key, id);
     }
 }
 
 // Brings the value entries of one object from `before` to `after`.
-void updateValueEntries(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, std::int64_t id,
-    RecordKeys &before, std::vector<std::string> &after)
+void updateValueEntries(WriteScope &w, std::int64_t id, const RecordKeys &before, const KeyList &after)
 {
     if (!before.readable)
-        purgeValueEntries(core, txn, entity, id);
-    for (auto &key : before.values)
-        if (std::find(after.begin(), after.end(), key) == after.end())
-            dropValueEntry(core, txn, key, id);
-    for (auto &key : after)
-        if (std::find(before.values.begin(), before.values.end(), key) == before.values.end())
-            addValueEntry(core, txn, key, id);
+        purgeValueEntries(w, id);
+    for (std::size_t i = 0; i < before.values.size(); ++i)
+        if (!after.contains(before.values[i]))
+            w.values.drop(before.values[i], id);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (!before.values.contains(after[i]))
+            w.values.add(after[i], id);
 }
 
-bool removeObject(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, std::int64_t id)
+bool removeObject(WriteScope &w, std::int64_t id)
 {
-    auto record = getRecord(core, txn, entity.id.id, id);
+    auto record = getRecord(w.core, w.txn, w.entity.id.id, id);
     if (!record)
         return false;
-    RecordKeys keys = storedKeys(entity, *record);
-    for (auto &key : keys.unique)
-        dropUnique(core, txn, key, id);
-    std::vector<std::string> none;
-    updateValueEntries(core, txn, entity, id, keys, none);
-    ObjectKey okey(entity.id.id, static_cast<std::uint64_t>(id));
+    RecordKeys &keys = w.removed;
+    storedKeys(w.entity, w.indexed, *record, keys);
+    for (std::size_t i = 0; i < keys.unique.size(); ++i)
+        dropUnique(w.core, w.txn, keys.unique[i], id);
+    if (!keys.readable)
+        purgeValueEntries(w, id);
+    for (std::size_t i = 0; i < keys.values.size(); ++i)
+        w.values.drop(keys.values[i], id);
+    ObjectKey okey(w.entity.id.id, static_cast<std::uint64_t>(id));
     MDB_val k = okey.val();
-    check(mdb_del(txn, core.objects, &k, nullptr), "removing a record");
+    check(mdb_del(w.txn, w.core.objects, &k, nullptr), "removing a record");
     return true;
 }
 
@@ -1071,11 +1354,11 @@ RawBox::RawBox(std::shared_ptr<detail::StoreCore> core, const ModelEntity *entit
 
 namespace {
 
-// `seq` is the kind's id sequence, read once per transaction and written back
-// by the caller when `seqChanged` is set.
-std::int64_t putRecord(StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
-    std::span<const std::uint8_t> record, std::int64_t givenId, std::uint64_t &seq, bool &seqChanged)
+std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std::int64_t givenId)
 {
+    StoreCore &core = w.core;
+    MDB_txn *txn = w.txn;
+    const ModelEntity &entity = w.entity;
     const RecordView written(record);
     const std::size_t idPosition = written.fieldPosition(0);
     if (idPosition == 0 || idPosition + 8 > record.size())
@@ -1084,31 +1367,42 @@ std::int64_t putRecord(StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
         throw StoreError("store: ids are positive; " + entity.name + " was given " + std::to_string(givenId));
     const std::uint32_t kind = entity.id.id;
     std::int64_t id = givenId;
-    RecordKeys oldKeys;
+    RecordKeys &oldKeys = w.before;
+    oldKeys.clear();
     if (id == 0) {
-        id = static_cast<std::int64_t>(++seq);
-        seqChanged = true;
+        id = static_cast<std::int64_t>(++w.seq());
+        w.seqChanged = true;
     } else {
         auto existing = getRecord(core, txn, kind, id);
         if (existing) {
-            oldKeys = storedKeys(entity, *existing);
+            storedKeys(entity, w.indexed, *existing, oldKeys);
         } else if (!entity.idSelfAssignable()) {
             throw StoreError("store: " + entity.name + " " + std::to_string(id)
                 + " is not stored, and this kind takes only ids that the store assigns");
         }
-        if (static_cast<std::uint64_t>(id) > seq) {
-            seq = static_cast<std::uint64_t>(id);
-            seqChanged = true;
-        }
+        w.raiseSeq(static_cast<std::uint64_t>(id));
     }
-    RecordKeys newKeys = keysOf(entity, written);
-    for (auto &key : oldKeys.unique)
-        if (std::find(newKeys.unique.begin(), newKeys.unique.end(), key) == newKeys.unique.end())
-            dropUnique(core, txn, key, id);
-    for (auto &key : newKeys.unique) {
-        std::uint8_t raw[8];
-        putBigEndian64(raw, static_cast<std::uint64_t>(id));
-        MDB_val k = val(key), v { 8, raw };
+    RecordKeys &newKeys = w.after;
+    keysOf(entity, w.indexed, written, newKeys);
+    for (std::size_t i = 0; i < oldKeys.unique.size(); ++i)
+        if (!newKeys.unique.contains(oldKeys.unique[i]))
+            dropUnique(core, txn, oldKeys.unique[i], id);
+    IdBytes idBytes(id);
+    for (std::size_t i = 0; i < newKeys.unique.size(); ++i) {
+        const std::string_view key = newKeys.unique[i];
+        MDB_val k = val(key), v = idBytes.val();
+        if (w.uniquesEnd.isPast(txn, key)) {
+            // Past every key: nobody holds it.
+            const int rc = mdb_put(txn, core.uniques, &k, &v, MDB_APPEND);
+            if (rc == MDB_SUCCESS) {
+                w.uniquesEnd.appended(key);
+                continue;
+            }
+            if (rc != MDB_KEYEXIST)
+                check(rc, "writing a unique index");
+            k = val(key);
+            v = idBytes.val();
+        }
         // Most keys are new: try to add the entry, and look at the holder only
         // when the key is taken.
         const int rc = mdb_put(txn, core.uniques, &k, &v, MDB_NOOVERWRITE);
@@ -1119,17 +1413,27 @@ std::int64_t putRecord(StoreCore &core, MDB_txn *txn, const ModelEntity &entity,
                 = static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data)));
             if (holder == id)
                 continue;
-            removeObject(core, txn, entity, holder); // replace on conflict
-            MDB_val k2 = val(key), v2 { 8, raw };
+            removeObject(w, holder); // replace on conflict
+            MDB_val k2 = val(key), v2 = idBytes.val();
             check(mdb_put(txn, core.uniques, &k2, &v2, 0), "writing a unique index");
         } else {
             check(rc, "writing a unique index");
         }
     }
-    updateValueEntries(core, txn, entity, id, oldKeys, newKeys.values);
+    updateValueEntries(w, id, oldKeys, newKeys.values);
     ObjectKey okey(kind, static_cast<std::uint64_t>(id));
+    const std::string_view objectKey(reinterpret_cast<const char *>(okey.bytes), sizeof okey.bytes);
+    const bool append = w.objectsEnd.isPast(txn, objectKey);
     MDB_val k = okey.val(), v { record.size(), nullptr };
-    check(mdb_put(txn, core.objects, &k, &v, MDB_RESERVE), "writing a record");
+    int rc = mdb_put(txn, core.objects, &k, &v, append ? MDB_RESERVE | MDB_APPEND : MDB_RESERVE);
+    if (append && rc == MDB_KEYEXIST) {
+        k = okey.val();
+        v = { record.size(), nullptr };
+        rc = mdb_put(txn, core.objects, &k, &v, MDB_RESERVE);
+    } else if (append && rc == MDB_SUCCESS) {
+        w.objectsEnd.appended(objectKey);
+    }
+    check(rc, "writing a record");
     auto *target = static_cast<std::uint8_t *>(v.mv_data);
     std::memcpy(target, record.data(), record.size());
     std::memcpy(target + idPosition, &id, 8); // the stored record carries its id
@@ -1142,11 +1446,9 @@ std::int64_t RawBox::put(std::span<const std::uint8_t> record, std::int64_t give
 {
     StoreCore &core = *m_core;
     return core.write([&](MDB_txn *txn) {
-        std::uint64_t seq = readSeq(core, txn, m_entity->id.id);
-        bool seqChanged = false;
-        const std::int64_t id = putRecord(core, txn, *m_entity, record, givenId, seq, seqChanged);
-        if (seqChanged)
-            writeSeq(core, txn, m_entity->id.id, seq);
+        WriteScope w(core, txn, *m_entity);
+        const std::int64_t id = putRecord(w, record, givenId);
+        w.finish();
         return id;
     });
 }
@@ -1157,14 +1459,12 @@ std::vector<std::int64_t> RawBox::putMany(std::size_t count, const detail::Recor
     return core.write([&](MDB_txn *txn) {
         std::vector<std::int64_t> ids;
         ids.reserve(count);
-        std::uint64_t seq = readSeq(core, txn, m_entity->id.id);
-        bool seqChanged = false;
+        WriteScope w(core, txn, *m_entity);
         for (std::size_t i = 0; i < count; ++i) {
             const auto [record, id] = source(i);
-            ids.push_back(putRecord(core, txn, *m_entity, record, id, seq, seqChanged));
+            ids.push_back(putRecord(w, record, id));
         }
-        if (seqChanged)
-            writeSeq(core, txn, m_entity->id.id, seq);
+        w.finish();
         return ids;
     });
 }
@@ -1197,7 +1497,12 @@ void RawBox::getAll(const detail::RecordSink &sink) const
 bool RawBox::remove(std::int64_t id)
 {
     StoreCore &core = *m_core;
-    return core.write([&](MDB_txn *txn) { return removeObject(core, txn, *m_entity, id); });
+    return core.write([&](MDB_txn *txn) {
+        WriteScope w(core, txn, *m_entity);
+        const bool removed = removeObject(w, id);
+        w.finish();
+        return removed;
+    });
 }
 
 std::uint64_t RawBox::count() const
@@ -1254,8 +1559,10 @@ std::uint64_t RawBox::remove(const QuerySpec &spec)
         runQuery(
             core, txn, *m_entity, spec,
             [&](std::int64_t id, const MDB_val &, const RecordView &) { ids.push_back(id); }, false);
+        WriteScope w(core, txn, *m_entity);
         for (std::int64_t id : ids)
-            removeObject(core, txn, *m_entity, id);
+            removeObject(w, id);
+        w.finish();
         return static_cast<std::uint64_t>(ids.size());
     });
 }
@@ -1396,17 +1703,21 @@ void syncValueIndexes(StoreCore &core, MDB_txn *txn)
         const ModelEntity *entity = core.model.entity(b.entity);
         const ModelProperty *p = entity->property(b.property);
         std::uint64_t skipped = 0;
+        ValueChanges entries;
+        std::string valueKey;
         scan(core, txn, b.entity, [&](std::int64_t id, const MDB_val &record) {
-            std::optional<std::string> valueKey;
+            valueKey.clear();
+            bool present = false;
             try {
-                valueKey = indexKey(*entity, *p, RecordView(bytesOf(record)));
+                present = appendIndexKey(valueKey, *entity, *p, RecordView(bytesOf(record)));
             } catch (const StoreError &) {
                 ++skipped; // a damaged record has no value to index
             }
-            if (valueKey)
-                addValueEntry(core, txn, *valueKey, id);
+            if (present)
+                entries.add(valueKey, id);
             return true;
         });
+        entries.apply(core, txn);
         if (skipped)
             qWarning().noquote() << QStringLiteral(
                 "Object store: %1 damaged %2 records left out of the index on %3")
@@ -1480,6 +1791,7 @@ std::shared_ptr<detail::StoreCore> openCore(
         MDB_stat stat;
         mdb_env_info(core->env, &info);
         mdb_env_stat(core->env, &stat);
+        core->pageSize = stat.ms_psize;
         const qint64 needed = (qint64(info.me_last_pgno) + 1) * qint64(stat.ms_psize);
         const qint64 size = QFileInfo(QDir(path).filePath(dataFile)).size();
         if (size < needed)

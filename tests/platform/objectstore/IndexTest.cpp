@@ -430,3 +430,117 @@ TEST_F(IndexTest, AThreadsReusedReadSeesEachCommitAndNeverOutlivesItsStore)
     store = testkinds::open(path());
     EXPECT_EQ(nameOf(2), QStringLiteral("second")); // the reopened store, not a stale read
 }
+
+// A bulk put appends what lies past the end of each database and inserts the
+// rest: both give the same records, keys and index entries.
+TEST_F(IndexTest, ABulkPutKeepsEveryKeyAndEntryWhateverOrderItsKeysArriveIn)
+{
+    struct Case
+    {
+        const char *name;
+        bool descending; // keys and groups of the batch from high to low
+        bool laterKind; // a kind after Item holds records and entries already
+        bool storedBetween; // stored items hold keys among the batch's
+    };
+    const Case cases[] = {
+        { "ascending into an empty store", false, false, false },
+        { "descending into an empty store", true, false, false },
+        { "ascending before a later kind's records", false, true, false },
+        { "ascending between stored keys", false, false, true },
+        { "descending between stored keys, before a later kind", true, true, true },
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store->close();
+        store = testkinds::open(filePath(QStringLiteral("case-%1").arg(n++)));
+        auto &box = items();
+        if (c.laterKind) {
+            std::vector<Tag> later { { 5, 50, QStringLiteral("red") }, { 6, 60, QStringLiteral("blue") } };
+            tags().putMany(later);
+        }
+        if (c.storedBetween) {
+            std::vector<Item> stored;
+            for (int i = 0; i < 40; i += 2) {
+                stored.push_back(item(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(),
+                    "stored", i));
+                stored.back().group = i % 4;
+            }
+            box.putMany(stored);
+        }
+        std::vector<Item> batch;
+        for (int j = 0; j < 40; ++j) {
+            const int i = c.descending ? 2 * (39 - j) + 1 : 2 * j + 1;
+            batch.push_back(item(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(),
+                "batch", i));
+            batch.back().group = c.descending ? 7 - j / 6 : j / 6;
+        }
+        const Ids given = box.putMany(batch);
+        ASSERT_EQ(given.size(), batch.size());
+        EXPECT_TRUE(std::is_sorted(given.begin(), given.end()));
+        for (const Item &i : batch) {
+            const auto found = box.query(Item_::key.equals(*i.key)).findFirst();
+            ASSERT_TRUE(found) << i.key->toStdString();
+            EXPECT_EQ(*found, i);
+            EXPECT_EQ(box.get(*i.id), i);
+        }
+        expectIndexesAgreeWithScan();
+        EXPECT_EQ(box.query(Item_::name.equals(QStringLiteral("batch"))).count(), 40u);
+        if (c.laterKind) {
+            EXPECT_EQ(idsOf(tags().query(Tag_::label.equals(QStringLiteral("red"))).find()), Ids { 5 });
+            EXPECT_EQ(tags().query(Tag_::code.equals(60)).count(), 1u);
+        }
+    }
+}
+
+// In a bulk put an object's entries follow its values: a changed value moves
+// its entry, an object put twice keeps the entries of its last record, and an
+// object replaced by a later one's key takes its entries with it.
+TEST_F(IndexTest, ABulkPutMovesTheEntriesOfChangedAndReplacedObjects)
+{
+    auto &box = items();
+    std::vector<Item> first { item(nullptr, "a"), item(nullptr, "b"), item("c", "c") };
+    first[0].group = 1;
+    first[1].group = 2;
+    first[2].group = 3;
+    box.putMany(first);
+    Item a = first[0], b = first[1];
+    a.group = 5;
+    b.name = QStringLiteral("b, renamed"); // its group stays 2
+    Item d = item("c", "d"); // takes c's key: c goes
+    d.group = 4;
+    Item e = item(nullptr, "e");
+    e.group = 1;
+    Item aAgain = a;
+    aAgain.group = 6;
+    Item f = item("f", "f");
+    f.group = 7;
+    Item g = item("f", "g"); // replaces f, put earlier in the same batch
+    g.group = 8;
+    Item unset = b;
+    unset.id.reset();
+    unset.key = QStringLiteral("u");
+    unset.group.reset(); // a null value has no entry
+    std::vector<Item> batch { a, b, d, e, aAgain, f, g, unset };
+    box.putMany(batch);
+
+    const std::map<std::int64_t, Ids> want {
+        { 1, { *batch[3].id } },
+        { 2, { *b.id } },
+        { 3, {} },
+        { 4, { *batch[2].id } },
+        { 5, {} },
+        { 6, { *a.id } },
+        { 7, {} },
+        { 8, { *batch[6].id } },
+    };
+    for (const auto &[group, objects] : want) {
+        EXPECT_EQ(ids(box.query(Item_::group.equals(group))), objects) << "group " << group;
+        EXPECT_EQ(box.query(Item_::group.equals(group)).count(), objects.size()) << "group " << group;
+    }
+    EXPECT_EQ(box.count(), 6u); // a, b, d, e, g and the unset one
+    expectIndexesAgreeWithScan();
+    store->close();
+    store = testkinds::open(path());
+    expectIndexesAgreeWithScan();
+}

@@ -195,3 +195,28 @@ TEST(Record, FoldCaseCoversAsciiAndFrenchLetters)
     for (auto [in, out] : cases)
         EXPECT_EQ(foldCase(in), std::string(out)) << in;
 }
+
+TEST(Record, TextsAreStoredAsQtEncodesThem)
+{
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("ORD-0000042"),
+        QStringLiteral("Réunification, paiement à la livraison"),
+        QStringLiteral("€ 1 500, 東京"), // three-byte characters
+        QString::fromUtf8("\xF0\x9F\x98\x80 smile"), // a surrogate pair
+        QString(QChar(0xD800)) + QStringLiteral("lone"), // a lone surrogate
+        QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800) + QChar(0xFFFF),
+    };
+    RecordBuilder b; // one builder for all: its buffer is reused from text to text
+    for (const QString &text : cases) {
+        b.clear();
+        const auto s = b.writeString(text);
+        b.startTable(13);
+        b.addInt64(0, 1);
+        b.addOffset(2, s);
+        b.finish(b.endTable());
+        const RecordView v(b.data());
+        const QByteArray utf8 = text.toUtf8();
+        EXPECT_EQ(v.utf8(2), std::string_view(utf8.constData(), std::size_t(utf8.size()))) << text.toStdString();
+    }
+}
