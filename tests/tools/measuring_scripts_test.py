@@ -115,11 +115,18 @@ class BenchOutputs(unittest.TestCase):
     def test_limits_ratio_against_a_frame(self):
         output = ("ratios of CPU times\n"
                   "20 KB route / usual route:       12.3 x the usual case,  0.010 of a 16 ms frame\n"
-                  "5 MB error body / one line:     310.0 x the usual case,  1.250 of a 16 ms frame\n")
+                  "5 MB error body / one line:       1.0 x the usual case,  0.000 of a 16 ms frame\n")
         got = self.ratios("quorvel_limits_bench", output)
         self.assertEqual(got, {"limits 20 KB route / usual route": "12.3", "limits 20 KB route / 16 ms frame": "0.010",
-                               "limits 5 MB error body / one line": "310.0",
-                               "limits 5 MB error body / 16 ms frame": "1.250"})
+                               "limits 5 MB error body / one line": "1.0",
+                               "limits 5 MB error body / 16 ms frame": "0.000"})
+
+    def test_a_ratio_of_benchmarks_that_did_not_run(self):
+        output = "order list, default query over 100000 orders, service / by hand on LMDB:\n" \
+                 "  page of 20: 0.00\n  count:      1.05\n"
+        self.assertEqual(self.ratios("quorvel_order_query_bench", output),
+                         {"order query page of 20, service / by hand": None,
+                          "order query count, service / by hand": "1.05"})
 
     def test_resident_memory_in_the_forms_a_line_may_take(self):
         cases = {
