@@ -1,0 +1,147 @@
+"""tools/build-figures' reading of a ninja log and writing of the README's table, and
+bench/run's reading of the benches' outputs."""
+
+import importlib.machinery
+import importlib.util
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def load(relative):
+    loader = importlib.machinery.SourceFileLoader(relative.replace("/", "_").replace("-", "_"), str(ROOT / relative))
+    spec = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+figures = load("tools/build-figures")
+bench_run = load("bench/run")
+
+
+class NinjaLog(unittest.TestCase):
+    def test_one_entry_per_job_and_the_last_build_of_each_output(self):
+        log = "\n".join([
+            "# ninja log v5",
+            # one command, two outputs, one of them also named by its absolute path
+            "0\t2000\t1\tsrc/quorvel_ui_qmltyperegistrations.cpp\taaaa",
+            "0\t2000\t1\tsrc/Quorvel/quorvel_ui.qmltypes\taaaa",
+            "0\t2000\t1\t/clone/build/src/quorvel_ui_qmltyperegistrations.cpp\taaaa",
+            # built, then built again by a later run: only the later time counts
+            "100\t5100\t1\tsrc/models/CMakeFiles/quorvel_models.dir/Sell.cpp.o\tbbbb",
+            "200\t1700\t2\tsrc/models/CMakeFiles/quorvel_models.dir/Sell.cpp.o\tcccc",
+            # two jobs that happen to start and end together
+            "300\t800\t1\tsrc/a.cpp.o\tdddd",
+            "300\t800\t1\tsrc/b.cpp.o\teeee",
+        ])
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / ".ninja_log"
+            path.write_text(log + "\n")
+            jobs = sorted(figures.read_jobs(path))
+        self.assertEqual(jobs, [(0.5, "src/a.cpp.o"), (0.5, "src/b.cpp.o"),
+                                (1.5, "src/models/CMakeFiles/quorvel_models.dir/Sell.cpp.o"),
+                                (2.0, "src/quorvel_ui_qmltyperegistrations.cpp")])
+
+    def test_kinds_of_jobs(self):
+        cases = {
+            "src/CMakeFiles/quorvel_ui.dir/.rcc/qmlcache/quorvel_ui_widgets/Chip_qml.cpp.o":
+                "QML cache code compiled (_qml.cpp)",
+            "src/.rcc/qmlcache/quorvel_ui_widgets/Chip_qml.cpp": "QML cache code generated (qmlcachegen)",
+            "src/.rcc/qmlcache/quorvel_ui_qmlcache_loader.cpp": "QML cache code generated (qmlcachegen)",
+            "src/CMakeFiles/quorvel_ui.dir/quorvel_ui_qmltyperegistrations.cpp.o": "qmltyperegistrations",
+            "src/models/CMakeFiles/quorvel_models.dir/quorvel_models_autogen/mocs_compilation.cpp.o":
+                "moc units compiled (mocs_compilation, moc_*.cpp)",
+            "src/CMakeFiles/quorvel_ui.dir/quorvel_ui_autogen/EWIEGA46WW/moc_Chip.cpp.o":
+                "moc units compiled (mocs_compilation, moc_*.cpp)",
+            "src/models/quorvel_models_autogen/timestamp": "automoc runs (*_autogen)",
+            "tests/database/CMakeFiles/quorvel_store_kinds_tests.dir/Unity/unity_0_cxx.cxx.o": "test unity batches",
+            "src/database/CMakeFiles/quorvel_database.dir/Unity/unity_1_cxx.cxx.o": "layer unity batches (src)",
+            "CMakeFiles/quorvel_pch.dir/cmake_pch.hxx.gch": "precompiled headers",
+            "src/models/CMakeFiles/quorvel_models.dir/Sell.cpp.o": "other compiles",
+            "src/models/libquorvel_models.a": "links",
+            "tests/app/quorvel_app_tests": "links",
+            "src/Quorvel/widgets/Chip.qml": "other",
+        }
+        got = {path: figures.kind_of(path) for path in cases}
+        self.assertEqual(got, cases)
+
+
+class ReadmeTable(unittest.TestCase):
+    def test_a_run_rewrites_its_rows_and_keeps_the_others(self):
+        with tempfile.TemporaryDirectory() as folder:
+            readme = Path(folder) / "README.md"
+            readme.write_text(f"intro\n{figures.README_BEGIN}\nold table\n{figures.README_END}\nafter\n")
+            figures.write_readme(readme, {"wall2": "2,000 s (33 min)"}, "abc, day one")
+            figures.write_readme(readme, {"cpu": "3,000 s (50 min): build jobs 2,900 s + tests 100 s"}, "def, day two")
+            text = readme.read_text()
+        rows = text.split(figures.README_BEGIN)[1].split(figures.README_END)[0].strip().splitlines()
+        self.assertTrue(text.startswith("intro\n") and text.endswith(f"{figures.README_END}\nafter\n"))
+        self.assertEqual(rows[2:], [
+            f"| {figures.ROWS['cpu']} | ≤ 60 min | 3,000 s (50 min): build jobs 2,900 s + tests 100 s | def, day two |",
+            f"| {figures.ROWS['wall2']} | ≤ 35 min | 2,000 s (33 min) | abc, day one |",
+            f"| {figures.ROWS['cache']} | ≤ 5 min | not measured | |",
+        ])
+
+    def test_a_readme_without_the_markers_is_left_alone(self):
+        with tempfile.TemporaryDirectory() as folder:
+            readme = Path(folder) / "README.md"
+            readme.write_text("no table\n")
+            with self.assertRaises(RuntimeError):
+                figures.write_readme(readme, {"cpu": "1 s"}, "here")
+            self.assertEqual(readme.read_text(), "no table\n")
+
+
+class BenchOutputs(unittest.TestCase):
+    def ratios(self, executable, output):
+        bench = next(b for b in bench_run.BENCHES if b.executable == executable)
+        return {r.name: bench_run.find(r, output) for r in bench.ratios}
+
+    def test_store_table_rows_and_columns(self):
+        output = ("BulkPut_ours      1850 ms\n\n"
+                  "operation           ours/raw  ours/sqlite   raw/sqlite\n"
+                  "BulkPut                 1.56         1.10         0.71\n"
+                  "GetById                 1.20         0.30         0.25\n"
+                  "Scan            scan / hot sequential read of the same file: 2.77\n")
+        got = self.ratios("quorvel_store_bench", output)
+        self.assertEqual((got["store BulkPut ours/raw"], got["store BulkPut ours/sqlite"],
+                          got["store BulkPut raw/sqlite"], got["store GetById ours/sqlite"],
+                          got["store Scan / hot sequential read of the same file"]),
+                         ("1.56", "1.10", "0.71", "0.30", "2.77"))
+        self.assertIsNone(got["store DurablePut ours/sqlite"])
+
+    def test_limits_ratio_against_a_frame(self):
+        output = ("ratios of CPU times\n"
+                  "20 KB route / usual route:       12.3 x the usual case,  0.010 of a 16 ms frame\n"
+                  "5 MB error body / one line:       1.0 x the usual case,  0.000 of a 16 ms frame\n")
+        got = self.ratios("quorvel_limits_bench", output)
+        self.assertEqual(got, {"limits 20 KB route / usual route": "12.3", "limits 20 KB route / 16 ms frame": "0.010",
+                               "limits 5 MB error body / one line": "1.0",
+                               "limits 5 MB error body / 16 ms frame": "0.000"})
+
+    def test_a_ratio_of_benchmarks_that_did_not_run(self):
+        output = "order list, default query over 100000 orders, service / by hand on LMDB:\n" \
+                 "  page of 20: 0.00\n  count:      1.05\n"
+        self.assertEqual(self.ratios("quorvel_order_query_bench", output),
+                         {"order query page of 20, service / by hand": None,
+                          "order query count, service / by hand": "1.05"})
+
+    def test_resident_memory_in_the_forms_a_line_may_take(self):
+        cases = {
+            "resident memory at the first frame: program 96.0 MB, bare window 41.0 MB, ratio 2.34x (goal <= 2x)": "2.34",
+            "resident memory first screen / bare window: 96 MB / 41 MB = 2.3x (goal <= 2.0x)": "2.3",
+            "resident memory: program 96 MB, bare 41 MB, 2.34x": "2.34",
+            "start-up to first frame: program 1010.0 ms, bare window 124.0 ms, ratio 8.15x (goal <= 3x)": None,
+        }
+        self.assertEqual({line: bench_run.resident_memory(line) for line in cases}, cases)
+
+    def test_goal_bounds(self):
+        cases = [("1.30", ("<=", 1.3), True), ("1.31", ("<=", 1.3), False),
+                 ("0.99", ("<", 1.0), True), ("1.00", ("<", 1.0), False)]
+        self.assertEqual([bench_run.verdict(v, g)[1] for v, g, _ in cases], [met for _, _, met in cases])
+
+
+if __name__ == "__main__":
+    unittest.main()
