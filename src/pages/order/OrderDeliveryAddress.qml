@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Orders
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The sheets' contents are made by loaders and views, which on this Qt
 // cannot make components bound to the file; unbound, the linter cannot

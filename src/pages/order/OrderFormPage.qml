@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Orders
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The sheets' contents and the line rows are made by loaders and views,
 // which on this Qt cannot make components bound to the file; unbound, the

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The publish and unpublish control of a product, as an icon: green once
 // published.
