@@ -5,5 +5,6 @@ target_include_directories(quorvel_product_controller_tests PRIVATE "${CMAKE_CUR
 # The stored product and group-order lists as start-up restores them.
 quorvel_test(quorvel_restored_lists_program_tests GUI
   SOURCES RestoredListsProgramTest.cpp
-  LIBS quorvel_app quorvel_ui quorvel_uiplugin quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2)
+  LIBS quorvel_app quorvel_test_support quorvel_test_support_qml Qt6::Quick Qt6::QuickControls2
+  VIEWS quorvel_shell)
 target_include_directories(quorvel_restored_lists_program_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/..")

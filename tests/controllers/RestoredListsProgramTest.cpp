@@ -14,14 +14,12 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
-#include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <future>
 
-Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 using namespace Qt::StringLiterals;
 
