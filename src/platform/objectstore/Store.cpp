@@ -668,9 +668,13 @@ public:
     {
         if (m_changes.empty())
             return;
-        std::stable_sort(m_changes.begin(), m_changes.end(), [&](const Change &a, const Change &b) {
+        // Sorted in place (no second buffer); changes to one entry keep the
+        // order they were made in.
+        std::sort(m_changes.begin(), m_changes.end(), [&](const Change &a, const Change &b) {
             const int order = keyOf(a).compare(keyOf(b));
-            return order != 0 ? order < 0 : a.id < b.id;
+            if (order != 0)
+                return order < 0;
+            return a.id != b.id ? a.id < b.id : a.at < b.at;
         });
         MDB_cursor *cursor = nullptr;
         check(mdb_cursor_open(txn, core.values, &cursor), "opening a cursor");
