@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/ProductController.h"
 #include "models/Category.h"
 #include "models/Feature.h"
 #include "models/Product.h"
@@ -12,7 +13,6 @@
 #include <QtQmlIntegration>
 
 #include "widgets/PhotosManager.h"
-class ProductController;
 
 // What the product details page shows of the controller's current product,
 // and the edits its sheets make. Every edit changes the current product in
