@@ -82,6 +82,16 @@ function(quorvel_qml_module target)
     set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
   endif()
   string(REPLACE "." "" class "${ARG_URI}")
+  # The modules whose C++ types this module's types name, for the linter and
+  # the QML compiler; each is defined before this one.
+  set(depends QtQml.Models)
+  foreach(m IN LISTS ARG_IMPORTS)
+    get_target_property(uri ${m} QUORVEL_QML_URI)
+    if(NOT uri)
+      message(FATAL_ERROR "${target} imports ${m}, which is no QML module defined before it")
+    endif()
+    list(APPEND depends ${uri})
+  endforeach()
   qt_add_qml_module(${target}
     URI ${ARG_URI}
     VERSION 1.0
@@ -89,9 +99,9 @@ function(quorvel_qml_module target)
     CLASS_NAME ${class}Plugin
     QML_FILES ${ARG_QML} ${ARG_SINGLETONS}
     SOURCES ${ARG_SOURCES}
-    # The list models that views make derive from the models module's types.
-    DEPENDENCIES QtQml.Models)
+    DEPENDENCIES ${depends})
   set_target_properties(${target} PROPERTIES
+    QUORVEL_QML_URI ${ARG_URI}
     QUORVEL_QML_IMPORTS "${ARG_IMPORTS}"
     QUORVEL_QML_CLASS ${class}Plugin)
   target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::QuickControls2 ${ARG_LIBS} ${ARG_IMPORTS})

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
+import Quorvel.Media
+import Quorvel.Records
 
 // The pages are made by loaders, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into them.

@@ -3,6 +3,7 @@ import Quorvel.Screens
 import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Controllers
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Records
 
 // The wheels' rows are made by the wheels, which on this Qt cannot make
 // components bound to the file; unbound, the linter cannot follow the

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The form field of a place: the device's position (after the person's
 // consent and the system's permission), a place picked on the map, or the

@@ -49,4 +49,5 @@ qt_add_resources(quorvel_display_assets "display_assets"
   PREFIX "/Quorvel"
   FILES
     assets/images/product_place_holder.png
+    assets/images/shop_login.jpg
     assets/images/logos/logo.png)

@@ -161,7 +161,7 @@ TEST_F(DataHubProgramTest, AViewFlipsTheDataModeThroughTheHubAndItIsKeptInConfig
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"(import QtQuick
 import QtQuick.Controls
-import Quorvel
+import Quorvel.Controllers
 Switch {
     objectName: "modeSwitch"
     text: "Offline"

@@ -171,7 +171,7 @@ TEST(CollectionWidget, AWishListOpensOnTapWithoutActions)
         << qPrintable(h.errors());
     EXPECT_FALSE(shownIn(h, u"collectionActions"_s));
     EXPECT_EQ(h.item(u"collectionMenu"_s), nullptr);
-    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
     ASSERT_NE(clicks, nullptr);
     QSignalSpy opened(clicks, &ListingClicks::collectionOpened);
     ASSERT_TRUE(h.click(u"collectionTitle"_s));
@@ -328,7 +328,7 @@ TEST(CollectionWidget, AWishCardsSideColumnStaysInSightAboveTheBand)
     const QRectF stripBox = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
     ASSERT_TRUE(stripBox.contains(shareCentre)) << "the fixture makes the band reach the share button";
 
-    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
     ASSERT_NE(clicks, nullptr);
     QSignalSpy opened(clicks, &ListingClicks::collectionOpened);
     QSignalSpy shared(h.root(), SIGNAL(shareRequested(bool)));

@@ -156,7 +156,7 @@ TEST(CountdownWidget, TapsLooksAndFlashFollowTheVariant)
     ASSERT_TRUE(c.load(promotionAround(c.now, kHour, 2 * kHour, true))) << qPrintable(c.h.errors());
     QmlHarness &h = c.h;
     QQmlComponent shellProbe(h.engine());
-    shellProbe.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+    shellProbe.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> holder(shellProbe.create());
     QSignalSpy nav(holder->property("shell").value<QObject *>(), SIGNAL(navigationRequested(QString, int)));
 

@@ -55,7 +55,7 @@ ZXing::Result readQrCode(const QImage &picture)
 QObject *shellOf(QmlHarness &h)
 {
     QQmlComponent component(h.engine());
-    component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+    component.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> holder(component.create());
     return holder ? holder->property("shell").value<QObject *>() : nullptr;
 }
@@ -170,7 +170,7 @@ TEST(LoadingWidget, TakesTheCardColourOfTheTheme)
     for (const auto &[dark, card] : { std::pair { false, "#ffffff" }, { true, "#424242" } }) {
         QmlHarness h;
         QQmlComponent probe(h.engine());
-        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Material\nimport Quorvel\n"
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Material\nimport Quorvel.Widgets\n"
                                "Item { Material.theme: "
             + QByteArray(dark ? "Material.Dark" : "Material.Light")
             + "\n LoadingWidget { objectName: \"w\" } }";

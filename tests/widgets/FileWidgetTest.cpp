@@ -15,7 +15,7 @@ namespace {
 QObject *shellOf(const QmlHarness &qml)
 {
     QQmlComponent component(qml.engine());
-    component.setData("import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+    component.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> probe(component.create());
     return probe ? probe->property("shell").value<QObject *>() : nullptr;
 }

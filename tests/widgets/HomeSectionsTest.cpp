@@ -389,7 +389,7 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         EXPECT_EQ(h.item(u"mosaicBadge_2"_s)->property("text").toString(), u"25%");
         EXPECT_FALSE(h.item(u"mosaicBadge_4"_s)->isVisible()) << "plain tiles carry no badge";
 
-        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
         ASSERT_NE(clicks, nullptr);
         QSignalSpy collections(clicks, &ListingClicks::collectionOpened);
         QSignalSpy products(clicks, &ListingClicks::productOpened);

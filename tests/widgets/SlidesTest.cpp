@@ -64,7 +64,7 @@ protected:
     {
         QQmlComponent component(h.engine());
         component.setData(
-            "import QtQml\nimport Quorvel\nQtObject { property QtObject shell: Shell }", QUrl());
+            "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
         std::unique_ptr<QObject> holder(component.create());
         return holder ? holder->property("shell").value<QObject *>() : nullptr;
     }

@@ -1,4 +1,3 @@
-#include "apps/stocks/models/Trackable.h"
 #include "core/format/Format.h"
 #include "models/Batch.h"
 #include "models/Collection.h"
@@ -13,6 +12,7 @@
 #include "models/Return.h"
 #include "models/Shop.h"
 #include "models/Supplier.h"
+#include "models/Trackable.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -193,7 +193,7 @@ TEST(RecordStatuses, NamesReachViewsWithTheirStoredValues)
     QmlHarness h;
     QQmlComponent component(h.engine());
     component.setData(
-        "import QtQml\nimport Quorvel\nQtObject { property var values: [" + list + "] }", QUrl());
+        "import QtQml\nimport Quorvel.Records\nQtObject { property var values: [" + list + "] }", QUrl());
     std::unique_ptr<QObject> probe(component.create());
     ASSERT_NE(probe, nullptr) << qPrintable(component.errorString());
     const QVariantList values = probe->property("values").toList();
@@ -211,7 +211,7 @@ TEST(PublishProductWidget, GreenOncePublished)
         SCOPED_TRACE(status);
         QmlHarness h;
         ASSERT_TRUE(
-            h.load(QmlHarness::module(u"widgets/PublishProductWidget.qml"_s), { { u"status"_s, status } }))
+            h.load(QmlHarness::module(u"Tiles/PublishProductWidget.qml"_s), { { u"status"_s, status } }))
             << qPrintable(h.errors());
         const QList<QQuickItem *> children = qobject_cast<QQuickItem *>(h.root())->childItems();
         ASSERT_FALSE(children.isEmpty());

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 import Quorvel.Orders
 import Quorvel.Widgets
 import Quorvel.Records
+import Quorvel.Controllers
+import Quorvel.Core
 
 // The sheets' contents and the line rows are made by loaders and views,
 // which on this Qt cannot make components bound to the file; unbound, the

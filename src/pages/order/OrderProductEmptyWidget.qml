@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
+import Quorvel.Core
+import Quorvel.Orders
+import Quorvel.Records
 
 // The inline components below read the block's own properties; on this Qt
 // the linter does not follow a file's ids into its inline components.

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
+import Quorvel.Orders
 
 // The tiles are made by the grid, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into

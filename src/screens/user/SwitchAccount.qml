@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
+import Quorvel.Controllers
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

@@ -19,7 +19,6 @@ qt_add_resources(quorvel_login_assets "login_assets"
   PREFIX "/Quorvel"
   BASE user
   FILES
-    user/assets/images/shop_login.jpg
     user/assets/images/logos/logo_with_text-4x.png)
 
 # The account switcher: the round button with its sheet, and the choice.

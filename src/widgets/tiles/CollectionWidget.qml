@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel.Tiles
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The components of this file are made by loaders, which on this Qt cannot
 // make components bound to the file; unbound, the linter cannot follow the

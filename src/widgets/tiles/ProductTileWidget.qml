@@ -1,4 +1,7 @@
 import QtQuick
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The card of one product. Small: a grid cell with the price under the
 // picture, a compact buy row and the stock. Full: a list item with an

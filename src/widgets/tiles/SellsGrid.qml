@@ -2,6 +2,7 @@ import QtQuick
 import Qt.labs.qmlmodels
 import Quorvel.Records
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

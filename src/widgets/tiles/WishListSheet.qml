@@ -2,6 +2,7 @@ import QtQuick
 import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
+import Quorvel.Records
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot

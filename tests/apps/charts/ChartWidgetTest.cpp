@@ -17,7 +17,7 @@ protected:
     void load(const QList<Ordinal> &points)
     {
         scripted.script->points = points;
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"Charts/ChartWidget.qml"_s),
+        ASSERT_TRUE(harness.load(QmlHarness::module(u"Charts/widgets/ChartWidget.qml"_s),
             { { u"title"_s, u"Visits"_s }, { u"fetch"_s, QVariant::fromValue(scripted.fetch()) } }))
             << harness.errors().toStdString();
         model = harness.root()->property("model").value<ChartModel *>();

@@ -482,7 +482,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
             { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
             << h.errors().toStdString();
-        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel", 1, 0, "ListingClicks"));
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
         ASSERT_TRUE(clicks);
         QString opened;
         QObject::connect(clicks, &ListingClicks::productOpened, [&opened](const Product &p, double collection) {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvel.Products
 import Quorvel.Tiles
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The pagers, pages and overlays are made by repeaters, views and loaders,
 // which on this Qt cannot make components bound to the file; unbound, the

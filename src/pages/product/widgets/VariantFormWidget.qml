@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Tiles
 
 // The layouts, tabs and sheets are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
