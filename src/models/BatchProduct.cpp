@@ -36,7 +36,7 @@ using E = objectbox::BatchProduct;
 constexpr unsigned RF = Read | Full;
 // The full form's order up to "batchable", which is written by hand; the server form's keys that
 // sit elsewhere are declared again for it alone.
-constexpr auto supplyLineFields = std::tuple {
+constexpr auto supplyLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}),
     field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
     field<&L::status>(u"status", rd::Whole {}).store<&E::status>(),

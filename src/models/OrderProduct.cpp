@@ -51,7 +51,7 @@ struct TrackablesText
 using L = OrderProduct;
 using E = objectbox::OrderProduct;
 // In the full form's order. "buyable" is read last and written by hand; the offer is read only.
-constexpr auto orderLineFields = std::tuple {
+constexpr auto orderLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
     field<&L::uid>(u"uid", rd::Text {}, Read | Full).store<&E::uid>(),
     field<&L::price>(u"price", rd::DecimalRequired {}, Read | Full).store<&E::price>(),

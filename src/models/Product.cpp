@@ -45,7 +45,7 @@ using E = objectbox::Product;
 // The full form's key order; the server form sends some keys elsewhere and under other rules,
 // declared again for it alone. "unsaved_photos" and "collections" are read by hand, as the
 // simple reader treats them apart.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::id>(u"id", rd::Whole {}),
     field<&P::uid>(u"uid", rd::TextOpt {}),
     field<&P::sku>(u"sku", rd::Text {}).store<&E::sku>(),

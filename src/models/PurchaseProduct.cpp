@@ -38,7 +38,7 @@ using L = PurchaseProduct;
 using E = objectbox::PurchaseProduct;
 constexpr unsigned RF = Read | Full;
 // In the full form's order; "purchaseable" is read last and written by hand.
-constexpr auto purchaseLineFields = std::tuple {
+constexpr auto purchaseLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}),
     field<&L::unitPrice>(u"unit_price", rd::DecimalRequired {}).store<&E::unitPrice>(),
     field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
@@ -67,7 +67,7 @@ constexpr auto purchaseLineFields = std::tuple {
     field<&L::discountPrice>(u"discount_price", rd::Decimal {}, 0).store<&E::discountPrice>(),
 };
 // Written after "purchaseable" in the full form, and last in the server form.
-constexpr auto purchaseLineNames = std::tuple {
+constexpr auto purchaseLineNames = FieldList {
     field<&L::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
     field<&L::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
 };
