@@ -270,20 +270,20 @@ bool OrderFormModel::showCashReturned() const
 
 // ---- Entry row and side panel ----------------------------------------------
 
-QString OrderFormModel::entryText(QString OrderController::*field) const
+QString OrderFormModel::entryText(QString CounterOrder::*field) const
 {
-    const OrderController *controller = orders();
-    return controller ? controller->*field : QString();
+    OrderController *controller = orders();
+    return controller ? controller->counter().*field : QString();
 }
 
-void OrderFormModel::setEntryText(QString OrderController::*field, const QString &text)
+void OrderFormModel::setEntryText(QString CounterOrder::*field, const QString &text)
 {
     // The controller may have been made after this model (a view made alone).
     connectOrders();
     OrderController *controller = orders();
-    if (!controller || controller->*field == text)
+    if (!controller || controller->counter().*field == text)
         return;
-    controller->*field = text;
+    controller->counter().*field = text;
     Q_EMIT controller->entryChanged();
 }
 

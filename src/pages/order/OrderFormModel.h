@@ -125,12 +125,12 @@ public:
     bool offersRelay() const;
     QString relayName() const;
     QVariantList relays() const;
-    QString codeController() const { return entryText(&OrderController::codeController); }
-    void setCodeController(const QString &text) { setEntryText(&OrderController::codeController, text); }
-    QString quantityController() const { return entryText(&OrderController::quantityController); }
-    void setQuantityController(const QString &text) { setEntryText(&OrderController::quantityController, text); }
-    QString priceController() const { return entryText(&OrderController::priceController); }
-    void setPriceController(const QString &text) { setEntryText(&OrderController::priceController, text); }
+    QString codeController() const { return entryText(&CounterOrder::codeController); }
+    void setCodeController(const QString &text) { setEntryText(&CounterOrder::codeController, text); }
+    QString quantityController() const { return entryText(&CounterOrder::quantityController); }
+    void setQuantityController(const QString &text) { setEntryText(&CounterOrder::quantityController, text); }
+    QString priceController() const { return entryText(&CounterOrder::priceController); }
+    void setPriceController(const QString &text) { setEntryText(&CounterOrder::priceController, text); }
     int pageController() const;
     void setPageController(int page);
     QDateTime createdDate() const;
@@ -274,8 +274,8 @@ private:
     SoundPlayer *sounds() const;
     StockController *stocks() const;
     void connectOrders();
-    QString entryText(QString OrderController::*field) const;
-    void setEntryText(QString OrderController::*field, const QString &text);
+    QString entryText(QString CounterOrder::*field) const;
+    void setEntryText(QString CounterOrder::*field, const QString &text);
     // The current order was edited in place: every view rebuilds.
     void refresh();
     OrderProduct *lineAt(int index);
