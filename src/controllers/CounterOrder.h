@@ -1,7 +1,11 @@
 #pragma once
 
 #include "controllers/OrderDependencies.h"
+#include "models/Customer.h"
 #include "models/Order.h"
+#include "models/Stock.h"
+#include "models/User.h"
+#include "models/Warehouse.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -107,6 +111,103 @@ public:
     QString shareLink(const Order &order) const;
     QString viewLink(const Order &order) const;
 
+
+    // ---- The order form's edits -------------------------------------------------
+    // The views edited the current order in place: every view rebuilds.
+    void edited();
+    // Codes are compared without regard to case.
+    static bool sameCode(const QString &a, const QString &b);
+    // An unsold asset of this code, the only kind a code may name.
+    static std::optional<Trackable> assetOfCode(const std::optional<QList<Trackable>> &assets, const QString &code);
+    // The line a code already names and may not add to: a free line by its
+    // code or name, a stock line without assets, or one holding the asset.
+    std::optional<OrderProduct> lineOfCode(const QString &code) const;
+    // A stock becoming a line: the line as it stands after, and whether the
+    // order took it (an asset or a unit joined, or a new line).
+    struct Taken
+    {
+        std::optional<OrderProduct> line = {};
+        bool added = false;
+    };
+    // The stock a code named: its asset of the code joins the stock's line;
+    // a stock already on the order without one is left as it is; otherwise
+    // the stock becomes a line (with the entry row's quantity and price when
+    // the code is the stock's own).
+    Taken takeStock(const Stock &stock, const QString &code);
+    // The stock added as the order's rule adds it.
+    Taken addStock(const Stock &stock, const std::optional<Trackable> &asset);
+    // A free line named by `itemName`.
+    void addFreeLine();
+    // The entry row after a line was found: no code, one unit, no price.
+    void resetEntry();
+
+    // Lines by their place among the shown lines (getOrderProducts).
+    OrderProduct *shownLine(int index);
+    const OrderProduct *shownLine(int index) const;
+    // Removes the shown line (and every line of its stock or uid).
+    bool removeLine(int index);
+    // The largest quantity of a shown line: its stock's level, else 1000.
+    int maximumOf(int index) const;
+    // The units a shown line may take: its stock's level, else the count
+    // typed in the free-line editor.
+    int availableOf(int index) const;
+    // What a stepper or a typed quantity did to a line: a new quantity puts
+    // the order back to unpaid.
+    enum class QuantityChange { None, Set, AboveMaximum, Removed };
+    QuantityChange increment(int index, int value);
+    // At one, a step down removes the line.
+    QuantityChange decrement(int index, int value);
+    // Below one nothing changes.
+    QuantityChange typeQuantity(int index, int value);
+    void setLineName(int index, const QString &name);
+    // Below 0 counts as 0.
+    void setLinePrice(int index, double price);
+    // Below 1 counts as 1.
+    void setLineStockLevel(int index, int level);
+    // Changes no total.
+    void setLineBranch(int index, const Warehouse &branch);
+
+    // The details, the delivery and the payment method are open below
+    // validated; the customer below sent; the payment number until the
+    // payment is confirmed.
+    bool detailsOpen() const;
+    bool customerOpen() const;
+    void setTransport(double amount);
+    // An amount off the order.
+    void setDiscount(double amount);
+    void setCashReceived(double amount);
+    void setAdvanced(bool on);
+    void setDescription(const QString &text);
+    // Taken only while the details are open; whether it was.
+    bool setCreatedAt(const QDateTime &at);
+    // An order without a shop takes this one.
+    void fillShopId(qint64 shopId);
+    // Never the credit wallet.
+    void choosePaymentMethod(const QString &code);
+    void setPaymentPhone(const QString &phone);
+    void pickCustomer(const Customer &customer);
+    void pickUser(const User &user);
+    void removeCustomer();
+    void setCustomerName(const QString &name);
+    void setCustomerPhone(const QString &phone);
+    void setCustomerAddress(const QString &address);
+    // A new city clears the delivery type, and a pickup point of another city.
+    void pickCity(const City &city);
+    void setDeliveryType(const QString &type);
+    // `index` counts the city's pickup points.
+    void pickRelay(int index);
+    void setDeliveryPosition(double latitude, double longitude);
+    void setDeliveryPlace(double latitude, double longitude, const Address &place);
+    // Whether the form offers the order's next workflow step: a step the
+    // order can take, of an order the server knows that is not unpaid (nor
+    // advanced before it is paid); a placed order only once every free line
+    // has a branch.
+    bool offersStep() const;
+    // Why the order may not be saved yet (no line; a tracked line without
+    // assets; a free line without a branch while the shop has branches),
+    // empty when it may. Tracked lines take their assets' counts first.
+    QString saveRefusal(bool hasBranches);
+
 Q_SIGNALS:
     void orderChanged();
     void changed();
@@ -116,6 +217,7 @@ Q_SIGNALS:
     void groupOrdersChanged();
 
 private:
+    void setQuantity(OrderProduct &line, qint64 value);
     void setProcessing(bool on);
     void setCheckingPayment(bool on);
     void store(Order &order);

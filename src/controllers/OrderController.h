@@ -6,26 +6,12 @@
 #include "controllers/OrderStatistics.h"
 #include "platform/Singleton.h"
 
-#include <QCoro/QCoroTask>
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
 #include <QVariantMap>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
-
-class DataController;
-class KvContainer;
-class MessageService;
-class ShopController;
-namespace objectbox {
-class ObjectBox;
-}
 
 // The one controller of orders, as the views and the pages know it: the
 // current order at the counter (CounterOrder), the shop's and the buyer's
