@@ -286,7 +286,7 @@ Pane {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
-                    H14 { text: qsTr("Unit Price"); font.bold: true }
+                    HeadingMedium { text: qsTr("Unit Price"); font.bold: true }
                     NumberStepper {
                         objectName: "unitPrice"
                         Layout.fillWidth: true
