@@ -15,6 +15,7 @@ struct BranchChoice
     Q_PROPERTY(bool chosen MEMBER chosen)
 
 public:
+    bool operator==(const BranchChoice &) const = default;
     double id = 0;
     double shopId = 0;
     QString name = {};

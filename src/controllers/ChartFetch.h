@@ -42,6 +42,7 @@ struct ChartTab
     Q_PROPERTY(QString dateType MEMBER dateType)
 
 public:
+    bool operator==(const ChartTab &) const = default;
     QString tab = {};
     QString title = {};
     QString groupBy = {};
@@ -60,6 +61,7 @@ struct ChartPeriod
     Q_PROPERTY(QVariantList charts MEMBER charts)
 
 public:
+    bool operator==(const ChartPeriod &) const = default;
     QString title = {};
     QString groupBy = {};
     QString innerKey = {};

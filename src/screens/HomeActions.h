@@ -22,6 +22,7 @@ struct HomeAction
     Q_PROPERTY(bool scan MEMBER scan)
 
 public:
+    bool operator==(const HomeAction &) const = default;
     QString key = {};
     QString model = {};
     bool scan = false;

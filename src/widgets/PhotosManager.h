@@ -29,6 +29,7 @@ struct PhotoTile
     Q_PROPERTY(bool isVideo MEMBER isVideo)
 
 public:
+    bool operator==(const PhotoTile &) const = default;
     QString description = {};
     QString source = {};
     QString sourceKind = {};

@@ -22,6 +22,7 @@ struct SlideView
     Q_PROPERTY(QString to MEMBER to)
 
 public:
+    bool operator==(const SlideView &) const = default;
     bool shown = false;
     QString url = {};
     QString to = {};

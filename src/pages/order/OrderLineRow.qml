@@ -177,7 +177,7 @@ Pane {
             itemBuilder: Component {
                 ItemDelegate {
                     id: asset
-                    required property trackable record
+                    required property var record
                     required property int index
                     property bool selected: false
                     objectName: "lineAsset_" + record.code

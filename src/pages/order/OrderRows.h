@@ -72,6 +72,7 @@ struct OrderTableRow
     Q_PROPERTY(QString country MEMBER country)
 
 public:
+    bool operator==(const OrderTableRow &) const = default;
     Order order = {};
     OrderTableCell act = {};
     OrderTableCell customer = {};
@@ -104,6 +105,7 @@ struct OrderRowAction
     Q_PROPERTY(bool accentText MEMBER accentText)
 
 public:
+    bool operator==(const OrderRowAction &) const = default;
     QString action = {};
     QString text = {};
     QString icon = {};
@@ -123,6 +125,7 @@ struct OrderPaymentLine
     Q_PROPERTY(bool paid MEMBER paid)
 
 public:
+    bool operator==(const OrderPaymentLine &) const = default;
     QString logo = {};
     QString amount = {};
     QString date = {};
@@ -150,6 +153,7 @@ struct OrderCardLine
     Q_PROPERTY(Collection collection MEMBER collection)
 
 public:
+    bool operator==(const OrderCardLine &) const = default;
     QString title = {};
     QString picture = {};
     QString branch = {};
@@ -176,6 +180,7 @@ struct OrderFollowUpLine
     Q_PROPERTY(QString amount MEMBER amount)
 
 public:
+    bool operator==(const OrderFollowUpLine &) const = default;
     QString reference = {};
     QString status = {};
     QString amount = {};
@@ -193,6 +198,7 @@ struct OrderInfoRow
     Q_PROPERTY(double userId MEMBER userId)
 
 public:
+    bool operator==(const OrderInfoRow &) const = default;
     QString label = {};
     QString value = {};
     QString key = {};
@@ -220,6 +226,7 @@ struct OrderLineInfo
     Q_PROPERTY(double totalPrice MEMBER totalPrice)
 
 public:
+    bool operator==(const OrderLineInfo &) const = default;
     bool hasStock = false;
     double stockId = 0;
     QString title = {};
@@ -248,6 +255,7 @@ struct OrderStockFigures
     Q_PROPERTY(QString levelColor MEMBER levelColor)
 
 public:
+    bool operator==(const OrderStockFigures &) const = default;
     double id = 0;
     QString title = {};
     double level = 0;
@@ -267,6 +275,7 @@ struct OrderFilterChip
     Q_PROPERTY(QString image MEMBER image)
 
 public:
+    bool operator==(const OrderFilterChip &) const = default;
     QString kind = {};
     int index = 0;
     QString label = {};
@@ -287,6 +296,7 @@ struct OrderFilterTile
     Q_PROPERTY(QString image MEMBER image)
 
 public:
+    bool operator==(const OrderFilterTile &) const = default;
     QString kind = {};
     QString title = {};
     QString subtitle = {};
@@ -307,6 +317,7 @@ struct OrderPickerRow
     Q_PROPERTY(QString color MEMBER color)
 
 public:
+    bool operator==(const OrderPickerRow &) const = default;
     QString key = {};
     QString label = {};
     QString detail = {};

@@ -27,6 +27,7 @@ struct ReceiptSwitch
     Q_PROPERTY(QString key MEMBER key)
 
 public:
+    bool operator==(const ReceiptSwitch &) const = default;
     QString label = {};
     QString key = {};
 };

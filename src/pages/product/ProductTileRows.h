@@ -20,6 +20,7 @@ struct TilePhotoPage
     Q_PROPERTY(Photo photo MEMBER photo)
 
 public:
+    bool operator==(const TilePhotoPage &) const = default;
     QString url = {};
     QString path = {};
     bool video = false;
@@ -42,6 +43,7 @@ struct CollectionProductPage
     Q_PROPERTY(bool lastChild MEMBER lastChild)
 
 public:
+    bool operator==(const CollectionProductPage &) const = default;
     Product product = {};
     bool hasWish = false;
     Wish wish = {};
@@ -62,6 +64,7 @@ struct CodTerms
     Q_PROPERTY(QStringList cities MEMBER cities)
 
 public:
+    bool operator==(const CodTerms &) const = default;
     QString minimum = {};
     QString maximum = {};
     QStringList cities = {};

@@ -30,6 +30,7 @@ struct VariantRow
     Q_PROPERTY(double shopId MEMBER shopId)
 
 public:
+    bool operator==(const VariantRow &) const = default;
     QString name = {};
     QString sku = {};
     QString price = {};

@@ -89,7 +89,7 @@ void PagingModel::setPageSource(LocalPageSource *source)
     Q_EMIT settingsChanged();
 }
 
-void PagingModel::setMatchOn(const QStringList &names)
+void PagingModel::setMatchOn(const QList<QString> &names)
 {
     if (names == m_matchOn)
         return;

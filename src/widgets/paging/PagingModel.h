@@ -43,7 +43,9 @@ class PagingModel : public QAbstractListModel
     Q_PROPERTY(bool autoLoad MEMBER m_autoLoad NOTIFY settingsChanged)
     Q_PROPERTY(bool stopAtEnd MEMBER m_stopAtEnd NOTIFY settingsChanged)
     Q_PROPERTY(LocalPageSource *pageSource READ pageSource WRITE setPageSource NOTIFY settingsChanged)
-    Q_PROPERTY(QStringList matchOn READ matchOn WRITE setMatchOn NOTIFY filterChanged)
+    // Declared as QList<QString>, the type of a view's list<string>, so the
+    // linter takes a binding from one.
+    Q_PROPERTY(QList<QString> matchOn READ matchOn WRITE setMatchOn NOTIFY filterChanged)
     Q_PROPERTY(PagingFilter *filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY recordsChanged)
     Q_PROPERTY(QVariantList selection READ selection WRITE setSelection NOTIFY selectionChanged)
@@ -68,10 +70,10 @@ public:
     void setKind(const QString &kind);
     LocalPageSource *pageSource() const { return m_pageSource; }
     void setPageSource(LocalPageSource *source);
-    QStringList matchOn() const { return m_matchOn; }
+    QList<QString> matchOn() const { return m_matchOn; }
     // Names that are no property of the kind's records are left out, with a
     // warning.
-    void setMatchOn(const QStringList &names);
+    void setMatchOn(const QList<QString> &names);
     PagingFilter *filter() const { return m_filter; }
     // A filter over another kind's records is refused, with a warning.
     void setFilter(PagingFilter *filter);

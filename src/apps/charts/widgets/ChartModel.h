@@ -20,6 +20,7 @@ struct ChartBar
     Q_PROPERTY(QString formattedLabel MEMBER formattedLabel)
 
 public:
+    bool operator==(const ChartBar &) const = default;
     QString label = {};
     double total = 0;
     QString text = {};

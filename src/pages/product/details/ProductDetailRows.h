@@ -18,6 +18,7 @@ struct ProductFeatureLine
     Q_PROPERTY(QString value MEMBER value)
 
 public:
+    bool operator==(const ProductFeatureLine &) const = default;
     QString name = {};
     QString value = {};
 };
@@ -32,6 +33,7 @@ struct ProductTileLink
     Q_PROPERTY(bool longText MEMBER longText)
 
 public:
+    bool operator==(const ProductTileLink &) const = default;
     double id = 0;
     QString title = {};
     QString image = {};
@@ -53,6 +55,7 @@ struct ProductSlide
     Q_PROPERTY(Photo media MEMBER media)
 
 public:
+    bool operator==(const ProductSlide &) const = default;
     QString source = {};
     bool network = false;
     QString url = {};
@@ -68,6 +71,7 @@ struct TextLanguage
     Q_PROPERTY(QString title MEMBER title)
 
 public:
+    bool operator==(const TextLanguage &) const = default;
     QString code = {};
     QString title = {};
 };
