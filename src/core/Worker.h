@@ -3,6 +3,7 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -10,7 +11,14 @@
 #include <optional>
 #include <type_traits>
 
-// Runs `work` on the shared thread pool and hands its result to the awaiting
+// The program's own workers: the restores, store reads and writes. Qt's
+// global pool stays free for what Qt itself hands to it (converting a
+// picture while a page is built waits for one of its threads), so a long
+// restore on a two-core machine never holds up the window. At least four
+// threads, however few cores.
+QThreadPool *workerPool();
+
+// Runs `work` on the workers' pool and hands its result to the awaiting
 // coroutine, moved out once. The result never passes through the future's
 // result store: a store keeps a copy that the pool thread may release while
 // the caller already goes on, and a large list of records built on the
@@ -25,7 +33,7 @@ template<class F> QCoro::Task<std::invoke_result_t<F>> onWorker(F work)
         std::exception_ptr error;
     };
     auto slot = std::make_shared<Slot>();
-    QFuture<void> done = QtConcurrent::run([slot, work = std::move(work)]() mutable {
+    QFuture<void> done = QtConcurrent::run(workerPool(), [slot, work = std::move(work)]() mutable {
         try {
             slot->value.emplace(work());
         } catch (...) {
