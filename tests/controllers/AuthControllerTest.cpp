@@ -1,3 +1,4 @@
+#include "core/Worker.h"
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
@@ -120,6 +121,7 @@ protected:
         QTest::qWait(0);
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        workerPool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         ASSERT_TRUE(store->flush());

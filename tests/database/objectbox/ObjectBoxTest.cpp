@@ -1,3 +1,4 @@
+#include "core/Worker.h"
 #include "ServiceTestStore.h"
 
 #include <QDir>
@@ -150,6 +151,7 @@ TEST_F(ServiceTest, ADeleteNobodyAwaitsStillRuns)
     {
         auto dropped = box().deleteOrder(QStringLiteral("R-1"));
     }
+    workerPool()->waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_FALSE(box().getOrder(QStringLiteral("R-1")));

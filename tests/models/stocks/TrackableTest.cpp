@@ -1,3 +1,4 @@
+#include "core/Worker.h"
 #include "StocksTestSupport.h"
 
 #include "database/objectbox/Stock.h"
@@ -104,6 +105,7 @@ TEST_F(TrackableStore, DeletingRemovesOnlyTheAssetOfThatId)
 
     readText<Trackable>("{}").deleteFromObjectBox(*store); // no id: nothing to remove
     readText<Trackable>(R"({"id": 12})").deleteFromObjectBox(*store);
+    workerPool()->waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     const auto left = all<objectbox::Trackable>();

@@ -1,3 +1,4 @@
+#include "core/Worker.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
@@ -80,6 +81,7 @@ protected:
         harness.reset();
         // Let background work (stored values, the sign-in in the background) end first.
         QTest::qWait(0);
+        workerPool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
         Navigation::install({});
         ShopController::setInstance(nullptr);
@@ -177,6 +179,7 @@ TEST_F(LoginScreenTest, ServerSignInWithOneShopOpensItsDashboard)
     const QtMessageHandler previous = qInstallMessageHandler(keepOutput);
     signIn(u"ama@example.com"_s, u"s3cret"_s);
     ASSERT_TRUE(waitForNavigation());
+    workerPool()->waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     QTest::qWait(0);
 
