@@ -68,8 +68,11 @@ Page {
                             color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
                         }
                     }
+                    // The home search over wishes and products is not part
+                    // of the program yet; its button shows once it is.
                     ToolButton {
                         objectName: "searchButton"
+                        visible: false
                         contentItem: Icon {
                             name: "search"
                             color: Themes.primary
@@ -79,9 +82,13 @@ Page {
             }
         }
 
-        delegate: ItemDelegate {
+        // A wish's text; the wish page it will open is not part of the
+        // program yet, so the row is not pressable.
+        delegate: Label {
             required property var modelData
             width: feed.width
+            padding: 16
+            wrapMode: Text.Wrap
             text: modelData.description
         }
 

@@ -131,10 +131,15 @@ Page {
                 }
             }
 
-            delegate: ItemDelegate {
+            // A visit is read, not opened.
+            delegate: Control {
                 id: row
                 required property visit record
                 width: list.width
+                leftPadding: 16
+                rightPadding: 16
+                topPadding: 12
+                bottomPadding: 12
                 contentItem: RowLayout {
                     Label {
                         Layout.fillWidth: true

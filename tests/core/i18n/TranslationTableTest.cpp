@@ -58,9 +58,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     EXPECT_EQ(translator.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
     // The given French table, ten texts of the sign-in screens and session
-    // dialogs that it lacks, the nine printing failures, and the texts of
-    // the widgets.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1757);
+    // dialogs that it lacks, the nine printing failures, the texts of the
+    // widgets, and the order, payment and status texts the records show.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1791);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

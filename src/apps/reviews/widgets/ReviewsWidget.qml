@@ -142,6 +142,9 @@ ColumnLayout {
                     Button {
                         objectName: "reviewUseful" + row.index
                         visible: !reviewsBlock.canModify(row.record)
+                        // Marking a review useful sends nothing yet: shown,
+                        // but not offered as something to press.
+                        enabled: false
                         highlighted: true
                         text: "Useful"
                     }

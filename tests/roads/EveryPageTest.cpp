@@ -1,0 +1,175 @@
+// Every page of the route table, opened as a person opens it: the program's
+// own start-up, router and window, over the fake server, signed in as the
+// owner of a shop, at a phone's width and at a desktop's. On none of them is
+// a visible, enabled control pressed into nothing.
+#include "app/StartUp.h"
+#include "controllers/AuthController.h"
+#include "controllers/ShopController.h"
+#include "models/Account.h"
+#include "models/Shop.h"
+#include "models/User.h"
+#include "roads/Pressables.h"
+#include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/RouteTable.h"
+#include "utils/Router.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Dead controls in folders whose engineers are mending them now; each goes
+// from this list as it is wired or hidden. Lines move as those files change.
+const QSet<QString> temporarilyDeadInOrdersAndProducts {
+    u"src/pages/product/details/ProductStage.qml:134"_s, // the title's trigger: no sheet, and nothing hears its tap
+    u"src/pages/product/details/ProductDetailList.qml:59"_s, // the name row's tap (desktop width)
+    u"src/pages/product/details/ProductDetailList.qml:71"_s, // the price row's tap (desktop width)
+};
+
+// Values for a route's parameters: the shop, order and product the fake
+// server knows.
+QString sampleLocation(const QString &pattern)
+{
+    static const QHash<QString, QString> values { { u"shop_id"_s, u"5"_s }, { u"shopId"_s, u"5"_s },
+        { u"orderId"_s, u"4100"_s }, { u"productId"_s, u"501"_s }, { u"group"_s, u"order"_s },
+        { u"type"_s, u"product"_s }, { u"typeId"_s, u"501"_s } };
+    QStringList segments = pattern.split(u'/');
+    for (QString &s : segments) {
+        if (s.startsWith(u':'))
+            s = values.value(s.mid(1), u"7"_s);
+    }
+    return segments.join(u'/');
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(QUORVEL_TEST_FIXTURES) + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray page(const QByteArray &row)
+{
+    return "{\"data\":[" + row + "],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20,\"last_page\":1,\"total\":1},\"extra\":{}}";
+}
+
+class EveryPage : public TempDir, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        const QByteArray order = fixture(u"sales/order.json"_s);
+        const QByteArray product = fixture(u"catalogue/product.json"_s);
+        const QByteArray shop = fixture(u"shop/shop.json"_s);
+        ASSERT_FALSE(order.isEmpty());
+        server.on("GET", u"/api/orders/4100"_s, FakeReply::json(order));
+        server.on("GET", u"/api/orders"_s, FakeReply::json(page(order)));
+        server.on("GET", u"/api/products/501"_s, FakeReply::json(product));
+        server.on("GET", u"/api/products"_s, FakeReply::json(page(product)));
+        server.on("GET", u"/api/v1/shops/5"_s, FakeReply::json(shop));
+    }
+
+    // Settled: the stack shows its page and no request came in for a while
+    // of turns of the event loop.
+    void settle(QQuickWindow *window)
+    {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        ASSERT_NE(stack, nullptr);
+        WAIT_FOR(!stack->property("busy").toBool() && stack->property("currentItem").value<QObject *>());
+        qsizetype seen = -1;
+        WAIT_FOR([&] {
+            const qsizetype now = server.requestCount();
+            const bool quiet = now == seen;
+            seen = now;
+            QTest::qWait(60);
+            return quiet;
+        }());
+    }
+
+    FakeServer server;
+};
+
+} // namespace
+
+TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
+{
+    const int width = GetParam();
+    StartUp startUp(programOptions(path(), server));
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(width, width < 600 ? 844 : 900);
+
+    // The owner of shop 5, signed in.
+    AuthController *auth = AuthController::instance();
+    ASSERT_NE(auth, nullptr);
+    User owner;
+    owner.id = 77;
+    owner.name = u"Amina"_s;
+    auth->setUser(owner);
+    Shop shop;
+    shop.id = 5;
+    shop.title = u"Boutique Akwa"_s;
+    Account account;
+    account.id = 1;
+    account.type = u"shop"_s;
+    account.typeId = 5;
+    account.shop = shop;
+    auth->setAccount(account);
+    auth->setLogged(true);
+    ShopController::instance()->setCurrentShop(shop);
+
+    int pages = 0;
+    int pressable = 0;
+    QStringList dead;
+    QSet<QString> seenDead;
+    int known = 0; // dead, and on the temporary list
+    QSet<QString> opened;
+    for (const RouteEntry &e : RouteTable::entries()) {
+        if (!RouteTable::fileInModule(e.file))
+            continue;
+        const QString location = sampleLocation(e.pattern);
+        startUp.router()->offAll(location);
+        settle(window);
+        if (HasFatalFailure())
+            return;
+        ++pages;
+        opened.insert(startUp.router()->pageName());
+        const pressables::Scan scan = pressables::scan(window->contentItem());
+        pressable += scan.pressable;
+        for (const pressables::Control &c : scan.dead) {
+            if (seenDead.contains(c.where))
+                continue;
+            seenDead.insert(c.where);
+            if (temporarilyDeadInOrdersAndProducts.contains(c.where)) {
+                ++known;
+                continue;
+            }
+            dead.append(c.describe() + u"   on "_s + location);
+        }
+    }
+    std::printf("width %d: %lld routes, %d pages opened (%lld kinds), %d pressable controls, %lld dead, %d more "
+                "dead on the temporary list\n",
+        width, qlonglong(RouteTable::entries().size()), pages, qlonglong(opened.size()), pressable,
+        qlonglong(dead.size()), known);
+    EXPECT_GT(pages, 10);
+    EXPECT_TRUE(dead.isEmpty()) << "controls pressed into nothing:\n  " << dead.join(u"\n  "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPage, ::testing::Values(390, 1280),
+    [](const ::testing::TestParamInfo<int> &info) { return "width" + std::to_string(info.param); });

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QQuickItem;
+
+// What a person can press on a shown screen, and which of those presses
+// lead nowhere: a visible, enabled button, mouse area, tap handler or item
+// with a "clicked" or "tapped" signal whose press signals nothing listens to
+// (no QML handler, binding or C++ connection, and no action).
+namespace pressables {
+
+struct Control
+{
+    QString kind; // "Button", "MouseArea", "TapHandler", or the item's type
+    QString where; // "src/pages/order/Orders.qml:104", else the QML url and line
+    QString label; // its text or objectName, when it has one
+    QString describe() const;
+};
+
+struct Scan
+{
+    int pressable = 0;
+    QList<Control> dead;
+};
+
+// Walks the shown items below `root` (popups that are open included, being
+// items of the window's overlay).
+Scan scan(QQuickItem *root);
+
+// "qrc:/Quorvel/Orders/Orders.qml" -> "src/pages/order/Orders.qml".
+QString sourcePath(const QString &qmlUrl);
+
+} // namespace pressables
