@@ -64,9 +64,12 @@ Item {
             width: carousel.width
             height: carousel.height
             clip: true
+            // Both pictures of a slide are read at the slide's size, never
+            // at the photo's own (a camera's photo is tens of megapixels).
             Image {
                 anchors.fill: parent
                 source: slide.modelData.source
+                sourceSize: Qt.size(slide.width, slide.height)
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
             }
@@ -91,6 +94,7 @@ Item {
                 width: parent.width
                 height: parent.height
                 source: slide.modelData.source
+                sourceSize: Qt.size(slide.width, slide.height)
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 MouseArea {
