@@ -199,7 +199,7 @@ QCoro::Task<bool> SellController::getPromotionsFromServer()
     m_promotionLoading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qWarning().noquote() << "Error getting promotions" << reply.refusal().bodyText();
+        qWarning().noquote() << "Error getting promotions" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     QList<Sell> rows = reply->data;
@@ -221,7 +221,7 @@ QCoro::Task<bool> SellController::searchTopCategoriesFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error" << reply.refusal().bodyText();
+        qWarning().noquote() << "error" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
@@ -245,7 +245,7 @@ QCoro::Task<bool> SellController::searchTopCollectionsFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error" << reply.refusal().bodyText();
+        qWarning().noquote() << "error" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
