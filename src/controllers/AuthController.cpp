@@ -102,6 +102,12 @@ void boundNesting(Shop &shop, int levels)
 // its parent shop, but not theirs.
 QList<Shop> sessionShops(QList<Shop> shops)
 {
+    if (shops.size() > AuthController::maxShops) {
+        qWarning().noquote() << QStringLiteral("The session keeps the first %1 of %2 shops")
+                                    .arg(AuthController::maxShops)
+                                    .arg(shops.size());
+        shops.resize(AuthController::maxShops);
+    }
     for (Shop &shop : shops)
         boundNesting(shop, 1);
     return shops;
@@ -323,9 +329,14 @@ void AuthController::restore()
     if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes))
         d->wishes = *wishes;
     d->watchWishes = true;
-    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops))
+    // A list stored before it was bounded: only its head is read, and the
+    // bounded list is stored back so that later starts read no more.
+    bool shopsCut = false;
+    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, maxShops, &shopsCut))
         d->shops = sessionShops(*shops);
     d->watchShops = true;
+    if (shopsCut)
+        setShops(d->shops);
     if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts)) {
         d->accounts = *accounts;
         for (Account &a : d->accounts)

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 class CredentialStore;
@@ -113,7 +114,11 @@ std::optional<Json> storedValue(KvContainer *box, const QString &key);
 
 // A stored list read element by element: an unreadable element costs only
 // itself.
-template<class T> std::optional<QList<T>> storedList(KvContainer *box, const QString &key)
+// The first `limit` readable entries of the stored list; `cut`, when given,
+// tells whether the stored list held more.
+template<class T>
+std::optional<QList<T>> storedList(KvContainer *box, const QString &key,
+    qsizetype limit = std::numeric_limits<qsizetype>::max(), bool *cut = nullptr)
 {
     if (!box || !box->hasData(key))
         return std::nullopt;
@@ -123,7 +128,10 @@ template<class T> std::optional<QList<T>> storedList(KvContainer *box, const QSt
         if (!root.isArray())
             return std::nullopt;
         QList<T> out;
-        for (qsizetype i = 0; i < root.size(); ++i) {
+        const qsizetype count = root.size();
+        if (cut)
+            *cut = count > limit;
+        for (qsizetype i = 0; i < count && out.size() < limit; ++i) {
             try {
                 if (root.at(i).isObject())
                     out.append(T::fromJson(root.at(i)));
