@@ -219,7 +219,7 @@ TEST_F(ImportProductsPageTest, AReplyWithAHugeNumberOfErrorsShowsTheirCountAndTh
     EXPECT_TRUE(text(u"importErrorCount"_s).contains(u"200000"_s));
     EXPECT_EQ(harness.item(u"importErrorList"_s)->property("count").toInt(), ImportReply::maxErrorLines);
     EXPECT_LT(lastMessage().size(), 4 * ImportReply::maxLineChars);
-    EXPECT_TRUE(lastMessage().contains(u"Row 3: bad"_s));
+    EXPECT_TRUE(lastMessage().startsWith(u"xxxx"_s)) << "the bar starts with the first error";
     EXPECT_FALSE(lastMessage().contains(u"Row 4: bad"_s));
 }
 
