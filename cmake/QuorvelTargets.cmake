@@ -76,8 +76,11 @@ function(quorvel_qml_module target)
     qt_add_library(${target} STATIC)
     quorvel_target_options(${target})
   endif()
-  # The generated registration and cache files share file-local names.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  # Our own sources compile a few at a time in one unit; the files Qt
+  # generates for the module share file-local names and compile one by one
+  # (marked once the folder has added everything to the target).
+  quorvel_unity(${target})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvel_unity_own_sources ${target})")
   if(ARG_SINGLETONS)
     set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
   endif()
@@ -100,6 +103,18 @@ function(quorvel_qml_module target)
     QML_FILES ${ARG_QML} ${ARG_SINGLETONS}
     SOURCES ${ARG_SOURCES}
     DEPENDENCIES ${depends})
+  if(NOT QUORVEL_QML_NATIVE)
+    # The QML files go into the library as bytecode only: compiling their
+    # bindings to C++ costs a sixth of a cold build (QUORVEL_QML_NATIVE=ON
+    # turns it back on, to compare).
+    set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  endif()
+  # The window opens every feature's pages, so the shell imports every module
+  # a feature folder defines (the features of tools/layers.txt).
+  file(RELATIVE_PATH here "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(here MATCHES "^(screens|apps/|pages|widgets/tiles)")
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_FEATURE_MODULES ${target})
+  endif()
   set_target_properties(${target} PROPERTIES
     QUORVEL_QML_URI ${ARG_URI}
     QUORVEL_QML_IMPORTS "${ARG_IMPORTS}"
@@ -119,6 +134,19 @@ function(quorvel_qml_module target)
   if(dirs)
     target_include_directories(${target} PRIVATE ${dirs})
   endif()
+endfunction()
+
+# Leaves out of a target's unity batches every source that is not one of our
+# own files under src/ (the QML type registration, the QML cache loaders, the
+# resources, the plugin's start-up code).
+function(quorvel_unity_own_sources target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(s IN LISTS sources)
+    get_filename_component(path "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT path MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+      set_source_files_properties("${s}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
 # Links the QML modules a program, test or bench loads, with every module

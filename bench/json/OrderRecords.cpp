@@ -16,7 +16,7 @@ namespace rd = record::rd;
 // ---- Through JsonIn / JsonOut ---------------------------------------------
 
 namespace {
-constexpr auto benchCustomerFields = std::tuple {
+constexpr auto benchCustomerFields = FieldList {
     record::field<&BenchCustomer::id>("id", rd::Whole {}),
     record::field<&BenchCustomer::name>("name", rd::Text {}),
     record::field<&BenchCustomer::phone>("phone", rd::Text {}),
@@ -54,7 +54,7 @@ Json BenchCustomer::toJson() const
 }
 
 namespace {
-constexpr auto benchLineFields = std::tuple {
+constexpr auto benchLineFields = FieldList {
     record::field<&BenchLine::id>("id", rd::WholeRequired {}),
     record::field<&BenchLine::productId>("product_id", rd::Whole {}),
     record::field<&BenchLine::quantity>("quantity", rd::Whole { 1 }),
@@ -92,7 +92,7 @@ Json BenchLine::toJson() const
 }
 
 namespace {
-constexpr auto benchPaymentFields = std::tuple {
+constexpr auto benchPaymentFields = FieldList {
     record::field<&BenchPayment::id>("id", rd::Whole {}),
     record::field<&BenchPayment::method>("method", rd::Text {}),
     record::field<&BenchPayment::reference>("reference", rd::Text {}),
@@ -138,7 +138,7 @@ template<class T> struct NestedOrEmpty
 } // namespace
 
 namespace {
-constexpr auto benchOrderFields = std::tuple {
+constexpr auto benchOrderFields = FieldList {
     record::field<&BenchOrder::id>("id", rd::Whole {}),
     record::field<&BenchOrder::shopId>("shop_id", rd::Whole {}),
     record::field<&BenchOrder::userId>("user_id", rd::Whole {}),

@@ -58,7 +58,7 @@ template<> struct objectstore::EntityDescription<Order>
 {
     static constexpr std::uint32_t entityId = 1;
     static constexpr std::uint32_t lastPropertyId = 11;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&Order::id>(1, "id"),
         field<&Order::reference>(2, "reference"),
         field<&Order::shopId>(3, "shopId"),
@@ -852,7 +852,7 @@ template<typename T> void rawEncode(flatbuffers::FlatBufferBuilder &fb, const T 
 {
     using namespace objectstore;
     constexpr auto &fields = EntityDescription<T>::fields;
-    constexpr std::size_t count = std::tuple_size_v<std::decay_t<decltype(fields)>>;
+    constexpr std::size_t count = std::decay_t<decltype(fields)>::size;
     std::array<flatbuffers::uoffset_t, count> offsets {};
     fb.Clear();
     std::size_t i = 0;

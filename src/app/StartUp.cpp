@@ -22,7 +22,7 @@
 #include "controllers/ViewController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
-#include "core/json/JsonError.h"
+#include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
@@ -65,22 +65,6 @@
 #include <QtDebug>
 
 namespace {
-
-// A text stored as a JSON string; empty when absent or of another kind.
-QString storedText(KvContainer *box, const QString &key)
-{
-    if (!box)
-        return {};
-    const QByteArray raw = box->read(key);
-    if (raw.isNull())
-        return {};
-    try {
-        const Json v = Json::parse(raw);
-        return v.isString() ? v.toText() : QString();
-    } catch (const JsonError &) {
-        return {};
-    }
-}
 
 } // namespace
 
@@ -494,7 +478,7 @@ QCoro::Task<bool> StartUp::run()
 
     // 11. The first route: the stored one, else "/".
     const QString stored
-        = storedText(m_store->container(Containers::routes), ContainerKeys::current);
+        = storedString(m_store->container(Containers::routes), ContainerKeys::current);
     qInfo().noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
     m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
     step(QStringLiteral("initialRoute"));
@@ -525,7 +509,7 @@ QCoro::Task<bool> StartUp::run()
     KvContainer *routes = m_store->container(Containers::routes);
     m_router = std::make_unique<Router>(
         Router::Guard { [signedInSession] { return signedInSession && signedInSession->isLogged(); },
-            [routes] { return storedText(routes, ContainerKeys::current); } });
+            [routes] { return storedString(routes, ContainerKeys::current); } });
     m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();
@@ -573,7 +557,7 @@ QCoro::Task<bool> StartUp::run()
 void StartUp::settleLocale()
 {
     KvContainer *box = m_store->container(Containers::language);
-    const QString code = storedText(box, QStringLiteral("language"));
+    const QString code = storedString(box, QStringLiteral("language"));
     if (!code.isEmpty()) {
         m_localeName = code + QLatin1Char('_') + code.toUpper();
         return;

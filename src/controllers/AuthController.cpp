@@ -61,17 +61,6 @@ Json withoutSecrets(const Json &body)
     return out;
 }
 
-std::optional<Json> storedValue(KvContainer *box, const QString &key)
-{
-    if (!box || !box->hasData(key))
-        return std::nullopt;
-    try {
-        return Json::parse(box->read(key));
-    } catch (const JsonError &) {
-        return std::nullopt;
-    }
-}
-
 // A shop's full form writes each of its lists as one JSON text, so every
 // level of shops nested in shops (sub-shops, the parent, a product's shops)
 // escapes the level below once more and the stored size doubles per level.
@@ -275,8 +264,7 @@ void AuthController::onInit()
     // 14. The engagement tools' hint counts as shown from here on.
     if (KvContainer *box = container()) {
         box->write(ContainerKeys::chevronIndicated, "true");
-        const std::optional<Json> stored = storedValue(box, ContainerKeys::chevronIndicated);
-        d->chevronIndicated = stored && stored->toBool();
+        d->chevronIndicated = storedBool(box, ContainerKeys::chevronIndicated);
     }
 
     // The first state of the provider's stream: the state held now, handled
@@ -312,10 +300,8 @@ void AuthController::restore()
         d->account = *account;
     d->watchAccount = true;
     // 6.
-    if (std::optional<Json> count = storedValue(userBox, ContainerKeys::imageSearch); count && count->isInteger())
-        d->imageSearchCount = int(count->toWhole());
-    if (std::optional<Json> terms = storedValue(userBox, ContainerKeys::lensoraTerms); terms && terms->isBool())
-        d->lensoraTerms = terms->toBool();
+    d->imageSearchCount = int(storedWhole(userBox, ContainerKeys::imageSearch, d->imageSearchCount));
+    d->lensoraTerms = storedBool(userBox, ContainerKeys::lensoraTerms, d->lensoraTerms);
     // 7.
     d->watchToken = true;
     // 8. The guest's token comes from the credential store.
@@ -326,18 +312,18 @@ void AuthController::restore()
     }
     d->watchGuest = true;
     // 9-11.
-    if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes))
+    if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes, BadEntry::SkipsEntry))
         d->wishes = *wishes;
     d->watchWishes = true;
     // A list stored before it was bounded: only its head is read, and the
     // bounded list is stored back so that later starts read no more.
     bool shopsCut = false;
-    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, maxShops, &shopsCut))
+    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, BadEntry::SkipsEntry, maxShops, &shopsCut))
         d->shops = sessionShops(*shops);
     d->watchShops = true;
     if (shopsCut)
         setShops(d->shops);
-    if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts)) {
+    if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts, BadEntry::SkipsEntry)) {
         d->accounts = *accounts;
         for (Account &a : d->accounts)
             if (a.shop)
@@ -469,7 +455,7 @@ void AuthController::setShops(const QList<Shop> &shops)
 {
     d->shops = sessionShops(shops);
     if (d->watchShops) {
-        startDetached(storeOnWorker(this, &d->generation, arrayOf(d->shops), kUser, ContainerKeys::shops),
+        startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->shops), kUser, ContainerKeys::shops),
             u"Storing the shops"_s);
     }
 }
@@ -491,7 +477,7 @@ void AuthController::addWish(const Wish &wish)
 {
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
-        startDetached(storeOnWorker(this, &d->generation, arrayOf(d->wishes), kUser, ContainerKeys::wishes),
+        startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
             u"Storing the wishes"_s);
     }
     notifyListeners();

@@ -9,6 +9,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonIn.h"
+#include "core/json/StoredJson.h"
 #include "models/Account.h"
 #include "models/Follow.h"
 #include "models/Guest.h"
@@ -110,42 +111,6 @@ CredentialStore *secrets(const AuthController::Dependencies &deps);
 // user record kept in a container.
 Json withoutSecrets(const Json &body);
 
-std::optional<Json> storedValue(KvContainer *box, const QString &key);
-
-// A stored list read element by element: an unreadable element costs only
-// itself.
-// The first `limit` readable entries of the stored list; `cut`, when given,
-// tells whether the stored list held more.
-template<class T>
-std::optional<QList<T>> storedList(KvContainer *box, const QString &key,
-    qsizetype limit = std::numeric_limits<qsizetype>::max(), bool *cut = nullptr)
-{
-    if (!box || !box->hasData(key))
-        return std::nullopt;
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(key));
-        const JsonIn root = doc.root();
-        if (!root.isArray())
-            return std::nullopt;
-        QList<T> out;
-        const qsizetype count = root.size();
-        if (cut)
-            *cut = count > limit;
-        for (qsizetype i = 0; i < count && out.size() < limit; ++i) {
-            try {
-                if (root.at(i).isObject())
-                    out.append(T::fromJson(root.at(i)));
-            } catch (const JsonError &e) {
-                qWarning().noquote() << QStringLiteral("A stored entry of \"%1\" cannot be read:").arg(key) << e.what();
-            }
-        }
-        return out;
-    } catch (const JsonError &e) {
-        qWarning().noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
-        return std::nullopt;
-    }
-}
-
 template<class T> std::optional<T> storedRecord(KvContainer *box, const QString &key)
 {
     if (!box || !box->hasData(key))
@@ -158,13 +123,6 @@ template<class T> std::optional<T> storedRecord(KvContainer *box, const QString 
     }
 }
 
-template<class T> Json arrayOf(const QList<T> &list)
-{
-    Json array = Json::array();
-    for (const T &item : list)
-        array.append(item.toJson());
-    return array;
-}
 
 // Drops the shops nested more than `levels` levels below a shop of the
 // session's own (see AuthController.cpp for why).

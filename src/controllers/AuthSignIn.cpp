@@ -94,9 +94,8 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
         co_return false;
 
     KvContainer *box = container();
-    const std::optional<Json> phone = storedValue(box, ContainerKeys::telephone);
-    d->telephone = phone && phone->isString() ? phone->toText() : QString();
-    const std::optional<Json> referrer = storedValue(box, ContainerKeys::referrer);
+    d->telephone = storedString(box, ContainerKeys::telephone);
+    const std::optional<Json> referrer = storedJson(box, ContainerKeys::referrer);
     Json body = Json::object();
     body.set(u"Firebasetoken", Json(*identity));
     body.set(u"phone", Json(d->telephone));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -29,3 +30,41 @@ public:
     bool operator==(const ChartFetch &other) const { return key == other.key; }
 };
 Q_DECLARE_METATYPE(ChartFetch)
+
+// A chart of a statistics dashboard: its tab, title, what its points are
+// grouped by and the date they count by.
+struct ChartTab
+{
+    Q_GADGET
+    Q_PROPERTY(QString tab MEMBER tab)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString groupBy MEMBER groupBy)
+    Q_PROPERTY(QString dateType MEMBER dateType)
+
+public:
+    bool operator==(const ChartTab &) const = default;
+    QString tab = {};
+    QString title = {};
+    QString groupBy = {};
+    QString dateType = {};
+};
+Q_DECLARE_METATYPE(ChartTab)
+
+// A period of a statistics dashboard ("Today", "Week", …) and its charts
+// (ChartTab values).
+struct ChartPeriod
+{
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString groupBy MEMBER groupBy)
+    Q_PROPERTY(QString innerKey MEMBER innerKey)
+    Q_PROPERTY(QVariantList charts MEMBER charts)
+
+public:
+    bool operator==(const ChartPeriod &) const = default;
+    QString title = {};
+    QString groupBy = {};
+    QString innerKey = {};
+    QVariantList charts = {};
+};
+Q_DECLARE_METATYPE(ChartPeriod)

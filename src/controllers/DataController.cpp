@@ -16,20 +16,6 @@ namespace {
 
 const QString modeKey = QStringLiteral("mode");
 
-// The text a plain view shows for a row: the record's id.
-template<class T> QString idText(const T &record)
-{
-    if constexpr (requires { record.id.has_value(); })
-        return record.id ? QString::number(*record.id) : QString();
-    else
-        return QString::number(record.id);
-}
-
-template<class T> std::function<QString(const T &)> byId()
-{
-    return [](const T &record) { return idText(record); };
-}
-
 } // namespace
 
 DataController::DataController(Dependencies uses, QObject *parent)
@@ -39,28 +25,6 @@ DataController::DataController(Dependencies uses, QObject *parent)
     , m_shops(uses.shops)
     , m_auth(uses.auth)
     , m_config(uses.config)
-    , m_orders([](const Order &o) { return o.reference.isEmpty() ? idText(o) : o.reference; }, this)
-    , m_returns(byId<Return>(), this)
-    , m_deliveries([](const Delivery &d) { return d.reference.isEmpty() ? idText(d) : d.reference; }, this)
-    , m_expenses(
-          [](const Expense &e) { return e.reference_number.isEmpty() ? idText(e) : e.reference_number; }, this)
-    , m_customers([](const Customer &c) { return c.name; }, this)
-    , m_suppliers(byId<Supplier>(), this)
-    , m_receivers(byId<Receiver>(), this)
-    , m_promotions([](const Promotion &p) { return p.name; }, this)
-    , m_sells(byId<Sell>(), this)
-    , m_mediums([](const Medium &m) { return m.name; }, this)
-    , m_sources(byId<Source>(), this)
-    , m_campaigns(byId<Campaign>(), this)
-    , m_features(byId<Feature>(), this)
-    , m_attributes(byId<Attribute>(), this)
-    , m_productCategories(byId<Category>(), this)
-    , m_expenseCategories(byId<ExpenseCategory>(), this)
-    , m_administrators([](const Administrator &a) { return a.username; }, this)
-    , m_stocks([](const Stock &st) { return st.sku.isEmpty() ? idText(st) : st.sku; }, this)
-    , m_trackables([](const Trackable &t) { return t.code.isEmpty() ? idText(t) : t.code; }, this)
-    , m_purchases([](const Purchase &p) { return p.reference.isEmpty() ? idText(p) : p.reference; }, this)
-    , m_batches([](const Batch &b) { return b.reference.isEmpty() ? idText(b) : b.reference; }, this)
 {
     connect(&m_administrators, &RecordListModelBase::valuesChanged, this, &DataController::administratorsChanged);
 }
@@ -117,13 +81,6 @@ AuthController *DataController::auth() const
     return m_auth ? m_auth : AuthController::instance();
 }
 
-const objectbox::ObjectBox &DataController::service() const
-{
-    if (!m_objects)
-        throw objectstore::StoreError("the store service is not open");
-    return *m_objects;
-}
-
 void DataController::setLoadingStocks(bool loading)
 {
     if (loading == m_loadingStocks)
@@ -146,10 +103,9 @@ void DataController::notifyListeners()
 
 QList<RecordListModelBase *> DataController::listModels()
 {
-    return { &m_orders, &m_returns, &m_deliveries, &m_expenses, &m_customers, &m_suppliers, &m_receivers,
-        &m_promotions, &m_sells, &m_mediums, &m_sources, &m_campaigns, &m_features, &m_attributes,
-        &m_productCategories, &m_expenseCategories, &m_administrators, &m_stocks, &m_trackables, &m_purchases,
-        &m_batches };
+#define QUORVEL_HUB_MODEL(T, one, many, One, Many) &m_##many,
+    return { QUORVEL_HUB_KINDS(QUORVEL_HUB_MODEL) };
+#undef QUORVEL_HUB_MODEL
 }
 
 QCoro::Task<> DataController::setShop(QString uid)
@@ -210,72 +166,12 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     co_return member;
 }
 
-QCoro::Task<> DataController::writeOrdersToDB()
-{
-    return hub::storeEach(m_store, m_orders.records());
-}
-
-QCoro::Task<> DataController::writeReturnsToDB()
-{
-    return hub::storeEach(m_store, m_returns.records());
-}
-
-QCoro::Task<> DataController::writeDeliveriesToDB()
-{
-    return hub::storeEach(m_store, m_deliveries.records());
-}
-
-QCoro::Task<> DataController::writeExpensesToDB()
-{
-    return hub::storeEach(m_store, m_expenses.records());
-}
-
-QCoro::Task<> DataController::writeCustomersToDB()
-{
-    return hub::storeEach(m_store, m_customers.records());
-}
-
-QCoro::Task<> DataController::writeSuppliersToDB()
-{
-    return hub::storeEach(m_store, m_suppliers.records());
-}
-
-QCoro::Task<> DataController::writeReceiversToDB()
-{
-    return hub::storeEach(m_store, m_receivers.records());
-}
-
-QCoro::Task<> DataController::writeSellsToDB()
-{
-    return hub::storeEach(m_store, m_sells.records());
-}
+#define QUORVEL_HUB_WRITE(T, one, many, One, Many)                                                          \
+    QCoro::Task<> DataController::write##Many##ToDB() { return hub::storeEach(m_store, m_##many.records()); }
+QUORVEL_HUB_KINDS(QUORVEL_HUB_WRITE)
+#undef QUORVEL_HUB_WRITE
 
 QCoro::Task<> DataController::writeWarehousesToDB()
 {
     return hub::storeEach(m_store, m_warehouses);
-}
-
-QCoro::Task<> DataController::writeAdministratorsToDB()
-{
-    return hub::storeEach(m_store, m_administrators.records());
-}
-
-QCoro::Task<> DataController::writeExpenseCategoriesToDB()
-{
-    return hub::storeEach(m_store, m_expenseCategories.records());
-}
-
-QCoro::Task<> DataController::writeStocksToDB()
-{
-    return hub::storeEach(m_store, m_stocks.records());
-}
-
-QCoro::Task<> DataController::writeBatchesToDB()
-{
-    return hub::storeEach(m_store, m_batches.records());
-}
-
-QCoro::Task<> DataController::writePurchasesToDB()
-{
-    return hub::storeEach(m_store, m_purchases.records());
 }

@@ -1,30 +1,10 @@
 #pragma once
 
+#include "controllers/data/HubKinds.h"
 #include "controllers/data/HubList.h"
 #include "database/objectbox/History.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/Administrator.h"
-#include "models/Attribute.h"
-#include "models/Batch.h"
-#include "models/Campaign.h"
-#include "models/Category.h"
-#include "models/Customer.h"
-#include "models/Delivery.h"
-#include "models/Expense.h"
-#include "models/ExpenseCategory.h"
-#include "models/Feature.h"
-#include "models/Medium.h"
-#include "models/Order.h"
 #include "models/Pagination.h"
-#include "models/Promotion.h"
-#include "models/Purchase.h"
-#include "models/Receiver.h"
-#include "models/Return.h"
-#include "models/Sell.h"
-#include "models/Source.h"
-#include "models/Stock.h"
-#include "models/Supplier.h"
-#include "models/Trackable.h"
 #include "models/Warehouse.h"
 #include "platform/Singleton.h"
 
@@ -41,6 +21,18 @@ class ShopController;
 namespace objectstore {
 class Store;
 }
+
+// What the kind table (controllers/data/HubKinds.h) makes of each kind.
+#define QUORVEL_HUB_PROPERTY(T, one, many, One, Many) Q_PROPERTY(RecordListModelBase *many READ many##Model CONSTANT)
+#define QUORVEL_HUB_OPERATIONS(T, one, many, One, Many)                                                     \
+    HubList<T> &one##List() { return m_##many; }                                                             \
+    RecordListModelBase *many##Model() { return &m_##many; }                                                 \
+    void add##One(const T &record) { add(record, false); }                                                   \
+    void add##One(const T &record, bool start) { add(record, start); }                                       \
+    QCoro::Task<> write##Many##ToDB();
+#define QUORVEL_HUB_MEMBER(T, one, many, One, Many) HubList<T> m_##many { &hub::Kind<T>::display, this };
+#define QUORVEL_HUB_LIST(T, one, many, One, Many)                                                           \
+    template<> inline HubList<T> &DataController::list<T>() { return m_##many; }
 
 // The data hub: the in-memory lists of the current shop's records that the
 // business pages share, the data mode, and the ways records come into the
@@ -66,27 +58,8 @@ class DataController : public QObject, public Singleton<DataController>
     Q_OBJECT
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(bool showImages READ showImages WRITE setShowImages NOTIFY showImagesChanged)
-    Q_PROPERTY(RecordListModelBase *orders READ ordersModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *returns READ returnsModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *deliveries READ deliveriesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *expenses READ expensesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *customers READ customersModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *suppliers READ suppliersModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *receivers READ receiversModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *promotions READ promotionsModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *sells READ sellsModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *mediums READ mediumsModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *sources READ sourcesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *campaigns READ campaignsModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *features READ featuresModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *attributes READ attributesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *productCategories READ productCategoriesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *expenseCategories READ expenseCategoriesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *administrators READ administratorsModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *stocks READ stocksModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *trackables READ trackablesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *purchases READ purchasesModel CONSTANT)
-    Q_PROPERTY(RecordListModelBase *batches READ batchesModel CONSTANT)
+    // One list model per kind, named after the kind (orders, customers...).
+    QUORVEL_HUB_KINDS(QUORVEL_HUB_PROPERTY)
     Q_PROPERTY(bool loadingStocks READ loadingStocks NOTIFY loadingStocksChanged)
     Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
     Q_PROPERTY(int warehousesCount READ warehousesCount NOTIFY warehousesChanged)
@@ -262,76 +235,28 @@ public:
     QCoro::Task<> loadHistories();
     const QList<objectbox::History> &histories() const { return m_histories; }
 
-    // ---- Write-outs ------------------------------------------------------------
-    // Each stores every record of its list, in list order, one after the
-    // other (each replacing its stored copy); an error ends it and the
-    // records after the failing one are not stored.
-    QCoro::Task<> writeOrdersToDB();
-    QCoro::Task<> writeReturnsToDB();
-    QCoro::Task<> writeDeliveriesToDB();
-    QCoro::Task<> writeExpensesToDB();
-    QCoro::Task<> writeCustomersToDB();
-    QCoro::Task<> writeSuppliersToDB();
-    QCoro::Task<> writeReceiversToDB();
-    QCoro::Task<> writeSellsToDB();
-    QCoro::Task<> writeWarehousesToDB();
-    QCoro::Task<> writeAdministratorsToDB();
-    QCoro::Task<> writeExpenseCategoriesToDB();
-    QCoro::Task<> writeStocksToDB();
-    QCoro::Task<> writeBatchesToDB();
-    QCoro::Task<> writePurchasesToDB();
-
-    // ---- Merges ------------------------------------------------------------------
-    // Each replaces the first entry that denotes the same record and
+    // ---- The lists, their merges and write-outs ------------------------------
+    // Per kind of the table (controllers/data/HubKinds.h): `orderList()`, the
+    // list model `ordersModel()`, `addOrder(record[, start])` and
+    // `writeOrdersToDB()`, and so on.
+    //
+    // A merge replaces the first entry that denotes the same record and
     // otherwise adds the record (at the top with `start`, else at the end).
-    // Orders, deliveries and expenses match by reference (expenses by
-    // reference number) or id; returns by an id both have; promotions by an
-    // id above 0; the others by equal id (two without one are the same).
-    void addOrder(const Order &order, bool start = false);
-    void addReturn(const Return &record, bool start = false);
-    void addDelivery(const Delivery &delivery, bool start = false);
-    void addExpense(const Expense &expense, bool start = false);
-    void addPromotion(const Promotion &promotion);
-    void addCustomer(const Customer &customer);
-    void addSupplier(const Supplier &supplier);
-    void addReceiver(const Receiver &receiver);
-    void addSell(const Sell &sell);
-    void addMedium(const Medium &medium);
-    void addSource(const Source &source);
-    void addCampaign(const Campaign &campaign);
-    void addFeature(const Feature &feature);
-    void addAttribute(const Attribute &attribute);
-    void addProductCategory(const Category &category);
-    void addExpenseCategory(const ExpenseCategory &category);
-    void addAdministrator(const Administrator &administrator);
-    void addWarehouse(const Warehouse &warehouse);
-    void addPurchase(const Purchase &purchase, bool start = false);
-    void addBatch(const Batch &batch, bool start = false);
-    void addStock(const Stock &stock);
-    void addTrackable(const Trackable &trackable);
+    // Orders, deliveries, expenses, purchases and supplies match by reference
+    // (expenses by reference number) or id; returns by an id both have;
+    // promotions by an id above 0; the others by equal id (two without one
+    // are the same).
+    //
+    // A write-out stores every record of its list, in list order, one after
+    // the other (each replacing its stored copy); an error ends it and the
+    // records after the failing one are not stored.
+    template<class T> HubList<T> &list();
+    template<class T> void add(const T &record, bool start = false);
+    QUORVEL_HUB_KINDS(QUORVEL_HUB_OPERATIONS)
 
-    // ---- The lists ------------------------------------------------------------------
-    HubList<Order> &orderList() { return m_orders; }
-    HubList<Return> &returnList() { return m_returns; }
-    HubList<Delivery> &deliveryList() { return m_deliveries; }
-    HubList<Expense> &expenseList() { return m_expenses; }
-    HubList<Customer> &customerList() { return m_customers; }
-    HubList<Supplier> &supplierList() { return m_suppliers; }
-    HubList<Receiver> &receiverList() { return m_receivers; }
-    HubList<Promotion> &promotionList() { return m_promotions; }
-    HubList<Sell> &sellList() { return m_sells; }
-    HubList<Medium> &mediumList() { return m_mediums; }
-    HubList<Source> &sourceList() { return m_sources; }
-    HubList<Campaign> &campaignList() { return m_campaigns; }
-    HubList<Feature> &featureList() { return m_features; }
-    HubList<Attribute> &attributeList() { return m_attributes; }
-    HubList<Category> &productCategoryList() { return m_productCategories; }
-    HubList<ExpenseCategory> &expenseCategoryList() { return m_expenseCategories; }
-    HubList<Administrator> &administratorList() { return m_administrators; }
-    HubList<Stock> &stockList() { return m_stocks; }
-    HubList<Trackable> &trackableList() { return m_trackables; }
-    HubList<Purchase> &purchaseList() { return m_purchases; }
-    HubList<Batch> &batchList() { return m_batches; }
+    // Branches merge by equal id.
+    void addWarehouse(const Warehouse &warehouse);
+    QCoro::Task<> writeWarehousesToDB();
 
     const QList<Order> &orders() const { return m_orders.records(); }
     const QList<Customer> &customers() const { return m_customers.records(); }
@@ -341,27 +266,6 @@ public:
     int administratorsCount() const { return int(m_administrators.size()); }
     int warehousesCount() const { return int(m_warehouses.size()); }
 
-    RecordListModelBase *ordersModel() { return &m_orders; }
-    RecordListModelBase *returnsModel() { return &m_returns; }
-    RecordListModelBase *deliveriesModel() { return &m_deliveries; }
-    RecordListModelBase *expensesModel() { return &m_expenses; }
-    RecordListModelBase *customersModel() { return &m_customers; }
-    RecordListModelBase *suppliersModel() { return &m_suppliers; }
-    RecordListModelBase *receiversModel() { return &m_receivers; }
-    RecordListModelBase *promotionsModel() { return &m_promotions; }
-    RecordListModelBase *sellsModel() { return &m_sells; }
-    RecordListModelBase *mediumsModel() { return &m_mediums; }
-    RecordListModelBase *sourcesModel() { return &m_sources; }
-    RecordListModelBase *campaignsModel() { return &m_campaigns; }
-    RecordListModelBase *featuresModel() { return &m_features; }
-    RecordListModelBase *attributesModel() { return &m_attributes; }
-    RecordListModelBase *productCategoriesModel() { return &m_productCategories; }
-    RecordListModelBase *expenseCategoriesModel() { return &m_expenseCategories; }
-    RecordListModelBase *administratorsModel() { return &m_administrators; }
-    RecordListModelBase *stocksModel() { return &m_stocks; }
-    RecordListModelBase *trackablesModel() { return &m_trackables; }
-    RecordListModelBase *purchasesModel() { return &m_purchases; }
-    RecordListModelBase *batchesModel() { return &m_batches; }
     // Every list model, for views and checks that walk them all.
     QList<RecordListModelBase *> listModels();
 
@@ -392,8 +296,6 @@ private:
     AuthController *auth() const;
     void mergeWarehouse(const Warehouse &warehouse);
     void setLoadingStocks(bool loading);
-    // The store service, or a StoreError when the hub was built without it.
-    const objectbox::ObjectBox &service() const;
 
     std::shared_ptr<objectbox::ObjectBox> m_objects;
     std::shared_ptr<objectstore::Store> m_store;
@@ -403,29 +305,11 @@ private:
     int m_mode = Online;
     bool m_showImages = true;
 
-    HubList<Order> m_orders;
-    HubList<Return> m_returns;
-    HubList<Delivery> m_deliveries;
-    HubList<Expense> m_expenses;
-    HubList<Customer> m_customers;
-    HubList<Supplier> m_suppliers;
-    HubList<Receiver> m_receivers;
-    HubList<Promotion> m_promotions;
-    HubList<Sell> m_sells;
-    HubList<Medium> m_mediums;
-    HubList<Source> m_sources;
-    HubList<Campaign> m_campaigns;
-    HubList<Feature> m_features;
-    HubList<Attribute> m_attributes;
-    HubList<Category> m_productCategories;
-    HubList<ExpenseCategory> m_expenseCategories;
-    HubList<Administrator> m_administrators;
-    HubList<Stock> m_stocks;
-    HubList<Trackable> m_trackables;
-    HubList<Purchase> m_purchases;
-    HubList<Batch> m_batches;
+    QUORVEL_HUB_KINDS(QUORVEL_HUB_MEMBER)
     QList<objectbox::History> m_histories;
     bool m_loadingStocks = false;
     QList<Warehouse> m_warehouses;
     QList<Role> m_staffRoles;
 };
+
+QUORVEL_HUB_KINDS(QUORVEL_HUB_LIST)

@@ -5,6 +5,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/json/StoredJson.h"
 #include "core/json/JsonOut.h"
 #include "core/messages/MessageService.h"
 #include "platform/kvstore/KvContainer.h"
@@ -106,24 +107,9 @@ MessageService *NotificationController::messages() const
 void NotificationController::onInit()
 {
     KvContainer *box = m_deps.store ? m_deps.store->open(containerName) : nullptr;
-    if (box && box->hasData(listKey)) {
-        try {
-            const JsonDoc doc = JsonDoc::parse(box->read(listKey));
-            const JsonIn root = doc.root();
-            if (root.isArray()) {
-                for (qsizetype i = 0; i < root.size(); ++i) {
-                    // One unreadable entry does not cost the others.
-                    try {
-                        m_notifications.append(Notification::fromJson(root.at(i)));
-                    } catch (const JsonError &e) {
-                        qWarning().noquote() << "A stored notification could not be read:" << e.what();
-                    }
-                }
-            }
-        } catch (const JsonError &e) {
-            qWarning().noquote() << "The stored notifications could not be read:" << e.what();
-        }
-    }
+    // One unreadable entry does not cost the others.
+    if (const auto kept = storedList<Notification>(box, listKey, BadEntry::SkipsEntry))
+        m_notifications.append(*kept);
     // From here on every change of the list is written back.
     connect(this, &NotificationController::notificationsChanged, this, &NotificationController::store);
 }
@@ -133,10 +119,7 @@ void NotificationController::store()
     KvContainer *box = m_deps.store ? m_deps.store->open(containerName) : nullptr;
     if (!box)
         return;
-    Json list = Json::array();
-    for (const Notification &n : std::as_const(m_notifications))
-        list.append(n.toJson());
-    box->write(listKey, list.dump());
+    box->write(listKey, jsonArrayOf(m_notifications).dump());
 }
 
 void NotificationController::setLoading(bool loading)

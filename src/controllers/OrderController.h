@@ -1,43 +1,23 @@
 #pragma once
 
-#include "controllers/workflow/QueryMap.h"
-#include "models/Administrator.h"
-#include "models/Campaign.h"
-#include "models/Customer.h"
-#include "models/Medium.h"
-#include "models/Order.h"
-#include "models/Ordinal.h"
-#include "models/Pagination.h"
-#include "models/Promotion.h"
-#include "models/Source.h"
-#include "models/Stock.h"
-#include "models/Warehouse.h"
+#include "controllers/CounterOrder.h"
+#include "controllers/OrderDependencies.h"
+#include "controllers/OrderLists.h"
+#include "controllers/OrderStatistics.h"
 #include "platform/Singleton.h"
 
-#include <QCoro/QCoroTask>
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
 #include <QVariantMap>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
 
-class DataController;
-class KvContainer;
-class MessageService;
-class ShopController;
-namespace objectbox {
-class ObjectBox;
-}
-
-// The one controller of orders: the order being composed at the counter,
-// the buyer's own and group-checkout orders, and the filters, paging and date
-// range of the shop's order lists, which outlive the pages that show them.
+// The one controller of orders, as the views and the pages know it: the
+// current order at the counter (CounterOrder), the shop's and the buyer's
+// order lists with their filters, paging and date range (OrderLists), and
+// the order statistics (OrderStatistics). It owns the three, names their
+// state and operations as before, and passes their signals on as its own.
 class OrderController : public QObject, public Singleton<OrderController>
 {
     Q_OBJECT
@@ -66,182 +46,145 @@ class OrderController : public QObject, public Singleton<OrderController>
     Q_PROPERTY(int pageController MEMBER pageController NOTIFY entryChanged)
 
 public:
-    // Waits `delay` before a payment check; tests give a clock of their own.
-    using Wait = std::function<QCoro::Task<>(std::chrono::milliseconds delay)>;
+    using Wait = CounterOrder::Wait;
+    using Chart = OrderStatistics::Chart;
+    using StatusesAt = OrderLists::StatusesAt;
 
-    struct Dependencies
-    {
-        DataController *data = nullptr;
-        ShopController *shops = nullptr;
-        std::shared_ptr<objectbox::ObjectBox> objects = {};
-        // The container "orders".
-        KvContainer *orders = nullptr;
-        MessageService *messages = nullptr;
-        // The current moment (references, the default date windows).
-        std::function<QDateTime()> now = {};
-        Wait wait = {};
-        // Whether the signed-in user is the current shop's administrator.
-        std::function<bool()> isShopAdmin = {};
-        // Reloads the signed-in user's profile after a confirmed payment.
-        std::function<void()> reloadUser = {};
-        // Opens a route and, for the order form, gives what it closed with.
-        std::function<QCoro::Task<std::optional<Order>>(QString route)> openForm = {};
-        // The service's address, on whose host the exports are built.
-        QUrl serviceBase = {};
-        // The host of the service's web site, on which order links are made.
-        QString webHost = QStringLiteral("quorvel.com");
-        // Whether a tracked line's quantity follows its assets.
-        std::function<bool()> countTrackables = {};
-        // Runs on the worker before the stored group orders are decoded;
-        // tests hold the restore with it.
-        std::function<void()> beforeRestore = {};
-    };
+    using Dependencies = OrderDependencies;
 
     explicit OrderController(Dependencies uses, QObject *parent = nullptr);
     ~OrderController() override;
 
-    // Restores "groupOrders" and "order" from the container "orders": the
-    // current order at once, the group orders decoded off the UI thread (a
-    // list set before they arrive keeps its place, and they are dropped).
-    void onInit();
-    // True while the stored group orders are being read.
-    bool restoring() const { return m_restoreRuns > 0; }
+    // The three parts.
+    CounterOrder &counter() { return m_counter; }
+    OrderLists &lists() { return m_lists; }
+    const OrderLists &lists() const { return m_lists; }
+    OrderStatistics &statistics() { return m_statistics; }
 
+    void onInit() { m_counter.onInit(); }
+    bool restoring() const { return m_counter.restoring(); }
+
+private:
+    OrderLists m_lists;
+    CounterOrder m_counter;
+    OrderStatistics m_statistics;
+
+public:
     // ---- State -------------------------------------------------------------
-    const Order &order() const { return m_order; }
-    // Replaces the current order and rebuilds its views.
-    void setOrder(const Order &order);
+    const Order &order() const { return m_counter.order(); }
+    void setOrder(const Order &order) { m_counter.setOrder(order); }
     // The views edited the current order in place.
     Q_INVOKABLE void notifyOrder() { Q_EMIT orderChanged(); }
-    Order &editOrder() { return m_order; }
-    const QList<Order> &myOrders() const { return m_myOrders; }
-    const QList<Order> &groupOrders() const { return m_groupOrders; }
-    void setGroupOrders(QList<Order> orders);
-    bool processing() const { return m_processing; }
-    bool checkingPayment() const { return m_checkingPayment; }
+    Order &editOrder() { return m_counter.editOrder(); }
+    const QList<Order> &myOrders() const { return m_lists.myOrders(); }
+    const QList<Order> &groupOrders() const { return m_counter.groupOrders(); }
+    void setGroupOrders(QList<Order> orders) { m_counter.setGroupOrders(std::move(orders)); }
+    bool processing() const { return m_counter.processing(); }
+    bool checkingPayment() const { return m_counter.checkingPayment(); }
     bool loadingOrder() const { return false; }
-    bool loadingMyOrders() const { return m_loadingMyOrders; }
-    bool loadingShopOrders() const { return m_loadingShopOrders; }
-    void setLoadingShopOrders(bool on);
-    bool loadingLocalOrders() const { return m_loadingLocalOrders; }
-    double ordersTotal() const { return m_ordersTotal; }
-    QString searchText() const { return m_searchText; }
+    bool loadingMyOrders() const { return m_lists.loadingMyOrders(); }
+    bool loadingShopOrders() const { return m_lists.loadingShopOrders(); }
+    void setLoadingShopOrders(bool on) { m_lists.setLoadingShopOrders(on); }
+    bool loadingLocalOrders() const { return m_lists.loadingLocalOrders(); }
+    double ordersTotal() const { return m_lists.ordersTotal(); }
+    QString searchText() const { return m_lists.searchText; }
     void setSearchText(const QString &text);
-    QString itemName() const { return m_itemName; }
-    void setItemName(const QString &name);
+    QString itemName() const { return m_counter.itemName; }
+    void setItemName(const QString &name) { m_counter.setItemName(name); }
 
-    // The filters of the shop's order lists.
-    QList<Stock> stocks;
-    QList<Customer> customers;
-    QList<Promotion> promotions;
-    QList<Warehouse> warehouses;
-    QList<Administrator> validators;
-    QList<Administrator> creators;
-    QList<Administrator> shippers;
-    QList<Administrator> processors;
-    QList<Medium> mediums;
-    QList<Source> sources;
-    QList<Campaign> campaigns;
-    QList<qint64> &statuses() { return m_statuses; }
-    QStringList &paymentMethods() { return m_paymentMethods; }
-    bool &filterByDate() { return m_filterByDate; }
-    QDateTime &dateStart() { return m_dateStart; }
-    QDateTime &dateEnd() { return m_dateEnd; }
-    // The single status of the shop summary, or noStatus.
-    static constexpr qint64 noStatus = -100;
-    qint64 status = noStatus;
+    // The filters of the shop's order lists (held by the lists).
+    QList<Stock> &stocks = m_lists.stocks;
+    QList<Customer> &customers = m_lists.customers;
+    QList<Promotion> &promotions = m_lists.promotions;
+    QList<Warehouse> &warehouses = m_lists.warehouses;
+    QList<Administrator> &validators = m_lists.validators;
+    QList<Administrator> &creators = m_lists.creators;
+    QList<Administrator> &shippers = m_lists.shippers;
+    QList<Administrator> &processors = m_lists.processors;
+    QList<Medium> &mediums = m_lists.mediums;
+    QList<Source> &sources = m_lists.sources;
+    QList<Campaign> &campaigns = m_lists.campaigns;
+    QList<qint64> &statuses() { return m_lists.statuses; }
+    QStringList &paymentMethods() { return m_lists.paymentMethods; }
+    bool &filterByDate() { return m_lists.filterByDate; }
+    QDateTime &dateStart() { return m_lists.dateStart; }
+    QDateTime &dateEnd() { return m_lists.dateEnd; }
+    static constexpr qint64 noStatus = OrderLists::noStatus;
+    qint64 &status = m_lists.status;
 
-    // The order form's entry row and side-panel page (see the properties).
-    QString codeController;
-    QString quantityController = QStringLiteral("1");
-    QString priceController = QStringLiteral("0");
-    int pageController = 0;
+    // The order form's entry row and side-panel page (held by the current
+    // order; see the properties).
+    QString &codeController = m_counter.codeController;
+    QString &quantityController = m_counter.quantityController;
+    QString &priceController = m_counter.priceController;
+    int &pageController = m_counter.pageController;
 
-    Pagination myPagination;
-    Pagination shopPagination;
-    Pagination localPagination;
+    Pagination &myPagination = m_lists.myPagination;
+    Pagination &shopPagination = m_lists.shopPagination;
+    Pagination &localPagination = m_lists.localPagination;
 
     // ---- The current order ----------------------------------------------------
-    QCoro::Task<std::optional<Order>> newOrder();
-    // Opens a route of the order form and gives what it closed with.
-    QCoro::Task<std::optional<Order>> openFormRoute(QString route);
+    QCoro::Task<std::optional<Order>> newOrder() { return m_counter.newOrder(); }
+    QCoro::Task<std::optional<Order>> openFormRoute(QString route) { return m_counter.openFormRoute(std::move(route)); }
     // The program's way to open the form: navigates to the route and waits
     // until a form closes (formClosed); the order it handed back, if any.
     static QCoro::Task<std::optional<Order>> openFormAndWait(QPointer<OrderController> orders, QString route);
-    // The reference a new order would get now.
-    QString nextReference() const;
-    Q_INVOKABLE void save();
-    QCoro::Task<> saveNow();
-    QCoro::Task<> saveOld(Order order);
-    QCoro::Task<std::optional<Order>> getOrder(QString orderId, bool refresh = false);
-    QList<OrderProduct> getOrderProducts() const;
-    // Where the lines of getOrderProducts stand in the current order.
-    QList<qsizetype> getOrderProductIndexes() const;
-    void addOrder(const Order &order);
-    void addShopOrder(const Order &order);
-    void checkPayment(const Order &order, int attempt);
-    QCoro::Task<> checkPaymentNow(Order order, int attempt);
-    Q_INVOKABLE void received(qint64 id, const QString &comment);
-    QCoro::Task<> receivedNow(qint64 id, QString comment);
+    QString nextReference() const { return m_counter.nextReference(); }
+    Q_INVOKABLE void save() { m_counter.save(); }
+    QCoro::Task<> saveNow() { return m_counter.saveNow(); }
+    QCoro::Task<> saveOld(Order order) { return m_counter.saveOld(std::move(order)); }
+    QCoro::Task<std::optional<Order>> getOrder(QString orderId, bool refresh = false)
+    {
+        return m_counter.getOrder(std::move(orderId), refresh);
+    }
+    QList<OrderProduct> getOrderProducts() const { return m_counter.getOrderProducts(); }
+    QList<qsizetype> getOrderProductIndexes() const { return m_counter.getOrderProductIndexes(); }
+    void addOrder(const Order &order) { m_counter.addOrder(order); }
+    void addShopOrder(const Order &order) { m_counter.addShopOrder(order); }
+    void checkPayment(const Order &order, int attempt) { m_counter.checkPayment(order, attempt); }
+    QCoro::Task<> checkPaymentNow(Order order, int attempt) { return m_counter.checkPaymentNow(std::move(order), attempt); }
+    Q_INVOKABLE void received(qint64 id, const QString &comment) { m_counter.received(id, comment); }
+    QCoro::Task<> receivedNow(qint64 id, QString comment) { return m_counter.receivedNow(id, std::move(comment)); }
+    static std::optional<QString> applyTrackableCounts(Order &order) { return CounterOrder::applyTrackableCounts(order); }
+    bool countTrackables() const { return m_counter.countTrackables(); }
+    DataController *data() const { return m_data; }
 
-    // The tracked lines' quantities follow their assets: every line changes
-    // or none does, and the totals are computed again. Gives the title of
-    // the first line whose stock has assets while the line has none; the
-    // order is then unchanged.
-    static std::optional<QString> applyTrackableCounts(Order &order);
-    // Whether a tracked line's quantity follows its assets (the remote
-    // configuration's "count_trackables").
-    bool countTrackables() const { return m_uses.countTrackables && m_uses.countTrackables(); }
-    DataController *data() const { return m_uses.data; }
+    void action(const Order &order, bool refreshOrder = false) { m_counter.action(order, refreshOrder); }
+    QCoro::Task<> actionNow(Order order, bool refreshOrder = false)
+    {
+        return m_counter.actionNow(std::move(order), refreshOrder);
+    }
+    void cancel(const Order &order) { m_counter.cancel(order); }
+    QCoro::Task<> cancelNow(Order order) { return m_counter.cancelNow(std::move(order)); }
+    QString shareLink(const Order &order) const { return m_counter.shareLink(order); }
+    QString viewLink(const Order &order) const { return m_counter.viewLink(order); }
+    void edit(const Order &order) { m_counter.edit(order); }
+    QCoro::Task<> editNow(Order order) { return m_counter.editNow(std::move(order)); }
 
     // ---- The shop's order lists ---------------------------------------------------
-    QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId);
-    QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const;
-    QString getOrdersUrl(qint64 shopId) const;
-    QString getOrdersProductsUrl(qint64 shopId) const;
-    void action(const Order &order, bool refreshOrder = false);
-    QCoro::Task<> actionNow(Order order, bool refreshOrder = false);
-    // Cancels an order. One the server knows is cancelled there: the reply
-    // replaces it in the hub and the store, and as the current order when it
-    // is the one shown. One that exists only on this machine is deleted from
-    // the store and the hub, and nothing is sent.
-    void cancel(const Order &order);
-    // The order's page on the service's web site: by reference, as its share
-    // page shows it, and by id (the reference while it has none), as the
-    // summary sent to the customer links it.
-    QString shareLink(const Order &order) const;
-    // Opens the order form on `order`, which becomes the current order; the
-    // order the form closes with goes into the hub's order list.
-    void edit(const Order &order);
-    QCoro::Task<> editNow(Order order);
-    QString viewLink(const Order &order) const;
-    QCoro::Task<> cancelNow(Order order);
-    QCoro::Task<QVariantMap> loadData(Pagination paging);
-    QCoro::Task<QVariantMap> loadLocalData(Pagination paging);
-    QCoro::Task<bool> searchOrdersFromServer();
-
-    // The filter keys; "statuses" placed as the caller says.
-    enum class StatusesAt { AfterPaymentMethods, InPlace, None };
-    void addFilterKeys(QueryMap &query, StatusesAt emptyStatuses) const;
-    QueryMap listQuery(const Pagination &paging, qint64 shopId) const;
+    QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId) { return m_lists.searchShopOrdersFromServer(shopId); }
+    QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const { return m_lists.getOrders(shopId); }
+    QString getOrdersUrl(qint64 shopId) const { return m_lists.getOrdersUrl(shopId); }
+    QString getOrdersProductsUrl(qint64 shopId) const { return m_lists.getOrdersProductsUrl(shopId); }
+    QCoro::Task<QVariantMap> loadData(Pagination paging) { return m_lists.loadData(std::move(paging)); }
+    QCoro::Task<QVariantMap> loadLocalData(Pagination paging) { return m_lists.loadLocalData(std::move(paging)); }
+    QCoro::Task<bool> searchOrdersFromServer() { return m_lists.searchOrdersFromServer(); }
+    void addFilterKeys(QueryMap &query, StatusesAt emptyStatuses) const { m_lists.addFilterKeys(query, emptyStatuses); }
+    QueryMap listQuery(const Pagination &paging, qint64 shopId) const { return m_lists.listQuery(paging, shopId); }
 
     // ---- Statistics -------------------------------------------------------------
-    struct Chart
-    {
-        QString tab = {};
-        QString title = {};
-        QString groupBy = {};
-        QString dateType = {};
-    };
-    // The charts of the order statistics tabs, in tab order.
-    QList<Chart> tabs(bool dashboard = false) const;
-    // The charts of the branch and product panels: periods, each with its
-    // charts.
-    QList<QPair<QString, QList<Chart>>> branchTabs() const;
-    QList<Chart> productTabs() const;
+    QList<Chart> tabs(bool dashboard = false) const { return m_statistics.tabs(dashboard); }
+    QList<QPair<QString, QList<Chart>>> branchTabs() const { return m_statistics.branchTabs(); }
+    QList<Chart> productTabs() const { return m_statistics.productTabs(); }
     QCoro::Task<std::optional<QList<Ordinal>>> searchOrderProductsStatisticsFromServer(
-        QString groupBy, qint64 shopId, QString dateType = QStringLiteral("day"));
-    QueryMap statisticsQuery(const QString &groupBy, qint64 shopId, const QString &dateType) const;
+        QString groupBy, qint64 shopId, QString dateType = QStringLiteral("day"))
+    {
+        return m_statistics.searchOrderProductsStatisticsFromServer(std::move(groupBy), shopId, std::move(dateType));
+    }
+    QueryMap statisticsQuery(const QString &groupBy, qint64 shopId, const QString &dateType) const
+    {
+        return m_statistics.statisticsQuery(groupBy, shopId, dateType);
+    }
 
 Q_SIGNALS:
     void orderChanged();
@@ -261,35 +204,15 @@ Q_SIGNALS:
     void formClosed(bool withOrder, const Order &order);
 
 private:
-    void setProcessing(bool on);
-    void setCheckingPayment(bool on);
-    void store(Order &order);
-    void forgetLocalOrder(const Order &order);
-    bool referenceTaken(const QString &reference) const;
-    void watchGroupOrders();
-    QCoro::Task<> restoreGroupOrders(QByteArray stored);
-    QDateTime now() const;
-
-    Dependencies m_uses;
-    Order m_order;
-    QList<Order> m_myOrders;
-    QList<Order> m_groupOrders;
-    // The stored group orders are still wanted: no list was set since start.
-    bool m_groupOrdersUnset = true;
-    int m_restoreRuns = 0;
-    bool m_processing = false;
-    bool m_checkingPayment = false;
-    bool m_loadingMyOrders = false;
-    bool m_loadingShopOrders = false;
-    bool m_loadingLocalOrders = false;
-    QString m_viewMode = QStringLiteral("orders");
-    QString m_searchText;
-    QString m_itemName;
-    QList<qint64> m_statuses;
-    QStringList m_paymentMethods;
-    bool m_filterByDate = false;
-    bool m_filterByStatus = false;
-    QDateTime m_dateStart;
-    QDateTime m_dateEnd;
-    double m_ordersTotal = 0;
+    DataController *m_data = nullptr;
+    // The state the properties name, where the parts hold it.
+    QString &m_viewMode = m_lists.viewMode;
+    QString &m_searchText = m_lists.searchText;
+    QString &m_itemName = m_counter.itemName;
+    QList<qint64> &m_statuses = m_lists.statuses;
+    QStringList &m_paymentMethods = m_lists.paymentMethods;
+    bool &m_filterByDate = m_lists.filterByDate;
+    bool &m_filterByStatus = m_lists.filterByStatus;
+    QDateTime &m_dateStart = m_lists.dateStart;
+    QDateTime &m_dateEnd = m_lists.dateEnd;
 };

@@ -498,14 +498,21 @@ void ProductController::keepOffline(const Product &given)
     // The store keeps a photo's path, not its content: content picked or
     // edited here goes into the program's own folder, the one place a later
     // run may read a stored path from.
+    // The product's photo list names the same pictures: they follow.
     Product product = given;
     for (Photo &photo : product.unsavedPhotos) {
         if (!photo.bytes || photo.id)
             continue;
         const QString name = photo.name.value_or(photo.path.value_or(QString()));
         const qsizetype dot = name.lastIndexOf(u'.');
-        if (const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QString()))
-            photo.path = *kept;
+        const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QString());
+        if (!kept)
+            continue;
+        if (product.photos)
+            for (Photo &shown : *product.photos)
+                if (!shown.id && shown.path == photo.path && shown.bytes == photo.bytes)
+                    shown.path = *kept;
+        photo.path = *kept;
     }
     const std::shared_ptr<objectstore::Store> store = hub->store();
     if (shopOf(product) <= 0) {

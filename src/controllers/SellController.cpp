@@ -1,6 +1,7 @@
 #include "controllers/SellController.h"
 
 #include "core/json/JsonIn.h"
+#include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
 #include "platform/kvstore/KvContainer.h"
@@ -36,31 +37,9 @@ Json sectionQuery(const Pagination &paging, const QString &section)
     return query;
 }
 
-template<class T> QList<T> restored(KvContainer *box, const QString &key)
+template<class T> QList<T> restored(const KvContainer *box, const QString &key)
 {
-    QList<T> out;
-    if (!box || !box->hasData(key))
-        return out;
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(key));
-        const JsonIn root = doc.root();
-        if (!root.isArray())
-            return out;
-        for (qsizetype i = 0; i < root.size(); ++i)
-            out.append(T::fromJson(root.at(i)));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << "The kept listings under" << key << "could not be read:" << e.what();
-        out.clear();
-    }
-    return out;
-}
-
-template<class T> QByteArray listForm(const QList<T> &rows)
-{
-    Json list = Json::array();
-    for (const T &row : rows)
-        list.append(row.toJson());
-    return list.dump();
+    return storedList<T>(box, key, BadEntry::DropsList).value_or(QList<T> {});
 }
 
 } // namespace
@@ -107,13 +86,13 @@ void SellController::fillCurrency(QList<Sell> &sells)
 void SellController::keep(const QString &key, const QList<Sell> &sells)
 {
     if (m_box)
-        m_box->write(key, listForm(sells));
+        m_box->write(key, jsonArrayOf(sells).dump());
 }
 
 void SellController::keepCollections()
 {
     if (m_box)
-        m_box->write(kTopCollections, listForm(m_topCollections.records()));
+        m_box->write(kTopCollections, jsonArrayOf(m_topCollections.records()).dump());
 }
 
 void SellController::setPopular(QList<Sell> sells)
@@ -289,19 +268,8 @@ void SellController::productChanged(const Product &product)
 CategoryCache::CategoryCache(KvContainer *settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
+    , m_categories(restored<Category>(settings, kCategoriesKey))
 {
-    if (!m_settings || !m_settings->hasData(kCategoriesKey))
-        return;
-    try {
-        const JsonDoc doc = JsonDoc::parse(m_settings->read(kCategoriesKey));
-        const JsonIn root = doc.root();
-        if (root.isArray())
-            for (qsizetype i = 0; i < root.size(); ++i)
-                m_categories.append(Category::fromJson(root.at(i)));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << "The kept categories could not be read:" << e.what();
-        m_categories.clear();
-    }
 }
 
 QList<Category> CategoryCache::childrenOf(qint64 parentId) const
@@ -324,10 +292,7 @@ void CategoryCache::put(const QList<Category> &categories)
             m_categories.append(c);
     }
     if (m_settings) {
-        Json list = Json::array();
-        for (const Category &c : m_categories)
-            list.append(c.toJson());
-        m_settings->write(kCategoriesKey, list.dump());
+        m_settings->write(kCategoriesKey, jsonArrayOf(m_categories).dump());
     }
     Q_EMIT changed();
 }

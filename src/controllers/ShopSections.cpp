@@ -3,6 +3,7 @@
 #include "controllers/ShopController.h"
 
 #include "core/json/JsonIn.h"
+#include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "platform/kvstore/KvContainer.h"
@@ -16,30 +17,9 @@ namespace {
 const QString kKnownShops = QStringLiteral("shops");
 const QString kNewShops = QStringLiteral("newshops");
 
-QList<Shop> keptShops(KvContainer *box, const QString &key)
+QList<Shop> keptShops(const KvContainer *box, const QString &key)
 {
-    QList<Shop> out;
-    if (!box || !box->hasData(key))
-        return out;
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(key));
-        const JsonIn root = doc.root();
-        if (root.isArray())
-            for (qsizetype i = 0; i < root.size(); ++i)
-                out.append(Shop::fromJson(root.at(i)));
-    } catch (const JsonError &e) {
-        qWarning().noquote() << "The kept shops under" << key << "could not be read:" << e.what();
-        out.clear();
-    }
-    return out;
-}
-
-QByteArray shopsForm(const QList<Shop> &shops)
-{
-    Json list = Json::array();
-    for (const Shop &s : shops)
-        list.append(s.toJson());
-    return list.dump();
+    return storedList<Shop>(box, key, BadEntry::DropsList).value_or(QList<Shop> {});
 }
 
 } // namespace
@@ -68,8 +48,8 @@ void ShopController::keepShops()
 {
     if (!m_shopsBox)
         return;
-    m_shopsBox->write(kKnownShops, shopsForm(m_knownShops));
-    m_shopsBox->write(kNewShops, shopsForm(newShops()));
+    m_shopsBox->write(kKnownShops, jsonArrayOf(m_knownShops).dump());
+    m_shopsBox->write(kNewShops, jsonArrayOf(newShops()).dump());
 }
 
 void ShopController::setCurrentPoint(double latitude, double longitude)

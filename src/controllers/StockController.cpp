@@ -32,10 +32,11 @@ QVariantList StockController::chosenBranchesValue() const
 {
     QVariantList out;
     for (const Warehouse &branch : m_chosen)
-        out.append(QVariantMap { { QStringLiteral("id"), double(branch.id.value_or(0)) },
-            { QStringLiteral("shop_id"), double(branch.shopId.value_or(0)) },
-            { QStringLiteral("name"), branch.name },
-            { QStringLiteral("code"), branch.code } });
+        out.append(QVariant::fromValue(BranchChoice { .id = double(branch.id.value_or(0)),
+            .shopId = double(branch.shopId.value_or(0)),
+            .name = branch.name,
+            .code = branch.code,
+            .chosen = true }));
     return out;
 }
 
@@ -47,8 +48,11 @@ QVariantList StockController::branchChoices() const
         return out;
     for (const Warehouse &branch : hub->warehouses()) {
         const double id = double(branch.id.value_or(0));
-        out.append(QVariantMap { { QStringLiteral("id"), id }, { QStringLiteral("name"), branch.name },
-            { QStringLiteral("code"), branch.code }, { QStringLiteral("chosen"), isChosen(id) } });
+        out.append(QVariant::fromValue(BranchChoice { .id = id,
+            .shopId = double(branch.shopId.value_or(0)),
+            .name = branch.name,
+            .code = branch.code,
+            .chosen = isChosen(id) }));
     }
     return out;
 }

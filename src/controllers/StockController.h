@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/BranchChoice.h"
 #include "models/Pagination.h"
 #include "models/Stock.h"
 #include "models/Warehouse.h"
@@ -12,6 +13,7 @@
 #include <QVariantList>
 
 class DataController;
+
 class ShopController;
 
 // The stock sub-application's shared state: the branch filter that the
@@ -21,15 +23,15 @@ class ShopController;
 class StockController : public QObject, public Singleton<StockController>
 {
     Q_OBJECT
-    // The chosen branches as { id, shop_id, name, code } maps.
+    // The chosen branches (BranchChoice values).
     Q_PROPERTY(QVariantList chosenBranches READ chosenBranchesValue NOTIFY chosenBranchesChanged)
     Q_PROPERTY(bool hasBranchFilter READ hasBranchFilter NOTIFY chosenBranchesChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
     // "" every level, else "IN", "LOW" or "OUT" (Stock::levelState).
     Q_PROPERTY(QString levelChoice READ levelChoice WRITE setLevelChoice NOTIFY searchChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // The hub's branches as { id, name, code, chosen } maps, for the branch
-    // button's sheet.
+    // The hub's branches (BranchChoice values), for the branch button's
+    // sheet.
     Q_PROPERTY(QVariantList branchChoices READ branchChoices NOTIFY branchChoicesChanged)
     // The name of the signed-in staff member's own branch; empty when none.
     Q_PROPERTY(QString ownBranchName READ ownBranchName NOTIFY branchChoicesChanged)

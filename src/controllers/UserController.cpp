@@ -6,6 +6,7 @@
 #include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -56,22 +57,10 @@ UserController::~UserController()
 
 void UserController::onInit()
 {
-    if (KvContainer *box = usersContainer(); box && box->hasData(kUsers)) {
-        try {
-            const JsonDoc doc = JsonDoc::parse(box->read(kUsers));
-            const JsonIn root = doc.root();
-            if (root.isArray()) {
-                QList<User> restored;
-                restored.reserve(root.size());
-                for (qsizetype i = 0; i < root.size(); ++i)
-                    restored.append(User::fromJson(root.at(i)));
-                m_users = std::move(restored);
-                m_usersModel.assign(m_users);
-            }
-        } catch (const JsonError &error) {
-            // A list that no longer reads starts empty; it is written anew on the next change.
-            qWarning().noquote() << QStringLiteral("stored users not read:") << error.what();
-        }
+    // An unreadable list leaves the users as they are; it is written anew on the next change.
+    if (std::optional<QList<User>> restored = storedList<User>(usersContainer(), kUsers, BadEntry::DropsList)) {
+        m_users = std::move(*restored);
+        m_usersModel.assign(m_users);
     }
     if (!m_watching) {
         m_watching = true;
@@ -89,10 +78,7 @@ void UserController::storeUsers() const
     KvContainer *box = usersContainer();
     if (!box)
         return;
-    Json array = Json::array();
-    for (const User &u : m_users)
-        array.append(u.toJson());
-    box->write(kUsers, array.dump());
+    box->write(kUsers, jsonArrayOf(m_users).dump());
 }
 
 QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> id)

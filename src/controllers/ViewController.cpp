@@ -165,20 +165,14 @@ void ViewController::setStatuses(const QList<qint64> &statuses)
     Q_EMIT changed();
 }
 
-QVariantList ViewController::statusList() const
+QList<int> ViewController::statusList() const
 {
-    QVariantList out;
-    for (qint64 s : m_statuses)
-        out.append(s);
-    return out;
+    return QList<int>(m_statuses.cbegin(), m_statuses.cend());
 }
 
-void ViewController::setStatusList(const QVariantList &statuses)
+void ViewController::setStatusList(const QList<int> &statuses)
 {
-    QList<qint64> list;
-    for (const QVariant &v : statuses)
-        list.append(v.toLongLong());
-    setStatuses(list);
+    setStatuses(QList<qint64>(statuses.cbegin(), statuses.cend()));
 }
 
 QString ViewController::filterKey() const
@@ -341,11 +335,8 @@ QVariantList ViewController::tabsContents(const QString &periodName, const QStri
 {
     Q_UNUSED(shopId)
     const auto chart = [&](const char *suffix, const QString &by, const QString &dateType) {
-        return QVariantMap {
-            { u"title"_s, periodName + QString::fromLatin1(suffix) },
-            { u"groupBy"_s, by },
-            { u"dateType"_s, dateType },
-        };
+        return QVariant::fromValue(
+            ChartTab { .title = periodName + QString::fromLatin1(suffix), .groupBy = by, .dateType = dateType });
     };
     return {
         chart(" Shop Views", groupBy, QString()),
@@ -360,12 +351,8 @@ QVariantList ViewController::tabsDashboard(qint64 shopId) const
     const QString shop = QString::number(shopId);
     const auto period = [&](const char *name, const QString &groupBy, const QString &innerKey) {
         const QString title = tr_(name);
-        return QVariantMap {
-            { u"title"_s, title },
-            { u"groupBy"_s, groupBy },
-            { u"innerKey"_s, innerKey },
-            { u"charts"_s, tabsContents(title, groupBy, shopId) },
-        };
+        return QVariant::fromValue(ChartPeriod {
+            .title = title, .groupBy = groupBy, .innerKey = innerKey, .charts = tabsContents(title, groupBy, shopId) });
     };
     return {
         period("Today", u"hour"_s, u"hour"_s + shop),

@@ -58,7 +58,7 @@ class ViewController : public QObject, public Singleton<ViewController>
     Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY changed)
     Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY changed)
     Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY changed)
-    Q_PROPERTY(QVariantList statuses READ statusList WRITE setStatusList NOTIFY changed)
+    Q_PROPERTY(QList<int> statuses READ statusList WRITE setStatusList NOTIFY changed)
     // Names the date filter in force; charts hand it back with their fetch,
     // so that a change of the filter loads them again.
     Q_PROPERTY(QString filterKey READ filterKey NOTIFY changed)
@@ -99,8 +99,8 @@ public:
     void setDateEnd(const QDateTime &at);
     QList<qint64> statuses() const { return m_statuses; }
     void setStatuses(const QList<qint64> &statuses);
-    QVariantList statusList() const;
-    void setStatusList(const QVariantList &statuses);
+    QList<int> statusList() const;
+    void setStatusList(const QList<int> &statuses);
     QString filterKey() const;
 
     // The visits page's shop: the current shop when there is one, else the
@@ -139,8 +139,8 @@ public:
         const QString &groupBy, qint64 shopId, const QString &dateType, const QString &filterKey) const;
 
     // The visits dashboard: four periods ("Today", "Week", "Month",
-    // "Year"), each with its key, its inner key and four charts. A chart is a
-    // map of "title", "groupBy" and "dateType".
+    // "Year", ChartPeriod values), each with its key, its inner key and four
+    // charts.
     Q_INVOKABLE QVariantList tabsDashboard(qint64 shopId) const;
     // The four charts of one period: shop, product, collection and
     // promotion visits.

@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using A = Ad;
-constexpr auto adFields = std::tuple {
+constexpr auto adFields = FieldList {
     field<&A::id>(u"id", rd::WholeOpt {}),
     field<&A::title>(u"title", rd::Text {}),
     field<&A::description>(u"description", rd::Text {}),

@@ -38,7 +38,7 @@ struct UserIdText
 
 using A = Address;
 using E = objectbox::Address;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&A::id>(u"id", rd::WholeOpt {}),
     field<&A::placeId>(u"place_id", rd::TextOpt {}).store<&E::placeId>(),
     field<&A::formattedAddress>(u"formatted_address", rd::TextOpt {}).store<&E::formattedAddress>(),

@@ -53,7 +53,7 @@ struct Roles
 using A = Administrator;
 using E = objectbox::Administrator;
 constexpr unsigned RF = Read | Full;
-constexpr auto staffFields = std::tuple {
+constexpr auto staffFields = FieldList {
     field<&A::roles>(u"roles", Roles {}, Read),
     field<&A::id>(u"id", rd::Whole { 1 }, RF),
     field<&A::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),

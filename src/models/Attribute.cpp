@@ -22,7 +22,7 @@ namespace {
 
 using A = Attribute;
 using E = objectbox::Attribute;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&A::id>(u"id", rd::Whole { 1 }),
     field<&A::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
     field<&A::name>(u"name", rd::AnyText {}).store<&E::name>(),

@@ -38,7 +38,7 @@ using B = Batch;
 using E = objectbox::Batch;
 constexpr unsigned RF = Read | Full;
 // In the full form's order; the server form's keys that sit elsewhere are declared again for it.
-constexpr auto supplyFields = std::tuple {
+constexpr auto supplyFields = FieldList {
     field<&B::id>(u"id", rd::WholeOpt {}),
     field<&B::reference>(u"reference", rd::Text {}).store<&E::reference>(),
     field<&B::supplierId>(u"supplier_id", rd::Whole {}, Server),

@@ -36,7 +36,7 @@ using E = objectbox::BatchProduct;
 constexpr unsigned RF = Read | Full;
 // The full form's order up to "batchable", which is written by hand; the server form's keys that
 // sit elsewhere are declared again for it alone.
-constexpr auto supplyLineFields = std::tuple {
+constexpr auto supplyLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}),
     field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
     field<&L::status>(u"status", rd::Whole {}).store<&E::status>(),
@@ -62,6 +62,14 @@ constexpr auto supplyLineFields = std::tuple {
     field<&L::shopId>(u"shop_id", rd::Whole {}, Server),
 };
 
+// The records a supply line holds under "batchable".
+constexpr auto supplyItemKinds = std::tuple {
+    ItemKind<L, Product> { u"product", &L::product },
+    ItemKind<L, Collection> { u"collection", &L::collection },
+    ItemKind<L, Variant> { u"variant", &L::variant },
+    ItemKind<L, Attribute> { u"product_attribute", &L::productAttribute },
+};
+
 QString orNumbered(const QString &text, QStringView prefix, qint64 id)
 {
     return text.isEmpty() ? prefix.toString() + QString::number(id) : text;
@@ -73,16 +81,7 @@ BatchProduct BatchProduct::fromJson(const JsonIn &in)
 {
     BatchProduct line;
     readFields(line, in, supplyLineFields);
-    if (in.has(u"batchable")) {
-        if (line.type == u"product")
-            readItemUnder(line.product, in, u"batchable");
-        else if (line.type == u"variant")
-            readItemUnder(line.variant, in, u"batchable");
-        else if (line.type == u"collection")
-            readItemUnder(line.collection, in, u"batchable");
-        else if (line.type == u"product_attribute")
-            readItemUnder(line.productAttribute, in, u"batchable");
-    }
+    readItemOfKind(line, in, u"batchable", supplyItemKinds);
     return line;
 }
 
@@ -90,16 +89,7 @@ Json BatchProduct::toJson() const
 {
     JsonOut out;
     writeFields(out, *this, supplyLineFields, Full);
-    if (type == u"product")
-        out.nested(u"batchable", product);
-    else if (type == u"collection")
-        out.nested(u"batchable", collection);
-    else if (type == u"variant")
-        out.nested(u"batchable", variant);
-    else if (type == u"product_attribute")
-        out.nested(u"batchable", productAttribute);
-    else
-        out.null(u"batchable");
+    writeItemOfKind(out, *this, u"batchable", supplyItemKinds);
     return out.take();
 }
 
@@ -115,10 +105,7 @@ objectbox::BatchProduct BatchProduct::toObjectBox(objectstore::Store &store, con
     toStore(*this, e, supplyLineFields);
     e.uid = QString::number(id);
     e.reference = reference;
-    constexpr auto ref = objectstore::queryProperty<&E::reference>();
-    constexpr auto kind = objectstore::queryProperty<&E::type>();
-    constexpr auto item = objectstore::queryProperty<&E::typeId>();
-    if (const auto stored = store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst())
+    if (const auto stored = storedLineOfItem<E>(store, reference, type, typeId))
         e.id = stored->id;
     store.box<E>().put(e);
     if (warehouse)

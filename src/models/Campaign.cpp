@@ -13,8 +13,8 @@ using C = Campaign;
 using E = objectbox::Campaign;
 constexpr auto channel = channelFields<C, &C::title, &E::title, E>(u"title");
 // "path" and "url" are read but neither written nor stored.
-constexpr auto fields = std::tuple_cat(channel,
-    std::tuple { field<&C::path>(u"path", rd::AnyText {}).readOnly(),
+constexpr auto fields = joinFields(channel,
+    FieldList { field<&C::path>(u"path", rd::AnyText {}).readOnly(),
         field<&C::url>(u"url", rd::AnyText {}).readOnly() });
 } // namespace
 

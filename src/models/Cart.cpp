@@ -11,7 +11,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Cart);
 
 namespace {
 using C = Cart;
-constexpr auto cartFields = std::tuple {
+constexpr auto cartFields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
     field<&C::status>(u"status", rd::Whole {}, Read | Full),
     field<&C::userId>(u"user_id", rd::Whole {}, Read | Full),

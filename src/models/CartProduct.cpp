@@ -13,7 +13,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(CartProduct);
 namespace {
 using L = CartProduct;
 // In the full form's order; "buyable" and "products" are written by hand after them.
-constexpr auto cartLineFields = std::tuple {
+constexpr auto cartLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
     field<&L::type>(u"type", rd::Text {}, Read | Full),
     field<&L::typeId>(u"type_id", rd::Whole {}, Read | Full),

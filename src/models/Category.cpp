@@ -15,7 +15,7 @@ namespace {
 
 using C = Category;
 using E = objectbox::Category;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::products>(u"products", rd::List<Product> {}).readOnly(),
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),

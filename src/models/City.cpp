@@ -18,7 +18,7 @@ using C = City;
 using E = objectbox::City;
 // A list text that decodes to no array, "null" included, fails the city.
 constexpr ListRule placeLists = ListRule::NullTextFails;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::homeDeliveries>(u"home_deliveries", rd::Whole {}).store<&E::homeDeliveries>(),
     field<&C::deliveriesCount>(u"deliveries_count", rd::Whole {}),

@@ -10,7 +10,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Code);
 
 namespace {
 using C = Code;
-constexpr auto codeFields = std::tuple {
+constexpr auto codeFields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
     field<&C::status>(u"status", rd::Whole {}, Read | Full),
     field<&C::shopId>(u"shop_id", rd::Whole {}, Read | Full),

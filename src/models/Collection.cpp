@@ -66,7 +66,7 @@ struct AlwaysFalse
 using C = Collection;
 using E = objectbox::Collection;
 // "products" is read by hand, through the products' simple reader; "photo" is derived.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::uid>(u"uid", rd::TextOpt {}),
     field<&C::title>(u"title", rd::Text {}).store<&E::title>(),

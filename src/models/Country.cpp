@@ -26,7 +26,7 @@ using C = Country;
 using E = objectbox::Country;
 // A list text that decodes to no array, "null" included, fails the country.
 constexpr ListRule countryLists = ListRule::NullTextFails;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::code>(u"code", rd::Text {}).store<&E::code>(),
     field<&C::currency>(u"currency", rd::Text {}).store<&E::currency>(),

@@ -22,7 +22,7 @@ namespace {
 
 using C = Customer;
 using E = objectbox::Customer;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole {}),
     field<&C::status>(u"status", rd::Whole {}).store<&E::status>(),
     field<&C::name>(u"name", rd::Text {}).store<&E::name>(),

@@ -42,7 +42,7 @@ struct MealIds
 };
 
 using D = Day;
-constexpr auto dayFields = std::tuple {
+constexpr auto dayFields = FieldList {
     field<&D::products>(u"products", DayProducts {}, Read),
     field<&D::id>(u"id", rd::WholeRequired {}),
     field<&D::day>(u"day", rd::WholeRequired {}),

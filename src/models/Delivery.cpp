@@ -71,7 +71,7 @@ using D = Delivery;
 using E = objectbox::Delivery;
 constexpr unsigned RF = Read | Full;
 constexpr unsigned RS = Read | Server;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&D::id>(u"id", rd::WholeOpt {}).store<&E::localId>(),
     field<&D::reference>(u"reference", rd::Text {}),
     // The flat form names the receiver and the branch first.

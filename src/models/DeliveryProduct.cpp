@@ -24,7 +24,7 @@ namespace {
 
 using D = DeliveryProduct;
 using E = objectbox::DeliveryProduct;
-constexpr auto head = std::tuple {
+constexpr auto head = FieldList {
     field<&D::id>(u"id", rd::WholeRequired {}),
     field<&D::unitPrice>(u"unit_price", rd::Decimal {}).store<&E::unitPrice>(),
     field<&D::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
@@ -50,7 +50,7 @@ constexpr auto head = std::tuple {
     field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
 };
 // After "deliverable" in the full form.
-constexpr auto tail = std::tuple {
+constexpr auto tail = FieldList {
     field<&D::shopId>(u"shop_id", rd::Whole {}, Server),
     field<&D::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
     field<&D::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),

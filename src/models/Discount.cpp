@@ -10,7 +10,7 @@ using namespace record;
 namespace {
 using C = Discount;
 using E = objectbox::Discount;
-constexpr auto discountFields = std::tuple {
+constexpr auto discountFields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }, Read | Full),
     field<&C::currencyCode>(u"currency_code", rd::AnyText {}, Read | Full).store<&E::currencyCode>(),
     field<&C::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),

@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using C = Division;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::code>(u"code", rd::Text {}),
     field<&C::name>(u"name", rd::Text {}),

@@ -27,7 +27,7 @@ namespace {
 using X = Expense;
 using E = objectbox::Expense;
 constexpr unsigned RS = Read | Server;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&X::id>(u"id", rd::WholeOpt {}).store<&E::uid>(),
     field<&X::reference_number>(u"reference_number", rd::Text {}),
     field<&X::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),

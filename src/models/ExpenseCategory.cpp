@@ -14,7 +14,7 @@ namespace {
 
 using C = ExpenseCategory;
 using E = objectbox::ExpenseCategory;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
     field<&C::name>(u"name", rd::TextFormOrNull {}).store<&E::name>(),

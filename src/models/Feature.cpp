@@ -20,7 +20,7 @@ namespace {
 
 using F = Feature;
 using E = objectbox::Feature;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     // Read first; a "values" text must decode to an array: the text "null" is refused.
     field<&F::values>(u"values", rd::List<FeatureValue> { ListRule::NullTextFails }).readOnly(),
     field<&F::id>(u"id", rd::Whole { 1 }),

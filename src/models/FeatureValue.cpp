@@ -12,7 +12,7 @@ namespace {
 
 using C = FeatureValue;
 using E = objectbox::FeatureValue;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }),
     field<&C::name>(u"name", rd::AnyText {}).store<&E::name>(),
     field<&C::value>(u"value", rd::AnyText {}).store<&E::value>(),

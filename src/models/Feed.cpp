@@ -38,14 +38,14 @@ namespace {
 using F = Feed;
 using E = objectbox::Feed;
 // Up to "feedable", which is read and written by hand between the two tables.
-constexpr auto feedHeadFields = std::tuple {
+constexpr auto feedHeadFields = FieldList {
     field<&F::id>(u"id", rd::Whole {}),
     field<&F::status>(u"status", rd::Whole {}).store<&E::status>(),
     field<&F::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
     field<&F::type>(u"type", rd::Text {}).store<&E::type>(),
     field<&F::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
 };
-constexpr auto feedTailFields = std::tuple {
+constexpr auto feedTailFields = FieldList {
     field<&F::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
     field<&F::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
     field<&F::stock>(u"stock", rd::Whole {}).store<&E::stock>(),

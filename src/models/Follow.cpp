@@ -16,7 +16,7 @@ namespace {
 
 // "followable" is read and written by hand between the two tables, by the kind `type` names.
 constexpr auto followHeadFields = typedReferenceHeadFields<Follow>;
-constexpr auto followTailFields = std::tuple {
+constexpr auto followTailFields = FieldList {
     field<&Follow::willsCount>(u"wills_count", rd::Whole {}),
     field<&Follow::user>(u"user", rd::Nested<User> {}),
     field<&Follow::will>(u"will", rd::Whole {}),

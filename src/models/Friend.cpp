@@ -9,7 +9,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Friend);
 
 namespace {
 
-constexpr auto friendFields = std::tuple {
+constexpr auto friendFields = FieldList {
     field<&Friend::id>(u"id", rd::WholeRequired {}),
     field<&Friend::name>(u"name", rd::Text {}),
     field<&Friend::displayName>(u"display_name", rd::Text {}),

@@ -14,7 +14,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(Gift);
 namespace {
 
 using I = GiftIdea;
-constexpr auto giftIdeaFields = std::tuple {
+constexpr auto giftIdeaFields = FieldList {
     field<&I::id>(u"id", rd::WholeOpt {}),
     field<&I::name>(u"name", rd::TextFormOrNull {}),
     field<&I::term>(u"term", rd::TextFormOrNull {}),
@@ -30,7 +30,7 @@ constexpr auto giftIdeaFields = std::tuple {
 using G = Gift;
 constexpr unsigned RF = Read | Full;
 // Up to "giftable", which is written by hand between the two tables.
-constexpr auto giftHeadFields = std::tuple {
+constexpr auto giftHeadFields = FieldList {
     field<&G::id>(u"id", rd::Whole { 1 }),
     field<&G::userId>(u"user_id", rd::Whole {}),
     field<&G::receiverId>(u"receiver_id", rd::Whole {}),
@@ -49,7 +49,7 @@ constexpr auto giftHeadFields = std::tuple {
     field<&G::receiver>(u"receiver", rd::Nested<User> {}, RF),
 };
 // The full form carries the lists' full forms, the server form only their ids.
-constexpr auto giftListFields = std::tuple {
+constexpr auto giftListFields = FieldList {
     field<&G::occasions>(u"occasions", rd::List<Occasion> {}, RF),
     field<&G::interests>(u"interests", rd::List<Interest> {}, RF),
     field<&G::ageranges>(u"ageranges", rd::List<AgeRange> {}, RF),

@@ -17,7 +17,7 @@ namespace {
 
 using G = Group;
 constexpr unsigned RF = Read | Full;
-constexpr auto groupFields = std::tuple {
+constexpr auto groupFields = FieldList {
     field<&G::id>(u"id", rd::WholeOpt {}, RF),
     field<&G::reference>(u"reference", rd::Text {}, RF),
     field<&G::currencyCode>(u"currency_code", rd::Text {}, RF),

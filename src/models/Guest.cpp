@@ -13,7 +13,7 @@ using G = Guest;
 using E = objectbox::Guest;
 // The token is written in the full form the session works with, but never stored: it lives in
 // the credential store.
-constexpr auto guestFields = std::tuple {
+constexpr auto guestFields = FieldList {
     field<&G::id>(u"id", rd::Whole {}),
     field<&G::token>(u"token", rd::Text {}),
     field<&G::username>(u"username", rd::Text { u"wisher" }).store<&E::username>(),

@@ -33,7 +33,7 @@ struct StockOrEmpty
     static void write(JsonOut &out, Key k, const Nullable<Stock> &v) { out.json(k, v ? v->toJson() : Stock {}.toJson()); }
 };
 
-constexpr auto movementFields = std::tuple {
+constexpr auto movementFields = FieldList {
     field<&H::id>(u"id", rd::Whole {}, RF),
     field<&H::status>(u"status", rd::Whole {}, RF),
     field<&H::type>(u"type", rd::Text {}, RF),

@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using R = Record;
-constexpr auto lineFields = std::tuple {
+constexpr auto lineFields = FieldList {
     field<&R::to>(u"to", rd::AnyText {}, Read | Full),
     field<&R::type>(u"type", rd::AnyText {}, Read | Full),
     field<&R::title>(u"title", rd::AnyText {}, Read | Full),
@@ -17,7 +17,7 @@ constexpr auto lineFields = std::tuple {
 };
 
 using S = IncomeStatement;
-constexpr auto statementFields = std::tuple {
+constexpr auto statementFields = FieldList {
     field<&S::period>(u"period", rd::Text {}, Read | Full),
     field<&S::periodStart>(u"period_start", rd::Raw {}, Read | Full),
     field<&S::periodEnd>(u"period_end", rd::Raw {}, Read | Full),

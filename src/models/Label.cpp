@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using C = Label;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }),
     field<&C::label>(u"label", rd::AnyText {}),
     field<&C::score>(u"score", rd::Decimal {}),

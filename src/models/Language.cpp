@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using C = Language;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::code>(u"code", rd::Text {}),
     field<&C::title>(u"title", rd::Text {}),
     field<&C::iso>(u"iso", rd::Text {}),

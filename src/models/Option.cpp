@@ -9,7 +9,7 @@ namespace {
 using C = Option;
 // The server's "status" is not taken: an option read from a reply is always on offer. The price
 // is read and not written.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }),
     field<&C::code>(u"code", rd::AnyText {}),
     field<&C::title>(u"title", rd::AnyText {}),

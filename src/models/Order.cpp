@@ -62,8 +62,8 @@ using E = objectbox::SaleOrder;
 constexpr unsigned RF = Read | Full;
 
 // The full form in its key order (with the keys only read), then the server form in its own.
-constexpr auto orderFields = std::tuple_cat(
-    std::tuple {
+constexpr auto orderFields = joinFields(
+    FieldList {
         field<&O::id>(u"id", rd::WholeOpt {}, RF),
         field<&O::reference>(u"reference", rd::Text {}, RF),
         field<&O::currencyCode>(u"currency_code", rd::Text {}, RF).store<&E::currencyCode>(),
@@ -144,7 +144,7 @@ constexpr auto orderFields = std::tuple_cat(
         field<&O::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
         field<&O::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
     },
-    std::tuple {
+    FieldList {
         field<&O::id>(u"id", rd::WholeOpt {}, Server),
         field<&O::reference>(u"reference", rd::Text {}, Server),
         field<&O::currencyCode>(u"currency_code", rd::Text {}, Server),

@@ -51,7 +51,7 @@ struct TrackablesText
 using L = OrderProduct;
 using E = objectbox::OrderProduct;
 // In the full form's order. "buyable" is read last and written by hand; the offer is read only.
-constexpr auto orderLineFields = std::tuple {
+constexpr auto orderLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
     field<&L::uid>(u"uid", rd::Text {}, Read | Full).store<&E::uid>(),
     field<&L::price>(u"price", rd::DecimalRequired {}, Read | Full).store<&E::price>(),
@@ -107,6 +107,12 @@ constexpr auto orderLineFields = std::tuple {
     field<&L::stockLevel>(u"stock_level", rd::Whole { 1 }, Read).store<&E::stockLevel>(),
 };
 
+constexpr ItemKind<L, Product> productItem { u"product", &L::product };
+constexpr ItemKind<L, Collection> collectionItem { u"collection", &L::collection };
+// The records an order line reads under "buyable"; its full form keeps a product or a collection.
+constexpr auto orderItemKinds = std::tuple { productItem, collectionItem, ItemKind<L, Variant> { u"variant", &L::variant } };
+constexpr auto keptItemKinds = std::tuple { productItem, collectionItem };
+
 } // namespace
 
 OrderProduct OrderProduct::fromJson(const JsonIn &in)
@@ -115,14 +121,7 @@ OrderProduct OrderProduct::fromJson(const JsonIn &in)
     readFields(line, in, orderLineFields);
     // Its value is not kept, but it must be a text.
     (void)in.textOpt(u"product_photo");
-    if (in.has(u"buyable")) {
-        if (line.type == u"product")
-            readItemUnder(line.product, in, u"buyable");
-        else if (line.type == u"collection")
-            readItemUnder(line.collection, in, u"buyable");
-        else if (line.type == u"variant")
-            readItemUnder(line.variant, in, u"buyable");
-    }
+    readItemOfKind(line, in, u"buyable", orderItemKinds);
     return line;
 }
 
@@ -130,12 +129,7 @@ Json OrderProduct::toJson() const
 {
     JsonOut out;
     writeFields(out, *this, orderLineFields, Full);
-    if (type == u"product")
-        out.nested(u"buyable", product);
-    else if (type == u"collection")
-        out.nested(u"buyable", collection);
-    else
-        out.null(u"buyable");
+    writeItemOfKind(out, *this, u"buyable", keptItemKinds);
     out.listText(u"products", products);
     TrackablesText::write(out, u"trackables", trackables);
     out.nested(u"photo", photo);

@@ -20,7 +20,7 @@ struct TrueText
 };
 
 using C = Pagination;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeParsed {}).writes(WholeAsText {}),
     field<&C::perPage>(u"per_page", rd::WholeParsed {}).writes(WholeAsText {}),
     field<&C::shopId>(u"shop_id", rd::WholeParsed {}, Full).writes(WholeAsText {}),

@@ -20,7 +20,7 @@ struct PaymentDate
 
 using C = Payment;
 using E = objectbox::Payment;
-constexpr auto paymentFields = std::tuple {
+constexpr auto paymentFields = FieldList {
     field<&C::id>(u"id", rd::Whole {}, Read | Full),
     field<&C::phone>(u"phone", rd::AnyText {}, Read | Full).store<&E::phone>(),
     field<&C::source>(u"source", rd::Text {}, Read | Full).store<&E::source>(),

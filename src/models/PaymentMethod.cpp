@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 using C = PaymentMethod;
 // The full form's key order differs from the reading order only in where "status" stands.
-constexpr auto methodFields = std::tuple {
+constexpr auto methodFields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }, Read | Full),
     field<&C::code>(u"code", rd::AnyText {}, Read | Full),
     field<&C::title>(u"title", rd::AnyText {}, Read | Full),

@@ -26,7 +26,7 @@ struct OptionsRule
 
 using P = Photo;
 using E = objectbox::Photo;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::id>(u"id", rd::WholeOpt {}),
     field<&P::name>(u"name", rd::Text {}).store<&E::name>(),
     field<&P::url>(u"url", rd::Text {}).store<&E::url>(),

@@ -11,7 +11,7 @@ namespace {
 
 using P = Point;
 using E = objectbox::Point;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::id>(u"id", rd::Whole {}),
     field<&P::pid>(u"pid", rd::Text {}).store<&E::pid>(),
     field<&P::latitude>(u"latitude", rd::Decimal {}).writes(wr::Number {}).store<&E::latitude>(),

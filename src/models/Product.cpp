@@ -45,7 +45,7 @@ using E = objectbox::Product;
 // The full form's key order; the server form sends some keys elsewhere and under other rules,
 // declared again for it alone. "unsaved_photos" and "collections" are read by hand, as the
 // simple reader treats them apart.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::id>(u"id", rd::Whole {}),
     field<&P::uid>(u"uid", rd::TextOpt {}),
     field<&P::sku>(u"sku", rd::Text {}).store<&E::sku>(),
@@ -402,6 +402,9 @@ objectbox::Product Product::toObjectBox(objectstore::Store &store, bool allowNew
     }
     if (photos)
         storeEach(store, *photos);
+    // The entity names its unsent photos by path: each is stored under it
+    // (a photo also in the list above is the same entry).
+    storeEach(store, unsavedPhotos);
     storeEach(store, attributes);
     if (features)
         storeEach(store, *features);

@@ -12,7 +12,7 @@ RECORD_VALUE_MEMBERS_DEFAULT(ProductAttributeValue);
 namespace {
 
 using C = ProductAttributeValue;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }),
     field<&C::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
     field<&C::costPrice>(u"cost_price", rd::Decimal {}),

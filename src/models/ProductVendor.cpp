@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using C = ProductVendor;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeRequired {}),
     field<&C::price>(u"price", rd::DecimalRequired {}),
     field<&C::status>(u"status", rd::Whole { 1 }),

@@ -91,7 +91,7 @@ using E = objectbox::Promotion;
 // The three forms order their keys each their own way: the server form's keys come first, then
 // the keys shared by the reader and the full form, each declared again where the orders part.
 // The photo map is read by photoMap() after the table.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::items>(u"items", rd::List<PromotionProduct> {}, Read),
     field<&P::id>(u"id", rd::Whole { 1 }),
     field<&P::startDate>(u"start_date", rd::Raw {}, Full | Server).writes(DateText {}),

@@ -32,7 +32,7 @@ template<class T> Nullable<T> promotable(const JsonIn &in)
 using P = PromotionProduct;
 using E = objectbox::PromotionItem;
 // Read in this order; "promotion_id" and "shop_id" close both written forms.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::id>(u"id", rd::Whole {}),
     field<&P::promotionId>(u"promotion_id", rd::Whole {}, Read).store<&E::promotionId>(),
     field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Read).store<&E::shopId>(),

@@ -56,7 +56,7 @@ using P = Purchase;
 using E = objectbox::Purchase;
 constexpr unsigned RF = Read | Full;
 // In the full form's order; the server form's keys that sit elsewhere are declared again for it.
-constexpr auto purchaseFields = std::tuple {
+constexpr auto purchaseFields = FieldList {
     field<&P::id>(u"id", rd::WholeOpt {}),
     field<&P::reference>(u"reference", rd::Text {}).store<&E::reference>(),
     field<&P::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),

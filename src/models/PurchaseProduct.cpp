@@ -38,7 +38,7 @@ using L = PurchaseProduct;
 using E = objectbox::PurchaseProduct;
 constexpr unsigned RF = Read | Full;
 // In the full form's order; "purchaseable" is read last and written by hand.
-constexpr auto purchaseLineFields = std::tuple {
+constexpr auto purchaseLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}),
     field<&L::unitPrice>(u"unit_price", rd::DecimalRequired {}).store<&E::unitPrice>(),
     field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
@@ -67,9 +67,17 @@ constexpr auto purchaseLineFields = std::tuple {
     field<&L::discountPrice>(u"discount_price", rd::Decimal {}, 0).store<&E::discountPrice>(),
 };
 // Written after "purchaseable" in the full form, and last in the server form.
-constexpr auto purchaseLineNames = std::tuple {
+constexpr auto purchaseLineNames = FieldList {
     field<&L::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
     field<&L::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
+};
+
+// The records a purchase line holds under "purchaseable".
+constexpr auto purchaseItemKinds = std::tuple {
+    ItemKind<L, Product> { u"product", &L::product },
+    ItemKind<L, Collection> { u"collection", &L::collection },
+    ItemKind<L, Variant> { u"variant", &L::variant },
+    ItemKind<L, ProductAttributeValue> { u"product_attribute", &L::productAttributeValue },
 };
 
 template<class T> qint64 idOfItem(const Nullable<T> &item)
@@ -91,16 +99,7 @@ PurchaseProduct PurchaseProduct::fromJson(const JsonIn &in)
     readFields(line, in, purchaseLineNames);
     // Its value is not kept, but it must be a text.
     (void)in.textOpt(u"product_photo");
-    if (in.has(u"purchaseable")) {
-        if (line.type == u"product")
-            readItemUnder(line.product, in, u"purchaseable");
-        else if (line.type == u"variant")
-            readItemUnder(line.variant, in, u"purchaseable");
-        else if (line.type == u"collection")
-            readItemUnder(line.collection, in, u"purchaseable");
-        else if (line.type == u"product_attribute")
-            readItemUnder(line.productAttributeValue, in, u"purchaseable");
-    }
+    readItemOfKind(line, in, u"purchaseable", purchaseItemKinds);
     return line;
 }
 
@@ -108,16 +107,7 @@ Json PurchaseProduct::toJson() const
 {
     JsonOut out;
     writeFields(out, *this, purchaseLineFields, Full);
-    if (type == u"product")
-        out.nested(u"purchaseable", product);
-    else if (type == u"collection")
-        out.nested(u"purchaseable", collection);
-    else if (type == u"variant")
-        out.nested(u"purchaseable", variant);
-    else if (type == u"product_attribute")
-        out.nested(u"purchaseable", productAttributeValue);
-    else
-        out.null(u"purchaseable");
+    writeItemOfKind(out, *this, u"purchaseable", purchaseItemKinds);
     writeFields(out, *this, purchaseLineNames, Full);
     return out.take();
 }
@@ -142,18 +132,16 @@ objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &stor
     e.productAttributeValueId = idOfItem(productAttributeValue);
     e.day = 0;
     e.warehouseId = 0;
-    constexpr auto ref = objectstore::queryProperty<&E::reference>();
     std::optional<E> stored;
     if (typeId == 0) {
         // A line typed in by name is told apart by its server id, else by its own key.
         e.uid = storeKeyOf(id, uid);
+        constexpr auto ref = objectstore::queryProperty<&E::reference>();
         constexpr auto key = objectstore::queryProperty<&E::uid>();
         stored = store.box<E>().query(ref.equals(reference) && key.equals(e.uid)).findFirst();
     } else {
         e.uid = QString::number(id);
-        constexpr auto kind = objectstore::queryProperty<&E::type>();
-        constexpr auto item = objectstore::queryProperty<&E::typeId>();
-        stored = store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst();
+        stored = storedLineOfItem<E>(store, reference, type, typeId);
     }
     if (stored)
         e.id = stored->id;

@@ -11,7 +11,7 @@ namespace {
 
 using Q = Quarter;
 using E = objectbox::Quarter;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&Q::id>(u"id", rd::WholeOpt {}),
     field<&Q::code>(u"code", rd::Text {}).store<&E::code>(),
     field<&Q::name>(u"name", rd::Text {}).store<&E::name>(),

@@ -20,7 +20,7 @@ namespace {
 
 using R = Receiver;
 using E = objectbox::Receiver;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&R::id>(u"id", rd::Whole {}),
     field<&R::status>(u"status", rd::Whole {}).store<&E::status>(),
     field<&R::name>(u"name", rd::Text {}).store<&E::name>(),

@@ -11,7 +11,7 @@ namespace {
 
 using R = Relay;
 using E = objectbox::Relay;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&R::id>(u"id", rd::WholeOpt {}),
     field<&R::code>(u"code", rd::Text {}).store<&E::code>(),
     field<&R::name>(u"name", rd::Text {}).store<&E::name>(),

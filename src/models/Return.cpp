@@ -50,8 +50,8 @@ struct ReturnCreatedAt
 using R = Return;
 using E = objectbox::Return;
 constexpr unsigned RF = Read | Full;
-constexpr auto returnFields = std::tuple_cat(
-    std::tuple {
+constexpr auto returnFields = joinFields(
+    FieldList {
         field<&R::id>(u"id", rd::WholeOpt {}, RF),
         field<&R::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
         field<&R::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
@@ -85,7 +85,7 @@ constexpr auto returnFields = std::tuple_cat(
         field<&R::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
         field<&R::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
     },
-    std::tuple {
+    FieldList {
         field<&R::id>(u"id", rd::WholeOpt {}, Server),
         field<&R::customerId>(u"customer_id", rd::Whole {}, Server),
         field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, Server),

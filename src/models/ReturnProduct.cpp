@@ -23,7 +23,7 @@ namespace {
 using L = ReturnProduct;
 using E = objectbox::ReturnProduct;
 // In the full form's order; "returnable" is read last and written by hand.
-constexpr auto returnLineFields = std::tuple {
+constexpr auto returnLineFields = FieldList {
     field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
     field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}, Read | Full).store<&E::totalAmount>(),
     field<&L::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),

@@ -33,7 +33,7 @@ constexpr ListRule photoList = ListRule::NullTextFails;
 
 using R = Ride;
 using E = objectbox::Ride;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&R::id>(u"id", rd::WholeOpt {}),
     field<&R::status>(u"status", rd::Whole {}).store<&E::status>(),
     field<&R::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),

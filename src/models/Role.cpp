@@ -6,7 +6,7 @@ using namespace record;
 
 namespace {
 
-constexpr auto roleFields = std::tuple {
+constexpr auto roleFields = FieldList {
     field<&Role::id>(u"id", rd::Whole { 1 }),
     field<&Role::name>(u"name", rd::AnyText {}),
     field<&Role::displayName>(u"display_name", rd::AnyText {}),

@@ -8,7 +8,7 @@ namespace {
 
 using C = Search;
 // The full form writes the picture before "data"; the reader takes it last.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole { -1 }),
     field<&C::query>(u"query", rd::TextFormOrNull {}),
     field<&C::term>(u"term", rd::TextFormOrNull {}),

@@ -30,14 +30,14 @@ namespace {
 using S = Sell;
 using E = objectbox::Sell;
 // The keys before the offered record ("sellable") in the full form, and those after it.
-constexpr auto headFields = std::tuple {
+constexpr auto headFields = FieldList {
     field<&S::id>(u"id", rd::Whole {}, Read | Full),
     field<&S::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
     field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
     field<&S::type>(u"type", rd::Text {}, Read | Full).store<&E::type>(),
     field<&S::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
 };
-constexpr auto tailFields = std::tuple {
+constexpr auto tailFields = FieldList {
     field<&S::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
     field<&S::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
     field<&S::stock>(u"stock", rd::Whole {}, Read | Full).store<&E::stock>(),

@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using C = Service;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole { 1 }),
     field<&C::name>(u"name", rd::AnyText {}),
     field<&C::description>(u"description", rd::AnyText {}),

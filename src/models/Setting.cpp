@@ -6,7 +6,7 @@ using namespace record;
 
 namespace {
 
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&Setting::showPassword>(u"showPassword", rd::BoolRequired {}),
 };
 

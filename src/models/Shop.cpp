@@ -81,7 +81,7 @@ struct UnsavedTypes
 using S = Shop;
 using E = objectbox::Shop;
 // The full form's key order, with the reduced form's keys that go elsewhere declared again for it.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&S::id>(u"id", rd::WholeRequired {}, Read | Full | Reduced),
     field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full | Reduced).store<&E::currencyCode>(),
     field<&S::slug>(u"slug", rd::Text {}, Read | Full | Reduced).store<&E::slug>(),

@@ -14,7 +14,7 @@ using C = ShopType;
 using E = objectbox::ShopType;
 // Read in the order of the members; the full form puts "shop_id" and "code" first, so those two
 // are declared once for each.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::shopId>(u"shop_id", rd::WholeOpt {}, Full),
     field<&C::code>(u"code", rd::TextFormOrNull {}, Full),

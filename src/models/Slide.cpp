@@ -9,7 +9,7 @@ namespace {
 using C = Slide;
 // A slide built in code may leave texts unset; they are written as null, which reads back as the
 // empty text. The full form orders its keys apart from the reader.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}),
     field<&C::name>(u"name", rd::Text {}),
     field<&C::description>(u"description", rd::Text {}, Read),

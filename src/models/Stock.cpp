@@ -43,7 +43,7 @@ using S = Stock;
 using E = objectbox::Stock;
 constexpr unsigned RF = Read | Full;
 // The full form up to "stockable", which is written by hand between the two tables.
-constexpr auto stockHead = std::tuple {
+constexpr auto stockHead = FieldList {
     field<&S::id>(u"id", rd::Whole {}, RF),
     field<&S::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
     field<&S::stockableType>(u"stockable_type", rd::Text {}, RF).store<&E::stockableType>(),
@@ -56,7 +56,7 @@ constexpr auto stockHead = std::tuple {
     field<&S::stockIn>(u"stock_in", rd::Whole {}, RF).store<&E::stockIn>(),
     field<&S::stockOut>(u"stock_out", rd::Whole {}, RF).store<&E::stockOut>(),
 };
-constexpr auto stockTail = std::tuple {
+constexpr auto stockTail = FieldList {
     field<&S::shopId>(u"shop_id", ShopIdOrZero {}, RF).store<&E::shopId>(),
     field<&S::locationCode>(u"location_code", rd::Text {}, RF).store<&E::locationCode>(),
     field<&S::warehouseCode>(u"warehouse_code", rd::Text {}, RF).store<&E::warehouseCode>(),
@@ -66,7 +66,7 @@ constexpr auto stockTail = std::tuple {
     field<&S::unsaved>(u"unsaved", rd::Whole {}, RF).store<&E::unsaved>(),
 };
 // After "pagination" and "shop"; the branch is read and never written.
-constexpr auto stockEnd = std::tuple {
+constexpr auto stockEnd = FieldList {
     field<&S::shop>(u"shop", rd::Nested<Shop> {}, Read),
     field<&S::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
     field<&S::createdAt>(u"created_at", rd::Raw {}, RF),
@@ -81,7 +81,7 @@ constexpr auto stockEnd = std::tuple {
     field<&S::trackables>(u"trackables", rd::ListOrEmpty<Trackable> {}, RF),
 };
 // The flat server form: every value as text.
-constexpr auto stockServer = std::tuple {
+constexpr auto stockServer = FieldList {
     field<&S::id>(u"id", rd::Whole {}, Server).writes(wr::WholeText {}),
     field<&S::status>(u"status", rd::Whole {}, Server).writes(wr::WholeText {}),
     field<&S::level>(u"level", rd::Whole {}, Server).writes(wr::WholeText {}),

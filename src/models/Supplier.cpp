@@ -25,7 +25,7 @@ namespace {
 
 using S = Supplier;
 using E = objectbox::Supplier;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&S::id>(u"id", rd::Whole {}),
     field<&S::status>(u"status", rd::Whole {}).store<&E::status>(),
     field<&S::name>(u"name", rd::Text {}).store<&E::name>(),

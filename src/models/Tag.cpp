@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using C = Tag;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&C::id>(u"id", rd::Whole {}),
     field<&C::slug>(u"slug", rd::Text {}),
     field<&C::name>(u"name", rd::Text {}),

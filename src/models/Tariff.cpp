@@ -18,7 +18,7 @@ struct DivisionOrEmpty
 };
 
 using T = Tariff;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&T::id>(u"id", rd::WholeOpt {}),
     field<&T::price>(u"price", rd::DecimalRequired {}).writes(wr::Number {}),
     field<&T::type>(u"type", rd::TextOpt {}),

@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 // Only the credential store keeps this form: no other stored or printed form carries a token.
-constexpr auto tokenFields = std::tuple {
+constexpr auto tokenFields = FieldList {
     field<&Token::id>(u"id", rd::Whole {}),
     field<&Token::accessToken>(u"access_token", rd::Text {}),
     field<&Token::firebaseToken>(u"firebase_token", rd::Text {}),

@@ -26,7 +26,7 @@ using T = Trackable;
 using E = objectbox::Trackable;
 constexpr unsigned RF = Read | Full;
 // In the full form's order; the server form orders its keys apart below.
-constexpr auto assetFields = std::tuple {
+constexpr auto assetFields = FieldList {
     field<&T::id>(u"id", rd::WholeOpt {}, RF),
     field<&T::code>(u"code", rd::Text {}, RF).store<&E::code>(),
     field<&T::status>(u"status", rd::Whole {}, RF).store<&E::status>(),

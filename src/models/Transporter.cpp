@@ -7,7 +7,7 @@ using namespace record;
 namespace {
 
 using T = Transporter;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&T::id>(u"id", rd::Whole { 1 }),
     field<&T::code>(u"code", rd::AnyText {}),
     field<&T::title>(u"title", rd::AnyText {}),

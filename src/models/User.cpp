@@ -59,7 +59,7 @@ using E = objectbox::User;
 constexpr unsigned RF = record::Read | record::Full;
 using namespace record;
 // In the full form's order. The referral figures are written twice, under both spellings.
-constexpr auto userFields = std::tuple {
+constexpr auto userFields = FieldList {
     field<&U::id>(u"id", rd::Whole {}, RF),
     field<&U::currencyCode>(u"currency_code", rd::Text {}, RF).store<&E::currencyCode>(),
     field<&U::countryCode>(u"country_code", rd::Text {}, RF).store<&E::countryCode>(),

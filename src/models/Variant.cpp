@@ -29,7 +29,7 @@ namespace {
 using V = Variant;
 using E = objectbox::Variant;
 // The full form's key order; the server form's keys that go elsewhere are declared again for it.
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&V::id>(u"id", rd::Whole { 1 }),
     field<&V::uid>(u"uid", rd::Text {}, Read | Full),
     field<&V::currencyCode>(u"currency_code", rd::Text {}, Server),

@@ -15,7 +15,7 @@ struct RealOnly
 };
 
 using V = View;
-constexpr auto visitFields = std::tuple {
+constexpr auto visitFields = FieldList {
     field<&V::id>(u"id", rd::WholeOpt {}),
     field<&V::divisionId>(u"division_id", rd::WholeOpt {}, Full),
     field<&V::cityId>(u"city_id", rd::WholeOpt {}),

@@ -28,7 +28,7 @@ struct PresentText
 
 using W = Warehouse;
 using E = objectbox::Warehouse;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&W::id>(u"id", rd::WholeOpt {}, Read | Full),
     field<&W::code>(u"code", rd::Text {}, Read | Full).store<&E::code>(),
     field<&W::name>(u"name", rd::Text {}, Read | Full).store<&E::name>(),

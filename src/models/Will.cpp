@@ -16,7 +16,7 @@ namespace {
 
 // "wishable" is read and written by hand between the two tables, by the kind `type` names.
 constexpr auto willHeadFields = typedReferenceHeadFields<Will>;
-constexpr auto willTailFields = std::tuple {
+constexpr auto willTailFields = FieldList {
     field<&Will::user>(u"user", rd::Nested<User> {}),
     field<&Will::wisher>(u"wisher", rd::Nested<User> {}),
     field<&Will::wish>(u"wish", rd::Nested<Wish> {}),

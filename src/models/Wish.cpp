@@ -15,7 +15,7 @@ namespace {
 
 // "wishable" is read and written by hand between the two tables, by the kind `type` names.
 constexpr auto wishHeadFields = typedReferenceHeadFields<Wish>;
-constexpr auto wishTailFields = std::tuple {
+constexpr auto wishTailFields = FieldList {
     field<&Wish::willsCount>(u"wills_count", rd::Whole {}),
     field<&Wish::user>(u"user", rd::Nested<User> {}),
     field<&Wish::will>(u"will", rd::Whole {}),

@@ -14,7 +14,7 @@ struct LocalDate
 };
 
 using C = Withdraw;
-constexpr auto withdrawFields = std::tuple {
+constexpr auto withdrawFields = FieldList {
     field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
     field<&C::status>(u"status", rd::Whole {}, Read | Full),
     field<&C::userId>(u"user_id", rd::Whole {}, Read | Full),

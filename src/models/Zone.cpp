@@ -17,7 +17,7 @@ struct FloatStrictOpt : wr::NumberOrNull
 
 using Z = Zone;
 using E = objectbox::Zone;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&Z::id>(u"id", rd::WholeOpt {}),
     field<&Z::code>(u"code", rd::Text {}).store<&E::code>(),
     field<&Z::name>(u"name", rd::Text {}).store<&E::name>(),

@@ -58,7 +58,7 @@ Page {
         width: Math.min(parent.width - 48, 480)
         spacing: 12
         visible: screen.content === null
-        H16 {
+        HeadingLarge {
             objectName: "errorHeading"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -69,11 +69,7 @@ QVariantList HomeActions::entries() const
         const QString model = QString::fromUtf16(e.model);
         if (!allowed(QStringLiteral("create"), model))
             continue;
-        out.append(QVariantMap {
-            { QStringLiteral("key"), QString::fromUtf16(e.key) },
-            { QStringLiteral("model"), model },
-            { QStringLiteral("scan"), e.scan },
-        });
+        out.append(QVariant::fromValue(HomeAction { .key = QString::fromUtf16(e.key), .model = model, .scan = e.scan }));
     }
     return out;
 }

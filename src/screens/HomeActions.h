@@ -1,12 +1,34 @@
 #pragma once
 
+#include "core/QmlValueType.h"
+
 #include <QObject>
+#include <QString>
 #include <QVariantList>
+#include <QtQml/qqml.h>
 #include <QtQmlIntegration>
 
 #include <functional>
 
 class QDateTime;
+
+// An entry of the "Select action" sheet: its text key, the record kind it
+// creates, and whether its row ends in a QR-scan button.
+struct HomeAction
+{
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString model MEMBER model)
+    Q_PROPERTY(bool scan MEMBER scan)
+
+public:
+    bool operator==(const HomeAction &) const = default;
+    QString key = {};
+    QString model = {};
+    bool scan = false;
+};
+Q_DECLARE_METATYPE(HomeAction)
+FOREIGN_QML_VALUE(HomeAction, homeAction, "Entries come from the home actions.")
 
 // The entries of the home screen's "Select action" sheet and the values made
 // for the records they create. Which entries show is decided by the
@@ -25,8 +47,7 @@ public:
 
     static void setPermissionCheck(PermissionCheck check);
 
-    // Allowed entries in sheet order, each {"key", "model", "scan"}: "key" is
-    // the entry's text key, "scan" whether the row ends in a QR-scan button.
+    // Allowed entries in sheet order (HomeAction values).
     Q_INVOKABLE QVariantList entries() const;
 
     // The route an entry opens for shop S (empty for "New Order", whose

@@ -2,8 +2,7 @@
 
 #include "controllers/ContainerKeys.h"
 
-#include "core/json/Json.h"
-#include "core/json/JsonError.h"
+#include "core/json/StoredJson.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "services/BaseService.h"
@@ -18,20 +17,8 @@ const QString kKey = QStringLiteral("tabIndex");
 
 int storedTab(const KvContainer *box)
 {
-    if (!box)
-        return 0;
-    const QByteArray raw = box->read(kKey);
-    if (raw.isNull())
-        return 0;
-    try {
-        const Json value = Json::parse(raw);
-        if (!value.isInteger())
-            return 0;
-        const qint64 index = value.toWhole();
-        return index >= 0 && index < tabCount ? int(index) : 0;
-    } catch (const JsonError &) {
-        return 0;
-    }
+    const qint64 index = storedWhole(box, kKey);
+    return index >= 0 && index < tabCount ? int(index) : 0;
 }
 } // namespace
 

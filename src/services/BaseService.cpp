@@ -1,5 +1,6 @@
 #include "services/BaseService.h"
 
+#include "core/json/StoredJson.h"
 #include "core/messages/LogText.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
@@ -38,16 +39,10 @@ BaseService::Environment &env()
 // any other value in its text form.
 std::optional<QString> storedText(KvContainer *box, const QString &key)
 {
-    if (!box || !box->hasData(key))
+    const std::optional<Json> value = storedJson(box, key);
+    if (!value || value->isNull())
         return std::nullopt;
-    try {
-        const Json value = Json::parse(box->read(key));
-        if (value.isNull())
-            return std::nullopt;
-        return value.textForm();
-    } catch (const JsonError &) {
-        return std::nullopt;
-    }
+    return value->textForm();
 }
 
 QString accessTokenOf(const QByteArray &tokenMap)

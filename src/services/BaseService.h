@@ -4,6 +4,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "core/json/StoredJson.h"
 #include "services/ApiForm.h"
 #include "services/ApiReply.h"
 #include "services/ApiResult.h"
@@ -148,9 +149,7 @@ public:
         Json value, QString container, QString key, std::function<bool()> stillWanted = {});
     template<class T> static QCoro::Task<bool> storeInIsolate(QList<T> list, QString container, QString key)
     {
-        Json array = Json::array();
-        for (const T &item : list)
-            array.append(item.toJson());
+        Json array = jsonArrayOf(list);
         co_return co_await storeWithIsolate(std::move(array), std::move(container), std::move(key));
     }
 

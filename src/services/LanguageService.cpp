@@ -1,7 +1,7 @@
 #include "services/LanguageService.h"
 
 #include "core/json/Json.h"
-#include "core/json/JsonError.h"
+#include "core/json/StoredJson.h"
 #include "platform/kvstore/KvContainer.h"
 
 namespace {
@@ -16,18 +16,7 @@ LanguageService::LanguageService(KvContainer *box, QObject *parent)
 
 QString LanguageService::loadLanguageFromBox() const
 {
-    const QString fallback = QStringLiteral("en");
-    if (!m_box)
-        return fallback;
-    const QByteArray raw = m_box->read(kKey);
-    if (raw.isNull())
-        return fallback;
-    try {
-        const Json value = Json::parse(raw);
-        return value.isString() ? value.toText() : fallback;
-    } catch (const JsonError &) {
-        return fallback;
-    }
+    return storedString(m_box, kKey, QStringLiteral("en"));
 }
 
 QString LanguageService::localeFor(const QString &code)

@@ -1,7 +1,7 @@
 #include "services/ThemeService.h"
 
 #include "core/json/Json.h"
-#include "core/json/JsonError.h"
+#include "core/json/StoredJson.h"
 #include "platform/kvstore/KvContainer.h"
 
 namespace {
@@ -17,16 +17,7 @@ ThemeService::ThemeService(KvContainer *box, QObject *parent)
 
 bool ThemeService::loadThemeFromBox() const
 {
-    if (!m_box)
-        return false;
-    const QByteArray raw = m_box->read(kKey);
-    if (raw.isNull())
-        return false;
-    try {
-        return Json::parse(raw).toBool();
-    } catch (const JsonError &) {
-        return false;
-    }
+    return storedBool(m_box, kKey);
 }
 
 void ThemeService::saveThemeToBox(bool dark)

@@ -2,6 +2,7 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/json/StoredJson.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/HomeProvider.h"
@@ -25,32 +26,14 @@ KvContainer *openContainer()
 
 QList<Attribute> stored(const KvContainer *box)
 {
-    if (!box || !box->hasData(choicesKey))
-        return {};
-    try {
-        const JsonDoc doc = JsonDoc::parse(box->read(choicesKey));
-        const JsonIn root = doc.root();
-        if (!root.isArray()) {
-            qWarning() << "the stored attribute choices are no list";
-            return {};
-        }
-        QList<Attribute> list;
-        root.forEach([&list](const JsonIn &item) { list.append(Attribute::fromJson(item)); });
-        return list;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << "the stored attribute choices are unreadable:" << error.what();
-        return {};
-    }
+    return storedList<Attribute>(box, choicesKey, BadEntry::DropsList).value_or(QList<Attribute> {});
 }
 
 void store(KvContainer *box, const QList<Attribute> &attributes)
 {
     if (!box)
         return;
-    Json list = Json::array();
-    for (const Attribute &a : attributes)
-        list.append(a.toJson());
-    box->write(choicesKey, list.dump());
+    box->write(choicesKey, jsonArrayOf(attributes).dump());
 }
 
 QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(qint64 shopId)

@@ -1,10 +1,10 @@
 #include "widgets/AttributeForm.h"
 
 #include "widgets/AttributeChoices.h"
+#include "widgets/PickerChoice.h"
+#include "models/support/Reduction.h"
 
 #include "core/Upsert.h"
-#include "core/format/Format.h"
-#include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/kvstore/KvContainer.h"
@@ -13,7 +13,11 @@
 #include <QDebug>
 #include <QPointer>
 
+namespace {
 
+const choice::MissingTexts attributeFormMissing { "Please select a variant", "Please select a variant value" };
+
+} // namespace
 
 AttributeForm::AttributeForm(QObject *parent)
     : QObject(parent)
@@ -50,10 +54,7 @@ void AttributeForm::setUp(Attribute attribute, Product product, Shop shop)
         m_attribute.quantity = m_product.stock;
         m_attribute.price = m_product.price;
     }
-    m_photos.clear();
-    for (const Photo &photo : m_product.photos.value_or(QList<Photo> {}))
-        if (photo.id)
-            m_photos.append(photo);
+    m_photos = choice::savedPhotos(m_product);
     Q_EMIT recordChanged();
     Q_EMIT listsChanged();
 }
@@ -98,44 +99,27 @@ QString AttributeForm::photoUrl() const
 
 QString AttributeForm::priceText() const
 {
-    return formatPrice(m_attribute.currencyCode, calculateNumber(m_attribute.getPriceWithReduction()));
+    return choice::priceText(m_attribute);
 }
 
 QString AttributeForm::originalPriceText() const
 {
-    if (m_attribute.reduction <= 0)
-        return {};
-    return formatPrice(m_attribute.currencyCode, calculateNumber(m_attribute.price));
+    return choice::originalPriceText(m_attribute);
 }
 
 QVariantList AttributeForm::attributeRows() const
 {
-    QVariantList rows;
-    for (const Attribute &a : m_attributes)
-        rows.append(QVariantMap { { QStringLiteral("id"), a.id }, { QStringLiteral("name"), a.name },
-            { QStringLiteral("selected"), m_attribute.id != 0 && m_attribute.id == a.id } });
-    return rows;
+    return choice::definitionRows(m_attribute, m_attributes);
 }
 
 QList<AttributeValue> AttributeForm::offeredValues() const
 {
-    QList<AttributeValue> offered;
-    for (const AttributeValue &v : m_attribute.values) {
-        const bool used = std::any_of(m_product.attributes.cbegin(), m_product.attributes.cend(),
-            [&v](const Attribute &variant) { return variant.valueId == v.id; });
-        if (!used)
-            offered.append(v);
-    }
-    return offered;
+    return choice::freeValues(m_attribute, m_product.attributes);
 }
 
 QVariantList AttributeForm::valueRows() const
 {
-    QVariantList rows;
-    for (const AttributeValue &v : offeredValues())
-        rows.append(QVariantMap { { QStringLiteral("id"), v.id }, { QStringLiteral("name"), v.name },
-            { QStringLiteral("selected"), v.id == m_attribute.valueId } });
-    return rows;
+    return choice::valueRows(m_attribute, {}, m_product.attributes);
 }
 
 QVariantList AttributeForm::photoRows() const
@@ -150,64 +134,38 @@ QVariantList AttributeForm::photoRows() const
 
 void AttributeForm::chooseAttribute(qint64 id)
 {
-    const auto row = std::find_if(
-        m_attributes.cbegin(), m_attributes.cend(), [id](const Attribute &a) { return a.id == id; });
-    if (row == m_attributes.cend())
+    if (!choice::chooseDefinition(m_attribute, m_attributes, id))
         return;
-    m_attribute.name = row->name;
-    if (row->id != m_attribute.id) {
-        m_attribute.id = row->id;
-        m_attribute.values = row->values;
-        m_attribute.valueId = 0;
-        m_attribute.value = nullptr;
-    }
     Q_EMIT recordChanged();
     Q_EMIT listsChanged();
 }
 
 void AttributeForm::chooseValue(qint64 id)
 {
-    for (const AttributeValue &v : m_attribute.values)
-        if (v.id == id) {
-            m_attribute.valueId = v.id;
-            m_attribute.value = v;
-            Q_EMIT recordChanged();
-            Q_EMIT listsChanged();
-            return;
-        }
+    if (!choice::chooseValue(m_attribute, id))
+        return;
+    Q_EMIT recordChanged();
+    Q_EMIT listsChanged();
 }
 
 void AttributeForm::choosePhoto(qint64 id)
 {
-    for (const Photo &p : m_photos)
-        if (p.id.value_or(0) == id) {
-            m_attribute.fileId = id;
-            m_attribute.photo = p;
-            Q_EMIT recordChanged();
-            Q_EMIT listsChanged();
-            return;
-        }
+    if (!choice::choosePhoto(m_attribute, m_photos, id))
+        return;
+    Q_EMIT recordChanged();
+    Q_EMIT listsChanged();
 }
 
 void AttributeForm::setPrices(double price, double costPrice, double profit, double reduction,
     const QString &profitType, const QString &reductionType)
 {
-    m_attribute.price = price;
-    m_attribute.costPrice = costPrice;
-    m_attribute.profit = profit;
-    m_attribute.reduction = reduction;
-    m_attribute.profitType = profitType;
-    m_attribute.reductionType = reductionType;
+    setCalculatedPrices(m_attribute, price, costPrice, profit, reduction, profitType, reductionType);
     Q_EMIT recordChanged();
 }
 
 std::optional<QString> AttributeForm::missingChoice() const
 {
-    if (m_attribute.id == 0)
-        return tr_("Please select a variant");
-    if (m_attribute.valueId == 0)
-        return tr_("Please select a variant value");
-    return std::nullopt;
+    return choice::missingChoice(m_attribute, attributeFormMissing);
 }
 
 void AttributeForm::setSaving(bool saving)

@@ -23,12 +23,13 @@ Item {
 
     property bool autoLoad: true
     property Component bottomBar: null
-    property var filter: null
+    // The record properties typing matches on, or none for the kind's match.
+    property list<string> matchOn: []
     // Made with `record` and `index`.
     property Component itemBuilder: null
     property var items: []
     property string title: ""
-    property string kind: "json"
+    required property string kind
     property string searchPath: ""
     property var query: ({})
     // A paging record to go on from (a home section's), or null for a fresh one.
@@ -73,7 +74,7 @@ Item {
         query: grid.query
         autoLoad: grid.autoLoad
         stopAtEnd: true
-        filter: grid.filter
+        matchOn: grid.matchOn
         onCompleted: records => grid.complete(records)
         onDecoded: rows => grid.decoded(rows)
     }

@@ -290,7 +290,7 @@ void PhotosManager::takeEditorList(QList<Photo> photos)
     announce();
 }
 
-QVariantMap PhotosManager::tileOf(const Photo &photo)
+PhotoTile PhotosManager::tileOf(const Photo &photo)
 {
     const bool fromServer = photo.id && photo.url && photo.url->size() >= 4;
     const bool local = !photo.id && photo.path;
@@ -306,12 +306,10 @@ QVariantMap PhotosManager::tileOf(const Photo &photo)
         kind = QStringLiteral("local");
         source = photo.thumbnail ? QUrl::fromLocalFile(*photo.thumbnail).toString() : QString();
     }
-    return {
-        { QStringLiteral("description"), photo.description },
-        { QStringLiteral("source"), source },
-        { QStringLiteral("sourceKind"), kind },
-        { QStringLiteral("isVideo"), photo.type == QLatin1String("video") },
-    };
+    return { .description = photo.description,
+        .source = source,
+        .sourceKind = kind,
+        .isVideo = photo.type == QLatin1String("video") };
 }
 
 QVariantList PhotosManager::tiles() const
@@ -319,7 +317,7 @@ QVariantList PhotosManager::tiles() const
     PhotoImages::installFor(this);
     QVariantList out;
     for (const Photo &photo : m_photos)
-        out.append(tileOf(photo));
+        out.append(QVariant::fromValue(tileOf(photo)));
     return out;
 }
 

@@ -16,6 +16,27 @@
 
 class VideoCompressor;
 
+// A tile of the photo manager: the photo's description, what the tile
+// draws (`source`: the kept content through the photo picture provider, a
+// server address or a local file), where that comes from (`sourceKind`:
+// "bytes", "network", "local" or "none"), and whether it is a video.
+struct PhotoTile
+{
+    Q_GADGET
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString source MEMBER source)
+    Q_PROPERTY(QString sourceKind MEMBER sourceKind)
+    Q_PROPERTY(bool isVideo MEMBER isVideo)
+
+public:
+    bool operator==(const PhotoTile &) const = default;
+    QString description = {};
+    QString source = {};
+    QString sourceKind = {};
+    bool isVideo = false;
+};
+Q_DECLARE_METATYPE(PhotoTile)
+
 // The state of the photo and video manager: the list of a record's pictures
 // and videos, one row per tile. Pictures stay here as compressed bytes until
 // the caller saves its record; videos are uploaded at once (with their
@@ -26,10 +47,7 @@ class PhotosManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY listChanged)
-    // One map per tile: "description", "source" (what the tile draws: the
-    // kept content through the photo picture provider, a server address or a
-    // local file), "sourceKind" ("bytes", "network", "local" or "none") and
-    // "isVideo".
+    // One PhotoTile per photo.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY listChanged)
     // The list as `photo` values, content included (it stays in C++).
     Q_PROPERTY(QVariantList photos READ photoValues NOTIFY listChanged)
@@ -97,7 +115,7 @@ public:
     static Photo localPicture(const PickedFile &file, const QByteArray &bytes);
 
     QVariantList tiles() const;
-    static QVariantMap tileOf(const Photo &photo);
+    static PhotoTile tileOf(const Photo &photo);
 
     // Photo records as the views hold them, and back. An entry that is no
     // `photo` value is left out, with a console line.

@@ -10,8 +10,8 @@ Item {
     id: grid
     objectName: "selectGridsWidget"
 
-    property string kind: "json"
-    property var filter: null
+    required property string kind
+    property PagingFilter filter: null
     property Component itemBuilder: null
     property var items: []
     property var query: ({})

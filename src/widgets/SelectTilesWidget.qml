@@ -22,11 +22,13 @@ DismissKeyboard {
     id: picker
     objectName: "selectTilesWidget"
 
-    // How the records read, match and compare ("customer", "user", "shop",
-    // "country", "sell", "category", or "json" for plain maps).
-    property string kind: "json"
-    // A view's own local match (record, text) → flag, or null for the kind's.
-    property var filter: null
+    // How the records read, match and compare: a kind of PagingModel
+    // ("customer", "user", "shop", "country", "sell", "stock", …).
+    required property string kind
+    // The record properties typing matches on, or none for the kind's match.
+    property list<string> matchOn: []
+    // A view model's own rule over the kind's records, or null.
+    property PagingFilter filter: null
     property Component itemBuilder: null
     // Read when the picker is first shown; the records it loads are added
     // to its own list (`records`), which the picker gives to `complete`.
@@ -75,6 +77,7 @@ DismissKeyboard {
         query: picker.query
         autoLoad: picker.autoLoad
         pageSource: picker.pageSource
+        matchOn: picker.matchOn
         filter: picker.filter
         fieldText: searchBox.text
         onCompleted: records => picker.complete(records)

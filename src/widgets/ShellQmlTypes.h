@@ -1,6 +1,9 @@
 #pragma once
 
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "core/QmlValueType.h"
+#include "widgets/PhotosManager.h"
+#include "widgets/SlidesModel.h"
 #include "utils/Router.h"
 #include "utils/ShellHelpers.h"
 
@@ -32,3 +35,6 @@ struct ShellHelpersForeign
 public:
     static ShellHelpers *create(QQmlEngine *, QJSEngine *) { return new ShellHelpers(); }
 };
+
+FOREIGN_QML_VALUE(SlideView, slideView, "Slides come from the slide show's model.")
+FOREIGN_QML_VALUE(PhotoTile, photoTile, "Tiles come from the photo manager.")

@@ -12,8 +12,24 @@
 // the listing controller. Until then (and when the server gives none or
 // fails) the list holds a slide without an id, which draws as an empty area.
 //
-// Each entry of `slides` is a map: "shown" (the slide has an id), "url"
-// (its picture) and "to" (the route a tap opens, may be empty).
+// A slide as the slide show draws it: whether it shows (it has an id), its
+// picture and the route a tap opens (may be empty).
+struct SlideView
+{
+    Q_GADGET
+    Q_PROPERTY(bool shown MEMBER shown)
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString to MEMBER to)
+
+public:
+    bool operator==(const SlideView &) const = default;
+    bool shown = false;
+    QString url = {};
+    QString to = {};
+};
+Q_DECLARE_METATYPE(SlideView)
+
+// Each entry of `slides` is a SlideView.
 class SlidesModel : public QObject
 {
     Q_OBJECT

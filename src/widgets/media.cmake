@@ -18,4 +18,5 @@ quorvel_qml(
     LinkPreviewer.h LinkPreviewer.cpp
     LocationField.h LocationField.cpp
     AttributeForm.h AttributeForm.cpp
-    AttributeChoices.h AttributeChoices.cpp)
+    AttributeChoices.h AttributeChoices.cpp
+    PickerChoice.h)

@@ -18,6 +18,7 @@ quorvel_qml(
     CountryChoices.cpp
     TextDetection.h
     TextDetection.cpp
+    paging/PagingFilter.h
     paging/PagingRecords.h
     paging/PagingKinds.cpp
     paging/LocalPageSource.h

@@ -651,4 +651,39 @@ TEST_F(DataHubStockTest, AStockPullFollowsEveryPageAndARefusalYieldsNothing)
     EXPECT_EQ(data->stockList().size(), 130);
 }
 
+TEST_F(DataControllerTest, AMergeTellsTheViewsItsKindListensThrough)
+{
+    struct Heard
+    {
+        qsizetype rows = 0; // the list's own notifications
+        qsizetype hub = 0; // the hub's
+    };
+    // A new record joins an empty list: the row's two notifications (rows
+    // inserted, and the count), then what the kind adds to them.
+    auto merge = [this](RecordListModelBase &list, auto add) {
+        QSignalSpy rows(&list, &RecordListModelBase::valuesChanged);
+        QSignalSpy hub(data.get(), &DataController::changed);
+        add();
+        return Heard { rows.size(), hub.size() };
+    };
+    struct Case
+    {
+        const char *kind;
+        Heard heard;
+        Heard expected;
+    };
+    const Case cases[] = {
+        { "order", merge(data->orderList(), [this] { data->addOrder(Order()); }), { 2, 1 } },
+        { "supplier", merge(data->supplierList(), [this] { data->addSupplier(Supplier()); }), { 3, 1 } },
+        { "feature", merge(data->featureList(), [this] { data->addFeature(Feature()); }), { 3, 0 } },
+        { "customer", merge(data->customerList(), [this] { data->addCustomer(Customer()); }), { 2, 0 } },
+        { "batch", merge(data->batchList(), [this] { data->addBatch(Batch(), true); }), { 3, 0 } },
+    };
+    QString failures;
+    for (const Case &c : cases)
+        if (c.heard.rows != c.expected.rows || c.heard.hub != c.expected.hub)
+            failures += u"%1: rows %2, hub %3; "_s.arg(QLatin1String(c.kind)).arg(c.heard.rows).arg(c.heard.hub);
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
+
 } // namespace

@@ -69,7 +69,7 @@ protected:
     {
         QStringList keys;
         for (const QVariant &entry : HomeActions().entries())
-            keys.append(entry.toMap().value(u"key"_s).toString());
+            keys.append(entry.value<HomeAction>().key);
         return keys;
     }
 

@@ -7,6 +7,7 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/City.h"
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"
 
@@ -498,6 +499,61 @@ TEST_F(OrderControllerTest, startRestoresTheStoredCurrentOrder)
     auto restored = make();
     restored->onInit();
     EXPECT_EQ(restored->order().reference, u"KEPT"_s);
+}
+
+TEST_F(OrderControllerTest, theCounterOrderTakesEachEditOnlyWhileItsStatusAllowsIt)
+{
+    struct Case
+    {
+        qint64 status;
+        bool payment; // method and delivery
+        bool phone; // the payment number
+        bool customer;
+    };
+    const Case cases[] = {
+        { OrderStatus::Unpaid, true, true, true },
+        { OrderStatus::PaymentConfirmation, true, true, true },
+        { OrderStatus::Paid, true, false, true },
+        { OrderStatus::Validated, false, false, true },
+        { OrderStatus::Sent, false, false, false },
+    };
+    Customer buyer;
+    buyer.id = 8;
+    buyer.name = u"Ama"_s;
+    City city;
+    city.id = 4;
+    const QDateTime picked(QDate(2024, 3, 1), QTime(8, 0));
+    CounterOrder &counter = controller->counter();
+    QString failures;
+    for (const Case &c : cases) {
+        Order order = lineOrder(u"E1"_s);
+        order.status = c.status;
+        order.paymentMethod = u"CASH"_s;
+        controller->setOrder(order);
+        counter.choosePaymentMethod(u"MTNMOMO"_s);
+        counter.setPaymentPhone(u"670000000"_s);
+        counter.pickCustomer(buyer);
+        counter.pickCity(city);
+        const bool dated = counter.setCreatedAt(picked);
+        const Order &got = controller->order();
+        const bool payment = got.paymentMethod == u"MTNMOMO";
+        const bool phone = got.paymentPhone == u"670000000";
+        const bool customer = got.customerId == 8;
+        const bool delivery = got.cityId == 4;
+        if (payment != c.payment || delivery != c.payment || dated != c.payment || phone != c.phone
+            || customer != c.customer)
+            failures += u"status %1: method %2, city %3, date %4, phone %5, customer %6; "_s.arg(c.status)
+                            .arg(payment)
+                            .arg(delivery)
+                            .arg(dated)
+                            .arg(phone)
+                            .arg(customer);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+    // The credit wallet never pays at the counter.
+    controller->setOrder(lineOrder(u"E2"_s));
+    counter.choosePaymentMethod(u"QUORMONEY"_s);
+    EXPECT_NE(controller->order().paymentMethod, u"QUORMONEY"_s);
 }
 
 } // namespace

@@ -31,6 +31,8 @@ QByteArray shopJson(int id)
         .toUtf8();
 }
 
+constexpr qint64 kKeptShopBytes = 8 * 1024;
+
 QByteArray shopsJson(int count)
 {
     QByteArray out = "[";
@@ -66,8 +68,9 @@ protected:
     AuthController *auth = nullptr;
 };
 
-// Each shop kept is well under 1 KB here: the file stays under that times
-// the bound, whatever the server sent.
+// A kept shop is stored in its full form, with its one level of sub-shops:
+// about 5 KB each here. The file stays under 8 KB times the bound, whatever
+// the server sent.
 TEST_F(SessionShopsProgramTest, AnOversizedShopListIsKeptAndStoredWithinTheBound)
 {
     const qsizetype bound = AuthController::maxShops;
@@ -83,7 +86,7 @@ TEST_F(SessionShopsProgramTest, AnOversizedShopListIsKeptAndStoredWithinTheBound
     EXPECT_EQ(auth->shops().constFirst().id, 1);
     EXPECT_TRUE(auth->shops().constFirst().shops.constFirst().shops.isEmpty()) << "one level of nesting";
     ASSERT_TRUE(startUp->store()->flush());
-    WAIT_FOR(userFileBytes() < bound * 1024);
+    WAIT_FOR(startUp->store()->flush() && userFileBytes() < bound * kKeptShopBytes) << userFileBytes();
 
     // A fresh list from the server is bounded the same way.
     QList<Shop> many;
@@ -100,7 +103,7 @@ TEST_F(SessionShopsProgramTest, AnOversizedShopListIsKeptAndStoredWithinTheBound
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(auth->shops().size(), bound);
     EXPECT_EQ(auth->shops().constLast().id, bound);
-    EXPECT_LT(userFileBytes(), bound * 1024);
+    EXPECT_LT(userFileBytes(), bound * kKeptShopBytes);
 }
 
 } // namespace

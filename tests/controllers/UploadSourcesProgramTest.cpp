@@ -15,6 +15,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QQuickStyle>
 #include <gtest/gtest.h>
@@ -65,6 +66,22 @@ protected:
                     if (!part.fileName.isEmpty())
                         out << part.data;
         return out;
+    }
+
+    // The files of the last product posted.
+    QList<QByteArray> lastUploadedContents() const
+    {
+        const QList<FakeRequest> all = server.requests();
+        for (auto r = all.crbegin(); r != all.crend(); ++r) {
+            if (r->method != "POST" || r->path != kProducts)
+                continue;
+            QList<QByteArray> out;
+            for (const FakePart &part : r->parts)
+                if (!part.fileName.isEmpty())
+                    out << part.data;
+            return out;
+        }
+        return {};
     }
 
     FakeServer server;
@@ -120,11 +137,22 @@ TEST_F(UploadSourcesProgramTest, aPictureKeptWithAnUnsentProductIsUploadedByTheN
     picked.name = u"IMG_1.jpg"_s;
     picked.path = filePath(u"IMG_1.jpg"_s); // gone by the next run
     picked.bytes = QByteArray("picked-jpeg");
+    p.photos = QList<Photo> { picked }; // the details page lists it among the photos too
     p.unsavedPhotos = { picked };
     catalogue->setProduct(p);
     EXPECT_FALSE(QCoro::waitFor(catalogue->save())) << "no answer: kept on this machine";
     ASSERT_TRUE(startUp->store()->flush());
 
+    // What the store names is a file in the program's own folder.
+    const QDir own(data + u"/files"_s);
+    const QStringList kept = own.entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile keptFile(own.filePath(kept.constFirst()));
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), "picked-jpeg");
+
+    // The next run reads the unsent product back from the store, and its
+    // save carries the picture from the program's folder.
     server.on("POST", kProducts, FakeReply::json(R"({"id":8,"uid":"u-kept","title":"Kept"})"));
     ASSERT_NO_FATAL_FAILURE(start());
     const std::shared_ptr<objectstore::Store> store = DataController::instance()->store();
@@ -134,9 +162,9 @@ TEST_F(UploadSourcesProgramTest, aPictureKeptWithAnUnsentProductIsUploadedByTheN
     ASSERT_TRUE(entity);
     const std::optional<Product> unsent = Product::fromObjectBox(*store, *entity);
     ASSERT_EQ(unsent->unsavedPhotos.size(), 1);
-    EXPECT_TRUE(unsent->unsavedPhotos.constFirst().pathText().startsWith(data + u"/files/"_s));
+    EXPECT_EQ(unsent->unsavedPhotos.constFirst().pathText(), own.filePath(kept.constFirst()));
     ASSERT_TRUE(QCoro::waitFor(catalogue->saveOld(*unsent)));
-    EXPECT_EQ(uploadedContents(), (QList<QByteArray> { "picked-jpeg" }));
+    EXPECT_EQ(lastUploadedContents(), (QList<QByteArray> { "picked-jpeg" }));
 }
 
 } // namespace

@@ -227,21 +227,21 @@ TEST_F(ViewControllerTest, TheDashboardHasFourPeriodsOfFourCharts)
     QStringList titles;
     QStringList groupings;
     for (const QVariant &p : periods) {
-        titles << p.toMap().value(u"title"_s).toString();
-        groupings << p.toMap().value(u"groupBy"_s).toString();
+        titles << p.value<ChartPeriod>().title;
+        groupings << p.value<ChartPeriod>().groupBy;
     }
     EXPECT_EQ(titles, (QStringList { u"Today"_s, u"Week"_s, u"Month"_s, u"Year"_s }));
     EXPECT_EQ(groupings, (QStringList { u"hour"_s, u"day_of_week"_s, u"day_of_month"_s, u"month"_s }));
-    EXPECT_EQ(periods.at(0).toMap().value(u"innerKey"_s).toString(), u"hour7");
+    EXPECT_EQ(periods.at(0).value<ChartPeriod>().innerKey, u"hour7");
 
-    const QVariantList week = periods.at(1).toMap().value(u"charts"_s).toList();
+    const QVariantList week = periods.at(1).value<ChartPeriod>().charts;
     ASSERT_EQ(week.size(), 4);
-    EXPECT_EQ(week.at(0).toMap().value(u"title"_s).toString(), u"Week Shop Views");
-    EXPECT_EQ(week.at(0).toMap().value(u"groupBy"_s).toString(), u"day_of_week");
-    EXPECT_EQ(week.at(0).toMap().value(u"dateType"_s).toString(), u"");
-    EXPECT_EQ(week.at(3).toMap().value(u"title"_s).toString(), u"Week Promotions Views");
-    EXPECT_EQ(week.at(3).toMap().value(u"groupBy"_s).toString(), u"promotion");
-    EXPECT_EQ(week.at(3).toMap().value(u"dateType"_s).toString(), u"day_of_week");
+    EXPECT_EQ(week.at(0).value<ChartTab>().title, u"Week Shop Views");
+    EXPECT_EQ(week.at(0).value<ChartTab>().groupBy, u"day_of_week");
+    EXPECT_EQ(week.at(0).value<ChartTab>().dateType, u"");
+    EXPECT_EQ(week.at(3).value<ChartTab>().title, u"Week Promotions Views");
+    EXPECT_EQ(week.at(3).value<ChartTab>().groupBy, u"promotion");
+    EXPECT_EQ(week.at(3).value<ChartTab>().dateType, u"day_of_week");
 
     // A fetch names its request and the filter: turning the filter on makes
     // the charts load again.

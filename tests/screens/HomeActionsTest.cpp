@@ -19,7 +19,7 @@ QStringList keysOf(const QVariantList &entries)
 {
     QStringList keys;
     for (const QVariant &e : entries)
-        keys << e.toMap().value(u"key"_s).toString();
+        keys << e.value<HomeAction>().key;
     return keys;
 }
 
@@ -45,8 +45,8 @@ TEST(HomeActions, EntriesFollowCreateRightsInSheetOrder)
     EXPECT_EQ(keysOf(entries), (QStringList { u"New Product"_s, u"New Supply"_s, u"New Return"_s }));
     EXPECT_EQ(asked.size(), 11);
     EXPECT_TRUE(asked.contains(u"create:Batch"_s));
-    EXPECT_FALSE(entries.at(0).toMap().value(u"scan"_s).toBool());
-    EXPECT_TRUE(entries.at(2).toMap().value(u"scan"_s).toBool());
+    EXPECT_FALSE(entries.at(0).value<HomeAction>().scan);
+    EXPECT_TRUE(entries.at(2).value<HomeAction>().scan);
 
     HomeActions::setPermissionCheck([](const QString &, const QString &) { return false; });
     EXPECT_TRUE(actions.entries().isEmpty());

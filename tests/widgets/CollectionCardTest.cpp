@@ -366,7 +366,7 @@ TEST(WillWidget, OverAPictureAGiftAndTheOffersCount)
 
 // In the listings grid an "ad" row is the open-a-shop banner drawn as a
 // card, and the collection cards count down on the grid's clock.
-TEST(SellsGrid, AnAdIsTheBannerCardAndCardsReadTheGridsClock)
+TEST(SellGrid, AnAdIsTheBannerCardAndCardsReadTheGridsClock)
 {
     const QDateTime now(QDate(2026, 3, 14), QTime(10, 0));
     CountdownClock clock;
@@ -387,7 +387,7 @@ TEST(SellsGrid, AnAdIsTheBannerCardAndCardsReadTheGridsClock)
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign({ collectionRow, ad });
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) },
                         { u"clock"_s, QVariant::fromValue<QObject *>(&clock) } },
                     QSize(390, 1200)))

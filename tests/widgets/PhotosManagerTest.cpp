@@ -134,7 +134,7 @@ TEST_F(PhotosManagerTest, ACameraPictureStaysOnTheMachineAsItsKeptBytes)
     ASSERT_EQ(editor.size(), 1);
     EXPECT_EQ(editor.first().at(0).toInt(), 0);
     // What the tile draws is the kept bytes, even for a record that also has an address.
-    EXPECT_EQ(manager.tiles().value(0).toMap().value(u"sourceKind"_s).toString(), u"bytes"_s);
+    EXPECT_EQ(manager.tiles().value(0).value<PhotoTile>().sourceKind, u"bytes"_s);
 }
 
 TEST_F(PhotosManagerTest, CancelledPicksChangeNothingAndAnEmptyGalleryPickStillOpensTheEditor)
@@ -300,7 +300,7 @@ TEST_F(PhotosManagerTest, TheCallersListIsTakenOnceAndTheEditorsListReplacesIt)
     manager.setInitialPhotos(QList<Photo> { first });
     manager.setInitialPhotos(QList<Photo> {});
     ASSERT_EQ(manager.photos().size(), 1);
-    EXPECT_EQ(manager.tiles().value(0).toMap().value(u"sourceKind"_s).toString(), u"network"_s);
+    EXPECT_EQ(manager.tiles().value(0).value<PhotoTile>().sourceKind, u"network"_s);
 
     QSignalSpy changed(&manager, &PhotosManager::listChanged);
     manager.takeEditorList(QList<Photo> {});

@@ -7,6 +7,10 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
+#include "core/json/Json.h"
+#include "models/Stock.h"
+#include "models/Trackable.h"
+#include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/StorePageSource.h"
 #include "support/Waits.h"
@@ -54,6 +58,29 @@ QStringList shownNames(const PagingModel &m)
         out.append(m.recordAt(i).value<Customer>().name);
     return out;
 }
+
+// The shown rows' texts (their names or titles).
+QStringList shownTexts(const PagingModel &m)
+{
+    QStringList out;
+    for (int i = 0; i < m.count(); ++i)
+        out.append(m.data(m.index(i), Qt::DisplayRole).toString());
+    return out;
+}
+
+// Customers of odd or of even ids, as a view model's own rule.
+class ParityFilter final : public PagingFilterOf<Customer>
+{
+public:
+    bool odd = true;
+    bool shows(const Customer &c, const QString &) const override { return (c.id % 2 == 1) == odd; }
+};
+
+class AnyStockFilter final : public PagingFilterOf<Stock>
+{
+public:
+    bool shows(const Stock &, const QString &) const override { return true; }
+};
 
 // One page of customers: `rows` as "id:name" and the meta's fields.
 QByteArray customerPage(const QStringList &rows, int current, int last, int to, int total)
@@ -169,6 +196,96 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
     WAIT_FOR((model->recordCount()) == (5));
     EXPECT_EQ(shownNames(*model), QStringList({ u"Ann"_s, u"Annie"_s, u"Anna"_s }));
     EXPECT_EQ(namesOf(picker->property("selection").toList()), QStringList({ u"Ann"_s }));
+}
+
+TEST_F(PickerTest, AViewMatchesOnPropertiesOrAViewModelsFilterDecides)
+{
+    PagingModel m;
+    setUpCustomers(m, {});
+    m.setItems({ QVariant::fromValue(customer(1, u"Ann"_s, u"677"_s)), QVariant::fromValue(customer(2, u"Bob"_s, u"688"_s)),
+        QVariant::fromValue(customer(3, u"Bo Lee"_s, u"699"_s)) });
+    m.search(u"67"_s);
+    EXPECT_EQ(shownNames(m), QStringList { u"Ann"_s }) << "the kind's own match reads the phone";
+    m.setMatchOn({ u"name"_s });
+    EXPECT_TRUE(shownNames(m).isEmpty()) << "only the names are read";
+    m.search(u"BO"_s);
+    EXPECT_EQ(shownNames(m), (QStringList { u"Bob"_s, u"Bo Lee"_s }));
+    // A name the records lack is left out; the others still match.
+    m.setMatchOn({ u"nickname"_s, u"phone"_s });
+    m.search(u"699"_s);
+    EXPECT_EQ(shownNames(m), QStringList { u"Bo Lee"_s });
+    m.search(QString());
+    EXPECT_EQ(m.count(), 3) << "no text shows every record";
+
+    // A view model's filter decides alone, and the list follows its changes.
+    ParityFilter parity;
+    m.setFilter(&parity);
+    EXPECT_EQ(shownNames(m), (QStringList { u"Ann"_s, u"Bo Lee"_s }));
+    parity.odd = false;
+    Q_EMIT parity.changed();
+    EXPECT_EQ(shownNames(m), QStringList { u"Bob"_s });
+    // A filter of other records is refused; one of the kind is dropped when
+    // the kind changes.
+    AnyStockFilter stocks;
+    m.setFilter(&stocks);
+    EXPECT_EQ(m.filter(), &parity);
+    m.setKind(u"stock"_s);
+    EXPECT_EQ(m.filter(), nullptr);
+}
+
+TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
+{
+    const struct
+    {
+        const char *kind;
+        const char *rows;
+        QString search;
+        QStringList shown;
+    } cases[] = {
+        { "city", R"([{"id":1,"name":"Douala","code":"DLA"},{"id":2,"name":"Yaounde","code":"YDE"}])", u"yde"_s,
+            { u"Yaounde"_s } },
+        // A branch matches on its name alone.
+        { "warehouse", R"([{"id":1,"name":"Main","code":"AK1"},{"id":2,"name":"Akwa","code":"AK2"}])", u"ak"_s,
+            { u"Akwa"_s } },
+        // Any word of the search, in the title (a campaign's) or the description.
+        { "campaign", R"([{"id":1,"title":"Radio","description":"Morning"},{"id":2,"title":"Flyers","description":"Street"},
+            {"id":3,"title":"Posters","description":""}])",
+            u"street radio"_s, { u"Radio"_s, u"Flyers"_s } },
+        { "medium", R"([{"id":1,"name":"Facebook","description":""},{"id":2,"name":"WhatsApp","description":"chat"}])",
+            u"chat"_s, { u"WhatsApp"_s } },
+    };
+    QString failures;
+    for (const auto &c : cases) {
+        PagingModel m;
+        m.setKind(QString::fromLatin1(c.kind));
+        m.setItems(Json::parse(c.rows).toVariant().toList());
+        m.search(c.search);
+        if (shownTexts(m) != c.shown)
+            failures += QString::fromLatin1(c.kind) + u": "_s + shownTexts(m).join(u',') + u'\n';
+        // The form reads a pick as a map of the record's keys.
+        const QVariantMap picked = m.recordAt(0).toMap();
+        if (picked.value(u"id"_s).toInt() < 1)
+            failures += QString::fromLatin1(c.kind) + u": no map\n"_s;
+        // A selected map stands for its record by id.
+        m.search(QString());
+        m.setSelection({ Json::parse(c.rows).toVariant().toList().first() });
+        if (!m.isSelected(0) || m.isSelected(1))
+            failures += QString::fromLatin1(c.kind) + u": selection\n"_s;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // Assets stay typed, matched on their code or serial identifier.
+    PagingModel assets;
+    assets.setKind(u"trackable"_s);
+    Trackable one;
+    one.code = u"AS-1"_s;
+    one.identifier = u"SN-77"_s;
+    Trackable two;
+    two.code = u"AS-2"_s;
+    assets.setItems({ QVariant::fromValue(one), QVariant::fromValue(two) });
+    assets.search(u"sn-7"_s);
+    EXPECT_EQ(shownTexts(assets), QStringList { u"AS-1"_s });
+    EXPECT_EQ(assets.recordAt(0).value<Trackable>().identifier, u"SN-77");
 }
 
 TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
@@ -353,7 +470,10 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
     section.to = 8;
     section.currentPage = 1;
     QmlHarness h;
-    ASSERT_TRUE(h.load(pickerProbe("GridsProbe.qml"), { { u"sectionPaging"_s, QVariant::fromValue(section) } }))
+    const QVariantList sectionItems { QVariant::fromValue(customer(1, u"Red dress"_s)),
+        QVariant::fromValue(customer(2, u"Blue shoes"_s)) };
+    ASSERT_TRUE(h.load(pickerProbe("GridsProbe.qml"),
+                    { { u"sectionPaging"_s, QVariant::fromValue(section) }, { u"sectionItems"_s, sectionItems } }))
         << qPrintable(h.errors());
     ASSERT_TRUE(server.waitForRequests(2));
 

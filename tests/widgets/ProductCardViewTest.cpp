@@ -214,7 +214,7 @@ TEST(ProductTileWidget, TheBuyButtonGetsTheTilesRecordsWhenPressed)
 // own listing: title, price and reduction of the listing it now holds, the
 // price in the product's currency, else in its own shop's (not the
 // listing's).
-TEST(SellsGrid, ReusedCellsShowTheirNewListings)
+TEST(SellGrid, ReusedCellsShowTheirNewListings)
 {
     Shop franc;
     franc.id = 4;
@@ -240,7 +240,7 @@ TEST(SellsGrid, ReusedCellsShowTheirNewListings)
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(listings);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());

@@ -81,9 +81,9 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     // The placeholder first: an empty area.
     ASSERT_EQ(shown(h, "slides").size(), 1);
-    EXPECT_FALSE(shown(h, "slides")[0].toMap().value(u"shown"_s).toBool());
+    EXPECT_FALSE(shown(h, "slides")[0].value<SlideView>().shown);
     WAIT_FOR(shown(h, "slides").size() == 3);
-    EXPECT_EQ(shown(h, "slides")[0].toMap().value(u"url"_s).toString(), u"https://pictures.test/3.png"_s);
+    EXPECT_EQ(shown(h, "slides")[0].value<SlideView>().url, u"https://pictures.test/3.png"_s);
     const FakeRequest asked = server.lastRequest();
     EXPECT_EQ(asked.queryValue(u"page"_s), u"1"_s);
     EXPECT_EQ(asked.queryValue(u"per_page"_s), u"20"_s);
@@ -124,7 +124,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
     ASSERT_TRUE(load(again));
     QTest::qWait(100);
     EXPECT_EQ(count(u"/api/slides"_s), 1);
-    EXPECT_FALSE(shown(again, "slides")[0].toMap().value(u"shown"_s).toBool());
+    EXPECT_FALSE(shown(again, "slides")[0].value<SlideView>().shown);
 }
 
 TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)

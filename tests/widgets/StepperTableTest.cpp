@@ -72,15 +72,45 @@ TEST(NumberStepper, ACompactStepperLeavesItsNumberRoomInANarrowCell)
     }
 }
 
+// A cell the probe page draws itself, and a row of the probe tables: its
+// "total" is a plain number or such a cell.
+struct ProbeTableCell
+{
+    Q_GADGET
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString extra MEMBER extra)
+
+public:
+    QString text = {};
+    QString extra = {};
+};
+
+struct ProbeTableRow
+{
+    Q_GADGET
+    Q_PROPERTY(QString ref MEMBER ref)
+    Q_PROPERTY(QVariant total MEMBER total)
+
+public:
+    QString ref = {};
+    QVariant total = {};
+};
+
+QVariant probeCell(const QString &text, const QString &extra)
+{
+    return QVariant::fromValue(ProbeTableCell { text, extra });
+}
+
 TEST(PagedTable, HeaderTapsSortAndFooterPages)
 {
-    PagedTableModel model;
+    PagedTable<ProbeTableRow> model;
     model.setColumns({ { u"ref"_s, u"Reference"_s, true }, { u"total"_s, u"Total"_s, true } });
     QList<PagedTableModel::Sort> sorts;
-    model.setFetch([&sorts](int, PagedTableModel::Sort sort, QString token) -> QCoro::Task<PagedTableModel::Page> {
+    model.setFetch(
+        [&sorts](int, PagedTableModel::Sort sort, QString token) -> QCoro::Task<PagedTable<ProbeTableRow>::Page> {
         sorts.append(sort);
-        PagedTableModel::Page page;
-        page.rows = { { { u"ref"_s, token.isEmpty() ? u"O1"_s : u"O2"_s }, { u"total"_s, 10 } } };
+        PagedTable<ProbeTableRow>::Page page;
+        page.rows = { { token.isEmpty() ? u"O1"_s : u"O2"_s, 10 } };
         page.nextToken = token.isEmpty() ? u"2"_s : QString();
         co_return page;
     });
@@ -106,13 +136,12 @@ TEST(PagedTable, HeaderTapsSortAndFooterPages)
 
 TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBox)
 {
-    PagedTableModel model;
+    PagedTable<ProbeTableRow> model;
     model.setColumns({ PagedTableModel::selectionColumn(), { u"ref"_s, u"Reference"_s, true },
         { u"total"_s, u"Total"_s, true, 90 } });
-    model.setFetch([](int, PagedTableModel::Sort, QString) -> QCoro::Task<PagedTableModel::Page> {
-        PagedTableModel::Page page;
-        page.rows = { { { u"ref"_s, u"O1"_s }, { u"total"_s, QVariantMap { { u"text"_s, u"10"_s }, { u"extra"_s, u"a"_s } } } },
-            { { u"ref"_s, u"O2"_s }, { u"total"_s, QVariantMap { { u"text"_s, u"20"_s }, { u"extra"_s, u"b"_s } } } } };
+    model.setFetch([](int, PagedTableModel::Sort, QString) -> QCoro::Task<PagedTable<ProbeTableRow>::Page> {
+        PagedTable<ProbeTableRow>::Page page;
+        page.rows = { { u"O1"_s, probeCell(u"10"_s, u"a"_s) }, { u"O2"_s, probeCell(u"20"_s, u"b"_s) } };
         co_return page;
     });
     QmlHarness h;
@@ -130,7 +159,7 @@ TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBo
     EXPECT_EQ(h.item(u"tableCell_0_total"_s)->width(), 90);
 
     // A replaced row redraws the page's cell.
-    model.replaceRow(0, { { u"ref"_s, u"O1"_s }, { u"total"_s, QVariantMap { { u"text"_s, u"11"_s }, { u"extra"_s, u"z"_s } } } });
+    model.replaceRow(0, { u"O1"_s, probeCell(u"11"_s, u"z"_s) });
     ASSERT_TRUE(settles([&] { return shown(u"ownCell_0"_s) == u"11/z"; }));
 
     // The header's box selects every row; a row's box clears its row.
@@ -143,3 +172,5 @@ TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBo
     EXPECT_FALSE(h.item(u"tableSelectAll"_s)->property("checked").toBool());
     EXPECT_EQ(shown(u"ownCell_1"_s), u"20/b");
 }
+
+#include "StepperTableTest.moc"

@@ -408,7 +408,7 @@ TEST(ProductTileWidget, TheFullCardsCategoryRow)
 // The listings grid gives each kind of listing its own cell: a small product
 // tile, a small collection card, the banner slot, an empty box for anything
 // else; 10 under each card and 73 under the last.
-TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
+TEST(SellGrid, EachKindOfListingGetsItsOwnCell)
 {
     const auto listing = [](qint64 id, const QString &type) {
         Sell s;
@@ -430,7 +430,7 @@ TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
     model.assign({ listing(1, u"product"_s), listing(2, u"collection"_s), listing(3, u"ad"_s),
         listing(4, u"variant"_s), listing(5, u"product"_s) });
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 2000)))
         << qPrintable(h.errors());
     QQuickItem *grid = h.window()->contentItem();
@@ -452,12 +452,12 @@ TEST(SellsGrid, EachKindOfListingGetsItsOwnCell)
 // grid rather than their own guesses of the rows' heights (which made them
 // jump, let go of cells and make them again). Back at the top the first
 // listing is at the top again.
-TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
+TEST(SellGrid, CellsMoveWithTheGridStepByStep)
 {
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(unevenListings(300));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());
@@ -515,12 +515,12 @@ TEST(SellsGrid, CellsMoveWithTheGridStepByStep)
 // a new card for that listing would be, pixel for pixel: at its new height,
 // neither squeezed nor stretched to the height of the listing it held
 // before, and at whole pixels.
-TEST(SellsGrid, AReusedCellIsDrawnLikeANewCard)
+TEST(SellGrid, AReusedCellIsDrawnLikeANewCard)
 {
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(unevenListings(200));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsGrid.qml"_s),
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
                     { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());

@@ -14,18 +14,17 @@
 // into the hub's list of the kind; it never changes the paging record:
 // moving on is the caller's business. `count` counts every match of the
 // same term and filters, so `items` pages through exactly `count` records.
-// Both fail their task with the store's error. The kinds served: Order,
-// Customer, Supplier, Receiver, Promotion, Sell, Medium, Source, Campaign,
-// Stock (every level state).
+// Both fail their task with the store's error. Every kind with store pages
+// is served (stock levels of every level state).
 // The source holds a guarded pointer to the hub: once the hub is gone,
 // items gives an empty page and count 0.
 
 #include "controllers/DataController.h"
+#include "controllers/data/HubPages.h"
 
 #include <QPointer>
 
 #include <functional>
-#include <type_traits>
 
 namespace hub {
 
@@ -37,35 +36,21 @@ template<class R> struct LocalPageSource
 
 namespace detail {
 
+// The kind's filter, narrowed to the branches where the kind has a branch.
+template<class R> typename Kind<R>::Filter branchFilter(const QList<qint64> &warehouses)
+{
+    typename Kind<R>::Filter filters;
+    if constexpr (Kind<R>::branched)
+        filters.warehouses = warehouses;
+    return filters;
+}
+
 template<class R> QCoro::Task<QList<R>> localItems(QPointer<DataController> data, qint64 shopId,
     QList<qint64> warehouses, Pagination pagination)
 {
     if (!data)
         co_return QList<R>();
-    QCoro::Task<QList<R>> finding = [&]() -> QCoro::Task<QList<R>> {
-        if constexpr (std::is_same_v<R, Order>)
-            return data->findOrders(shopId, pagination, warehouses);
-        else if constexpr (std::is_same_v<R, Customer>)
-            return data->findCustomers(shopId, pagination, warehouses);
-        else if constexpr (std::is_same_v<R, Supplier>)
-            return data->findSuppliers(shopId, pagination, warehouses);
-        else if constexpr (std::is_same_v<R, Receiver>)
-            return data->findReceivers(shopId, pagination, warehouses);
-        else if constexpr (std::is_same_v<R, Promotion>)
-            return data->findPromotions(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Sell>)
-            return data->findSells(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Medium>)
-            return data->findMediums(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Source>)
-            return data->findSources(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Stock>)
-            return data->findStocks(shopId, pagination);
-        else {
-            static_assert(std::is_same_v<R, Campaign>, "no offline pages for this kind");
-            return data->findCampaigns(shopId, pagination);
-        }
-    }();
+    QCoro::Task<QList<R>> finding = hub::find<R>(data.data(), shopId, std::move(pagination), branchFilter<R>(warehouses));
     QList<R> rows = co_await std::move(finding);
     co_return rows;
 }
@@ -75,35 +60,7 @@ QCoro::Task<qint64> localCount(QPointer<DataController> data, qint64 shopId, QLi
 {
     if (!data)
         co_return 0;
-    QCoro::Task<qint64> counting = [&]() -> QCoro::Task<qint64> {
-        if constexpr (std::is_same_v<R, Order>) {
-            objectbox::OrderFilter filters;
-            filters.warehouses = warehouses;
-            return data->loadOrdersCount(shopId, pagination, filters);
-        } else if constexpr (std::is_same_v<R, Customer> || std::is_same_v<R, Supplier>) {
-            objectbox::ContactFilter filters;
-            filters.warehouses = warehouses;
-            if constexpr (std::is_same_v<R, Customer>)
-                return data->loadCustomersCount(shopId, pagination, filters);
-            else
-                return data->loadSuppliersCount(shopId, pagination, filters);
-        } else if constexpr (std::is_same_v<R, Receiver>)
-            return data->loadReceiversCount(shopId, pagination, warehouses);
-        else if constexpr (std::is_same_v<R, Promotion>)
-            return data->loadPromotionsCount(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Sell>)
-            return data->loadSellsCount(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Medium>)
-            return data->loadMediumsCount(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Source>)
-            return data->loadSourcesCount(shopId, pagination);
-        else if constexpr (std::is_same_v<R, Stock>)
-            return data->loadStocksCount(shopId, pagination);
-        else {
-            static_assert(std::is_same_v<R, Campaign>, "no offline count for this kind");
-            return data->loadCampaignsCount(shopId, pagination);
-        }
-    }();
+    QCoro::Task<qint64> counting = hub::count<R>(data.data(), shopId, std::move(pagination), branchFilter<R>(warehouses));
     const qint64 n = co_await std::move(counting);
     co_return n;
 }

@@ -3,6 +3,7 @@
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "controllers/ContactController.h"
 #include "controllers/StockController.h"
+#include "core/QmlValueType.h"
 
 // The stock controller's branch filter and the address-book contacts as
 // QML singletons: start-up's instances, or fresh ones for a view made alone.
@@ -37,3 +38,5 @@ public:
         return new ContactController(ContactController::Dependencies {});
     }
 };
+
+FOREIGN_QML_VALUE(BranchChoice, branchChoice, "Branches come from the stock controller.")

@@ -7,8 +7,24 @@
 #include <algorithm>
 #include <exception>
 
-PagedTableModel::PagedTableModel(QObject *parent)
+namespace {
+
+// A cell's text: a gadget value's `text` property, else the value's own.
+QString cellText(const QVariant &value)
+{
+    if (const QMetaObject *meta = value.metaType().metaObject();
+        meta && (value.metaType().flags() & QMetaType::IsGadget)) {
+        const int text = meta->indexOfProperty("text");
+        return text >= 0 ? meta->property(text).readOnGadget(value.constData()).toString() : QString();
+    }
+    return value.toString();
+}
+
+} // namespace
+
+PagedTableModel::PagedTableModel(const QMetaObject &row, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_row(row)
 {
 }
 
@@ -16,6 +32,9 @@ void PagedTableModel::setColumns(QList<Column> columns)
 {
     beginResetModel();
     m_columns = std::move(columns);
+    m_cells.clear();
+    for (const Column &column : std::as_const(m_columns))
+        m_cells.append(m_row.property(m_row.indexOfProperty(column.key.toUtf8().constData())));
     m_sortColumn = -1;
     m_sortOrder = None;
     endResetModel();
@@ -24,7 +43,7 @@ void PagedTableModel::setColumns(QList<Column> columns)
 
 int PagedTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(rowsHeld());
 }
 
 int PagedTableModel::columnCount(const QModelIndex &parent) const
@@ -36,14 +55,12 @@ QVariant PagedTableModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Column &column = m_columns.at(index.column());
-    const QVariant value = m_rows.at(index.row()).value(column.key);
+    const QVariant value = cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return value.typeId() == QMetaType::QVariantMap ? value.toMap().value(QStringLiteral("text")).toString()
-                                                         : value.toString();
+        return cellText(value);
     case KeyRole:
-        return column.key;
+        return m_columns.at(index.column()).key;
     case ValueRole:
         return value;
     case FrozenRole:
@@ -55,11 +72,17 @@ QVariant PagedTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant PagedTableModel::cell(int row, int column) const
+{
+    const QMetaProperty &property = m_cells.at(column);
+    return property.isValid() ? read(row, property) : QVariant();
+}
+
 QVariant PagedTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
         return m_columns.at(section).title;
-    if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < m_rows.size())
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < rowCount())
         return section + 1;
     return {};
 }
@@ -86,8 +109,8 @@ void PagedTableModel::setFrozenColumns(int count)
         return;
     m_frozen = count;
     Q_EMIT frozenColumnsChanged();
-    if (!m_rows.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1), { FrozenRole });
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1), { FrozenRole });
 }
 
 PagedTableModel::Sort PagedTableModel::sort() const
@@ -167,7 +190,7 @@ QCoro::Task<> PagedTableModel::load(QString token)
     QPointer<PagedTableModel> self(this);
     setLoading(true);
     setError(QString());
-    Page page;
+    TypedPage page;
     bool failed = false;
     try {
         auto fetching = m_fetch(m_pageSize, sort(), token);
@@ -181,7 +204,7 @@ QCoro::Task<> PagedTableModel::load(QString token)
         co_return;
     if (!failed) {
         beginResetModel();
-        m_rows = std::move(page.rows);
+        takeRows(std::move(page.rows));
         const bool hadSelection = !m_selected.isEmpty();
         m_selected.clear();
         endResetModel();
@@ -196,21 +219,18 @@ QCoro::Task<> PagedTableModel::load(QString token)
     setLoading(false);
 }
 
-void PagedTableModel::replaceRow(int row, const QVariantMap &values)
+void PagedTableModel::rowReplaced(int row)
 {
-    if (row < 0 || row >= m_rows.size())
-        return;
-    m_rows[row] = values;
     if (!m_columns.isEmpty())
         Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
 }
 
 void PagedTableModel::removeRowAt(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= rowCount())
         return;
     beginRemoveRows({}, row, row);
-    m_rows.removeAt(row);
+    eraseRow(row);
     // The selection is by position: the rows below move up one.
     QSet<int> kept;
     for (int at : std::as_const(m_selected))
@@ -225,12 +245,12 @@ void PagedTableModel::removeRowAt(int row)
 
 int PagedTableModel::randomRow() const
 {
-    return m_rows.isEmpty() ? -1 : int(QRandomGenerator::global()->bounded(int(m_rows.size())));
+    return rowCount() == 0 ? -1 : int(QRandomGenerator::global()->bounded(rowCount()));
 }
 
 void PagedTableModel::setRowSelected(int row, bool on)
 {
-    if (row < 0 || row >= m_rows.size() || m_selected.contains(row) == on)
+    if (row < 0 || row >= rowCount() || m_selected.contains(row) == on)
         return;
     if (on)
         m_selected.insert(row);
@@ -245,13 +265,13 @@ void PagedTableModel::setAllSelected(bool on)
 {
     QSet<int> next;
     if (on)
-        for (int i = 0; i < m_rows.size(); ++i)
+        for (int i = 0; i < rowCount(); ++i)
             next.insert(i);
     if (next == m_selected)
         return;
     m_selected = next;
-    if (!m_rows.isEmpty() && !m_columns.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1), { SelectedRole });
+    if (rowCount() > 0 && !m_columns.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1), { SelectedRole });
     Q_EMIT selectionChanged();
 }
 
@@ -264,9 +284,13 @@ QList<int> PagedTableModel::selectedRows() const
 
 int PagedTableModel::findRow(const QString &key, const QVariant &value) const
 {
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_rows.at(i).value(key) == value)
-            return int(i);
+    const int at = m_row.indexOfProperty(key.toUtf8().constData());
+    if (at < 0)
+        return -1;
+    const QMetaProperty property = m_row.property(at);
+    for (int i = 0; i < rowCount(); ++i)
+        if (read(i, property) == value)
+            return i;
     return -1;
 }
 

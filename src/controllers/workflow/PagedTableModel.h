@@ -3,19 +3,22 @@
 #include <QAbstractTableModel>
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
+#include <QVariant>
 
+#include <any>
 #include <functional>
 
 // A table that shows one page of rows at a time, fetched through a callback
-// given the page size, the sort and the page token. Rows are maps from
-// column key to value; the cell's text is the value's text, or the "text"
-// of a value that is a map (a page's own cell reads the rest of the map).
-// Keys that no column names ride along with the row. The first
+// given the page size, the sort and the page token. Rows are gadgets of one
+// type (see `PagedTable<Row>`); a column shows the row's property named by
+// its key. The cell's text is the value's text, or the `text` property of a
+// value that is itself a gadget (a page's own cell reads the rest of it).
+// Properties that no column names ride along with the row. The first
 // `frozenColumns` columns stay in place while the rest scroll. Rows can be
 // selected by position; a new page starts with none selected.
 class PagedTableModel : public QAbstractTableModel
@@ -56,21 +59,8 @@ public:
         QString key = {}; // empty: unsorted
         SortOrder order = None;
     };
-    struct Page
-    {
-        QList<QVariantMap> rows = {};
-        // The token of the next page; empty when this page is the last.
-        QString nextToken = {};
-        qint64 total = 0;
-    };
-    // Asked for the page after `token` ("" for the first page).
-    using Fetch = std::function<QCoro::Task<Page>(int size, Sort sort, QString token)>;
-
-    explicit PagedTableModel(QObject *parent = nullptr);
 
     void setColumns(QList<Column> columns);
-    void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
-    const QList<QVariantMap> &rows() const { return m_rows; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -110,9 +100,8 @@ public:
     // Awaitable forms of the above, for callers that wait.
     QCoro::Task<> load(QString token);
 
-    Q_INVOKABLE void replaceRow(int row, const QVariantMap &values);
     Q_INVOKABLE void removeRowAt(int row);
-    // The first row whose `key` equals `value`, -1 when none.
+    // The first row whose property `key` equals `value`, -1 when none.
     Q_INVOKABLE int findRow(const QString &key, const QVariant &value) const;
     // A row chosen at random; -1 when there is none.
     Q_INVOKABLE int randomRow() const;
@@ -124,7 +113,7 @@ public:
     // The selected positions, in row order.
     Q_INVOKABLE QList<int> selectedRows() const;
     int selectedCount() const { return int(m_selected.size()); }
-    bool allSelected() const { return !m_rows.isEmpty() && m_selected.size() == m_rows.size(); }
+    bool allSelected() const { return rowCount() > 0 && m_selected.size() == rowCount(); }
 
 Q_SIGNALS:
     void pageSizeChanged();
@@ -135,13 +124,38 @@ Q_SIGNALS:
     void pageChanged();
     void selectionChanged();
 
+protected:
+    // A page whose rows are a QList of the table's row type.
+    struct TypedPage
+    {
+        std::any rows = {};
+        QString nextToken = {};
+        qint64 total = 0;
+    };
+    using PageFetch = std::function<QCoro::Task<TypedPage>(int size, Sort sort, QString token)>;
+
+    PagedTableModel(const QMetaObject &row, QObject *parent);
+    void setPageFetch(PageFetch fetch) { m_fetch = std::move(fetch); }
+    // Redraws every cell of `row`.
+    void rowReplaced(int row);
+
+    virtual qsizetype rowsHeld() const = 0;
+    virtual QVariant read(qsizetype row, const QMetaProperty &property) const = 0;
+    // Takes the rows of a fetched page in place of those held.
+    virtual void takeRows(std::any &&rows) = 0;
+    virtual void eraseRow(qsizetype row) = 0;
+
 private:
     void setLoading(bool loading);
     void setError(const QString &error);
+    QVariant cell(int row, int column) const;
 
+    const QMetaObject &m_row;
     QList<Column> m_columns;
-    QList<QVariantMap> m_rows;
-    Fetch m_fetch;
+    // The row's property each column shows; invalid for a column no
+    // property backs (the selection).
+    QList<QMetaProperty> m_cells;
+    PageFetch m_fetch;
     int m_pageSize = 20;
     int m_frozen = 0;
     int m_sortColumn = -1;
@@ -153,4 +167,62 @@ private:
     QString m_nextToken;
     qint64 m_total = 0;
     QSet<int> m_selected;
+};
+
+// The paged table of one row type, a gadget whose properties the columns
+// name.
+template<class Row> class PagedTable final : public PagedTableModel
+{
+public:
+    struct Page
+    {
+        QList<Row> rows = {};
+        // The token of the next page; empty when this page is the last.
+        QString nextToken = {};
+        qint64 total = 0;
+    };
+    // Asked for the page after `token` ("" for the first page).
+    using Fetch = std::function<QCoro::Task<Page>(int size, Sort sort, QString token)>;
+
+    explicit PagedTable(QObject *parent = nullptr)
+        : PagedTableModel(Row::staticMetaObject, parent)
+    {
+    }
+
+    void setFetch(Fetch fetch)
+    {
+        setPageFetch([fetch = std::move(fetch)](int size, Sort sort, QString token) {
+            return typed(fetch, size, std::move(sort), std::move(token));
+        });
+    }
+    const QList<Row> &rows() const { return m_rows; }
+
+    void replaceRow(int row, const Row &values)
+    {
+        if (row < 0 || row >= m_rows.size())
+            return;
+        m_rows[row] = values;
+        rowReplaced(row);
+    }
+
+private:
+    // The fetch is copied into the frame: a new fetch given while a page
+    // loads leaves the running one whole.
+    static QCoro::Task<TypedPage> typed(Fetch fetch, int size, Sort sort, QString token)
+    {
+        auto fetching = fetch(size, std::move(sort), std::move(token));
+        Page page = co_await fetching;
+        TypedPage out { std::move(page.rows), page.nextToken, page.total };
+        co_return out;
+    }
+
+    qsizetype rowsHeld() const override { return m_rows.size(); }
+    QVariant read(qsizetype row, const QMetaProperty &property) const override
+    {
+        return property.readOnGadget(&m_rows.at(row));
+    }
+    void takeRows(std::any &&rows) override { m_rows = std::any_cast<QList<Row>>(std::move(rows)); }
+    void eraseRow(qsizetype row) override { m_rows.removeAt(row); }
+
+    QList<Row> m_rows;
 };

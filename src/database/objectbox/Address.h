@@ -44,7 +44,7 @@ template<> struct objectstore::EntityDescription<objectbox::Address>
     using C = objectbox::Address;
     static constexpr std::uint32_t entityId = 1;
     static constexpr std::uint32_t lastPropertyId = 20;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::placeId>(3, "placeId"),

@@ -40,7 +40,7 @@ template<> struct objectstore::EntityDescription<objectbox::Administrator>
     using C = objectbox::Administrator;
     static constexpr std::uint32_t entityId = 38;
     static constexpr std::uint32_t lastPropertyId = 12;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::userRolesNames>(2, "userRolesNames"),
         field<&C::roles>(3, "roles"),

@@ -49,7 +49,7 @@ template<> struct objectstore::EntityDescription<objectbox::Attribute>
     using C = objectbox::Attribute;
     static constexpr std::uint32_t entityId = 2;
     static constexpr std::uint32_t lastPropertyId = 24;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::productAttributeId>(3, "productAttributeId"),

@@ -31,7 +31,7 @@ template<> struct objectstore::EntityDescription<objectbox::AttributeValue>
     using C = objectbox::AttributeValue;
     static constexpr std::uint32_t entityId = 3;
     static constexpr std::uint32_t lastPropertyId = 7;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

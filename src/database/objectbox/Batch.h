@@ -50,7 +50,7 @@ template<> struct objectstore::EntityDescription<objectbox::Batch>
     using C = objectbox::Batch;
     static constexpr std::uint32_t entityId = 4;
     static constexpr std::uint32_t lastPropertyId = 23;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::reference>(2, "reference"),
         field<&C::paymentId>(3, "paymentId"),

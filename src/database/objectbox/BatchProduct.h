@@ -45,7 +45,7 @@ template<> struct objectstore::EntityDescription<objectbox::BatchProduct>
     using C = objectbox::BatchProduct;
     static constexpr std::uint32_t entityId = 5;
     static constexpr std::uint32_t lastPropertyId = 20;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::reference>(3, "reference"),

@@ -41,7 +41,7 @@ template<> struct objectstore::EntityDescription<objectbox::Campaign>
     using C = objectbox::Campaign;
     static constexpr std::uint32_t entityId = 49;
     static constexpr std::uint32_t lastPropertyId = 17;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::title>(3, "title"),

@@ -39,7 +39,7 @@ template<> struct objectstore::EntityDescription<objectbox::Category>
     using C = objectbox::Category;
     static constexpr std::uint32_t entityId = 6;
     static constexpr std::uint32_t lastPropertyId = 15;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

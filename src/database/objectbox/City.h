@@ -36,7 +36,7 @@ template<> struct objectstore::EntityDescription<objectbox::City>
     using C = objectbox::City;
     static constexpr std::uint32_t entityId = 7;
     static constexpr std::uint32_t lastPropertyId = 11;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::countryId>(3, "countryId"),

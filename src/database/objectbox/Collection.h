@@ -61,7 +61,7 @@ template<> struct objectstore::EntityDescription<objectbox::Collection>
     using C = objectbox::Collection;
     static constexpr std::uint32_t entityId = 8;
     static constexpr std::uint32_t lastPropertyId = 36;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::title>(3, "title"),

@@ -38,7 +38,7 @@ template<> struct objectstore::EntityDescription<objectbox::Country>
     using C = objectbox::Country;
     static constexpr std::uint32_t entityId = 9;
     static constexpr std::uint32_t lastPropertyId = 12;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::code>(3, "code"),

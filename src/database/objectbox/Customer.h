@@ -52,7 +52,7 @@ template<> struct objectstore::EntityDescription<objectbox::Customer>
     using C = objectbox::Customer;
     static constexpr std::uint32_t entityId = 10;
     static constexpr std::uint32_t lastPropertyId = 26;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

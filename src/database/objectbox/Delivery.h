@@ -84,7 +84,7 @@ template<> struct objectstore::EntityDescription<objectbox::Delivery>
     using C = objectbox::Delivery;
     static constexpr std::uint32_t entityId = 51;
     static constexpr std::uint32_t lastPropertyId = 59;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::reference>(2, "reference"),
         field<&C::paymentId>(3, "paymentId"),

@@ -48,7 +48,7 @@ template<> struct objectstore::EntityDescription<objectbox::DeliveryProduct>
     using C = objectbox::DeliveryProduct;
     static constexpr std::uint32_t entityId = 52;
     static constexpr std::uint32_t lastPropertyId = 23;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::reference>(3, "reference"),

@@ -45,7 +45,7 @@ template<> struct objectstore::EntityDescription<objectbox::Expense>
     using C = objectbox::Expense;
     static constexpr std::uint32_t entityId = 39;
     static constexpr std::uint32_t lastPropertyId = 19;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::reference_number>(2, "reference_number"),
         field<&C::userId>(3, "userId"),

@@ -34,7 +34,7 @@ template<> struct objectstore::EntityDescription<objectbox::ExpenseCategory>
     using C = objectbox::ExpenseCategory;
     static constexpr std::uint32_t entityId = 40;
     static constexpr std::uint32_t lastPropertyId = 10;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::name>(2, "name"),
         field<&C::photo>(3, "photo"),

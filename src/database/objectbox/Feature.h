@@ -33,7 +33,7 @@ template<> struct objectstore::EntityDescription<objectbox::Feature>
     using C = objectbox::Feature;
     static constexpr std::uint32_t entityId = 12;
     static constexpr std::uint32_t lastPropertyId = 8;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -31,7 +31,7 @@ template<> struct objectstore::EntityDescription<objectbox::FeatureValue>
     using C = objectbox::FeatureValue;
     static constexpr std::uint32_t entityId = 13;
     static constexpr std::uint32_t lastPropertyId = 7;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -42,7 +42,7 @@ template<> struct objectstore::EntityDescription<objectbox::Feed>
     using C = objectbox::Feed;
     static constexpr std::uint32_t entityId = 55;
     static constexpr std::uint32_t lastPropertyId = 18;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::type>(3, "type"),

@@ -32,7 +32,7 @@ template<> struct objectstore::EntityDescription<objectbox::Guest>
     using C = objectbox::Guest;
     static constexpr std::uint32_t entityId = 14;
     static constexpr std::uint32_t lastPropertyId = 8;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::token>(3, "token"),

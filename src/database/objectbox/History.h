@@ -40,7 +40,7 @@ template<> struct objectstore::EntityDescription<objectbox::History>
     using C = objectbox::History;
     static constexpr std::uint32_t entityId = 15;
     static constexpr std::uint32_t lastPropertyId = 15;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::status>(2, "status"),
         field<&C::quantity>(3, "quantity"),

@@ -50,7 +50,7 @@ template<std::uint32_t EntityId> struct objectstore::EntityDescription<objectbox
     using C = objectbox::OrderChannel<EntityId>;
     static constexpr std::uint32_t entityId = EntityId;
     static constexpr std::uint32_t lastPropertyId = 14;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -63,7 +63,7 @@ template<> struct objectstore::EntityDescription<objectbox::OrderProduct>
     using C = objectbox::OrderProduct;
     static constexpr std::uint32_t entityId = 16;
     static constexpr std::uint32_t lastPropertyId = 38;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::userId>(3, "userId"),

@@ -38,7 +38,7 @@ template<> struct objectstore::EntityDescription<objectbox::Payment>
     using C = objectbox::Payment;
     static constexpr std::uint32_t entityId = 46;
     static constexpr std::uint32_t lastPropertyId = 13;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::amount>(3, "amount"),

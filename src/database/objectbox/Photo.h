@@ -41,7 +41,7 @@ template<> struct objectstore::EntityDescription<objectbox::Photo>
     using C = objectbox::Photo;
     static constexpr std::uint32_t entityId = 17;
     static constexpr std::uint32_t lastPropertyId = 17;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -31,7 +31,7 @@ template<> struct objectstore::EntityDescription<objectbox::Point>
     using C = objectbox::Point;
     static constexpr std::uint32_t entityId = 18;
     static constexpr std::uint32_t lastPropertyId = 7;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::latitude>(3, "latitude"),

@@ -80,7 +80,7 @@ template<> struct objectstore::EntityDescription<objectbox::Product>
     using C = objectbox::Product;
     static constexpr std::uint32_t entityId = 19;
     static constexpr std::uint32_t lastPropertyId = 54;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::title>(3, "title"),

@@ -41,7 +41,7 @@ template<> struct objectstore::EntityDescription<objectbox::ProductAttributeValu
     using C = objectbox::ProductAttributeValue;
     static constexpr std::uint32_t entityId = 20;
     static constexpr std::uint32_t lastPropertyId = 17;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::shopId>(3, "shopId"),

@@ -31,7 +31,7 @@ template<> struct objectstore::EntityDescription<objectbox::ProductCollectionVar
     using C = objectbox::ProductCollectionVariant;
     static constexpr std::uint32_t entityId = 21;
     static constexpr std::uint32_t lastPropertyId = 6;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::productId>(3, "productId"),

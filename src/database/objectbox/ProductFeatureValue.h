@@ -34,7 +34,7 @@ template<> struct objectstore::EntityDescription<objectbox::ProductFeatureValue>
     using C = objectbox::ProductFeatureValue;
     static constexpr std::uint32_t entityId = 22;
     static constexpr std::uint32_t lastPropertyId = 9;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::typeId>(3, "typeId"),

@@ -44,7 +44,7 @@ template<> struct objectstore::EntityDescription<objectbox::Promotion>
     using C = objectbox::Promotion;
     static constexpr std::uint32_t entityId = 42;
     static constexpr std::uint32_t lastPropertyId = 19;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -33,7 +33,7 @@ template<> struct objectstore::EntityDescription<objectbox::PromotionItem>
     using C = objectbox::PromotionItem;
     static constexpr std::uint32_t entityId = 43;
     static constexpr std::uint32_t lastPropertyId = 9;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::reduction>(3, "reduction"),

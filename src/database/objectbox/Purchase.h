@@ -78,7 +78,7 @@ template<> struct objectstore::EntityDescription<objectbox::Purchase>
     using C = objectbox::Purchase;
     static constexpr std::uint32_t entityId = 23;
     static constexpr std::uint32_t lastPropertyId = 52;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::reference>(2, "reference"),
         field<&C::cartId>(3, "cartId"),

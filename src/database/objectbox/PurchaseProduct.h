@@ -51,7 +51,7 @@ template<> struct objectstore::EntityDescription<objectbox::PurchaseProduct>
     using C = objectbox::PurchaseProduct;
     static constexpr std::uint32_t entityId = 24;
     static constexpr std::uint32_t lastPropertyId = 27;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::reference>(3, "reference"),

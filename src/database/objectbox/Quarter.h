@@ -35,7 +35,7 @@ template<> struct objectstore::EntityDescription<objectbox::Quarter>
     using C = objectbox::Quarter;
     static constexpr std::uint32_t entityId = 25;
     static constexpr std::uint32_t lastPropertyId = 10;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::code>(3, "code"),

@@ -56,7 +56,7 @@ template<> struct objectstore::EntityDescription<objectbox::Receiver>
     using C = objectbox::Receiver;
     static constexpr std::uint32_t entityId = 53;
     static constexpr std::uint32_t lastPropertyId = 30;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -37,7 +37,7 @@ template<> struct objectstore::EntityDescription<objectbox::Relay>
     using C = objectbox::Relay;
     static constexpr std::uint32_t entityId = 26;
     static constexpr std::uint32_t lastPropertyId = 13;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::divisionId>(3, "divisionId"),

@@ -50,7 +50,7 @@ template<> struct objectstore::EntityDescription<objectbox::Return>
     using C = objectbox::Return;
     static constexpr std::uint32_t entityId = 44;
     static constexpr std::uint32_t lastPropertyId = 24;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::paymentId>(2, "paymentId"),
         field<&C::status>(3, "status"),

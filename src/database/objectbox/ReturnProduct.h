@@ -45,7 +45,7 @@ template<> struct objectstore::EntityDescription<objectbox::ReturnProduct>
     using C = objectbox::ReturnProduct;
     static constexpr std::uint32_t entityId = 45;
     static constexpr std::uint32_t lastPropertyId = 20;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::reference>(3, "reference"),

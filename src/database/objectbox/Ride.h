@@ -75,7 +75,7 @@ template<> struct objectstore::EntityDescription<objectbox::Ride>
     using C = objectbox::Ride;
     static constexpr std::uint32_t entityId = 27;
     static constexpr std::uint32_t lastPropertyId = 49;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::status>(3, "status"),

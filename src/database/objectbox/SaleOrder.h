@@ -93,7 +93,7 @@ template<> struct objectstore::EntityDescription<objectbox::SaleOrder>
     using C = objectbox::SaleOrder;
     static constexpr std::uint32_t entityId = 28;
     static constexpr std::uint32_t lastPropertyId = 67;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::reference>(2, "reference"),
         field<&C::uid>(3, "uid"),

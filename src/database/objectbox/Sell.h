@@ -40,7 +40,7 @@ template<> struct objectstore::EntityDescription<objectbox::Sell>
     using C = objectbox::Sell;
     static constexpr std::uint32_t entityId = 29;
     static constexpr std::uint32_t lastPropertyId = 16;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::type>(3, "type"),

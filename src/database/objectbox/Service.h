@@ -29,7 +29,7 @@ template<> struct objectstore::EntityDescription<objectbox::Service>
     using C = objectbox::Service;
     static constexpr std::uint32_t entityId = 30;
     static constexpr std::uint32_t lastPropertyId = 5;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -143,7 +143,7 @@ template<> struct objectstore::EntityDescription<objectbox::Shop>
     using C = objectbox::Shop;
     static constexpr std::uint32_t entityId = 31;
     static constexpr std::uint32_t lastPropertyId = 121;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::code>(3, "code"),

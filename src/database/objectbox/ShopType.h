@@ -35,7 +35,7 @@ template<> struct objectstore::EntityDescription<objectbox::ShopType>
     using C = objectbox::ShopType;
     static constexpr std::uint32_t entityId = 32;
     static constexpr std::uint32_t lastPropertyId = 11;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -57,7 +57,7 @@ template<> struct objectstore::EntityDescription<objectbox::Stock>
     using C = objectbox::Stock;
     static constexpr std::uint32_t entityId = 33;
     static constexpr std::uint32_t lastPropertyId = 31;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::stockableType>(3, "stockableType"),

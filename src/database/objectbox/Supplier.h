@@ -54,7 +54,7 @@ template<> struct objectstore::EntityDescription<objectbox::Supplier>
     using C = objectbox::Supplier;
     static constexpr std::uint32_t entityId = 34;
     static constexpr std::uint32_t lastPropertyId = 28;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

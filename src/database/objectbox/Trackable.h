@@ -36,7 +36,7 @@ template<> struct objectstore::EntityDescription<objectbox::Trackable>
     using C = objectbox::Trackable;
     static constexpr std::uint32_t entityId = 50;
     static constexpr std::uint32_t lastPropertyId = 11;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::stockId>(3, "stockId"),

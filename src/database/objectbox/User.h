@@ -78,7 +78,7 @@ template<> struct objectstore::EntityDescription<objectbox::User>
     using C = objectbox::User;
     static constexpr std::uint32_t entityId = 35;
     static constexpr std::uint32_t lastPropertyId = 51;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::firstname>(3, "firstname"),

@@ -47,7 +47,7 @@ template<> struct objectstore::EntityDescription<objectbox::Variant>
     using C = objectbox::Variant;
     static constexpr std::uint32_t entityId = 36;
     static constexpr std::uint32_t lastPropertyId = 22;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::name>(3, "name"),

@@ -56,7 +56,7 @@ template<> struct objectstore::EntityDescription<objectbox::Warehouse>
     using C = objectbox::Warehouse;
     static constexpr std::uint32_t entityId = 41;
     static constexpr std::uint32_t lastPropertyId = 29;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::localId>(3, "localId"),

@@ -34,7 +34,7 @@ template<> struct objectstore::EntityDescription<objectbox::Zone>
     using C = objectbox::Zone;
     static constexpr std::uint32_t entityId = 37;
     static constexpr std::uint32_t lastPropertyId = 10;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&C::id>(1, "id"),
         field<&C::uid>(2, "uid"),
         field<&C::divisionId>(3, "divisionId"),

@@ -17,7 +17,7 @@ namespace record {
 // The channel's fields under the title key `Title` ("name" or "title"), stored in entity E.
 template<class T, auto TitleMember, auto StoreTitle, class E> constexpr auto channelFields(Key titleKey)
 {
-    return std::tuple {
+    return FieldList {
         field<&T::id>(u"id", rd::Whole { 1 }),
         field<TitleMember>(titleKey, rd::AnyText {}).template store<StoreTitle>(),
         field<&T::description>(u"description", rd::AnyText {}).template store<&E::description>(),

@@ -3,10 +3,10 @@
 // One declaration per field of a record: its JSON key, its member, its reading rule, the forms it
 // is written in (and how, when the member's type does not say it), and the store member it maps
 // to. The reader, the full, server and reduced forms and both store conversions are folds over
-// one constexpr tuple of these declarations, so each expands to the same straight-line code as a
+// one constexpr FieldList of these declarations, so each expands to the same straight-line code as a
 // hand-written list of calls.
 //
-//   constexpr auto productFields = std::tuple {
+//   constexpr auto productFields = FieldList {
 //       field<&Product::id>(u"id", rd::Whole {}).store<&objectbox::Product::id>(),
 //       field<&Product::price>(u"price", rd::DecimalRequired {}),
 //       field<&Product::cod>(u"cod", rd::FlagEq1 {}).only(Read | Full),
@@ -25,6 +25,7 @@
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
 #include "models/support/RecordForms.h"
+#include "platform/FieldList.h"
 
 #include <QList>
 #include <QString>
@@ -370,7 +371,7 @@ template<auto Member, class R> constexpr Field<Member, R> field(Key key, R read,
 
 template<class Fields, class F> inline void forEachField(const Fields &fields, F &&f)
 {
-    std::apply([&](const auto &...each) { (f(each), ...); }, fields);
+    fields.forEach(f);
 }
 
 // Reads every field marked Read, in declaration order.

@@ -18,3 +18,17 @@ double reductionPercentage(double price, double reduction, const QString &reduct
 // The stored margin of an attribute or a variant: the amount price − cost when `profitType` is
 // "amount"; else that amount in percent of a positive cost, to one decimal; else `profit` itself.
 double storedMargin(double price, double costPrice, double profit, const QString &profitType);
+
+// What the price calculator reports, written into a priced record (a product, an attribute
+// value, a variant).
+template<class Priced>
+void setCalculatedPrices(Priced &record, double price, double costPrice, double profit, double reduction,
+    const QString &profitType, const QString &reductionType)
+{
+    record.price = price;
+    record.costPrice = costPrice;
+    record.profit = profit;
+    record.reduction = reduction;
+    record.profitType = profitType;
+    record.reductionType = reductionType;
+}

@@ -115,7 +115,7 @@ struct CreatedAt
 namespace record {
 
 // The keys a wish, a will and a follow write before their typed reference, in this order.
-template<class R> constexpr auto typedReferenceHeadFields = std::tuple {
+template<class R> constexpr auto typedReferenceHeadFields = FieldList {
     field<&R::id>(u"id", rd::Whole {}),
     field<&R::status>(u"status", rd::Whole {}),
     field<&R::type>(u"type", rd::Text {}),

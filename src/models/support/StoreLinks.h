@@ -32,6 +32,16 @@ template<class E> std::optional<E> storedById(objectstore::Store &store, std::op
     return storedByKey<E>(store, QString::number(*id));
 }
 
+// The stored line of the record `reference` that holds the same item (its kind and id), or none.
+template<class E>
+std::optional<E> storedLineOfItem(objectstore::Store &store, const QString &reference, const QString &type, qint64 typeId)
+{
+    constexpr auto ref = objectstore::queryProperty<&E::reference>();
+    constexpr auto kind = objectstore::queryProperty<&E::type>();
+    constexpr auto item = objectstore::queryProperty<&E::typeId>();
+    return store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst();
+}
+
 // Gives `entity` the store id of the entity stored under its uid, so that the put replaces it.
 template<class E> void reuseStoreId(objectstore::Store &store, E &entity)
 {

@@ -140,7 +140,7 @@ Pane {
                 width: parent ? parent.width : 0
                 active: citySheet.visible
                 sourceComponent: SelectTilesWidget {
-                    kind: "json"
+                    kind: "city"
                     searchPath: "/cities"
                     query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" })
                     listHeight: citySheet.screenHeight * 0.65

@@ -21,27 +21,6 @@
 
 namespace {
 
-bool sameCode(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// An unsold asset of this code, the only kind a code may name.
-std::optional<Trackable> usableAssetOf(const std::optional<QList<Trackable>> &assets, const QString &code)
-{
-    if (!assets)
-        return std::nullopt;
-    for (const Trackable &asset : *assets)
-        if (asset.status == TrackableStatus::Unsold && sameCode(asset.code, code))
-            return asset;
-    return std::nullopt;
-}
-
-bool lineHasAssets(const OrderProduct &line)
-{
-    return line.trackables && !line.trackables->isEmpty();
-}
-
 // The whole text as a number; anything else counts as 0, so the order keeps a number.
 double orderFormNumber(const QString &text)
 {
@@ -127,10 +106,14 @@ void OrderFormModel::refresh()
 {
     // The controller may have been made after this model (a view made alone).
     connectOrders();
-    if (OrderController *controller = orders()) {
-        controller->notifyOrder();
-        Q_EMIT controller->changed();
-    }
+    if (CounterOrder *current = counter())
+        current->edited();
+}
+
+CounterOrder *OrderFormModel::counter() const
+{
+    OrderController *controller = orders();
+    return controller ? &controller->counter() : nullptr;
 }
 
 // ---- State --------------------------------------------------------------
@@ -195,23 +178,8 @@ bool OrderFormModel::countTrackables() const
 
 bool OrderFormModel::showWorkflow() const
 {
-    const Order &o = order();
-    if (o.advanced && !o.paymentCompleted)
-        return false;
-    if (!o.id || *o.id == 0 || o.status == OrderStatus::Unpaid)
-        return false;
-    // Only a step the order can take gets a button: never one that reads "-".
-    if (!o.hasAction())
-        return false;
-    if (o.status == OrderStatus::Placed) {
-        if (!o.products)
-            return true;
-        for (const OrderProduct &line : *o.products)
-            if (line.warehouseId.value_or(0) == 0 && line.stockId == 0)
-                return false;
-        return true;
-    }
-    return o.status >= OrderStatus::Cancelled && o.status <= OrderStatus::Sent;
+    const CounterOrder *current = counter();
+    return current && current->offersStep();
 }
 
 QString OrderFormModel::actionText() const
@@ -270,20 +238,20 @@ bool OrderFormModel::showCashReturned() const
 
 // ---- Entry row and side panel ----------------------------------------------
 
-QString OrderFormModel::entryText(QString OrderController::*field) const
+QString OrderFormModel::entryText(QString CounterOrder::*field) const
 {
-    const OrderController *controller = orders();
-    return controller ? controller->*field : QString();
+    OrderController *controller = orders();
+    return controller ? controller->counter().*field : QString();
 }
 
-void OrderFormModel::setEntryText(QString OrderController::*field, const QString &text)
+void OrderFormModel::setEntryText(QString CounterOrder::*field, const QString &text)
 {
     // The controller may have been made after this model (a view made alone).
     connectOrders();
     OrderController *controller = orders();
-    if (!controller || controller->*field == text)
+    if (!controller || controller->counter().*field == text)
         return;
-    controller->*field = text;
+    controller->counter().*field = text;
     Q_EMIT controller->entryChanged();
 }
 
@@ -466,23 +434,19 @@ QCoro::Task<> OrderFormModel::scannedNow(QString code)
     refresh();
 }
 
-std::optional<OrderProduct> OrderFormModel::addToOrder(const Stock &stock, const std::optional<Trackable> &asset)
+std::optional<OrderProduct> OrderFormModel::announce(const CounterOrder::Taken &taken) const
 {
-    OrderController *controller = orders();
-    if (!controller)
-        return std::nullopt;
-    Order &o = controller->editOrder();
-    const bool accepted = o.addStock(stock, asset);
-    if (accepted)
+    if (taken.added)
         added();
-    o.calculateTotal();
-    refresh();
-    if (!accepted || !o.products)
+    return taken.line;
+}
+
+std::optional<OrderProduct> OrderFormModel::addFound(const Stock &stock, const QString &code)
+{
+    CounterOrder *current = counter();
+    if (!current)
         return std::nullopt;
-    for (const OrderProduct &line : *o.products)
-        if (line.stockId == stock.id)
-            return line;
-    return std::nullopt;
+    return announce(current->addStock(stock, CounterOrder::assetOfCode(stock.trackables, code)));
 }
 
 std::optional<Stock> OrderFormModel::hubStock(const QString &code) const
@@ -497,7 +461,8 @@ std::optional<Stock> OrderFormModel::hubStock(const QString &code) const
             continue;
         if (filter && !filter->allowsBranchOf(stock))
             continue;
-        if (sameCode(stock.code, code) || sameCode(stock.sku, code) || usableAssetOf(stock.trackables, code))
+        if (CounterOrder::sameCode(stock.code, code) || CounterOrder::sameCode(stock.sku, code)
+            || CounterOrder::assetOfCode(stock.trackables, code))
             return stock;
     }
     return std::nullopt;
@@ -506,28 +471,12 @@ std::optional<Stock> OrderFormModel::hubStock(const QString &code) const
 QCoro::Task<std::optional<OrderProduct>> OrderFormModel::findStock(QString code)
 {
     QPointer<OrderFormModel> self(this);
-    OrderController *controller = orders();
-    if (!controller)
+    CounterOrder *current = counter();
+    if (!current)
         co_return std::nullopt;
-    {
-        const Order &o = controller->order();
-        if (o.products) {
-            for (const OrderProduct &line : *o.products) {
-                const bool freeMatch
-                    = !line.stock && (sameCode(line.productSku, code) || sameCode(line.productName, code));
-                const bool stockMatch = line.stock && (sameCode(line.stock->code, code) || sameCode(line.stock->sku, code));
-                const bool assetMatch = usableAssetOf(line.trackables, code).has_value();
-                if (!freeMatch && !stockMatch && !assetMatch)
-                    continue;
-                // The asset is already on the order, or the stock is: its
-                // quantity changes in the line list, not by a code.
-                if (assetMatch || !lineHasAssets(line)) {
-                    denied();
-                    co_return line;
-                }
-                break;
-            }
-        }
+    if (const std::optional<OrderProduct> held = current->lineOfCode(code)) {
+        denied();
+        co_return held;
     }
     const std::optional<Stock> stock = hubStock(code);
     if (!stock) {
@@ -544,30 +493,7 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::findStock(QString code)
         std::optional<OrderProduct> line = co_await local;
         co_return line;
     }
-    const std::optional<Trackable> asset = usableAssetOf(stock->trackables, code);
-    Order &o = controller->editOrder();
-    if (o.products) {
-        for (OrderProduct &line : *o.products) {
-            if (line.stockId != stock->id)
-                continue;
-            if (asset) {
-                if (!line.trackables)
-                    line.trackables = QList<Trackable>();
-                line.trackables->append(*asset);
-                line.quantity = countTrackables() ? line.trackables->size() : line.quantity + 1;
-                line.totalPrice = double(line.quantity) * line.price;
-                const OrderProduct changedLine = line;
-                o.addStockProduct(changedLine);
-                o.calculateTotal();
-                refresh();
-                added();
-                co_return changedLine;
-            }
-            const OrderProduct held = line;
-            co_return held;
-        }
-    }
-    co_return addToOrder(*stock, asset);
+    co_return announce(current->takeStock(*stock, code));
 }
 
 QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString code)
@@ -600,8 +526,7 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString c
         std::optional<OrderProduct> line = co_await online;
         co_return line;
     }
-    const std::optional<Trackable> asset = usableAssetOf(found->trackables, code);
-    std::optional<OrderProduct> line = addToOrder(*found, asset);
+    std::optional<OrderProduct> line = addFound(*found, code);
     hub->addStock(*found);
     co_return line;
 }
@@ -622,8 +547,7 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromOnline(QString 
     for (const Stock &stock : std::as_const(found)) {
         if (stock.level < 1)
             continue;
-        const std::optional<Trackable> asset = usableAssetOf(stock.trackables, code);
-        std::optional<OrderProduct> line = addToOrder(stock, asset);
+        std::optional<OrderProduct> line = addFound(stock, code);
         hub->addStock(stock);
         if (line)
             co_return line;
@@ -653,9 +577,7 @@ QCoro::Task<bool> OrderFormModel::searchProductNow()
     OrderController *controller = orders();
     if (!controller)
         co_return true;
-    controller->codeController.clear();
-    controller->quantityController = QStringLiteral("1");
-    controller->priceController = QStringLiteral("0");
+    controller->counter().resetEntry();
     Q_EMIT controller->entryChanged();
     refresh();
     co_return true;
@@ -663,112 +585,62 @@ QCoro::Task<bool> OrderFormModel::searchProductNow()
 
 void OrderFormModel::addItem()
 {
-    OrderController *controller = orders();
-    if (!controller)
+    CounterOrder *current = counter();
+    if (!current)
         return;
-    controller->editOrder().newOrderProduct(controller->itemName());
+    current->addFreeLine();
     added();
     setItemName(QString());
     Q_EMIT searchCleared();
     refresh();
 }
 
-OrderProduct *OrderFormModel::lineAt(int index)
-{
-    OrderController *controller = orders();
-    if (!controller || index < 0)
-        return nullptr;
-    const QList<qsizetype> shown = controller->getOrderProductIndexes();
-    if (index >= shown.size())
-        return nullptr;
-    return &(*controller->editOrder().products)[shown.at(index)];
-}
-
 const OrderProduct *OrderFormModel::lineAt(int index) const
 {
-    return const_cast<OrderFormModel *>(this)->lineAt(index);
+    const CounterOrder *current = counter();
+    return current ? current->shownLine(index) : nullptr;
 }
 
 void OrderFormModel::removeLine(int index)
 {
-    const OrderProduct *at = lineAt(index);
-    if (!at)
-        return;
-    const OrderProduct given = *at;
-    Order &o = orders()->editOrder();
-    o.products->removeIf([&given](const OrderProduct &line) {
-        return (line.stockId > 0 && line.stockId == given.stockId) || (!line.uid.isEmpty() && line.uid == given.uid);
-    });
-    o.calculateTotal();
-    refresh();
-    removed();
+    CounterOrder *current = counter();
+    if (current && current->removeLine(index))
+        removed();
 }
 
 int OrderFormModel::maximumOf(int index) const
 {
-    const OrderProduct *line = lineAt(index);
-    if (line && line->stock && line->stock->level >= 1)
-        return int(line->stock->level);
-    return 1000;
-}
-
-void OrderFormModel::setQuantity(OrderProduct &line, qint64 value)
-{
-    line.quantity = value;
-    line.totalPrice = double(value) * line.price;
-    Order &o = orders()->editOrder();
-    o.status = OrderStatus::Unpaid;
-    o.calculateTotal();
-    refresh();
+    const CounterOrder *current = counter();
+    return current ? current->maximumOf(index) : 1000;
 }
 
 void OrderFormModel::increment(int index, int value)
 {
-    OrderProduct *line = lineAt(index);
-    if (!line)
-        return;
-    if (value > maximumOf(index)) {
+    CounterOrder *current = counter();
+    if (current && current->increment(index, value) == CounterOrder::QuantityChange::AboveMaximum) {
         denied();
         refresh();
-        return;
     }
-    setQuantity(*line, value);
 }
 
 void OrderFormModel::decrement(int index, int value)
 {
-    OrderProduct *line = lineAt(index);
-    if (!line)
-        return;
-    if (line->quantity <= 1 && value <= 1) {
-        removeLine(index);
-        return;
-    }
-    setQuantity(*line, std::max(value, 1));
+    CounterOrder *current = counter();
+    if (current && current->decrement(index, value) == CounterOrder::QuantityChange::Removed)
+        removed();
 }
 
 void OrderFormModel::typeQuantity(int index, int value, bool submitted)
 {
-    OrderProduct *line = lineAt(index);
-    if (!line)
-        return;
-    qInfo().noquote() << QStringLiteral("order form: quantity typed") << value;
-    if (value < 1)
-        return;
-    if (value > maximumOf(index)) {
-        if (submitted)
-            denied();
-        return;
-    }
-    setQuantity(*line, value);
+    CounterOrder *current = counter();
+    if (current && current->typeQuantity(index, value) == CounterOrder::QuantityChange::AboveMaximum && submitted)
+        denied();
 }
 
 void OrderFormModel::setLineName(int index, const QString &name)
 {
-    if (OrderProduct *line = lineAt(index)) {
-        line->productName = name;
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setLineName(index, name);
 }
 
 QVariantList OrderFormModel::branchRows() const
@@ -797,48 +669,34 @@ double OrderFormModel::lineBranchId(int index) const
 
 void OrderFormModel::setLineBranch(int index, double warehouseId)
 {
-    OrderProduct *line = lineAt(index);
+    CounterOrder *current = counter();
     DataController *hub = data();
-    if (!line || !hub)
+    if (!current || !hub || !current->shownLine(index))
         return;
     for (const Warehouse &w : hub->warehouses()) {
-        if (double(w.id.value_or(0)) != warehouseId)
-            continue;
-        line->warehouseId = w.id;
-        line->warehouse = w;
-        // A branch changes no figure of the order: the editor is redrawn,
-        // the totals are left as they are.
-        orders()->notifyOrder();
-        return;
+        if (double(w.id.value_or(0)) == warehouseId) {
+            current->setLineBranch(index, w);
+            return;
+        }
     }
 }
 
 void OrderFormModel::setLinePrice(int index, double price)
 {
-    if (OrderProduct *line = lineAt(index)) {
-        line->price = std::max(price, 0.0);
-        line->totalPrice = double(line->quantity) * line->price;
-        orders()->editOrder().calculateTotal();
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setLinePrice(index, price);
 }
 
 void OrderFormModel::setLineStockLevel(int index, int level)
 {
-    if (OrderProduct *line = lineAt(index)) {
-        line->stockLevel = std::max(level, 1);
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setLineStockLevel(index, level);
 }
 
 int OrderFormModel::availableOf(int index) const
 {
-    const OrderProduct *line = lineAt(index);
-    if (!line)
-        return 1;
-    if (line->stock)
-        return int(line->stock->level);
-    return int(std::max<qint64>(line->stockLevel, 1));
+    const CounterOrder *current = counter();
+    return current ? current->availableOf(index) : 1;
 }
 
 QString OrderFormModel::stockCaptionOf(int index) const
@@ -853,60 +711,42 @@ QString OrderFormModel::stockCaptionOf(int index) const
 
 void OrderFormModel::setTransportText(const QString &text)
 {
-    if (OrderController *controller = orders()) {
-        Order &o = controller->editOrder();
-        o.transport = orderFormNumber(text);
-        o.calculateTotal();
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setTransport(orderFormNumber(text));
 }
 
 void OrderFormModel::setDiscountText(const QString &text)
 {
-    if (OrderController *controller = orders()) {
-        Order &o = controller->editOrder();
-        o.reductionType = QStringLiteral("amount");
-        o.reduction = orderFormNumber(text);
-        o.calculateTotal();
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setDiscount(orderFormNumber(text));
 }
 
 void OrderFormModel::setCashReceivedText(const QString &text)
 {
-    if (OrderController *controller = orders()) {
-        Order &o = controller->editOrder();
-        o.cashReceived = orderFormNumber(text);
-        o.calculateTotal();
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setCashReceived(orderFormNumber(text));
 }
 
 void OrderFormModel::setAdvanced(bool on)
 {
-    if (OrderController *controller = orders()) {
-        controller->editOrder().advanced = on;
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setAdvanced(on);
 }
 
 void OrderFormModel::setDescription(const QString &text)
 {
-    if (OrderController *controller = orders()) {
-        controller->editOrder().description = text;
-        controller->notifyOrder();
-    }
+    if (CounterOrder *current = counter())
+        current->setDescription(text);
 }
 
 bool OrderFormModel::setCreatedAt(const QDateTime &at, bool desktop)
 {
-    OrderController *controller = orders();
-    if (!controller)
+    CounterOrder *current = counter();
+    if (!current)
         return false;
-    const bool taken = order().status < OrderStatus::Validated && at.isValid();
-    if (taken)
-        controller->editOrder().createdAt = HeldDate(MicroDateTime(at));
-    if (taken || desktop)
+    const bool taken = current->setCreatedAt(at);
+    // The desktop page rebuilds even when the date was refused.
+    if (!taken && desktop)
         refresh();
     return taken;
 }
@@ -941,10 +781,10 @@ double OrderFormModel::marketingId(const QString &kind) const
 
 void OrderFormModel::pickMarketing(const QString &kind, const QVariantMap &row)
 {
-    OrderController *controller = orders();
-    if (!controller || !orderMarketing::isKind(kind))
+    CounterOrder *current = counter();
+    if (!current || !orderMarketing::isKind(kind))
         return;
-    if (orderMarketing::choose(controller->editOrder(), kind, row))
+    if (orderMarketing::choose(current->editOrder(), kind, row))
         refresh();
 }
 
@@ -985,94 +825,50 @@ LocalPageSource *OrderFormModel::marketingSource(const QString &kind)
 
 void OrderFormModel::choosePaymentMethod(const QString &code)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Validated || code == kWallet)
-        return;
-    Order &o = controller->editOrder();
-    o.paymentMethod = code;
-    o.calculateTotals(o.cityId);
-    refresh();
+    if (CounterOrder *current = counter())
+        current->choosePaymentMethod(code);
 }
 
 void OrderFormModel::setPaymentPhone(const QString &phone)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status > OrderStatus::PaymentConfirmation)
-        return;
-    Order &o = controller->editOrder();
-    o.paymentPhone = phone;
-    o.calculateTotals(o.cityId);
-    refresh();
+    if (CounterOrder *current = counter())
+        current->setPaymentPhone(phone);
 }
 
 void OrderFormModel::pickCustomer(const Customer &customer)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Sent)
-        return;
-    Order &o = controller->editOrder();
-    o.customerId = customer.id;
-    o.customer = customer;
-    o.contactPhone = customer.phone;
-    o.address = customer.address;
-    o.cityId = customer.cityId;
-    o.city = customer.city;
-    o.quarterId = customer.quarterId;
-    refresh();
+    if (CounterOrder *current = counter())
+        current->pickCustomer(customer);
 }
 
 void OrderFormModel::pickUser(const User &user)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Sent)
-        return;
-    Order &o = controller->editOrder();
-    o.userId = user.id;
-    o.user = user;
-    o.contactPhone = user.phone;
-    o.cityId = user.cityId.value_or(0);
-    o.city = user.city;
-    o.quarterId = user.quarterId.value_or(0);
-    refresh();
+    if (CounterOrder *current = counter())
+        current->pickUser(user);
 }
 
 void OrderFormModel::removeCustomer()
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Sent)
-        return;
-    Order &o = controller->editOrder();
-    o.user = {};
-    o.userId = 0;
-    o.customer = {};
-    o.customerName.clear();
-    o.contactPhone = QString();
-    o.customerId = 0;
-    refresh();
+    if (CounterOrder *current = counter())
+        current->removeCustomer();
 }
 
 void OrderFormModel::setCustomerName(const QString &name)
 {
-    if (OrderController *controller = orders()) {
-        controller->editOrder().customerName = name;
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setCustomerName(name);
 }
 
 void OrderFormModel::setCustomerPhone(const QString &phone)
 {
-    if (OrderController *controller = orders()) {
-        controller->editOrder().contactPhone = phone;
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setCustomerPhone(phone);
 }
 
 void OrderFormModel::setCustomerAddress(const QString &address)
 {
-    if (OrderController *controller = orders()) {
-        controller->editOrder().address = address;
-        refresh();
-    }
+    if (CounterOrder *current = counter())
+        current->setCustomerAddress(address);
 }
 
 QString OrderFormModel::cityName() const
@@ -1106,8 +902,8 @@ QVariantList OrderFormModel::relays() const
 
 void OrderFormModel::pickCity(const QVariantMap &row)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Validated)
+    CounterOrder *current = counter();
+    if (!current || !current->detailsOpen())
         return;
     City city;
     try {
@@ -1116,94 +912,42 @@ void OrderFormModel::pickCity(const QVariantMap &row)
         qWarning().noquote() << QStringLiteral("order form: a city row could not be read:") << e.what();
         return;
     }
-    Order &o = controller->editOrder();
-    o.deliveryType.clear();
-    o.cityId = city.id.value_or(0);
-    o.city = city;
-    if (o.relay && o.relay->cityId != o.cityId) {
-        o.relayId = 0;
-        o.relay = {};
-    }
-    refresh();
+    current->pickCity(city);
 }
 
 void OrderFormModel::setDeliveryType(const QString &type)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Validated)
-        return;
-    controller->editOrder().deliveryType = type;
-    refresh();
+    if (CounterOrder *current = counter())
+        current->setDeliveryType(type);
 }
 
 void OrderFormModel::pickRelay(int index)
 {
-    OrderController *controller = orders();
-    if (!controller || order().status >= OrderStatus::Validated || !order().city || index < 0
-        || index >= order().city->relays.size())
-        return;
-    Order &o = controller->editOrder();
-    const Relay relay = o.city->relays.at(index);
-    o.relayId = relay.id.value_or(0);
-    o.relay = relay;
-    refresh();
+    if (CounterOrder *current = counter())
+        current->pickRelay(index);
 }
 
 void OrderFormModel::setDeliveryPosition(double latitude, double longitude)
 {
-    OrderController *controller = orders();
-    if (!controller)
-        return;
-    Order &o = controller->editOrder();
-    o.latitude = latitude;
-    o.longitude = longitude;
-    refresh();
+    if (CounterOrder *current = counter())
+        current->setDeliveryPosition(latitude, longitude);
 }
 
 void OrderFormModel::setDeliveryPlace(double latitude, double longitude, const Address &place)
 {
-    OrderController *controller = orders();
-    if (!controller)
-        return;
-    Order &o = controller->editOrder();
-    o.latitude = latitude;
-    o.longitude = longitude;
-    o.address = place.name.value_or(QString());
-    o.deliveryAddress = place;
-    refresh();
+    if (CounterOrder *current = counter())
+        current->setDeliveryPlace(latitude, longitude, place);
 }
 
 // ---- Save and workflow --------------------------------------------------------------------
 
 QString OrderFormModel::checkSave()
 {
-    OrderController *controller = orders();
-    if (!controller)
+    CounterOrder *current = counter();
+    if (!current)
         return QString();
-    Order &o = controller->editOrder();
-    QString error;
-    if (!o.products || o.products->isEmpty()) {
-        error = tr_(QStringLiteral("Please add order items to order"));
-    } else if (countTrackables()) {
-        // Every line follows its assets or none does, and the totals the
-        // confirmation shows are those of the lines as they will be sent.
-        if (const std::optional<QString> missing = OrderController::applyTrackableCounts(o))
-            error = tr_(QStringLiteral("Please add assets for @name"), { { QStringLiteral("name"), missing->trimmed() } });
-        else
-            refresh();
-    }
-    if (error.isEmpty()) {
-        DataController *hub = data();
-        const bool hasBranches = hub && hub->warehousesCount() > 0;
-        if (hasBranches) {
-            for (const OrderProduct &line : *o.products) {
-                if (line.warehouseId.value_or(0) == 0 && line.stockId == 0) {
-                    error = tr_(QStringLiteral("Please set the branch where the products are order from"));
-                    break;
-                }
-            }
-        }
-    }
+    const DataController *hub = data();
+    const QString error = current->saveRefusal(hub && hub->warehousesCount() > 0);
     if (!error.isEmpty())
         messages()->showError(error);
     return error;
@@ -1211,11 +955,8 @@ QString OrderFormModel::checkSave()
 
 void OrderFormModel::fillShopId(const QString &shopIdText)
 {
-    OrderController *controller = orders();
-    if (!controller || controller->order().shopId != 0)
-        return;
-    controller->editOrder().shopId = shopIdText.toLongLong();
-    controller->notifyOrder();
+    if (CounterOrder *current = counter())
+        current->fillShopId(shopIdText.toLongLong());
 }
 
 QString OrderFormModel::confirmText() const

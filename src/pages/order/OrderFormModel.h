@@ -26,11 +26,12 @@ class MessageService;
 class StockController;
 class SoundPlayer;
 
-// The counter's order form: everything the form does to the order
-// controller's current order. A code typed or scanned becomes a line (from
-// the lines already there, the data hub's stock, the local store or the
-// server); the steppers, the details fields, the customer and the payment
-// edit the order in place; save checks the lines before the confirmation.
+// The counter's order form: what the form shows of the order controller's
+// current order, and the way its fields reach the current order's rules
+// (CounterOrder). A code typed or scanned becomes a line (from the lines
+// already there, the data hub's stock, the local store or the server); the
+// steppers, the details fields, the customer and the payment edit the order
+// through those rules; save checks the lines before the confirmation.
 // Refusals are sounds, not messages.
 class OrderFormModel : public QObject
 {
@@ -125,12 +126,12 @@ public:
     bool offersRelay() const;
     QString relayName() const;
     QVariantList relays() const;
-    QString codeController() const { return entryText(&OrderController::codeController); }
-    void setCodeController(const QString &text) { setEntryText(&OrderController::codeController, text); }
-    QString quantityController() const { return entryText(&OrderController::quantityController); }
-    void setQuantityController(const QString &text) { setEntryText(&OrderController::quantityController, text); }
-    QString priceController() const { return entryText(&OrderController::priceController); }
-    void setPriceController(const QString &text) { setEntryText(&OrderController::priceController, text); }
+    QString codeController() const { return entryText(&CounterOrder::codeController); }
+    void setCodeController(const QString &text) { setEntryText(&CounterOrder::codeController, text); }
+    QString quantityController() const { return entryText(&CounterOrder::quantityController); }
+    void setQuantityController(const QString &text) { setEntryText(&CounterOrder::quantityController, text); }
+    QString priceController() const { return entryText(&CounterOrder::priceController); }
+    void setPriceController(const QString &text) { setEntryText(&CounterOrder::priceController, text); }
     int pageController() const;
     void setPageController(int page);
     QDateTime createdDate() const;
@@ -274,16 +275,17 @@ private:
     SoundPlayer *sounds() const;
     StockController *stocks() const;
     void connectOrders();
-    QString entryText(QString OrderController::*field) const;
-    void setEntryText(QString OrderController::*field, const QString &text);
+    QString entryText(QString CounterOrder::*field) const;
+    void setEntryText(QString CounterOrder::*field, const QString &text);
     // The current order was edited in place: every view rebuilds.
     void refresh();
-    OrderProduct *lineAt(int index);
+    // The current order, whose rules every edit of the form goes through.
+    CounterOrder *counter() const;
     const OrderProduct *lineAt(int index) const;
-    void setQuantity(OrderProduct &line, qint64 value);
-    // Adds a stock to the order with the given asset; the first line of the
-    // stock after it, or none when the order refused it.
-    std::optional<OrderProduct> addToOrder(const Stock &stock, const std::optional<Trackable> &asset);
+    // The line a stock became; the add sound when the order took it.
+    std::optional<OrderProduct> announce(const CounterOrder::Taken &taken) const;
+    // A stock found in the store or on the server, with its asset of `code`.
+    std::optional<OrderProduct> addFound(const Stock &stock, const QString &code);
     std::optional<Stock> hubStock(const QString &code) const;
 
     Services m_services;

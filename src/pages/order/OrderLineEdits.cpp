@@ -13,14 +13,6 @@
 
 namespace {
 
-QVariantMap assetView(const Trackable &asset)
-{
-    return { { QStringLiteral("code"), asset.code },
-        { QStringLiteral("identifier"), asset.identifier },
-        { QStringLiteral("status"), double(asset.status) },
-        { QStringLiteral("id"), asset.id ? QVariant(double(*asset.id)) : QVariant() } };
-}
-
 // The asset of a picker row, as the stock holds it.
 std::optional<Trackable> heldAsset(const OrderProduct &line, const QString &code)
 {
@@ -116,20 +108,20 @@ QVariantList OrderLineEdits::rows() const
         QString code = line.warehouse ? line.warehouse->code : QString();
         if (code.isEmpty() && stock)
             code = stock->warehouseCode;
-        out.append(QVariantMap {
-            { QStringLiteral("hasStock"), stock != nullptr },
-            { QStringLiteral("stockId"), double(line.stockId) },
-            { QStringLiteral("title"), line.getTitle() },
-            { QStringLiteral("photo"), stock ? stock->getPhoto() : QString() },
-            { QStringLiteral("hasBranch"), bool(line.warehouse) },
-            { QStringLiteral("branchName"), line.warehouse ? line.warehouse->name : QString() },
-            { QStringLiteral("branchCode"), code },
-            { QStringLiteral("hasAssets"), stock && stock->trackables && !stock->trackables->isEmpty() },
-            { QStringLiteral("assetCount"), line.trackables ? double(line.trackables->size()) : 0.0 },
-            { QStringLiteral("quantity"), double(line.quantity) },
-            { QStringLiteral("price"), line.price },
-            { QStringLiteral("totalPrice"), line.totalPrice },
-        });
+        out.append(QVariant::fromValue(OrderLineInfo {
+            .hasStock = stock != nullptr,
+            .stockId = double(line.stockId),
+            .title = line.getTitle(),
+            .photo = stock ? stock->getPhoto() : QString(),
+            .hasBranch = bool(line.warehouse),
+            .branchName = line.warehouse ? line.warehouse->name : QString(),
+            .branchCode = code,
+            .hasAssets = stock && stock->trackables && !stock->trackables->isEmpty(),
+            .assetCount = line.trackables ? double(line.trackables->size()) : 0.0,
+            .quantity = double(line.quantity),
+            .price = line.price,
+            .totalPrice = line.totalPrice,
+        }));
     }
     return out;
 }
@@ -148,21 +140,15 @@ QString OrderLineEdits::branchNameOf(const Stock &stock) const
     return stock.warehouse ? stock.warehouse->name : QString();
 }
 
-bool OrderLineEdits::branchMatches(const Stock &stock, const QString &text) const
-{
-    return stock.warehouseCode.toLower().contains(text.toLower());
-}
-
 bool OrderLineEdits::isLineBranch(int index, const Stock &stock) const
 {
     const OrderProduct *line = lineAt(index);
     return line && line->warehouseId.value_or(0) == stock.warehouseId;
 }
 
-QVariantMap OrderLineEdits::pickerRowOf(const Stock &stock) const
+OrderStockFigures OrderLineEdits::pickerRowOf(const Stock &stock) const
 {
-    return { { QStringLiteral("title"), branchNameOf(stock) + u' ' + stock.warehouseCode },
-        { QStringLiteral("level"), double(stock.level) } };
+    return { .title = branchNameOf(stock) + u' ' + stock.warehouseCode, .level = double(stock.level) };
 }
 
 void OrderLineEdits::openItem(QQuickItem *anchor, int index) const
@@ -226,7 +212,7 @@ QVariantList OrderLineEdits::assetsOf(int index) const
         = closed ? line->trackables : (line->stock ? line->stock->trackables : line->trackables);
     if (assets)
         for (const Trackable &asset : *assets)
-            out.append(assetView(asset));
+            out.append(QVariant::fromValue(asset));
     return out;
 }
 
@@ -239,22 +225,15 @@ bool OrderLineEdits::holdsAsset(int index, const QString &code) const
         [&code](const Trackable &asset) { return asset.code == code; });
 }
 
-bool OrderLineEdits::assetMatches(const QVariantMap &asset, const QString &text) const
-{
-    const QString wanted = text.toLower();
-    return asset.value(QStringLiteral("code")).toString().toLower().contains(wanted)
-        || asset.value(QStringLiteral("identifier")).toString().toLower().contains(wanted);
-}
-
-void OrderLineEdits::toggleAsset(int index, const QVariantMap &asset)
+void OrderLineEdits::toggleAsset(int index, const Trackable &asset)
 {
     OrderProduct *line = lineAt(index);
     OrderController *controller = orders();
     if (!line || controller->order().status >= OrderStatus::Sent)
         return;
-    if (asset.value(QStringLiteral("status")).toInt() == 1)
+    if (asset.status == TrackableStatus::Sold)
         return;
-    const QString code = asset.value(QStringLiteral("code")).toString();
+    const QString code = asset.code;
     const bool counting = m_form && m_form->countTrackables();
     if (holdsAsset(index, code)) {
         line->trackables->removeIf([&code](const Trackable &held) { return held.code == code; });

@@ -3,6 +3,7 @@
 #include "models/Stock.h"
 #include "models/Trackable.h"
 #include "pages/order/OrderFormModel.h"
+#include "pages/order/OrderRows.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -24,10 +25,7 @@ class OrderLineEdits : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(OrderFormModel *form READ form WRITE setForm NOTIFY formChanged)
-    // One map per shown line: "hasStock", "stockId", "title", "photo",
-    // "branchName" ("" without a branch record), "hasBranch", "branchCode",
-    // "hasAssets" (its stock has assets), "assetCount", "quantity",
-    // "price", "totalPrice".
+    // One OrderLineInfo per shown line.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
 public:
@@ -42,14 +40,12 @@ public:
     // The branch picker: the stock of the line's item in every branch.
     Q_INVOKABLE QVariantList stocksOf(int index) const;
     Q_INVOKABLE QString branchNameOf(const Stock &stock) const;
-    // A stock whose branch code holds the text, without regard to case.
-    Q_INVOKABLE bool branchMatches(const Stock &stock, const QString &text) const;
     // The line takes the stock's id and branch; a stock that is out, or
     // that another line already holds, is refused with the error sound.
     Q_INVOKABLE bool chooseStock(int index, const Stock &stock);
     Q_INVOKABLE bool isLineBranch(int index, const Stock &stock) const;
-    // A picker row of a stock: "title" (branch name and code), "level".
-    Q_INVOKABLE QVariantMap pickerRowOf(const Stock &stock) const;
+    // A picker row of a stock: its title (branch name and code) and level.
+    Q_INVOKABLE OrderStockFigures pickerRowOf(const Stock &stock) const;
     // The title's card: the line's product, variant or collection.
     Q_INVOKABLE void openItem(QQuickItem *anchor, int index) const;
 
@@ -57,14 +53,13 @@ public:
     Q_INVOKABLE void setUnitPrice(int index, double price);
 
     // The asset picker: the line's own assets once the order is closed
-    // (status above 4), else those of its stock.
+    // (status above 4), else those of its stock (Trackable values).
     Q_INVOKABLE QVariantList assetsOf(int index) const;
     Q_INVOKABLE bool holdsAsset(int index, const QString &code) const;
-    Q_INVOKABLE bool assetMatches(const QVariantMap &asset, const QString &text) const;
     // A tap on an asset: out of the line when it holds it (remove sound),
     // else into it while the line may take one more (add sound), else the
     // error sound. Nothing for a sold asset or an order of status 5 or more.
-    Q_INVOKABLE void toggleAsset(int index, const QVariantMap &asset);
+    Q_INVOKABLE void toggleAsset(int index, const Trackable &asset);
 
 Q_SIGNALS:
     void formChanged();

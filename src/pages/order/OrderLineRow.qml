@@ -122,7 +122,8 @@ Pane {
             objectName: "lineStockPicker"
             kind: "stock"
             items: row.edits.stocksOf(row.lineIndex)
-            filter: (record, text) => row.edits.branchMatches(record, text)
+            // A stock matches on its branch's code.
+            matchOn: ["warehouseCode"]
             listHeight: row.Window.height * 0.7
             itemBuilder: Component {
                 ItemDelegate {
@@ -130,7 +131,7 @@ Pane {
                     required property stock record
                     required property int index
                     property bool selected: false
-                    readonly property var figures: row.edits.pickerRowOf(record)
+                    readonly property orderStockFigures figures: row.edits.pickerRowOf(record)
                     objectName: "lineStock_" + record.warehouseCode
                     width: parent ? parent.width : 0
                     highlighted: row.edits.rows.length >= 0 && row.edits.isLineBranch(row.lineIndex, record)
@@ -169,9 +170,8 @@ Pane {
         id: assetPicker
         SelectTilesWidget {
             objectName: "lineAssetPicker"
-            kind: "json"
+            kind: "trackable"
             items: row.edits.assetsOf(row.lineIndex)
-            filter: (record, text) => row.edits.assetMatches(record, text)
             canScan: row.status < OrderStatus.Sent
             listHeight: row.Window.height * 0.7
             itemBuilder: Component {
@@ -286,7 +286,7 @@ Pane {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
-                    H14 { text: qsTr("Unit Price"); font.bold: true }
+                    HeadingMedium { text: qsTr("Unit Price"); font.bold: true }
                     NumberStepper {
                         objectName: "unitPrice"
                         Layout.fillWidth: true

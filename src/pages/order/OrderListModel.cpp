@@ -46,24 +46,24 @@ QString staffName(const Administrator &member)
     return name.isEmpty() ? member.username : name;
 }
 
-QVariantMap chip(const QString &kind, int index, const QString &label, const QString &color, const QString &image = {})
+QVariant chip(const QString &kind, int index, const QString &label, const QString &color, const QString &image = {})
 {
-    return { { u"kind"_s, kind }, { u"index"_s, index }, { u"label"_s, label }, { u"color"_s, color },
-        { u"image"_s, image } };
+    return QVariant::fromValue(
+        OrderFilterChip { .kind = kind, .index = index, .label = label, .color = color, .image = image });
 }
 
-QVariantMap tile(const QString &kind, const QString &title, const QString &subtitle, bool chosen,
+QVariant tile(const QString &kind, const QString &title, const QString &subtitle, bool chosen,
     const QString &image = {})
 {
-    return { { u"kind"_s, kind }, { u"title"_s, title }, { u"subtitle"_s, subtitle }, { u"chosen"_s, chosen },
-        { u"image"_s, image } };
+    return QVariant::fromValue(
+        OrderFilterTile { .kind = kind, .title = title, .subtitle = subtitle, .chosen = chosen, .image = image });
 }
 
-QVariantMap pickerRow(const QString &key, const QString &label, const QString &detail, bool chosen,
+QVariant pickerRow(const QString &key, const QString &label, const QString &detail, bool chosen,
     const QString &color = {})
 {
-    return { { u"key"_s, key }, { u"label"_s, label }, { u"detail"_s, detail }, { u"chosen"_s, chosen },
-        { u"color"_s, color } };
+    return QVariant::fromValue(
+        OrderPickerRow { .key = key, .label = label, .detail = detail, .chosen = chosen, .color = color });
 }
 
 // Any typed word in any of the fields, lowered; no text matches everything.
@@ -916,8 +916,8 @@ QVariantList OrderListModel::charts() const
     if (!m_orders)
         return out;
     for (const OrderController::Chart &chart : m_orders->tabs(false))
-        out.append(QVariantMap { { u"tab"_s, chart.tab }, { u"title"_s, chart.title }, { u"groupBy"_s, chart.groupBy },
-            { u"dateType"_s, chart.dateType } });
+        out.append(QVariant::fromValue(ChartTab {
+            .tab = chart.tab, .title = chart.title, .groupBy = chart.groupBy, .dateType = chart.dateType }));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "core/RecordListModel.h"
 #include "models/Pagination.h"
 #include "pages/order/OrderCard.h"
+#include "pages/order/OrderRows.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -48,10 +49,10 @@ class OrderListModel : public QObject
     Q_PROPERTY(QString viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool offline READ offline NOTIFY loadingChanged)
-    // One map per chip: "kind", "index", "label", "color", "image".
+    // One OrderFilterChip per chip.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
     Q_PROPERTY(bool hasFilters READ hasFilters NOTIFY filtersChanged)
-    // One map per filter tile: "kind", "title", "subtitle", "image", "chosen".
+    // One OrderFilterTile per filter tile.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY filtersChanged)
     Q_PROPERTY(QDateTime dateStart READ dateStart NOTIFY filtersChanged)
     Q_PROPERTY(QDateTime dateEnd READ dateEnd NOTIFY filtersChanged)
@@ -59,8 +60,7 @@ class OrderListModel : public QObject
     Q_PROPERTY(int shownCount READ shownCount NOTIFY countsChanged)
     Q_PROPERTY(double total READ totalNumber NOTIFY countsChanged)
     Q_PROPERTY(QString ordersTotalText READ ordersTotalText NOTIFY countsChanged)
-    // The statistics charts for the current shop: "tab", "title", "groupBy",
-    // "dateType".
+    // The statistics charts for the current shop (ChartTab values).
     Q_PROPERTY(QVariantList charts READ charts NOTIFY filtersChanged)
     Q_PROPERTY(QString chartsKey READ chartsKey NOTIFY filtersChanged)
     // Rises when a picker's server page has been merged into the hub.
@@ -130,8 +130,8 @@ public:
     Q_INVOKABLE void removeChip(const QString &kind, int index);
     // A date picked in the sheet: "start" or "end".
     Q_INVOKABLE void setDate(const QString &which, const QDateTime &date);
-    // The picker's rows of one filter, narrowed by `text`: "key", "label",
-    // "detail", "color", "chosen".
+    // The picker's rows of one filter (OrderPickerRow values), narrowed by
+    // `text`.
     Q_INVOKABLE QVariantList pickerRows(const QString &kind, const QString &text) const;
     // Asks the server for the first page of a picker's records (branches,
     // customers, staff, products, promotions) and merges it into the hub's

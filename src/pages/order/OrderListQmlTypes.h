@@ -1,13 +1,21 @@
 #pragma once
 
+#include "core/QmlValueType.h"
 #include "pages/order/OrderCard.h"
+#include "pages/order/OrderRows.h"
 
 #include <QQmlEngine>
 
-struct OrderCardQml
-{
-    Q_GADGET
-    QML_FOREIGN(OrderCard)
-    QML_NAMED_ELEMENT(orderCard)
-    QML_UNCREATABLE("Order rows come from the order list.")
-};
+FOREIGN_QML_VALUE(OrderCard, orderCard, "Order rows come from the order list.")
+FOREIGN_QML_VALUE(OrderTableRow, orderTableRow, "Order rows come from the order table.")
+FOREIGN_QML_VALUE(OrderTableCell, orderTableCell, "Order rows come from the order table.")
+FOREIGN_QML_VALUE(OrderRowAction, orderRowAction, "Order rows come from the order table.")
+FOREIGN_QML_VALUE(OrderPaymentLine, orderPaymentLine, "Order rows come from the order table.")
+FOREIGN_QML_VALUE(OrderCardLine, orderCardLine, "Order rows come from the order card.")
+FOREIGN_QML_VALUE(OrderFollowUpLine, orderFollowUpLine, "Order rows come from the order card.")
+FOREIGN_QML_VALUE(OrderInfoRow, orderInfoRow, "Order rows come from the order card.")
+FOREIGN_QML_VALUE(OrderLineInfo, orderLineInfo, "Order rows come from the order form.")
+FOREIGN_QML_VALUE(OrderStockFigures, orderStockFigures, "Order rows come from the order form.")
+FOREIGN_QML_VALUE(OrderFilterChip, orderFilterChip, "Order rows come from the order list.")
+FOREIGN_QML_VALUE(OrderFilterTile, orderFilterTile, "Order rows come from the order list.")
+FOREIGN_QML_VALUE(OrderPickerRow, orderPickerRow, "Order rows come from the order list.")

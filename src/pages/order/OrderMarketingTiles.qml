@@ -26,17 +26,6 @@ ColumnLayout {
         { "kind": "promotion", "title": qsTr("Promotion"), "prompt": qsTr("Tap here to select a promotion"), "path": "/promotions" }
     ]
 
-    // A record matches when any word of the text is in its name (a
-    // campaign's title) or its description.
-    function matches(record, text) {
-        const words = text.toLowerCase().split(" ")
-        const name = String(record.title || record.name || "").toLowerCase()
-        const description = String(record.description || "").toLowerCase()
-        for (let i = 0; i < words.length; ++i)
-            if (name.indexOf(words[i]) >= 0 || description.indexOf(words[i]) >= 0)
-                return true
-        return false
-    }
     function openPicker(index: int) {
         picker.entry = tiles.kinds[index]
         picker.open()
@@ -90,7 +79,7 @@ ColumnLayout {
                 sourceComponent: SelectTilesWidget {
                     objectName: "marketingTiles"
                     readonly property string recordKind: picker.entry.kind
-                    kind: "json"
+                    kind: recordKind
                     canScan: true
                     showLoadMore: true
                     listHeight: Math.max(200, picker.screenHeight * 0.65 - 120)
@@ -99,7 +88,6 @@ ColumnLayout {
                     searchPath: picker.entry.path
                     query: tiles.form.marketingQuery()
                     pageSource: tiles.form.marketingSource(recordKind)
-                    filter: (record, text) => tiles.matches(record, text)
                     onDecoded: rows => tiles.form.mergeMarketing(recordKind, rows)
                     itemBuilder: Component {
                         ItemDelegate {

@@ -106,11 +106,10 @@ Pane {
             SelectTilesWidget {
                 objectName: "lineBranchPicker"
                 width: parent ? parent.width : 0
-                kind: "json"
+                kind: "warehouse"
                 autoLoad: false
                 listHeight: 300
                 items: editor.form.branchRows()
-                filter: (record, text) => String(record.name).toLowerCase().includes(text.toLowerCase())
                 itemBuilder: Component {
                     ItemDelegate {
                         property var record: ({})

@@ -122,9 +122,7 @@ Item {
         id: selectGrid
         width: parent.width
         kind: "stock"
-        // A new function for each change of the branch filter, so that the
-        // shown tiles follow it.
-        filter: stocks.branchRevision >= 0 ? ((record, text) => stocks.shows(record, text)) : null
+        filter: stocks.filter
         items: stocks.firstItems
         selectedItems: stocks.selectedItems
         query: stocks.query
@@ -144,7 +142,7 @@ Item {
             required property stock record
             required property int index
             property bool selected: false
-            readonly property var figures: stocks.tileOf(record)
+            readonly property orderStockFigures figures: stocks.tileOf(record)
             readonly property bool onOrder: stocks.orderStockIds.indexOf(figures.id) >= 0
             readonly property real originalPrice: record.getOriginalPrice()
             readonly property real price: record.getPrice()

@@ -7,8 +7,9 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Variant.h"
-#include "widgets/tiles/HomeSections.h"
+#include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/StorePageSource.h"
+#include "widgets/tiles/HomeSections.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -16,8 +17,28 @@
 
 #include <exception>
 
+namespace {
+
+// The grid's search, asked of the stocks model for each held stock.
+class OrderStocksFilter final : public PagingFilterOf<Stock>
+{
+public:
+    explicit OrderStocksFilter(OrderStocksModel *stocks)
+        : PagingFilterOf<Stock>(stocks)
+        , m_stocks(*stocks)
+    {
+    }
+    bool shows(const Stock &stock, const QString &term) const override { return m_stocks.shows(stock, term); }
+
+private:
+    const OrderStocksModel &m_stocks;
+};
+
+} // namespace
+
 OrderStocksModel::OrderStocksModel(QObject *parent)
     : QObject(parent)
+    , m_filter(new OrderStocksFilter(this))
 {
     connectServices();
 }
@@ -70,8 +91,7 @@ void OrderStocksModel::connectServices()
     }
     if (StockController *branches = stocks()) {
         connect(branches, &StockController::chosenBranchesChanged, this, [this] {
-            ++m_branchRevision;
-            Q_EMIT branchesChanged();
+            Q_EMIT m_filter->changed();
             Q_EMIT changed();
         });
         m_connected.append(branches);
@@ -175,14 +195,13 @@ QVariantList OrderStocksModel::orderStockIds() const
     return ids;
 }
 
-QVariantMap OrderStocksModel::tileOf(const Stock &stock) const
+OrderStockFigures OrderStocksModel::tileOf(const Stock &stock) const
 {
     const QString state = stock.levelState();
     const QString color = state == u"OUT" ? QStringLiteral("red")
         : state == u"LOW"                 ? QStringLiteral("#FFA000")
                                           : QStringLiteral("green");
-    return { { QStringLiteral("id"), double(stock.id) }, { QStringLiteral("level"), double(stock.level) },
-        { QStringLiteral("levelColor"), color } };
+    return { .id = double(stock.id), .level = double(stock.level), .levelColor = color };
 }
 
 void OrderStocksModel::openDetails(QQuickItem *anchor, const Stock &stock) const

@@ -2,7 +2,9 @@
 
 #include "models/Stock.h"
 #include "pages/order/OrderFormModel.h"
+#include "pages/order/OrderRows.h"
 #include "widgets/paging/LocalPageSource.h"
+#include "widgets/paging/PagingFilter.h"
 
 #include <QObject>
 #include <QQuickItem>
@@ -34,8 +36,9 @@ class OrderStocksModel : public QObject
     Q_PROPERTY(QVariantMap query READ query NOTIFY changed)
     // The store's pages in the "Offline" mode; none in the "Online" one.
     Q_PROPERTY(LocalPageSource *pageSource READ pageSource NOTIFY changed)
-    // Counts the changes of the branch filter: the grid's search follows it.
-    Q_PROPERTY(int branchRevision READ branchRevision NOTIFY branchesChanged)
+    // The grid's search (`shows`) as the rule of its paging list; it tells
+    // the list when the branch filter changes.
+    Q_PROPERTY(PagingFilter *filter READ filter CONSTANT)
     // The ids of the stocks the order's lines hold, for the tiles' tint.
     Q_PROPERTY(QVariantList orderStockIds READ orderStockIds NOTIFY changed)
 
@@ -66,10 +69,9 @@ public:
     // Rows of a server page: each goes into the hub's stock list.
     Q_INVOKABLE void keep(const QVariantList &rows) const;
     QVariantList orderStockIds() const;
-    int branchRevision() const { return m_branchRevision; }
-    // A tile's figures: "id", "level" and "levelColor" (red when out, amber
-    // when low, green otherwise).
-    Q_INVOKABLE QVariantMap tileOf(const Stock &stock) const;
+    PagingFilter *filter() const { return m_filter; }
+    // A tile's figures: its id, level and level colour.
+    Q_INVOKABLE OrderStockFigures tileOf(const Stock &stock) const;
     // The eye button of the preview: the stock's product or collection.
     Q_INVOKABLE void openDetails(QQuickItem *anchor, const Stock &stock) const;
     // A tap on the stock's tile.
@@ -78,7 +80,6 @@ public:
 Q_SIGNALS:
     void formChanged();
     void changed();
-    void branchesChanged();
 
 private:
     OrderController *orders() const;
@@ -92,5 +93,5 @@ private:
     QPointer<OrderFormModel> m_form;
     QList<QPointer<QObject>> m_connected;
     StorePageSource *m_store = nullptr;
-    int m_branchRevision = 0;
+    PagingFilter *m_filter = nullptr;
 };

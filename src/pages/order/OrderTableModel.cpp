@@ -30,8 +30,6 @@ QString tableLanguage()
     return language ? language->loadLanguageFromBox() : u"en"_s;
 }
 
-const QString orderKey = u"order"_s;
-
 // The next step's icon in the row menu, by the order's status.
 QString tableStepIcon(qint64 status)
 {
@@ -123,7 +121,7 @@ void OrderTableModel::reload()
     m_table.refresh();
 }
 
-QCoro::Task<PagedTableModel::Page> OrderTableModel::fetch(int size, PagedTableModel::Sort sort, QString token)
+QCoro::Task<PagedTable<OrderTableRow>::Page> OrderTableModel::fetch(int size, PagedTableModel::Sort sort, QString token)
 {
     Pagination paging;
     paging.id = 0;
@@ -138,7 +136,7 @@ QCoro::Task<PagedTableModel::Page> OrderTableModel::fetch(int size, PagedTableMo
     paging.orderBy = sort.key.isEmpty() || sort.order == PagedTableModel::None ? u"updated_at"_s : sort.key;
     paging.term = m_searchText;
     paging.my = false;
-    PagedTableModel::Page page;
+    PagedTable<OrderTableRow>::Page page;
     if (!m_controller)
         co_return page;
     // The store reads the page that `to` names, and the hub then holds every
@@ -168,25 +166,25 @@ QCoro::Task<PagedTableModel::Page> OrderTableModel::fetch(int size, PagedTableMo
     co_return page;
 }
 
-QVariantMap OrderTableModel::rowOf(const Order &order, const QString &language)
+OrderTableRow OrderTableModel::rowOf(const Order &order, const QString &language)
 {
-    QVariantMap row;
-    row[orderKey] = QVariant::fromValue(order);
+    OrderTableRow row;
+    row.order = order;
     const qsizetype lines = order.products ? order.products->size() : 0;
-    row[u"act"_s] = QVariantMap { { u"text"_s, u"("_s + QString::number(lines) + u")"_s }, { u"count"_s, lines } };
-    row[u"customer"_s] = QVariantMap { { u"text"_s, order.getTitle() }, { u"reference"_s, order.reference },
-        { u"photo"_s, order.getPhoto() }, { u"hasCustomer"_s, bool(order.customer) } };
-    row[u"total"_s] = tablePrice(order.getTotal());
-    row[u"transport"_s] = tablePrice(order.transport);
-    row[u"order_total"_s] = tablePrice(order.orderTotal);
-    row[u"payments"_s] = QVariantMap { { u"text"_s, tablePrice(order.getTotalPayments()) },
-        { u"advanced"_s, order.advanced } };
+    row.act = { .text = u"("_s + QString::number(lines) + u")"_s, .count = int(lines) };
+    row.customer = { .text = order.getTitle(),
+        .reference = order.reference,
+        .photo = order.getPhoto(),
+        .hasCustomer = bool(order.customer) };
+    row.total = tablePrice(order.getTotal());
+    row.transport = tablePrice(order.transport);
+    row.orderTotal = tablePrice(order.orderTotal);
+    row.payments = { .text = tablePrice(order.getTotalPayments()), .advanced = order.advanced };
     const double left = order.getTotal() - order.getTotalPayments();
     const bool owing = order.advanced && left > 0;
-    row[u"payments_left"_s] = QVariantMap { { u"text"_s, owing ? tablePrice(left) : u"-"_s }, { u"owing"_s, owing },
-        { u"advanced"_s, order.advanced } };
-    row[u"status"_s] = QVariantMap { { u"text"_s, order.getStatusText() }, { u"color"_s, order.getStatusColor() } };
-    row[u"created_at"_s] = formatDateToShortLocale(order.createdDate().dateTime, language, true);
+    row.paymentsLeft = { .text = owing ? tablePrice(left) : u"-"_s, .advanced = order.advanced, .owing = owing };
+    row.status = { .text = order.getStatusText(), .color = order.getStatusColor() };
+    row.createdAt = formatDateToShortLocale(order.createdDate().dateTime, language, true);
     QStringList codes;
     if (!order.paymentMethod.isEmpty() && order.payments.size() != 1)
         codes.append(order.paymentMethod);
@@ -195,21 +193,21 @@ QVariantMap OrderTableModel::rowOf(const Order &order, const QString &language)
     QStringList logos;
     for (const QString &code : std::as_const(codes))
         logos.append(OrderCardModel::logoOf(code));
-    row[u"payment_method"_s] = QVariantMap { { u"text"_s, codes.join(u" "_s) }, { u"logos"_s, logos } };
-    row[u"warehouse"_s] = order.warehouse ? order.warehouse->code : u"-"_s;
+    row.paymentMethod = { .text = codes.join(u" "_s), .logos = logos };
+    row.warehouse = order.warehouse ? order.warehouse->code : u"-"_s;
     const Customer *customer = order.customer ? &*order.customer : nullptr;
-    row[u"address"_s] = customer && !customer->address.isEmpty() ? customer->address : order.address;
-    row[u"quarter"_s] = customer && customer->quarter ? customer->quarter->name : QString();
-    row[u"city"_s] = customer && customer->city ? customer->city->name : QString();
-    row[u"country"_s] = customer && customer->country ? customer->country->name : order.customerName;
+    row.address = customer && !customer->address.isEmpty() ? customer->address : order.address;
+    row.quarter = customer && customer->quarter ? customer->quarter->name : QString();
+    row.city = customer && customer->city ? customer->city->name : QString();
+    row.country = customer && customer->country ? customer->country->name : order.customerName;
     return row;
 }
 
 QList<Order> OrderTableModel::orders() const
 {
     QList<Order> out;
-    for (const QVariantMap &row : m_table.rows())
-        out.append(row.value(orderKey).value<Order>());
+    for (const OrderTableRow &row : m_table.rows())
+        out.append(row.order);
     return out;
 }
 
@@ -223,9 +221,12 @@ QVariantList OrderTableModel::rowActions(int row) const
     enum Accent { Plain, AccentIcon, AccentText };
     const auto entry = [&out](const QString &action, const QString &text, const QString &icon,
                            const QString &question = {}, Accent accent = Plain) {
-        out.append(QVariantMap { { u"action"_s, action }, { u"text"_s, text }, { u"icon"_s, icon },
-            { u"question"_s, question }, { u"accentIcon"_s, accent == AccentIcon },
-            { u"accentText"_s, accent == AccentText } });
+        out.append(QVariant::fromValue(OrderRowAction { .action = action,
+            .text = text,
+            .icon = icon,
+            .question = question,
+            .accentIcon = accent == AccentIcon,
+            .accentText = accent == AccentText }));
     };
     // A step the record has no path for is not offered: no entry says "-".
     if (hasId && order.status >= OrderStatus::Placed && order.status <= OrderStatus::Processed
@@ -320,10 +321,10 @@ QVariantList OrderTableModel::rowPayments(int row) const
     const Order order = rowOrder(row);
     const QString language = tableLanguage();
     for (const Payment &payment : order.payments)
-        out.append(QVariantMap { { u"logo"_s, OrderCardModel::logoOf(payment.operator_) },
-            { u"amount"_s, formatPrice(order.currencyCode, payment.amount) },
-            { u"date"_s, formatDateToLocale(payment.createdDate().dateTime, language) },
-            { u"paid"_s, payment.status == PaymentStatus::Paid } });
+        out.append(QVariant::fromValue(OrderPaymentLine { .logo = OrderCardModel::logoOf(payment.operator_),
+            .amount = formatPrice(order.currencyCode, payment.amount),
+            .date = formatDateToLocale(payment.createdDate().dateTime, language),
+            .paid = payment.status == PaymentStatus::Paid }));
     return out;
 }
 
@@ -337,7 +338,7 @@ bool OrderTableModel::owesPayment(int row) const
 
 Order OrderTableModel::rowOrder(int row) const
 {
-    return row >= 0 && row < m_table.rowCount() ? m_table.rows().at(row).value(orderKey).value<Order>() : Order();
+    return row >= 0 && row < m_table.rowCount() ? m_table.rows().at(row).order : Order();
 }
 
 void OrderTableModel::paymentSaved(int row, const Order &order)

@@ -5,6 +5,7 @@
 #include "models/Administrator.h"
 #include "models/Order.h"
 #include "models/Pagination.h"
+#include "pages/order/OrderRows.h"
 
 #include <QList>
 #include <QObject>
@@ -19,7 +20,7 @@ class OrderController;
 // order controller's `loadData`, with the controller's filters and the
 // page's own search words, 20 rows at first, sortable by most columns (the
 // newest update first when none is sorted). Each row carries its order
-// (key "order", in no column) for the row menu and the row's panels.
+// (in no column) for the row menu and the row's panels.
 class OrderTableModel : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
     explicit OrderTableModel(QObject *parent = nullptr);
     explicit OrderTableModel(OrderController *orders, QObject *parent = nullptr);
 
-    PagedTableModel *table() { return &m_table; }
+    PagedTable<OrderTableRow> *table() { return &m_table; }
     qint64 shopId() const { return m_shopId; }
     void setShopId(qint64 id);
     // QML reads ids and counts as plain numbers.
@@ -58,9 +59,8 @@ public:
 
     // From the first page again.
     Q_INVOKABLE void reload();
-    // What the row menu offers for a row, in menu order: "action", "text",
-    // "icon", "question" (of a step, asked first), "accentIcon" and
-    // "accentText" (drawn in the red accent).
+    // What the row menu offers for a row (OrderRowAction values), in menu
+    // order.
     Q_INVOKABLE QVariantList rowActions(int row) const;
     // Runs an entry of the row menu: "next" (the user agreed), "view",
     // "edit", "return", "delivery", "cancel" (the user agreed). "print" and
@@ -71,7 +71,7 @@ public:
     Q_INVOKABLE QString rowShareLink(int row) const;
     // The products panel's header: the date the order was made, with the time.
     Q_INVOKABLE QString rowDate(int row) const;
-    // The payments panel of a row: "logo", "amount", "date", "paid".
+    // The payments panel of a row (OrderPaymentLine values).
     Q_INVOKABLE QVariantList rowPayments(int row) const;
     // Whether the row's "Payments" and "Amount left" cells open its payments.
     Q_INVOKABLE bool rowAdvanced(int row) const;
@@ -88,9 +88,8 @@ public:
     // to the console.
     Q_INVOKABLE QString logSelection() const;
 
-    // The row a page's order shows as: column key to cell text, or to a map
-    // with the cell's "text" and what its drawing needs.
-    static QVariantMap rowOf(const Order &order, const QString &language);
+    // The row a page's order shows as.
+    static OrderTableRow rowOf(const Order &order, const QString &language);
     static QList<PagedTableModel::Column> columns();
 
 Q_SIGNALS:
@@ -99,11 +98,11 @@ Q_SIGNALS:
     void pagingChanged();
 
 private:
-    QCoro::Task<PagedTableModel::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
+    QCoro::Task<PagedTable<OrderTableRow>::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
 
     QPointer<OrderController> m_controller;
     OrderFollowUps::Uses m_followUps;
-    PagedTableModel m_table;
+    PagedTable<OrderTableRow> m_table;
     qint64 m_shopId = 0;
     QString m_searchText;
     Pagination m_paging;

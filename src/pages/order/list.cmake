@@ -11,6 +11,7 @@ quorvel_qml(
     OrderScan.qml
   SOURCES
     OrderCard.h
+    OrderRows.h
     OrderListModel.h
     OrderListModel.cpp
     OrderTableModel.h

@@ -22,7 +22,7 @@ ColumnLayout {
     Component.onCompleted: devices.scan()
     Component.onDestruction: devices.stop()
 
-    H16 {
+    HeadingLarge {
         text: qsTr("Select a bluetooth printer")
         Layout.margins: 12
     }

@@ -46,7 +46,7 @@ Page {
                 }
                 onClicked: Router.back()
             }
-            H16 {
+            HeadingLarge {
                 objectName: "printConfigurationTitle"
                 text: settings.title
                 Layout.fillWidth: true
@@ -243,7 +243,7 @@ Page {
                         required property var modelData
                         Layout.fillWidth: true
                         topPadding: 10
-                        H14 {
+                        HeadingMedium {
                             text: qsTr(modelData.label)
                         }
                         PrinterTextField {
@@ -294,7 +294,7 @@ Page {
 
                 // The page layout of the PDF documents.
                 Item { implicitHeight: 20 }
-                H14 {
+                HeadingMedium {
                     text: qsTr("Page Configuration")
                 }
                 Repeater {
@@ -320,7 +320,7 @@ Page {
                         Layout.fillWidth: true
                         topPadding: 10
                         spacing: 4
-                        H14 {
+                        HeadingMedium {
                             text: qsTr(modelData[0])
                         }
                         Repeater {
@@ -331,7 +331,7 @@ Page {
                     }
                 }
                 Item { implicitHeight: 10 }
-                H14 {
+                HeadingMedium {
                     text: qsTr("Table Configuration")
                 }
                 Repeater {
@@ -386,7 +386,7 @@ Page {
                     }
                 }
                 Item { implicitHeight: 10 }
-                H14 {
+                HeadingMedium {
                     text: qsTr("Printer code")
                 }
                 PrinterTextField {

@@ -120,7 +120,7 @@ QVariantList PrintConfigurationModel::templates() const
     QVariantList out;
     for (const Printer &listed : m_listed)
         if (m_search.isEmpty() || listed.name.contains(m_search, Qt::CaseInsensitive))
-            out.append(QVariantMap { { u"code"_s, listed.code }, { u"name"_s, listed.name } });
+            out.append(QVariant::fromValue(listed));
     return out;
 }
 
@@ -163,7 +163,8 @@ QVariantList PrintConfigurationModel::receiptSwitches() const
     QVariantList out;
     for (const SwitchRow &row : rows)
         if (row.groups.contains(m_group))
-            out.append(QVariantMap { { u"label"_s, QString::fromUtf16(row.label) }, { u"key"_s, QString::fromUtf16(row.key) } });
+            out.append(QVariant::fromValue(
+                ReceiptSwitch { .label = QString::fromUtf16(row.label), .key = QString::fromUtf16(row.key) }));
     return out;
 }
 

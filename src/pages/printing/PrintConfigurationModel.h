@@ -19,6 +19,20 @@
 class PrinterSettings;
 class ShopController;
 
+// A switch of the receipt settings: its text key and the flag it sets.
+struct ReceiptSwitch
+{
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString key MEMBER key)
+
+public:
+    bool operator==(const ReceiptSwitch &) const = default;
+    QString label = {};
+    QString key = {};
+};
+Q_DECLARE_METATYPE(ReceiptSwitch)
+
 class PrintConfigurationModel : public QObject
 {
     Q_OBJECT
@@ -29,11 +43,13 @@ class PrintConfigurationModel : public QObject
     Q_PROPERTY(bool chosen READ chosen NOTIFY printerChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool templatesLoading READ templatesLoading NOTIFY templatesLoadingChanged)
+    // The listed templates (Printer values) whose name holds the search.
     Q_PROPERTY(QVariantList templates READ templates NOTIFY templatesChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY templatesChanged)
     Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY templatesChanged)
     Q_PROPERTY(bool receiptGroup READ receiptGroup NOTIFY groupChanged)
     Q_PROPERTY(bool labelGroup READ labelGroup NOTIFY groupChanged)
+    // The group's receipt switches (ReceiptSwitch values).
     Q_PROPERTY(QVariantList receiptSwitches READ receiptSwitches NOTIFY groupChanged)
     // Grows each time a template is loaded: the fields then take their
     // texts from the record again.

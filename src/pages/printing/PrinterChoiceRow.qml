@@ -14,7 +14,7 @@ RowLayout {
 
     signal chosen(string choice)
 
-    H16 {
+    HeadingLarge {
         text: row.label
         Layout.fillWidth: true
     }

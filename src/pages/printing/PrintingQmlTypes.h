@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/QmlValueType.h"
+#include "pages/printing/PrintConfigurationModel.h"
 #include "platform/print/Bluetooth.h"
 
 #include <QQmlEngine>
@@ -36,3 +38,5 @@ Q_SIGNALS:
 private:
     BluetoothDeviceModel *m_devices;
 };
+
+FOREIGN_QML_VALUE(ReceiptSwitch, receiptSwitch, "Switches come from the print settings.")

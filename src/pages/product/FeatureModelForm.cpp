@@ -2,12 +2,12 @@
 
 #include "controllers/DataController.h"
 #include "core/Upsert.h"
-#include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Feature.h"
 #include "platform/objectstore/Store.h"
 #include "providers/HomeProvider.h"
+#include "widgets/PickerChoice.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -16,10 +16,7 @@
 
 namespace {
 
-bool featureNameMatches(const QString &name, const QString &term)
-{
-    return name.toLower().contains(term.toLower());
-}
+const choice::MissingTexts featureModelMissing { "Please select a feature", "Please select a feature value" };
 
 } // namespace
 
@@ -114,59 +111,30 @@ QString FeatureModelForm::valueName() const
 
 QVariantList FeatureModelForm::featureRows(const QString &term) const
 {
-    QVariantList rows;
-    for (const Feature &f : offered())
-        if (featureNameMatches(f.name, term))
-            rows.append(QVariantMap { { QStringLiteral("id"), double(f.id) }, { QStringLiteral("name"), f.name },
-                { QStringLiteral("selected"), m_feature.id != 0 && m_feature.id == f.id } });
-    return rows;
+    return choice::definitionRows(m_feature, offered(), term);
 }
 
 QVariantList FeatureModelForm::valueRows(const QString &term) const
 {
-    QVariantList rows;
-    for (const FeatureValue &v : m_feature.values)
-        if (featureNameMatches(v.name, term))
-            rows.append(QVariantMap { { QStringLiteral("id"), double(v.id) }, { QStringLiteral("name"), v.name },
-                { QStringLiteral("selected"), v.id == m_feature.valueId } });
-    return rows;
+    return choice::valueRows(m_feature, term);
 }
 
 void FeatureModelForm::chooseFeature(qint64 id)
 {
-    const QList<Feature> list = offered();
-    const auto row = std::find_if(list.cbegin(), list.cend(), [id](const Feature &f) { return f.id == id; });
-    if (row == list.cend())
-        return;
-    m_feature.name = row->name;
-    if (row->id != m_feature.id) {
-        m_feature.id = row->id;
-        m_feature.values = row->values;
-        m_feature.valueId = 0;
-        m_feature.value = nullptr;
-    }
-    Q_EMIT recordChanged();
+    if (choice::chooseDefinition(m_feature, offered(), id))
+        Q_EMIT recordChanged();
 }
 
 void FeatureModelForm::chooseValue(qint64 id)
 {
-    for (const FeatureValue &v : m_feature.values)
-        if (v.id == id) {
-            m_feature.valueId = v.id;
-            m_feature.value = v;
-            Q_EMIT recordChanged();
-            return;
-        }
+    if (choice::chooseValue(m_feature, id))
+        Q_EMIT recordChanged();
 }
 
 void FeatureModelForm::save()
 {
-    if (m_feature.id == 0) {
-        messages()->showError(tr_("Please select a feature"));
-        return;
-    }
-    if (m_feature.valueId == 0) {
-        messages()->showError(tr_("Please select a feature value"));
+    if (const auto missing = choice::missingChoice(m_feature, featureModelMissing)) {
+        messages()->showError(*missing);
         return;
     }
     Q_EMIT saved(m_feature);

@@ -1,5 +1,6 @@
 #include "pages/product/ImportProducts.h"
 
+#include "controllers/BranchChoice.h"
 #include "controllers/DataController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
@@ -324,9 +325,11 @@ QVariantList ImportProducts::branches(const QString &search) const
             continue;
         if (!w.name.contains(search, Qt::CaseInsensitive))
             continue;
-        out.append(QVariantMap { { QStringLiteral("name"), w.name }, { QStringLiteral("code"), w.code },
-            { QStringLiteral("id"), double(w.id.value_or(0)) },
-            { QStringLiteral("chosen"), m_branch && m_branch->id == w.id && m_branch->name == w.name } });
+        out.append(QVariant::fromValue(BranchChoice { .id = double(w.id.value_or(0)),
+            .shopId = double(w.shopId.value_or(0)),
+            .name = w.name,
+            .code = w.code,
+            .chosen = m_branch && m_branch->id == w.id && m_branch->name == w.name }));
     }
     return out;
 }
@@ -337,10 +340,9 @@ void ImportProducts::chooseBranch(const QString &search, int index)
     const QVariantList shown = branches(search);
     if (index < 0 || index >= shown.size())
         return;
-    const QVariantMap pick = shown.at(index).toMap();
+    const BranchChoice pick = shown.at(index).value<BranchChoice>();
     for (const Warehouse &w : all) {
-        if (double(w.id.value_or(0)) == pick.value(QStringLiteral("id")).toDouble()
-            && w.name == pick.value(QStringLiteral("name")).toString()) {
+        if (double(w.id.value_or(0)) == pick.id && w.name == pick.name) {
             m_branch = w;
             Q_EMIT branchChanged();
             return;

@@ -137,8 +137,8 @@ public:
     // The subtitle of an entry: the chosen header(s), "" when none.
     Q_INVOKABLE QString chosen(const QString &key) const;
 
-    // The branches whose name holds the text, ignoring case: maps with
-    // "name", "code" and "chosen".
+    // The branches whose name holds the text, ignoring case (BranchChoice
+    // values).
     Q_INVOKABLE QVariantList branches(const QString &search = {}) const;
     // `index` counts in the list branches(search) gave.
     Q_INVOKABLE void chooseBranch(const QString &search, int index);

@@ -14,7 +14,7 @@ Page {
         Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("My products"); font.bold: true; font.pixelSize: 20 }
     }
 
-    ProductsGrid {
+    ProductGrid {
         objectName: "myProductsList"
         anchors.fill: parent
         clip: true

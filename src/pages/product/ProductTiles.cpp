@@ -15,12 +15,10 @@ QVariantList tilePhotoPages(const std::optional<QList<Photo>> &photos)
 {
     QVariantList pages;
     for (const Photo &photo : photos.value_or(QList<Photo>())) {
-        pages.append(QVariantMap {
-            { QStringLiteral("url"), photo.url.value_or(QString()) },
-            { QStringLiteral("path"), photo.path.value_or(QString()) },
-            { QStringLiteral("video"), !photo.videoUrl.isEmpty() },
-            { QStringLiteral("photo"), QVariant::fromValue(photo) },
-        });
+        pages.append(QVariant::fromValue(TilePhotoPage { .url = photo.url.value_or(QString()),
+            .path = photo.path.value_or(QString()),
+            .video = !photo.videoUrl.isEmpty(),
+            .photo = photo }));
     }
     return pages;
 }
@@ -109,11 +107,11 @@ QStringList ProductTiles::cityNames(const Product &product)
     return names;
 }
 
-QVariantMap ProductTiles::codTerms(const Product &product)
+CodTerms ProductTiles::codTerms(const Product &product)
 {
-    return { { QStringLiteral("minimum"), QString::number(product.minCod) },
-        { QStringLiteral("maximum"), QString::number(product.maxCod) },
-        { QStringLiteral("cities"), cityNames(product) } };
+    return { .minimum = QString::number(product.minCod),
+        .maximum = QString::number(product.maxCod),
+        .cities = cityNames(product) };
 }
 
 int ProductTiles::plainProductCount(const Collection &collection)
@@ -127,15 +125,13 @@ QVariantList ProductTiles::collectionPages(const Collection &collection, bool th
     QVariantList pages;
     const auto page = [&](const Product &product, const Wish *wish, int index) {
         const bool hasUser = !wish && product.user;
-        pages.append(QVariantMap {
-            { QStringLiteral("product"), QVariant::fromValue(product) },
-            { QStringLiteral("hasWish"), wish != nullptr },
-            { QStringLiteral("wish"), QVariant::fromValue(wish ? *wish : Wish()) },
-            { QStringLiteral("hasUser"), hasUser },
-            { QStringLiteral("user"), QVariant::fromValue(hasUser ? *product.user : User()) },
-            { QStringLiteral("firstChild"), index < plain },
-            { QStringLiteral("lastChild"), index < plain - 2 },
-        });
+        pages.append(QVariant::fromValue(CollectionProductPage { .product = product,
+            .hasWish = wish != nullptr,
+            .wish = wish ? *wish : Wish(),
+            .hasUser = hasUser,
+            .user = hasUser ? *product.user : User(),
+            .firstChild = index < plain,
+            .lastChild = index < plain - 2 }));
     };
     if (throughWish) {
         for (int i = 0; i < collection.wishes.size(); ++i) {

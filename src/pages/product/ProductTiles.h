@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/QmlValueType.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/User.h"
 #include "models/Wish.h"
+#include "pages/product/ProductTileRows.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -26,9 +28,7 @@ class ProductTiles : public QObject
 public:
     using QObject::QObject;
 
-    // One map per photo, in order: "url" (the network address, "" when
-    // none), "path" (the local file), "video" (a flag), "photo" (the
-    // `photo` record, for the video player).
+    // One TilePhotoPage per photo, in order.
     Q_INVOKABLE static QVariantList photoPages(const Product &product);
     Q_INVOKABLE static QVariantList collectionPhotoPages(const Collection &collection);
     // The addresses of the photos that are not videos (an absent one is "").
@@ -47,9 +47,8 @@ public:
 
     // The names of the cities where the product is paid on delivery.
     Q_INVOKABLE static QStringList cityNames(const Product &product);
-    // The cash-on-delivery terms as the card shows them: "minimum" and
-    // "maximum" (texts), "cities" (names).
-    Q_INVOKABLE static QVariantMap codTerms(const Product &product);
+    // The cash-on-delivery terms as the card shows them.
+    Q_INVOKABLE static CodTerms codTerms(const Product &product);
     Q_INVOKABLE static double wishId(const Wish &wish) { return double(wish.id); }
     Q_INVOKABLE static double shopIdOf(const Product &product) { return double(product.shopId.value_or(0)); }
     Q_INVOKABLE static double collectionShopId(const Collection &collection)
@@ -57,10 +56,9 @@ public:
         return double(collection.shopId.value_or(0));
     }
 
-    // The product pages of a collection tile: one map per page, "product",
-    // "wish" and "hasWish", "user" and "hasUser" (the header), "firstChild"
-    // and "lastChild". Through a wish, one page per wish; otherwise one per
-    // plain product (no chosen variant). Both hints count plain products.
+    // The product pages of a collection tile (CollectionProductPage
+    // values). Through a wish, one page per wish; otherwise one per plain
+    // product (no chosen variant). Both hints count plain products.
     Q_INVOKABLE static QVariantList collectionPages(const Collection &collection, bool throughWish);
     Q_INVOKABLE static int plainProductCount(const Collection &collection);
 
@@ -72,3 +70,7 @@ public:
     // product controller's current ones.
     Q_INVOKABLE static void makeCurrent(const Product &product, const Collection &collection, bool hasCollection);
 };
+
+FOREIGN_QML_VALUE(TilePhotoPage, tilePhotoPage, "Pages come from the product tiles.")
+FOREIGN_QML_VALUE(CollectionProductPage, collectionProductPage, "Pages come from the product tiles.")
+FOREIGN_QML_VALUE(CodTerms, codTerms, "Terms come from the product tiles.")

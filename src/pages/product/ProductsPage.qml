@@ -21,7 +21,7 @@ Page {
         Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Products"); font.bold: true; font.pixelSize: 20 }
     }
 
-    ProductsGrid {
+    ProductGrid {
         id: grid
         objectName: "productsList"
         anchors.fill: parent

@@ -1,10 +1,10 @@
 #include "pages/product/VariantAttributeForm.h"
 
 #include "widgets/AttributeChoices.h"
+#include "widgets/PickerChoice.h"
 
 #include "controllers/DataController.h"
 #include "core/Upsert.h"
-#include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -14,8 +14,9 @@
 #include <QDebug>
 #include <QPointer>
 
-
 namespace {
+
+const choice::MissingTexts variantAttributeMissing { "Please select an attribute", "Please select an attribute value" };
 
 // The reply of a link: the product-attribute row's id.
 struct AttributeLinkReply
@@ -23,11 +24,6 @@ struct AttributeLinkReply
     qint64 id = 0;
     static AttributeLinkReply fromJson(const JsonIn &in) { return { in.whole(u"id") }; }
 };
-
-bool attributeNameMatches(const QString &name, const QString &term)
-{
-    return name.toLower().contains(term.toLower());
-}
 
 } // namespace
 
@@ -145,53 +141,27 @@ QString VariantAttributeForm::valueName() const
 
 QVariantList VariantAttributeForm::attributeRows(const QString &term) const
 {
-    QVariantList rows;
-    for (const Attribute &a : m_offered)
-        if (attributeNameMatches(a.name, term))
-            rows.append(QVariantMap { { QStringLiteral("id"), double(a.id) }, { QStringLiteral("name"), a.name },
-                { QStringLiteral("selected"), m_attribute.id != 0 && m_attribute.id == a.id } });
-    return rows;
+    return choice::definitionRows(m_attribute, m_offered, term);
 }
 
 QVariantList VariantAttributeForm::valueRows(const QString &term) const
 {
-    QVariantList rows;
-    for (const AttributeValue &v : m_attribute.values) {
-        const bool usedByProduct = std::any_of(m_product.attributes.cbegin(), m_product.attributes.cend(),
-            [&v](const Attribute &own) { return own.valueId == v.id; });
-        if (usedByProduct || !attributeNameMatches(v.name, term))
-            continue;
-        rows.append(QVariantMap { { QStringLiteral("id"), double(v.id) }, { QStringLiteral("name"), v.name },
-            { QStringLiteral("selected"), v.id == m_attribute.valueId } });
-    }
-    return rows;
+    return choice::valueRows(m_attribute, term, m_product.attributes);
 }
 
 void VariantAttributeForm::chooseAttribute(qint64 id)
 {
-    const auto row = std::find_if(m_offered.cbegin(), m_offered.cend(), [id](const Attribute &a) { return a.id == id; });
-    if (row == m_offered.cend())
+    const Attribute *row = choice::chooseDefinition(m_attribute, m_offered, id);
+    if (!row)
         return;
-    m_attribute.name = row->name;
     m_attribute.attribute = *row;
-    if (row->id != m_attribute.id) {
-        m_attribute.id = row->id;
-        m_attribute.values = row->values;
-        m_attribute.valueId = 0;
-        m_attribute.value = nullptr;
-    }
     Q_EMIT recordChanged();
 }
 
 void VariantAttributeForm::chooseValue(qint64 id)
 {
-    for (const AttributeValue &v : m_attribute.values)
-        if (v.id == id) {
-            m_attribute.valueId = v.id;
-            m_attribute.value = v;
-            Q_EMIT recordChanged();
-            return;
-        }
+    if (choice::chooseValue(m_attribute, id))
+        Q_EMIT recordChanged();
 }
 
 void VariantAttributeForm::setSaving(bool saving)
@@ -211,12 +181,8 @@ QCoro::Task<> VariantAttributeForm::sendSave()
 {
     if (m_saving)
         co_return;
-    if (m_attribute.id == 0) {
-        messages()->showError(tr_("Please select an attribute"));
-        co_return;
-    }
-    if (m_attribute.valueId == 0) {
-        messages()->showError(tr_("Please select an attribute value"));
+    if (const auto missing = choice::missingChoice(m_attribute, variantAttributeMissing)) {
+        messages()->showError(*missing);
         co_return;
     }
     if (m_attribute.variantId == 0) {

@@ -11,6 +11,8 @@
 #include "providers/ProductProvider.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
+#include "widgets/PickerChoice.h"
+#include "models/support/Reduction.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -86,10 +88,7 @@ void VariantForm::start(const Variant &variant, const Product &product, const Sh
     m_features = m_variant.features.value_or(QList<Feature> {});
     m_label = languageMapOr(m_variant.label);
     m_info = languageMapOr(m_variant.info);
-    m_photos.clear();
-    for (const Photo &photo : product.photos.value_or(QList<Photo> {}))
-        if (photo.id)
-            m_photos.append(photo);
+    m_photos = choice::savedPhotos(product);
     Q_EMIT recordChanged();
     Q_EMIT listsChanged();
 }
@@ -101,14 +100,12 @@ void VariantForm::startWith(const QVariant &variant, const Product &product, con
 
 QString VariantForm::priceText() const
 {
-    return formatPrice(m_variant.currencyCode, calculateNumber(m_variant.getPriceWithReduction()));
+    return choice::priceText(m_variant);
 }
 
 QString VariantForm::originalPriceText() const
 {
-    if (m_variant.reduction <= 0)
-        return {};
-    return formatPrice(m_variant.currencyCode, calculateNumber(m_variant.price));
+    return choice::originalPriceText(m_variant);
 }
 
 QString VariantForm::photoUrl() const
@@ -182,12 +179,7 @@ void VariantForm::setDescription(const QString &code, const QString &text)
 void VariantForm::setPrices(double price, double costPrice, double profit, double reduction,
     const QString &profitType, const QString &reductionType)
 {
-    m_variant.price = price;
-    m_variant.costPrice = costPrice;
-    m_variant.profit = profit;
-    m_variant.reduction = reduction;
-    m_variant.profitType = profitType;
-    m_variant.reductionType = reductionType;
+    setCalculatedPrices(m_variant, price, costPrice, profit, reduction, profitType, reductionType);
     Q_EMIT recordChanged();
 }
 
@@ -208,13 +200,8 @@ void VariantForm::scanned(const QString &code)
 
 void VariantForm::choosePhoto(qint64 id)
 {
-    for (const Photo &p : m_photos)
-        if (p.id.value_or(0) == id) {
-            m_variant.fileId = id;
-            m_variant.photo = p;
-            Q_EMIT recordChanged();
-            return;
-        }
+    if (choice::choosePhoto(m_variant, m_photos, id))
+        Q_EMIT recordChanged();
 }
 
 void VariantForm::uploadPhoto(const QString &path)

@@ -76,17 +76,16 @@ QVariantList VariantsModel::rows() const
     QVariantList rows;
     for (const Variant &v : getVariants()) {
         const QString photo = v.photo ? v.photo->url.value_or(QString()) : QString();
-        rows.append(QVariantMap {
-            { QStringLiteral("name"), v.name },
-            { QStringLiteral("sku"), v.sku },
-            { QStringLiteral("price"), formatPrice(v.currencyCode, calculateNumber(v.getPriceWithReduction())) },
-            { QStringLiteral("originalPrice"),
-                v.reduction > 0 ? formatPrice(v.currencyCode, calculateNumber(v.price)) : QString() },
-            { QStringLiteral("photo"), photo },
-            { QStringLiteral("id"), double(v.id) },
-            { QStringLiteral("stock"), double(v.stock) },
-            { QStringLiteral("shopId"), double(v.shopId) },
-        });
+        rows.append(QVariant::fromValue(VariantRow {
+            .name = v.name,
+            .sku = v.sku,
+            .price = formatPrice(v.currencyCode, calculateNumber(v.getPriceWithReduction())),
+            .originalPrice = v.reduction > 0 ? formatPrice(v.currencyCode, calculateNumber(v.price)) : QString(),
+            .photo = photo,
+            .id = double(v.id),
+            .stock = double(v.stock),
+            .shopId = double(v.shopId),
+        }));
     }
     return rows;
 }

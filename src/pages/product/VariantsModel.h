@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QmlValueType.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
@@ -9,9 +10,38 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqml.h>
 #include <QtQmlIntegration>
 
 class MessageService;
+
+// A row of the variants list: the variant's name, SKU, price (reduced) and
+// the price before the reduction ("" without one), photo, ids and stock.
+struct VariantRow
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString sku MEMBER sku)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(QString originalPrice MEMBER originalPrice)
+    Q_PROPERTY(QString photo MEMBER photo)
+    Q_PROPERTY(double id MEMBER id)
+    Q_PROPERTY(double stock MEMBER stock)
+    Q_PROPERTY(double shopId MEMBER shopId)
+
+public:
+    bool operator==(const VariantRow &) const = default;
+    QString name = {};
+    QString sku = {};
+    QString price = {};
+    QString originalPrice = {};
+    QString photo = {};
+    double id = 0;
+    double stock = 0;
+    double shopId = 0;
+};
+Q_DECLARE_METATYPE(VariantRow)
+FOREIGN_QML_VALUE(VariantRow, variantRow, "Rows come from the variants list.")
 
 // The variants page's state: the product whose variant list it manages (every
 // addition, replacement or removal is made in that list), the search term and
@@ -24,8 +54,7 @@ class VariantsModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY listChanged)
     Q_PROPERTY(QString term READ term WRITE setTerm NOTIFY listChanged)
-    // The rows of getVariants: "name", "sku", "price", "originalPrice",
-    // "photo", "id", "stock", "shopId".
+    // The rows of getVariants (VariantRow values).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY listChanged)
     // The names of the product's variants (each id once), joined by ", ".
     Q_PROPERTY(QString names READ names NOTIFY listChanged)

@@ -13,4 +13,4 @@ quorvel_qml(
     widgets/PhotoViewerPopup.qml
   SOURCES
     ImportProducts.h ImportProducts.cpp
-    ProductTiles.h ProductTiles.cpp)
+    ProductTileRows.h ProductTiles.h ProductTiles.cpp)

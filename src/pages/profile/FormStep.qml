@@ -27,7 +27,7 @@ Flickable {
         width: step.width - 48
         spacing: 16
 
-        H20 {
+        HeadingXLarge {
             objectName: "stepHeading"
             Layout.fillWidth: true
             text: step.heading

@@ -11,7 +11,7 @@ FormStep {
     explanations: [ qsTr("Quorvel collects your gender to show you amazing promotions based on your gender.") ]
 
 
-    H16 {
+    HeadingLarge {
         Layout.fillWidth: true
         text: qsTr("Gender")
     }

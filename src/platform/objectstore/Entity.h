@@ -7,7 +7,7 @@
 //   template<> struct objectstore::EntityDescription<Campaign> {
 //       static constexpr std::uint32_t entityId = 49;
 //       static constexpr std::uint32_t lastPropertyId = 17;
-//       static constexpr auto fields = std::tuple{
+//       static constexpr auto fields = FieldList {
 //           objectstore::field<&Campaign::id>(1, "id"),
 //           objectstore::field<&Campaign::uid>(2, "uid"), ...};
 //   };
@@ -27,6 +27,7 @@
 // 0, 0.0, false, "", an empty list, the epoch as a local date-time, or none for
 // a nullable property.
 
+#include "platform/FieldList.h"
 #include "platform/objectstore/Query.h"
 #include "platform/objectstore/Record.h"
 #include "platform/objectstore/Store.h"
@@ -36,7 +37,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 
 namespace objectstore {
@@ -105,9 +105,9 @@ template<auto Member> constexpr Field<Member> field(std::uint32_t id, const char
 
 namespace detail {
 
-template<typename Tuple, typename F> constexpr void forEachField(const Tuple &fields, F &&f)
+template<typename Fields, typename F> constexpr void forEachField(const Fields &fields, F &&f)
 {
-    std::apply([&](const auto &...each) { (f(each), ...); }, fields);
+    fields.forEach(f);
 }
 
 template<typename F> constexpr bool usesOffset()
@@ -129,7 +129,7 @@ template<typename T> constexpr bool fieldsAscending()
 
 template<typename T> constexpr auto idField()
 {
-    return std::get<0>(EntityDescription<T>::fields);
+    return EntityDescription<T>::fields.template at<0>();
 }
 
 } // namespace detail
@@ -139,7 +139,7 @@ template<typename T> std::int64_t writeRecord(const T &object, RecordBuilder &b)
     using D = EntityDescription<T>;
     static_assert(detail::fieldsAscending<T>(), "fields must be listed in ascending property id");
     static_assert(detail::idField<T>().id == 1, "the first field must be the id, property 1");
-    constexpr std::size_t count = std::tuple_size_v<std::decay_t<decltype(D::fields)>>;
+    constexpr std::size_t count = std::decay_t<decltype(D::fields)>::size;
     std::array<RecordBuilder::Offset, count> offsets {};
     std::array<bool, count> present {};
 
@@ -320,7 +320,7 @@ template<typename F> constexpr auto handleFor(std::uint32_t entityId, std::uint3
 template<auto Member> constexpr auto queryProperty()
 {
     using T = typename Field<Member>::Class;
-    constexpr Field<Member> f = std::get<Field<Member>>(EntityDescription<T>::fields);
+    constexpr Field<Member> f = EntityDescription<T>::fields.template of<Field<Member>>();
     return detail::handleFor<Field<Member>>(EntityDescription<T>::entityId, f.id);
 }
 

@@ -145,7 +145,7 @@ Page {
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
-            H16 {
+            HeadingLarge {
                 Layout.margins: 12
                 text: qsTr("Select a shop")
             }

@@ -20,7 +20,7 @@ SessionDialog {
         Layout.fillWidth: true
         text: qsTr("Your promo code is:")
     }
-    H16 {
+    HeadingLarge {
         objectName: "promoCodeText"
         Layout.fillWidth: true
         text: AuthController.user.promoCode

@@ -106,7 +106,7 @@ Item {
             objectName: "switchAccountSheet"
             width: parent ? parent.width : 0
             spacing: 8
-            H20 {
+            HeadingXLarge {
                 x: 12
                 width: parent.width - 24
                 text: qsTr("Switch Account")
@@ -316,7 +316,7 @@ Item {
             height: 128
             source: details.account.getPhoto()
         }
-        H20 {
+        HeadingXLarge {
             objectName: "accountDetailsTitle"
             width: details.width - 24
             horizontalAlignment: Text.AlignHCenter

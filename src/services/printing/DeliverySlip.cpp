@@ -9,8 +9,6 @@
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfParts.h"
 
-#include <QCoroTask>
-
 using namespace Qt::StringLiterals;
 using namespace pdf;
 using namespace printdoc;
@@ -25,9 +23,8 @@ QList<DeliveryProduct> slipLines(const Delivery &delivery)
 } // namespace
 
 DeliverySlip::DeliverySlip(Delivery delivery_, Printer printer_, QString language)
-    : delivery(std::move(delivery_))
-    , printer(std::move(printer_))
-    , m_language(std::move(language))
+    : OfficeDocument(std::move(printer_), std::move(language))
+    , delivery(std::move(delivery_))
 {
 }
 
@@ -50,20 +47,9 @@ QString DeliverySlip::title() const
     return delivery.reference + u' ' + recipientName();
 }
 
-PdfPreview DeliverySlip::build()
+QString DeliverySlip::what() const
 {
-    const Pictures pictures = Pictures::load(printer);
-    templateImage = pictures.templ;
-    logoImage = pictures.logo;
-    headerImage = pictures.header;
-    footerImage = pictures.footer;
-    return PdfPreview { writeDocument(document()), title(), previewFormatName(printer), documentPreviewFormats() };
-}
-
-QCoro::Task<bool> DeliverySlip::buildPdf()
-{
-    const bool opened = openInPreview([this] { return build(); }, u"The delivery slip of "_s + delivery.reference);
-    co_return opened;
+    return u"The delivery slip of "_s + delivery.reference;
 }
 
 Document DeliverySlip::document() const
@@ -76,15 +62,13 @@ Document DeliverySlip::document() const
 PageSet DeliverySlip::getPage(const PageFormat &format, const QList<DeliveryProduct> &lines, bool last) const
 {
     // The writer's own default text: every text here sets its size and colour.
-    const Pictures pictures { logoImage, footerImage, headerImage, templateImage };
-    return sheetPageSet(printer, format, pictures, false, printer.showTableHeader ? buildHeader() : NodePtr {},
+    return sheetPageSet(printer, format, pictures(), false, printer.showTableHeader ? buildHeader() : NodePtr {},
         contentTable(lines), last ? QList<NodePtr> { contentFooter(), termsAndConditions() } : QList<NodePtr> {});
 }
 
 NodePtr DeliverySlip::buildHeader() const
 {
-    const Pictures pictures { logoImage, footerImage, headerImage, templateImage };
-    return sheetHeader(printer, pictures, tr_(u"DELIVERY SLIP"_s), dateWidget(), customerWidget());
+    return sheetHeader(printer, pictures(), tr_(u"DELIVERY SLIP"_s), dateWidget(), customerWidget());
 }
 
 NodePtr DeliverySlip::dateWidget() const
@@ -145,30 +129,16 @@ NodePtr DeliverySlip::termsAndConditions() const
 
 PageSet DeliverySlip::getPOSPage(const PageFormat &format) const
 {
-    const Pictures pictures { logoImage, footerImage, headerImage, templateImage };
     const double b = printer.bodySize;
     PageSet set { .format = format };
     set.theme = TextStyle { .size = b, .color = colorOf(printer.bodyColor) };
-    set.background = pageBackground(printer, pictures, false, contentPadding(printer));
+    set.background = pageBackground(printer, pictures(), false, contentPadding(printer));
     set.contentPadding = contentPadding(printer);
     const TextStyle plain { .size = b };
     const TextStyle bold1 { .size = b + 1, .bold = true };
     const TextStyle big { .size = 2 * b + 3, .bold = true };
 
-    QList<NodePtr> c;
-    if (!headerImage.isNull())
-        c.append(picture(headerImage, printer.headerHeight));
-    if (!logoImage.isNull())
-        c.append(picture(logoImage, 40));
-    if (!printer.shopName.isEmpty())
-        c.append({ text(printer.shopName, { .size = printer.h1Size, .bold = true }, Align::Center, true), gap(1) });
-    if (!printer.shopSlogan.isEmpty())
-        c.append({ text(printer.shopSlogan, { .size = b + 2 }, Align::Center, true), gap(1) });
-    if (!printer.shopAddress.isEmpty())
-        c.append({ text(printer.shopAddress, plain, Align::Center, true), gap(2) });
-    if (!printer.headerNotes.isEmpty())
-        c.append(text(printer.headerNotes, bold1, Align::Center, true));
-    c.append({ divider(printer.stripeColor), gap(2) });
+    QList<NodePtr> c = rollShopHeading(printer, pictures(), printer.h1Size, false);
     c.append({ text(tr_(u"Recipient"_s), bold1), gap(1) });
     c.append({ text(tr_(u"Name"_s), plain), text(recipientName(), big), gap(2) });
     c.append({ text(tr_(u"Phone"_s), plain), text(recipientPhone(), big), gap(2) });
@@ -189,13 +159,7 @@ PageSet DeliverySlip::getPOSPage(const PageFormat &format) const
                 .fullWidth = true }));
     }
     c.append(gap(1));
-    if (!printer.footerNotes.isEmpty()) {
-        c.append({ gap(1), divider(printer.stripeColor),
-            text(printer.footerNotes, { .size = b + 2, .bold = true, .italic = true }, Align::Center, true) });
-    }
-    if (!footerImage.isNull())
-        c.append(picture(footerImage, printer.footerHeight));
-    c.append({ gap(2), divider(printer.stripeColor) });
+    c.append(rollClosing(printer, pictures()));
     set.content = { make(ColumnNode { .children = c, .breakable = true }) };
     return set;
 }

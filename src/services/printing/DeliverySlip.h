@@ -7,41 +7,22 @@
 // decisions the record leaves open are written down in PdfParts.h.
 
 #include "models/Delivery.h"
-#include "platform/print/PdfLayout.h"
-#include "services/printing/PdfPreview.h"
-#include "services/printing/Printer.h"
+#include "services/printing/OfficeDocument.h"
 
-#include <QImage>
-
-namespace QCoro {
-template<typename T> class Task;
-}
-
-class DeliverySlip
+class DeliverySlip : public OfficeDocument
 {
 public:
     DeliverySlip(Delivery delivery, Printer printer, QString language = QStringLiteral("en"));
 
     const Delivery delivery;
-    const Printer printer;
-    QImage logoImage;
-    QImage footerImage;
-    QImage headerImage;
-    QImage templateImage;
 
-    // Loads the pictures, lays the document out and writes it. Throws
-    // PrintError when it cannot be built.
-    PdfPreview build();
-    // `build`, then the preview opens; a document that cannot be built is
-    // told to the person instead. True when the preview opened.
-    QCoro::Task<bool> buildPdf();
-
-    pdf::Document document() const;
+    pdf::Document document() const override;
     pdf::PageSet getPage(const pdf::PageFormat &format, const QList<DeliveryProduct> &lines, bool last) const;
     pdf::PageSet getPOSPage(const pdf::PageFormat &format) const;
-    QString title() const;
+    QString title() const override;
 
 private:
+    QString what() const override;
     pdf::NodePtr buildHeader() const;
     pdf::NodePtr dateWidget() const;
     pdf::NodePtr customerWidget() const;
@@ -50,6 +31,4 @@ private:
     pdf::NodePtr termsAndConditions() const;
     QString recipientName() const;
     QString recipientPhone() const;
-
-    QString m_language;
 };

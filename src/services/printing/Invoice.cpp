@@ -24,9 +24,8 @@ QList<OrderProduct> invoiceLines(const Order &order)
 } // namespace
 
 Invoice::Invoice(Order order_, Printer printer_, QString language)
-    : order(std::move(order_))
-    , printer(std::move(printer_))
-    , m_language(std::move(language))
+    : OfficeDocument(std::move(printer_), std::move(language))
+    , order(std::move(order_))
 {
 }
 
@@ -47,20 +46,9 @@ QString Invoice::formatCurrency(double amount) const
     return moneyText(printer, amount);
 }
 
-PdfPreview Invoice::build()
+QString Invoice::what() const
 {
-    const Pictures pictures = Pictures::load(printer);
-    templateImage = pictures.templ;
-    logoImage = pictures.logo;
-    headerImage = pictures.header;
-    footerImage = pictures.footer;
-    return PdfPreview { writeDocument(document()), title(), previewFormatName(printer), documentPreviewFormats() };
-}
-
-QCoro::Task<bool> Invoice::buildPdf()
-{
-    const bool opened = openInPreview([this] { return build(); }, u"The invoice of "_s + order.reference);
-    co_return opened;
+    return u"The invoice of "_s + order.reference;
 }
 
 Document Invoice::document() const
@@ -72,8 +60,7 @@ Document Invoice::document() const
 
 PageSet Invoice::getPage(const PageFormat &format, const QList<OrderProduct> &lines, bool last) const
 {
-    const Pictures pictures { logoImage, footerImage, headerImage, templateImage };
-    PageSet set = sheetPageSet(printer, format, pictures, true, printer.showTableHeader ? buildHeader() : NodePtr {},
+    PageSet set = sheetPageSet(printer, format, pictures(), true, printer.showTableHeader ? buildHeader() : NodePtr {},
         contentTable(lines), last ? QList<NodePtr> { contentFooter(), termsAndConditions() } : QList<NodePtr> {});
     set.theme = TextStyle { .size = printer.bodySize, .color = colorOf(printer.bodyColor) };
     return set;
@@ -81,8 +68,7 @@ PageSet Invoice::getPage(const PageFormat &format, const QList<OrderProduct> &li
 
 NodePtr Invoice::buildHeader() const
 {
-    const Pictures pictures { logoImage, footerImage, headerImage, templateImage };
-    return sheetHeader(printer, pictures, tr_(u"INVOICE"_s), dateWidget(), customerWidget());
+    return sheetHeader(printer, pictures(), tr_(u"INVOICE"_s), dateWidget(), customerWidget());
 }
 
 NodePtr Invoice::dateWidget() const
@@ -157,15 +143,13 @@ NodePtr Invoice::termsAndConditions() const
 
 PageSet Invoice::getPOSPage(const PageFormat &format) const
 {
-    const Pictures pictures { logoImage, footerImage, headerImage, templateImage };
     const double b = printer.bodySize;
     const QColor cell = colorOf(printer.tableCellColor);
     PageSet set { .format = format };
     set.theme = TextStyle { .size = b, .color = colorOf(printer.bodyColor) };
-    set.background = pageBackground(printer, pictures, true);
+    set.background = pageBackground(printer, pictures(), true);
     set.contentPadding = contentPadding(printer);
 
-    const TextStyle plain { .size = b };
     const TextStyle bold1 { .size = b + 1, .bold = true };
     const auto both = [&](const QString &label, const QString &value, const TextStyle &style) {
         return spreadRow(text(label, style), text(value, style));
@@ -177,22 +161,7 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
         return make(row);
     };
 
-    QList<NodePtr> c;
-    if (!headerImage.isNull())
-        c.append(picture(headerImage, printer.headerHeight));
-    if (!logoImage.isNull())
-        c.append(picture(logoImage, 40));
-    if (!printer.shopName.isEmpty())
-        c.append({ text(printer.shopName, { .size = 2 * b, .bold = true }, Align::Center, true), gap(1) });
-    if (!printer.shopSlogan.isEmpty())
-        c.append({ text(printer.shopSlogan, { .size = b + 2 }, Align::Center, true), gap(1) });
-    if (!printer.shopAddress.isEmpty())
-        c.append({ text(printer.shopAddress, plain, Align::Center, true), gap(2) });
-    if (!printer.shopPhone.isEmpty())
-        c.append({ text(printer.shopPhone, plain, Align::Center, true), gap(2) });
-    if (!printer.headerNotes.isEmpty())
-        c.append(text(printer.headerNotes, bold1, Align::Center, true));
-    c.append({ divider(printer.stripeColor), gap(2) });
+    QList<NodePtr> c = rollShopHeading(printer, pictures(), 2 * b, true);
     c.append(text(tr_(u"INVOICE"_s), { .size = b + 4, .bold = true }, Align::Center, true));
     c.append(both(tr_(u"Ref:"_s), order.reference, bold1));
     c.append(gap(1));
@@ -266,13 +235,7 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
         c.append({ gap(3), make(BoxNode { .child = make(BoxNode { .child = qr, .width = 100, .height = 100 }),
                                .fullWidth = true, .align = Align::Center }) });
     }
-    if (!printer.footerNotes.isEmpty()) {
-        c.append({ gap(1), divider(printer.stripeColor),
-            text(printer.footerNotes, { .size = b + 2, .bold = true, .italic = true }, Align::Center, true) });
-    }
-    if (!footerImage.isNull())
-        c.append(picture(footerImage, printer.footerHeight));
-    c.append({ gap(2), divider(printer.stripeColor) });
+    c.append(rollClosing(printer, pictures()));
 
     set.content = { make(ColumnNode { .children = c, .breakable = true }) };
     return set;

@@ -7,43 +7,22 @@
 // leaves open are written down in PdfParts.h.
 
 #include "models/Order.h"
-#include "platform/print/PdfLayout.h"
-#include "services/printing/PdfPreview.h"
-#include "services/printing/Printer.h"
+#include "services/printing/OfficeDocument.h"
 
-#include <QImage>
-
-namespace QCoro {
-template<typename T> class Task;
-}
-
-class Invoice
+class Invoice : public OfficeDocument
 {
 public:
-    // `language` dates the document ("en", "fr"), as stored on this machine.
     Invoice(Order order, Printer printer, QString language = QStringLiteral("en"));
 
     const Order order;
-    const Printer printer;
-    QImage logoImage;
-    QImage footerImage;
-    QImage headerImage;
-    QImage templateImage;
 
-    // Loads the pictures, lays the document out and writes it. Throws
-    // PrintError when it cannot be built.
-    PdfPreview build();
-    // `build`, then the preview opens; a document that cannot be built is
-    // told to the person instead. True when the preview opened.
-    QCoro::Task<bool> buildPdf();
-
-    // The document of the loaded pictures.
-    pdf::Document document() const;
+    pdf::Document document() const override;
     pdf::PageSet getPage(const pdf::PageFormat &format, const QList<OrderProduct> &lines, bool last) const;
     pdf::PageSet getPOSPage(const pdf::PageFormat &format) const;
-    QString title() const;
+    QString title() const override;
 
 private:
+    QString what() const override;
     pdf::NodePtr buildHeader() const;
     pdf::NodePtr dateWidget() const;
     pdf::NodePtr customerWidget() const;
@@ -52,8 +31,6 @@ private:
     pdf::NodePtr termsAndConditions() const;
     QString formatCurrency(double amount) const;
     QString customerName() const;
-
-    QString m_language;
 };
 
 // Builds the order's invoice and opens its preview, without waiting.

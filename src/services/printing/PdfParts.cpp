@@ -254,6 +254,43 @@ std::function<NodePtr(const PageContext &)> sheetFooter(const Printer &printer, 
     };
 }
 
+QList<NodePtr> rollShopHeading(const Printer &printer, const Pictures &pictures, double nameSize, bool withPhone)
+{
+    const double b = printer.bodySize;
+    const TextStyle plain { .size = b };
+    QList<NodePtr> c;
+    if (!pictures.header.isNull())
+        c.append(picture(pictures.header, printer.headerHeight));
+    if (!pictures.logo.isNull())
+        c.append(picture(pictures.logo, 40));
+    if (!printer.shopName.isEmpty())
+        c.append({ text(printer.shopName, { .size = nameSize, .bold = true }, Align::Center, true), gap(1) });
+    if (!printer.shopSlogan.isEmpty())
+        c.append({ text(printer.shopSlogan, { .size = b + 2 }, Align::Center, true), gap(1) });
+    if (!printer.shopAddress.isEmpty())
+        c.append({ text(printer.shopAddress, plain, Align::Center, true), gap(2) });
+    if (withPhone && !printer.shopPhone.isEmpty())
+        c.append({ text(printer.shopPhone, plain, Align::Center, true), gap(2) });
+    if (!printer.headerNotes.isEmpty())
+        c.append(text(printer.headerNotes, { .size = b + 1, .bold = true }, Align::Center, true));
+    c.append({ divider(printer.stripeColor), gap(2) });
+    return c;
+}
+
+QList<NodePtr> rollClosing(const Printer &printer, const Pictures &pictures)
+{
+    QList<NodePtr> c;
+    if (!printer.footerNotes.isEmpty()) {
+        c.append({ gap(1), divider(printer.stripeColor),
+            text(printer.footerNotes, { .size = printer.bodySize + 2, .bold = true, .italic = true }, Align::Center,
+                true) });
+    }
+    if (!pictures.footer.isNull())
+        c.append(picture(pictures.footer, printer.footerHeight));
+    c.append({ gap(2), divider(printer.stripeColor) });
+    return c;
+}
+
 std::function<NodePtr(const PageContext &)> pageBackground(
     const Printer &printer, const Pictures &pictures, bool stretch, const Edges &padding)
 {

@@ -114,6 +114,13 @@ pdf::NodePtr termsBlock(const Printer &printer, const QString &reference, const 
 // The sheet footer: the footer picture and "(p/N)" when there is more than
 // one page.
 std::function<pdf::NodePtr(const pdf::PageContext &)> sheetFooter(const Printer &printer, const Pictures &pictures);
+// The top of a roll page, centred: the header picture, the logo 40 high,
+// the shop's name (bold, `nameSize`), slogan, address and, with `withPhone`,
+// phone, the header notes, then a divider.
+QList<pdf::NodePtr> rollShopHeading(const Printer &printer, const Pictures &pictures, double nameSize, bool withPhone);
+// The end of a roll page: the footer notes under a divider, the footer
+// picture, and a last divider.
+QList<pdf::NodePtr> rollClosing(const Printer &printer, const Pictures &pictures);
 // The whole-page background: `pageColor` holding the template picture,
 // stretched over it or kept in proportion and centred.
 std::function<pdf::NodePtr(const pdf::PageContext &)> pageBackground(

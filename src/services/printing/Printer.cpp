@@ -93,7 +93,7 @@ struct ModeRule
 };
 
 using P = Printer;
-constexpr auto fields = std::tuple {
+constexpr auto fields = FieldList {
     field<&P::code>(u"code", rd::Text {}),
     field<&P::name>(u"name", rd::Text {}),
     field<&P::printerCode>(u"printerCode", rd::Text {}),

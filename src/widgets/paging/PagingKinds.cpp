@@ -2,18 +2,24 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "models/Campaign.h"
 #include "models/Category.h"
+#include "models/City.h"
 #include "models/Collection.h"
 #include "models/Country.h"
 #include "models/Customer.h"
+#include "models/Medium.h"
 #include "models/Product.h"
+#include "models/Promotion.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/Source.h"
 #include "models/Stock.h"
+#include "models/Trackable.h"
 #include "models/User.h"
+#include "models/Warehouse.h"
 #include "providers/HomeProvider.h"
-
-#include <QJsonDocument>
+#include "widgets/paging/PagingFilter.h"
 
 #include <functional>
 #include <initializer_list>
@@ -97,6 +103,18 @@ struct ShopKind
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
+// The record of a view's JSON map, or the typed value itself.
+template<class R> std::optional<R> recordOrMap(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<R>())
+        return value.value<R>();
+    try {
+        return recordFromMap<R>(value);
+    } catch (const JsonError &) {
+        return std::nullopt;
+    }
+}
+
 // Countries are handed to views as JSON maps, as the country field reads them.
 struct CountryKind
 {
@@ -108,16 +126,74 @@ struct CountryKind
     }
     static QString text(const Record &r) { return r.name; }
     static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
-    static std::optional<Record> fromView(const QVariant &v)
+    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+};
+
+// The delivery cities of a shop, as JSON maps: the order form reads a picked
+// city in that form. A city matches on its name or code.
+struct CityKind
+{
+    using Record = City;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
     {
-        if (v.metaType() == QMetaType::fromType<Record>())
-            return v.value<Record>();
-        try {
-            return recordFromMap<Record>(v);
-        } catch (const JsonError &) {
-            return std::nullopt;
-        }
+        return whole.isEmpty() || wholeIn(whole, { &r.name, &r.code });
     }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
+    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+};
+
+// The shop's branches, as JSON maps ("id", "name", "code" read by the
+// views), matched on their name.
+struct WarehouseKind
+{
+    using Record = Warehouse;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return whole.isEmpty() || r.name.contains(whole, Qt::CaseInsensitive);
+    }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
+    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+};
+
+// The marketing records of the order form, as JSON maps (the form takes a
+// pick in that form): any word of the search in the title or name, or in
+// the description.
+template<class R> struct MarketingKind
+{
+    using Record = R;
+    static const QString &name(const Record &r)
+    {
+        if constexpr (std::is_same_v<R, Campaign>)
+            return r.title;
+        else
+            return r.name;
+    }
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &, const QStringList &words)
+    {
+        return anyWordIn(words, { &name(r), &r.description });
+    }
+    static QString text(const Record &r) { return name(r); }
+    static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
+    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+};
+
+// The assets of a stock line, matched on their code or serial identifier.
+struct TrackableKind
+{
+    using Record = Trackable;
+    static bool same(const Record &a, const Record &b) { return a.code == b.code; }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return whole.isEmpty() || wholeIn(whole, { &r.code, &r.identifier });
+    }
+    static QString text(const Record &r) { return r.code; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
 // A listing matches on its index text (title, description, reduced price,
@@ -196,62 +272,6 @@ struct StockKind
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
-// Any list endpoint: rows kept as JSON, the same "id" meaning the same row,
-// matched on their text and number values.
-struct JsonRow
-{
-    Json value;
-    QString searchText;
-    static JsonRow fromJson(const JsonIn &in)
-    {
-        JsonRow row { in.toJson(), {} };
-        row.index();
-        return row;
-    }
-    void index()
-    {
-        QStringList parts;
-        for (const QString &key : value.keys()) {
-            const Json v = value.value(key);
-            if (v.kind() == Json::Kind::String)
-                parts.append(v.toText());
-            else if (v.isNumber())
-                parts.append(v.textForm());
-        }
-        searchText = parts.join(u'\n');
-    }
-};
-
-struct JsonKind
-{
-    using Record = JsonRow;
-    static bool same(const Record &a, const Record &b)
-    {
-        const Json ida = a.value.value(u"id");
-        return ida.kind() != Json::Kind::Null && ida == b.value.value(u"id");
-    }
-    static bool matches(const Record &r, const QString &whole, const QStringList &)
-    {
-        return whole.isEmpty() || r.searchText.contains(whole, Qt::CaseInsensitive);
-    }
-    static QString text(const Record &r)
-    {
-        for (const char *key : { "name", "title" })
-            if (const Json v = r.value.value(QLatin1StringView(key)); v.kind() == Json::Kind::String)
-                return v.toText();
-        return {};
-    }
-    static QVariant toView(const Record &r) { return r.value.toVariant(); }
-    static std::optional<Record> fromView(const QVariant &v)
-    {
-        JsonRow row { Json::fromVariant(v), {} };
-        if (row.value.kind() != Json::Kind::Object)
-            return std::nullopt;
-        row.index();
-        return row;
-    }
-};
-
 template<class Kind> class PagingRecordsOf final : public PagingRecords
 {
 public:
@@ -263,6 +283,31 @@ public:
     bool matches(qsizetype row, const QString &whole, const QStringList &words) const override
     {
         return Kind::matches(m_list.at(row), whole, words);
+    }
+    bool holds(qsizetype row, const QList<QMetaProperty> &properties, const QString &whole) const override
+    {
+        if constexpr (requires { R::staticMetaObject; }) {
+            for (const QMetaProperty &p : properties)
+                if (p.readOnGadget(&m_list.at(row)).toString().contains(whole, Qt::CaseInsensitive))
+                    return true;
+        }
+        return false;
+    }
+    const QMetaObject *recordMeta() const override
+    {
+        if constexpr (requires { R::staticMetaObject; })
+            return &R::staticMetaObject;
+        else
+            return nullptr;
+    }
+    bool takes(const PagingFilter &filter) const override
+    {
+        return dynamic_cast<const PagingFilterOf<R> *>(&filter) != nullptr;
+    }
+    bool shows(qsizetype row, const PagingFilter &filter, const QString &term) const override
+    {
+        const auto *typed = dynamic_cast<const PagingFilterOf<R> *>(&filter);
+        return typed && typed->shows(m_list.at(row), term);
     }
     bool same(qsizetype row, const QVariant &other) const override
     {
@@ -363,7 +408,13 @@ const KindEntry kKinds[] = {
     { "product", &makeOf<ProductKind> },
     { "collection", &makeOf<CollectionKind> },
     { "stock", &makeOf<StockKind> },
-    { "json", &makeOf<JsonKind> },
+    { "city", &makeOf<CityKind> },
+    { "warehouse", &makeOf<WarehouseKind> },
+    { "campaign", &makeOf<MarketingKind<Campaign>> },
+    { "medium", &makeOf<MarketingKind<Medium>> },
+    { "source", &makeOf<MarketingKind<Source>> },
+    { "promotion", &makeOf<MarketingKind<Promotion>> },
+    { "trackable", &makeOf<TrackableKind> },
 };
 
 } // namespace

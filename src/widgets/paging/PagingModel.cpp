@@ -2,10 +2,10 @@
 
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingRecords.h"
 
 #include <QDebug>
-#include <QJSEngine>
 #include <QMetaMethod>
 
 namespace {
@@ -40,7 +40,7 @@ QStringList searchWords(const QString &lowered)
 
 PagingModel::PagingModel(QObject *parent)
     : QAbstractListModel(parent)
-    , m_kind(QStringLiteral("json"))
+    , m_kind(QStringLiteral("customer"))
     , m_records(makePagingRecords(m_kind))
 {
     for (auto signal : { &PagingModel::recordsChanged, &PagingModel::countChanged, &PagingModel::paginationChanged })
@@ -71,6 +71,11 @@ void PagingModel::setKind(const QString &kind)
     m_kind = kind;
     m_records = std::move(made);
     m_records->assign(held);
+    resolveMatchOn();
+    if (m_filter && !m_records->takes(*m_filter)) {
+        qWarning().noquote() << "A paged list of" << kind << "records drops a filter of other records";
+        setFilter(nullptr);
+    }
     Q_EMIT kindChanged();
     Q_EMIT recordsChanged();
     refilter();
@@ -84,11 +89,43 @@ void PagingModel::setPageSource(LocalPageSource *source)
     Q_EMIT settingsChanged();
 }
 
-void PagingModel::setFilter(const QJSValue &filter)
+void PagingModel::setMatchOn(const QList<QString> &names)
 {
-    if (filter.strictlyEquals(m_filter))
+    if (names == m_matchOn)
         return;
+    m_matchOn = names;
+    resolveMatchOn();
+    Q_EMIT filterChanged();
+    refilter();
+}
+
+void PagingModel::resolveMatchOn()
+{
+    m_matchProperties.clear();
+    const QMetaObject *meta = m_records->recordMeta();
+    for (const QString &name : std::as_const(m_matchOn)) {
+        const int at = meta ? meta->indexOfProperty(name.toUtf8().constData()) : -1;
+        if (at < 0) {
+            qWarning().noquote() << "A paged list of" << m_kind << "records cannot match on" << name;
+            continue;
+        }
+        m_matchProperties.append(meta->property(at));
+    }
+}
+
+void PagingModel::setFilter(PagingFilter *filter)
+{
+    if (filter == m_filter)
+        return;
+    if (filter && !m_records->takes(*filter)) {
+        qWarning().noquote() << "A paged list of" << m_kind << "records takes no filter of other records";
+        return;
+    }
+    if (m_filter)
+        disconnect(m_filter, nullptr, this, nullptr);
     m_filter = filter;
+    if (m_filter)
+        connect(m_filter, &PagingFilter::changed, this, &PagingModel::refilter);
     Q_EMIT filterChanged();
     refilter();
 }
@@ -169,12 +206,10 @@ QVariant PagingModel::recordAt(int row) const
 
 bool PagingModel::matchesRow(qsizetype row, const QString &whole, const QStringList &words) const
 {
-    if (m_filter.isCallable()) {
-        if (QJSEngine *engine = qjsEngine(this)) {
-            QJSValue filter = m_filter;
-            return filter.call({ engine->toScriptValue(m_records->value(row)), QJSValue(m_term) }).toBool();
-        }
-    }
+    if (m_filter)
+        return m_records->shows(row, *m_filter, m_term);
+    if (!m_matchOn.isEmpty())
+        return whole.isEmpty() || m_records->holds(row, m_matchProperties, whole);
     return m_records->matches(row, whole, words);
 }
 

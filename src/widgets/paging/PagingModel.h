@@ -2,10 +2,11 @@
 
 #include "models/Pagination.h"
 #include "widgets/paging/LocalPageSource.h"
+#include "widgets/paging/PagingFilter.h"
 
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>
-#include <QJSValue>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -25,7 +26,9 @@ struct FetchedRows;
 //
 // The records are of one kind (`kind`): it says how a row is decoded, which
 // two records are the same and how a record matches a search text. A view
-// may give its own `filter(record, text)` instead of the kind's match.
+// may match on some of the record's properties instead (`matchOn`: any of
+// them holds the search text), or a view model give its own rule
+// (`filter`, over records of the kind), which then decides alone.
 //
 // Loads are not serialised: each reply is merged when it arrives, and the
 // paging record of the last reply to arrive wins. A reply that arrives after
@@ -40,7 +43,10 @@ class PagingModel : public QAbstractListModel
     Q_PROPERTY(bool autoLoad MEMBER m_autoLoad NOTIFY settingsChanged)
     Q_PROPERTY(bool stopAtEnd MEMBER m_stopAtEnd NOTIFY settingsChanged)
     Q_PROPERTY(LocalPageSource *pageSource READ pageSource WRITE setPageSource NOTIFY settingsChanged)
-    Q_PROPERTY(QJSValue filter READ filter WRITE setFilter NOTIFY filterChanged)
+    // Declared as QList<QString>, the type of a view's list<string>, so the
+    // linter takes a binding from one.
+    Q_PROPERTY(QList<QString> matchOn READ matchOn WRITE setMatchOn NOTIFY filterChanged)
+    Q_PROPERTY(PagingFilter *filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY recordsChanged)
     Q_PROPERTY(QVariantList selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(QVariant pagination READ paginationValue WRITE setPaginationValue NOTIFY paginationChanged)
@@ -64,8 +70,13 @@ public:
     void setKind(const QString &kind);
     LocalPageSource *pageSource() const { return m_pageSource; }
     void setPageSource(LocalPageSource *source);
-    QJSValue filter() const { return m_filter; }
-    void setFilter(const QJSValue &filter);
+    QList<QString> matchOn() const { return m_matchOn; }
+    // Names that are no property of the kind's records are left out, with a
+    // warning.
+    void setMatchOn(const QList<QString> &names);
+    PagingFilter *filter() const { return m_filter; }
+    // A filter over another kind's records is refused, with a warning.
+    void setFilter(PagingFilter *filter);
 
     // Every record held, as views read them.
     QVariantList items() const;
@@ -151,6 +162,7 @@ Q_SIGNALS:
 private:
     bool matchesRow(qsizetype row, const QString &whole, const QStringList &words) const;
     void refilter();
+    void resolveMatchOn();
     void setTerm(const QString &term);
     void setPending(int delta);
     Json queryFor(const Pagination &paging) const;
@@ -165,7 +177,10 @@ private:
     bool m_autoLoad = true;
     bool m_stopAtEnd = false;
     QPointer<LocalPageSource> m_pageSource;
-    QJSValue m_filter;
+    QStringList m_matchOn;
+    // The properties `matchOn` names, of the current kind's records.
+    QList<QMetaProperty> m_matchProperties;
+    QPointer<PagingFilter> m_filter;
     QVariantList m_selection;
     Pagination m_paging;
     QString m_term;

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QMetaProperty>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,6 +14,8 @@
 #include <any>
 #include <memory>
 #include <optional>
+
+class PagingFilter;
 
 // One server page as it came back: whether the reply was a 2xx list
 // envelope, its "meta" when it had one, and its decoded rows (a QList of the
@@ -44,6 +47,15 @@ public:
     // and split at blanks, `whole` the lower-cased text; an empty search
     // matches every record.
     virtual bool matches(qsizetype row, const QString &whole, const QStringList &words) const = 0;
+    // Whether any of the record's `properties` holds `whole`, without regard
+    // to case.
+    virtual bool holds(qsizetype row, const QList<QMetaProperty> &properties, const QString &whole) const = 0;
+    // The record type's properties, or none for a record that is no gadget.
+    virtual const QMetaObject *recordMeta() const = 0;
+    // Whether `filter` is a rule over this kind's records, and what it says
+    // of the record at `row`.
+    virtual bool takes(const PagingFilter &filter) const = 0;
+    virtual bool shows(qsizetype row, const PagingFilter &filter, const QString &term) const = 0;
     // Whether `other` (a view's value) stands for the same record as `row`.
     virtual bool same(qsizetype row, const QVariant &other) const = 0;
 
@@ -73,7 +85,7 @@ public:
     }
 };
 
-// The record list of a named kind ("customer", "user", "shop", "country",
-// "sell", "category", "product", "collection", "stock", "json"); none for an unknown name.
+// The record list of a named kind (see `pagingKinds()`); none for an
+// unknown name.
 std::unique_ptr<PagingRecords> makePagingRecords(const QString &kind);
 QStringList pagingKinds();

@@ -39,7 +39,7 @@ DialogWidget {
                 mainAxisSpacing: 16
                 crossAxisSpacing: 16
                 itemBuilder: Component {
-                    SellGrid {
+                    SellCell {
                         property int index
                         property sell record
                         sell: record

@@ -455,7 +455,7 @@ Rectangle {
                     height: visible ? 100 : 0
                     orientation: ListView.Horizontal
                     model: tile.card.strip
-                    delegate: ProductGridWidget {
+                    delegate: ProductStripCell {
                         required property var modelData
                         required property int index
                         width: 110

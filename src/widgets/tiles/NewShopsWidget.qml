@@ -35,7 +35,7 @@ HomeSection {
             query: ({ "new": "1" })
             crossAxisCount: 2
             aspectRatio: 0.85
-            filter: (record, term) => (record.title + "\n" + record.description).toLowerCase().includes(term.toLowerCase())
+            matchOn: ["title", "description"]
             itemBuilder: Component {
                 Column {
                     id: shopCell

@@ -75,7 +75,7 @@ Column {
             required property var modelData
             width: dialogGrid.cellWidth
             height: dialogGrid.cellHeight
-            SellGrid {
+            SellCell {
                 anchors.fill: parent
                 anchors.margins: 8
                 sell: dialogCell.modelData

@@ -1,103 +1,112 @@
 import QtQuick
+import Qt.labs.qmlmodels
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// One compact listing cell: the picture on a black rounded background with
-// the reduction badge; without details a price strip over the picture's
-// bottom, with details the title, price and a buy button under it. A tap
-// opens the listing's product or collection; other kinds open nothing.
-Rectangle {
-    id: cell
+// The components of this file are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The listings in columns of uneven height: product listings as small
+// product tiles, collection listings as small collection cards (small cards
+// draw no header, so none is made for them); "ad" entries as a banner slot; any other kind as an empty box. The
+// last card has a gap of 73 under it, the others 10. Cells are built as
+// they scroll into view.
+StaggeredGrid {
+    id: sellGrid
     objectName: "sellGrid"
 
-    property sell sell
-    property shop shop
-    property bool showDetails: false
-    // The badge's font size; 0 for the label's own.
-    property real badgeSize: 0
+    // A RecordListModel of listings, filled (currency included) where its rows came in.
+    property alias sells: sellGrid.model
+    property string source: "search"
+    property real imageHeight: 100
+    property bool showImages: true
+    property alias crossAxisCount: sellGrid.columns
+    // The collection cards' countdown clock; null: the system's.
+    property CountdownClock clock: null
 
-    readonly property real percentage: sell.getReductionPercentage()
+    // A collection card's products changed (the card's picker edits them).
+    signal changed(collection updated)
 
-    implicitWidth: 150
-    implicitHeight: 200
-    radius: 20
-    color: Qt.rgba(1, 1, 1, 0.2)
+    columnSpacing: 8
+    rowSpacing: 2
+    // Cards are drawn as they are, not through a layer: the software
+    // renderer kept a reused cell's layer at the height of the listing it
+    // held before, so the new one showed squeezed or stretched, and copying
+    // the layers cost each frame as much as drawing the cards.
+    //
+    // One delegate per kind of listing, so a cell never switches what it
+    // holds and the grid reuses cells of the same kind as they scroll.
+    delegate: DelegateChooser {
+        role: "type"
+        DelegateChoice {
+            roleValue: "product"
+            Item {
+                id: productCell
+                required property sell record
+                required property bool lastRow
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: ListingClicks.openSell(cell, cell.sell)
-    }
-    Column {
-        anchors.fill: parent
-        Rectangle {
-            id: picture
-            width: parent.width
-            height: parent.height - (details.visible ? details.height : 0)
-            radius: 20
-            color: "black"
-            // Painted cut to the rounded corners (the tappable picture
-            // widget is not clipped); taps go through to the cell.
-            ImageWidgetNoEvent {
-                objectName: "sellGridPicture"
-                anchors.fill: parent
-                url: cell.sell.getPhoto()
-                borderRadius: 20
-                errorWidget: Component {
-                    MissingPicture {}
+                width: sellGrid.columnWidth
+                height: productTile.height + (lastRow ? 73 : 10)
+                // The listing's product (an empty one when it has none) with
+                // the product's own shop.
+                SellTileFeed {
+                    sell: productCell.record
+                    tile: productTile
                 }
-            }
-            LabelBadge {
-                objectName: "sellBadge"
-                visible: cell.percentage > 0
-                x: 10
-                y: 10
-                text: TileRules.wholePercent(cell.percentage)
-                fontSize: cell.badgeSize
-            }
-            Rectangle {
-                objectName: "sellPriceStrip"
-                visible: !cell.showDetails
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: strip.implicitHeight + 4
-                radius: 20
-                color: Qt.rgba(0, 0, 0, 0.6)
-                Text {
-                    id: strip
-                    anchors.centerIn: parent
-                    text: Helpers.formatPrice("", cell.sell.getPriceWithReduction())
-                    color: "white"
-                    font.pixelSize: 10
+                ProductTileWidget {
+                    id: productTile
+                    width: parent.width
+                    small: true
+                    imageHeight: sellGrid.imageHeight
+                    showDescription: true
+                    showImages: sellGrid.showImages
                 }
             }
         }
-        Column {
-            id: details
-            visible: cell.showDetails
-            width: parent.width
-            spacing: 2
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: cell.sell.getTitle()
-                color: "white"
-                font.pixelSize: 12
-                elide: Text.ElideRight
+        DelegateChoice {
+            roleValue: "collection"
+            Item {
+                id: collectionCell
+                required property sell record
+                required property bool lastRow
+                readonly property collection listed: TileRules.sellCollection(record)
+
+                width: sellGrid.columnWidth
+                height: collectionTile.height + (lastRow ? 73 : 10)
+                CollectionWidget {
+                    id: collectionTile
+                    width: parent.width
+                    collection: collectionCell.listed
+                    shop: TileRules.collectionShop(collectionCell.listed)
+                    hasShop: TileRules.collectionHasShop(collectionCell.listed)
+                    small: true
+                    imageHeight: sellGrid.imageHeight
+                    clock: sellGrid.clock
+                    onProductsChanged: updated => sellGrid.changed(updated)
+                }
             }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: Helpers.formatPrice(cell.sell.getCurrency(), cell.sell.getPriceWithReduction())
-                color: "white"
+        }
+        DelegateChoice {
+            roleValue: "ad"
+            // The invitation to open a shop as a card; it takes no room for
+            // someone who already owns a shop.
+            BannerSlot {
+                required property int sourceIndex
+                width: sellGrid.columnWidth
+                height: implicitHeight
+                index: sourceIndex
+                slot: "search"
+                large: true
             }
-            AddToCartButton {
-                anchors.horizontalCenter: parent.horizontalCenter
-                shop: TileRules.sellHasShop(cell.sell) ? TileRules.sellShop(cell.sell) : cell.shop
-                product: TileRules.sellProduct(cell.sell)
-                collection: TileRules.sellCollection(cell.sell)
-                type: "small"
-                showIcon: false
+        }
+        // Any other kind: an empty box.
+        DelegateChoice {
+            Item {
+                width: sellGrid.columnWidth
+                height: 0
             }
         }
     }

@@ -25,7 +25,7 @@ protected:
     {
         QStringList out;
         for (const QVariant &bar : chart.bars())
-            out << bar.toMap().value(u"text"_s).toString();
+            out << bar.value<ChartBar>().text;
         return out;
     }
 
@@ -38,7 +38,7 @@ TEST_F(ChartModelTest, DrawsOneBarPerPointWithItsCompactTotalAndTheSumAfterTheTi
     scripted.script->points = QList { point(u"Mon"_s, 1000), point(u"Tue"_s, 250), point(u"Wed"_s, 0) };
     startAndSettle();
     EXPECT_EQ(barTexts(), (QStringList { u"1K"_s, u"250"_s, u"0"_s }));
-    EXPECT_EQ(chart.bars().first().toMap().value(u"label"_s), u"Mon"_s);
+    EXPECT_EQ(chart.bars().first().value<ChartBar>().label, u"Mon"_s);
     EXPECT_EQ(chart.chartTitle(), u"Visits - 1,250");
     EXPECT_FALSE(chart.empty());
     // The scale reaches past the highest bar.

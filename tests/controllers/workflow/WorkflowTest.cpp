@@ -94,11 +94,25 @@ TEST(ExportUrlTest, sendsTheTokenOnlyOverHttpsToTheServiceHost)
         EXPECT_EQ(ExportUrl::carriesToken(QUrl(QString::fromLatin1(c.url)), base), c.carries) << c.url;
 }
 
+// A row of the table fixture; no value fills the "note" column.
+struct WorkflowTableRow
+{
+    Q_GADGET
+    Q_PROPERTY(QString ref MEMBER ref)
+    Q_PROPERTY(int total MEMBER total)
+    Q_PROPERTY(QString note MEMBER note)
+
+public:
+    QString ref = {};
+    int total = 0;
+    QString note = {};
+};
+
 namespace {
 
 struct TableFixture
 {
-    PagedTableModel model;
+    PagedTable<WorkflowTableRow> model;
     QList<std::tuple<int, PagedTableModel::Sort, QString>> asked;
     bool fail = false;
 
@@ -107,14 +121,15 @@ struct TableFixture
         model.setColumns({ { u"ref"_qs, u"Reference"_qs, true }, { u"total"_qs, u"Total"_qs, true },
             { u"note"_qs, u"Note"_qs, false } });
         // Three pages of two rows each; the token is the page's first row.
-        model.setFetch([this](int size, PagedTableModel::Sort sort, QString token) -> QCoro::Task<PagedTableModel::Page> {
+        model.setFetch([this](int size, PagedTableModel::Sort sort,
+                           QString token) -> QCoro::Task<PagedTable<WorkflowTableRow>::Page> {
             asked.append({ size, sort, token });
             if (fail)
                 throw std::runtime_error("refused");
             const int first = token.isEmpty() ? 0 : token.toInt();
-            PagedTableModel::Page page;
+            PagedTable<WorkflowTableRow>::Page page;
             for (int i = first; i < first + 2; ++i)
-                page.rows.append({ { u"ref"_qs, u"O%1"_qs.arg(i) }, { u"total"_qs, i * 100 } });
+                page.rows.append({ u"O%1"_qs.arg(i), i * 100 });
             page.nextToken = first + 2 < 6 ? QString::number(first + 2) : QString();
             page.total = 6;
             co_return page;
@@ -192,7 +207,7 @@ TEST(PagedTableModelTest, pageSizesFrozenColumnsRowEditsAndFailures)
 
     const int at = f.model.findRow(u"ref"_qs, u"O1"_qs);
     ASSERT_EQ(at, 1);
-    f.model.replaceRow(at, { { u"ref"_qs, u"O1"_qs }, { u"total"_qs, 999 } });
+    f.model.replaceRow(at, { u"O1"_qs, 999 });
     EXPECT_EQ(f.model.data(f.model.index(1, 1)).toString(), u"999"_qs);
     f.model.removeRowAt(0);
     EXPECT_EQ(f.model.rowCount(), 1);
@@ -240,3 +255,5 @@ TEST(PagedTableModelTest, selectionIsByPositionFollowsRemovalsAndEndsWithThePage
     EXPECT_TRUE(f.model.selectedRows().isEmpty());
     EXPECT_EQ(cleared.size(), 1);
 }
+
+#include "WorkflowTest.moc"

@@ -11,6 +11,7 @@
 #include "models/Variant.h"
 #include "models/Receiver.h"
 #include "pages/order/OrderPagesFixture.h"
+#include "pages/order/OrderRows.h"
 #include "pages/order/FollowUpForms.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "support/QmlHarness.h"
@@ -69,7 +70,7 @@ QStringList labels(const QVariantList &rows)
 {
     QStringList out;
     for (const QVariant &r : rows)
-        out.append(r.toMap().value(u"label"_s).toString());
+        out.append(r.value<OrderInfoRow>().label);
     return out;
 }
 
@@ -141,8 +142,8 @@ TEST_F(OrderCardTest, theTermNarrowsTheLinesButNotTheirCount)
     card.setTerm(u"TEA"_s);
     EXPECT_EQ(card.lineCount(), 3);
     ASSERT_EQ(card.lines().size(), 2);
-    EXPECT_EQ(card.lines().at(1).toMap().value(u"title"_s), u"Black tea"_s);
-    EXPECT_EQ(card.lines().at(0).toMap().value(u"quantity"_s).toString().left(4), u"1 x "_s);
+    EXPECT_EQ(card.lines().at(1).value<OrderCardLine>().title, u"Black tea"_s);
+    EXPECT_EQ(card.lines().at(0).value<OrderCardLine>().quantity.left(4), u"1 x "_s);
 
     card.setView(u"products"_s);
     EXPECT_TRUE(card.showLinesHeader());

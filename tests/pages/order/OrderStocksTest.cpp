@@ -182,9 +182,12 @@ OrderProduct unplacedLine()
 const QString kAssets = uR"([{"code":"AS-1","identifier":"N1","status":0},{"code":"AS-2","identifier":"N2","status":0},
     {"code":"AS-3","identifier":"N3","status":0},{"code":"AS-9","identifier":"N9","status":1}])"_s;
 
-QVariantMap assetCode(const QString &code, int status = 0)
+Trackable assetCode(const QString &code, int status = 0)
 {
-    return { { u"code"_s, code }, { u"status"_s, status } };
+    Trackable asset;
+    asset.code = code;
+    asset.status = status;
+    return asset;
 }
 
 TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFiftyOfTheChosenBranches)
@@ -455,7 +458,7 @@ TEST_F(OrderStocksTest, theAssetPickerTakesAssetsUpToTheQuantityOrSetsItWhenAsse
     ASSERT_EQ(order().products->first().quantity, 2);
     EXPECT_EQ(edits.assetsOf(0).size(), 4);
 
-    const auto pick = [this](const QVariantMap &asset) {
+    const auto pick = [this](const Trackable &asset) {
         sounds.clear();
         edits.toggleAsset(0, asset);
         return sounds.played();
@@ -468,7 +471,7 @@ TEST_F(OrderStocksTest, theAssetPickerTakesAssetsUpToTheQuantityOrSetsItWhenAsse
     EXPECT_EQ(pick(assetCode(u"AS-9"_s, 1)), QStringList {});
     EXPECT_EQ(order().products->first().trackables->size(), 2);
     EXPECT_EQ(pick(assetCode(u"AS-1"_s)), QStringList { kRemove });
-    EXPECT_EQ(edits.rows().first().toMap().value(u"assetCount"_s).toInt(), 1);
+    EXPECT_EQ(int(edits.rows().first().value<OrderLineInfo>().assetCount), 1);
     EXPECT_EQ(order().products->first().quantity, 2);
 
     // Counting the assets: the quantity follows them, down to 0.

@@ -274,7 +274,7 @@ TEST_F(OrdersPageTest, ARouteStatusMakesOneChipWhoseRemovalReloadsWithoutIt)
     EXPECT_EQ(orderRequests().first().queryValue(u"statuses"_s), u"[3]");
     ASSERT_TRUE(shown(u"chip_status_0"_s));
     EXPECT_FALSE(harness->item(u"chip_status_1"_s));
-    EXPECT_EQ(listModel()->chips().first().toMap().value(u"label"_s).toString(), u"Validated");
+    EXPECT_EQ(listModel()->chips().first().value<OrderFilterChip>().label, u"Validated");
 
     ASSERT_TRUE(harness->click(u"chip_status_0"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 2; }));
@@ -432,7 +432,7 @@ TEST_F(OrdersPageTest, TheRowMenuOffersWhatTheOrderItsStatusAndTheRightsAllow)
     const auto actions = [&](int row) {
         QStringList out;
         for (const QVariant &entry : table.rowActions(row))
-            out.append(entry.toMap().value(u"action"_s).toString());
+            out.append(entry.value<OrderRowAction>().action);
         return out;
     };
     const struct
@@ -462,21 +462,17 @@ TEST_F(OrdersPageTest, TheRowMenuOffersWhatTheOrderItsStatusAndTheRightsAllow)
     }
     for (int row = 0; row < 7; ++row)
         for (const QVariant &entry : table.rowActions(row))
-            EXPECT_NE(entry.toMap().value(u"text"_s).toString(), u"-") << row;
-    const QVariantMap step = table.rowActions(3).first().toMap();
-    EXPECT_EQ(step.value(u"text"_s).toString(), u"Process");
-    EXPECT_FALSE(step.value(u"question"_s).toString().isEmpty());
+            EXPECT_NE(entry.value<OrderRowAction>().text, u"-") << row;
+    const OrderRowAction step = table.rowActions(3).first().value<OrderRowAction>();
+    EXPECT_EQ(step.text, u"Process");
+    EXPECT_FALSE(step.question.isEmpty());
     RecordContext::install(nullptr);
 }
 
 TEST_F(OrdersPageTest, TheCellsShowStatusMoneyCustomerAndPaymentLogos)
 {
-    const auto cell = [](const Order &order, const char *key) {
-        return OrderTableModel::rowOf(order, u"en"_s).value(QString::fromLatin1(key));
-    };
-    const auto logos = [&](const Order &order) {
-        return cell(order, "payment_method").toMap().value(u"logos"_s).toStringList();
-    };
+    const auto row = [](const Order &order) { return OrderTableModel::rowOf(order, u"en"_s); };
+    const auto logos = [&](const Order &order) { return row(order).paymentMethod.logos; };
     Order byCash;
     byCash.id = 1;
     byCash.paymentMethod = u"CASH"_s;
@@ -507,30 +503,30 @@ TEST_F(OrdersPageTest, TheCellsShowStatusMoneyCustomerAndPaymentLogos)
     dee.country = cameroon;
     advanced.customer = dee;
     advanced.customerName = u"D"_s;
-    EXPECT_EQ(cell(advanced, "act").toMap().value(u"text"_s).toString(), u"(1)");
-    const QVariantMap left = cell(advanced, "payments_left").toMap();
-    EXPECT_TRUE(left.value(u"owing"_s).toBool());
-    EXPECT_EQ(left.value(u"text"_s).toString(), formatPrice(QString(), 3000));
-    EXPECT_TRUE(cell(advanced, "payments").toMap().value(u"advanced"_s).toBool());
-    const QVariantMap status = cell(advanced, "status").toMap();
-    EXPECT_EQ(status.value(u"color"_s).toString(), Order::getStatusColorByStatus(3));
-    EXPECT_EQ(status.value(u"text"_s).toString(), advanced.getStatusText());
-    EXPECT_EQ(cell(advanced, "customer").toMap().value(u"text"_s).toString(), u"Dee");
-    EXPECT_EQ(cell(advanced, "country").toString(), u"Cameroon");
-    EXPECT_EQ(cell(advanced, "warehouse").toString(), u"-");
+    EXPECT_EQ(row(advanced).act.text, u"(1)");
+    const OrderTableCell left = row(advanced).paymentsLeft;
+    EXPECT_TRUE(left.owing);
+    EXPECT_EQ(left.text, formatPrice(QString(), 3000));
+    EXPECT_TRUE(row(advanced).payments.advanced);
+    const OrderTableCell status = row(advanced).status;
+    EXPECT_EQ(status.color, Order::getStatusColorByStatus(3));
+    EXPECT_EQ(status.text, advanced.getStatusText());
+    EXPECT_EQ(row(advanced).customer.text, u"Dee");
+    EXPECT_EQ(row(advanced).country, u"Cameroon");
+    EXPECT_EQ(row(advanced).warehouse, u"-");
 
     // Paid in full, or not paid in advance: nothing left to show.
     Order covered = advanced;
     covered.payments = { tablePayment(5000, 2) };
     covered.customer = nullptr;
     covered.customerName = u"Walk-in"_s;
-    EXPECT_EQ(cell(covered, "payments_left").toMap().value(u"text"_s).toString(), u"-");
-    EXPECT_EQ(cell(covered, "country").toString(), u"Walk-in");
+    EXPECT_EQ(row(covered).paymentsLeft.text, u"-");
+    EXPECT_EQ(row(covered).country, u"Walk-in");
     Order cash = advanced;
     cash.advanced = false;
-    EXPECT_EQ(cell(cash, "payments_left").toMap().value(u"text"_s).toString(), u"-");
-    EXPECT_FALSE(cell(cash, "payments").toMap().value(u"advanced"_s).toBool());
-    EXPECT_EQ(cell(Order(), "act").toMap().value(u"text"_s).toString(), u"(0)");
+    EXPECT_EQ(row(cash).paymentsLeft.text, u"-");
+    EXPECT_FALSE(row(cash).payments.advanced);
+    EXPECT_EQ(row(Order()).act.text, u"(0)");
 }
 
 TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
@@ -706,8 +702,8 @@ TEST_F(OrdersPageTest, APaymentRecordedFromThePanelReplacesTheRowAndTheHubsCopy)
     EXPECT_TRUE(table.rowAdvanced(0));
     // A payment not yet paid is listed, without its check, and counts for nothing.
     ASSERT_EQ(table.rowPayments(0).size(), 1);
-    EXPECT_FALSE(table.rowPayments(0).first().toMap().value(u"paid"_s).toBool());
-    EXPECT_EQ(table.rowPayments(0).first().toMap().value(u"logo"_s).toString(), OrderCardModel::logoOf(u"X"_s));
+    EXPECT_FALSE(table.rowPayments(0).first().value<OrderPaymentLine>().paid);
+    EXPECT_EQ(table.rowPayments(0).first().value<OrderPaymentLine>().logo, OrderCardModel::logoOf(u"X"_s));
     EXPECT_TRUE(table.owesPayment(0));
     Order paid = table.rowOrder(0);
     Payment rest;
@@ -716,7 +712,7 @@ TEST_F(OrdersPageTest, APaymentRecordedFromThePanelReplacesTheRowAndTheHubsCopy)
     paid.payments.append(rest);
     table.paymentSaved(0, paid);
     EXPECT_FALSE(table.owesPayment(0));
-    EXPECT_TRUE(table.rowPayments(0).last().toMap().value(u"paid"_s).toBool());
+    EXPECT_TRUE(table.rowPayments(0).last().value<OrderPaymentLine>().paid);
     ASSERT_EQ(data->orders().size(), 1);
     EXPECT_EQ(data->orders().first().payments.size(), 2);
 
@@ -814,8 +810,8 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
     list.setParams({ { u"shop_id"_s, u"3"_s } });
     const auto tileOf = [&](const QString &kind) {
         for (const QVariant &t : list.tiles())
-            if (t.toMap().value(u"kind"_s) == kind)
-                return QStringList { t.toMap().value(u"title"_s).toString(), t.toMap().value(u"subtitle"_s).toString() };
+            if (t.value<OrderFilterTile>().kind == kind)
+                return QStringList { t.value<OrderFilterTile>().title, t.value<OrderFilterTile>().subtitle };
         return QStringList();
     };
     EXPECT_EQ(tileOf(u"medium"_s), (QStringList { u"Select a network"_s, u"Tap here to select a network"_s }));
@@ -838,7 +834,7 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
     // Typing narrows the picker's rows; a chosen row shows as chosen.
     const QVariantList rows = list.pickerRows(u"medium"_s, u"bet"_s);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(rows.first().toMap().value(u"chosen"_s).toBool());
+    EXPECT_TRUE(rows.first().value<OrderPickerRow>().chosen);
 
     // The branch picker asks for the shop's branches and lists them once merged.
     server.on("GET", u"/api/warehouses"_s,
@@ -867,17 +863,17 @@ TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServe
     const QVariantList rows = list.pickerRows(u"status"_s, QString());
     ASSERT_EQ(rows.size(), settings.orderStatuses().size());
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantMap row = rows.at(i).toMap();
+        const OrderPickerRow row = rows.at(i).value<OrderPickerRow>();
         const QVariantMap entry = settings.orderStatuses().at(i).toMap();
-        EXPECT_EQ(row.value(u"key"_s).toString(), entry.value(u"id"_s).toString());
-        EXPECT_EQ(row.value(u"label"_s), entry.value(u"label"_s));
-        EXPECT_EQ(row.value(u"color"_s), entry.value(u"color"_s));
-        EXPECT_EQ(row.value(u"chosen"_s).toBool(), entry.value(u"id"_s).toInt() == 2);
+        EXPECT_EQ(row.key, entry.value(u"id"_s).toString());
+        EXPECT_EQ(row.label, entry.value(u"label"_s).toString());
+        EXPECT_EQ(row.color, entry.value(u"color"_s).toString());
+        EXPECT_EQ(row.chosen, entry.value(u"id"_s).toInt() == 2);
     }
     // Typing matches the id, the label and the colour, lowered.
     QStringList paid;
     for (const QVariant &row : list.pickerRows(u"status"_s, u"PAID"_s))
-        paid.append(row.toMap().value(u"key"_s).toString());
+        paid.append(row.value<OrderPickerRow>().key);
     EXPECT_EQ(paid, (QStringList { u"0"_s, u"2"_s }));
     EXPECT_EQ(list.pickerRows(u"status"_s, u"-2"_s).size(), 1);
     SettingController::setInstance(nullptr);

@@ -103,7 +103,7 @@ QStringList codesOf(const QVariantList &templates)
 {
     QStringList codes;
     for (const QVariant &t : templates)
-        codes.append(t.toMap().value(u"code"_s).toString());
+        codes.append(t.value<Printer>().code);
     return codes;
 }
 
@@ -239,7 +239,7 @@ TEST_F(PrintConfigurationTest, EachGroupShowsItsOwnSections)
         EXPECT_EQ(model.labelGroup(), c.labels) << c.group.toStdString();
         QStringList keys;
         for (const QVariant &row : model.receiptSwitches())
-            keys.append(row.toMap().value(u"key"_s).toString());
+            keys.append(row.value<ReceiptSwitch>().key);
         EXPECT_EQ(keys, c.switches) << c.group.toStdString();
     }
 }

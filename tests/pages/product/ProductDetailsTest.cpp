@@ -208,14 +208,14 @@ TEST_F(ProductDetailsTest, OnlyNetworkPicturesWithoutLocalContentOpenOnTap)
     show(p);
     const QVariantList slides = details.slides();
     ASSERT_EQ(slides.size(), 2);
-    EXPECT_TRUE(slides.at(0).toMap().value(u"network"_s).toBool());
-    EXPECT_EQ(slides.at(0).toMap().value(u"source"_s).toString(), u"https://cdn.example/3.jpg"_s);
-    EXPECT_FALSE(slides.at(1).toMap().value(u"network"_s).toBool()) << "a picture edited here shows its own content";
-    const QString held = slides.at(1).toMap().value(u"source"_s).toString();
+    EXPECT_TRUE(slides.at(0).value<ProductSlide>().network);
+    EXPECT_EQ(slides.at(0).value<ProductSlide>().source, u"https://cdn.example/3.jpg"_s);
+    EXPECT_FALSE(slides.at(1).value<ProductSlide>().network) << "a picture edited here shows its own content";
+    const QString held = slides.at(1).value<ProductSlide>().source;
     ASSERT_TRUE(held.startsWith(u"image://photo/"_s)) << held.toStdString();
     EXPECT_EQ(PhotoImages::bytesOf(held.section(u'/', -1)), *edited.bytes);
     // The video player gets the record itself.
-    EXPECT_EQ(slides.at(1).toMap().value(u"media"_s).value<Photo>(), edited);
+    EXPECT_EQ(slides.at(1).value<ProductSlide>().media, edited);
 }
 
 TEST_F(ProductDetailsTest, TheReductionLabelKeepsOneDecimal)

@@ -136,7 +136,7 @@ TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
     unnamed.url.reset();
     mixed.photos = QList<Photo> { tilePhoto(u"a.jpg"_s), tilePhoto(u"v.jpg"_s, u"v.mp4"_s), unnamed };
     EXPECT_EQ(ProductTiles::viewerUrls(mixed), (QStringList { u"a.jpg"_s, u""_s })) << "videos are left out";
-    EXPECT_TRUE(ProductTiles::photoPages(mixed).at(1).toMap().value(u"video"_s).toBool());
+    EXPECT_TRUE(ProductTiles::photoPages(mixed).at(1).value<TilePhotoPage>().video);
 }
 
 TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
@@ -234,9 +234,9 @@ TEST_F(ProductTilesTest, ACollectionsPagesCountPlainProductsForTheirHints)
     const QVariantList pages = ProductTiles::collectionPages(c, false);
     ASSERT_EQ(pages.size(), 5);
     for (int i = 0; i < 5; ++i) {
-        const QVariantMap page = pages.at(i).toMap();
-        EXPECT_TRUE(page.value(u"firstChild"_s).toBool()) << i;
-        EXPECT_EQ(page.value(u"lastChild"_s).toBool(), i <= 2) << i;
+        const CollectionProductPage page = pages.at(i).value<CollectionProductPage>();
+        EXPECT_TRUE(page.firstChild) << i;
+        EXPECT_EQ(page.lastChild, i <= 2) << i;
     }
     // Through a wish: one page per wish, the hints still counting plain products.
     for (int i = 0; i < 4; ++i) {
@@ -247,9 +247,9 @@ TEST_F(ProductTilesTest, ACollectionsPagesCountPlainProductsForTheirHints)
     }
     const QVariantList wished = ProductTiles::collectionPages(c, true);
     ASSERT_EQ(wished.size(), 4);
-    EXPECT_TRUE(wished.at(3).toMap().value(u"firstChild"_s).toBool());
-    EXPECT_FALSE(wished.at(3).toMap().value(u"lastChild"_s).toBool());
-    EXPECT_EQ(wished.at(0).toMap().value(u"product"_s).value<Product>().id, 200);
+    EXPECT_TRUE(wished.at(3).value<CollectionProductPage>().firstChild);
+    EXPECT_FALSE(wished.at(3).value<CollectionProductPage>().lastChild);
+    EXPECT_EQ(wished.at(0).value<CollectionProductPage>().product.id, 200);
 
     EXPECT_EQ(ProductTiles::collectionRoute(c), u"/collections/12?&refresh=1"_s);
     c.uid = u"u-1"_s;

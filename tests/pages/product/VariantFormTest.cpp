@@ -351,7 +351,7 @@ TEST_F(VariantFormTest, ANewVariantIsAddedOnceAndLaterSavesReplaceItByUid)
     EXPECT_EQ(model.product().variants.last().price, 1300);
     EXPECT_EQ(changed.size(), 2) << "the owner's product keeps the page's list";
     EXPECT_EQ(closed.size(), 0) << "the form stays open after a save";
-    EXPECT_EQ(model.rows().last().toMap().value(u"price"_s).toString(), formatPrice(u"XAF"_s, 1300));
+    EXPECT_EQ(model.rows().last().value<VariantRow>().price, formatPrice(u"XAF"_s, 1300));
 
     // Editing a row puts the form's variant in its place.
     Variant edited = model.startEdit(1);

@@ -35,7 +35,7 @@ template<> struct objectstore::EntityDescription<Item>
 {
     static constexpr std::uint32_t entityId = 1;
     static constexpr std::uint32_t lastPropertyId = 12;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&Item::id>(1, "id"),
         field<&Item::key>(2, "key"),
         field<&Item::name>(3, "name"),
@@ -75,7 +75,7 @@ template<> struct objectstore::EntityDescription<Tag>
 {
     static constexpr std::uint32_t entityId = 2;
     static constexpr std::uint32_t lastPropertyId = 3;
-    static constexpr auto fields = std::tuple {
+    static constexpr auto fields = FieldList {
         field<&Tag::id>(1, "id"),
         field<&Tag::code>(2, "code"),
         field<&Tag::label>(3, "label"),

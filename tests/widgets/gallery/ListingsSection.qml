@@ -14,7 +14,7 @@ GalleryPage {
 
     GallerySample {
         label: "Listings grid"
-        SellsGrid {
+        SellGrid {
             width: 360
             height: 700
             sells: Fixtures.sells("mixed")

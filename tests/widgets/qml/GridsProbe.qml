@@ -8,7 +8,8 @@ Item {
     width: 390
     height: 800
 
-    property var sectionItems: [{ "id": 1, "name": "Red dress" }, { "id": 2, "name": "Blue shoes" }]
+    // The section's own records (customers, for names and ids to show).
+    property var sectionItems: []
     property var sectionPaging: null
     property bool gridOpen: true
     property var gridRecords: []
@@ -22,6 +23,7 @@ Item {
         sourceComponent: CustomGridsWidget {
             objectName: "grid"
             title: "Popular"
+            kind: "customer"
             searchPath: "/v1/sells"
             query: ({ "section": "popular" })
             items: sectionItems
@@ -42,6 +44,7 @@ Item {
     SelectGridsWidget {
         id: stocks
         objectName: "stocks"
+        kind: "stock"
         y: 520
         width: parent.width
         listHeight: 150

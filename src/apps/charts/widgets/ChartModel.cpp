@@ -107,23 +107,19 @@ QVariantList ChartModel::bars() const
     QVariantList out;
     out.reserve(m_points.size());
     for (const Ordinal &p : m_points) {
-        out.append(QVariantMap {
-            { u"label"_s, p.labelText() },
-            { u"total"_s, p.total },
-            { u"text"_s, shortNumber(p.total) },
-            { u"formattedLabel"_s, p.formattedLabel },
-        });
+        out.append(QVariant::fromValue(ChartBar {
+            .label = p.labelText(), .total = p.total, .text = shortNumber(p.total), .formattedLabel = p.formattedLabel }));
     }
     return out;
 }
 
 double ChartModel::maxTotal() const
 {
-    const QVariantList t = ticks();
-    return t.isEmpty() ? 1.0 : t.constLast().toDouble();
+    const QList<double> t = ticks();
+    return t.isEmpty() ? 1.0 : t.constLast();
 }
 
-QVariantList ChartModel::ticks() const
+QList<double> ChartModel::ticks() const
 {
     double top = 0;
     for (const Ordinal &p : m_points)
@@ -140,7 +136,7 @@ QVariantList ChartModel::ticks() const
         if (step >= raw)
             break;
     }
-    QVariantList out;
+    QList<double> out;
     for (int i = 0; i < 12; ++i) {
         out.append(i * step);
         if (i * step >= top)

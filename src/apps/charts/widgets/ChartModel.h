@@ -9,6 +9,25 @@
 #include <QString>
 #include <QVariantList>
 
+// A bar of the chart: its label, its total and the total in compact form
+// ("1K"), and the label as the selection shows it.
+struct ChartBar
+{
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(double total MEMBER total)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString formattedLabel MEMBER formattedLabel)
+
+public:
+    bool operator==(const ChartBar &) const = default;
+    QString label = {};
+    double total = 0;
+    QString text = {};
+    QString formattedLabel = {};
+};
+Q_DECLARE_METATYPE(ChartBar)
+
 // The state behind one chart: it loads its points through the caller's
 // fetch, writes the sum of the bars after the title, and shows a selected
 // bar's text in place of the title.
@@ -23,12 +42,11 @@ class ChartModel : public QObject
     Q_PROPERTY(ChartFetch fetch READ fetch WRITE setFetch NOTIFY fetchChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(QString chartTitle READ chartTitle NOTIFY chartTitleChanged)
-    // One map per bar: "label", "total", "text" (the compact total) and
-    // "formattedLabel".
+    // One ChartBar per point.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY barsChanged)
     Q_PROPERTY(double maxTotal READ maxTotal NOTIFY barsChanged)
     // The axis values from 0 to the top of the scale, in even steps.
-    Q_PROPERTY(QVariantList ticks READ ticks NOTIFY barsChanged)
+    Q_PROPERTY(QList<double> ticks READ ticks NOTIFY barsChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY barsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
 
@@ -46,7 +64,7 @@ public:
     QList<Ordinal> points() const { return m_points; }
     QVariantList bars() const;
     double maxTotal() const;
-    QVariantList ticks() const;
+    QList<double> ticks() const;
     // No points, whether or not a load runs (the view shows its message
     // only once none runs).
     bool empty() const { return m_points.isEmpty(); }

@@ -2,6 +2,7 @@
 
 #include "apps/charts/widgets/ChartModel.h"
 #include "controllers/ChartFetch.h"
+#include "core/QmlValueType.h"
 
 #include <QQmlEngine>
 
@@ -21,3 +22,7 @@ struct ChartFetchForeign
     QML_NAMED_ELEMENT(chartFetch)
     QML_UNCREATABLE("Fetches come from the controllers.")
 };
+
+FOREIGN_QML_VALUE(ChartBar, chartBar, "Bars come from the chart.")
+FOREIGN_QML_VALUE(ChartTab, chartTab, "Charts come from the controllers.")
+FOREIGN_QML_VALUE(ChartPeriod, chartPeriod, "Charts come from the controllers.")

@@ -22,6 +22,7 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/RecordContext.h"
+#include "pages/order/OrderRows.h"
 #include "utils/Links.h"
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
@@ -85,10 +86,9 @@ QString cardLineTitle(const OrderProduct &line)
     return tr_("Unknown");
 }
 
-QVariantMap cardInfoRow(const QString &label, const QString &value, const QString &key = {}, qint64 userId = 0)
+QVariant cardInfoRow(const QString &label, const QString &value, const QString &key = {}, qint64 userId = 0)
 {
-    return { { QStringLiteral("label"), label }, { QStringLiteral("value"), value }, { QStringLiteral("key"), key },
-        { QStringLiteral("userId"), double(userId) } };
+    return QVariant::fromValue(OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
 }
 
 } // namespace
@@ -220,24 +220,23 @@ QVariantList OrderCardModel::lines() const
             items.append(QString::number(inner.quantity) + u' ' + inner.title);
         QVariantList assets;
         for (const Trackable &asset : line.trackables.value_or(QList<Trackable> {}))
-            assets.append(QVariantMap { { QStringLiteral("code"), asset.code },
-                { QStringLiteral("identifier"), asset.identifier } });
+            assets.append(QVariant::fromValue(asset));
         const bool variantName = line.variant && !line.stock;
         const CardLineTarget target = cardLineTarget(line);
-        out.append(QVariantMap {
-            { QStringLiteral("title"), cardLineTitle(line) },
-            { QStringLiteral("picture"), cardLinePicture(line) },
-            { QStringLiteral("branch"), line.warehouse ? line.warehouse->code : QString() },
-            { QStringLiteral("hasBranch"), line.warehouse.has_value() },
-            { QStringLiteral("variant"), variantName ? line.variant->getName() : QString() },
-            { QStringLiteral("quantity"), QString::number(line.quantity) + QStringLiteral(" x ") + price(line.price) },
-            { QStringLiteral("total"), price(line.totalPrice) },
-            { QStringLiteral("items"), items },
-            { QStringLiteral("assets"), assets },
-            { QStringLiteral("opens"), target.opens },
-            { QStringLiteral("product"), QVariant::fromValue(target.product) },
-            { QStringLiteral("collection"), QVariant::fromValue(target.collection) },
-        });
+        out.append(QVariant::fromValue(OrderCardLine {
+            .title = cardLineTitle(line),
+            .picture = cardLinePicture(line),
+            .branch = line.warehouse ? line.warehouse->code : QString(),
+            .hasBranch = line.warehouse.has_value(),
+            .variant = variantName ? line.variant->getName() : QString(),
+            .quantity = QString::number(line.quantity) + QStringLiteral(" x ") + price(line.price),
+            .total = price(line.totalPrice),
+            .items = items,
+            .assets = assets,
+            .opens = target.opens,
+            .product = target.product,
+            .collection = target.collection,
+        }));
     }
     return out;
 }
@@ -256,8 +255,8 @@ QVariantList OrderCardModel::deliveries() const
 {
     QVariantList out;
     for (const Delivery &d : m_order.deliveries)
-        out.append(QVariantMap { { QStringLiteral("reference"), d.reference },
-            { QStringLiteral("status"), d.getStatusText() }, { QStringLiteral("amount"), price(d.totalAmount) } });
+        out.append(QVariant::fromValue(
+            OrderFollowUpLine { .reference = d.reference, .status = d.getStatusText(), .amount = price(d.totalAmount) }));
     return out;
 }
 
@@ -265,8 +264,8 @@ QVariantList OrderCardModel::returns() const
 {
     QVariantList out;
     for (const Return &r : m_order.returns.value_or(QList<Return> {}))
-        out.append(QVariantMap { { QStringLiteral("reference"), r.getTitle() },
-            { QStringLiteral("status"), r.getStatusText() }, { QStringLiteral("amount"), price(r.totalAmount) } });
+        out.append(QVariant::fromValue(
+            OrderFollowUpLine { .reference = r.getTitle(), .status = r.getStatusText(), .amount = price(r.totalAmount) }));
     return out;
 }
 
@@ -275,10 +274,10 @@ QVariantList OrderCardModel::payments() const
     QVariantList out;
     const QString language = cardLanguage();
     for (const Payment &p : m_order.payments)
-        out.append(QVariantMap { { QStringLiteral("logo"), logoOf(p.operator_) },
-            { QStringLiteral("amount"), price(p.amount) },
-            { QStringLiteral("date"), formatDateToLocale(p.createdDate().dateTime, language) },
-            { QStringLiteral("paid"), p.isPaid() } });
+        out.append(QVariant::fromValue(OrderPaymentLine { .logo = logoOf(p.operator_),
+            .amount = price(p.amount),
+            .date = formatDateToLocale(p.createdDate().dateTime, language),
+            .paid = p.isPaid() }));
     return out;
 }
 

@@ -77,21 +77,19 @@ public:
     QStringList logos() const;
     QString subtitle() const;
     int lineCount() const;
-    // The lines whose title holds the term, ignoring case: each a map of
-    // "title", "picture", "branch", "variant", "quantity", "total", "items"
-    // and "assets" (each asset a map of "code" and "identifier"), and what
-    // a tap on the picture opens: "opens" ("product", "collection" or ""),
-    // with the "product" and the "collection" to open.
+    // The lines whose title holds the term, ignoring case (OrderCardLine
+    // values).
     QVariantList lines() const;
     bool showLinesHeader() const;
     QString longDate() const;
+    // OrderFollowUpLine values.
     QVariantList deliveries() const;
     QVariantList returns() const;
     bool showPayments() const { return m_order.advanced; }
-    // Each a map of "logo", "amount", "date" and "paid".
+    // OrderPaymentLine values.
     QVariantList payments() const;
     bool showAddPayment() const;
-    // Each a map of "label", "value", "key" and, for a person, "userId".
+    // OrderInfoRow values.
     QVariantList infoRows() const;
 
     bool showCancel() const;

@@ -46,7 +46,7 @@ ColumnLayout {
         listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.65
         selectedItems: details.categories
         items: details.firstCategories
-        filter: (record, text) => record.name.toLowerCase().indexOf(text.toLowerCase()) >= 0
+        matchOn: ["name"]
         onComplete: records => details.keepLoadedCategories(records)
         itemBuilder: Component {
             CategoryTilesWidget {

@@ -225,8 +225,7 @@ QVariantList ProductDetails::features() const
     if (!p.features)
         return out;
     for (const Feature &f : *p.features)
-        out.append(QVariantMap { { QStringLiteral("name"), f.name },
-            { QStringLiteral("value"), f.value ? f.value->name : QString() } });
+        out.append(QVariant::fromValue(ProductFeatureLine { .name = f.name, .value = f.value ? f.value->name : QString() }));
     return out;
 }
 
@@ -235,8 +234,10 @@ QVariantList ProductDetails::collections() const
     QVariantList out;
     const Product p = product();
     for (const Collection &c : p.collections.value_or(QList<Collection>()))
-        out.append(QVariantMap { { QStringLiteral("id"), double(c.id.value_or(0)) }, { QStringLiteral("title"), c.title },
-            { QStringLiteral("photo"), c.getPhotoUrl() }, { QStringLiteral("longText"), longName(c.title) } });
+        out.append(QVariant::fromValue(ProductTileLink { .id = double(c.id.value_or(0)),
+            .title = c.title,
+            .image = c.getPhotoUrl(),
+            .longText = longName(c.title) }));
     return out;
 }
 
@@ -245,8 +246,10 @@ QVariantList ProductDetails::vendors() const
     QVariantList out;
     const Product p = product();
     for (const Shop &s : p.shops.value_or(QList<Shop>()))
-        out.append(QVariantMap { { QStringLiteral("id"), double(s.id) }, { QStringLiteral("title"), s.title },
-            { QStringLiteral("image"), s.image.isEmpty() ? s.getPhotoUrl() : s.image }, { QStringLiteral("longText"), longName(s.title) } });
+        out.append(QVariant::fromValue(ProductTileLink { .id = double(s.id),
+            .title = s.title,
+            .image = s.image.isEmpty() ? s.getPhotoUrl() : s.image,
+            .longText = longName(s.title) }));
     return out;
 }
 
@@ -265,9 +268,8 @@ QVariantList ProductDetails::slides() const
             source = PhotoImages::address(*photo.bytes);
         else if (photo.path && !photo.path->isEmpty())
             source = QUrl::fromLocalFile(*photo.path).toString();
-        out.append(QVariantMap { { QStringLiteral("source"), source }, { QStringLiteral("network"), network },
-            { QStringLiteral("url"), url }, { QStringLiteral("videoUrl"), photo.videoUrl },
-            { QStringLiteral("media"), QVariant::fromValue(photo) } });
+        out.append(QVariant::fromValue(ProductSlide {
+            .source = source, .network = network, .url = url, .videoUrl = photo.videoUrl, .media = photo }));
     }
     return out;
 }
@@ -314,7 +316,7 @@ QVariantList ProductDetails::languages()
 {
     QVariantList out;
     for (const auto &[code, title] : textLanguages())
-        out.append(QVariantMap { { QStringLiteral("code"), code }, { QStringLiteral("title"), title } });
+        out.append(QVariant::fromValue(TextLanguage { .code = code, .title = title }));
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "models/Feature.h"
 #include "models/Product.h"
 #include "models/Shop.h"
+#include "pages/product/details/ProductDetailRows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,15 +57,12 @@ class ProductDetails : public QObject
     // categories of the types the product's shop trades in, of no shop or of
     // the product's shop.
     Q_PROPERTY(QVariantList firstCategories READ firstCategories NOTIFY changed)
-    // One map per entry of the feature list: "name", "value".
+    // One ProductFeatureLine per entry of the feature list.
     Q_PROPERTY(QVariantList features READ features NOTIFY changed)
-    // One map per collection: "title", "photo", "longText".
+    // One ProductTileLink per collection, and per selling shop.
     Q_PROPERTY(QVariantList collections READ collections NOTIFY changed)
-    // One map per selling shop: "id", "title", "image", "longText".
     Q_PROPERTY(QVariantList vendors READ vendors NOTIFY changed)
-    // One map per photo of the carousel: "source" (what to draw), "network"
-    // (drawn from its address, the only kind a tap opens), "url", "videoUrl"
-    // and "media" (the `photo` record, for the video player).
+    // One ProductSlide per photo of the carousel.
     Q_PROPERTY(QVariantList slides READ slides NOTIFY changed)
     // The addresses of every photo ("" for one without), for the photo viewer.
     Q_PROPERTY(QStringList photoUrls READ photoUrls NOTIFY changed)
@@ -74,7 +72,7 @@ class ProductDetails : public QObject
     Q_PROPERTY(QString reductionLabel READ reductionLabel NOTIFY changed)
     Q_PROPERTY(int flashQuantity READ flashQuantity NOTIFY changed)
     Q_PROPERTY(int flashLeft READ flashLeft NOTIFY changed)
-    // The languages the texts are kept in: maps "code", "title".
+    // The languages the texts are kept in (TextLanguage values).
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(QString language READ language NOTIFY changed)
     Q_PROPERTY(QString shareLink READ shareLink NOTIFY changed)

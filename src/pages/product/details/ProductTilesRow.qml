@@ -66,7 +66,7 @@ ColumnLayout {
             required property int index
             width: block.tileWidth
             height: block.tileHeight
-            imageUrl: modelData.photo !== undefined ? modelData.photo : modelData.image
+            imageUrl: modelData.image
             caption: block.showCaption ? modelData.title : ""
             wideCaption: modelData.longText
             opacity: row.dragFrom === tile.index ? 0.5 : 1

@@ -15,5 +15,6 @@ quorvel_qml(
     details/ProductPhotosManager.qml
     details/ProductTilesRow.qml
   SOURCES
+    details/ProductDetailRows.h
     details/ProductDetails.h
     details/ProductDetails.cpp)

@@ -8,7 +8,7 @@ Item {
     property alias grid: grid
     width: 390
     height: 844
-    SellsGrid {
+    SellGrid {
         id: grid
         anchors.fill: parent
         sells: scene.sells

@@ -8,7 +8,7 @@ import Quorvel.Widgets
 // the strip's ends, 1.5 elsewhere. A tap opens the product in the collection.
 GetProductWidget {
     id: cell
-    objectName: "productGridWidget"
+    objectName: "productStripCell"
 
     property bool first: false
     property bool last: false

@@ -411,9 +411,9 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
     // Alternated in one run, so both meet the same machine load.
-    benchmark::RegisterBenchmark("SellsGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); })
+    benchmark::RegisterBenchmark("SellGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SellsGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); })
+    benchmark::RegisterBenchmark("SellGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,176 @@
+#include "controllers/OrderStatistics.h"
+
+#include "controllers/OrderLists.h"
+#include "controllers/ShopController.h"
+#include "controllers/workflow/DateText.h"
+#include "core/format/Format.h"
+#include "core/i18n/Translator.h"
+#include "models/Pagination.h"
+#include "models/Shop.h"
+#include "providers/OrderProvider.h"
+
+#include <QLocale>
+#include <QtDebug>
+
+OrderStatistics::OrderStatistics(OrderDependencies uses, const OrderLists &lists)
+    : m_uses(std::move(uses))
+    , m_lists(lists)
+{
+}
+
+QList<OrderStatistics::Chart> OrderStatistics::tabs(bool dashboard) const
+{
+    const OrderLists &lists = m_lists;
+    QList<Chart> charts;
+    if (!dashboard) {
+        const struct
+        {
+            qsizetype size;
+            const char *label;
+            const char *groupBy;
+        } dimensions[] = {
+            { lists.stocks.size(), "Products", "stock" },
+            { lists.promotions.size(), "Promotions", "promotion" },
+            { lists.mediums.size(), "Networks", "medium" },
+            { lists.sources.size(), "Sources", "source" },
+            { lists.campaigns.size(), "Campaigns", "campaign" },
+            { lists.warehouses.size(), "Warehouses", "warehouse" },
+            { lists.customers.size(), "Customers", "customer" },
+            { lists.creators.size(), "Creators", "creator" },
+            { lists.validators.size(), "Validators", "validator" },
+            { lists.shippers.size(), "Shippers", "shipper" },
+            { lists.processors.size(), "Processors", "processor" },
+            { lists.statuses.size(), "Statuses", "status" },
+            { lists.paymentMethods.size(), "Payment methods", "payment_method" },
+        };
+        for (const auto &d : dimensions) {
+            if (d.size < 2)
+                continue;
+            const QString label = tr_(QString::fromLatin1(d.label));
+            charts.append({ label, label, QString::fromLatin1(d.groupBy), QString() });
+        }
+    }
+    if (dashboard || !m_lists.filterByDate) {
+        charts.append({ tr_(QStringLiteral("Today")), tr_(QStringLiteral("Today Orders")), QStringLiteral("hour"),
+            QStringLiteral("hour") });
+        charts.append({ tr_(QStringLiteral("Week")), tr_(QStringLiteral("This Week Orders")),
+            QStringLiteral("day_of_week"), QStringLiteral("day_of_week") });
+        charts.append({ tr_(QStringLiteral("Month")), tr_(QStringLiteral("This Month Orders")),
+            QStringLiteral("day_of_month"), QStringLiteral("day_of_month") });
+        charts.append({ tr_(QStringLiteral("Year")), tr_(QStringLiteral("This Year Orders")), QStringLiteral("month"),
+            QStringLiteral("month") });
+        return charts;
+    }
+    const QString text = QLocale().toString(m_lists.dateStart.date(), QLocale::ShortFormat) + QStringLiteral(" - ")
+        + QLocale().toString(m_lists.dateEnd.date(), QLocale::ShortFormat);
+    const qint64 days = qAbs(m_lists.dateStart.secsTo(m_lists.dateEnd)) / 86400;
+    QString groupBy = QStringLiteral("year");
+    if (days <= 1)
+        groupBy = QStringLiteral("hour");
+    else if (days <= 7)
+        groupBy = QStringLiteral("day_of_week");
+    else if (days <= 31)
+        groupBy = QStringLiteral("day_of_month");
+    else if (days <= 365)
+        groupBy = QStringLiteral("month");
+    charts.append({ text, text, groupBy, QString() });
+    return charts;
+}
+
+namespace {
+const char *const kPeriods[][2]
+    = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
+}
+
+QList<QPair<QString, QList<OrderStatistics::Chart>>> OrderStatistics::branchTabs() const
+{
+    const char *const dimensions[][3] = { { "Branch", " Top Branch", "warehouse" },
+        { "Promotion", " Top Promotion", "promotion" }, { "Customer", " Top Customer", "customer" },
+        { "Source", " Top Source", "source" }, { "Network", " Top Network", "network" },
+        { "Campaign", " Top Campaign", "campaign" } };
+    QList<QPair<QString, QList<Chart>>> out;
+    for (const auto &period : kPeriods) {
+        const QString label = tr_(QString::fromLatin1(period[0]));
+        QList<Chart> charts;
+        for (const auto &d : dimensions)
+            charts.append({ tr_(QString::fromLatin1(d[0])), tr_(label + QString::fromLatin1(d[1])),
+                QString::fromLatin1(d[2]), QString::fromLatin1(period[1]) });
+        out.append({ label, charts });
+    }
+    return out;
+}
+
+QList<OrderStatistics::Chart> OrderStatistics::productTabs() const
+{
+    QList<Chart> out;
+    for (const auto &period : kPeriods)
+        out.append({ tr_(QString::fromLatin1(period[0])),
+            tr_(QString::fromLatin1(period[0]) + QStringLiteral(" Top Product")), QStringLiteral("top_stock"),
+            QString::fromLatin1(period[1]) });
+    return out;
+}
+
+QueryMap OrderStatistics::statisticsQuery(const QString &groupBy, qint64 shopId, const QString &dateType) const
+{
+    QueryMap query;
+    query.setAll(Pagination().toJson());
+    m_lists.addFilterKeys(query, OrderLists::StatusesAt::None);
+    query.set(QStringLiteral("shop"), shopId);
+    query.set(QStringLiteral("shop_id"), shopId);
+    query.set(QStringLiteral("group_by"), groupBy);
+    if (m_lists.filterByDate) {
+        query.set(QStringLiteral("date_start"), DateText::of(m_lists.dateStart));
+        query.set(QStringLiteral("date_end"), DateText::of(m_lists.dateEnd));
+    } else {
+        const QString period = dateType.isEmpty() ? groupBy : dateType;
+        const QDateTime at = m_uses.currentTime();
+        QDateTime start;
+        if (period == u"hour" || period == u"day")
+            start = DateText::startOfDay(at);
+        else if (period == u"day_of_week")
+            start = DateText::startOfWeek(at);
+        else if (period == u"day_of_month" || period == u"week")
+            start = DateText::startOfMonth(at);
+        else if (period == u"month")
+            start = DateText::startOfYear(at);
+        if (start.isValid()) {
+            query.set(QStringLiteral("date_start"), DateText::of(start));
+            query.set(QStringLiteral("date_end"), DateText::of(at));
+        }
+    }
+    if (m_lists.statuses.isEmpty())
+        query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
+    return query;
+}
+
+QCoro::Task<std::optional<QList<Ordinal>>> OrderStatistics::searchOrderProductsStatisticsFromServer(
+    QString groupBy, qint64 shopId, QString dateType)
+{
+    const Json payload = statisticsQuery(groupBy, shopId, dateType).toJson();
+    const QString currency = m_uses.shops ? m_uses.shops->currentShop().currencyCode : QString();
+    try {
+        auto sending = Provider::send(endpoints::order::getOrderProducts, { .payload = payload });
+        ApiReply reply = co_await sending;
+        if (!reply.ok())
+            co_return std::nullopt;
+        const JsonIn rows = reply.json();
+        QList<Ordinal> points;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const JsonIn row = rows.at(i);
+            const double total = row.decimal("total");
+            if (!(total > 0))
+                continue;
+            Ordinal point;
+            point.label = Ordinal::getLabel(groupBy, row.member("label"));
+            point.title = Ordinal::getLabel(groupBy, row.member("title"));
+            point.total = total;
+            point.formattedLabel = point.title + QStringLiteral(" - ") + formatPrice(currency, total);
+            point.count = row.whole("count");
+            points.append(point);
+        }
+        co_return points;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << QStringLiteral("orders: statistics failed:") << e.what();
+        co_return std::nullopt;
+    }
+}

@@ -1,0 +1,330 @@
+#pragma once
+
+// The kinds of record the data hub lists, and what each kind's operations
+// differ by. A kind is one row of QUORVEL_HUB_KINDS (the record and the
+// names its list, model, merge and write-out take) and one `hub::Kind<T>`
+// below (its rules). The hub's list, model, merge and write-out of a kind
+// come from the row; its store pages, counts, searches and reference-list
+// reads from the rules (`controllers/data/HubPages.h`).
+
+#include "database/objectbox/ObjectBox.h"
+#include "models/Administrator.h"
+#include "models/Attribute.h"
+#include "models/Batch.h"
+#include "models/Campaign.h"
+#include "models/Category.h"
+#include "models/Customer.h"
+#include "models/Delivery.h"
+#include "models/Expense.h"
+#include "models/ExpenseCategory.h"
+#include "models/Feature.h"
+#include "models/Medium.h"
+#include "models/Order.h"
+#include "models/Promotion.h"
+#include "models/Purchase.h"
+#include "models/Receiver.h"
+#include "models/Return.h"
+#include "models/Sell.h"
+#include "models/Source.h"
+#include "models/Stock.h"
+#include "models/Trackable.h"
+
+#include <QString>
+
+// X(Record, one, many, One, Many): `oneList()`, `manyModel()` and the view
+// property `many`, `addOne(record[, start])`, `writeManyToDB()`.
+#define QUORVEL_HUB_KINDS(X)                                                                                 \
+    X(Order, order, orders, Order, Orders)                                                                   \
+    X(Return, return, returns, Return, Returns)                                                              \
+    X(Delivery, delivery, deliveries, Delivery, Deliveries)                                                  \
+    X(Expense, expense, expenses, Expense, Expenses)                                                         \
+    X(Customer, customer, customers, Customer, Customers)                                                    \
+    X(Supplier, supplier, suppliers, Supplier, Suppliers)                                                    \
+    X(Receiver, receiver, receivers, Receiver, Receivers)                                                    \
+    X(Promotion, promotion, promotions, Promotion, Promotions)                                               \
+    X(Sell, sell, sells, Sell, Sells)                                                                        \
+    X(Medium, medium, mediums, Medium, Mediums)                                                              \
+    X(Source, source, sources, Source, Sources)                                                              \
+    X(Campaign, campaign, campaigns, Campaign, Campaigns)                                                    \
+    X(Feature, feature, features, Feature, Features)                                                         \
+    X(Attribute, attribute, attributes, Attribute, Attributes)                                               \
+    X(Category, productCategory, productCategories, ProductCategory, ProductCategories)                      \
+    X(ExpenseCategory, expenseCategory, expenseCategories, ExpenseCategory, ExpenseCategories)               \
+    X(Administrator, administrator, administrators, Administrator, Administrators)                           \
+    X(Stock, stock, stocks, Stock, Stocks)                                                                   \
+    X(Trackable, trackable, trackables, Trackable, Trackables)                                               \
+    X(Purchase, purchase, purchases, Purchase, Purchases)                                                    \
+    X(Batch, batch, batches, Batch, Batches)
+
+namespace hub {
+
+// The text a plain view shows for a row: the record's id.
+template<class T> QString idText(const T &record)
+{
+    if constexpr (requires { record.id.has_value(); })
+        return record.id ? QString::number(*record.id) : QString();
+    else
+        return QString::number(record.id);
+}
+
+// Who hears of a merge besides the views of the changed row: nobody more,
+// the list's own views once more, the hub's views, or both.
+enum class Tell { Row, List, Hub, HubAndList };
+
+// How a kind's paged loader goes about its page.
+struct LoaderShape
+{
+    bool termLine = true; // prints "Term to search " and the term
+    bool restartAtFirstPage = false; // page 1 starts the list afresh
+    bool refreshWithoutRecord = true; // a page read without a paging record refreshes the list
+};
+
+// The rules most kinds share: a row shows its id, two records with equal ids
+// are the same (two without one too), and a merge refreshes the list.
+template<class T> struct KindDefaults
+{
+    static QString display(const T &record) { return idText(record); }
+    static bool same(const T &entry, const T &record) { return entry.id == record.id; }
+    static constexpr Tell tell = Tell::List;
+    static constexpr LoaderShape shape {};
+    // Whether the offline pages narrow the kind by branch.
+    static constexpr bool branched = false;
+};
+
+// A record kept by a reference of its own before the server knows it: a row
+// shows the reference (else the id); the same record has the same reference
+// that is not empty, or a server id that both have. A record stored before
+// the server knew it comes back from the store with id 0: 0 is no server id,
+// or every such record would take the place of the first.
+template<class T, QString T::*reference> struct ReferencedKind : KindDefaults<T>
+{
+    static QString display(const T &record)
+    {
+        return (record.*reference).isEmpty() ? idText(record) : record.*reference;
+    }
+    static bool same(const T &entry, const T &record)
+    {
+        return (!(entry.*reference).isEmpty() && entry.*reference == record.*reference)
+            || (entry.id.has_value() && *entry.id > 0 && entry.id == record.id);
+    }
+};
+
+// Each kind's rules: `one`/`many` name it in console lines; `Entity` and
+// `Filter` are its store entity and paged filter; `page` and `count` the
+// store's paged query and count, `shared` its read of a shop's reference
+// list. A kind without one of these has no such operation.
+template<class T> struct Kind;
+
+using objectbox::ObjectBox;
+
+template<> struct Kind<Order> : ReferencedKind<Order, &Order::reference>
+{
+    static constexpr const char *one = "order", *many = "orders";
+    using Entity = objectbox::SaleOrder;
+    using Filter = objectbox::OrderFilter;
+    static constexpr auto page = &ObjectBox::getOrdersPaginated;
+    static constexpr auto count = &ObjectBox::getOrdersCount;
+    static constexpr LoaderShape shape { .restartAtFirstPage = true };
+    static constexpr Tell tell = Tell::Hub;
+    // Each merge is also a console line naming the order.
+    static QString logged(const Order &order) { return order.reference; }
+    static constexpr bool branched = true;
+};
+
+template<> struct Kind<Return> : KindDefaults<Return>
+{
+    static constexpr const char *one = "return", *many = "returns";
+    using Entity = objectbox::Return;
+    using Filter = objectbox::ReturnFilter;
+    static constexpr auto page = &ObjectBox::getReturnsPaginated;
+    static constexpr auto count = &ObjectBox::getReturnsCount;
+    // Without an id a return is never the same as another.
+    static bool same(const Return &entry, const Return &record)
+    {
+        return entry.id.has_value() && entry.id == record.id;
+    }
+};
+
+template<> struct Kind<Delivery> : ReferencedKind<Delivery, &Delivery::reference>
+{
+    static constexpr const char *one = "delivery", *many = "deliveries";
+    using Entity = objectbox::Delivery;
+    using Filter = objectbox::DeliveryFilter;
+    static constexpr auto page = &ObjectBox::getDeliveriesPaginated;
+    static constexpr auto count = &ObjectBox::getDeliveriesCount;
+};
+
+template<> struct Kind<Expense> : ReferencedKind<Expense, &Expense::reference_number>
+{
+    static constexpr const char *one = "expense", *many = "expenses";
+    using Entity = objectbox::Expense;
+    using Filter = objectbox::ExpenseFilter;
+    static constexpr auto page = &ObjectBox::getExpensesPaginated;
+    static constexpr auto count = &ObjectBox::getExpensesCount;
+    static constexpr LoaderShape shape { .refreshWithoutRecord = false };
+};
+
+template<> struct Kind<Customer> : KindDefaults<Customer>
+{
+    static constexpr const char *one = "customer", *many = "customers";
+    using Entity = objectbox::Customer;
+    using Filter = objectbox::ContactFilter;
+    static constexpr auto page = &ObjectBox::getCustomersPaginated;
+    static constexpr auto count = &ObjectBox::getCustomersCount;
+    static constexpr LoaderShape shape { .termLine = false };
+    static constexpr Tell tell = Tell::Row;
+    static constexpr bool branched = true;
+    static QString display(const Customer &customer) { return customer.name; }
+};
+
+template<> struct Kind<Supplier> : KindDefaults<Supplier>
+{
+    static constexpr const char *one = "supplier", *many = "suppliers";
+    using Entity = objectbox::Supplier;
+    using Filter = objectbox::ContactFilter;
+    static constexpr auto page = &ObjectBox::getSuppliersPaginated;
+    static constexpr auto count = &ObjectBox::getSuppliersCount;
+    static constexpr LoaderShape shape { .termLine = false };
+    static constexpr Tell tell = Tell::HubAndList;
+    static constexpr bool branched = true;
+};
+
+template<> struct Kind<Receiver> : KindDefaults<Receiver>
+{
+    static constexpr const char *one = "receiver", *many = "receivers";
+    using Entity = objectbox::Receiver;
+    using Filter = objectbox::ReceiverFilter;
+    static constexpr auto page = &ObjectBox::getReceiversPaginated;
+    static constexpr auto count = &ObjectBox::getReceiversCount;
+    static constexpr Tell tell = Tell::HubAndList;
+    static constexpr bool branched = true;
+};
+
+template<> struct Kind<Promotion> : KindDefaults<Promotion>
+{
+    static constexpr const char *one = "promotion", *many = "promotions";
+    using Entity = objectbox::Promotion;
+    using Filter = objectbox::PromotionFilter;
+    static constexpr auto page = &ObjectBox::getPromotionsPaginated;
+    static constexpr auto count = &ObjectBox::getPromotionsCount;
+    static constexpr LoaderShape shape { .termLine = false };
+    static constexpr Tell tell = Tell::Row;
+    static QString display(const Promotion &promotion) { return promotion.name; }
+    // A promotion with id 0 or below is not yet known: always added.
+    static bool same(const Promotion &entry, const Promotion &record) { return entry.id > 0 && entry.id == record.id; }
+};
+
+template<> struct Kind<Sell> : KindDefaults<Sell>
+{
+    static constexpr const char *one = "sell", *many = "sells";
+    using Entity = objectbox::Sell;
+    using Filter = objectbox::SellFilter;
+    static constexpr auto page = &ObjectBox::getSellsPaginated;
+    static constexpr auto count = &ObjectBox::getSellsCount;
+    static constexpr LoaderShape shape { .refreshWithoutRecord = false };
+};
+
+template<> struct Kind<Medium> : KindDefaults<Medium>
+{
+    static constexpr const char *one = "medium", *many = "mediums";
+    using Entity = objectbox::Medium;
+    using Filter = objectbox::ChannelFilter;
+    static constexpr auto page = &ObjectBox::getMediumsPaginated;
+    static constexpr auto count = &ObjectBox::getMediumsCount;
+    static constexpr auto shared = &ObjectBox::getMediumsByShop;
+    static QString display(const Medium &medium) { return medium.name; }
+};
+
+template<> struct Kind<Source> : KindDefaults<Source>
+{
+    static constexpr const char *one = "source", *many = "sources";
+    using Entity = objectbox::Source;
+    using Filter = objectbox::ChannelFilter;
+    static constexpr auto page = &ObjectBox::getSourcesPaginated;
+    static constexpr auto count = &ObjectBox::getSourcesCount;
+    static constexpr auto shared = &ObjectBox::getSourcesByShop;
+};
+
+template<> struct Kind<Campaign> : KindDefaults<Campaign>
+{
+    static constexpr const char *one = "campaign", *many = "campaigns";
+    using Entity = objectbox::Campaign;
+    using Filter = objectbox::ChannelFilter;
+    static constexpr auto page = &ObjectBox::getCampaignsPaginated;
+    static constexpr auto count = &ObjectBox::getCampaignsCount;
+    static constexpr auto shared = &ObjectBox::getCampaignsByShop;
+};
+
+template<> struct Kind<Feature> : KindDefaults<Feature>
+{
+    static constexpr auto shared = &ObjectBox::getFeaturesByShop;
+};
+
+template<> struct Kind<Attribute> : KindDefaults<Attribute>
+{
+    static constexpr auto shared = &ObjectBox::getAttributesByShop;
+};
+
+template<> struct Kind<Category> : KindDefaults<Category>
+{
+    static constexpr auto shared = &ObjectBox::getCategoriesByShop;
+    static constexpr Tell tell = Tell::Row;
+};
+
+template<> struct Kind<ExpenseCategory> : KindDefaults<ExpenseCategory>
+{
+    static constexpr auto shared = &ObjectBox::getExpenseCategories;
+    static constexpr Tell tell = Tell::Row;
+};
+
+// Staff are read with their roles (DataController::loadAdministrators).
+template<> struct Kind<Administrator> : KindDefaults<Administrator>
+{
+    static constexpr Tell tell = Tell::Row;
+    static QString display(const Administrator &member) { return member.username; }
+};
+
+template<> struct Kind<Stock> : KindDefaults<Stock>
+{
+    static constexpr const char *one = "stock", *many = "stocks";
+    using Entity = objectbox::Stock;
+    using Filter = objectbox::StockFilter;
+    static constexpr auto page = &ObjectBox::getStocksPaginated;
+    static constexpr auto count = &ObjectBox::getStocksCount;
+    static constexpr LoaderShape shape { .restartAtFirstPage = true, .refreshWithoutRecord = false };
+    static constexpr Tell tell = Tell::Row;
+    static QString display(const Stock &stock) { return stock.sku.isEmpty() ? idText(stock) : stock.sku; }
+};
+
+// Two assets that both lack an id are the same one.
+template<> struct Kind<Trackable> : KindDefaults<Trackable>
+{
+    static constexpr const char *one = "trackable", *many = "trackables";
+    using Entity = objectbox::Trackable;
+    using Filter = objectbox::TrackableFilter;
+    static constexpr auto page = &ObjectBox::getTrackablesPaginated;
+    static constexpr auto count = &ObjectBox::getTrackablesCount;
+    static constexpr LoaderShape shape { .refreshWithoutRecord = false };
+    static constexpr Tell tell = Tell::Row;
+    static QString display(const Trackable &asset) { return asset.code.isEmpty() ? idText(asset) : asset.code; }
+};
+
+template<> struct Kind<Purchase> : ReferencedKind<Purchase, &Purchase::reference>
+{
+    static constexpr const char *one = "purchase", *many = "purchases";
+    using Entity = objectbox::Purchase;
+    using Filter = objectbox::SupplyFilter;
+    static constexpr auto page = &ObjectBox::getPurchasesPaginated;
+    static constexpr auto count = &ObjectBox::getPurchasesCount;
+};
+
+template<> struct Kind<Batch> : ReferencedKind<Batch, &Batch::reference>
+{
+    static constexpr const char *one = "batch", *many = "batches";
+    using Entity = objectbox::Batch;
+    using Filter = objectbox::SupplyFilter;
+    static constexpr auto page = &ObjectBox::getBatchesPaginated;
+    static constexpr auto count = &ObjectBox::getBatchesCount;
+};
+
+} // namespace hub

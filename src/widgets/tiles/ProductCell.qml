@@ -1,0 +1,99 @@
+import QtQuick
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// One compact product cell with the wish (and, for a wish, offer) toggles
+// over the picture, the reduction badge, the title and exact reduced price,
+// and a small buy button for a shop's product with a price.
+Rectangle {
+    id: cell
+    objectName: "productCell"
+
+    property product product
+    property wish wish
+    property bool hasWish: false
+
+    readonly property real percentage: product.getReductionPercentage()
+    readonly property real reduced: product.getPriceWithReduction()
+
+    implicitWidth: 150
+    implicitHeight: 220
+    radius: 20
+    color: Qt.rgba(1, 1, 1, 0.2)
+
+    function open() {
+        ListingClicks.productClick(cell, cell.product, TileRules.noCollection())
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: cell.open()
+    }
+    Column {
+        anchors.fill: parent
+        Rectangle {
+            width: parent.width
+            height: parent.height - under.height
+            radius: 20
+            color: "black"
+            ImageWidget {
+                anchors.fill: parent
+                url: cell.product.getPhotoUrl()
+                borderRadius: 20
+                zoomable: false
+                onTapped: cell.open()
+            }
+            WishWidget {
+                mode: "side_icon"
+                small: true
+                count: TileRules.productWishes(cell.product)
+            }
+            WillWidget {
+                visible: cell.hasWish
+                anchors.right: parent.right
+                mode: "side_icon"
+                wish: cell.wish
+                small: true
+                activeLabel: qsTr("Offered")
+                inactiveLabel: qsTr("Tap here to offer")
+            }
+            LabelBadge {
+                objectName: "productGridBadge"
+                visible: cell.percentage > 0
+                x: 10
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                text: TileRules.wholePercent(cell.percentage)
+            }
+        }
+        Column {
+            id: under
+            width: parent.width
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: cell.product.title
+                color: "white"
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Helpers.formatPrice(cell.product.currencyCode, cell.reduced)
+                color: "white"
+                font.pixelSize: 12
+            }
+            AddToCartButton {
+                objectName: "productGridBuy"
+                visible: TileRules.productShopId(cell.product) > 0 && cell.reduced > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                shop: TileRules.productShop(cell.product)
+                product: cell.product
+                type: "small"
+                showIcon: false
+            }
+        }
+    }
+}
