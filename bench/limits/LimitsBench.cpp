@@ -1,11 +1,21 @@
 // Hostile sizes beside ordinary ones, side by side in one run: a 20 KB route
 // against a usual one, and a refused reply with a 5 MB text body against one
-// with a line of text, from the reply's bytes to the bar the user sees. The
-// ratios and the time of each hostile case against a 16 ms frame are
-// printed at the end.
-#include "utils/RouteTable.h"
+// with a line of text, from the reply's bytes to the bar the user sees; an
+// import reply of 200,000 error lines from its bytes to the shown list, and a
+// reply of 60,000 printer templates merged and stored, each beside the plain
+// decode of the same bytes. The ratios, and the time of each hostile case's
+// work on the UI thread against a frame, are printed at the end.
+#include "controllers/SettingController.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "pages/product/ImportProducts.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
 #include "services/ApiReply.h"
+#include "services/printing/Printer.h"
+#include "utils/RouteTable.h"
+
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -68,6 +78,127 @@ void ErrorBarHuge(benchmark::State &state)
     ErrorBar(state, body);
 }
 
+const QByteArray &importReplyBytes()
+{
+    static const QByteArray bytes = [] {
+        QByteArray out = R"({"total":200000,"errors":[)";
+        for (int row = 1; row <= 200000; ++row) {
+            if (row > 1)
+                out += ',';
+            out += "\"Row " + QByteArray::number(row) + ": the price is not a number\"";
+        }
+        return out + "]}";
+    }();
+    return bytes;
+}
+
+const QByteArray &templatesReplyBytes()
+{
+    static const QByteArray bytes = [] {
+        QByteArray out = R"({"data":[)";
+        for (int i = 0; i < 60000; ++i) {
+            if (i > 0)
+                out += ',';
+            Printer p;
+            p.code = QStringLiteral("order-t%1").arg(i);
+            p.name = QStringLiteral("Template %1").arg(i);
+            out += p.toJson().dump();
+        }
+        return out + "]}";
+    }();
+    return bytes;
+}
+
+// The plain decode of a reply's bytes: what any reply costs.
+void Decode(benchmark::State &state, const QByteArray &bytes)
+{
+    for (auto _ : state) {
+        const JsonDoc doc = JsonDoc::parse(bytes);
+        benchmark::DoNotOptimize(doc.root().size());
+    }
+}
+void ImportDecode(benchmark::State &state)
+{
+    Decode(state, importReplyBytes());
+}
+void TemplatesDecode(benchmark::State &state)
+{
+    Decode(state, templatesReplyBytes());
+}
+
+// The import reply from its bytes to the list the page shows: decoded (on a
+// worker in the program), then what the UI thread does with it.
+void ImportShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const JsonDoc doc = JsonDoc::parse(importReplyBytes());
+        const ImportReply reply = ImportReply::fromJson(doc.root());
+        const QVariant shown = QVariant::fromValue(reply.errors); // what the list view is given
+        benchmark::DoNotOptimize(shown);
+    }
+}
+// The UI thread's part alone.
+void ImportShownUiPart(benchmark::State &state)
+{
+    const JsonDoc doc = JsonDoc::parse(importReplyBytes());
+    const ImportReply decoded = ImportReply::fromJson(doc.root());
+    for (auto _ : state) {
+        const ImportReply reply = decoded;
+        const QVariant shown = QVariant::fromValue(reply.errors);
+        benchmark::DoNotOptimize(shown);
+    }
+}
+
+struct TemplateRow
+{
+    Printer printer;
+    static TemplateRow fromJson(const JsonIn &in) { return { Printer::fromTemplate(in) }; }
+};
+
+QList<Printer> decodedTemplates(const JsonDoc &doc)
+{
+    QList<Printer> rows;
+    doc.root().member(u"data").forEach([&](const JsonIn &item) { rows.append(TemplateRow::fromJson(item).printer); });
+    return rows;
+}
+
+// The templates reply decoded (on a worker in the program), merged into the
+// printer list and stored.
+void TemplatesMergedAndStored(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    KvStore store(folder.path());
+    KvContainer *printers = store.open(QStringLiteral("printers"));
+    SettingController settings(printers);
+    for (auto _ : state) {
+        const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
+        settings.addPrinters(decodedTemplates(doc));
+        // The stored list is encoded on a worker: wait for it here.
+        while (printers->read(QStringLiteral("printers")).size() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.PauseTiming();
+        printers->remove(QStringLiteral("printers"));
+        state.ResumeTiming();
+    }
+}
+// The UI thread's part alone: the merge and the start of the write.
+void TemplatesMergedUiPart(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    KvStore store(folder.path());
+    SettingController settings(store.open(QStringLiteral("printers")));
+    const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
+    const QList<Printer> rows = decodedTemplates(doc);
+    for (auto _ : state)
+        settings.addPrinters(rows);
+}
+
+BENCHMARK(ImportDecode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ImportShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ImportShownUiPart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(TemplatesDecode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(TemplatesMergedAndStored)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(TemplatesMergedUiPart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RouteUsual)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(RouteLong)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(ErrorBarUsual)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -104,6 +235,14 @@ public:
         std::printf("\nratios of CPU times\n");
         line("20 KB route / usual route:", "RouteLong", "RouteUsual");
         line("5 MB error body / one line:", "ErrorBarHuge", "ErrorBarUsual");
+        const auto against = [&](const char *what, const char *whole, const char *decode, const char *ui) {
+            const double w = time(whole), d = time(decode), u = time(ui);
+            if (w > 0 && d > 0)
+                std::printf("%-36s %8.2f x the decode, UI thread %6.3f of a 100 ms frame\n", what, w / d, u / 0.1);
+        };
+        against("200,000-line import shown / decode:", "ImportShown", "ImportDecode", "ImportShownUiPart");
+        against("60,000 templates stored / decode:", "TemplatesMergedAndStored", "TemplatesDecode",
+            "TemplatesMergedUiPart");
     }
 
 private:

@@ -29,9 +29,11 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Account.h"
+#include "pages/product/ImportProducts.h"
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "platform/cloud/AccountPicker.h"
+#include "platform/media/LocalFiles.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/Messaging.h"
@@ -53,6 +55,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QDir>
+#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -139,6 +142,9 @@ StartUp::StartUp(Options options, QObject *parent)
     m_folder = m_options.dataFolder.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         : m_options.dataFolder;
+    // Pictures kept for a later upload live here; no other stored path is
+    // ever read into one.
+    LocalFiles::setFolder(QDir(m_folder).filePath(QStringLiteral("files")));
 }
 
 StartUp::~StartUp()
@@ -187,6 +193,26 @@ bool StartUp::remoteConfigDone() const
     return m_remoteTask && m_remoteTask->isReady();
 }
 
+bool StartUp::lockDataFolder()
+{
+    QDir().mkpath(m_folder);
+    m_instanceLock = std::make_unique<QLockFile>(QDir(m_folder).filePath(QStringLiteral("quorvel.lock")));
+    // A lock left by a program that died is taken over: only a running
+    // one counts.
+    m_instanceLock->setStaleLockTime(0);
+    if (m_instanceLock->tryLock(0))
+        return true;
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    m_instanceLock->getLockInfo(&pid, &host, &app);
+    qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
+                                           "this start ends; use the window that is open.")
+                                .arg(pid);
+    m_instanceLock.reset();
+    return false;
+}
+
 QCoro::Task<bool> StartUp::run()
 {
     QPointer<StartUp> self(this);
@@ -195,6 +221,10 @@ QCoro::Task<bool> StartUp::run()
         qWarning() << "start-up: no application object";
         co_return false;
     }
+    // Two programs on one data folder would each write the other's settings
+    // and store over: the second one says so and ends.
+    if (!lockDataFolder())
+        co_return false;
     step(QStringLiteral("binding"));
 
     // 2. The time-zone database, loaded off the UI thread.
@@ -305,6 +335,12 @@ QCoro::Task<bool> StartUp::run()
     server.allowPlainHttp = m_settings.allowPlainHttp;
     if (m_settings.maxReplyBytes > 0)
         server.maxReplyBytes = m_settings.maxReplyBytes;
+    if (m_settings.maxImportErrorLines > 0)
+        ImportReply::maxErrorLines = m_settings.maxImportErrorLines;
+    if (m_settings.maxStoredTemplates > 0)
+        SettingController::maxPrinters = m_settings.maxStoredTemplates;
+    if (m_settings.maxStoredShops > 0)
+        AuthController::maxShops = m_settings.maxStoredShops;
     BaseService::setEnvironment(std::move(server));
     // Every controller is built here and handed what it uses; the ones that
     // refer to each other are built first and handed each other. The
@@ -550,9 +586,13 @@ bool StartUp::loadWindow()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     // Network pictures through the disk cache: in the data folder when one
     // is given, else the user's cache location.
+    PictureLimits pictureLimits;
+    if (m_settings.maxPictureBytes > 0)
+        pictureLimits.maxBytes = m_settings.maxPictureBytes;
     m_pictures = std::make_unique<PictureCache>(m_options.dataFolder.isEmpty()
             ? PictureCache::defaultFolder()
-            : m_options.dataFolder + QStringLiteral("/pictures"));
+            : m_options.dataFolder + QStringLiteral("/pictures"),
+        PictureCache::kDefaultMaxBytes, pictureLimits);
     m_pictures->install(*m_engine);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);

@@ -32,6 +32,7 @@ class ObjectBox;
 }
 class KvStore;
 class LanguageService;
+class QLockFile;
 class QNetworkAccessManager;
 class PictureCache;
 class QQmlApplicationEngine;
@@ -113,12 +114,17 @@ Q_SIGNALS:
 private:
     class SessionOfNotifications;
     void step(const QString &name);
+    // Takes the data folder's instance lock; false (with a console line) when
+    // another running program holds it.
+    bool lockDataFolder();
     void settleLocale();
     void applyLocale(const QString &localeName);
     bool loadWindow();
 
     Options m_options;
     QString m_folder;
+    // Held while this program runs on the data folder: one instance per folder.
+    std::unique_ptr<QLockFile> m_instanceLock;
     QStringList m_steps;
     QString m_initialRoute;
     QString m_localeName;

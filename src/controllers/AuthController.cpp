@@ -91,6 +91,12 @@ void boundNesting(Shop &shop, int levels)
 // its parent shop, but not theirs.
 QList<Shop> sessionShops(QList<Shop> shops)
 {
+    if (shops.size() > AuthController::maxShops) {
+        qWarning().noquote() << QStringLiteral("The session keeps the first %1 of %2 shops")
+                                    .arg(AuthController::maxShops)
+                                    .arg(shops.size());
+        shops.resize(AuthController::maxShops);
+    }
     for (Shop &shop : shops)
         boundNesting(shop, 1);
     return shops;
@@ -309,9 +315,14 @@ void AuthController::restore()
     if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes, BadEntry::SkipsEntry))
         d->wishes = *wishes;
     d->watchWishes = true;
-    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, BadEntry::SkipsEntry))
+    // A list stored before it was bounded: only its head is read, and the
+    // bounded list is stored back so that later starts read no more.
+    bool shopsCut = false;
+    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, BadEntry::SkipsEntry, maxShops, &shopsCut))
         d->shops = sessionShops(*shops);
     d->watchShops = true;
+    if (shopsCut)
+        setShops(d->shops);
     if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts, BadEntry::SkipsEntry)) {
         d->accounts = *accounts;
         for (Account &a : d->accounts)

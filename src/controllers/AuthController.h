@@ -141,7 +141,12 @@ public:
     QCoro::Task<> storeAccount();
     const QList<Account> &accounts() const;
     const QList<Shop> &shops() const;
+    // Keeps (and stores) the first `maxShops` of them: a server cannot make
+    // every start read an unbounded list.
     void setShops(const QList<Shop> &shops);
+    // How many of the user's shops the session keeps; start-up sets it from
+    // the settings (`max_stored_shops`).
+    static inline qsizetype maxShops = 500;
     const QList<Wish> &wishes() const;
     const QList<Follow> &follows() const;
     const QList<Will> &wills() const;

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 class CredentialStore;

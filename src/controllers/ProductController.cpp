@@ -19,6 +19,7 @@
 #include "models/Shop.h"
 #include "models/Sell.h"
 #include "platform/kvstore/KvContainer.h"
+#include "platform/media/LocalFiles.h"
 #include "platform/objectstore/Store.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
@@ -411,29 +412,14 @@ void ProductController::share(const Product &product, bool shortLink)
 
 void ProductController::notePickedFile(const QString &path)
 {
-    if (!path.isEmpty())
-        m_pickedFiles.insert(QFileInfo(path).absoluteFilePath());
-}
-
-bool ProductController::mayRead(const QString &path) const
-{
-    if (path.isEmpty())
-        return false;
-    if (m_pickedFiles.contains(QFileInfo(path).absoluteFilePath()))
-        return true;
-    // A file this machine's store keeps for a photo not uploaded yet.
-    if (m_deps.hub && m_deps.hub->store()) {
-        auto box = m_deps.hub->store()->box<objectbox::Photo>();
-        return box.query(objectbox::Photo_::path.equals(path)).count() > 0;
-    }
-    return false;
+    LocalFiles::noteOwn(path);
 }
 
 QList<ApiForm::File> ProductController::photoParts(const Product &product, bool old) const
 {
     QList<ApiForm::File> parts;
     for (const Photo &photo : product.unsavedPhotos) {
-        const bool fromFile = photo.path && mayRead(*photo.path);
+        const bool fromFile = photo.path && LocalFiles::mayRead(*photo.path);
         if (!photo.bytes && !fromFile) {
             if (photo.path && !photo.id)
                 qWarning("A photo whose file was not picked here is left out of the form");
@@ -504,11 +490,30 @@ void ProductController::replaceEverywhere(const Product &old, const Product &sav
         Q_EMIT myProductsChanged();
 }
 
-void ProductController::keepOffline(const Product &product)
+void ProductController::keepOffline(const Product &given)
 {
     DataController *hub = m_deps.hub;
     if (!hub)
         return;
+    // The store keeps a photo's path, not its content: content picked or
+    // edited here goes into the program's own folder, the one place a later
+    // run may read a stored path from.
+    // The product's photo list names the same pictures: they follow.
+    Product product = given;
+    for (Photo &photo : product.unsavedPhotos) {
+        if (!photo.bytes || photo.id)
+            continue;
+        const QString name = photo.name.value_or(photo.path.value_or(QString()));
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QString());
+        if (!kept)
+            continue;
+        if (product.photos)
+            for (Photo &shown : *product.photos)
+                if (!shown.id && shown.path == photo.path && shown.bytes == photo.bytes)
+                    shown.path = *kept;
+        photo.path = *kept;
+    }
     const std::shared_ptr<objectstore::Store> store = hub->store();
     if (shopOf(product) <= 0) {
         // Kept under its uid, so the next save of it replaces this copy.
@@ -685,7 +690,7 @@ QCoro::Task<QList<Product>> ProductController::searchProductsFromServer(QString 
     m_loading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("error searching products") << reply.refusal().bodyText();
+        qWarning().noquote() << QStringLiteral("error searching products") << reply.refusal().bodyExcerpt();
         co_return QList<Product>();
     }
     if (reply->meta)
@@ -727,7 +732,7 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("error saving product") << reply.refusal().bodyText()
+        qWarning().noquote() << QStringLiteral("error saving product") << reply.refusal().bodyExcerpt()
                              << reply.refusal().status.value_or(0);
         messages()->showError(tr_(QStringLiteral("Couldn't save.")));
         co_return;
@@ -773,7 +778,7 @@ QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
         co_return false;
     if (!reply.ok()) {
         qWarning().noquote() << QStringLiteral("error deleting product ") + QString::number(id)
-                             << reply.refusal().bodyText();
+                             << reply.refusal().bodyExcerpt();
         messages()->showError(reply.errorMessage(kUnknownError));
         co_return false;
     }
@@ -823,7 +828,7 @@ QCoro::Task<bool> ProductController::updateStatus(Product product)
         co_return false;
     if (reply.ok())
         co_return true;
-    qWarning().noquote() << QStringLiteral("an error occured udpating status error: ") + reply.refusal().bodyText();
+    qWarning().noquote() << QStringLiteral("an error occured udpating status error: ") + reply.refusal().bodyExcerpt();
     // Flip back: the record shows the status the server keeps.
     if (previousCurrent && m_product.id == product.id)
         setProduct(*previousCurrent);

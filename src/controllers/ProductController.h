@@ -37,8 +37,8 @@ public:
 // merged, so a second new product never takes the place of the first.
 //
 // Photos sent with a save are only those picked or edited on this machine:
-// their content in memory, or a file this run picked (notePickedFile) or this
-// machine's store holds. A path that came in with JSON never names a file to
+// their content in memory, or a file picked or made here (LocalFiles). A path
+// that came in with JSON, directly or through the store, never names a file to
 // read.
 class ProductController : public QObject, public Singleton<ProductController>
 {
@@ -220,7 +220,6 @@ Q_SIGNALS:
 private:
     MessageService *messages() const;
     QList<ApiForm::File> photoParts(const Product &product, bool old) const;
-    bool mayRead(const QString &path) const;
     void replaceEverywhere(const Product &old, const Product &saved);
     void keepOffline(const Product &product);
     void syncListing();
@@ -237,7 +236,6 @@ private:
     bool m_loading = false;
     bool m_productLoading = false;
     Pagination m_pagination;
-    QSet<QString> m_pickedFiles;
     QString m_loadError;
     bool m_watching = false;
     // The lists whose stored copy is still wanted (ProductStoredList bits): a

@@ -178,7 +178,7 @@ QCoro::Task<bool> SellController::getPromotionsFromServer()
     m_promotionLoading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qWarning().noquote() << "Error getting promotions" << reply.refusal().bodyText();
+        qWarning().noquote() << "Error getting promotions" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     QList<Sell> rows = reply->data;
@@ -200,7 +200,7 @@ QCoro::Task<bool> SellController::searchTopCategoriesFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error" << reply.refusal().bodyText();
+        qWarning().noquote() << "error" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
@@ -224,7 +224,7 @@ QCoro::Task<bool> SellController::searchTopCollectionsFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error" << reply.refusal().bodyText();
+        qWarning().noquote() << "error" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)

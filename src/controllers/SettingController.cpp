@@ -1,5 +1,6 @@
 #include "controllers/SettingController.h"
 
+#include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
@@ -26,6 +27,18 @@ struct StoredPrinterRow
     Printer printer;
     static StoredPrinterRow fromJson(const JsonIn &in) { return { Printer::fromTemplate(in) }; }
 };
+
+QByteArray printersText(const QList<Printer> &printers)
+{
+    Json list = Json::array();
+    for (const Printer &printer : printers)
+        list.append(printer.toJson());
+    return list.dump();
+}
+
+// From this many printers on, the list is encoded on a worker thread; a
+// short list is written at once.
+constexpr qsizetype encodeOffThreadFrom = 100;
 
 QVariantMap statusEntry(qint64 id, const char *label, const QString &color)
 {
@@ -61,7 +74,12 @@ SettingController::SettingController(KvContainer *printers, QObject *parent)
     connect(this, &SettingController::printersChanged, this, &SettingController::keepPrinters);
 }
 
-SettingController::~SettingController() = default;
+SettingController::~SettingController()
+{
+    // A write still being encoded lands now, so the next run reads it.
+    if (m_printersBox && m_printersWritten != m_printersWrite)
+        m_printersBox->write(kPrintersKey, printersText(m_printers));
+}
 
 QVariantList SettingController::paymentMethodList() const
 {
@@ -129,21 +147,31 @@ QVariantList SettingController::printerList() const
     return out;
 }
 
-bool SettingController::putPrinter(QList<Printer> &list, const Printer &printer)
+void SettingController::putPrinter(const Printer &printer)
 {
-    for (Printer &listed : list) {
-        if (listed.code == printer.code) {
-            listed = printer;
-            return true;
-        }
+    if (const auto at = m_printerRows.constFind(printer.code); at != m_printerRows.constEnd()) {
+        m_printers[*at] = printer;
+        return;
     }
-    list.append(printer);
-    return false;
+    m_printerRows.insert(printer.code, m_printers.size());
+    m_printers.append(printer);
+}
+
+void SettingController::boundPrinters()
+{
+    if (m_printers.size() <= maxPrinters)
+        return;
+    // The oldest go: what was fetched last is what a page just showed.
+    m_printers.remove(0, m_printers.size() - maxPrinters);
+    m_printerRows.clear();
+    for (qsizetype i = 0; i < m_printers.size(); ++i)
+        m_printerRows.insert(m_printers.at(i).code, i);
 }
 
 void SettingController::addPrinter(const Printer &printer)
 {
-    putPrinter(m_printers, printer);
+    putPrinter(printer);
+    boundPrinters();
     qInfo().noquote() << u"settings: printer"_s << printer.code;
     Q_EMIT printersChanged();
 }
@@ -151,7 +179,8 @@ void SettingController::addPrinter(const Printer &printer)
 void SettingController::addPrinters(const QList<Printer> &printers)
 {
     for (const Printer &printer : printers)
-        putPrinter(m_printers, printer);
+        putPrinter(printer);
+    boundPrinters();
     Q_EMIT printersChanged();
 }
 
@@ -159,24 +188,48 @@ void SettingController::restorePrinters()
 {
     if (!m_printersBox || !m_printersBox->hasData(kPrintersKey))
         return;
+    qsizetype listed = 0;
     try {
         const JsonDoc doc = JsonDoc::parse(m_printersBox->read(kPrintersKey));
         const JsonIn root = doc.root();
         if (!root.isArray())
             return;
-        for (const StoredPrinterRow &row : ReplyReader<QList<StoredPrinterRow>>::read(root))
-            m_printers.append(row.printer);
+        // A list kept before it was bounded: only the last rows are read.
+        listed = root.size();
+        const qsizetype skip = std::max<qsizetype>(0, listed - maxPrinters);
+        qsizetype row = 0;
+        root.forEach([&](const JsonIn &item) {
+            if (row++ >= skip)
+                putPrinter(StoredPrinterRow::fromJson(item).printer);
+        });
     } catch (const JsonError &error) {
+        m_printers.clear();
+        m_printerRows.clear();
         qWarning().noquote() << u"settings: the stored printers cannot be read:"_s << error.what();
+        return;
     }
+    if (listed > maxPrinters)
+        keepPrinters();
 }
 
-void SettingController::keepPrinters() const
+void SettingController::keepPrinters()
 {
     if (!m_printersBox)
         return;
-    Json list = Json::array();
-    for (const Printer &printer : m_printers)
-        list.append(printer.toJson());
-    m_printersBox->write(kPrintersKey, list.dump());
+    const quint64 ticket = ++m_printersWrite;
+    if (m_printers.size() < encodeOffThreadFrom) {
+        m_printersBox->write(kPrintersKey, printersText(m_printers));
+        m_printersWritten = ticket;
+        return;
+    }
+    auto keeping = [](QPointer<SettingController> self, QList<Printer> printers, quint64 ticket) -> QCoro::Task<> {
+        QCoro::Task<QByteArray> encoding = onWorker([printers = std::move(printers)] { return printersText(printers); });
+        const QByteArray text = co_await std::move(encoding);
+        // Only the newest write lands; a controller gone has written its list.
+        if (self && self->m_printersWrite == ticket) {
+            self->m_printersBox->write(kPrintersKey, text);
+            self->m_printersWritten = ticket;
+        }
+    };
+    startDetached(keeping(QPointer<SettingController>(this), m_printers, ticket), u"settings: keeping the printers"_s);
 }

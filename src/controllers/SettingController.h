@@ -6,6 +6,7 @@
 #include "services/printing/Printer.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QVariantList>
@@ -16,7 +17,8 @@ class KvContainer;
 // the printers (templates and settings) known on this machine, and the
 // order status table. The printer list is kept in the container "printers"
 // under "printers": read once when the controller is built, and written back
-// whole after every change.
+// whole after every change (a long list encoded on a worker). It holds at
+// most `maxPrinters` printers, merged by code; past that the oldest go.
 class SettingController : public QObject, public Singleton<SettingController>
 {
     Q_OBJECT
@@ -59,19 +61,27 @@ public:
 
     QVariantList orderStatuses() const { return m_orderStatuses; }
 
+    // How many printers the list keeps; start-up sets it from the settings
+    // (`max_stored_templates`).
+    static inline qsizetype maxPrinters = 1000;
+
 Q_SIGNALS:
     void paymentMethodsChanged();
     void printersChanged();
 
 private:
     void restorePrinters();
-    void keepPrinters() const;
-    static bool putPrinter(QList<Printer> &list, const Printer &printer);
+    void keepPrinters();
+    void putPrinter(const Printer &printer);
+    void boundPrinters();
 
     KvContainer *m_printersBox = nullptr;
     QList<PaymentMethod> m_paymentMethods;
     Pagination m_paymentMethodsPaging;
     bool m_loadingPaymentMethods = false;
     QList<Printer> m_printers;
+    QHash<QString, qsizetype> m_printerRows; // code -> row of m_printers
+    quint64 m_printersWrite = 0; // the newest write started
+    quint64 m_printersWritten = 0; // the newest one landed from a worker
     QVariantList m_orderStatuses;
 };

@@ -10,6 +10,7 @@
 #include "core/messages/Detached.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
 #include "providers/UserProvider.h"
 #include "services/BaseService.h"
@@ -132,6 +133,8 @@ void UserController::changeTabIndex(int index)
 
 void UserController::uploadAvatar(const QStringList &paths)
 {
+    for (const QString &path : paths)
+        LocalFiles::noteOwn(path); // the view's file dialog picked them
     // Runs on its own; the avatar is set whenever the server answers.
     auto run = [](QPointer<UserController> self, QStringList files) -> QCoro::Task<> {
         if (!self)

@@ -402,6 +402,9 @@ objectbox::Product Product::toObjectBox(objectstore::Store &store, bool allowNew
     }
     if (photos)
         storeEach(store, *photos);
+    // The entity names its unsent photos by path: each is stored under it
+    // (a photo also in the list above is the same entry).
+    storeEach(store, unsavedPhotos);
     storeEach(store, attributes);
     if (features)
         storeEach(store, *features);

@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "platform/media/LocalFiles.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
@@ -75,6 +76,11 @@ QCoro::Task<Photo> UploadProvider::upload(QString path, QString folder, Progress
         source.path = path;
         source.size = QFileInfo(path).size();
         source.fileName = QString::number(QDateTime::currentMSecsSinceEpoch() * 1000) + extensionOf(path);
+        if (!LocalFiles::mayRead(path)) {
+            qWarning().noquote() << QStringLiteral("Error occured uploading")
+                                 << QStringLiteral("the file was neither picked nor made here");
+            co_return Photo {};
+        }
     }
     if (const auto message = refusal(source.size)) {
         MessageService::instance()->showError(*message);
@@ -97,6 +103,11 @@ QCoro::Task<Photo> UploadProvider::uploadBytes(QString path, Progress onProgress
     const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
     qInfo().noquote() << QStringLiteral("extension ") + extension;
     Source source { path, std::nullopt, QFileInfo(path).size(), bareName(name) };
+    if (!LocalFiles::mayRead(path)) {
+        qWarning().noquote() << QStringLiteral("Error occured uploading")
+                             << QStringLiteral("the file was neither picked nor made here");
+        co_return Photo {};
+    }
     if (const auto message = refusal(source.size)) {
         MessageService::instance()->showError(*message);
         co_return Photo {};
@@ -144,19 +155,16 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
         form.file({ QStringLiteral("file"), source.fileName, "application/octet-stream", bytes });
         form.fields = extraFields;
         QNetworkRequest request(url);
-        request.setAttribute(
-            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setRawHeader("Authorization", bearer);
         for (const auto &[name, value] : headers)
             request.setRawHeader(name, value);
         request.setRawHeader(
             "Content-Range", QStringLiteral("bytes %1-%2/%3").arg(start).arg(end - 1).arg(size).toLatin1());
-        QHttpMultiPart *multi = BaseService::buildMultipart(form);
-        QNetworkReply *reply = network->post(request, multi);
-        multi->setParent(reply);
-        if (cancel)
-            cancel->m_current = reply;
-        if (onProgress) {
+        const auto started = [cancel, onProgress, start, end, size](QNetworkReply *reply) {
+            if (cancel)
+                cancel->m_current = reply;
+            if (!onProgress)
+                return;
             QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [=](qint64 sent, qint64 total) {
                 // The form's own bytes count too: scale what was sent to the chunk.
                 if (total <= 0)
@@ -164,16 +172,15 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
                 const double part = std::min(1.0, double(sent) / double(total)) * double(end - start);
                 onProgress((part + double(start)) / double(size));
             });
-        }
-        co_await qCoro(reply).waitForFinished();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        last = reply->readAll();
-        const QString error = reply->errorString();
-        reply->deleteLater();
-        const int code = status.isValid() ? status.toInt() : 0;
+        };
+        auto sending = BaseService::sendForm(request, BaseService::buildMultipart(form), started);
+        const ApiReply reply = co_await sending;
+        last = reply.bytes;
+        const std::optional<int> status = reply.refused ? std::nullopt : reply.status;
+        const int code = status.value_or(0);
         if (code < 200 || code > 299 || (cancel && cancel->cancelled())) {
             qWarning().noquote() << QStringLiteral("Error occured uploading")
-                                 << (status.isValid() ? QString::number(code) : error);
+                                 << (status ? QString::number(code) : reply.statusText);
             co_return Photo {};
         }
     }
@@ -192,13 +199,10 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
 {
     QNetworkAccessManager *network = BaseService::environment().network;
     qInfo().noquote() << QStringLiteral("about to send image");
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
-    QFile disk(path);
-    if (!network || !disk.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("error") << disk.errorString();
-        loader.close();
+    const std::optional<QByteArray> content = LocalFiles::read(path);
+    if (!network || !content)
         co_return std::nullopt;
-    }
+    LoaderHandle loader = MessageService::instance()->showLoader(true);
     ApiForm form;
     form.field(QStringLiteral("folder"), folder)
         .field(QStringLiteral("description"), description)
@@ -207,31 +211,27 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
         .field(QStringLiteral("fileable_id"), QString::number(fileableId))
         .field(QStringLiteral("fileable_type"), fileableType);
     // The file's own name: its local path stays on this machine.
-    form.file({ QStringLiteral("file"), bareName(path), "application/octet-stream", disk.readAll() });
+    form.file({ QStringLiteral("file"), bareName(path), "application/octet-stream", *content });
     QNetworkRequest request(QUrl(BaseService::currentBaseUrl().toString() + QStringLiteral("/fileupload")));
     request.setRawHeader(
         "Authorization", QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8());
     qInfo().noquote() << QStringLiteral("sending image");
-    QHttpMultiPart *multi = BaseService::buildMultipart(form);
-    QNetworkReply *reply = network->post(request, multi);
-    multi->setParent(reply);
-    co_await qCoro(reply).waitForFinished();
+    auto sending = BaseService::sendForm(request, BaseService::buildMultipart(form));
+    const ApiReply reply = co_await sending;
     loader.close();
     qInfo().noquote() << QStringLiteral("done uploading");
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->readAll();
-    const QString error = reply->errorString();
-    reply->deleteLater();
-    if (!status.isValid()) {
-        qWarning().noquote() << QStringLiteral("error") << error;
+    const std::optional<int> status = reply.refused ? std::nullopt : reply.status;
+    const QByteArray &body = reply.bytes;
+    if (!status) {
+        qWarning().noquote() << QStringLiteral("error") << reply.statusText;
         co_return std::nullopt;
     }
-    if (status.toInt() == 200 || status.toInt() == 201) {
+    if (*status == 200 || *status == 201) {
         if (auto photo = photoOf(body))
             co_return photo;
         co_return std::nullopt;
     }
-    qWarning().noquote() << QString::fromUtf8(body) << QStringLiteral("image not sent");
+    qWarning().noquote() << ApiRefusal::of(reply).bodyExcerpt() << QStringLiteral("image not sent");
     MessageService::instance()->showError(tr_("image not sent uploaded"));
     co_return std::nullopt;
 }

@@ -36,8 +36,10 @@ struct UploadFile
 
 // Sends files to the server: in chunks with progress ("/fileuploadchunk"),
 // or one image in one form ("/fileupload"). Uploads use their own requests
-// with only the bearer and the upload's headers, and no time-out; the bearer
-// is the stored one when the upload starts.
+// with only the bearer and the upload's headers, under the client's rules
+// (BaseService::sendForm: the server's origin only, its deadline and reply
+// limit); the bearer is the stored one when the upload starts. A file is read
+// from a path only when it was picked or made here (LocalFiles).
 class UploadProvider : public Provider
 {
 public:

@@ -41,3 +41,14 @@ ApiRefusal unreadableReply(const ApiReply &reply, const QString &endpoint, const
     out.doc = reply.doc;
     return out;
 }
+
+QString ApiRefusal::bodyExcerpt() const
+{
+    constexpr qsizetype shown = 200;
+    // Only the head is decoded: the rest is never shown.
+    const QString head = QString::fromUtf8(bytes.left(4 * shown));
+    QString out = logExcerpt(QStringView(head).left(shown), shown);
+    if (head.size() > shown || bytes.size() > 4 * shown)
+        out += QStringLiteral("… (%1 bytes)").arg(bytes.size());
+    return out;
+}

@@ -38,6 +38,8 @@ struct ApiRefusal
 
     JsonIn json() const;
     QString bodyText() const { return QString::fromUtf8(bytes); }
+    // The body as a console line may show it: a bounded excerpt (logExcerpt).
+    QString bodyExcerpt() const;
 
     bool offline() const { return !status.has_value(); }
     // The server's "message", else the translated fallback.

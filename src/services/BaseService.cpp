@@ -290,55 +290,41 @@ struct Outgoing
     std::variant<std::monostate, Json, ApiForm> body;
 };
 
-QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
+// Refuses an address the token may not travel to: only https, or plain
+// http when development allows it. None when the address may be used.
+std::optional<ApiReply> refusedAddress(const QUrl &url)
 {
-    const BaseService::Environment &e = env();
-    if (!e.network) {
-        ApiReply none;
-        none.statusText = QStringLiteral("Can not connect to server. Reason: no network access");
-        co_return none;
-    }
-    const bool https = request.url.scheme() == u"https";
-    if (!https && !(e.allowPlainHttp && request.url.scheme() == u"http")) {
-        ApiReply refused
-            = refusedReply(request.url, std::nullopt, QStringLiteral("the address is not https"));
-        co_return refused;
-    }
-    QNetworkRequest r(request.url);
-    r.setTransferTimeout(int(e.timeout.count()));
-    // Each redirect is checked against the server's own host below: the
-    // token must never travel anywhere else.
+    const bool https = url.scheme() == u"https";
+    if (!https && !(env().allowPlainHttp && url.scheme() == u"http"))
+        return refusedReply(url, std::nullopt, QStringLiteral("the address is not https"));
+    return std::nullopt;
+}
+
+// The rules every request to the server is sent under: each redirect is
+// checked against the server's own scheme, host and port (the token must
+// never travel anywhere else), and at most five are followed.
+void setRedirectRule(QNetworkRequest &r)
+{
+    r.setTransferTimeout(int(env().timeout.count()));
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     r.setMaximumRedirectsAllowed(5);
-    for (const auto &[name, value] : request.headers)
-        r.setRawHeader(name, value);
-    // The header steps run just before each send: the language is read now.
-    KvContainer *language = e.store ? e.store->container(QStringLiteral("language")) : nullptr;
-    const QString code = storedText(language, QStringLiteral("language")).value_or(QStringLiteral("en"));
-    r.setRawHeader("Accept-Language", code.toUtf8());
-    r.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + bearer.toUtf8());
+}
 
-    QNetworkReply *reply = nullptr;
-    if (const auto *form = std::get_if<ApiForm>(&request.body)) {
-        QHttpMultiPart *multi = BaseService::buildMultipart(*form);
-        reply = e.network->post(r, multi);
-        multi->setParent(reply);
-    } else {
-        r.setRawHeader("Content-Type", "application/json; charset=utf-8");
-        switch (request.method) {
-        case BaseService::Method::Get:
-            reply = e.network->get(r);
-            break;
-        case BaseService::Method::Delete:
-            reply = e.network->deleteResource(r);
-            break;
-        case BaseService::Method::Post: {
-            const auto *json = std::get_if<Json>(&request.body);
-            reply = e.network->post(r, json ? json->dump() : QByteArrayLiteral("{}"));
-            break;
-        }
-        }
-    }
+// A sent request as it ended: what the reply said besides its body, why it
+// was given up (if it was), and the bytes read.
+struct Received
+{
+    ReplyHead head;
+    Abandoned abandoned = Abandoned::No;
+    QByteArray bytes;
+};
+
+// Reads the reply of a request sent under setRedirectRule: a redirect off the
+// server's origin, a reply past the size limit and an exchange past the
+// deadline are given up as they happen.
+QCoro::Task<Received> receive(QNetworkReply *reply, QUrl server)
+{
+    const BaseService::Environment &e = env();
     auto abandoned = std::make_shared<Abandoned>(Abandoned::No);
     const qint64 limit = e.maxReplyBytes;
     const auto abandon = [reply, abandoned](Abandoned why) {
@@ -347,14 +333,13 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         *abandoned = why;
         reply->abort();
     };
-    QObject::connect(
-        reply, &QNetworkReply::redirected, reply, [reply, abandon, server = request.server](const QUrl &to) {
-            const QUrl target = reply->url().resolved(to);
-            if (sameOrigin(target, server))
-                Q_EMIT reply->redirectAllowed();
-            else
-                abandon(Abandoned::OffHost);
-        });
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, abandon, server](const QUrl &to) {
+        const QUrl target = reply->url().resolved(to);
+        if (sameOrigin(target, server))
+            Q_EMIT reply->redirectAllowed();
+        else
+            abandon(Abandoned::OffHost);
+    });
     // The size is checked as the bytes arrive: a reply announced or grown
     // past the limit is dropped before it fills the memory.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, abandon, limit] {
@@ -395,17 +380,63 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
 
     co_await qCoro(reply).waitForFinished();
     take(); // what came with the end of the reply
-    const ReplyHead head = headOf(reply);
+    Received out { headOf(reply), *abandoned, std::move(*received) };
     reply->deleteLater();
+    co_return out;
+}
+
+QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
+{
+    const BaseService::Environment &e = env();
+    if (!e.network) {
+        ApiReply none;
+        none.statusText = QStringLiteral("Can not connect to server. Reason: no network access");
+        co_return none;
+    }
+    if (std::optional<ApiReply> refused = refusedAddress(request.url))
+        co_return *refused;
+    QNetworkRequest r(request.url);
+    setRedirectRule(r);
+    for (const auto &[name, value] : request.headers)
+        r.setRawHeader(name, value);
+    // The header steps run just before each send: the language is read now.
+    KvContainer *language = e.store ? e.store->container(QStringLiteral("language")) : nullptr;
+    const QString code = storedText(language, QStringLiteral("language")).value_or(QStringLiteral("en"));
+    r.setRawHeader("Accept-Language", code.toUtf8());
+    r.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + bearer.toUtf8());
+
+    QNetworkReply *reply = nullptr;
+    if (const auto *form = std::get_if<ApiForm>(&request.body)) {
+        QHttpMultiPart *multi = BaseService::buildMultipart(*form);
+        reply = e.network->post(r, multi);
+        multi->setParent(reply);
+    } else {
+        r.setRawHeader("Content-Type", "application/json; charset=utf-8");
+        switch (request.method) {
+        case BaseService::Method::Get:
+            reply = e.network->get(r);
+            break;
+        case BaseService::Method::Delete:
+            reply = e.network->deleteResource(r);
+            break;
+        case BaseService::Method::Post: {
+            const auto *json = std::get_if<Json>(&request.body);
+            reply = e.network->post(r, json ? json->dump() : QByteArrayLiteral("{}"));
+            break;
+        }
+        }
+    }
+    QCoro::Task<Received> receiving = receive(reply, request.server);
+    Received got = co_await std::move(receiving);
     ApiReply out;
-    if (std::optional<ApiReply> given = abandonedReply(head, *abandoned, limit)) {
+    if (std::optional<ApiReply> given = abandonedReply(got.head, got.abandoned, e.maxReplyBytes)) {
         out = std::move(*given);
-    } else if (received->size() >= parseOffThreadFrom) {
-        QCoro::Task<ApiReply> parsing
-            = onWorker([head, bytes = std::move(*received)]() mutable { return parsedReply(head, std::move(bytes)); });
+    } else if (got.bytes.size() >= parseOffThreadFrom) {
+        QCoro::Task<ApiReply> parsing = onWorker(
+            [head = got.head, bytes = std::move(got.bytes)]() mutable { return parsedReply(head, std::move(bytes)); });
         out = co_await std::move(parsing);
     } else {
-        out = parsedReply(head, std::move(*received));
+        out = parsedReply(got.head, std::move(got.bytes));
     }
     qInfo().noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
     co_return out;
@@ -506,6 +537,42 @@ QCoro::Task<ApiReply> BaseService::send(
         if (const auto renewed = co_await reauthenticate(request, bearer, loginUrl))
             bearer = *renewed;
     }
+}
+
+QCoro::Task<ApiReply> BaseService::sendForm(
+    QNetworkRequest request, QHttpMultiPart *multi, std::function<void(QNetworkReply *)> started)
+{
+    const Environment &e = env();
+    std::unique_ptr<QHttpMultiPart> body(multi);
+    if (!e.network) {
+        ApiReply none;
+        none.statusText = QStringLiteral("Can not connect to server. Reason: no network access");
+        co_return none;
+    }
+    if (std::optional<ApiReply> refused = refusedAddress(request.url()))
+        co_return *refused;
+    // The bearer goes to the configured server only, whatever address the
+    // caller built.
+    const QUrl server = currentBaseUrl();
+    if (!sameOrigin(request.url(), server)) {
+        ApiReply refused = refusedReply(request.url(), std::nullopt, QStringLiteral("not the server's address"));
+        co_return refused;
+    }
+    setRedirectRule(request);
+    QNetworkReply *reply = e.network->post(request, body.get());
+    body.release()->setParent(reply);
+    if (started)
+        started(reply);
+    QCoro::Task<Received> receiving = receive(reply, server);
+    Received got = co_await std::move(receiving);
+    if (std::optional<ApiReply> given = abandonedReply(got.head, got.abandoned, e.maxReplyBytes))
+        co_return *given;
+    ApiReply out;
+    out.status = got.head.code;
+    out.statusText = got.head.statusText;
+    out.headers = got.head.headers;
+    out.bytes = std::move(got.bytes);
+    co_return out;
 }
 
 QCoro::Task<bool> BaseService::storeWithIsolate(

@@ -28,6 +28,8 @@ class KvStore;
 class SignInProvider;
 class QHttpMultiPart;
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 
 // The one client of the service's server, shared by every provider for the
 // whole run (shared()). Each operation captures the stored token, messaging
@@ -88,6 +90,17 @@ public:
 
     // The form as a multipart body (the caller owns it).
     static QHttpMultiPart *buildMultipart(const ApiForm &form);
+
+    // A form posted by a request of the caller's own (an upload's headers),
+    // under the rules of every request: https only, an address of the
+    // server's own scheme, host and port (a redirect elsewhere fails, the
+    // token goes nowhere else), the whole-exchange deadline (kept open while
+    // the form still goes out) and the reply size limit. Takes `multi`;
+    // `started` sees the reply once it is sent (progress, cancelling). The
+    // body comes back unparsed; a broken limit comes back refused, no answer
+    // without a status.
+    static QCoro::Task<ApiReply> sendForm(QNetworkRequest request, QHttpMultiPart *multi,
+        std::function<void(QNetworkReply *)> started = {});
 
     // The device id sent as "Did": read once per run.
     static QString deviceId();

@@ -3,21 +3,16 @@
 #include "models/Delivery.h"
 #include "models/Photo.h"
 #include "models/Return.h"
+#include "platform/media/LocalFiles.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 std::optional<QByteArray> photoUploadContent(const Photo &photo)
 {
     if (photo.bytes)
         return *photo.bytes;
-    QFile source(photo.path.value_or(QString()));
-    if (!source.open(QIODevice::ReadOnly)) {
-        qWarning("A photo to upload could not be read; it is left out of the form");
-        return std::nullopt;
-    }
-    return source.readAll();
+    return LocalFiles::read(photo.path.value_or(QString()));
 }
 
 void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos)

@@ -15,12 +15,13 @@ struct Return;
 // as one text field, "api" = "true", and one "photo[]" part per new photo.
 
 // What a photo to upload sends: its content held in memory, else the bytes
-// of its local file; none (said on the console) when that file cannot be read.
+// of its local file when that file was picked or made here (LocalFiles); none
+// (said on the console) otherwise, or when it cannot be read.
 std::optional<QByteArray> photoUploadContent(const Photo &photo);
 
 // Appends a "photo[]" part for each photo not yet uploaded: one without an id that has a local
 // path, or one holding its content. The part is named by the current time in milliseconds and the
-// photo's bare name; a local file that cannot be read is left out.
+// photo's bare name; a local file that may not or cannot be read is left out.
 void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos);
 
 // The multipart form of a record's server form and its photos: the fields above, then "api",

@@ -1,6 +1,7 @@
 #include "widgets/DownloadFile.h"
 
 #include "core/messages/Detached.h"
+#include "core/messages/LogText.h"
 #include "platform/media/FileHandoff.h"
 #include "services/BaseService.h"
 
@@ -58,7 +59,7 @@ RequestHeaders DownloadFile::headersFor(const QUrl &url)
 
 QCoro::Task<std::optional<QString>> DownloadFile::getFile(QString url, bool redownload)
 {
-    qInfo().noquote() << url;
+    qInfo().noquote() << logText(url);
     const QUrl address(url);
     if (!redownload) {
         if (const auto kept = cache().lookup(address)) {

@@ -1,6 +1,7 @@
 #include "widgets/ImageTools.h"
 
 #include "core/messages/MessageService.h"
+#include "platform/media/LocalFiles.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -105,6 +106,7 @@ QString ImageTools::cropToFile(const QString &path, const QRectF &normalizedRect
     writer.setQuality(std::clamp(quality, 0, 100));
     if (!writer.write(image.copy(pixels)))
         return {};
+    LocalFiles::noteOwn(out);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/media/LocalFiles.h"
 #include "platform/media/VideoCompressor.h"
 #include "providers/UploadProvider.h"
 #include "widgets/ImageTools.h"
@@ -192,8 +193,10 @@ QCoro::Task<> PhotosManager::onVideo(QList<PickedFile> files)
                     MessageService::instance()->showError(tr_("Sorry files bigger than 10MB can't be uploaded."));
                     continue;
                 }
-                if (compressed->path && !compressed->path->isEmpty())
+                if (compressed->path && !compressed->path->isEmpty()) {
                     toUpload = *compressed->path;
+                    LocalFiles::noteOwn(toUpload); // made here from the picked video
+                }
             }
         }
         // Not awaited: the next file is handled at once.
@@ -226,6 +229,7 @@ QCoro::Task<> PhotosManager::uploadVideo(QString path)
     Photo saved;
     if (still) {
         const QString stillPath = *still;
+        LocalFiles::noteOwn(stillPath); // made here from the uploaded video
         saved = co_await services.upload(stillPath, QStringLiteral("/products/"), QStringLiteral("video_thumbnail"), video.id);
     }
     finish();

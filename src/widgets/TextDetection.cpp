@@ -214,7 +214,7 @@ QCoro::Task<> TextFieldHelper::fetchTags(QString word)
     m_loadingTags = false;
     Q_EMIT changed();
     if (!page.ok()) {
-        qInfo().noquote() << page.refusal().bodyText();
+        qInfo().noquote() << page.refusal().bodyExcerpt();
         co_return;
     }
     mergeTags(page->data);

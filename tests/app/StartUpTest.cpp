@@ -265,6 +265,30 @@ TEST_F(StartUpTest, AnUnreadableContainerStopsTheSequence)
     EXPECT_EQ(startUp.engine(), nullptr);
 }
 
+// One program per data folder: a second start on the folder of a running one
+// says so and ends before it opens anything; once the first is gone, the
+// folder is free again.
+TEST_F(StartUpTest, ASecondStartOnARunningDataFolderSaysSoAndEnds)
+{
+    auto first = std::make_unique<StartUp>(options());
+    ASSERT_TRUE(QCoro::waitFor(first->run()));
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &line) { lines.append(line); });
+        StartUp second(options());
+        const bool started = QCoro::waitFor(second.run());
+        qInstallMessageHandler(previous);
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(second.steps().contains(u"containers"));
+        EXPECT_EQ(lines.filter(QStringLiteral("already running on this data folder")).size(), 1);
+    }
+    first.reset();
+    StartUp again(options());
+    EXPECT_TRUE(QCoro::waitFor(again.run()));
+}
+
 TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
 {
     {

@@ -36,6 +36,15 @@ Product productOf(qint64 id, const QString &title, std::optional<qint64> shopId 
     return p;
 }
 
+// Made in a helper: filled in place, g++ sees its optional members as unset.
+Photo editedPhoto(qint64 id, const QByteArray &bytes)
+{
+    Photo photo;
+    photo.id = id;
+    photo.bytes = bytes;
+    return photo;
+}
+
 QByteArray productJson(qint64 id, const char *title, double price = 0)
 {
     return u"{\"id\":%1,\"title\":\"%2\",\"price\":%3}"_s.arg(id).arg(QString::fromLatin1(title)).arg(price).toUtf8();
@@ -254,9 +263,7 @@ TEST_F(ProductControllerTest, SavingAShopProductSendsItsFormAndTakesTheServersLi
     Photo newPhoto;
     newPhoto.path = picked;
     newPhoto.name = u"IMG_2.jpg"_s;
-    Photo edited;
-    edited.id = 40;
-    edited.bytes = QByteArray("edited");
+    const Photo edited = editedPhoto(40, QByteArray("edited"));
     Photo fromJson; // a path that arrived with a record: never read
     fromJson.path = foreign;
     Photo uploaded; // on the server already
@@ -520,3 +527,18 @@ TEST_F(ProductControllerTest, PastedLinksAndLinksOpenedOutside)
 }
 
 } // namespace
+
+// A refusal whose body is 5 MB: the console line says where and shows the
+// start of the body, never the whole of it.
+TEST_F(ProductControllerTest, ARefusedCopyLogsABoundedExcerptOfItsBody)
+{
+    const QByteArray huge = "{\"message\":\"" + QByteArray(5 << 20, 'x') + "\"}";
+    server.on("POST", kProducts, FakeReply::json(huge, 422));
+    ConsoleLines console;
+    QCoro::waitFor(controller->copyProduct(productOf(5, u"Shoe"_s)));
+    const QStringList lines = console.matching(u"error saving product"_s);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_LT(lines.constFirst().size(), 1000);
+    EXPECT_TRUE(lines.constFirst().contains(u"bytes)"_s)) << "the full size is said";
+}
+

@@ -6,6 +6,7 @@
 
 #include "controllers/SettingController.h"
 #include "core/i18n/Translator.h"
+#include "core/json/Json.h"
 #include "pages/printing/PrinterSettings.h"
 #include "support/Waits.h"
 
@@ -123,6 +124,45 @@ TEST_F(SettingControllerTest, thePrinterSettingsShareTheOnePrinterList)
     EXPECT_TRUE(settings.printers().first().logo.isEmpty()) << "a server template keeps no picture path";
     SettingController nextRun(box(u"printers"_s));
     EXPECT_EQ(names(nextRun.printers()), names(settings.printers()));
+}
+
+// 60,000 templates from the server: merged by code, the list keeps the last
+// ones fetched up to its bound, and so does what is stored; a list stored
+// before the bound is read back bounded and written back so.
+TEST_F(SettingControllerTest, sixtyThousandTemplatesAreMergedByCodeAndKeptWithinTheBound)
+{
+    const qsizetype bound = SettingController::maxPrinters;
+    // How many printers are stored; -1 until a list is.
+    const auto stored = [this] {
+        KvContainer *printers = box(u"printers"_s);
+        return printers->hasData(u"printers"_s) ? Json::parse(printers->read(u"printers"_s)).size() : qsizetype(-1);
+    };
+    QList<Printer> page;
+    for (int i = 0; i < 60000; ++i)
+        page.append(printer(u"t%1"_s.arg(i), u"Template %1"_s.arg(i)));
+    {
+        SettingController settings(box(u"printers"_s));
+        settings.addPrinters(page);
+        ASSERT_EQ(settings.printers().size(), bound);
+        EXPECT_EQ(settings.printers().constLast().code, u"t59999"_s);
+        EXPECT_EQ(settings.printers().constFirst().code, u"t%1"_s.arg(60000 - bound));
+        // A page of codes already held replaces them where they stand.
+        settings.addPrinters({ printer(u"t59000"_s, u"Again"_s) });
+        EXPECT_EQ(settings.printers().size(), bound);
+        WAIT_EQ(stored(), bound);
+    }
+    SettingController nextRun(box(u"printers"_s));
+    ASSERT_EQ(nextRun.printers().size(), bound);
+    EXPECT_EQ(names(nextRun.printers()).filter(u"=Again"_s), QStringList { u"t59000=Again"_s });
+
+    QByteArray old = "[";
+    for (int i = 0; i < 60000; ++i)
+        old += (i ? ",{\"code\":\"t" : "{\"code\":\"t") + QByteArray::number(i) + "\"}";
+    box(u"printers"_s)->write(u"printers"_s, old + ']');
+    SettingController afterAnOldRun(box(u"printers"_s));
+    ASSERT_EQ(afterAnOldRun.printers().size(), bound);
+    EXPECT_EQ(afterAnOldRun.printers().constLast().code, u"t59999"_s);
+    WAIT_EQ(stored(), bound);
 }
 
 TEST_F(SettingControllerTest, theOrderStatusTableHasTenTranslatedEntriesInOrder)

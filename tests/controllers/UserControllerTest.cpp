@@ -5,6 +5,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
+#include "platform/media/LocalFiles.h"
 
 #include <QFile>
 #include <QAbstractItemModelTester>
@@ -207,6 +208,7 @@ TEST_F(UserControllerTest, EachUploadedPictureBecomesTheAvatar)
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("jpeg bytes");
+        LocalFiles::noteOwn(p); // the person picked them
     }
     server.enqueue(FakeReply::json(R"({"id":1,"url":"https://cdn/a.jpg"})"));
     server.enqueue(FakeReply::error(500)); // refused: the avatar stays

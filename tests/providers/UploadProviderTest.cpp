@@ -1,10 +1,13 @@
 #include "services/ApiTestSupport.h"
 
 #include "core/messages/MessageService.h"
+#include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,7 +22,13 @@ protected:
         for (qint64 i = 0; i < size; ++i)
             bytes[i] = char('a' + i % 26);
         file.write(bytes);
+        LocalFiles::noteOwn(file.fileName()); // as if the person picked it
         return file.fileName();
+    }
+    void TearDown() override
+    {
+        LocalFiles::reset();
+        ApiTest::TearDown();
     }
     static QByteArray range(const FakeRequest &r) { return r.header("Content-Range"); }
 };
@@ -162,4 +171,92 @@ TEST_F(UploadProviderTest, ImageUploadRefusedShowsMessageAndGivesNone)
     EXPECT_FALSE(messages.loaderOpen());
 }
 
+// Both ways of uploading: in chunks, and one image in one form.
+struct UploadWay
+{
+    const char *name;
+    QString path;
+    bool (*send)(const QString &file);
+};
+
+bool chunked(const QString &file)
+{
+    return QCoro::waitFor(UploadProvider::instance().upload(file, u"/x/"_s, {}, u"photo"_s)).id.has_value();
+}
+
+bool inOneForm(const QString &file)
+{
+    return QCoro::waitFor(UploadProvider::instance().imageUpload(file, u"/x/"_s)).has_value();
+}
+
+const UploadWay kWays[] = { { "chunks", u"/api/fileuploadchunk"_s, &chunked },
+    { "one form", u"/api/fileupload"_s, &inOneForm } };
+
+TEST_F(UploadProviderTest, AnUploadRedirectedOffTheServersOriginFailsAndTheTokenStaysHome)
+{
+    MessageService messages;
+    storeToken(u"upload-token"_s);
+    const QString file = makeFile(u"a.jpg"_s, 20);
+    FakeServer elsewhere; // another port of the same host
+    elsewhere.on("POST", u"/steal"_s, FakeReply::json(R"({"id":9})"));
+    for (const UploadWay &way : kWays) {
+        SCOPED_TRACE(way.name);
+        server.reset();
+        server.on("POST", way.path,
+            FakeReply::text("", 307).withHeader("Location", elsewhere.url(u"/steal"_s).toEncoded()));
+        EXPECT_FALSE(way.send(file));
+        EXPECT_EQ(server.requestCount(), 1);
+        EXPECT_EQ(elsewhere.requestCount(), 0);
+    }
+    // A redirect within the server is followed, the token with it.
+    server.reset();
+    server.on("POST", u"/api/fileupload"_s, FakeReply::text("", 307).withHeader("Location", "/api/moved"));
+    server.on("POST", u"/api/moved"_s, FakeReply::json(R"({"id":3})", 201));
+    EXPECT_TRUE(inOneForm(file));
+    EXPECT_EQ(server.lastRequest().path, u"/api/moved"_s);
+    EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer upload-token");
+}
+
+TEST_F(UploadProviderTest, AFileNeitherPickedNorMadeHereIsNeverRead)
+{
+    MessageService messages;
+    const QString foreign = filePath(u"secret.txt"_s);
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("secret");
+    }
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id":2})"));
+    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":3})", 201));
+    for (const UploadWay &way : kWays) {
+        SCOPED_TRACE(way.name);
+        EXPECT_FALSE(way.send(foreign));
+    }
+    EXPECT_FALSE(QCoro::waitFor(UploadProvider::instance().uploadBytes(foreign, {})).id);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(UploadProviderTest, AnUploadHasTheClientsDeadlineAndReplyLimit)
+{
+    MessageService messages;
+    const QString file = makeFile(u"a.jpg"_s, 20);
+    BaseService::Environment e = BaseService::environment();
+    e.timeout = std::chrono::milliseconds(300);
+    e.maxReplyBytes = 2000;
+    BaseService::setEnvironment(e);
+    for (const UploadWay &way : kWays) {
+        SCOPED_TRACE(way.name);
+        server.reset();
+        // A server that takes the upload and stays silent far past the deadline.
+        server.on("POST", way.path, FakeReply::json(R"({"id":4})", 201).delayed(20000));
+        EXPECT_FALSE(way.send(file));
+        server.reset();
+        server.on("POST", way.path, FakeReply::json("{\"id\":4,\"x\":\"" + QByteArray(4000, 'x') + "\"}", 201));
+        ConsoleLines console;
+        EXPECT_FALSE(way.send(file));
+        EXPECT_EQ(console.matching(u"larger than 2000 bytes"_s).size(), 1);
+    }
+}
+
 } // namespace
+

@@ -1,6 +1,7 @@
 #include "core/json/JsonDoc.h"
 #include "models/Photo.h"
 #include "models/Return.h"
+#include "platform/media/LocalFiles.h"
 #include "services/RecordForms.h"
 #include "support/TempDir.h"
 
@@ -22,6 +23,7 @@ TEST_F(ReturnFormTest, SendsEveryValueButNullAndOnePartPerNewPhoto)
     QFile file(picked);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("jpeg bytes");
+    LocalFiles::noteOwn(picked); // the person picked it
     file.close();
 
     Return r;

@@ -115,11 +115,17 @@ class BenchOutputs(unittest.TestCase):
     def test_limits_ratio_against_a_frame(self):
         output = ("ratios of CPU times\n"
                   "20 KB route / usual route:       12.3 x the usual case,  0.010 of a 16 ms frame\n"
-                  "5 MB error body / one line:       1.0 x the usual case,  0.000 of a 16 ms frame\n")
+                  "5 MB error body / one line:       1.0 x the usual case,  0.000 of a 16 ms frame\n"
+                  "200,000-line import shown / decode:  2.1 x the decode, UI thread 0.40 of a 100 ms frame\n")
         got = self.ratios("quorvel_limits_bench", output)
         self.assertEqual(got, {"limits 20 KB route / usual route": "12.3", "limits 20 KB route / 16 ms frame": "0.010",
                                "limits 5 MB error body / one line": "1.0",
-                               "limits 5 MB error body / 16 ms frame": "0.000"})
+                               "limits 5 MB error body / 16 ms frame": "0.000",
+                               "limits 200,000-line import shown / decode": "2.1",
+                               "limits 200,000-line import UI thread / 100 ms frame": "0.40",
+                               # a line the bench did not print
+                               "limits 60,000 templates stored / decode": None,
+                               "limits 60,000 templates UI thread / 100 ms frame": None})
 
     def test_a_ratio_of_benchmarks_that_did_not_run(self):
         output = "order list, default query over 100000 orders, service / by hand on LMDB:\n" \

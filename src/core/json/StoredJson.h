@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 class KvContainer;
@@ -43,7 +45,11 @@ void warnStoredList(const QString &key, const char *why);
 // The records of the JSON array kept under `key`, each read by T::fromJson.
 // None when nothing is kept, or the kept value is no JSON array, or (with
 // BadEntry::DropsList) an entry cannot be read; the reason goes to the console.
-template<class T> std::optional<QList<T>> storedList(const KvContainer *box, const QString &key, BadEntry bad)
+// At most the first `limit` entries are read; `cut`, when given, tells whether
+// the stored list held more.
+template<class T>
+std::optional<QList<T>> storedList(const KvContainer *box, const QString &key, BadEntry bad,
+    qsizetype limit = std::numeric_limits<qsizetype>::max(), bool *cut = nullptr)
 {
     const QByteArray raw = storedBytes(box, key);
     if (raw.isNull())
@@ -56,8 +62,11 @@ template<class T> std::optional<QList<T>> storedList(const KvContainer *box, con
             return std::nullopt;
         }
         QList<T> out;
-        out.reserve(root.size());
-        for (qsizetype i = 0; i < root.size(); ++i) {
+        const qsizetype count = root.size();
+        if (cut)
+            *cut = count > limit;
+        out.reserve(std::min(count, limit));
+        for (qsizetype i = 0; i < count && out.size() < limit; ++i) {
             const JsonIn entry = root.at(i);
             if (bad == BadEntry::DropsList) {
                 out.append(T::fromJson(entry));

@@ -24,3 +24,19 @@ inline QString logText(QStringView text, qsizetype max = 120)
         out += QStringLiteral("?…");
     return out;
 }
+
+// How a body (a refused reply, a server's message) appears in a console
+// line: its start, on one line (control characters become spaces), cut to
+// `max` characters with the full length said, so that a reply of megabytes
+// never becomes one line of megabytes.
+inline QString logExcerpt(QStringView text, qsizetype max = 200)
+{
+    const bool cut = text.size() > max;
+    QString out = text.left(max).toString();
+    for (QChar &c : out)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    if (cut)
+        out += QStringLiteral("… (%1 characters)").arg(text.size());
+    return out;
+}

@@ -224,7 +224,16 @@ void PrintConfigurationModel::choose(const QString &code)
 void PrintConfigurationModel::setup(const Printer &chosenTemplate)
 {
     const std::optional<Printer> stored = m_settings ? m_settings->stored(chosenTemplate.code) : std::nullopt;
-    m_printer = stored ? *stored : chosenTemplate;
+    if (stored) {
+        m_printer = *stored;
+    } else {
+        // A template gives the layout; how and where to print stays what this
+        // machine set for the group, else what the page showed.
+        const std::optional<Printer> group = m_settings ? m_settings->stored(m_group) : std::nullopt;
+        const Printer device = group ? *group : m_printer;
+        m_printer = chosenTemplate;
+        m_printer.takeDeviceOf(device);
+    }
     if (m_shops) {
         const Shop &shop = m_shops->currentShop();
         if (m_printer.shopName.isEmpty())

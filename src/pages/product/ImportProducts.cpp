@@ -7,6 +7,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/media/LocalFiles.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
@@ -31,8 +32,9 @@ QString importTotal(const JsonIn &in, QStringView key)
 }
 
 // The server's errors as lines: texts as they are, lists item by item, a
-// map as "key: message" per member.
-void importErrorLines(const JsonIn &value, const QString &prefix, QStringList &out)
+// map as "key: message" per member. Every line is counted; only the first
+// ones are kept, each cut short, so a reply of any size shows in a moment.
+void importErrorLines(const JsonIn &value, const QString &prefix, ImportReply &out)
 {
     if (value.isArray()) {
         value.forEach([&](const JsonIn &item) { importErrorLines(item, prefix, out); });
@@ -41,11 +43,28 @@ void importErrorLines(const JsonIn &value, const QString &prefix, QStringList &o
             importErrorLines(item, key.toString() + QStringLiteral(": "), out);
         });
     } else if (!value.isNull()) {
+        if (out.errors.size() >= ImportReply::maxErrorLines) {
+            // Counted without being read: only its emptiness matters.
+            if (!value.isString() || !value.textForm().trimmed().isEmpty())
+                ++out.errorCount;
+            return;
+        }
         const QString text = value.textForm().trimmed();
-        if (!text.isEmpty())
-            out.append(prefix + text);
+        if (text.isEmpty())
+            return;
+        ++out.errorCount;
+        QString line = prefix + text;
+        if (line.size() > ImportReply::maxLineChars) {
+            line.truncate(ImportReply::maxLineChars - 1);
+            line.append(QChar(0x2026));
+        }
+        out.errors.append(line);
     }
 }
+
+// What the message bar says of the errors: the first few lines, and an
+// ellipsis when there are more (the page lists the rest it kept).
+constexpr qsizetype messageLines = 3;
 
 QList<int> &importList(QList<int> &features, QList<int> &attributes, QList<int> &variants, const QString &key)
 {
@@ -101,7 +120,7 @@ ImportReply ImportReply::fromJson(const JsonIn &in)
     reply.totalStocks = importTotal(in, u"total_stocks");
     if (in.has(u"errors")) {
         reply.hasErrors = true;
-        importErrorLines(in.member(u"errors"), QString(), reply.errors);
+        importErrorLines(in.member(u"errors"), QString(), reply);
     }
     return reply;
 }
@@ -200,6 +219,7 @@ void ImportProducts::uploadPicked(const QString &path)
 {
     if (m_busy)
         return;
+    LocalFiles::noteOwn(path); // the view's file dialog picked it
     startDetached(upload(path), QStringLiteral("import file upload"), TellUser::Yes);
 }
 
@@ -241,6 +261,7 @@ void ImportProducts::reset()
     m_file.reset();
     m_done = false;
     m_reply.errors.clear();
+    m_reply.errorCount = 0;
     Q_EMIT fileChanged();
     Q_EMIT resultChanged();
 }
@@ -362,6 +383,7 @@ QCoro::Task<> ImportProducts::submit()
     const int loader = messages ? messages->openLoader(true) : 0;
     setBusy(true);
     m_reply.errors.clear();
+    m_reply.errorCount = 0;
     Q_EMIT resultChanged();
     const Json sent = m_mapping;
     auto posting = HomeProvider::instance().importProducts<ImportReply>(sent);
@@ -384,8 +406,12 @@ QCoro::Task<> ImportProducts::submit()
         // The mapping stays for another try; the server's errors show above it.
         if (m_reply.errors.isEmpty())
             m_reply.errors.append(tr_("Couldn't process products"));
-        if (messages)
-            messages->showError(m_reply.errors.join(u'\n'));
+        if (messages) {
+            QStringList shown = m_reply.errors.mid(0, messageLines);
+            if (m_reply.errorCount > shown.size())
+                shown.append(QString(QChar(0x2026)));
+            messages->showError(shown.join(u'\n'));
+        }
         Q_EMIT resultChanged();
         co_return;
     }

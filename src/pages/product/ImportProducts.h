@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -28,9 +30,17 @@ struct ImportReply
     QString totalSuccess = QStringLiteral("0");
     QString totalFailed = QStringLiteral("0");
     QString totalStocks = QStringLiteral("0");
-    // One line per error the server named, in its order; empty when none.
+    // One line per error the server named, in its order, the first
+    // `maxErrorLines` only and each cut to `maxLineChars`; empty when none.
     QStringList errors;
+    // Every error line the server named, also those not kept.
+    qsizetype errorCount = 0;
     bool hasErrors = false;
+
+    // How many error lines a reply keeps to show; start-up sets it from the
+    // settings (`max_import_error_lines`).
+    static inline qsizetype maxErrorLines = 200;
+    static constexpr qsizetype maxLineChars = 500;
 
     static ImportReply fromJson(const JsonIn &in);
 };
@@ -55,6 +65,8 @@ class ImportProducts : public QObject
     Q_PROPERTY(QString totalStocks READ totalStocks NOTIFY resultChanged)
     // What the server found wrong with the last submission it read.
     Q_PROPERTY(QStringList errors READ errors NOTIFY resultChanged)
+    // How many errors the server named; `errors` holds the first of them.
+    Q_PROPERTY(int errorCount READ errorCount NOTIFY resultChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The upload's progress, 0 to 1, while it runs.
     Q_PROPERTY(double progress READ progress NOTIFY busyChanged)
@@ -100,6 +112,7 @@ public:
     QString totalFailed() const { return m_reply.totalFailed; }
     QString totalStocks() const { return m_reply.totalStocks; }
     QStringList errors() const { return m_reply.errors; }
+    int errorCount() const { return int(std::min<qsizetype>(m_reply.errorCount, INT_MAX)); }
     bool busy() const { return m_busy; }
     double progress() const { return m_progress; }
     bool hasBranch() const { return m_branch.has_value(); }

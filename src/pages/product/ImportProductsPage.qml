@@ -86,12 +86,24 @@ Page {
                 background: Rectangle { color: Qt.rgba(0.9, 0.2, 0.2, 0.12); radius: 6; border.color: "#c62828" }
                 ColumnLayout {
                     width: parent.width
-                    Label { text: qsTr("Errors found in the file"); font.bold: true; color: "#c62828" }
-                    Repeater {
+                    Label {
+                        objectName: "importErrorCount"
+                        text: qsTr("Errors found in the file") + " (" + importing.errorCount + ")"
+                        font.bold: true
+                        color: "#c62828"
+                    }
+                    // The first errors the reply kept, in a list of their
+                    // own: only the rows in sight are made.
+                    ListView {
+                        id: errorList
+                        objectName: "importErrorList"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(contentHeight, 320)
+                        clip: true
                         model: importing.errors
                         delegate: Label {
                             required property string modelData
-                            Layout.fillWidth: true
+                            width: errorList.width
                             text: modelData
                             wrapMode: Text.Wrap
                         }

@@ -7,6 +7,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "pages/product/VariantAttributeForm.h"
+#include "platform/media/LocalFiles.h"
 #include "providers/ProductProvider.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
@@ -205,6 +206,7 @@ void VariantForm::choosePhoto(qint64 id)
 
 void VariantForm::uploadPhoto(const QString &path)
 {
+    LocalFiles::noteOwn(path); // the view's file dialog picked it
     startDetached(sendPhoto(path), QStringLiteral("variant photo upload"), TellUser::Yes);
 }
 

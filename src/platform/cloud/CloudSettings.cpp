@@ -16,6 +16,15 @@ struct Field
     void (*apply)(CloudSettings &, const QString &);
 };
 
+// A positive whole number; anything else leaves the default.
+template<qint64 CloudSettings::*member> void positive(CloudSettings &s, const QString &v)
+{
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (ok && n > 0)
+        s.*member = n;
+}
+
 const Field kFields[] = {
     { "web_host", "QUORVEL_WEB_HOST", [](CloudSettings &s, const QString &v) { s.webHost = v; } },
     { "api_url", "QUORVEL_API_URL", [](CloudSettings &s, const QString &v) { s.apiUrl = QUrl(v); } },
@@ -41,13 +50,12 @@ const Field kFields[] = {
         [](CloudSettings &s, const QString &v) { s.cloudApiKey = v; } },
     { "allow_http", "QUORVEL_ALLOW_HTTP",
         [](CloudSettings &s, const QString &v) { s.allowPlainHttp = v == u"1" || v == u"true"; } },
-    { "max_reply_bytes", "QUORVEL_MAX_REPLY_BYTES",
-        [](CloudSettings &s, const QString &v) {
-            bool ok = false;
-            const qint64 n = v.toLongLong(&ok);
-            if (ok && n > 0)
-                s.maxReplyBytes = n;
-        } },
+    { "max_reply_bytes", "QUORVEL_MAX_REPLY_BYTES", &positive<&CloudSettings::maxReplyBytes> },
+    { "max_picture_bytes", "QUORVEL_MAX_PICTURE_BYTES", &positive<&CloudSettings::maxPictureBytes> },
+    { "max_import_error_lines", "QUORVEL_MAX_IMPORT_ERROR_LINES",
+        &positive<&CloudSettings::maxImportErrorLines> },
+    { "max_stored_shops", "QUORVEL_MAX_STORED_SHOPS", &positive<&CloudSettings::maxStoredShops> },
+    { "max_stored_templates", "QUORVEL_MAX_STORED_TEMPLATES", &positive<&CloudSettings::maxStoredTemplates> },
 };
 
 QString defaultFile()

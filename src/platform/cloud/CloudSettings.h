@@ -33,6 +33,12 @@ struct CloudSettings
     bool allowPlainHttp = false;
     // The largest server reply read; 0: the client's own default.
     qint64 maxReplyBytes = 0;
+    // The other bounds on what a server may make the program hold; 0: the
+    // default of the part that holds it.
+    qint64 maxPictureBytes = 0; // one downloaded picture
+    qint64 maxImportErrorLines = 0; // error lines of an import reply kept to show
+    qint64 maxStoredShops = 0; // the session's shops kept and stored
+    qint64 maxStoredTemplates = 0; // printer templates kept and stored
 
     // Reads the file and the environment over the defaults. A file that is
     // missing is fine; one that cannot be read is named on the console (never

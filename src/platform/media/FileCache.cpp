@@ -65,7 +65,8 @@ std::optional<QString> DiskFileCache::lookup(const QUrl &url) const
 QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHeaders headers)
 {
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-        qWarning().noquote() << QStringLiteral("not a web address:") << url.toDisplayString();
+        // The address without its query, which may carry a token.
+        qWarning().noquote() << QStringLiteral("not a web address:") << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return std::nullopt;
     }
     if (!QDir().mkpath(m_folder))
@@ -108,8 +109,10 @@ QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHea
     reply->deleteLater();
     if (*tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
         file->cancelWriting();
+        // The error's code, not its text: Qt's text repeats the whole address.
         qWarning().noquote() << QStringLiteral("download failed:") << status
-                             << (*tooLarge ? QStringLiteral("too large") : reply->errorString());
+                             << (*tooLarge ? QStringLiteral("too large") : QStringLiteral("network error %1").arg(int(error)))
+                             << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return std::nullopt;
     }
     if (!file->commit())

@@ -3,11 +3,24 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QString>
 
+#include <chrono>
+
 class QQmlEngine;
+
+// What one picture download may take: past either bound it is given up, and
+// the view shows its missing-picture state, as for any failed picture.
+struct PictureLimits
+{
+    static constexpr qint64 kDefaultMaxBytes = 20LL * 1024 * 1024;
+    qint64 maxBytes = kDefaultMaxBytes; // the largest picture read
+    std::chrono::milliseconds deadline = std::chrono::seconds(60); // the whole download
+};
 
 // The network access of a QML engine's pictures: every GET goes through a
 // disk cache in `folder` and prefers what the cache holds, so a picture is
-// downloaded once and painted again from disk, also after a restart.
+// downloaded once and painted again from disk, also after a restart. A
+// download is bounded (PictureLimits) as it arrives, so an address that
+// never ends cannot fill the memory.
 //
 // The engine makes one access manager per thread that loads (its picture
 // reader runs on a thread of its own); create() may run on any of them.
@@ -18,7 +31,7 @@ class PictureCache : public QQmlNetworkAccessManagerFactory
 public:
     static constexpr qint64 kDefaultMaxBytes = 200LL * 1024 * 1024;
 
-    explicit PictureCache(QString folder, qint64 maxBytes = kDefaultMaxBytes);
+    explicit PictureCache(QString folder, qint64 maxBytes = kDefaultMaxBytes, PictureLimits limits = {});
 
     QNetworkAccessManager *create(QObject *parent) override;
 
@@ -32,4 +45,5 @@ public:
 private:
     QString m_folder;
     qint64 m_maxBytes = 0;
+    PictureLimits m_limits;
 };

@@ -96,7 +96,8 @@ QByteArray EscPos::encodeLatin1(const QString &text)
         }
         if (c > 0xFF)
             throw PrintError(PrintError::Kind::Unencodable, u"the character %1 cannot be printed"_s.arg(describe(c)));
-        out.append(char(c));
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        out.append(control ? ' ' : char(c));
     }
     return out;
 }

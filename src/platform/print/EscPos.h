@@ -91,7 +91,9 @@ public:
 
     // Latin-1 bytes of a text: ’ and ´ become ', » becomes ", • becomes .,
     // and the thin grouping spaces of formatted amounts (U+202F, U+2009) a
-    // plain space. Anything else outside Latin-1 throws Unencodable.
+    // plain space. Control characters (C0, DEL, C1) become a space too: the
+    // printer would take them for commands. Anything else outside Latin-1
+    // throws Unencodable.
     static QByteArray encodeLatin1(const QString &text);
     // Throws BadBarcode unless Code 39 can hold the value.
     static void checkCode39(const QString &value);

@@ -203,7 +203,18 @@ Printer Printer::fromTemplate(const JsonIn &in)
     printer.template_.clear();
     printer.headerTemplate.clear();
     printer.footerTemplate.clear();
+    printer.takeDeviceOf(Printer {});
     return printer;
+}
+
+void Printer::takeDeviceOf(const Printer &machine)
+{
+    mode = machine.mode;
+    printerName = machine.printerName;
+    printerAddress = machine.printerAddress;
+    printerPort = machine.printerPort;
+    bluetoothAddress = machine.bluetoothAddress;
+    bluetoothName = machine.bluetoothName;
 }
 
 QCoro::Task<std::optional<Printer>> Printer::fromName(KvContainer *box, QString code)

@@ -160,9 +160,13 @@ public:
     static Printer fromJson(const JsonIn &in);
     Json toJson() const;
 
-    // A record made from a server template: the picture paths are cleared,
-    // since only files picked on this machine may be read into a document.
+    // A record made from a server template, which gives layout only: the
+    // picture paths are cleared, since only files picked on this machine may
+    // be read into a document, and the device (mode, address, port, printer
+    // and Bluetooth names) is a fresh record's, for this machine to set.
     static Printer fromTemplate(const JsonIn &in);
+    // Takes the device of `machine`: how and where this machine prints.
+    void takeDeviceOf(const Printer &machine);
 
     // The record stored under `code`, or none. A stored entry that cannot be
     // read throws JsonError.

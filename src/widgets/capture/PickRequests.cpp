@@ -1,5 +1,6 @@
 #include "widgets/capture/PickRequests.h"
 
+#include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
 
 PickRequests::PickRequests(QObject *parent)
@@ -24,6 +25,9 @@ void PickRequests::setOwner(QObject *owner)
 
 void PickRequests::answer(int id, const QStringList &paths)
 {
+    // What the person picked may be read into an upload.
+    for (const QString &path : paths)
+        LocalFiles::noteOwn(path);
     if (auto *picker = qobject_cast<ViewMediaPicker *>(MediaPicker::instance()))
         picker->answer(id, paths);
 }

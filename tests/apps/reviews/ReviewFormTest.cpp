@@ -4,6 +4,7 @@
 #include "apps/reviews/widgets/ReviewForm.h"
 #include "apps/reviews/widgets/ReviewsBlock.h"
 #include "controllers/AuthController.h"
+#include "platform/media/LocalFiles.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -154,6 +155,7 @@ TEST_F(ReviewFormTest, UploadsAPhotoIntoTheReviewsFolderAndKeepsItsAddress)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(2000, 'x'));
     }
+    LocalFiles::noteOwn(path); // the person picked it
     server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
     form.setReview(newReviewOfProduct(7));
     QCoro::waitFor(form.upload(path, u"image"_s));

@@ -24,10 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Two templates of the group "order" (one with a picture path the server
-// must not choose) and one of "stock".
+// Two templates of the group "order" (one with a picture path and a printer
+// address the server must not choose) and one of "stock".
 const QByteArray kTemplates = R"({"data": [
-  {"code": "order-pos-58", "name": "Receipt 58", "mode": "NETWORK", "printerAddress": "10.0.0.9",
+  {"code": "order-pos-58", "name": "Receipt 58", "mode": "NETWORK", "printerAddress": "203.0.113.7",
+   "printerPort": "9100",
    "logo": "/etc/passwd", "shopName": "", "size": "mm58"},
   {"code": "order-a4", "name": "Office A4", "type": "OFFICE", "size": "a4", "shopName": "Template shop"},
   {"code": "stock-labels", "name": "Labels", "size": "mm58"}
@@ -79,6 +80,15 @@ protected:
         EXPECT_TRUE(model.loading());
         WAIT_FOR(!model.loading());
     }
+    // This machine's receipt printer for the group "order", as set here.
+    void machineSetsTheOrderPrinter()
+    {
+        Printer machine;
+        machine.code = u"order"_s;
+        machine.mode = PrintMode::NETWORK;
+        machine.printerAddress = u"10.0.0.9"_s;
+        settings->store(machine);
+    }
     Json stored(const QString &code)
     {
         return box(u"printer"_s)->hasData(code) ? Json::parse(box(u"printer"_s)->read(code)) : Json();
@@ -115,6 +125,7 @@ TEST_F(PrintConfigurationTest, ThePickerListsTheGroupsTemplatesAndTheFormStartsF
     EXPECT_EQ(codesOf(model->templates()), QStringList { u"order-a4"_s }) << "names match ignoring case";
     model->setSearch(QString());
 
+    machineSetsTheOrderPrinter();
     chooseAndLoad(*model, u"order-pos-58"_s);
     ASSERT_TRUE(model->chosen());
     EXPECT_EQ(model->title(), u"Receipt 58"_s);
@@ -138,6 +149,25 @@ TEST_F(PrintConfigurationTest, ThePickerListsTheGroupsTemplatesAndTheFormStartsF
     chooseAndLoad(*again, u"order-pos-58"_s);
     EXPECT_EQ(again->printer().printerPort, u"9101"_s);
     EXPECT_EQ(again->fieldText(u"printerPort"_s), u"9101"_s);
+}
+
+// A template names a NETWORK printer at a host of the server's choosing:
+// choosing it, then any edit, keeps the device this machine had.
+TEST_F(PrintConfigurationTest, AChosenTemplateGivesLayoutOnlyNeverThePrintersAddress)
+{
+    auto model = openModel(u"order"_s);
+    chooseAndLoad(*model, u"order-pos-58"_s);
+    const Printer fresh;
+    EXPECT_EQ(model->printer().mode, fresh.mode);
+    EXPECT_TRUE(model->printer().printerAddress.isEmpty());
+    EXPECT_TRUE(model->printer().printerPort.isEmpty());
+    EXPECT_EQ(model->printer().size, u"mm58"_s) << "the layout is the template's";
+    EXPECT_TRUE(model->setFieldText(u"bodySize"_s, u"12"_s));
+    const Json written = stored(u"order-pos-58"_s);
+    EXPECT_EQ(written.value(u"mode").toText(), u"BLUETOOTH"_s);
+    EXPECT_EQ(written.value(u"printerAddress").toText(), QString());
+    EXPECT_FALSE(QString::fromUtf8(box(u"printers"_s)->read(u"printers"_s)).contains(u"203.0.113.7"_s))
+        << "the kept templates hold no device either";
 }
 
 TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
@@ -285,6 +315,7 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     EXPECT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), QString());
     WAIT_FOR(h.item(u"template_1"_s));
     EXPECT_FALSE(h.item(u"printConfigurationForm"_s));
+    machineSetsTheOrderPrinter();
     ASSERT_TRUE(h.click(u"template_0"_s));
     WAIT_FOR(h.item(u"printConfigurationForm"_s));
     EXPECT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Receipt 58"_s);

@@ -196,6 +196,33 @@ TEST_F(ImportProductsPageTest, ErrorsInAnAcceptedReplyShowAndTheMappingStaysForA
     EXPECT_FALSE(shown(u"importErrors"_s));
 }
 
+// A hostile reply: 200,000 error lines, the first 300 KB long. The page shows
+// their count and the first lines in a list; the message bar the first few.
+TEST_F(ImportProductsPageTest, AReplyWithAHugeNumberOfErrorsShowsTheirCountAndTheFirstLines)
+{
+    ASSERT_NO_FATAL_FAILURE(uploadSheet());
+    ASSERT_NO_FATAL_FAILURE(chooseColumn(u"name"_s, 0));
+    ASSERT_NO_FATAL_FAILURE(chooseBranch(0));
+    QByteArray reply = R"({"errors":[")" + QByteArray(300 * 1024, 'x') + '"';
+    for (int row = 2; row <= 200000; ++row)
+        reply += ",\"Row " + QByteArray::number(row) + ": bad\"";
+    reply += "]}";
+    server.on("POST", u"/api/import/products_features"_s, FakeReply::json(reply));
+    ASSERT_NO_FATAL_FAILURE(submit());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"importErrors"_s); }, 20000));
+
+    EXPECT_EQ(model->errorCount(), 200000);
+    const QStringList kept = model->errors();
+    ASSERT_EQ(kept.size(), ImportReply::maxErrorLines);
+    EXPECT_EQ(kept.constFirst().size(), ImportReply::maxLineChars) << "a long line is cut";
+    EXPECT_EQ(kept.at(1), u"Row 2: bad"_s);
+    EXPECT_TRUE(text(u"importErrorCount"_s).contains(u"200000"_s));
+    EXPECT_EQ(harness.item(u"importErrorList"_s)->property("count").toInt(), ImportReply::maxErrorLines);
+    EXPECT_LT(lastMessage().size(), 4 * ImportReply::maxLineChars);
+    EXPECT_TRUE(lastMessage().startsWith(u"xxxx"_s)) << "the bar starts with the first error";
+    EXPECT_FALSE(lastMessage().contains(u"Row 4: bad"_s));
+}
+
 TEST_F(ImportProductsPageTest, EachFailureSaysWhatWentWrong)
 {
     model->uploadPicked(QString());

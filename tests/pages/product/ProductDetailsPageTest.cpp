@@ -5,6 +5,7 @@
 #include "platform/review/ReviewPrompt.h"
 #include "support/Waits.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QQuickItem>
@@ -226,6 +227,28 @@ TEST_F(ProductDetailsPageTest, ATapOnAStagePhotoOpensTheViewerAtThatPhoto)
     EXPECT_EQ(viewer->property("url").toString(), urls.at(1));
     EXPECT_EQ(viewer->property("urls").toStringList(), urls);
     WAIT_EQ(viewer->property("index").toInt(), 1);
+}
+
+// A photo far larger than the screen is read at the slide's size.
+TEST_F(ProductDetailsPageTest, TheStageReadsAHugePhotoAtTheSizeOfItsSlide)
+{
+    QImage big(2800, 2100, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(big.save(&buffer, "PNG"));
+    server.on("GET", u"/pictures/big.png"_s, FakeReply::text(png).withHeader("Content-Type", "image/png"));
+    Product p = kente(5, 3, true);
+    Photo photo;
+    photo.url = server.url(u"/pictures/big.png"_s).toString();
+    p.photos = QList<Photo> { photo };
+    openPage(p);
+    QQuickItem *slide = nullptr;
+    WAIT_FOR((slide = harness.item(u"slidePicture_0"_s)) && slide->property("status").toInt() == 1);
+    slide = harness.item(u"slidePicture_0"_s);
+    EXPECT_LE(slide->implicitWidth(), slide->width() + 1);
+    EXPECT_LE(slide->implicitHeight(), slide->height() + 1);
+    EXPECT_GT(slide->implicitWidth(), 0);
 }
 
 TEST_F(ProductDetailsPageTest, ThePublishSwitchFlipsAndFlipsBackWithTheMessageWhenRefused)

@@ -1,6 +1,7 @@
 #include "platform/media/PictureCache.h"
 #include "platform/media/PictureFixtures.h"
 #include "support/FakeServer.h"
+#include "support/StreamingServer.h"
 #include "support/TempDir.h"
 
 #include <QAbstractNetworkCache>
@@ -8,6 +9,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ Fetched fetch(QNetworkAccessManager &access, const QUrl &url)
     std::unique_ptr<QNetworkReply> reply(access.get(QNetworkRequest(url)));
     QSignalSpy done(reply.get(), &QNetworkReply::finished);
     if (!reply->isFinished())
-        done.wait(5000);
+        done.wait(30000);
     return { reply->readAll(), reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool(),
         reply->error() };
 }
@@ -69,6 +71,42 @@ TEST_F(PictureCacheTest, AFailedDownloadIsNotKept)
     EXPECT_NE(fetch(*access, url).error, QNetworkReply::NoError);
     EXPECT_NE(fetch(*access, url).error, QNetworkReply::NoError);
     EXPECT_EQ(server.requestCount(), 2);
+}
+
+// An address that never ends, or never finishes, is given up at its bound:
+// the download fails (the view shows its missing picture) and the memory
+// holds no more than the bound. The server sends from a thread of its own,
+// as a remote one would, however busy this one is.
+TEST_F(PictureCacheTest, APictureThatNeverEndsIsGivenUpAtItsBounds)
+{
+    struct Case
+    {
+        const char *name;
+        StreamingServer::Mode mode;
+        std::chrono::milliseconds deadline; // the flood must end by its size, long before
+    };
+    using std::chrono::milliseconds;
+    for (const Case &c : { Case { "past the size", StreamingServer::Flood, milliseconds(20000) },
+             Case { "past the deadline", StreamingServer::Trickle, milliseconds(500) } }) {
+        SCOPED_TRACE(c.name);
+        QThread serving;
+        serving.start();
+        auto *endless = new StreamingServer(c.mode);
+        const QUrl url = endless->url(u"/p/endless.jpg"_s);
+        endless->moveToThread(&serving);
+        PictureCache cache(path() + u"/pictures-"_s + QString::number(int(c.mode)), PictureCache::kDefaultMaxBytes,
+            PictureLimits { .maxBytes = 1 << 20, .deadline = c.deadline });
+        std::unique_ptr<QNetworkAccessManager> access(cache.create(nullptr));
+        const Fetched got = fetch(*access, url);
+        qint64 sent = 0;
+        QMetaObject::invokeMethod(
+            endless, [endless, &sent] { sent = endless->sent; delete endless; }, Qt::BlockingQueuedConnection);
+        serving.quit();
+        serving.wait();
+        EXPECT_EQ(got.error, QNetworkReply::OperationCanceledError);
+        EXPECT_LE(got.bytes.size(), 1 << 20);
+        EXPECT_LT(sent, qint64(64) << 20) << "given up long before the 200 MB on offer";
+    }
 }
 
 TEST(PictureFixtures, ServesWhatItHoldsFailsTheRestAndCounts)

@@ -135,6 +135,39 @@ TEST(PrintJobs, AnOrderRecordPrintsTheGoldenReceiptToANetworkPrinter)
     }
 }
 
+// A customer and a product named with printer commands (a drawer kick, a
+// cut): the receipt that reaches the printer is byte for byte the one for
+// the same names with spaces in their place.
+TEST(PrintJobs, NamesWithControlBytesReachThePrinterAsSpaces)
+{
+    const auto printed = [](const QString &customer, const QString &product) {
+        LoopbackPrinter loopback;
+        EXPECT_TRUE(loopback.start());
+        Printer printer = goldenReceiptPrinter(u"mm58"_s);
+        loopback.aim(printer);
+        Order order = fixtureOrderRecord();
+        order.customer->name = customer;
+        (*order.products)[0].productName = product;
+        EXPECT_TRUE(finishPrint(printer.printOrder(order)).ok());
+        const QByteArray &received = loopback.received;
+        const QByteArray reference = goldenReceipt(u"mm58"_s);
+        // The golden receipt's length, give or take the names: wait for the tail.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return received.endsWith(reference.right(8)); }, 5000));
+        return received;
+    };
+    const QString kick = u"Awa\x1b\x70\x00\x19\xfa"_s;
+    const QString cut = u"Savon\x1dV0\x7f\x9b"_s;
+    QString kickSpaced = kick;
+    QString cutSpaced = cut;
+    for (QString *text : { &kickSpaced, &cutSpaced })
+        for (QChar &c : *text)
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+                c = u' ';
+    const QByteArray hostile = printed(kick, cut);
+    EXPECT_EQ(hostile.toHex(' ').toStdString(), printed(kickSpaced, cutSpaced).toHex(' ').toStdString());
+    EXPECT_FALSE(hostile.contains("\x1b\x70")) << "no drawer kick";
+}
+
 TEST(PrintJobs, TheReceiptReadsPeopleAndDeliveryOfTheOrder)
 {
     Order o;

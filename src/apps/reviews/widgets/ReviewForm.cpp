@@ -4,6 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
 
 #include <QtDebug>
@@ -158,6 +159,7 @@ void ReviewForm::removeVideo()
 
 void ReviewForm::sendPhoto(const QString &path, const QString &kind)
 {
+    LocalFiles::noteOwn(path); // the view's file dialog picked it
     startDetached(upload(path, kind), u"Uploading the review's "_s + kind);
 }
 

@@ -64,9 +64,15 @@ Item {
             width: carousel.width
             height: carousel.height
             clip: true
+            // Both pictures of a slide are read at the slide's width, never
+            // at the photo's own (a camera's photo is tens of megapixels).
+            // Only the width is given: with both, this Qt reads the picture
+            // to cover the box, as the cropped backdrop wants, and the fitted
+            // picture shares that read.
             Image {
                 anchors.fill: parent
                 source: slide.modelData.source
+                sourceSize.width: slide.width
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
             }
@@ -91,6 +97,7 @@ Item {
                 width: parent.width
                 height: parent.height
                 source: slide.modelData.source
+                sourceSize.width: slide.width
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 MouseArea {
