@@ -1,6 +1,7 @@
 #include "controllers/SettingController.h"
 
 #include "core/i18n/Translator.h"
+#include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "models/Order.h"
@@ -62,6 +63,46 @@ SettingController::SettingController(KvContainer *printers, QObject *parent)
 }
 
 SettingController::~SettingController() = default;
+
+namespace {
+const QString kProfitType = QStringLiteral("profit_type");
+const QString kReductionType = QStringLiteral("reduction_type");
+}
+
+void SettingController::setSettingsContainer(KvContainer *settings)
+{
+    m_settingsBox = settings;
+    if (!settings)
+        return;
+    const auto restore = [settings](const QString &key, QString &type) {
+        const QByteArray stored = settings->read(key);
+        if (stored.isNull())
+            return;
+        try {
+            const JsonDoc doc = JsonDoc::parse(stored);
+            if (doc.root().isString() && !doc.root().textForm().isEmpty())
+                type = doc.root().textForm();
+        } catch (const std::exception &error) {
+            qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+        }
+    };
+    restore(kProfitType, m_profitType);
+    restore(kReductionType, m_reductionType);
+}
+
+QString SettingController::chosenType(const QString &key) const
+{
+    return key == kReductionType ? m_reductionType : m_profitType;
+}
+
+void SettingController::keepChosenType(const QString &key, const QString &type)
+{
+    if (key != kProfitType && key != kReductionType)
+        return;
+    (key == kProfitType ? m_profitType : m_reductionType) = type;
+    if (m_settingsBox)
+        m_settingsBox->write(key, Json(type).dump());
+}
 
 QVariantList SettingController::paymentMethodList() const
 {
