@@ -135,6 +135,28 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
     }
 }
 
+// Pulling the product down past the spinner asks the server for it anew,
+// while the page keeps showing it.
+TEST_F(ProductPagesTest, PullingThePageDownLoadsTheProductAgain)
+{
+    server.on("GET", u"/api/v3/products/5"_s, FakeReply::json(R"({"id":5,"title":"Kente cloth, new","price":1250})"));
+    products.addProduct(shopProduct(5, 1250, 3));
+    open(u"/products/5"_s);
+    WAIT_EQ(products.product().id, 5);
+    EXPECT_EQ(count(u"/api/v3/products/5"_s), 0);
+    QQuickItem *scroller = harness.item(u"productScroller"_s);
+    ASSERT_NE(scroller, nullptr);
+    WAIT_FOR(scroller->isVisible() && scroller->height() > 0);
+    const QPoint from = scroller->mapToScene(QPointF(scroller->width() / 2, 100)).toPoint();
+    QTest::mousePress(harness.window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(harness.window(), from + QPoint(0, step * 15), 10);
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, from + QPoint(0, 300), 10);
+    WAIT_EQ(count(u"/api/v3/products/5"_s), 1);
+    WAIT_EQ(products.product().title, u"Kente cloth, new"_s);
+    EXPECT_TRUE(shown(u"productScroller"_s)) << "the page stays while it reloads";
+}
+
 // The section of the route names the list.
 TEST_F(ProductPagesTest, TheListIsTitledByItsSection)
 {
