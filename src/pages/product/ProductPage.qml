@@ -66,14 +66,14 @@ Page {
             }
             Button {
                 objectName: "newButton"
-                visible: page.current.id >= 1 && page.editable
+                visible: page.details.productId >= 1 && page.editable
                 flat: true
                 text: qsTr("New")
                 onClicked: Router.off(ProductController.startNewProduct())
             }
             Button {
                 objectName: "deleteButton"
-                visible: page.current.id >= 1 && page.editable
+                visible: page.details.productId >= 1 && page.editable
                 text: qsTr("Delete")
                 Material.foreground: Material.Red
                 onClicked: confirm.open()
@@ -168,7 +168,12 @@ Page {
                 visible: page.editable
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                contentItem: Icon { name: "camera"; color: Themes.primary; size: 24 }
+                // The icon keeps its size in a widened button.
+                contentItem: Item {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    Icon { anchors.centerIn: parent; name: "camera"; color: Themes.primary; size: 24 }
+                }
                 onClicked: detailsPage.openPhotos()
             }
             ToolButton {
@@ -176,7 +181,12 @@ Page {
                 visible: page.editable && page.details.hasShop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                contentItem: Icon { name: "edit"; color: Themes.primary; size: 24 }
+                // The icon keeps its size in a widened button.
+                contentItem: Item {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    Icon { anchors.centerIn: parent; name: "edit"; color: Themes.primary; size: 24 }
+                }
                 onClicked: detailsPage.openVariants()
             }
             AddToCartButton {
@@ -211,6 +221,6 @@ Page {
             Button { objectName: "confirmButton"; text: qsTr("Confirm"); onClicked: confirm.accept() }
             Button { text: qsTr("Cancel"); flat: true; onClicked: confirm.reject() }
         }
-        onAccepted: ProductController.removeProduct(page.current.id)
+        onAccepted: ProductController.removeProduct(page.details.productId)
     }
 }

@@ -14,8 +14,13 @@ Rectangle {
     Component.onCompleted: {
         Viewer.signInAsOwner(7, 12)
         ProductController.product = Fixtures.record("product", "kente")
-        const sheet = quickView.createObject(host, { "parent": host }) as Popup
-        sheet.open()
+    }
+
+    // Opened once the screen is in its window: a popup needs one.
+    Timer {
+        interval: 100
+        running: host.Window.window !== null
+        onTriggered: (quickView.createObject(host, { "parent": host }) as Popup).open()
     }
 
     Component {
