@@ -138,6 +138,11 @@ void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const
     if (!engine)
         return;
     QQmlComponent popup(engine, QUrl(url));
+    // Making an object of a component that failed to load crashes this Qt.
+    if (!popup.isReady()) {
+        qWarning().noquote() << popup.errorString();
+        return;
+    }
     QQuickItem *parent = anchor->window() ? anchor->window()->contentItem() : anchor;
     QObject *made = popup.createWithInitialProperties(properties, qmlContext(anchor));
     if (!made) {
