@@ -351,6 +351,7 @@ QCoro::Task<bool> StartUp::run()
     // The reference lists; the printer settings keep their templates in its
     // printer list.
     auto settingController = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
+    settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
     // The printer settings and pushed print requests.
     m_printerSettings = std::make_unique<PrinterSettings>(
         m_store->container(QStringLiteral("printer")), settingController.get());
@@ -436,6 +437,7 @@ QCoro::Task<bool> StartUp::run()
         // the service's web host and the language setting.
         ProductController::Dependencies catalogue;
         catalogue.hub = hub;
+        catalogue.shops = shops;
         catalogue.container = m_store->container(QStringLiteral("products"));
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;

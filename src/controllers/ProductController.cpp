@@ -2,7 +2,9 @@
 
 #include "platform/review/ReviewPrompt.h"
 
+#include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/ShopController.h"
 #include "core/Numbers.h"
 #include "core/Worker.h"
 #include "core/format/Format.h"
@@ -282,6 +284,44 @@ void ProductController::setPagination(const Pagination &pagination)
 {
     m_pagination = pagination;
     Q_EMIT changed();
+}
+
+// ---- New products -------------------------------------------------------------------
+
+QString ProductController::newProductUid(qint64 userId, qint64 shopId, qint64 epochMicros)
+{
+    const QString shop = shopId > 0 ? QString::number(shopId) : QStringLiteral("shop");
+    return QStringLiteral("P-") + QString::number(userId) + u'-' + shop + u'-' + QString::number(epochMicros);
+}
+
+Product ProductController::newProduct(QString uid) const
+{
+    Shop shop = m_deps.shops ? m_deps.shops->currentShop() : Shop();
+    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
+    const qint64 userId = session ? session->user().id : 0;
+    Product fresh;
+    fresh.uid = uid.isEmpty() ? newProductUid(userId, shop.id, QDateTime::currentMSecsSinceEpoch() * 1000) : uid;
+    fresh.collections = QList<Collection>();
+    // Without a current shop the product is the user's own: no vendor, no
+    // shop id (a shop of id 0 would be sent as a vendor).
+    if (shop.id > 0) {
+        // The product carries its shop, not the shop's whole catalogue.
+        shop.products.clear();
+        fresh.shops = QList<Shop> { shop };
+        fresh.shopId = shop.id;
+        fresh.currencyCode = shop.currencyCode;
+        fresh.shop = std::move(shop);
+    }
+    return fresh;
+}
+
+QString ProductController::startNewProduct()
+{
+    const Product fresh = newProduct();
+    if (m_deps.shops)
+        m_deps.shops->notifyListeners();
+    setProduct(fresh);
+    return QStringLiteral("/products/0?&uid=") + QString::fromUtf8(QUrl::toPercentEncoding(*fresh.uid));
 }
 
 // ---- Loading ----------------------------------------------------------------------
@@ -630,7 +670,47 @@ QCoro::Task<bool> ProductController::save()
 
 void ProductController::saveProduct()
 {
-    startDetached(save(), QStringLiteral("Saving a product"));
+    // One save at a time: a second tap would post the new product twice.
+    if (m_saving)
+        return;
+    m_saving = true;
+    Q_EMIT changed();
+    const auto run = [](QPointer<ProductController> controller) -> QCoro::Task<> {
+        const bool created = controller->m_product.id <= 0;
+        bool ok = false;
+        try {
+            auto saving = controller->save();
+            ok = co_await saving;
+        } catch (...) {
+            if (controller) {
+                controller->m_saving = false;
+                Q_EMIT controller->changed();
+            }
+            throw;
+        }
+        if (!controller)
+            co_return;
+        if (ok) {
+            const Product saved = controller->m_product;
+            controller->keepInShop(saved);
+            Q_EMIT controller->saved(saved, created);
+        }
+        controller->m_saving = false;
+        Q_EMIT controller->changed();
+    };
+    startDetached(run(QPointer<ProductController>(this)), QStringLiteral("Saving a product"));
+}
+
+void ProductController::keepInShop(const Product &saved)
+{
+    ShopController *shops = m_deps.shops;
+    if (!shops || shops->currentShop().id <= 0 || shopOf(saved) != shops->currentShop().id)
+        return;
+    Shop shop = shops->currentShop();
+    upsertProduct(shop.products, saved);
+    shops->setCurrentShop(shop);
+    if (AuthController *session = shops->authController())
+        session->addShop(shop);
 }
 
 QCoro::Task<bool> ProductController::saveOld(Product product)
@@ -913,9 +993,19 @@ void ProductController::setLoadError(const QString &error)
     Q_EMIT changed();
 }
 
-void ProductController::open(const QString &productId, bool refresh)
+void ProductController::open(const QString &productId, bool refresh, const QString &uid)
 {
     setLoadError(QString());
+    // A new product's page never shows (nor saves over) the product viewed
+    // before it.
+    if (wholeFromText(productId) == 0) {
+        // Routes write a missing uid as "null".
+        const QString wanted = uid == u"null" ? QString() : uid;
+        const bool same = m_product.id == 0 && (wanted.isEmpty() || m_product.uid.value_or(QString()) == wanted);
+        if (!same)
+            setProduct(newProduct(wanted));
+        return;
+    }
     startDetached(openOnPage(QPointer<ProductController>(this), productId, refresh),
         QStringLiteral("Loading a product"));
 }

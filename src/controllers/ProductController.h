@@ -19,6 +19,7 @@
 
 class DataController;
 class KvContainer;
+class ShopController;
 class MessageService;
 
 // A product id that is not decimal text: the product page shows its error screen.
@@ -50,6 +51,8 @@ class ProductController : public QObject, public Singleton<ProductController>
     Q_PROPERTY(int photoIndex READ photoIndex WRITE setPhotoIndex NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool productLoading READ productLoading NOTIFY changed)
+    // True while the save button's save runs.
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(Pagination pagination READ pagination WRITE setPagination NOTIFY changed)
     // Why the last load from a page gave no product; "" while none failed.
     Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
@@ -59,6 +62,9 @@ public:
     {
         // The data hub: the shop's listings and the local store.
         DataController *hub = nullptr;
+        // The current shop (and through it the signed-in user), which a new
+        // product belongs to; none makes products without a shop.
+        ShopController *shops = nullptr;
         // The container "products"; none keeps the lists in memory only.
         KvContainer *container = nullptr;
         MessageService *messages = nullptr; // null: MessageService::instance()
@@ -104,6 +110,7 @@ public:
     void setCollection(std::optional<Collection> collection);
     bool loading() const { return m_loading; }
     bool productLoading() const { return m_productLoading; }
+    bool saving() const { return m_saving; }
     const Pagination &pagination() const { return m_pagination; }
     void setPagination(const Pagination &pagination);
     // The paging state a fresh list starts from.
@@ -126,7 +133,18 @@ public:
         std::optional<QString> productId, std::optional<Product> newProduct = std::nullopt, bool refresh = false);
     // The product page's load: as getProduct, with a refused load (or an id
     // that is no number) telling `loadError` instead of failing.
-    Q_INVOKABLE void open(const QString &productId, bool refresh = false);
+    // An id of 0 is a new product: the current one when it is unsaved and
+    // has `uid` (or no uid is asked for), else a fresh one (newProduct).
+    Q_INVOKABLE void open(const QString &productId, bool refresh = false, const QString &uid = {});
+    // "P-<user>-<shop or the word shop>-<microseconds since the epoch>".
+    static QString newProductUid(qint64 userId, qint64 shopId, qint64 epochMicros);
+    // A product not saved yet, of the current shop when there is one: its
+    // uid, the shop, the shop as its one vendor, no collection and the
+    // shop's currency. A uid left empty is made afresh.
+    Product newProduct(QString uid = {}) const;
+    // The product page's "New": a new product becomes the current one; the
+    // route that shows it.
+    Q_INVOKABLE QString startNewProduct();
     QString loadError() const { return m_loadError; }
     void setLoadError(const QString &error);
     // The product list page's next page, and its pull to refresh (a fresh
@@ -161,6 +179,8 @@ public:
     // reply the product is kept on this machine ("Connection error. Product
     // saved locally").
     QCoro::Task<bool> save();
+    // The save button: a saved product goes into the current shop's
+    // products when it is the shop's, then `saved` tells the page.
     Q_INVOKABLE void saveProduct();
     // Sends a product kept on this machine; true when the server took it.
     QCoro::Task<bool> saveOld(Product product);
@@ -214,6 +234,9 @@ Q_SIGNALS:
     // The share page is to open with this link; `text` is what its "Share"
     // button hands the device.
     void shareRequested(const QString &link, const QString &text);
+    // The save button's save went through; `created` when the product had
+    // no id before.
+    void saved(const Product &product, bool created);
     // A delete from the product page went through.
     void productDeleted(qint64 id);
 
@@ -223,6 +246,7 @@ private:
     void replaceEverywhere(const Product &old, const Product &saved);
     void keepOffline(const Product &product);
     void syncListing();
+    void keepInShop(const Product &saved);
     void writeList(const QString &key, const QList<Product> &list) const;
     QCoro::Task<> restoreLists();
 
@@ -235,6 +259,7 @@ private:
     int m_photoIndex = 0;
     bool m_loading = false;
     bool m_productLoading = false;
+    bool m_saving = false;
     Pagination m_pagination;
     QString m_loadError;
     bool m_watching = false;

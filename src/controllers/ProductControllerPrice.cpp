@@ -1,5 +1,6 @@
 #include "controllers/ProductControllerPrice.h"
 
+#include "controllers/SettingController.h"
 #include "core/Numbers.h"
 
 #include <QRegularExpression>
@@ -35,6 +36,11 @@ QString oneDecimal(double value)
 
 PriceCalculator::PriceCalculator(QObject *parent)
     : QObject(parent)
+    // The settings keep the types the person chose last.
+    , m_typeChosen([](const QString &key, const QString &type) {
+        if (SettingController *settings = SettingController::instance())
+            settings->keepChosenType(key, type);
+    })
 {
 }
 

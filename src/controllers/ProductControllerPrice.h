@@ -30,7 +30,8 @@ class PriceCalculator : public QObject
 
 public:
     // Told of the profit and reduction types the person chose last
-    // ("profit_type" / "reduction_type", the type).
+    // ("profit_type" / "reduction_type", the type); by default the
+    // settings controller, which keeps them.
     using TypeChosen = std::function<void(const QString &key, const QString &type)>;
 
     explicit PriceCalculator(QObject *parent = nullptr);

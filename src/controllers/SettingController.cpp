@@ -2,6 +2,7 @@
 
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
+#include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "models/Order.h"
@@ -79,6 +80,46 @@ SettingController::~SettingController()
     // A write still being encoded lands now, so the next run reads it.
     if (m_printersBox && m_printersWritten != m_printersWrite)
         m_printersBox->write(kPrintersKey, printersText(m_printers));
+}
+
+namespace {
+const QString kProfitType = QStringLiteral("profit_type");
+const QString kReductionType = QStringLiteral("reduction_type");
+}
+
+void SettingController::setSettingsContainer(KvContainer *settings)
+{
+    m_settingsBox = settings;
+    if (!settings)
+        return;
+    const auto restore = [settings](const QString &key, QString &type) {
+        const QByteArray stored = settings->read(key);
+        if (stored.isNull())
+            return;
+        try {
+            const JsonDoc doc = JsonDoc::parse(stored);
+            if (doc.root().isString() && !doc.root().textForm().isEmpty())
+                type = doc.root().textForm();
+        } catch (const std::exception &error) {
+            qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+        }
+    };
+    restore(kProfitType, m_profitType);
+    restore(kReductionType, m_reductionType);
+}
+
+QString SettingController::chosenType(const QString &key) const
+{
+    return key == kReductionType ? m_reductionType : m_profitType;
+}
+
+void SettingController::keepChosenType(const QString &key, const QString &type)
+{
+    if (key != kProfitType && key != kReductionType)
+        return;
+    (key == kProfitType ? m_profitType : m_reductionType) = type;
+    if (m_settingsBox)
+        m_settingsBox->write(key, Json(type).dump());
 }
 
 QVariantList SettingController::paymentMethodList() const

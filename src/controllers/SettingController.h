@@ -65,12 +65,23 @@ public:
     // (`max_stored_templates`).
     static inline qsizetype maxPrinters = 1000;
 
+    // The profit and reduction types last chosen in a price calculator
+    // ("profit_type", "reduction_type"), kept in the container "settings";
+    // "amount" until one is chosen. Without the container they live in
+    // memory only.
+    void setSettingsContainer(KvContainer *settings);
+    QString chosenType(const QString &key) const;
+    void keepChosenType(const QString &key, const QString &type);
+
 Q_SIGNALS:
     void paymentMethodsChanged();
     void printersChanged();
 
 private:
     void restorePrinters();
+    KvContainer *m_settingsBox = nullptr;
+    QString m_profitType = QStringLiteral("amount");
+    QString m_reductionType = QStringLiteral("amount");
     void keepPrinters();
     void putPrinter(const Printer &printer);
     void boundPrinters();

@@ -1,10 +1,12 @@
 #include "screens/HomeActions.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ProductController.h"
 
 #include "utils/Permissions.h"
 
 #include <QDateTime>
+#include <QUrl>
 
 #include <utility>
 
@@ -79,7 +81,8 @@ QString HomeActions::routeFor(const QString &key, int shopId, int userId) const
     const QString s = num(shopId);
     if (key == u"New Product")
         return u"/products/0?&uid="_s
-            + productUid(userId, shopId, QDateTime::currentMSecsSinceEpoch() * 1000);
+            + QString::fromUtf8(QUrl::toPercentEncoding(
+                ProductController::newProductUid(userId, shopId, QDateTime::currentMSecsSinceEpoch() * 1000)));
     if (key == u"New Collection")
         return u"/collections/0?&shopId="_s + s;
     for (const Entry &e : entryTable) {
@@ -87,12 +90,6 @@ QString HomeActions::routeFor(const QString &key, int shopId, int userId) const
             return u"/businesses/"_s + s + QString::fromUtf16(e.form) + u"?&shop_id="_s + s;
     }
     return {};
-}
-
-QString HomeActions::productUid(int userId, int shopId, qint64 epochMicros)
-{
-    const QString shop = shopId > 0 ? num(shopId) : u"shop"_s;
-    return u"P-"_s + num(userId) + u'-' + shop + u'-' + num(epochMicros);
 }
 
 QString HomeActions::deliveryReference(int shopId, const QDateTime &now, int orderCount)

@@ -51,14 +51,13 @@ public:
     Q_INVOKABLE QVariantList entries() const;
 
     // The route an entry opens for shop S (empty for "New Order", whose
-    // controller opens its own form). A product route carries its new uid.
+    // controller opens its own form). A product route carries its new uid,
+    // from which the product page makes the new product.
     Q_INVOKABLE QString routeFor(const QString &key, int shopId, int userId) const;
     // The same for the session: the shop of the current shop account (0 for
     // any other account) and the signed-in user.
     Q_INVOKABLE QString routeForSession(const QString &key) const;
 
-    // "P-<user>-<shop or the word shop>-<microseconds since the epoch>".
-    static QString productUid(int userId, int shopId, qint64 epochMicros);
     // The shop id, then year, month, day, hour, minute, second, then the order count.
     static QString deliveryReference(int shopId, const QDateTime &now, int orderCount);
     static QString expenseReference(int shopId, qint64 epochMillis, int expenseCount);

@@ -14,6 +14,7 @@
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
 #include "support/QmlHarness.h"
+#include "support/ShopStaff.h"
 #include "support/TempDir.h"
 #include "utils/Permissions.h"
 #include "support/Waits.h"
@@ -45,24 +46,6 @@ protected:
         s.remoteConfigUrl = server.url(u"/config"_s);
         o.settings = s;
         return o;
-    }
-
-    static void putShopAndMember(objectstore::Store &store, const QString &username, const QStringList &roles,
-        const QStringList &permissions)
-    {
-        objectbox::Shop shop;
-        shop.uid = u"2"_s;
-        shop.title = u"Boutique"_s;
-        store.box<objectbox::Shop>().put(shop);
-        Administrator member;
-        member.id = 12;
-        member.shopId = 2;
-        member.userId = 5;
-        member.username = username;
-        member.password = u"pw"_s;
-        member.userRolesNames = roles;
-        member.permissions = permissions;
-        member.toObjectBox(store);
     }
 
     static QStringList entryKeys()

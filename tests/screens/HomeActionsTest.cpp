@@ -1,5 +1,6 @@
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
+#include "controllers/ProductController.h"
 
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -79,8 +80,8 @@ TEST(HomeActions, RoutesOfTheEntries)
 TEST(HomeActions, GeneratedReferences)
 {
     const QDateTime now(QDate(2024, 3, 5), QTime(9, 7, 4));
-    EXPECT_EQ(HomeActions::productUid(3, 7, 1700000000123456), u"P-3-7-1700000000123456"_s);
-    EXPECT_EQ(HomeActions::productUid(3, 0, 5), u"P-3-shop-5"_s);
+    EXPECT_EQ(ProductController::newProductUid(3, 7, 1700000000123456), u"P-3-7-1700000000123456"_s);
+    EXPECT_EQ(ProductController::newProductUid(3, 0, 5), u"P-3-shop-5"_s);
     // No leading zeros anywhere.
     EXPECT_EQ(HomeActions::deliveryReference(7, now, 12), u"7202435974"_s + u"12"_s);
     EXPECT_EQ(HomeActions::expenseReference(7, 1700000000123, 4), u"O7-1700000000123-4"_s);

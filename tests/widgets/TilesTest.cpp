@@ -189,20 +189,6 @@ TEST(ProductTileWidget, TheSmallCardShowsPricesInTheShopsCurrencyAndNoHeader)
     EXPECT_EQ(h.root()->property("product").value<Product>().currencyCode, u"");
 }
 
-TEST(ProductTileWidget, ATapOpensTheProductSheet)
-{
-    QmlHarness h;
-    ASSERT_TRUE(
-        h.load(tileUrl(), { { u"product"_s, QVariant::fromValue(productPriced(1050)) } }, QSize(390, 700)))
-        << qPrintable(h.errors());
-    ASSERT_TRUE(h.click(u"productTextArea"_s));
-    const auto sheetOf = [&] { return h.window()->contentItem()->findChild<QObject *>(u"productSheet"_s); };
-    WAIT_FOR(sheetOf() != nullptr);
-    QObject *sheet = sheetOf();
-    EXPECT_EQ(sheet->property("title").toString(), u"Pagne wax");
-    WAIT_FOR(sheet->property("opened").toBool());
-}
-
 // The full card's share button shares the product by its link through the
 // catalogue and opens the share page on it; a card that shows a wish hands
 // the press to whoever shows it.

@@ -88,16 +88,15 @@ Item {
             pageProduct: page.pageProduct
             onLeaveRequested: page.leave()
             onVariantsRequested: variantsPopup.open()
-
-            Button {
-                objectName: "saveButton"
-                visible: model.owner && !page.inSheet
-                Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Save")
-                highlighted: true
-                onClicked: ProductController.saveProduct()
-            }
         }
+    }
+
+    // The product page's bar opens the same photo manager and variants page.
+    function openPhotos() {
+        photosSheet.open()
+    }
+    function openVariants() {
+        variantsPopup.open()
     }
 
     function leave() {

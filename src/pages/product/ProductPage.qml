@@ -1,45 +1,81 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The route page of one product: loads it (from the current product, the
-// cache or the server) and shows its details; a refused load shows the error
-// with a way back. The owner of a saved product may delete it.
+// cache or the server; id 0 is a new product) and shows its details under a
+// header with "New" and "Delete", over a bar that saves, adds photos and
+// variants, buys and chats. Pulling the details down loads the product anew.
+// A refused load shows the error with a way back.
 Page {
     id: page
     objectName: "productPage"
 
     property var params: ({})
+    // A page embedded in a wish has no pull-to-refresh.
+    property bool inWish: false
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string productId: String(page.routeParams["productId"] || "")
-    readonly property var current: ProductController.product
+    readonly property string uid: String(page.routeParams["uid"] || "")
+    readonly property product current: ProductController.product
+    readonly property ProductDetails details: detailsPage.details
+    readonly property bool editable: page.details.owner
+    // A refresh keeps the product on screen; only the first load hides it.
+    property bool refreshing: false
+    readonly property bool showsProduct: ProductController.loadError.length === 0
+        && (!ProductController.productLoading || page.refreshing)
 
     Component.onCompleted: {
         if (page.productId.length > 0)
-            ProductController.open(page.productId, String(page.routeParams["refresh"] || "") === "1")
+            ProductController.open(page.productId, false, page.uid)
     }
 
     Connections {
         target: ProductController
         function onProductDeleted() { Router.back() }
+        function onChanged() {
+            if (!ProductController.productLoading)
+                page.refreshing = false
+        }
+    }
+
+    function refresh() {
+        if (page.inWish || page.productId.length === 0 || ProductController.productLoading)
+            return
+        page.refreshing = true
+        ProductController.open(page.productId, true, page.uid)
     }
 
     header: ToolBar {
+        height: 56
         RowLayout {
             anchors.fill: parent
+            spacing: 4
             ToolButton { text: "‹"; font.pixelSize: 22; onClicked: Router.back() }
             Label {
                 Layout.fillWidth: true
-                text: page.current.title
+                text: qsTr("Product")
                 elide: Text.ElideRight
                 font.bold: true
             }
-            ToolButton {
+            Button {
+                objectName: "newButton"
+                visible: page.details.productId >= 1 && page.editable
+                flat: true
+                text: qsTr("New")
+                onClicked: Router.off(ProductController.startNewProduct())
+            }
+            Button {
                 objectName: "deleteButton"
-                visible: page.current.id >= 1 && page.current.canEdit()
+                visible: page.details.productId >= 1 && page.editable
                 text: qsTr("Delete")
+                Material.foreground: Material.Red
                 onClicked: confirm.open()
             }
         }
@@ -48,14 +84,14 @@ Page {
     BusyIndicator {
         objectName: "productLoading"
         anchors.centerIn: parent
-        running: ProductController.productLoading
+        running: ProductController.productLoading && !page.refreshing
         visible: running
     }
 
     ColumnLayout {
         objectName: "productError"
         anchors.centerIn: parent
-        visible: !ProductController.productLoading && ProductController.loadError.length > 0
+        visible: !page.showsProduct && !ProductController.productLoading
         Label { text: ProductController.loadError; Layout.alignment: Qt.AlignHCenter }
         Button {
             objectName: "errorBack"
@@ -65,14 +101,109 @@ Page {
         }
     }
 
-    ScrollView {
+    Flickable {
+        id: scroller
+        objectName: "productScroller"
         anchors.fill: parent
-        visible: !ProductController.productLoading && ProductController.loadError.length === 0
-        contentWidth: availableWidth
+        visible: page.showsProduct
+        contentWidth: width
+        contentHeight: detailsPage.implicitHeight
+        clip: true
+        boundsBehavior: page.inWish ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
+        ScrollBar.vertical: ScrollBar {}
+
         ProductDetailsPage {
-            width: parent.width
+            id: detailsPage
+            width: scroller.width
             inSheet: false
             wishId: String(page.routeParams["wishId"] || "")
+        }
+
+        PullToRefresh {
+            flickable: scroller
+            enabled: !page.inWish
+            busy: ProductController.productLoading
+            onRefreshRequested: page.refresh()
+        }
+    }
+
+    BusyIndicator {
+        objectName: "listLoading"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 32
+        height: 32
+        running: ProductController.loading
+        visible: running
+    }
+
+    // The action bar: saving, photos and variants for whoever may edit the
+    // product; buying and chatting for a shop's product.
+    footer: Pane {
+        objectName: "productActionBar"
+        visible: page.showsProduct && (page.editable || page.details.shopId > 0)
+        height: visible ? implicitHeight : 0
+        padding: 8
+        leftPadding: 16
+        rightPadding: 16
+        Material.elevation: 6
+
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 8
+            SaveProductWidget {
+                visible: page.editable
+                // Twice the width of the other entries.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                onSaved: (record, created) => {
+                    // A first save replaces the new product's page with the saved one's.
+                    if (created)
+                        Router.off("/products/" + page.details.productId)
+                }
+            }
+            ToolButton {
+                objectName: "barPhotosButton"
+                visible: page.editable
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                // The icon keeps its size in a widened button.
+                contentItem: Item {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    Icon { anchors.centerIn: parent; name: "camera"; color: Themes.primary; size: 24 }
+                }
+                onClicked: detailsPage.openPhotos()
+            }
+            ToolButton {
+                objectName: "barVariantsButton"
+                visible: page.editable && page.details.hasShop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                // The icon keeps its size in a widened button.
+                contentItem: Item {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    Icon { anchors.centerIn: parent; name: "edit"; color: Themes.primary; size: 24 }
+                }
+                onClicked: detailsPage.openVariants()
+            }
+            AddToCartButton {
+                objectName: "barBuyButton"
+                visible: page.details.shopId > 0
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                shop: page.details.shop
+                product: page.current
+                type: "button"
+            }
+            ChatWidget {
+                objectName: "barChatButton"
+                visible: !page.editable && page.details.shopId > 0
+                itemId: page.details.productId
+                itemType: "product"
+            }
         }
     }
 
@@ -90,6 +221,6 @@ Page {
             Button { objectName: "confirmButton"; text: qsTr("Confirm"); onClicked: confirm.accept() }
             Button { text: qsTr("Cancel"); flat: true; onClicked: confirm.reject() }
         }
-        onAccepted: ProductController.removeProduct(page.current.id)
+        onAccepted: ProductController.removeProduct(page.details.productId)
     }
 }

@@ -17,8 +17,25 @@ Page {
 
     Component.onCompleted: ProductController.restartSearch(page.section, page.shopId)
 
+    function titleOf(section: string): string {
+        if (section === "promotion")
+            return qsTr("Promotions")
+        if (section === "top")
+            return qsTr("Top Products")
+        if (section === "popular")
+            return qsTr("Popular Products")
+        return qsTr("Products")
+    }
+
     header: ToolBar {
-        Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Products"); font.bold: true; font.pixelSize: 20 }
+        Label {
+            objectName: "productsTitle"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: page.titleOf(page.section)
+            font.bold: true
+            font.pixelSize: 20
+        }
     }
 
     ProductGrid {

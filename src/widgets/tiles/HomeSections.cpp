@@ -1,5 +1,6 @@
 #include "widgets/tiles/HomeSections.h"
 
+#include "controllers/ProductController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "providers/SellProvider.h"
@@ -121,17 +122,27 @@ void ViewRecords::post(const QString &type)
 void ListingClicks::productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection)
 {
     const double collectionId = double(inCollection.id.value_or(0));
+    // The quick view shows, and its editors change, the current product.
+    if (ProductController *products = ProductController::instance()) {
+        products->setCollection(inCollection.id ? std::optional<Collection>(inCollection) : std::nullopt);
+        products->setProduct(record);
+    }
     Q_EMIT productOpened(record, collectionId);
-    openOverWindow(anchor, QStringLiteral("ProductSheet.qml"),
-        { { QStringLiteral("record"), QVariant::fromValue(record) }, { QStringLiteral("collectionId"), collectionId } });
+    openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Products/widgets/ProductQuickView.qml"),
+        { { QStringLiteral("collectionId"), collectionId } });
 }
 
-void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &file, const QVariantMap &properties)
+void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties)
 {
     QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
     if (!engine)
         return;
-    QQmlComponent popup(engine, QUrl(QStringLiteral("qrc:/Quorvel/Tiles/") + file));
+    QQmlComponent popup(engine, QUrl(url));
+    // Making an object of a component that failed to load crashes this Qt.
+    if (!popup.isReady()) {
+        qWarning().noquote() << popup.errorString();
+        return;
+    }
     QQuickItem *parent = anchor->window() ? anchor->window()->contentItem() : anchor;
     QObject *made = popup.createWithInitialProperties(properties, qmlContext(anchor));
     if (!made) {
@@ -162,7 +173,7 @@ void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, co
 {
     ViewRecords::postFor(QStringLiteral("category"), double(record.id.value_or(0)));
     Q_EMIT categoryOpened(record);
-    openOverWindow(anchor, QStringLiteral("CategorySellsDialog.qml"),
+    openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Tiles/CategorySellsDialog.qml"),
         { { QStringLiteral("category"), QVariant::fromValue(record) }, { QStringLiteral("sells"), known } });
 }
 

@@ -78,8 +78,9 @@ private:
 };
 
 // Opening a product, a collection, a shop, a category or a listing row from
-// a tap. A product opens its sheet over the window that holds the tap; the
-// rest open their pages until their quick views exist.
+// a tap. A product becomes the catalogue's current product and opens its
+// quick view over the window that holds the tap; the rest open their pages
+// until their quick views exist.
 class ListingClicks : public QObject
 {
     Q_OBJECT
@@ -106,9 +107,10 @@ Q_SIGNALS:
     void categoryOpened(const Category &record);
 
 private:
-    // Makes the popup of `file` (a component of the widgets) over the window
-    // that holds `anchor` and opens it; nothing without an anchor.
-    static void openOverWindow(QQuickItem *anchor, const QString &file, const QVariantMap &properties);
+    // Makes the popup at `url` over the window that holds `anchor` and opens
+    // it; nothing without an anchor. The product's quick view belongs to the
+    // catalogue's pages, which build on these tiles: it is named by its URL.
+    static void openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties);
 };
 
 // A view record: POST "/views" with {"type": type, "id": null}; the reply and

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -21,22 +22,7 @@ namespace {
 
 Product kente(qint64 id, qint64 userId, bool withShop)
 {
-    Product p;
-    p.id = id;
-    p.title = u"Kente cloth"_s;
-    p.price = 1250;
-    p.currencyCode = u"XAF"_s;
-    p.userId = userId;
-    p.status = 1;
-    p.photos = QList<Photo>();
-    if (withShop) {
-        Shop shop;
-        shop.id = 9;
-        shop.title = u"Kumasi weavers"_s;
-        p.shopId = 9;
-        p.shop = shop;
-    }
-    return p;
+    return kenteCloth(id, userId, withShop);
 }
 
 // The details page as a person sees it: in the product page the route opens,
@@ -116,6 +102,14 @@ TEST_F(ProductDetailsPageTest, BuyersSeePricesRoundedUpToTheNextHundred)
     ASSERT_EQ(struck.size(), 1);
     EXPECT_TRUE(amountIs(struck.constFirst()->property("text").toString(), u"1300"_s));
     EXPECT_EQ(text(u"stageReduction"_s), u"- 10.0%"_s);
+    // The stage strikes the full price through as well.
+    EXPECT_TRUE(shown(u"stageFullPrice"_s));
+    EXPECT_TRUE(amountIs(text(u"stageFullPrice"_s), u"1300"_s)) << text(u"stageFullPrice"_s).toStdString();
+    EXPECT_TRUE(harness.item(u"stageFullPrice"_s)->property("font").value<QFont>().strikeOut());
+
+    // Without a reduction only one amount shows.
+    products.setProduct(kente(5, 3, true));
+    WAIT_FOR(!shown(u"stageFullPrice"_s));
 }
 
 // Which controls each viewer gets, for a saved shop product.
@@ -395,6 +389,40 @@ TEST_F(ProductDetailsPageTest, TheOwnerPicksACategoryFromTheShopsListAndItJoinsT
     ASSERT_TRUE(harness.click(u"categoryRow_30"_s));
     WAIT_EQ(products.product().categories.size(), 1);
     EXPECT_EQ(rowValue(u"ownerCategoriesRow"_s), u"Sacs"_s) << "the list shows the pick at once";
+}
+
+} // namespace
+
+namespace {
+
+// A rated product carries its review summary beside the orders count and its
+// reviews at the end of the list; an unrated one neither, and asks for none.
+TEST_F(ProductDetailsPageTest, ARatedProductShowsItsReviewSummaryAndItsReviews)
+{
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data":[{"id":1,"type":"product","type_id":5,"rating":5,"comment":"Lovely weave"}]})"));
+    Product rated = kente(5, 3, true);
+    rated.rating = 4.5;
+    rated.reviewsCount = 2;
+    rated.orderProductsCount = 3;
+    openPage(rated);
+    WAIT_FOR(shown(u"reviewSummary"_s) && shown(u"reviewsList"_s));
+    EXPECT_TRUE(shown(u"ordersCount"_s));
+    WAIT_FOR(count(u"/api/reviews"_s) >= 1);
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/reviews"_s) {
+            EXPECT_EQ(r.queryValue(u"type"_s), u"product"_s);
+            EXPECT_EQ(r.queryValue(u"type_id"_s), u"5"_s);
+        }
+}
+
+TEST_F(ProductDetailsPageTest, AnUnratedProductHasNoReviewBlocks)
+{
+    openPage(kente(6, 3, true));
+    WAIT_FOR(harness.item(u"productDetailList"_s));
+    EXPECT_FALSE(shown(u"reviewSummary"_s));
+    EXPECT_FALSE(shown(u"reviewsList"_s));
+    EXPECT_EQ(count(u"/api/reviews"_s), 0);
 }
 
 } // namespace

@@ -6,9 +6,32 @@
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
+#include "models/Shop.h"
 #include "support/QmlHarness.h"
 
 #include <QQuickItem>
+
+// A saved product of user `userId` priced 1250 XAF, with the shop 9 record
+// when `withShop`.
+inline Product kenteCloth(qint64 id, qint64 userId, bool withShop)
+{
+    Product p;
+    p.id = id;
+    p.title = QStringLiteral("Kente cloth");
+    p.price = 1250;
+    p.currencyCode = QStringLiteral("XAF");
+    p.userId = userId;
+    p.status = 1;
+    p.photos = QList<Photo>();
+    if (withShop) {
+        Shop shop;
+        shop.id = 9;
+        shop.title = QStringLiteral("Kumasi weavers");
+        p.shopId = 9;
+        p.shop = shop;
+    }
+    return p;
+}
 
 // The product pages over a fake server: the product controller the views
 // reach, their message bars, the signed-in user and the QML harness. A view

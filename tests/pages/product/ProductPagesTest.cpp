@@ -2,6 +2,7 @@
 #include "support/Waits.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,104 @@ TEST_F(ProductPagesTest, ARefusedLoadShowsTheErrorWithAWayBack)
     EXPECT_FALSE(shown(u"productLoading"_s));
     EXPECT_TRUE(shown(u"errorBack"_s));
     EXPECT_EQ(count(u"/api/v3/products/8"_s), 1);
+}
+
+// A tap on a product card makes it the current product and opens its quick
+// view: the details page in its sheet form, with the photo and variant
+// buttons and the save button for whoever may edit it, the buy row for
+// anybody. Its save posts the product shown.
+TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduct)
+{
+    server.on("POST", u"/api/v3/products"_s,
+        FakeReply::json(R"({"id":40,"type":"product","type_id":12,"shop_id":9,
+            "sellable":{"id":12,"title":"Kente cloth","price":1250,"shop_id":9}})"));
+    for (const bool owner : { true, false }) {
+        SCOPED_TRACE(owner ? "the owner" : "a buyer");
+        if (owner)
+            context.signInAsAdmin(3, 9, { u"create-Product"_s, u"edit-Product"_s });
+        else
+            context.signedIn = false;
+        products.setProduct(Product());
+        QmlHarness cards;
+        ASSERT_TRUE(cards.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
+            { { u"product"_s, QVariant::fromValue(kenteCloth(12, 3, true)) } }, QSize(390, 844)))
+            << cards.errors().toStdString();
+        ASSERT_TRUE(cards.click(u"productTextArea"_s));
+        // The sheet is made over the card's window.
+        const auto sheetOf = [&] { return cards.window()->contentItem()->findChild<QObject *>(u"productQuickView"_s); };
+        WAIT_FOR(sheetOf() && sheetOf()->property("opened").toBool());
+        EXPECT_EQ(products.product().id, 12) << "the tapped product is the current one";
+        EXPECT_EQ(sheetOf()->property("title").toString(), u"Kente cloth"_s);
+        QQuickItem *details = qobject_cast<QQuickItem *>(cards.find(u"productDetailsPage"_s));
+        ASSERT_NE(details, nullptr);
+        EXPECT_TRUE(details->property("inSheet").toBool());
+        const auto shownIn = [&](const QString &name) {
+            QQuickItem *i = qobject_cast<QQuickItem *>(cards.find(name));
+            return i && i->isVisible();
+        };
+        WAIT_FOR(shownIn(u"addToCartButton"_s));
+        EXPECT_EQ(shownIn(u"addPhotoButton"_s), owner);
+        EXPECT_EQ(shownIn(u"variantsButton"_s), owner);
+        EXPECT_EQ(shownIn(u"quickViewSave"_s), owner);
+        if (!owner)
+            continue;
+        // The photo manager opens from the sheet's own button.
+        ASSERT_TRUE(cards.click(qobject_cast<QQuickItem *>(cards.find(u"addPhotoButton"_s))));
+        WAIT_FOR(cards.find(u"productPhotosManager"_s) != nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(cards.find(u"quickViewSave"_s), "clicked"));
+        WAIT_EQ(count(u"/api/v3/products"_s), 1);
+        const FakeRequest *sent = nullptr;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/v3/products"_s)
+                sent = &r;
+        ASSERT_NE(sent, nullptr);
+        ASSERT_NE(sent->part("id"), nullptr);
+        EXPECT_EQ(sent->part("id")->data, "12");
+        ASSERT_NE(sent->part("with_sell"), nullptr);
+        EXPECT_EQ(sent->part("with_sell")->data, "true");
+    }
+}
+
+// Pulling the product down past the spinner asks the server for it anew,
+// while the page keeps showing it.
+TEST_F(ProductPagesTest, PullingThePageDownLoadsTheProductAgain)
+{
+    server.on("GET", u"/api/v3/products/5"_s, FakeReply::json(R"({"id":5,"title":"Kente cloth, new","price":1250})"));
+    products.addProduct(shopProduct(5, 1250, 3));
+    open(u"/products/5"_s);
+    WAIT_EQ(products.product().id, 5);
+    EXPECT_EQ(count(u"/api/v3/products/5"_s), 0);
+    QQuickItem *scroller = harness.item(u"productScroller"_s);
+    ASSERT_NE(scroller, nullptr);
+    WAIT_FOR(scroller->isVisible() && scroller->height() > 0);
+    const QPoint from = scroller->mapToScene(QPointF(scroller->width() / 2, 100)).toPoint();
+    QTest::mousePress(harness.window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(harness.window(), from + QPoint(0, step * 15), 10);
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, from + QPoint(0, 300), 10);
+    WAIT_EQ(count(u"/api/v3/products/5"_s), 1);
+    WAIT_EQ(products.product().title, u"Kente cloth, new"_s);
+    EXPECT_TRUE(shown(u"productScroller"_s)) << "the page stays while it reloads";
+}
+
+// The section of the route names the list.
+TEST_F(ProductPagesTest, TheListIsTitledByItsSection)
+{
+    server.on("GET", u"/api/v3/products"_s, FakeReply::json(R"({"data":[],"meta":{"to":0}})"));
+    const struct
+    {
+        const char *location, *title;
+    } table[] = {
+        { "/products?section=top", "Top Products" },
+        { "/products?section=popular", "Popular Products" },
+        { "/products?section=promotion", "Promotions" },
+        { "/products?section=other", "Products" },
+        { "/products", "Products" },
+    };
+    for (const auto &row : table) {
+        open(QString::fromUtf8(row.location));
+        EXPECT_EQ(text(u"productsTitle"_s), QString::fromUtf8(row.title)) << row.location;
+    }
 }
 
 // A page of `count` products from `first` on, with more to come.

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Products
 import Quorvel.Records
+import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -45,15 +46,31 @@ ColumnLayout {
         message: list.details.contactMessage
     }
 
-    Label {
-        objectName: "ordersCount"
-        visible: list.details.orderProductsCount > 0
+    // The orders count and the review summary, side by side.
+    RowLayout {
+        visible: list.details.orderProductsCount > 0 || list.pageProduct.rating > 0
         Layout.fillWidth: true
         Layout.margins: 12
-        text: qsTr("@count orders").replace("@count", list.details.orderProductsCount)
-        font.weight: Font.Light
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        spacing: 8
+        Label {
+            objectName: "ordersCount"
+            visible: list.details.orderProductsCount > 0
+            Layout.fillWidth: true
+            text: qsTr("@count orders").replace("@count", list.details.orderProductsCount)
+            font.weight: Font.Light
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        Loader {
+            objectName: "reviewSummary"
+            active: list.pageProduct.rating > 0
+            visible: active
+            sourceComponent: ReviewWidget {
+                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
+                record: list.pageProduct
+                mode: "text"
+            }
+        }
     }
 
     DetailRow {
@@ -254,6 +271,24 @@ ColumnLayout {
             canOpenSelection: PageFiles.exists("qrc:/Quorvel/Shops/MyShopsPage.qml")
             onOpened: index => Router.to("/shops/" + list.details.vendors[index].id)
             onMoved: (from, to) => list.details.moveVendor(from, to)
+        }
+    }
+
+    // The product's reviews, once it has a rating.
+    ColumnLayout {
+        visible: list.pageProduct.rating > 0
+        Layout.fillWidth: true
+        MenuSeparator { Layout.fillWidth: true }
+        Loader {
+            objectName: "reviewsList"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            active: list.pageProduct.rating > 0
+            sourceComponent: ReviewsWidget {
+                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
+                mode: "text"
+            }
         }
     }
 

@@ -9,6 +9,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "models/support/RecordContext.h"
+#include "utils/RecordRoutes.h"
 #include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
 
@@ -323,6 +324,13 @@ QVariantList ProductDetails::languages()
 QString ProductDetails::language() const
 {
     return m_controller ? m_controller->languageCode() : QStringLiteral("en");
+}
+
+QString ProductDetails::pageRoute(double collectionId, double wishId) const
+{
+    const Product p = product();
+    return RecordRoutes::product(p.id, p.uid, collectionId > 0 ? std::optional<qint64>(qint64(collectionId)) : std::nullopt,
+        wishId >= 1 ? std::optional<qint64>(qint64(wishId)) : std::nullopt);
 }
 
 QString ProductDetails::shareLink() const

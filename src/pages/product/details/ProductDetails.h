@@ -121,6 +121,10 @@ public:
     QString shareLink() const;
     QString contactMessage() const;
 
+    // The route of the product's page: "/products/<id>?&uid=..&collectionId=.."
+    // and the wish it was reached through (none for an id below 1).
+    Q_INVOKABLE QString pageRoute(double collectionId, double wishId = 0) const;
+
     // A text of a language ("" when none is kept for it).
     Q_INVOKABLE QString titleIn(const QString &code) const;
     Q_INVOKABLE QString descriptionIn(const QString &code) const;

@@ -376,22 +376,42 @@ Item {
             }
         }
         BottomWidget {
+            id: stagePriceTrigger
             objectName: "stagePriceTrigger"
             visible: stage.current.price > 0 || (stage.owner && stage.details.hasShop)
-            width: stagePrice.implicitWidth
-            height: stagePrice.implicitHeight
+            width: priceBox.implicitWidth
+            height: priceBox.implicitHeight
             sheet: stage.owner ? priceEditor : null
-            Label {
-                id: stagePrice
-                objectName: "stagePrice"
-                text: stage.current.price === 0 ? qsTr("Tap to add product price")
-                      : Helpers.formatPrice(stage.current.currencyCode,
-                                            Helpers.calculateNumber(stage.current.getPriceWithReduction()))
-                color: "white"
-                font.pixelSize: 16
-                font.bold: true
+            // The price after reduction and, when it differs, the full
+            // price struck through; both rounded up to the next hundred.
+            readonly property real reduced: Helpers.calculateNumber(stage.current.getPriceWithReduction())
+            readonly property real full: Helpers.calculateNumber(stage.current.price)
+            Rectangle {
+                width: priceBox.implicitWidth
+                height: priceBox.implicitHeight
+                color: stage.current.price > 0 ? Themes.primary : Qt.rgba(0, 0, 0, 0.38)
+                radius: 5
+            }
+            Column {
+                id: priceBox
                 padding: 4
-                background: Rectangle { color: stage.current.price > 0 ? Themes.primary : Qt.rgba(0, 0, 0, 0.38); radius: 5 }
+                Label {
+                    id: stagePrice
+                    objectName: "stagePrice"
+                    text: stage.current.price === 0 ? qsTr("Tap to add product price")
+                          : Helpers.formatPrice(stage.current.currencyCode, stagePriceTrigger.reduced)
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+                Label {
+                    objectName: "stageFullPrice"
+                    visible: stage.current.price > 0 && stagePriceTrigger.full !== stagePriceTrigger.reduced
+                    text: Helpers.formatPrice(stage.current.currencyCode, stagePriceTrigger.full)
+                    color: "white"
+                    font.pixelSize: 15
+                    font.strikeout: true
+                }
             }
         }
         Row {

@@ -1,0 +1,200 @@
+// The catalogue as the running program opens it: start-up's controllers, hub
+// and store, its router and window, a shop's staff member signed in, over
+// the fake server.
+
+#include "utils/Router.h"
+#include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/DataController.h"
+#include "controllers/ProductController.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShopController.h"
+#include "database/objectbox/ObjectBox.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "screens/HomeActions.h"
+#include "screens/user/LoginActions.h"
+#include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
+#include "support/QmlHarness.h"
+#include "support/ShopStaff.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ProductProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+        server.on("GET", u"/api/v3/products/5"_s,
+            FakeReply::json(R"({"id":5,"title":"Kente cloth","price":1250,"shop_id":2,"currency_code":"XAF"})"));
+    }
+
+    // Starts the program and signs in the shop's staff member (shop 2).
+    void start()
+    {
+        startUp = std::make_unique<StartUp>(programOptions(path(), server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        putShopAndMember(*startUp->objectBox()->store, u"ama"_s, { u"shop_admin"_s });
+        LoginActions login;
+        QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+        WAIT_EQ(startUp->registry().find<ShopController>()->currentShop().id, 2);
+        // The sign-in's own navigation comes last; a page opened before it
+        // would be swept away.
+        WAIT_EQ(startUp->router()->location(), u"/businesses/2"_s);
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(390, 844);
+        window->show();
+    }
+
+    // A shown item of the window, popups included.
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        for (QQuickItem *item : QmlHarness::itemsNamed(root, name))
+            if (item->isVisible())
+                return item;
+        return nullptr;
+    }
+    bool tap(const QString &name) const
+    {
+        QQuickItem *target = find(name);
+        if (!target || !target->isEnabled())
+            return false;
+        return QMetaObject::invokeMethod(target, "clicked");
+    }
+    QList<FakeRequest> requestsTo(const QByteArray &method, const QString &path) const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.method == method && r.path == path)
+                out.append(r);
+        return out;
+    }
+    static QByteArray field(const FakeRequest &r, const QByteArray &name)
+    {
+        const FakePart *part = r.part(name);
+        return part ? part->data : QByteArray("<absent>");
+    }
+
+    FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+};
+
+// "New Product" after viewing a product: the page shows a new product of the
+// shop, and Save posts it as the shop's listing; the product viewed before is
+// neither shown nor sent. The saved product's page replaces the new one.
+TEST_F(ProductProgramTest, newProductSavesANewListingOfTheShopAndLeavesTheProductViewedBefore)
+{
+    server.on("POST", u"/api/v3/products"_s,
+        FakeReply::json(R"({"id":40,"type":"product","type_id":77,"shop_id":2,"unsaved":0,
+            "sellable":{"id":77,"title":"Bogolan","price":3000,"shop_id":2,"currency_code":"XAF"}})"));
+    start();
+    ProductController *products = startUp->registry().find<ProductController>();
+    ASSERT_NE(products, nullptr);
+
+    startUp->router()->to(u"/products/5"_s);
+    WAIT_EQ(products->product().id, 5);
+    WAIT_FOR(find(u"productPage"_s) != nullptr);
+
+    // The home sheet's entry opens the route it gives.
+    HomeActions actions;
+    const QString route = actions.routeForSession(u"New Product"_s);
+    ASSERT_TRUE(route.startsWith(u"/products/0?&uid="_s)) << route.toStdString();
+    startUp->router()->to(route);
+    WAIT_EQ(products->product().id, 0);
+    const Product fresh = products->product();
+    ASSERT_TRUE(fresh.uid.has_value());
+    EXPECT_TRUE(route.endsWith(QString::fromUtf8(QUrl::toPercentEncoding(*fresh.uid)))) << route.toStdString();
+    EXPECT_EQ(fresh.shopId.value_or(0), 2);
+    ASSERT_TRUE(fresh.shop);
+    EXPECT_EQ(fresh.shop->id, 2);
+    ASSERT_TRUE(fresh.shops.has_value());
+    ASSERT_EQ(fresh.shops->size(), 1);
+    EXPECT_EQ(fresh.shops->first().id, 2);
+    EXPECT_EQ(fresh.currencyCode, u"XAF"_s);
+    EXPECT_TRUE(fresh.title.isEmpty()) << "not the product viewed before";
+
+    products->editTitle(u"Bogolan"_s);
+    WAIT_FOR(find(u"saveButton"_s) != nullptr);
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), qsizetype(1));
+    const FakeRequest sent = requestsTo("POST", u"/api/v3/products"_s).first();
+    EXPECT_EQ(field(sent, "id"), "0");
+    EXPECT_EQ(field(sent, "uid"), fresh.uid->toUtf8());
+    EXPECT_EQ(field(sent, "title"), "Bogolan");
+    EXPECT_EQ(field(sent, "shop_id"), "2");
+    EXPECT_EQ(field(sent, "with_sell"), "true");
+    EXPECT_EQ(field(sent, "shops"), "[2]");
+
+    // The saved product's page takes the new one's place.
+    WAIT_EQ(startUp->router()->location(), u"/products/77"_s);
+    EXPECT_EQ(products->product().id, 77);
+    DataController *hub = startUp->registry().find<DataController>();
+    ASSERT_NE(hub, nullptr);
+    const QList<Sell> sells = hub->sellList().records();
+    const qsizetype listed
+        = std::count_if(sells.cbegin(), sells.cend(), [](const Sell &s) { return s.id == 40 && s.typeId == 77; });
+    EXPECT_EQ(listed, 1) << "the shop's new listing";
+    const Shop &shop = startUp->registry().find<ShopController>()->currentShop();
+    EXPECT_TRUE(std::any_of(shop.products.cbegin(), shop.products.cend(), [](const Product &p) { return p.id == 77; }));
+    // The product viewed before: unchanged, and never posted.
+    const auto viewed = std::find_if(products->products().cbegin(), products->products().cend(),
+        [](const Product &p) { return p.id == 5; });
+    if (viewed != products->products().cend()) {
+        EXPECT_EQ(viewed->title, u"Kente cloth"_s);
+    }
+    EXPECT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 1);
+}
+
+// The product page of a shop's product, for its staff: the bar's photo and
+// variant buttons open the photo manager and the variants page; the price
+// calculator's reduction type is kept in the settings.
+TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheChosenType)
+{
+    start();
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/5"_s);
+    WAIT_EQ(products->product().id, 5);
+    WAIT_FOR(find(u"productActionBar"_s) != nullptr);
+    EXPECT_NE(find(u"saveButton"_s), nullptr);
+    EXPECT_NE(find(u"barBuyButton"_s), nullptr);
+
+    ASSERT_TRUE(tap(u"barPhotosButton"_s));
+    WAIT_FOR(find(u"productPhotosManager"_s) != nullptr);
+
+    // The price editor's reduction in percent: the product stores the type,
+    // and so do the settings, for the next run.
+    QObject *priceSheet = nullptr;
+    WAIT_FOR((priceSheet = startUp->engine()->rootObjects().value(0)->findChild<QObject *>(u"priceSheet"_s)));
+    QMetaObject::invokeMethod(priceSheet, "open");
+    WAIT_FOR(find(u"reductionPercent"_s) != nullptr);
+    ASSERT_TRUE(tap(u"reductionPercent"_s));
+    WAIT_EQ(products->product().reductionType, u"percentage"_s);
+    EXPECT_EQ(startUp->registry().find<SettingController>()->chosenType(u"reduction_type"_s), u"percentage"_s);
+    KvContainer *settings = startUp->store()->container(u"settings"_s);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->read(u"reduction_type"_s), "\"percentage\"");
+}
+
+} // namespace
