@@ -31,14 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Dead controls in folders whose engineers are mending them now; each goes
-// from this list as it is wired or hidden. Lines move as those files change.
-const QSet<QString> temporarilyDeadInOrdersAndProducts {
-    u"src/pages/product/details/ProductStage.qml:134"_s, // the title's trigger: no sheet, and nothing hears its tap
-    u"src/pages/product/details/ProductDetailList.qml:59"_s, // the name row's tap (desktop width)
-    u"src/pages/product/details/ProductDetailList.qml:71"_s, // the price row's tap (desktop width)
-};
-
 // Values for a route's parameters: the shop, order and product the fake
 // server knows.
 QString sampleLocation(const QString &pattern)
@@ -138,7 +130,6 @@ TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
     int pressable = 0;
     QStringList dead;
     QSet<QString> seenDead;
-    int known = 0; // dead, and on the temporary list
     QSet<QString> opened;
     for (const RouteEntry &e : RouteTable::entries()) {
         if (!RouteTable::fileInModule(e.file))
@@ -156,17 +147,11 @@ TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
             if (seenDead.contains(c.where))
                 continue;
             seenDead.insert(c.where);
-            if (temporarilyDeadInOrdersAndProducts.contains(c.where)) {
-                ++known;
-                continue;
-            }
             dead.append(c.describe() + u"   on "_s + location);
         }
     }
-    std::printf("width %d: %lld routes, %d pages opened (%lld kinds), %d pressable controls, %lld dead, %d more "
-                "dead on the temporary list\n",
-        width, qlonglong(RouteTable::entries().size()), pages, qlonglong(opened.size()), pressable,
-        qlonglong(dead.size()), known);
+    std::printf("width %d: %lld routes, %d pages opened (%lld kinds), %d pressable controls, %lld dead\n", width,
+        qlonglong(RouteTable::entries().size()), pages, qlonglong(opened.size()), pressable, qlonglong(dead.size()));
     EXPECT_GT(pages, 10);
     EXPECT_TRUE(dead.isEmpty()) << "controls pressed into nothing:\n  " << dead.join(u"\n  "_s).toStdString();
 }

@@ -17,6 +17,8 @@ Item {
     property string struck: ""
     // "edit" (blue pencil), "forward" (blue arrow) or "" for none.
     property string mark: ""
+    // Whether a tap on the line does anything (the buyer's lines only read).
+    property bool pressable: true
 
     signal tapped()
     signal markTapped()
@@ -25,6 +27,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        enabled: row.pressable
         onClicked: row.tapped()
     }
 

@@ -81,6 +81,8 @@ ColumnLayout {
         value: list.current.title
         valueLines: 1
         mark: list.owner ? "edit" : ""
+        pressable: list.owner
+        onTapped: nameSheet.open()
         onMarkTapped: nameSheet.open()
     }
     MenuSeparator { Layout.fillWidth: true }
@@ -93,6 +95,8 @@ ColumnLayout {
         value: list.money(list.current.getPriceWithReduction())
         struck: list.current.getPriceWithReduction() !== list.current.price ? list.money(list.current.price) : ""
         mark: list.owner ? "edit" : ""
+        pressable: list.owner
+        onTapped: priceSheet.open()
         onMarkTapped: priceSheet.open()
     }
     // The divider, and the stock when the stock widget shows it.

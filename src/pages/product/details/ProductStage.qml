@@ -141,6 +141,8 @@ Item {
             BottomWidget {
                 objectName: "stageTitleTrigger"
                 visible: stage.owner || stage.current.title.length === 0
+                // Only the owner's title opens anything.
+                enabled: stage.owner
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? stageTitle.implicitHeight : 0
                 sheet: stage.owner ? nameEditor : null
