@@ -125,6 +125,10 @@ protected:
     {
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
             << qPrintable(h.errors());
+        tapShown(h, row);
+    }
+    void tapShown(QmlHarness &h, const QString &row)
+    {
         // The shown one: the phone body holds a hidden copy of the block.
         const auto shown = [&h, &row]() -> QQuickItem * {
             for (QQuickItem *item : h.root()->findChildren<QQuickItem *>(row))
@@ -659,25 +663,29 @@ TEST_F(OrderFormTest, offlineTheMarketingPickersReadTheStoreAndOnlineTheServer)
 TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsByAnyWord)
 {
     controller->editOrder().shopId = 3;
-    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada Obi","phone":"677000001","shop_id":3,
-        "orders_count":4,"orders_sum":12000,"shop":{"id":3,"currency_code":"XAF"}})")));
-    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":9,"name":"Elsewhere","shop_id":4})")));
     server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Ben Eto","phone":"699123",
         "address":"Akwa","shop_id":3}],"meta":{"current_page":1,"last_page":1,"per_page":100,"total":2,"to":0}})"));
     server.on("GET", u"/api/find/users"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
     QmlHarness h;
-    tapDetailsRow(h, u"customerRow"_s);
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
+        << qPrintable(h.errors());
+    // Once the form's own loads have filled the hub.
+    WAIT_FOR(requestsTo(u"/api/customers"_s) == 1 && data->customers().size() == 1);
+    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada Obi","phone":"677000001","shop_id":3,
+        "orders_count":4,"orders_sum":12000,"shop":{"id":3,"currency_code":"XAF"}})")));
+    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":9,"name":"Elsewhere","shop_id":4})")));
+    tapShown(h, u"customerRow"_s);
     // The shop's own customer shows before any page, with its figures.
     WAIT_FOR(h.find(u"customer_1"_s) != nullptr);
     EXPECT_EQ(h.find(u"customer_9"_s), nullptr);
-    WAIT_FOR(requestsTo(u"/api/customers"_s) == 1);
-    const FakeRequest asked = server.lastRequest();
+    WAIT_FOR(requestsTo(u"/api/customers"_s) == 2);
+    FakeRequest asked;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/customers")
+            asked = r;
     EXPECT_EQ(asked.queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked.queryValue(u"available"_s), u"1"_s);
     EXPECT_EQ(asked.queryValue(u"per_page"_s), u"100"_s);
-    // The page's customer joins the hub.
-    WAIT_FOR(std::any_of(data->customers().cbegin(), data->customers().cend(),
-        [](const Customer &c) { return c.id == 2; }));
     WAIT_FOR(h.find(u"customer_2"_s) != nullptr);
     QObject *one = h.find(u"customer_1"_s);
     EXPECT_EQ(one->findChild<QObject *>(u"customerSum"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12000));
