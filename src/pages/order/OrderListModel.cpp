@@ -1010,7 +1010,13 @@ void OrderListModel::toggleOpen(const QString &key)
 {
     if (!m_openKeys.removeOne(key))
         m_openKeys.append(key);
+    ++m_openRevision;
     Q_EMIT openCardsChanged();
+}
+
+bool OrderListModel::isOpen(const QString &key, int) const
+{
+    return m_openKeys.contains(key);
 }
 
 QString OrderListModel::ordersUrl() const

@@ -68,6 +68,7 @@ class OrderListModel : public QObject
     // administrator of the shop; else the keys of the cards unfolded by a tap.
     Q_PROPERTY(bool cardsExpanded READ cardsExpanded NOTIFY openCardsChanged)
     Q_PROPERTY(QStringList openKeys READ openKeys NOTIFY openCardsChanged)
+    Q_PROPERTY(int openRevision READ openRevision NOTIFY openCardsChanged)
     // Rises each time the cards are worked out again: an unfolded card
     // reads its order anew.
     Q_PROPERTY(int cardsRevision READ cardsRevision NOTIFY cardsRebuilt)
@@ -168,6 +169,9 @@ public:
     int cardsRevision() const { return m_cardsRevision; }
     bool cardsExpanded() const { return m_cardsExpanded; }
     QStringList openKeys() const { return m_openKeys; }
+    int openRevision() const { return m_openRevision; }
+    // Whether the card was unfolded by a tap, as of the given revision.
+    Q_INVOKABLE bool isOpen(const QString &key, int revision) const;
     // A tap on a folded card unfolds it; a card keeps its state as it
     // scrolls out of sight and back.
     Q_INVOKABLE void toggleOpen(const QString &key);
@@ -218,4 +222,5 @@ private:
     bool m_cardsExpanded = false;
     int m_cardsRevision = 0;
     QStringList m_openKeys;
+    int m_openRevision = 0;
 };

@@ -2,6 +2,11 @@ import QtQuick
 import Quorvel.Orders
 import Quorvel.Widgets
 
+// The tile's parts are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
 // One order of a shop's order list. Folded, it is the order card's header
 // row drawn from texts the list worked out beforehand, with a handful of
 // items, so that a long list scrolls as lightly as a list of plain rows:
@@ -18,7 +23,7 @@ Item {
     property bool dark: false
 
     readonly property bool unfolded: tile.listModel.cardsExpanded
-                                     || tile.listModel.openKeys.indexOf(tile.record.key) >= 0
+                                     || tile.listModel.isOpen(tile.record.key, tile.listModel.openRevision)
     readonly property bool full: tile.unfolded || tile.listModel.viewMode !== "orders"
 
     implicitHeight: tile.full ? card.implicitHeight + 8 : 79
