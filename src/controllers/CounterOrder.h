@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/OrderDependencies.h"
+#include "models/City.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/Stock.h"
@@ -197,7 +198,15 @@ public:
     // `index` counts the city's pickup points.
     void pickRelay(int index);
     void setDeliveryPosition(double latitude, double longitude);
+    // A place found on the map: the address, its position and, when it
+    // names its city, the first known city whose name holds that name.
     void setDeliveryPlace(double latitude, double longitude, const Address &place);
+    // A saved address: the same, the city taken by its whole name.
+    void pickSavedAddress(const Address &place);
+    // The cities the city picker has brought, kept for the run: a place
+    // takes its city from them.
+    const QList<City> &knownCities() const { return m_cities; }
+    void keepCities(const QList<City> &cities);
     // Whether the form offers the order's next workflow step: a step the
     // order can take, of an order the server knows that is not unpaid (nor
     // advanced before it is paid); a placed order only once every free line
@@ -233,6 +242,7 @@ private:
     OrderDependencies m_uses;
     OrderLists *m_lists = nullptr;
     Order m_order;
+    QList<City> m_cities;
     QList<Order> m_groupOrders;
     // The stored group orders are still wanted: no list was set since start.
     bool m_groupOrdersUnset = true;

@@ -157,8 +157,10 @@ int CounterOrder::availableOf(int index) const
     const OrderProduct *line = shownLine(index);
     if (!line)
         return 1;
+    // A stock line is bound as its phone stepper is: by its level, or not
+    // at all when the stock shows none (a service is sold at level 0).
     if (line->stock)
-        return int(line->stock->level);
+        return maximumOf(index);
     return int(std::max<qint64>(line->stockLevel, 1));
 }
 
@@ -316,7 +318,8 @@ void CounterOrder::choosePaymentMethod(const QString &code)
     if (!detailsOpen() || code == kWallet)
         return;
     m_order.paymentMethod = code;
-    m_order.calculateTotals(m_order.cityId);
+    // The whole reckoning, so the change to give back follows a new total.
+    m_order.calculateTotal();
     edited();
 }
 
@@ -326,7 +329,7 @@ void CounterOrder::setPaymentPhone(const QString &phone)
     if (m_order.status > OrderStatus::PaymentConfirmation)
         return;
     m_order.paymentPhone = phone;
-    m_order.calculateTotals(m_order.cityId);
+    m_order.calculateTotal();
     edited();
 }
 
@@ -436,7 +439,44 @@ void CounterOrder::setDeliveryPlace(double latitude, double longitude, const Add
     m_order.longitude = longitude;
     m_order.address = place.name.value_or(QString());
     m_order.deliveryAddress = place;
+    if (!place.cityCode.isEmpty()) {
+        const QString name = place.cityName.toLower();
+        for (const City &city : std::as_const(m_cities))
+            if (city.name.toLower().contains(name)) {
+                m_order.cityId = city.id.value_or(0);
+                m_order.city = city;
+                break;
+            }
+    }
     edited();
+}
+
+void CounterOrder::pickSavedAddress(const Address &place)
+{
+    m_order.address = place.name.value_or(QString());
+    m_order.deliveryAddress = place;
+    m_order.longitude = place.longitude;
+    m_order.latitude = place.latitude;
+    if (!place.cityCode.isEmpty()) {
+        for (const City &city : std::as_const(m_cities))
+            if (city.name.compare(place.cityName, Qt::CaseInsensitive) == 0) {
+                m_order.cityId = city.id.value_or(0);
+                m_order.city = city;
+                break;
+            }
+    }
+    edited();
+}
+
+void CounterOrder::keepCities(const QList<City> &cities)
+{
+    for (const City &city : cities) {
+        auto held = std::find_if(m_cities.begin(), m_cities.end(), [&city](const City &c) { return c.id == city.id; });
+        if (held != m_cities.end())
+            *held = city;
+        else
+            m_cities.append(city);
+    }
 }
 
 // ---- Workflow -------------------------------------------------------------------------------------

@@ -164,6 +164,7 @@ public:
     // ---- The shop's order lists ---------------------------------------------------
     QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId) { return m_lists.searchShopOrdersFromServer(shopId); }
     QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const { return m_lists.getOrders(shopId); }
+    bool isShopAdmin() const { return m_lists.isShopAdmin(); }
     QString getOrdersUrl(qint64 shopId) const { return m_lists.getOrdersUrl(shopId); }
     QString getOrdersProductsUrl(qint64 shopId) const { return m_lists.getOrdersProductsUrl(shopId); }
     QCoro::Task<QVariantMap> loadData(Pagination paging) { return m_lists.loadData(std::move(paging)); }

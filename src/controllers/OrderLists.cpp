@@ -183,7 +183,7 @@ QList<Order> OrderLists::getOrders(std::optional<qint64> shopId) const
     QList<Order> out;
     if (!m_uses.data)
         return out;
-    const bool admin = m_uses.isShopAdmin && m_uses.isShopAdmin();
+    const bool admin = isShopAdmin();
     const qint64 ownBranch = m_uses.shops ? m_uses.shops->currentAdministrator().warehouseId : 0;
     const QString whole = searchText.toLower();
     const QStringList words = whole.split(u' ');

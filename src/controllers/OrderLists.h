@@ -78,6 +78,8 @@ public:
     // The hub's orders that pass the filters, the search words and the
     // user's branch rights; no shop id: every shop.
     QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const;
+    // The signed-in user holds the shop's administrator role.
+    bool isShopAdmin() const { return m_uses.isShopAdmin && m_uses.isShopAdmin(); }
     QString getOrdersUrl(qint64 shopId) const;
     QString getOrdersProductsUrl(qint64 shopId) const;
     // A page of the shop's orders from the server, or from the store in the

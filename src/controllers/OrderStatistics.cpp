@@ -47,7 +47,8 @@ QList<OrderStatistics::Chart> OrderStatistics::tabs(bool dashboard) const
             if (d.size < 2)
                 continue;
             const QString label = tr_(QString::fromLatin1(d.label));
-            charts.append({ label, label, QString::fromLatin1(d.groupBy), QString() });
+            // A dimension chart covers today, as a day's takings.
+            charts.append({ label, label, QString::fromLatin1(d.groupBy), QStringLiteral("day") });
         }
     }
     if (dashboard || !m_lists.filterByDate) {

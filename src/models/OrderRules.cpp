@@ -88,8 +88,10 @@ void Order::calculateTotal()
     }
     total = sum;
     calculateTotals(cityId);
-    if (cashReceived > orderTotal)
-        cashReturned = cashReceived - orderTotal;
+    // The change follows the total both ways: once the cash no longer
+    // covers more than the total there is none to give back, and a stale
+    // figure would reach the receipt and the server.
+    cashReturned = std::max(0.0, cashReceived - orderTotal);
 }
 
 void Order::calculateTotals(qint64 forCityId)

@@ -42,6 +42,8 @@ DismissKeyboard {
     property bool autoLoad: true
     property bool canScan: false
     property bool showLoadMore: false
+    // A submitted search shorter than this asks the server for nothing.
+    property int shortestSubmit: 0
     property Component actions: null
     // The grid form lays the tiles in columns; 0 keeps the list.
     property int columns: 0
@@ -158,7 +160,10 @@ DismissKeyboard {
                 color: picker.Material.theme === Material.Dark ? "white" : picker.Material.foreground
                 rightPadding: clearButton.visible ? clearButton.width : 0
                 onTextChanged: paging.search(text)
-                onAccepted: paging.submit(text)
+                onAccepted: {
+                    if (text.length >= picker.shortestSubmit)
+                        paging.submit(text)
+                }
                 ToolButton {
                     id: clearButton
                     objectName: "pickerClear"

@@ -157,24 +157,60 @@ ColumnLayout {
                     StackLayout {
                         Layout.fillWidth: true
                         currentIndex: tabs.currentIndex
+                        // The shop's customers the hub holds, then the server's
+                        // pages (offline: the store's), which join the hub.
                         SelectTilesWidget {
                             objectName: "customerTiles"
                             kind: "customer"
                             searchPath: "/customers"
                             query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
+                            items: block.form.customerItems()
+                            pageSource: block.form.customerSource()
+                            filter: block.form.customerFilter
                             listHeight: pickerSheet.screenHeight * 0.65
                             showLoadMore: true
+                            onDecoded: rows => block.form.mergeCustomers(rows)
                             itemBuilder: Component {
                                 ItemDelegate {
+                                    id: customerTile
                                     required property var record
                                     required property int index
                                     property bool selected: false
                                     objectName: "customer_" + record.id
                                     highlighted: record.id === block.form.order.customerId
-                                    text: record.name
+                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground
                                     onClicked: {
                                         block.form.pickCustomer(record)
                                         pickerSheet.close()
+                                    }
+                                    contentItem: RowLayout {
+                                        spacing: 12
+                                        ImageWidgetNoEvent {
+                                            Layout.preferredWidth: 40
+                                            Layout.preferredHeight: 40
+                                            url: customerTile.record.getPhoto()
+                                            loadImage: DataController.showImages
+                                            errorWidget: Component { Label { text: "\u{1F5BC}"; font.pixelSize: 32 } }
+                                        }
+                                        ColumnLayout {
+                                            Layout.fillWidth: true
+                                            spacing: 0
+                                            Label {
+                                                Layout.fillWidth: true
+                                                text: customerTile.record.name
+                                                color: customerTile.Material.foreground
+                                                elide: Text.ElideRight
+                                            }
+                                            Label {
+                                                objectName: "customerSum"
+                                                text: block.form.ordersSumOf(customerTile.record)
+                                                opacity: 0.7
+                                            }
+                                        }
+                                        Label {
+                                            objectName: "customerCount"
+                                            text: String(customerTile.record.ordersCount)
+                                        }
                                     }
                                 }
                             }
@@ -184,19 +220,49 @@ ColumnLayout {
                             kind: "user"
                             searchPath: "/find/users"
                             autoLoad: false
+                            // A search asks the server from three letters on.
+                            shortestSubmit: 3
+                            filter: block.form.userFilter
                             query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
                             listHeight: pickerSheet.screenHeight * 0.65
                             showLoadMore: true
                             itemBuilder: Component {
                                 ItemDelegate {
+                                    id: userTile
                                     required property var record
                                     required property int index
                                     property bool selected: false
                                     objectName: "user_" + record.id
-                                    text: record.name
+                                    highlighted: record.id === block.form.order.userId
+                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground
                                     onClicked: {
                                         block.form.pickUser(record)
                                         pickerSheet.close()
+                                    }
+                                    contentItem: RowLayout {
+                                        spacing: 12
+                                        ImageWidgetNoEvent {
+                                            Layout.preferredWidth: 40
+                                            Layout.preferredHeight: 40
+                                            url: userTile.record.avatar
+                                            loadImage: DataController.showImages
+                                            errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
+                                        }
+                                        ColumnLayout {
+                                            Layout.fillWidth: true
+                                            spacing: 0
+                                            Label {
+                                                Layout.fillWidth: true
+                                                text: userTile.record.name
+                                                color: userTile.Material.foreground
+                                                elide: Text.ElideRight
+                                            }
+                                            Label {
+                                                visible: userTile.record.username.length > 0
+                                                text: "@" + userTile.record.username
+                                                opacity: 0.7
+                                            }
+                                        }
                                     }
                                 }
                             }

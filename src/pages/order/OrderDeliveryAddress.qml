@@ -94,9 +94,8 @@ Pane {
             value: block.form.relayName
             prompt: qsTr("Please select a pickup location")
             onClicked: {
-                if (!block.canEdit)
-                    return
-                relaySheet.open()
+                if (block.canEdit)
+                    relaySheet.open()
                 if (block.form.cityId === 0)
                     MessageService.showError(qsTr("Please select a city/town above"))
             }
@@ -143,6 +142,10 @@ Pane {
                     kind: "city"
                     searchPath: "/cities"
                     query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" })
+                    // The cities brought before, and those of each page
+                    // kept for a place to find its city among.
+                    items: block.form.knownCities()
+                    onDecoded: rows => block.form.keepCities(rows)
                     listHeight: citySheet.screenHeight * 0.65
                     showLoadMore: true
                     itemBuilder: Component {
@@ -193,6 +196,40 @@ Pane {
                         text: block.form.order.address
                         onTextEdited: block.form.setCustomerAddress(text)
                     }
+                    MenuSeparator { Layout.fillWidth: true }
+                    // The customer's saved addresses.
+                    ListView {
+                        objectName: "savedAddresses"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 300
+                        clip: true
+                        model: block.form.savedAddresses()
+                        delegate: ItemDelegate {
+                            id: savedRow
+                            required property var modelData
+                            required property int index
+                            objectName: "savedAddress_" + index
+                            width: ListView.view.width
+                            onClicked: {
+                                addressSheet.close()
+                                block.form.pickSavedAddress(savedRow.index)
+                            }
+                            contentItem: ColumnLayout {
+                                spacing: 0
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: String(savedRow.modelData.name) || " "
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: String(savedRow.modelData.formattedAddress) || " "
+                                    opacity: 0.7
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -204,18 +241,30 @@ Pane {
         showTop: false
         initialChildSize: 0.9
         content: Component {
-            ListView {
+            // The city's pickup points, narrowed by their name.
+            FilterListViewWidget {
+                objectName: "relayTiles"
                 width: parent ? parent.width : 0
-                height: 300
-                model: block.form.relays
-                delegate: ItemDelegate {
-                    required property var modelData
-                    required property int index
-                    width: ListView.view.width
-                    text: modelData.name + " (" + modelData.code + ")"
-                    onClicked: {
-                        block.form.pickRelay(index)
-                        relaySheet.close()
+                items: block.form.relays
+                filter: (record, text) => String(record.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                searchLabel: qsTr("Search...")
+                listHeight: relaySheet.screenHeight * 0.65
+                itemBuilder: Component {
+                    ItemDelegate {
+                        id: relayRow
+                        required property var modelData
+                        required property int index
+                        objectName: "relay_" + relayRow.modelData.code
+                        width: parent ? parent.width : 0
+                        onClicked: {
+                            block.form.pickRelayCode(String(relayRow.modelData.code))
+                            relaySheet.close()
+                        }
+                        contentItem: ColumnLayout {
+                            spacing: 0
+                            Label { text: String(relayRow.modelData.name) }
+                            Label { text: String(relayRow.modelData.code); opacity: 0.7 }
+                        }
                     }
                 }
             }

@@ -173,8 +173,10 @@ Item {
     }
 
     // One picker for every filter: the rows the hub holds for it (the status
-    // table, the payment codes) and those of the first server page, narrowed
-    // as the user types; the picker stays open for several choices.
+    // table, the setting controller's payment methods) and those of the
+    // server's pages (offline, for most, the store's), narrowed as the user
+    // types, with "Load more" while there are more; the picker stays open
+    // for several choices.
     BottomSheet {
         id: picker
         objectName: "orderFilterPicker"
@@ -236,6 +238,14 @@ Item {
                             }
                         }
                     }
+                }
+                Button {
+                    objectName: "orderPickerLoadMore"
+                    visible: filters.listModel.pickerRevision >= 0 && filters.listModel.pickerHasMore(picker.kind)
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    text: qsTr("Load more")
+                    onClicked: filters.listModel.loadMorePicker(picker.kind)
                 }
             }
         }

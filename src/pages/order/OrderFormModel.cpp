@@ -11,8 +11,13 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Address.h"
+#include "models/City.h"
+#include "models/Relay.h"
 #include "models/Warehouse.h"
 #include "pages/order/OrderMarketing.h"
+#include "pages/order/OrderRows.h"
+#include "widgets/paging/StorePageSource.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/HomeProvider.h"
 
@@ -32,10 +37,46 @@ double orderFormNumber(const QString &text)
 const QString kWallet = QStringLiteral("QUORMONEY");
 const QString kCash = QStringLiteral("CASH");
 
+// True when any of the typed words occurs in any of the texts; no words
+// keep every record.
+bool orderFormAnyWord(const QString &typed, std::initializer_list<QString> texts)
+{
+    const QStringList words = typed.toLower().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return true;
+    for (const QString &word : words)
+        for (const QString &text : texts)
+            if (text.toLower().contains(word))
+                return true;
+    return false;
+}
+
+class OrderFormCustomerWords final : public PagingFilterOf<Customer>
+{
+public:
+    using PagingFilterOf::PagingFilterOf;
+    bool shows(const Customer &c, const QString &term) const override
+    {
+        return orderFormAnyWord(term, { c.name, c.phone, c.address });
+    }
+};
+
+class OrderFormUserWords final : public PagingFilterOf<User>
+{
+public:
+    using PagingFilterOf::PagingFilterOf;
+    bool shows(const User &u, const QString &term) const override
+    {
+        return orderFormAnyWord(term, { u.name, u.phone, u.firstname });
+    }
+};
+
 } // namespace
 
 OrderFormModel::OrderFormModel(QObject *parent)
     : QObject(parent)
+    , m_customerFilter(new OrderFormCustomerWords(this))
+    , m_userFilter(new OrderFormUserWords(this))
 {
     connectOrders();
 }
@@ -228,12 +269,12 @@ QString OrderFormModel::contactPhone() const
 
 double OrderFormModel::cashReturned() const
 {
-    return order().cashReceived - order().orderTotal;
+    return order().cashReturned;
 }
 
 bool OrderFormModel::showCashReturned() const
 {
-    return order().cashReceived > order().orderTotal;
+    return order().cashReturned > 0;
 }
 
 // ---- Entry row and side panel ----------------------------------------------
@@ -847,6 +888,51 @@ void OrderFormModel::pickUser(const User &user)
         current->pickUser(user);
 }
 
+QVariantList OrderFormModel::customerItems() const
+{
+    QVariantList out;
+    if (const DataController *hub = data())
+        for (const Customer &customer : hub->customers())
+            if (customer.shopId == order().shopId)
+                out.append(QVariant::fromValue(customer));
+    return out;
+}
+
+LocalPageSource *OrderFormModel::customerSource()
+{
+    DataController *hub = data();
+    if (!hub || !hub->isOffline())
+        return nullptr;
+    QVariantList branches;
+    if (const StockController *stock = stocks())
+        for (const Warehouse &branch : stock->chosenBranches())
+            branches.append(double(branch.id.value_or(0)));
+    QString key = QString::number(order().shopId);
+    for (const QVariant &branch : std::as_const(branches))
+        key += u'/' + branch.toString();
+    if (LocalPageSource *held = m_customerSources.value(key))
+        return held;
+    auto *source = new StorePageSource(hub, QStringLiteral("customer"), order().shopId, this);
+    source->setProperty("warehouses", branches);
+    m_customerSources.insert(key, source);
+    return source;
+}
+
+void OrderFormModel::mergeCustomers(const QVariantList &rows)
+{
+    DataController *hub = data();
+    if (!hub)
+        return;
+    takeRecordRows<Customer>(rows, [hub](const Customer &customer) { hub->addCustomer(customer); });
+    if (OrderController *controller = orders())
+        Q_EMIT controller->changed();
+}
+
+QString OrderFormModel::ordersSumOf(const Customer &customer) const
+{
+    return formatPrice(customer.shop ? customer.shop->currencyCode : QString(), customer.ordersSum);
+}
+
 void OrderFormModel::removeCustomer()
 {
     if (CounterOrder *current = counter())
@@ -937,6 +1023,65 @@ void OrderFormModel::setDeliveryPlace(double latitude, double longitude, const A
 {
     if (CounterOrder *current = counter())
         current->setDeliveryPlace(latitude, longitude, place);
+}
+
+QVariantList OrderFormModel::savedAddresses() const
+{
+    QVariantList out;
+    if (order().customer)
+        for (const Address &address : order().customer->addresses)
+            out.append(QVariantMap {
+                { QStringLiteral("name"), address.name.value_or(QString()) },
+                { QStringLiteral("formattedAddress"), address.formattedAddress.value_or(QString()) },
+            });
+    return out;
+}
+
+void OrderFormModel::pickSavedAddress(int index)
+{
+    CounterOrder *current = counter();
+    if (!current || !order().customer || index < 0 || index >= order().customer->addresses.size())
+        return;
+    const Address address = order().customer->addresses.at(index);
+    qInfo().noquote() << QStringLiteral("order form: saved address") << QString::fromUtf8(address.toJson().dump());
+    current->pickSavedAddress(address);
+}
+
+void OrderFormModel::pickRelayCode(const QString &code)
+{
+    if (!order().city)
+        return;
+    const QList<Relay> &relays = order().city->relays;
+    for (qsizetype i = 0; i < relays.size(); ++i)
+        if (relays.at(i).code == code) {
+            pickRelay(int(i));
+            return;
+        }
+}
+
+QVariantList OrderFormModel::knownCities() const
+{
+    QVariantList out;
+    if (const CounterOrder *current = counter())
+        for (const City &city : current->knownCities())
+            out.append(city.toJson().toVariant());
+    return out;
+}
+
+void OrderFormModel::keepCities(const QVariantList &rows)
+{
+    CounterOrder *current = counter();
+    if (!current)
+        return;
+    QList<City> cities;
+    for (const QVariant &row : rows) {
+        try {
+            cities.append(readJson<City>(Json::fromVariant(row).dump()));
+        } catch (const JsonError &e) {
+            qWarning().noquote() << QStringLiteral("order form: a city row could not be read:") << e.what();
+        }
+    }
+    current->keepCities(cities);
 }
 
 // ---- Save and workflow --------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "models/Stock.h"
 #include "models/User.h"
 #include "widgets/paging/LocalPageSource.h"
+#include "widgets/paging/PagingFilter.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -38,6 +39,8 @@ class OrderFormModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Order order READ order NOTIFY changed)
+    Q_PROPERTY(PagingFilter *customerFilter READ customerFilter CONSTANT)
+    Q_PROPERTY(PagingFilter *userFilter READ userFilter CONSTANT)
     // The lines that pass the search text, as the order holds them.
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
@@ -224,6 +227,18 @@ public:
     Q_INVOKABLE void setPaymentPhone(const QString &phone);
     Q_INVOKABLE void pickCustomer(const Customer &customer);
     Q_INVOKABLE void pickUser(const User &user);
+    // The customer picker: the hub's customers of the order's shop to start
+    // from; offline, the stored pages of the shop in the branches chosen for
+    // the stock (null online); a server page's customers join the hub.
+    Q_INVOKABLE QVariantList customerItems() const;
+    Q_INVOKABLE LocalPageSource *customerSource();
+    Q_INVOKABLE void mergeCustomers(const QVariantList &rows);
+    // What the customer has bought, in the currency of its shop.
+    Q_INVOKABLE QString ordersSumOf(const Customer &customer) const;
+    // Typed words narrow the customers by name, phone or address and the
+    // users by name, phone or first name: any word in any of them.
+    PagingFilter *customerFilter() const { return m_customerFilter; }
+    PagingFilter *userFilter() const { return m_userFilter; }
     Q_INVOKABLE void removeCustomer();
     Q_INVOKABLE void setCustomerName(const QString &name);
     Q_INVOKABLE void setCustomerPhone(const QString &phone);
@@ -235,6 +250,16 @@ public:
     Q_INVOKABLE void pickRelay(int index);
     // The place the delivery block's location field reported.
     Q_INVOKABLE void setDeliveryPlace(double latitude, double longitude, const Address &address);
+    // The customer's saved addresses ("name", "formattedAddress"); a pick,
+    // by its place in that list, sets the address, its position and city.
+    Q_INVOKABLE QVariantList savedAddresses() const;
+    Q_INVOKABLE void pickSavedAddress(int index);
+    // A pickup point of the order's city by its code.
+    Q_INVOKABLE void pickRelayCode(const QString &code);
+    // The cities the city picker has brought (their JSON maps), and a
+    // server page of them to keep.
+    Q_INVOKABLE QVariantList knownCities() const;
+    Q_INVOKABLE void keepCities(const QVariantList &rows);
     Q_INVOKABLE void setDeliveryPosition(double latitude, double longitude);
 
     // ---- Save and workflow ----------------------------------------------
@@ -292,4 +317,7 @@ private:
     QPointer<OrderController> m_connected;
     bool m_closed = false;
     QHash<QString, LocalPageSource *> m_marketingSources;
+    QHash<QString, LocalPageSource *> m_customerSources;
+    PagingFilter *m_customerFilter = nullptr;
+    PagingFilter *m_userFilter = nullptr;
 };

@@ -131,6 +131,9 @@ Page {
                 EntryStepper {
                     objectName: "priceStepper"
                     Layout.fillWidth: true
+                    // 0 (or nothing typed) sells at the stock's own price:
+                    // the price may rest at 0 and Enter keeps it there.
+                    minimum: 0
                     held: form.priceController
                     onEntered: (v, submitted) => {
                         form.priceController = String(v)
@@ -180,8 +183,9 @@ Page {
         font.bold: true
     }
 
-    // A stepper of the entry row: minimum 1, showing the number its field
-    // holds in the order controller; each change is handed on.
+    // A stepper of the entry row: minimum 1 unless told otherwise, showing
+    // the number its field holds in the order controller; each change is
+    // handed on.
     component EntryStepper: NumberStepper {
         id: entry
         property string held: ""

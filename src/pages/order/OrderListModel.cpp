@@ -8,13 +8,18 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
+#include "pages/order/widgets/OrderCardModel.h"
+#include "controllers/StockController.h"
+#include "models/Warehouse.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
 #include "services/LanguageService.h"
+#include "widgets/paging/StorePageSource.h"
 
 #include <QCoro/QCoroTask>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -94,7 +99,6 @@ bool everyWordIn(const QString &text, const QStringList &fields)
     return true;
 }
 
-const QStringList kPaymentCodes { u"CASH"_s, u"MTNMOMO"_s, u"ORANGEMONEY"_s };
 
 template<class T> int indexOfId(const QList<T> &list, qint64 id)
 {
@@ -129,55 +133,73 @@ template<class T> QStringList namesOf(const QList<T> &list, QString T::*member)
     return out;
 }
 
-// One server page of a picker's records, each merged into the hub's list
+// One server page of a picker's records, each handed to `merge`: the list
 // of its kind (the same id replaced, any other appended).
-template<class T>
-QCoro::Task<> fetchPickerPage(QPointer<OrderListModel> self, QPointer<DataController> hub, const Endpoint *endpoint,
-    Json payload, void (DataController::*merge)(const T &))
+template<class T, class Merge>
+QCoro::Task<> fetchPickerPage(QPointer<OrderListModel> self, QString kind, const Endpoint *endpoint, Json payload,
+    QString path, Merge merge)
 {
-    auto fetching = Provider::fetch<Page<T>>(*endpoint, { .payload = payload });
+    auto fetching = Provider::fetch<Page<T>>(*endpoint, { .payload = payload, .path = path });
     ApiResult<Page<T>> result = co_await fetching;
-    // A page that fails leaves the rows as they were.
-    if (!result.ok() || !hub)
+    // A page that fails leaves the rows and the paging as they were.
+    if (!result.ok())
         co_return;
     for (const T &record : result.value().data)
-        (hub.data()->*merge)(record);
-    if (self)
-        QMetaObject::invokeMethod(self.data(), "pickerMerged");
+        merge(record);
+    if (!self)
+        co_return;
+    Pagination next;
+    if (result.value().meta)
+        next = *result.value().meta;
+    else
+        next.to = 0;
+    self->pickerPaged(kind, next);
 }
 
-OrderCard cardOf(const Order &order, const QString &viewMode, const QString &term)
+// A stored page of a picker's records (offline); the source merges them
+// into the hub.
+QCoro::Task<> readPickerPage(QPointer<OrderListModel> self, QString kind, std::shared_ptr<StorePageSource> source,
+    Pagination paging)
+{
+    auto reading = source->page(paging);
+    const QVariantList rows = co_await reading;
+    if (!self)
+        co_return;
+    Pagination next = paging;
+    next.page = paging.page + 1;
+    if (rows.isEmpty())
+        next.to = 0;
+    self->pickerPaged(kind, next);
+}
+
+// The hub's merge of records of type T, while the hub lasts.
+template<class T> auto intoHub(QPointer<DataController> hub, void (DataController::*merge)(const T &))
+{
+    return [hub, merge](const T &record) {
+        if (hub)
+            (hub.data()->*merge)(record);
+    };
+}
+
+QString cardKeyOf(const Order &order)
+{
+    return order.reference.isEmpty() ? u"#"_s + QString::number(order.id.value_or(0)) : order.reference;
+}
+
+// The folded card as the shop sees it: the amount due, the payment logos,
+// the reference, date and title, the status and the customer's picture.
+OrderCard cardOf(const Order &order)
 {
     OrderCard card;
     card.reference = order.reference;
-    card.key = order.reference.isEmpty() ? u"#"_s + QString::number(order.id.value_or(0)) : order.reference;
-    card.title = order.getTitle();
-    if (viewMode == u"orders") {
-        QStringList parts;
-        const QString phone = order.contactPhone.value_or(QString());
-        if (!phone.isEmpty())
-            parts.append(phone);
-        // The record writes a missing address as " - " (no city, no relay):
-        // the row leaves it out.
-        const QString address = order.getAddress().trimmed();
-        if (!address.isEmpty() && address != u"-")
-            parts.append(address);
-        card.subtitle = parts.join(u" · "_s);
-    } else {
-        QStringList lines;
-        if (order.products)
-            for (const OrderProduct &line : *order.products) {
-                const QString title = line.getTitle();
-                if (title.contains(term, Qt::CaseInsensitive))
-                    lines.append(QString::number(line.quantity) + u" x "_s + title);
-            }
-        card.subtitle = lines.join(u", "_s);
-    }
-    card.amount = formatPrice(order.currencyCode, order.orderTotal);
+    card.key = cardKeyOf(order);
+    card.title = formatPrice(order.currencyCode, order.orderTotal);
+    card.subtitle = OrderCardModel::subtitleOf(order);
+    card.logos = OrderCardModel::logosOf(order);
     card.statusText = order.getStatusText();
     card.statusColor = order.getStatusColor();
-    card.date = formatDateToShortLocale(order.createdDate().dateTime, orderListLanguage());
     card.photo = order.getPhoto();
+    card.branchCode = order.warehouse ? order.warehouse->code : QString();
     const QString id = order.id ? QString::number(*order.id) : order.reference;
     card.route = u"/businesses/"_s + QString::number(order.shopId) + u"/orders/"_s + id;
     return card;
@@ -326,14 +348,19 @@ void OrderListModel::rebuildCards()
         m_cards.assign({});
         return;
     }
-    const QString mode = viewMode();
-    const QString term = searchText();
     QList<OrderCard> cards;
     const QList<Order> shown = m_orders->getOrders(cardShopId());
     cards.reserve(shown.size());
     for (const Order &order : shown)
-        cards.append(cardOf(order, mode, term));
+        cards.append(cardOf(order));
     m_cards.assign(cards);
+    ++m_cardsRevision;
+    Q_EMIT cardsRebuilt();
+    const bool unfolded = !m_orders->stocks.isEmpty() || !m_orders->isShopAdmin();
+    if (unfolded != m_cardsExpanded) {
+        m_cardsExpanded = unfolded;
+        Q_EMIT openCardsChanged();
+    }
     const qint64 exportShop = exportShopId();
     const int count = exportShop == cardShopId() ? int(shown.size()) : int(m_orders->getOrders(exportShop).size());
     if (count != m_shownCount) {
@@ -700,14 +727,24 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
         return out;
     }
     if (kind == u"payment") {
-        QStringList codes = kPaymentCodes;
+        // The methods the setting controller holds, then any chosen code it
+        // does not (yet) know.
+        QStringList codes;
+        QHash<QString, QString> titles;
+        if (const SettingController *settings = SettingController::instance())
+            for (const PaymentMethod &method : settings->paymentMethods())
+                if (!codes.contains(method.code)) {
+                    codes.append(method.code);
+                    titles.insert(method.code, method.title);
+                }
         for (const QString &code : c.paymentMethods())
             if (!codes.contains(code))
                 codes.append(code);
-        for (const QString &code : codes)
-            if (anyWordIn(text, { code, Order::getPaymentMethodFromCode(code) }))
-                out.append(pickerRow(code, Order::getPaymentMethodFromCode(code), code,
-                    c.paymentMethods().contains(code)));
+        for (const QString &code : codes) {
+            const QString title = titles.value(code).isEmpty() ? Order::getPaymentMethodFromCode(code) : titles.value(code);
+            if (anyWordIn(text, { code, title }))
+                out.append(pickerRow(code, title, code, c.paymentMethods().contains(code)));
+        }
         return out;
     }
     if (!m_data)
@@ -768,44 +805,104 @@ void OrderListModel::pickerMerged()
     Q_EMIT pickerRowsChanged();
 }
 
+void OrderListModel::pickerPaged(const QString &kind, const Pagination &next)
+{
+    m_pickerPages.insert(kind, next);
+    pickerMerged();
+}
+
+bool OrderListModel::pickerHasMore(const QString &kind) const
+{
+    return m_pickerPages.contains(kind) && m_pickerPages.value(kind).to != 0;
+}
+
 void OrderListModel::loadPicker(const QString &kind)
+{
+    m_pickerPages.remove(kind);
+    loadPickerPage(kind, Pagination {});
+}
+
+void OrderListModel::loadMorePicker(const QString &kind)
+{
+    if (pickerHasMore(kind))
+        loadPickerPage(kind, m_pickerPages.value(kind));
+}
+
+void OrderListModel::loadPickerPage(const QString &kind, const Pagination &paging)
 {
     if (!m_data)
         return;
+    // Offline, six pickers read the store; the others still ask the server.
+    static const QStringList stored { u"customer"_s, u"stock"_s, u"promotion"_s, u"campaign"_s, u"source"_s,
+        u"medium"_s };
+    if (m_data->isOffline() && stored.contains(kind)) {
+        auto source = std::make_shared<StorePageSource>(m_data, kind, pickerShopId());
+        if (kind == u"customer" && StockController::instance()) {
+            QVariantList branches;
+            for (const Warehouse &branch : StockController::instance()->chosenBranches())
+                branches.append(double(branch.id.value_or(0)));
+            source->setProperty("warehouses", branches);
+        }
+        startDetached(readPickerPage(this, kind, source, paging), u"orders: a picker's stored page"_s);
+        return;
+    }
     const QString shop = QString::number(pickerShopId());
     Json query = Json::object();
     const auto put = [&query](const char *key, const QString &value) { query.set(QLatin1StringView(key), Json(value)); };
-    put("page", u"1"_s);
+    put("page", QString::number(paging.page));
     put("shop", shop);
-    const QString label = u"orders: a picker's first page"_s;
-    if (kind == u"warehouse") {
+    const QString label = u"orders: a picker's page"_s;
+    if (kind == u"payment") {
+        // The service's methods join the setting controller's list.
         put("shop_id", shop);
-        startDetached(fetchPickerPage<Warehouse>(this, m_data, &endpoints::warehouse::getWarehouses, query,
-                          &DataController::addWarehouse),
+        startDetached(fetchPickerPage<PaymentMethod>(this, kind, &endpoints::home::getData, query, u"/payment-methods"_s,
+                          [](const PaymentMethod &method) {
+                              if (SettingController *settings = SettingController::instance())
+                                  settings->addPaymentMethod(method);
+                          }),
+            label);
+    } else if (kind == u"warehouse") {
+        put("shop_id", shop);
+        startDetached(fetchPickerPage<Warehouse>(this, kind, &endpoints::warehouse::getWarehouses, query, QString(), intoHub<Warehouse>(m_data, &DataController::addWarehouse)),
             label);
     } else if (kind == u"customer") {
         put("available", u"1"_s);
-        startDetached(fetchPickerPage<Customer>(this, m_data, &endpoints::customer::getCustomers, query,
-                          &DataController::addCustomer),
+        startDetached(fetchPickerPage<Customer>(this, kind, &endpoints::customer::getCustomers, query, QString(), intoHub<Customer>(m_data, &DataController::addCustomer)),
             label);
     } else if (kind == u"creator" || kind == u"validator" || kind == u"processor" || kind == u"shipper") {
         put("shop_id", shop);
         put("available", u"1"_s);
-        startDetached(fetchPickerPage<Administrator>(this, m_data, &endpoints::administrator::getAdministrators,
-                          query, &DataController::addAdministrator),
+        startDetached(fetchPickerPage<Administrator>(this, kind, &endpoints::administrator::getAdministrators, query,
+                          QString(), intoHub<Administrator>(m_data, &DataController::addAdministrator)),
             label);
     } else if (kind == u"stock") {
         put("per_page", u"50"_s);
         startDetached(
-            fetchPickerPage<Stock>(this, m_data, &endpoints::stock::getStocks, query, &DataController::addStock),
+            fetchPickerPage<Stock>(this, kind, &endpoints::stock::getStocks, query, QString(), intoHub<Stock>(m_data, &DataController::addStock)),
             label);
     } else if (kind == u"promotion") {
         put("per_page", u"10"_s);
         put("simple", u"1"_s);
         put("my", u"1"_s);
-        startDetached(fetchPickerPage<Promotion>(this, m_data, &endpoints::promotion::getPromotions, query,
-                          &DataController::addPromotion),
+        startDetached(fetchPickerPage<Promotion>(this, kind, &endpoints::promotion::getPromotions, query, QString(), intoHub<Promotion>(m_data, &DataController::addPromotion)),
             label);
+    } else if (kind == u"campaign" || kind == u"source" || kind == u"medium") {
+        put("per_page", u"10"_s);
+        put("simple", u"1"_s);
+        put("my", u"1"_s);
+        const QString path = u"/"_s + kind + u"s"_s;
+        if (kind == u"campaign")
+            startDetached(fetchPickerPage<Campaign>(this, kind, &endpoints::home::getData, query, path,
+                              intoHub<Campaign>(m_data, &DataController::addCampaign)),
+                label);
+        else if (kind == u"source")
+            startDetached(fetchPickerPage<Source>(this, kind, &endpoints::home::getData, query, path,
+                              intoHub<Source>(m_data, &DataController::addSource)),
+                label);
+        else
+            startDetached(fetchPickerPage<Medium>(this, kind, &endpoints::home::getData, query, path,
+                              intoHub<Medium>(m_data, &DataController::addMedium)),
+                label);
     }
 }
 
@@ -898,6 +995,28 @@ void OrderListModel::reset()
 QString OrderListModel::cardRoute(int row) const
 {
     return row >= 0 && row < m_cards.rowCount() ? m_cards.at(row).route : QString();
+}
+
+QVariant OrderListModel::orderOf(const QString &key, int) const
+{
+    if (m_data)
+        for (const Order &order : m_data->orders())
+            if (cardKeyOf(order) == key)
+                return QVariant::fromValue(order);
+    return QVariant::fromValue(Order {});
+}
+
+void OrderListModel::toggleOpen(const QString &key)
+{
+    if (!m_openKeys.removeOne(key))
+        m_openKeys.append(key);
+    ++m_openRevision;
+    Q_EMIT openCardsChanged();
+}
+
+bool OrderListModel::isOpen(const QString &key, int) const
+{
+    return m_openKeys.contains(key);
 }
 
 QString OrderListModel::ordersUrl() const

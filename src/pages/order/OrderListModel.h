@@ -7,6 +7,7 @@
 #include "pages/order/OrderRows.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -63,6 +64,14 @@ class OrderListModel : public QObject
     // The statistics charts for the current shop (ChartTab values).
     Q_PROPERTY(QVariantList charts READ charts NOTIFY filtersChanged)
     Q_PROPERTY(QString chartsKey READ chartsKey NOTIFY filtersChanged)
+    // Cards start unfolded when products are chosen or the user is no
+    // administrator of the shop; else the keys of the cards unfolded by a tap.
+    Q_PROPERTY(bool cardsExpanded READ cardsExpanded NOTIFY openCardsChanged)
+    Q_PROPERTY(QStringList openKeys READ openKeys NOTIFY openCardsChanged)
+    Q_PROPERTY(int openRevision READ openRevision NOTIFY openCardsChanged)
+    // Rises each time the cards are worked out again: an unfolded card
+    // reads its order anew.
+    Q_PROPERTY(int cardsRevision READ cardsRevision NOTIFY cardsRebuilt)
     // Rises when a picker's server page has been merged into the hub.
     Q_PROPERTY(int pickerRevision READ pickerRevision NOTIFY pickerRowsChanged)
 
@@ -137,6 +146,13 @@ public:
     // customers, staff, products, promotions) and merges it into the hub's
     // lists; the rows the hub held already show meanwhile.
     Q_INVOKABLE void loadPicker(const QString &kind);
+    // The picker's next page, while the last page read says there is one.
+    // Offline, the customer, product, promotion, campaign, source and
+    // network pickers read the store instead (their pages join the hub).
+    Q_INVOKABLE void loadMorePicker(const QString &kind);
+    Q_INVOKABLE bool pickerHasMore(const QString &kind) const;
+    // A page of the picker was merged; `next` asks for the one after it.
+    void pickerPaged(const QString &kind, const Pagination &next);
     int pickerRevision() const { return m_pickerRevision; }
     // Chooses the row, or gives it up when it is chosen.
     Q_INVOKABLE void toggle(const QString &kind, const QString &key);
@@ -147,6 +163,18 @@ public:
 
     // The page of the order on the row.
     Q_INVOKABLE QString cardRoute(int row) const;
+    // The hub's order of a card (an empty order when it is gone), as of
+    // the given revision of the cards.
+    Q_INVOKABLE QVariant orderOf(const QString &key, int revision) const;
+    int cardsRevision() const { return m_cardsRevision; }
+    bool cardsExpanded() const { return m_cardsExpanded; }
+    QStringList openKeys() const { return m_openKeys; }
+    int openRevision() const { return m_openRevision; }
+    // Whether the card was unfolded by a tap, as of the given revision.
+    Q_INVOKABLE bool isOpen(const QString &key, int revision) const;
+    // A tap on a folded card unfolds it; a card keeps its state as it
+    // scrolls out of sight and back.
+    Q_INVOKABLE void toggleOpen(const QString &key);
     Q_INVOKABLE QString ordersUrl() const;
     Q_INVOKABLE QString productsUrl() const;
     Q_INVOKABLE ChartFetch statisticsFetch(const QString &groupBy, const QString &dateType) const;
@@ -166,6 +194,8 @@ Q_SIGNALS:
     void countsChanged();
     void tableReload();
     void pickerRowsChanged();
+    void openCardsChanged();
+    void cardsRebuilt();
 
 private:
     void connectSources();
@@ -174,6 +204,7 @@ private:
     // The shop whose records the pickers list and ask for.
     qint64 pickerShopId() const;
     void pickerMerged();
+    void loadPickerPage(const QString &kind, const Pagination &paging);
     QString routeText(const char *key) const;
     void notifyFilters();
 
@@ -187,4 +218,9 @@ private:
     RecordListModel<OrderCard, QString> m_cards;
     int m_shownCount = 0;
     int m_pickerRevision = 0;
+    QHash<QString, Pagination> m_pickerPages;
+    bool m_cardsExpanded = false;
+    int m_cardsRevision = 0;
+    QStringList m_openKeys;
+    int m_openRevision = 0;
 };

@@ -1,78 +1,176 @@
 import QtQuick
 import Quorvel.Orders
+import Quorvel.Widgets
 
-// One order of a shop's order list: the status colour down the side, the
-// title and the amount, the subtitle, the status and the date. It draws
-// from texts the list worked out beforehand, with a handful of items, so
-// that a long list scrolls as lightly as a list of plain rows. A row with
-// no subtitle is a line shorter; each row draws the line below it.
-Rectangle {
+// The tile's parts are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// One order of a shop's order list. Folded, it is the order card's header
+// row drawn from texts the list worked out beforehand, with a handful of
+// items, so that a long list scrolls as lightly as a list of plain rows:
+// the customer's picture (the branch code over it), the amount due and the
+// payment logos, the reference, date and title, and the status chip.
+// Unfolded, or in any view but "orders", it is the full order card with its
+// panels and actions, made only for that row.
+Item {
     id: tile
 
     required property orderCard record
     required property int index
+    required property OrderListModel listModel
     property bool dark: false
 
-    readonly property bool hasSubtitle: tile.record.subtitle.length > 0
+    readonly property bool unfolded: tile.listModel.cardsExpanded
+                                     || tile.listModel.isOpen(tile.record.key, tile.listModel.openRevision)
+    readonly property bool full: tile.unfolded || tile.listModel.viewMode !== "orders"
 
-    implicitHeight: tile.hasSubtitle ? 77 : 57
-    color: tile.dark ? "#303030" : "white"
+    implicitHeight: tile.full ? card.implicitHeight + 8 : 79
 
     Rectangle {
-        width: 4
-        height: parent.height - 1
-        color: tile.record.statusColor
+        visible: !tile.full
+        anchors.fill: parent
+        color: tile.dark ? "#303030" : "white"
+
+        // A tap unfolds the card; an unfolded card takes its own taps.
+        TapHandler {
+            onTapped: tile.listModel.toggleOpen(tile.record.key)
+        }
+
+        Rectangle {
+            y: parent.height - 1
+            width: parent.width
+            height: 1
+            color: tile.dark ? "#505050" : "#E0E0E0"
+        }
+        // The picture: a circle with a person until the customer has one.
+        Rectangle {
+            id: avatar
+            x: 12
+            y: 12
+            width: 55
+            height: 55
+            radius: 27.5
+            color: tile.dark ? "#424242" : "#EEEEEE"
+            Image {
+                visible: tile.record.photo.length === 0
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                source: tile.full ? "" : DrawnImages.icon("person", "grey")
+                sourceSize.width: 28
+                sourceSize.height: 28
+            }
+            Loader {
+                anchors.fill: parent
+                active: tile.record.photo.length > 0
+                sourceComponent: ImageWidgetNoEvent {
+                    url: tile.record.photo
+                    shape: ImageWidgetNoEvent.Circle
+                }
+            }
+        }
+        Loader {
+            active: tile.record.branchCode.length > 0
+            anchors.horizontalCenter: avatar.horizontalCenter
+            anchors.bottom: avatar.bottom
+            sourceComponent: Rectangle {
+                width: branch.implicitWidth + 10
+                height: branch.implicitHeight + 4
+                radius: 12
+                color: "#2196F3"
+                Text {
+                    id: branch
+                    anchors.centerIn: parent
+                    text: tile.record.branchCode
+                    color: "white"
+                    font.pixelSize: 10
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+        Text {
+            id: title
+            objectName: "orderTileTitle"
+            x: 77
+            y: 12
+            text: tile.record.title
+            font.pixelSize: 16
+            font.bold: true
+            textFormat: Text.PlainText
+            color: tile.dark ? "white" : "#212121"
+        }
+        Loader {
+            x: title.x + title.width + 4
+            y: 13
+            active: tile.record.logos.length > 0
+            sourceComponent: Row {
+                spacing: 2
+                Repeater {
+                    model: tile.record.logos
+                    delegate: Image {
+                        required property string modelData
+                        source: modelData
+                        sourceSize.width: 20
+                        sourceSize.height: 20
+                        width: 20
+                        height: 20
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "orderTileSubtitle"
+            x: 77
+            y: 34
+            width: chip.x - 87
+            text: tile.record.subtitle.length > 0 ? tile.record.subtitle : " "
+            font.pixelSize: 12
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: "grey"
+        }
+        // The status on its own colour at 20 % opacity.
+        Rectangle {
+            id: chip
+            objectName: "orderTileStatus"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: status.implicitWidth + 20
+            height: status.implicitHeight + 8
+            radius: height / 2
+            color: Qt.alpha(tile.record.statusColor, 0.2)
+            Text {
+                id: status
+                anchors.centerIn: parent
+                text: tile.record.statusText
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                textFormat: Text.PlainText
+                color: tile.record.statusColor
+            }
+        }
     }
-    Rectangle {
-        y: parent.height - 1
+
+    Loader {
+        id: card
+        objectName: "orderTileCard"
+        y: 4
         width: parent.width
-        height: 1
-        color: tile.dark ? "#505050" : "#E0E0E0"
-    }
-    Text {
-        id: title
-        x: 16
-        y: 10
-        width: parent.width - amount.width - 40
-        text: tile.record.title
-        font.pixelSize: 15
-        font.bold: true
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-        color: tile.dark ? "white" : "#212121"
-    }
-    Text {
-        id: amount
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: 10
-        text: tile.record.amount
-        font.pixelSize: 15
-        font.bold: true
-        textFormat: Text.PlainText
-        color: tile.dark ? "white" : "#212121"
-    }
-    Text {
-        objectName: "orderTileSubtitle"
-        visible: tile.hasSubtitle
-        x: 16
-        y: 32
-        width: parent.width - 32
-        text: tile.record.subtitle
-        font.pixelSize: 13
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-        color: "#707070"
-    }
-    Text {
-        objectName: "orderTileStatus"
-        x: 16
-        y: tile.hasSubtitle ? 52 : 32
-        width: parent.width - 32
-        text: tile.record.statusText + "  ·  #" + tile.record.reference + "  ·  " + tile.record.date
-        font.pixelSize: 12
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-        color: tile.record.statusColor
+        active: tile.full
+        sourceComponent: OrderShopWidget {
+            width: card.width
+            order: tile.listModel.orderOf(tile.record.key, tile.listModel.cardsRevision)
+            expanded: tile.listModel.cardsExpanded
+            unfolded: true
+            shopView: true
+            showLinks: true
+            showAvatar: true
+            view: tile.listModel.viewMode
+            term: tile.listModel.searchText
+        }
     }
 }

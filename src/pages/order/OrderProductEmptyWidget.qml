@@ -29,7 +29,9 @@ Pane {
     readonly property bool open: editor.status >= OrderStatus.Cancelled && editor.status <= OrderStatus.Paid
     readonly property bool canEditPrice: Helpers.can("edit_product_price", "Order")
     readonly property string currency: editor.form.order.currencyCode
-    readonly property int available: editor.form.availableOf(editor.lineIndex)
+    // A free line's count follows its "Stock" field as the line changes.
+    readonly property int available: editor.hasStock ? editor.form.availableOf(editor.lineIndex)
+                                                     : Math.max(Number(editor.line.stockLevel), 1)
     readonly property string title: editor.line.getTitle()
 
     padding: 8
@@ -42,8 +44,9 @@ Pane {
         return Helpers.formatPrice(editor.currency, amount)
     }
 
-    // The quantity: minus at 1 removes, plus past the stock plays the error
-    // sound (a stock line) or says "Out of stock" (a free line).
+    // The quantity: minus at 1 removes, plus past the units available says
+    // "Out of stock"; a typed or entered number beyond them is taken as
+    // the units available (a stock line's level, a free line's "Stock").
     component QuantityStepper: NumberStepper {
         id: quantity
         objectName: "quantityStepper"
@@ -57,7 +60,7 @@ Pane {
         }
         onIncremented: v => {
             quantity.resync()
-            if (!editor.hasStock && v > editor.available)
+            if (v > editor.available)
                 MessageService.showError(qsTr("Out of stock"))
             else
                 editor.form.increment(editor.lineIndex, v)
@@ -69,7 +72,7 @@ Pane {
         onTyped: v => editor.form.typeQuantity(editor.lineIndex, Math.min(v, editor.available), false)
         onSubmitted: v => {
             quantity.resync()
-            editor.form.typeQuantity(editor.lineIndex, v, true)
+            editor.form.typeQuantity(editor.lineIndex, Math.min(v, editor.available), true)
         }
     }
 

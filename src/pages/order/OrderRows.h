@@ -13,6 +13,15 @@
 // menu entries, the parts of an order card, the order lists' filters, and
 // the order form's line and stock figures.
 
+// Hands each row of a picker's page that holds a record of type `T` to
+// `take` (a page's records joining the hub).
+template<class T, class Take> void takeRecordRows(const QVariantList &rows, Take take)
+{
+    for (const QVariant &row : rows)
+        if (row.metaType() == QMetaType::fromType<T>())
+            take(row.value<T>());
+}
+
 // A cell of the wide order table that its page draws itself: the text the
 // table shows and what the drawing needs beside it. Each column fills only
 // the parts it draws.

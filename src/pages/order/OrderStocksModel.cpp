@@ -178,9 +178,7 @@ void OrderStocksModel::keep(const QVariantList &rows) const
     DataController *hub = data();
     if (!hub)
         return;
-    for (const QVariant &row : rows)
-        if (row.metaType() == QMetaType::fromType<Stock>())
-            hub->addStock(row.value<Stock>());
+    takeRecordRows<Stock>(rows, [hub](const Stock &stock) { hub->addStock(stock); });
 }
 
 QVariantList OrderStocksModel::orderStockIds() const

@@ -14,8 +14,8 @@ import Quorvel.Widgets
 // A shop's orders. On phones, on tablets held upright and whenever the
 // page sits inside another page it is the phone list: a search bar, the
 // shop's figures, the statistics, the active filters, the count line with
-// the exports and the total, and one row per order, ten more each time the
-// end is reached. Otherwise it is the wide order table.
+// the exports and the total, and one order card per order, ten more each
+// time the end is reached. Otherwise it is the wide order table.
 Page {
     id: page
     objectName: "ordersPage"
@@ -232,15 +232,7 @@ Page {
                     delegate: OrderListTile {
                         width: list.width
                         dark: page.dark
-                    }
-                    // One handler for every row: a tap opens that order.
-                    TapHandler {
-                        onTapped: point => {
-                            const at = list.contentItem.mapFromItem(list, point.position)
-                            const row = list.indexAt(at.x, at.y)
-                            if (row >= 0)
-                                Router.to(orders.cardRoute(row))
-                        }
+                        listModel: orders
                     }
 
                     footer: Item {

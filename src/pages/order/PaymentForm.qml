@@ -48,13 +48,23 @@ Pane {
                 text: Helpers.formatPrice(form.model.currencyCode, form.model.amountLeft)
             }
         }
+        // Filled once from the amount left, then the cashier's own text:
+        // rewriting it from the amount would drop a decimal point typed
+        // before its digits.
         TextField {
+            id: amountField
             objectName: "amount"
             Layout.fillWidth: true
             placeholderText: qsTr("Amount")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            text: String(form.model.amountToPay)
+            Component.onCompleted: text = form.model.amountText()
             onTextEdited: form.model.setAmountText(text)
+            Connections {
+                target: form.model
+                function onStarted() {
+                    amountField.text = form.model.amountText()
+                }
+            }
         }
         Label {
             text: qsTr("Payment method")

@@ -29,6 +29,7 @@ void PaymentFormModel::setOrder(const Order &order)
     m_paymentPhone = order.paymentPhone;
     m_currencyCode = order.currencyCode;
     Q_EMIT changed();
+    Q_EMIT started();
 }
 
 void PaymentFormModel::setDelivery(const Delivery &delivery)
@@ -43,6 +44,7 @@ void PaymentFormModel::setDelivery(const Delivery &delivery)
     m_paymentPhone.clear();
     m_currencyCode = delivery.currencyCode;
     Q_EMIT changed();
+    Q_EMIT started();
 }
 
 void PaymentFormModel::setAmountToPay(double amount)
@@ -57,6 +59,11 @@ void PaymentFormModel::setAmountText(const QString &text)
     const double amount = text.trimmed().toDouble(&ok);
     if (ok)
         setAmountToPay(amount);
+}
+
+QString PaymentFormModel::amountText() const
+{
+    return decimalText(m_amountToPay);
 }
 
 void PaymentFormModel::setPaymentMethod(const QString &code)

@@ -40,6 +40,8 @@ public:
     void setAmountToPay(double amount);
     // A text that is not a number changes nothing.
     Q_INVOKABLE void setAmountText(const QString &text);
+    // The amount to pay as the field first shows it (6000 as "6000.0").
+    Q_INVOKABLE QString amountText() const;
     QString paymentMethod() const { return m_paymentMethod; }
     void setPaymentMethod(const QString &code);
     QString paymentPhone() const { return m_paymentPhone; }
@@ -53,6 +55,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The form took a new record: its amount field starts again.
+    void started();
     void orderSaved(const Order &order);
     void deliverySaved(const Delivery &delivery);
 

@@ -119,6 +119,14 @@ Item {
                         }
                     }
                 }
+                Button {
+                    objectName: "printersLoadMore"
+                    visible: printing.canLoadMore
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    text: qsTr("Load more")
+                    onClicked: printing.loadMore()
+                }
             }
         }
     }

@@ -110,7 +110,19 @@ QCoro::Task<> PrintOrderModel::loadNow()
     Q_EMIT rowsChanged();
     if (!known)
         co_return;
-    auto fetching = known->fetchGroupTemplates(kOrderGroup, m_paging);
+    m_paging = Pagination {};
+    auto fetching = fetchPage();
+    co_await fetching;
+}
+
+QCoro::Task<> PrintOrderModel::fetchPage()
+{
+    QPointer<PrintOrderModel> self(this);
+    PrinterSettings *known = settings();
+    if (!known)
+        co_return;
+    const Pagination paging = m_paging;
+    auto fetching = known->fetchGroupTemplates(kOrderGroup, paging);
     const PrinterSettings::TemplatePage page = co_await fetching;
     if (!self || !page.ok)
         co_return;
@@ -119,6 +131,32 @@ QCoro::Task<> PrintOrderModel::loadNow()
     for (const Printer &row : page.rows)
         merge(row);
     Q_EMIT rowsChanged();
+}
+
+void PrintOrderModel::loadMore()
+{
+    startDetached(loadMoreNow(), QStringLiteral("print sheet: more printers"));
+}
+
+QCoro::Task<> PrintOrderModel::loadMoreNow()
+{
+    if (!canLoadMore())
+        co_return;
+    QPointer<PrintOrderModel> self(this);
+    m_loadingMore = true;
+    Q_EMIT rowsChanged();
+    auto fetching = fetchPage();
+    co_await fetching;
+    if (!self)
+        co_return;
+    m_loadingMore = false;
+    Q_EMIT rowsChanged();
+}
+
+void PrintOrderModel::registerRow(int index)
+{
+    if (PrinterSettings *known = settings())
+        known->addTemplates({ m_rows.at(index) });
 }
 
 bool PrintOrderModel::showsSizes(int index) const
@@ -146,6 +184,7 @@ void PrintOrderModel::setFontSizeText(int index, const QString &text)
         return;
     m_fontSize = *value;
     m_rows[index].bodySize = *value;
+    registerRow(index);
     Q_EMIT sizesChanged();
     Q_EMIT rowsChanged();
 }
@@ -157,6 +196,7 @@ void PrintOrderModel::setPageHeightText(int index, const QString &text)
         return;
     m_pageHeight = *value;
     m_rows[index].pageHeight = *value;
+    registerRow(index);
     Q_EMIT sizesChanged();
     Q_EMIT rowsChanged();
 }

@@ -28,6 +28,8 @@ class PrintOrderModel : public QObject
     Q_PROPERTY(double fontSize READ fontSize NOTIFY sizesChanged)
     Q_PROPERTY(double pageHeight READ pageHeight NOTIFY sizesChanged)
     Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
+    // The server has another page of the group's printers.
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY rowsChanged)
 
 public:
     struct Services
@@ -54,6 +56,10 @@ public:
     // The printers of the group known here, then a page of the server's.
     Q_INVOKABLE void load();
     QCoro::Task<> loadNow();
+    // The next page of the server's printers, added below those shown.
+    Q_INVOKABLE void loadMore();
+    QCoro::Task<> loadMoreNow();
+    bool canLoadMore() const { return m_paging.to != 0 && !m_loadingMore; }
     // Whether a row offers the two size fields.
     Q_INVOKABLE bool showsSizes(int index) const;
     Q_INVOKABLE double bodySizeOf(int index) const;
@@ -76,6 +82,9 @@ private:
     PrinterSettings *settings() const;
     MessageService *messages() const;
     void merge(const Printer &row);
+    // Registers the row's sizes with the printers the program knows.
+    void registerRow(int index);
+    QCoro::Task<> fetchPage();
 
     Services m_services;
     Order m_order;
@@ -85,4 +94,5 @@ private:
     double m_pageHeight = 420;
     bool m_printing = false;
     Pagination m_paging;
+    bool m_loadingMore = false;
 };

@@ -95,9 +95,14 @@ QCoro::Task<bool> PrinterSettings::searchPrintersTemplatesFromServer()
     for (const PrinterTemplateRow &row : reply->data)
         rows.append(row.printer);
     // The list's notice reaches this object's listeners and writes it back.
+    addTemplates(rows);
+    co_return true;
+}
+
+void PrinterSettings::addTemplates(const QList<Printer> &rows)
+{
     if (m_settings)
         m_settings->addPrinters(rows);
-    co_return true;
 }
 
 QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(QString group, Pagination paging)
@@ -116,6 +121,7 @@ QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(
     page.meta = reply->meta;
     for (const PrinterTemplateRow &row : reply->data)
         page.rows.append(row.printer);
+    addTemplates(page.rows);
     Q_EMIT templatesChanged();
     co_return page;
 }

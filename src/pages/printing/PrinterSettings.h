@@ -46,6 +46,8 @@ public:
     void store(const Printer &printer);
 
     const QList<Printer> &templates() const;
+    // Rows that replace the templates of the same code or are appended.
+    void addTemplates(const QList<Printer> &rows);
     bool loading() const { return m_loading; }
     Pagination paging() const { return m_paging; }
 
@@ -62,8 +64,8 @@ public:
         std::optional<Pagination> meta {};
     };
     // One page of the templates of `group` (available ones, 100 a page),
-    // each read as a template (its picture paths cleared). The listeners
-    // hear of it.
+    // each read as a template (its picture paths cleared) and added to the
+    // templates. The listeners hear of it.
     QCoro::Task<TemplatePage> fetchGroupTemplates(QString group, Pagination paging);
 
 Q_SIGNALS:

@@ -1,5 +1,7 @@
 #include "pages/printing/PushPrinting.h"
 
+#include "controllers/DataController.h"
+#include "controllers/OrderController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
@@ -31,6 +33,18 @@ QCoro::Task<> reportPushPrint(QCoro::Task<PrintOutcome> printing)
         MessageService::instance()->showError(printErrorMessage(*outcome.sent->result.error));
 }
 
+// A pushed record into its list; one that does not read is left out.
+template<class T> void addPushed(const Json &json, const std::function<void(const T &)> &add, const char *kind)
+{
+    try {
+        const T record = pushedRecord<T>(json);
+        if (add)
+            add(record);
+    } catch (const JsonError &error) {
+        qWarning().noquote() << u"A pushed"_s << QLatin1StringView(kind) << u"could not be read:"_s << error.what();
+    }
+}
+
 void startPushPrint(const std::function<QCoro::Task<PrintOutcome>()> &print)
 {
     try {
@@ -46,18 +60,37 @@ void startPushPrint(const std::function<QCoro::Task<PrintOutcome>()> &print)
 
 } // namespace
 
-PushPrinting::PushPrinting(PrinterSettings *settings, std::function<QString()> language)
+PushPrinting::PushPrinting(PrinterSettings *settings, std::function<QString()> language, Lists lists)
     : m_settings(settings)
     , m_language(std::move(language))
+    , m_lists(std::move(lists))
 {
 }
 
-void PushPrinting::addShopOrder(const Json &)
+PushPrinting::Lists PushPrinting::programLists()
 {
+    return Lists {
+        .addOrder =
+            [](const Order &order) {
+                if (OrderController *orders = OrderController::instance())
+                    orders->addShopOrder(order);
+            },
+        .addStock =
+            [](const Stock &stock) {
+                if (DataController *hub = DataController::instance())
+                    hub->addStock(stock);
+            },
+    };
 }
 
-void PushPrinting::addStock(const Json &)
+void PushPrinting::addShopOrder(const Json &order)
 {
+    addPushed<Order>(order, m_lists.addOrder, "order");
+}
+
+void PushPrinting::addStock(const Json &stock)
+{
+    addPushed<Stock>(stock, m_lists.addStock, "stock");
 }
 
 std::optional<Json> PushPrinting::printerSettings(const QString &group) const

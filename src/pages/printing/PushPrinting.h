@@ -9,14 +9,30 @@
 #include <functional>
 
 class PrinterSettings;
+struct Order;
+struct Stock;
+
+// Where a pushed record joins the shop's lists; by default the order
+// controller's shop orders and the data hub's stock, once they exist.
+struct PushPrintLists
+{
+    std::function<void(const Order &)> addOrder = {};
+    std::function<void(const Stock &)> addStock = {};
+};
 
 class PushPrinting final : public RemotePrintTarget
 {
 public:
-    // `language` gives the stored language for the documents' dates.
-    PushPrinting(PrinterSettings *settings, std::function<QString()> language);
+    using Lists = PushPrintLists;
 
-    // The data hub keeps no shop order or stock lists yet: nothing to add.
+    // `language` gives the stored language for the documents' dates.
+    PushPrinting(PrinterSettings *settings, std::function<QString()> language, Lists lists = programLists());
+
+    // The program's own lists, reached when a record arrives.
+    static Lists programLists();
+
+    // The record joins the shop's list (replacing its copy); one that does
+    // not read is left out with a console line.
     void addShopOrder(const Json &order) override;
     void addStock(const Json &stock) override;
     std::optional<Json> printerSettings(const QString &group) const override;
@@ -26,4 +42,5 @@ public:
 private:
     PrinterSettings *m_settings;
     std::function<QString()> m_language;
+    Lists m_lists;
 };

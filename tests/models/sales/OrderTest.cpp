@@ -181,7 +181,7 @@ TEST(OrderTotals, ChangeAndTransportByRoute)
     EXPECT_EQ(o.cashReturned, 2500); // 10000 - 7500
     o.cashReceived = 5000;
     o.calculateTotal();
-    EXPECT_EQ(o.cashReturned, 2500); // less cash than due: left as it was
+    EXPECT_EQ(o.cashReturned, 0); // less cash than due: no change to give
 
     // A shop in city 3 and a delivery place on a route of two points.
     Shop shop;

@@ -6,6 +6,7 @@
 #include "utils/Router.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
@@ -16,7 +17,9 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Shop.h"
 #include "models/Administrator.h"
+#include "models/Shop.h"
 #include "pages/order/LoopbackPrinter.h"
+#include "pages/order/OrderListModel.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/media/SoundPlayer.h"
 #include "screens/user/LoginActions.h"
@@ -112,6 +115,27 @@ protected:
             {"code":"order_office","name":"Office","type":"OFFICE","size":"a4"}]})"));
     }
 
+    // Starts the program, signs the shop's staff member in and shows the
+    // window at phone width.
+    void openShop(StartUp &startUp)
+    {
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        seedShop(*startUp.objectBox()->store);
+        LoginActions login;
+        QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+        ShopController *shops = startUp.registry().find<ShopController>();
+        WAIT_EQ(shops->currentShop().id, 2);
+        // The sign-in opens the shop's page once the shop account is stored,
+        // which comes after the current shop: a form opened before that
+        // would be swept away with the pages under it.
+        WAIT_EQ(startUp.router()->location(), u"/businesses/2"_s);
+        window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->setWidth(390);
+        window->setHeight(844);
+        window->show();
+    }
+
     QQuickItem *find(const QString &name) const
     {
         QQuickItem *root = window->contentItem();
@@ -197,21 +221,8 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
 {
     script();
     StartUp startUp(options());
-    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
-    seedShop(*startUp.objectBox()->store);
-    LoginActions login;
-    QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
-    ShopController *shops = startUp.registry().find<ShopController>();
-    WAIT_EQ(shops->currentShop().id, 2);
-    // The sign-in opens the shop's page once the shop account is stored,
-    // which comes after the current shop: a form opened before that would be
-    // swept away with the pages under it.
-    WAIT_EQ(startUp.router()->location(), u"/businesses/2"_s);
-    window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    openShop(startUp);
     ASSERT_NE(window, nullptr);
-    window->setWidth(390);
-    window->setHeight(844);
-    window->show();
     OrderController *orders = OrderController::instance();
     DataController *hub = startUp.registry().find<DataController>();
     ASSERT_NE(orders, nullptr);
@@ -387,6 +398,89 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     startUp.router()->back();
     settle();
     EXPECT_EQ(hub->orders().first().reference, reference);
+}
+
+
+TEST_F(CounterSaleTest, aSaleStartedFromThePhoneOrderListIsPaidPrintedAndSharedFromItsCard)
+{
+    script();
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"total":0,"current_page":1,"per_page":10}})"));
+    StartUp startUp(options());
+    openShop(startUp);
+    ASSERT_NE(window, nullptr);
+    // The signed-in user owns the shop: its cards offer payments and printing.
+    ShopController *shops = startUp.registry().find<ShopController>();
+    startUp.registry().find<AuthController>()->setShops({ shops->currentShop() });
+    PrinterSettings::instance()->store(printer.kept());
+    OrderController *orders = OrderController::instance();
+    ASSERT_NE(orders, nullptr);
+
+    // The shop's order list, then "Add": the counter form over it.
+    startUp.router()->to(u"/businesses/2/orders"_s);
+    ASSERT_TRUE(tapWhenShown(u"ordersAdd"_s));
+    WAIT_FOR(startUp.router()->location().startsWith(u"/businesses/2/new_order"_s));
+    WAIT_FOR(find(u"searchField"_s) != nullptr);
+    const QString reference = orders->order().reference;
+    ASSERT_TRUE(typeInto(u"searchField"_s, u"A1"_s, true));
+    WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), qsizetype(1));
+
+    // Saved: the server keeps it as paid in instalments.
+    Order sent = orders->order();
+    sent.advanced = true;
+    server.on("POST", u"/api/orders"_s, FakeReply::json(placedOrder(sent, 0)));
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
+    WAIT_EQ(lastMessage(), u"Order placed"_s);
+    startUp.router()->back();
+    WAIT_EQ(startUp.router()->location(), u"/businesses/2/orders"_s);
+
+    // The card of the sale, folded; unfolding it (as a tap on it does, which
+    // the list's own test taps) makes the card with its actions.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"orderTileStatus"_s) != nullptr; }, 5000));
+    const QList<OrderListModel *> lists = window->findChildren<OrderListModel *>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.first()->cardList().first().reference, reference);
+    lists.first()->toggleOpen(reference);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"orderShopWidget"_s) != nullptr; }, 5000));
+
+    // A payment of 2000 of the 2100 due, through the card's payment form.
+    ASSERT_TRUE(tapWhenShown(u"paymentsPanelHead"_s));
+    ASSERT_TRUE(tapWhenShown(u"addPaymentButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"amount"_s) != nullptr; }, 5000));
+    EXPECT_EQ(textOf(u"amount"_s), u"2100.0"_s);
+    Json paid = Json::parse(placedOrder(sent, 0));
+    paid.set(u"payments", Json::parse(R"([{"id":1,"amount":2000,"status":2,"operator":"CASH"}])"));
+    server.on("POST", u"/api/orders/payment/501"_s, FakeReply::json(paid.dump()));
+    ASSERT_TRUE(typeInto(u"amount"_s, u"2000"_s, false));
+    ASSERT_TRUE(tap(u"save"_s));
+    WAIT_FOR(requestsTo("POST", u"/api/orders/payment/501"_s) == 1);
+    const FakeRequest payment = [&] {
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/orders/payment/501")
+                return r;
+        return FakeRequest {};
+    }();
+    EXPECT_EQ(Json::parse(payment.body).value("amount").toText(), u"2000.0"_s);
+    DataController *hub = startUp.registry().find<DataController>();
+    WAIT_FOR(!hub->orders().isEmpty() && hub->orders().first().getTotalPayments() == 2000);
+    WAIT_FOR(find(u"paymentRow"_s) != nullptr);
+
+    // Print: the receipt reaches the shop's printer.
+    QQuickItem *print = find(u"cardPrint"_s);
+    ASSERT_NE(print, nullptr);
+    QMetaObject::invokeMethod(print->property("item").value<QObject *>(), "open");
+    ASSERT_TRUE(tapWhenShown(u"printer_order_pos"_s));
+    WAIT_FOR(printer.received.contains(reference.toUtf8()));
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+
+    // Share: the order's link on the web host, as a code to scan.
+    ASSERT_TRUE(tapWhenShown(u"cardShare"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"sharePage"_s) != nullptr; }, 5000));
+    EXPECT_TRUE(find(u"sharePage"_s)->property("link").toString().endsWith(
+        u"/businesses/2/orders/"_s + reference + u"?&shop_id=2"_s))
+        << qPrintable(find(u"sharePage"_s)->property("link").toString());
 }
 
 } // namespace

@@ -8,11 +8,15 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "controllers/StockController.h"
+#include "core/format/Format.h"
+#include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Address.h"
 #include "models/Campaign.h"
+#include "models/Customer.h"
 #include "models/Medium.h"
 #include "models/Shop.h"
 #include "pages/order/OrderFormModel.h"
@@ -114,6 +118,37 @@ protected:
         uses.orders = store->container(u"orders"_s);
         uses.messages = &messages;
         return uses;
+    }
+
+    // The details of the tall desktop form, and a tap on one of its rows.
+    void tapDetailsRow(QmlHarness &h, const QString &row)
+    {
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
+            << qPrintable(h.errors());
+        tapShown(h, row);
+    }
+    void tapShown(QmlHarness &h, const QString &row)
+    {
+        // The shown one: the phone body holds a hidden copy of the block.
+        const auto shown = [&h, &row]() -> QQuickItem * {
+            for (QQuickItem *item : h.root()->findChildren<QQuickItem *>(row))
+                if (item->isVisible())
+                    return item;
+            return nullptr;
+        };
+        WAIT_FOR(shown() != nullptr);
+        ASSERT_TRUE(h.click(shown()));
+    }
+
+    // The wide form with the price right, "A1" (5 at 2100) typed as the code.
+    void openEntryRow(QmlHarness &h)
+    {
+        data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+        controller->editOrder().shopId = 3;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canEditPrice"_s, true } },
+            { 1440, 900 }))
+            << qPrintable(h.errors());
+        ASSERT_TRUE(h.type(u"codeField"_s, u"A1"_s));
     }
 
     std::optional<OrderProduct> enter(const QString &code)
@@ -515,8 +550,9 @@ TEST_F(OrderFormTest, theEntryRowGivesTheNewLineItsTypedQuantityAndPriceThroughT
     } cases[] = {
         // The stock's own code, in any case: the typed quantity and price.
         { u"a1"_s, u"3"_s, u"1800"_s, 3, 1800 },
-        // More than the level: one; no price typed: the stock's.
+        // More than the level: one; no price typed (0 or nothing): the stock's.
         { u"A1"_s, u"6"_s, u"0"_s, 1, 2100 },
+        { u"A1"_s, u"2"_s, u""_s, 2, 2100 },
         // Found by its SKU: the typed figures are not for this stock.
         { u"SKU-A1"_s, u"3"_s, u"1800"_s, 1, 2100 },
     };
@@ -622,6 +658,118 @@ TEST_F(OrderFormTest, offlineTheMarketingPickersReadTheStoreAndOnlineTheServer)
     EXPECT_EQ(page.first().toMap().value(u"title"_s).toString(), u"Flyers"_s);
     EXPECT_EQ(QCoro::waitFor(source->count(paging)), 1);
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsByAnyWord)
+{
+    controller->editOrder().shopId = 3;
+    server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Ben Eto","phone":"699123",
+        "address":"Akwa","shop_id":3}],"meta":{"current_page":1,"last_page":1,"per_page":100,"total":2,"to":0}})"));
+    server.on("GET", u"/api/find/users"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
+        << qPrintable(h.errors());
+    // Once the form's own loads have filled the hub.
+    WAIT_FOR(requestsTo(u"/api/customers"_s) == 1 && data->customers().size() == 1);
+    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada Obi","phone":"677000001","shop_id":3,
+        "orders_count":4,"orders_sum":12000,"shop":{"id":3,"currency_code":"XAF"}})")));
+    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":9,"name":"Elsewhere","shop_id":4})")));
+    tapShown(h, u"customerRow"_s);
+    // The shop's own customer shows before any page, with its figures.
+    WAIT_FOR(h.find(u"customer_1"_s) != nullptr);
+    EXPECT_EQ(h.find(u"customer_9"_s), nullptr);
+    WAIT_FOR(requestsTo(u"/api/customers"_s) == 2);
+    FakeRequest asked;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/customers")
+            asked = r;
+    EXPECT_EQ(asked.queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked.queryValue(u"available"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"100"_s);
+    WAIT_FOR(h.find(u"customer_2"_s) != nullptr);
+    QObject *one = h.find(u"customer_1"_s);
+    EXPECT_EQ(one->findChild<QObject *>(u"customerSum"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12000));
+    EXPECT_EQ(one->findChild<QObject *>(u"customerCount"_s)->property("text").toString(), u"4"_s);
+
+    // Two words: a customer stays when either occurs, here only in its phone.
+    QObject *tiles = h.find(u"customerTiles"_s);
+    ASSERT_NE(tiles, nullptr);
+    QObject *paging = tiles->property("model").value<QObject *>();
+    ASSERT_NE(paging, nullptr);
+    QMetaObject::invokeMethod(paging, "search", Q_ARG(QString, u"zed 699"_s));
+    WAIT_EQ(paging->property("count").toInt(), 1);
+
+    // The user tab asks the server only from three letters on.
+    QObject *users = h.find(u"userTiles"_s);
+    ASSERT_NE(users, nullptr);
+    QObject *field = users->property("searchField").value<QObject *>();
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", u"ab"_s);
+    QMetaObject::invokeMethod(field, "accepted");
+    EXPECT_EQ(requestsTo(u"/api/find/users"_s), 0);
+    field->setProperty("text", u"abc"_s);
+    QMetaObject::invokeMethod(field, "accepted");
+    WAIT_FOR(requestsTo(u"/api/find/users"_s) == 1);
+}
+
+TEST_F(OrderFormTest, offlineTheCustomerTabReadsTheStoreInTheChosenBranches)
+{
+    controller->editOrder().shopId = 3;
+    EXPECT_EQ(form.customerSource(), nullptr) << "online the server is asked";
+    data->setMode(DataController::Offline);
+    Customer kept = readJson<Customer>(QByteArray(R"({"id":5,"name":"Kept","shop_id":3})"));
+    kept.toObjectBox(*objects->store);
+    LocalPageSource *source = form.customerSource();
+    ASSERT_NE(source, nullptr);
+    Pagination paging;
+    EXPECT_EQ(QCoro::waitFor(source->count(paging)), 1);
+    EXPECT_EQ(QCoro::waitFor(source->page(paging)).size(), 1);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearched)
+{
+    controller->editOrder().shopId = 3;
+    controller->editOrder().customer = readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada","shop_id":3,
+        "addresses":[{"name":"Home","formatted_address":"12 Rue Joss","city_name":"DOUALA","city_code":"DLA",
+        "latitude":4.05,"longitude":9.7}]})"));
+    form.keepCities({ QVariantMap { { u"id"_s, 7 }, { u"name"_s, u"Douala"_s }, { u"code"_s, u"DLA"_s },
+                          { u"relays"_s, QVariantList { QVariantMap { { u"id"_s, 1 }, { u"name"_s, u"Akwa relay"_s },
+                                                            { u"code"_s, u"R1"_s }, { u"city_id"_s, 7 } },
+                                             QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Bonapriso"_s },
+                                                 { u"code"_s, u"R2"_s }, { u"city_id"_s, 7 } } } } },
+        QVariantMap { { u"id"_s, 8 }, { u"name"_s, u"Yaounde"_s }, { u"code"_s, u"YDE"_s } } });
+
+    // A saved address takes its city by the whole name, in any case.
+    ASSERT_EQ(form.savedAddresses().size(), 1);
+    EXPECT_EQ(form.savedAddresses().first().toMap().value(u"formattedAddress"_s).toString(), u"12 Rue Joss"_s);
+    form.pickSavedAddress(0);
+    EXPECT_EQ(order().address, u"Home"_s);
+    EXPECT_EQ(order().cityId, 7);
+    EXPECT_DOUBLE_EQ(order().latitude.value_or(0), 4.05);
+
+    // A place on the map takes the first city whose name holds the place's.
+    Address place;
+    place.name = u"Near the market"_s;
+    place.cityName = u"yaou"_s;
+    place.cityCode = u"YDE"_s;
+    form.setDeliveryPlace(3.8, 11.5, place);
+    EXPECT_EQ(order().cityId, 8);
+    // Without a city code the city stays.
+    place.cityName = u"Douala"_s;
+    place.cityCode.clear();
+    form.setDeliveryPlace(3.8, 11.5, place);
+    EXPECT_EQ(order().cityId, 8);
+
+    // The pickup points of the city, narrowed by name on the page.
+    form.pickSavedAddress(0);
+    form.setDeliveryType(u"relay"_s);
+    QmlHarness h;
+    tapDetailsRow(h, u"relayRow"_s);
+    WAIT_FOR(h.find(u"relay_R2"_s) != nullptr);
+    ASSERT_NE(h.find(u"relayTiles"_s), nullptr);
+    ASSERT_TRUE(h.click(qobject_cast<QQuickItem *>(h.find(u"relay_R2"_s))));
+    EXPECT_EQ(order().relayId, 2);
 }
 
 TEST_F(OrderFormTest, theDesktopSaveGivesAnOrderWithoutShopTheRoutesShop)
@@ -771,13 +919,8 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
 TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPrice)
 {
     ProgramContext program(&shops, data.get());
-    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
-    controller->editOrder().shopId = 3;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canEditPrice"_s, true } },
-        { 1440, 900 }))
-        << qPrintable(h.errors());
-    ASSERT_TRUE(h.type(u"codeField"_s, u"A1"_s));
+    openEntryRow(h);
     EXPECT_EQ(controller->codeController, u"A1"_s);
     QQuickItem *quantity = h.item(u"quantityStepper"_s);
     ASSERT_NE(quantity, nullptr);
@@ -800,6 +943,111 @@ TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPr
     WAIT_EQ(h.item(u"codeField"_s)->property("text").toString(), QString());
     EXPECT_EQ(controller->quantityController, u"1"_s);
     EXPECT_EQ(controller->priceController, u"0"_s);
+}
+
+TEST_F(OrderFormTest, anUntouchedPriceOfTheEntryRowSellsAtTheStocksOwnPrice)
+{
+    ProgramContext program(&shops, data.get());
+    QmlHarness h;
+    openEntryRow(h);
+    QQuickItem *price = h.item(u"priceStepper"_s);
+    ASSERT_NE(price, nullptr);
+    // Minus at 0 stays at 0: the price field never makes up a price of 1.
+    QMetaObject::invokeMethod(price->findChild<QQuickItem *>(u"stepperMinus"_s), "clicked");
+    EXPECT_EQ(controller->priceController, u"0"_s);
+    QQuickItem *field = price->findChild<QQuickItem *>(u"stepperField"_s);
+    ASSERT_NE(field, nullptr);
+    h.window()->requestActivate();
+    field->forceActiveFocus();
+    QTest::keyClick(h.window(), Qt::Key_Return);
+    WAIT_FOR(lineCount() == 1);
+    EXPECT_DOUBLE_EQ(order().products->first().price, 2100);
+    EXPECT_DOUBLE_EQ(order().orderTotal, 2100);
+}
+
+TEST_F(OrderFormTest, wideRowsStopAStockLineAtItsLevelAndAFreeLineAtItsStockWithOutOfStock)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 2, 2100)));
+    ASSERT_TRUE(enter(u"A1"_s));
+    form.addItem();
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
+        << qPrintable(h.errors());
+    MessageService *shown = MessageService::instance();
+    const auto shownLast = [shown] {
+        const int n = shown->rowCount();
+        return n ? shown->data(shown->index(n - 1), MessageService::MessageRole).toString() : QString();
+    };
+    // The control of a line's cell, looked up afresh: a change redraws the row.
+    const auto control = [&h](int line, const QString &cell, const QString &name) -> QQuickItem * {
+        QQuickItem *row = h.item(u"line_%1"_s.arg(line));
+        QQuickItem *at = row ? row->findChild<QQuickItem *>(cell) : nullptr;
+        return at ? at->findChild<QQuickItem *>(name) : nullptr;
+    };
+    WAIT_FOR(control(0, u"quantityCell"_s, u"stepperPlus"_s) != nullptr);
+    QMetaObject::invokeMethod(control(0, u"quantityCell"_s, u"stepperPlus"_s), "clicked");
+    EXPECT_EQ(order().products->first().quantity, 2);
+    QMetaObject::invokeMethod(control(0, u"quantityCell"_s, u"stepperPlus"_s), "clicked");
+    EXPECT_EQ(shownLast(), u"Out of stock"_s);
+    EXPECT_EQ(order().products->first().quantity, 2);
+
+    // The free line: "Stock" 5, then 6 entered is taken as the 5 there are.
+    const auto typeInto = [&h](QQuickItem *field, const QString &text) {
+        ASSERT_NE(field, nullptr);
+        h.window()->requestActivate();
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        for (const QChar c : text)
+            QTest::keyClick(h.window(), c.toLatin1());
+        QTest::keyClick(h.window(), Qt::Key_Return);
+    };
+    typeInto(control(1, u"stockCell"_s, u"stepperField"_s), u"5"_s);
+    EXPECT_EQ(order().products->at(1).stockLevel, 5);
+    typeInto(control(1, u"quantityCell"_s, u"stepperField"_s), u"6"_s);
+    EXPECT_EQ(order().products->at(1).quantity, 5);
+    EXPECT_DOUBLE_EQ(order().products->at(1).totalPrice, 0);
+    QMetaObject::invokeMethod(control(1, u"quantityCell"_s, u"stepperPlus"_s), "clicked");
+    EXPECT_EQ(order().products->at(1).quantity, 5);
+    EXPECT_EQ(shownLast(), u"Out of stock"_s);
+}
+
+TEST_F(OrderFormTest, theChangeFollowsTheTotalAndTheCashReceivedBothWays)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+    ASSERT_TRUE(enter(u"A1"_s));
+    form.increment(0, 2);
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, { 390, 844 }))
+        << qPrintable(h.errors());
+    const auto changeShown = [&h] {
+        QQuickItem *row = h.item(u"row_cashReturned"_s);
+        return row && row->isVisible();
+    };
+    form.setCashReceivedText(u"5000"_s);
+    EXPECT_DOUBLE_EQ(order().cashReturned, 800);
+    WAIT_FOR(changeShown());
+    EXPECT_EQ(h.item(u"value_cashReturned"_s)->property("text").toString(), formatPrice(u"XAF"_s, 800));
+
+    // A third item makes the total 6300: no change is left to give.
+    form.increment(0, 3);
+    EXPECT_DOUBLE_EQ(order().cashReturned, 0);
+    WAIT_FOR(!changeShown());
+    form.setCashReceivedText(u"7000"_s);
+    EXPECT_DOUBLE_EQ(order().cashReturned, 700);
+    // Cash that falls to the total leaves none either.
+    form.setCashReceivedText(u"6300"_s);
+    EXPECT_DOUBLE_EQ(order().cashReturned, 0);
+    WAIT_FOR(!changeShown());
+
+    // What the server is sent carries the change of the moment.
+    form.setCashReceivedText(u"7000"_s);
+    form.decrement(0, 2);
+    EXPECT_DOUBLE_EQ(order().cashReturned, 2800);
+    server.on("POST", u"/api/orders"_s, FakeReply::error(500));
+    controller->save();
+    WAIT_FOR(requestsTo(u"/api/orders"_s) == 1);
+    const Json sent = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(sent.value("cash_returned").toText(), u"2800.0"_s);
 }
 
 TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShown)

@@ -22,6 +22,7 @@
 #include "pages/order/OrderTableModel.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
@@ -197,12 +198,36 @@ TEST_F(OrdersPageTest, FirstPageAsksTenNewestFirstAndShowsThemNewestFirst)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
     EXPECT_EQ(shownReferences(), (QStringList { u"R2"_s, u"R3"_s, u"R1"_s }));
-    // Without phone, city or relay a row has no second line (not " - ").
-    EXPECT_EQ(listModel()->cardList().first().subtitle, QString());
+    // A folded card: the amount due, then the reference and date over the title.
+    EXPECT_EQ(listModel()->cardList().first().title, formatPrice(u"XAF"_s, 5000));
+    EXPECT_TRUE(listModel()->cardList().first().subtitle.startsWith(u"#R2 "_s));
     EXPECT_TRUE(shown(u"ordersCountLine"_s));
     EXPECT_EQ(text(u"ordersCount"_s), u"Total: 3/25");
     EXPECT_FALSE(shown(u"orderFilters"_s));
     QAbstractItemModelTester tester(listModel()->cards(), QAbstractItemModelTester::FailureReportingMode::Warning);
+}
+
+TEST_F(OrdersPageTest, ADimensionChartOfTheListCoversToday)
+{
+    server.on("GET", u"/api/orderproducts"_s, FakeReply::json(R"([{"label":"1","title":"Ada","total":1200,"count":2}])"));
+    Customer ada;
+    ada.id = 1;
+    Customer ben;
+    ben.id = 2;
+    orders->customers = { ada, ben };
+    open(u"/businesses/3/orders"_s);
+    const auto asked = [this] {
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/orderproducts")
+                return std::optional<FakeRequest>(r);
+        return std::optional<FakeRequest>();
+    };
+    WAIT_FOR(asked().has_value());
+    const FakeRequest chart = *asked();
+    EXPECT_EQ(chart.queryValue(u"group_by"_s), u"customer"_s);
+    const QString end = chart.queryValue(u"date_end"_s);
+    ASSERT_EQ(end.size(), 23) << qPrintable(end);
+    EXPECT_EQ(chart.queryValue(u"date_start"_s), end.left(10) + u" 00:00:00.000"_s);
 }
 
 TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)
@@ -853,6 +878,63 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
         EXPECT_NE(r.path, u"/api/orders") << "choosing reloads nothing";
 }
 
+TEST_F(OrdersPageTest, ThePaymentPickerListsTheSettingsMethodsAndTheServersJoinThem)
+{
+    SettingController settings { nullptr };
+    PaymentMethod cash;
+    cash.id = 1;
+    cash.code = u"CASH"_s;
+    cash.title = u"Cash"_s;
+    settings.addPaymentMethod(cash);
+    SettingController::setInstance(&settings);
+    OrderListModel list(orders.get(), data.get(), &shops);
+    list.setParams({ { u"shop_id"_s, u"3"_s } });
+    const auto keys = [&] {
+        QStringList out;
+        for (const QVariant &row : list.pickerRows(u"payment"_s, QString()))
+            out.append(row.value<OrderPickerRow>().key);
+        return out;
+    };
+    EXPECT_EQ(keys(), QStringList { u"CASH"_s });
+    server.on("GET", u"/api/payment-methods"_s, FakeReply::json(R"({"data":[{"id":4,"code":"WAVE","title":"Wave"}],
+        "meta":{"to":0,"total":2,"current_page":1,"per_page":20}})"));
+    list.loadPicker(u"payment"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys().size() == 2; }));
+    EXPECT_EQ(keys(), (QStringList { u"CASH"_s, u"WAVE"_s }));
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3"_s);
+    EXPECT_EQ(settings.paymentMethods().size(), 2);
+    EXPECT_EQ(list.pickerRows(u"payment"_s, u"wav"_s).first().value<OrderPickerRow>().label, u"Wave"_s);
+    SettingController::setInstance(nullptr);
+}
+
+TEST_F(OrdersPageTest, APickerPagesThroughTheServerAndOfflineReadsTheStore)
+{
+    OrderListModel list(orders.get(), data.get(), &shops);
+    list.setParams({ { u"shop_id"_s, u"3"_s } });
+    const auto shown = [&] { return list.pickerRows(u"customer"_s, QString()).size(); };
+    server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":1,"name":"Ada","shop_id":3}],
+        "meta":{"to":2,"total":2,"current_page":1,"per_page":1}})"));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Ben","shop_id":3}],
+        "meta":{"to":0,"total":2,"current_page":2,"per_page":1}})"));
+    list.loadPicker(u"customer"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == 1 && list.pickerHasMore(u"customer"_s); }));
+    list.loadMorePicker(u"customer"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == 2; }));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"2"_s);
+    EXPECT_FALSE(list.pickerHasMore(u"customer"_s));
+    const qsizetype asked = server.requestCount();
+    list.loadMorePicker(u"customer"_s);
+    EXPECT_EQ(server.requestCount(), asked) << "after the last page nothing is asked";
+
+    // Offline the customers come from the store, and join the hub.
+    data->setMode(DataController::Offline);
+    readJson<Customer>(QByteArray(R"({"id":7,"name":"Kept","shop_id":3})")).toObjectBox(*objects->store);
+    list.loadPicker(u"customer"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == 3; }));
+    EXPECT_EQ(server.requestCount(), asked);
+}
+
 TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServer)
 {
     SettingController settings { nullptr };
@@ -880,30 +962,47 @@ TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServe
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(OrdersPageTest, APhoneRowWithoutSubtitleDrawsNoEmptySecondLine)
+TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
 {
-    const struct
-    {
-        QString subtitle;
-        bool subtitleShown;
-        qreal statusY;
-    } cases[] = { { u"699 · Akwa"_s, true, 52 }, { QString(), false, 32 } };
-    qreal heights[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        OrderCard card;
-        card.reference = u"R1"_s;
-        card.title = u"Ada Obi"_s;
-        card.subtitle = cases[i].subtitle;
-        card.statusText = u"Paid"_s;
-        QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderListTile.qml"_s),
-            { { u"record"_s, QVariant::fromValue(card) }, { u"index"_s, 0 } }))
-            << qPrintable(h.errors());
-        EXPECT_EQ(h.item(u"orderTileSubtitle"_s)->isVisible(), cases[i].subtitleShown);
-        EXPECT_EQ(h.item(u"orderTileStatus"_s)->y(), cases[i].statusY) << "the status moves up";
-        heights[i] = qobject_cast<QQuickItem *>(h.root())->implicitHeight();
-    }
-    EXPECT_EQ(heights[0] - heights[1], 20) << "a row without subtitle is a line shorter";
+    open(u"/businesses/3/orders"_s, 1, QSize(390, 844));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
+    // An administrator without chosen products sees the cards folded.
+    EXPECT_FALSE(listModel()->cardsExpanded());
+    WAIT_FOR(harness->item(u"orderTileStatus"_s) != nullptr);
+    EXPECT_EQ(harness->find(u"orderShopWidget"_s), nullptr);
+
+    // A tap on the first card unfolds it: the card with its actions for
+    // that row alone, which stays unfolded when the list is rebuilt.
+    QQuickItem *list = harness->item(u"ordersList"_s);
+    ASSERT_NE(list, nullptr);
+    const auto firstRow = [&] {
+        QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *row : content->childItems())
+            if (row->property("index").toInt() == 0 && row->property("record").isValid())
+                return row;
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    WAIT_FOR(firstRow() != nullptr);
+    // The first card at the top of the list, the header scrolled away.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 0));
+    WAIT_FOR(firstRow() && firstRow()->mapToScene(QPointF(0, 0)).y() < harness->window()->height() - 80);
+    const QPointF centre = firstRow()->mapToScene(QPointF(firstRow()->width() / 2, 30));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
+    WAIT_EQ(listModel()->openKeys(), QStringList { u"R2"_s });
+    WAIT_FOR(harness->find(u"orderShopWidget"_s) != nullptr);
+    WAIT_FOR(harness->item(u"orderActionRow"_s) != nullptr);
+    EXPECT_TRUE(harness->item(u"orderCardBody"_s)->isVisible());
+    // Saved on the server: "Validate", share and view, from the shop's side.
+    EXPECT_TRUE(harness->item(u"cardNextStep"_s)->isVisible());
+    EXPECT_EQ(harness->item(u"cardNextStep"_s)->property("text").toString(), u"Validate"_s);
+    EXPECT_TRUE(harness->item(u"cardShare"_s)->isVisible());
+
+    // With a product chosen every card starts unfolded.
+    Stock chosen;
+    chosen.id = 4;
+    orders->stocks = { chosen };
+    Q_EMIT orders->filtersChanged();
+    EXPECT_TRUE(listModel()->cardsExpanded());
 }
 
 TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)

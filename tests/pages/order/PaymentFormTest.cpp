@@ -122,6 +122,35 @@ TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
     EXPECT_EQ(body.value("payment_phone").toText(), u"677000111"_s);
 }
 
+TEST_F(PaymentFormTest, theAmountFieldStartsAtTheAmountLeftAndTakesATypedDecimal)
+{
+    server.on("POST", u"/api/orders/payment/31"_s, FakeReply::json(R"({"id":31,"reference":"P1","order_total":10000})"));
+    PaymentFormModel form;
+    form.setMessages(&messages);
+    form.setOrder(owing());
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/PaymentForm.qml"_s),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
+        << h.errors().toStdString();
+    QQuickItem *amount = h.item(u"amount"_s);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->property("text").toString(), u"6000.0"_s);
+    amount->forceActiveFocus();
+    QMetaObject::invokeMethod(amount, "selectAll");
+    ASSERT_TRUE(h.type(u"amount"_s, u"2500.5"_s));
+    EXPECT_EQ(amount->property("text").toString(), u"2500.5"_s);
+    EXPECT_DOUBLE_EQ(form.amountToPay(), 2500.5);
+    ASSERT_TRUE(h.click(u"save"_s));
+    ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && !form.busy(); }));
+    EXPECT_EQ(Json::parse(server.lastRequest().body).value("amount").toText(), u"2500.5"_s);
+
+    // A form given another record starts its field from that record.
+    Order other = owing();
+    other.orderTotal = 7500;
+    form.setOrder(other);
+    EXPECT_EQ(amount->property("text").toString(), u"3500.0"_s);
+}
+
 TEST_F(PaymentFormTest, aDeliveryOwesItsTotalAmountAndRefusalsShowAMessage)
 {
     Delivery delivery;

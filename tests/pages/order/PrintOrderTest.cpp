@@ -130,4 +130,33 @@ TEST_F(PrintOrderTest, anOfficePrinterMakesTheInvoiceAndAnUnsavedOrderIsStillPri
     EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
 }
 
+TEST_F(PrintOrderTest, sizeEditsJoinTheProgramsPrintersAndLoadMoreAddsTheNextPage)
+{
+    model.setOrder(ordered(2));
+    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
+        {"code":"order_roll","name":"Roll","type":"PDF","size":"mm80","bodySize":8,"pageHeight":300}],
+        "meta":{"to":2,"current_page":1,"per_page":100,"total":2}})"));
+    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
+        {"code":"order_office","name":"Office","type":"OFFICE","size":"a4"}],
+        "meta":{"to":0,"current_page":2,"per_page":100,"total":2}})"));
+    QCoro::waitFor(model.loadNow());
+    ASSERT_EQ(model.printers().size(), 1);
+    // The server's row is known to the program at once.
+    ASSERT_EQ(settings->templates().size(), 1);
+    EXPECT_TRUE(model.canLoadMore());
+
+    model.setFontSizeText(0, u"9"_s);
+    model.setPageHeightText(0, u"640"_s);
+    EXPECT_DOUBLE_EQ(settings->templates().first().bodySize, 9);
+    EXPECT_DOUBLE_EQ(settings->templates().first().pageHeight, 640);
+    model.setFontSizeText(0, u"big"_s);
+    EXPECT_DOUBLE_EQ(settings->templates().first().bodySize, 9);
+
+    QCoro::waitFor(model.loadMoreNow());
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"2"_s);
+    ASSERT_EQ(model.printers().size(), 2);
+    EXPECT_EQ(model.printers().at(1).code, u"order_office"_s);
+    EXPECT_FALSE(model.canLoadMore()) << "the last page was read";
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 #include "controllers/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "models/Order.h"
 #include "models/Shop.h"
+#include "models/Stock.h"
 #include "pages/printing/PrintConfigurationModel.h"
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
@@ -269,6 +271,26 @@ TEST_F(PrintConfigurationTest, ShopDefaultsFillOnlyEmptyReceiptTexts)
         model.setup(set);
         EXPECT_EQ(model.printer().shopPhone, u"kept"_s);
     }
+}
+
+TEST_F(PrintConfigurationTest, APushedOrderOrStockJoinsTheShopsListsAndAnUnreadableOneIsLeftOut)
+{
+    QStringList orders;
+    QList<qint64> stocks;
+    PushPrinting push(settings.get(), [] { return u"en"_s; },
+        PushPrinting::Lists {
+            .addOrder = [&](const Order &order) { orders.append(order.reference); },
+            .addStock = [&](const Stock &stock) { stocks.append(stock.id); },
+        });
+    push.addShopOrder(Json::parse(R"({"id":7,"reference":"O7","shop_id":2,"order_total":4200})"));
+    push.addStock(Json::parse(R"({"id":11,"shop_id":2,"code":"A1","level":3})"));
+    EXPECT_EQ(orders, QStringList { u"O7"_s });
+    EXPECT_EQ(stocks, QList<qint64> { 11 });
+    // Records that do not read as an order or a stock join nothing.
+    push.addShopOrder(Json::parse(R"({"id":"seven","products":7})"));
+    push.addStock(Json::parse(R"({"id":{"x":1}})"));
+    EXPECT_EQ(orders.size(), 1);
+    EXPECT_EQ(stocks.size(), 1);
 }
 
 TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)

@@ -180,22 +180,32 @@ QString OrderCardModel::branchCode() const
 
 QStringList OrderCardModel::logos() const
 {
+    return logosOf(m_order);
+}
+
+QStringList OrderCardModel::logosOf(const Order &order)
+{
     QStringList out;
-    if (!m_order.paymentMethod.isEmpty() && m_order.payments.size() != 1)
-        out.append(logoOf(m_order.paymentMethod));
-    for (qsizetype i = 0; i < m_order.payments.size() && i < 4; ++i)
-        out.append(logoOf(m_order.payments.at(i).operator_));
+    if (!order.paymentMethod.isEmpty() && order.payments.size() != 1)
+        out.append(logoOf(order.paymentMethod));
+    for (qsizetype i = 0; i < order.payments.size() && i < 4; ++i)
+        out.append(logoOf(order.payments.at(i).operator_));
     return out;
 }
 
 QString OrderCardModel::subtitle() const
 {
+    return subtitleOf(m_order);
+}
+
+QString OrderCardModel::subtitleOf(const Order &order)
+{
     QStringList parts;
-    if (!m_order.reference.isEmpty()) {
-        const QDateTime created = m_order.createdDate().dateTime;
-        parts.append(u'#' + m_order.reference + u' ' + formatDateToShortLocale(created, cardLanguage()));
+    if (!order.reference.isEmpty()) {
+        const QDateTime created = order.createdDate().dateTime;
+        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, cardLanguage()));
     }
-    const QString title = m_order.getTitle();
+    const QString title = order.getTitle();
     if (!title.isEmpty())
         parts.append(title);
     return parts.join(u'\n');

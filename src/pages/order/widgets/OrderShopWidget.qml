@@ -24,6 +24,9 @@ ColumnLayout {
     property string view: "orders"
     property string term: ""
     property bool expanded: false
+    // The header row starts open: the card shows its panels. Follows
+    // `expanded` unless set.
+    property bool unfolded: card.expanded
     property bool shopView: false
     property bool showLinks: true
     property bool showAvatar: true
@@ -86,7 +89,7 @@ ColumnLayout {
                 id: head
                 objectName: "orderCardHead"
                 Layout.fillWidth: true
-                property bool open: card.expanded
+                property bool open: card.unfolded
                 onClicked: open = !open
                 contentItem: RowLayout {
                     spacing: 10
