@@ -206,7 +206,7 @@ Pane {
                         model: block.form.savedAddresses()
                         delegate: ItemDelegate {
                             id: savedRow
-                            required property var modelData
+                            required property orderSavedAddress modelData
                             required property int index
                             objectName: "savedAddress_" + index
                             width: ListView.view.width
@@ -218,12 +218,12 @@ Pane {
                                 spacing: 0
                                 Label {
                                     Layout.fillWidth: true
-                                    text: String(savedRow.modelData.name) || " "
+                                    text: savedRow.modelData.name || " "
                                     elide: Text.ElideRight
                                 }
                                 Label {
                                     Layout.fillWidth: true
-                                    text: String(savedRow.modelData.formattedAddress) || " "
+                                    text: savedRow.modelData.formattedAddress || " "
                                     opacity: 0.7
                                     elide: Text.ElideRight
                                 }

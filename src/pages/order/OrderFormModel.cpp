@@ -1030,10 +1030,9 @@ QVariantList OrderFormModel::savedAddresses() const
     QVariantList out;
     if (order().customer)
         for (const Address &address : order().customer->addresses)
-            out.append(QVariantMap {
-                { QStringLiteral("name"), address.name.value_or(QString()) },
-                { QStringLiteral("formattedAddress"), address.formattedAddress.value_or(QString()) },
-            });
+            out.append(QVariant::fromValue(OrderSavedAddress {
+                .name = address.name.value_or(QString()),
+                .formattedAddress = address.formattedAddress.value_or(QString()) }));
     return out;
 }
 

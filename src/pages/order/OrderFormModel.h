@@ -250,7 +250,7 @@ public:
     Q_INVOKABLE void pickRelay(int index);
     // The place the delivery block's location field reported.
     Q_INVOKABLE void setDeliveryPlace(double latitude, double longitude, const Address &address);
-    // The customer's saved addresses ("name", "formattedAddress"); a pick,
+    // The customer's saved addresses (OrderSavedAddress values); a pick,
     // by its place in that list, sets the address, its position and city.
     Q_INVOKABLE QVariantList savedAddresses() const;
     Q_INVOKABLE void pickSavedAddress(int index);

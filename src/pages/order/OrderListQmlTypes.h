@@ -19,3 +19,4 @@ FOREIGN_QML_VALUE(OrderStockFigures, orderStockFigures, "Order rows come from th
 FOREIGN_QML_VALUE(OrderFilterChip, orderFilterChip, "Order rows come from the order list.")
 FOREIGN_QML_VALUE(OrderFilterTile, orderFilterTile, "Order rows come from the order list.")
 FOREIGN_QML_VALUE(OrderPickerRow, orderPickerRow, "Order rows come from the order list.")
+FOREIGN_QML_VALUE(OrderSavedAddress, orderSavedAddress, "Order rows come from the order form.")

@@ -334,3 +334,17 @@ public:
     QString color = {};
 };
 Q_DECLARE_METATYPE(OrderPickerRow)
+
+// One of the customer's saved addresses, as the delivery block offers it.
+struct OrderSavedAddress
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString formattedAddress MEMBER formattedAddress)
+
+public:
+    bool operator==(const OrderSavedAddress &) const = default;
+    QString name = {};
+    QString formattedAddress = {};
+};
+Q_DECLARE_METATYPE(OrderSavedAddress)

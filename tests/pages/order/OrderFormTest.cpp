@@ -20,6 +20,7 @@
 #include "models/Medium.h"
 #include "models/Shop.h"
 #include "pages/order/OrderFormModel.h"
+#include "pages/order/OrderRows.h"
 #include "platform/media/SoundPlayer.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
@@ -742,7 +743,7 @@ TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearc
 
     // A saved address takes its city by the whole name, in any case.
     ASSERT_EQ(form.savedAddresses().size(), 1);
-    EXPECT_EQ(form.savedAddresses().first().toMap().value(u"formattedAddress"_s).toString(), u"12 Rue Joss"_s);
+    EXPECT_EQ(form.savedAddresses().first().value<OrderSavedAddress>().formattedAddress, u"12 Rue Joss"_s);
     form.pickSavedAddress(0);
     EXPECT_EQ(order().address, u"Home"_s);
     EXPECT_EQ(order().cityId, 7);
