@@ -77,13 +77,9 @@ public:
     QPointer<ShopController> shops;
 
     bool isLogged() const override { return auth && auth->isLogged(); }
-    qint64 servedShopId() const override
-    {
-        if (auth && auth->account().type == u"shop")
-            return auth->account().typeId;
-        // The shop chosen on this machine (a staff sign-in).
-        return shops ? shops->currentShopId() : 0;
-    }
+    // Only a print station holding a live code takes pushed print
+    // requests, and only for its own shop.
+    qint64 servedShopId() const override { return shops ? shops->printStationShop() : 0; }
 };
 
 const QStringList &StartUp::containerNames()
@@ -391,6 +387,7 @@ QCoro::Task<bool> StartUp::run()
     m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
+    shops->setRoutesContainer(m_store->container(Containers::routes));
     m_controllers.users = std::make_unique<UserController>(session);
     {
         // The address book's people; a guest's book is not read.
@@ -410,6 +407,7 @@ QCoro::Task<bool> StartUp::run()
         QPointer<ShopController> currentShop(shops);
         visits.currentShopId = [currentShop] { return currentShop ? currentShop->currentShopId() : 0; };
         QPointer<DataController> hub(m_controllers.data.get());
+        visits.offline = [hub] { return hub && hub->isOffline(); };
         visits.loadStaff = [hub](qint64 shopId) {
             if (hub)
                 startDetached(hub->loadAdministrators(shopId), QStringLiteral("Loading the shop's staff"));

@@ -39,7 +39,7 @@ class NotificationSession
 public:
     virtual ~NotificationSession() = default;
     virtual bool isLogged() const = 0;
-    // The shop of the current shop account or the shop chosen on this
+    // The shop whose print station holds a live pairing code on this
     // machine; 0 when none.
     virtual qint64 servedShopId() const = 0;
 };

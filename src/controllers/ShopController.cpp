@@ -1,12 +1,19 @@
 #include "controllers/ShopController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
+#include "controllers/StockController.h"
+#include "core/messages/Detached.h"
 #include "models/User.h"
+#include "platform/kvstore/KvContainer.h"
+#include "providers/ViewProvider.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 ShopController::ShopController(DataController *data, AuthController *auth, QObject *parent)
     : QObject(parent)
@@ -21,6 +28,8 @@ ShopController::~ShopController()
 
 void ShopController::setCurrentShop(const Shop &shop)
 {
+    if (shop.id != m_currentShop.id)
+        m_currentAdministrator = Administrator();
     m_currentShop = shop;
 }
 
@@ -60,8 +69,133 @@ QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
         if (member.shopId == shopId && member.userId == userId) {
             m_currentAdministrator = member;
             notifyListeners();
-            // The stock module's branch filter joins once that module exists.
+            // The member's own branch is among the stock pages' branches.
+            StockController *stock = m_stock ? m_stock : StockController::instance();
+            for (const Warehouse &branch : hub->warehouses())
+                if (stock && member.warehouseId != 0 && branch.id == member.warehouseId)
+                    stock->chooseBranch(branch);
             break;
         }
     }
+}
+
+ShopFetchQuery ShopController::dashboardQuery()
+{
+    ShopFetchQuery query;
+    query.refresh = true;
+    query.today = true;
+    query.year = true;
+    query.customer = true;
+    query.supplier = true;
+    query.prospect = true;
+    return query;
+}
+
+QCoro::Task<> ShopController::loadShopInfo(qint64 shopId, bool staff)
+{
+    QPointer<ShopController> self(this);
+    QPointer<DataController> hub(data());
+    if (staff && hub && shopId > 0) {
+        QCoro::Task<> first = loadAdmin(shopId);
+        co_await std::move(first);
+        if (!self || !hub)
+            co_return;
+        QCoro::Task<> storedBranches = hub->loadWarehouses(shopId);
+        co_await std::move(storedBranches);
+        if (!self || !hub)
+            co_return;
+        QCoro::Task<> second = loadAdmin(shopId);
+        co_await std::move(second);
+        if (!self || !hub)
+            co_return;
+        // Both pulls are stored, so the member signs in on this machine later
+        // without the server.
+        startDetached(hub->getWarehousesFromServer(shopId, true), u"shops: the shop's branches"_s);
+        QCoro::Task<> members = hub->getAdministratorsFromServer(shopId, true);
+        co_await std::move(members);
+        if (!self)
+            co_return;
+        QCoro::Task<> third = loadAdmin(shopId);
+        co_await std::move(third);
+        if (!self)
+            co_return;
+    }
+    notifyListeners();
+    viewShop();
+}
+
+void ShopController::openBusiness(double shopId)
+{
+    QPointer<ShopController> self(this);
+    const qint64 id = qint64(shopId);
+    auto run = [](QPointer<ShopController> self, qint64 id) -> QCoro::Task<> {
+        if (QPointer<DataController> hub = self ? self->data() : nullptr; hub && id > 0) {
+            QCoro::Task<> stored = hub->setShop(QString::number(id));
+            co_await std::move(stored);
+        }
+        if (!self)
+            co_return;
+        QCoro::Task<> info = self->loadShopInfo(id);
+        co_await std::move(info);
+        if (!self)
+            co_return;
+        QCoro::Task<std::optional<Shop>> fetch = self->getShop(QString::number(id), dashboardQuery());
+        co_await std::move(fetch);
+    };
+    startDetached(run(self, id), u"shops: opening the business"_s);
+}
+
+void ShopController::refreshBusiness(double shopId)
+{
+    const qint64 id = qint64(shopId);
+    if (m_shopLoading || id <= 0)
+        return;
+    startDetached(getShop(QString::number(id), dashboardQuery()), u"shops: refreshing the shop"_s);
+    auto pull = [](QPointer<ShopController> self, qint64 id) -> QCoro::Task<> {
+        QPointer<DataController> hub = self ? self->data() : nullptr;
+        if (!hub)
+            co_return;
+        QCoro::Task<> branches = hub->getWarehousesFromServer(id, true);
+        co_await std::move(branches);
+        if (!hub)
+            co_return;
+        QCoro::Task<> members = hub->getAdministratorsFromServer(id, true);
+        co_await std::move(members);
+        if (!self)
+            co_return;
+        QCoro::Task<> member = self->loadAdmin(id);
+        co_await std::move(member);
+    };
+    startDetached(pull(QPointer<ShopController>(this), id), u"shops: refreshing the staff"_s);
+}
+
+void ShopController::viewShop()
+{
+    if (m_currentShop.id <= 0 || m_currentShop.canEdit())
+        return;
+    Json view = Json::object();
+    view.set(u"type", Json(u"shop"_s));
+    view.set(u"id", Json(QString::number(m_currentShop.id)));
+    startDetached(ViewProvider::instance().postView(std::move(view)), u"shops: counting a visit"_s);
+}
+
+void ShopController::keepBusinessRoute(double shopId)
+{
+    if (m_routesBox && shopId >= 1)
+        m_routesBox->write(ContainerKeys::current, Json(u"/businesses/"_s + QString::number(qint64(shopId))).dump());
+}
+
+bool ShopController::isStaffOf(qint64 shopId) const
+{
+    const AuthController *auth = authController();
+    if (shopId < 1 || !auth || !auth->isLogged())
+        return false;
+    const qint64 me = auth->user().id;
+    if (m_currentAdministrator.shopId == shopId && m_currentAdministrator.userId == me && me > 0)
+        return true;
+    if (const DataController *hub = data())
+        for (const Administrator &member : hub->administrators())
+            if (member.shopId == shopId && member.userId == me && me > 0)
+                return true;
+    return false;
 }

@@ -15,6 +15,7 @@
 class AuthController;
 class DataController;
 class KvContainer;
+class StockController;
 
 // What getShop asks the server for beside the shop: the figures of the
 // periods set, the range from `dateStart` to `dateEnd`, and the filters
@@ -26,9 +27,23 @@ struct ShopFetchQuery
     bool week = false;
     bool month = false;
     bool year = false;
+    bool delivery = false;
+    bool lead = false;
+    bool customer = false;
+    bool supplier = false;
+    bool prospect = false;
+    bool suspended = false;
+    bool suspendedSupplier = false;
+    bool countInOut = false;
     QDateTime dateStart = {};
     QDateTime dateEnd = {};
     QString orderStatus = {};
+    QString purchaseStatus = {};
+    QString batchStatus = {};
+    QString returnStatus = {};
+    QString expenseStatus = {};
+    QString supplierStatus = {};
+    QString customerStatus = {};
     QString customerId = {};
     QString sellId = {};
 };
@@ -42,6 +57,7 @@ class ShopController : public QObject, public Singleton<ShopController>
     Q_PROPERTY(qint64 currentShopId READ currentShopId NOTIFY changed)
     // The staff record's sign-in password is no property: views never see it.
     Q_PROPERTY(Administrator currentAdministrator READ currentAdministrator NOTIFY changed)
+    Q_PROPERTY(bool shopLoading READ shopLoading NOTIFY changed)
 
 public:
     // `data` is the data hub that loadAdmin fills and reads, `auth` the
@@ -54,18 +70,48 @@ public:
     // The hub and this controller refer to each other; whichever is built
     // second is handed to the first.
     void setDataController(DataController *data) { m_data = data; }
+    // The stock module whose branch filter gets the member's branch; without
+    // one, its instance().
+    void setStockController(StockController *stock) { m_stock = stock; }
     DataController *dataController() const { return data(); }
     AuthController *authController() const;
 
     const Shop &currentShop() const { return m_currentShop; }
+    // A shop of another id leaves no staff record behind: the rights shown
+    // are the new shop's, none until loadAdmin finds its member.
     void setCurrentShop(const Shop &shop);
     const Administrator &currentAdministrator() const { return m_currentAdministrator; }
     void setCurrentAdministrator(const Administrator &administrator);
 
     // Refills the data hub's staff list with the shop's members from the local
     // store and makes the signed-in user's member of that shop the current
-    // administrator; without one the current administrator stays.
+    // administrator, its branch joining the stock's branch filter; without
+    // one the current administrator stays.
     QCoro::Task<> loadAdmin(qint64 shopId);
+    // What a business page does on opening its shop: the stored staff and
+    // branches first, then both pulled from the server and stored, the
+    // member looked up after each; a visit counted for someone else's shop.
+    // Without `staff` (a visitor's page) only the visit.
+    QCoro::Task<> loadShopInfo(qint64 shopId, bool staff = true);
+    // The business home's opening and pull to refresh: the stored shop made
+    // current, its staff (loadShopInfo) and the shop with the figures the
+    // dashboard shows.
+    Q_INVOKABLE void openBusiness(double shopId);
+    Q_INVOKABLE void refreshBusiness(double shopId);
+    // The shop whose print station holds a live pairing code on this
+    // machine (0: none). Pushed print requests are taken only for it.
+    void setPrintStationShop(qint64 shopId) { m_printStationShop = shopId; }
+    qint64 printStationShop() const { return m_printStationShop; }
+    // The signed-in user is a member of this shop's staff: its staff record
+    // is the current one, or the session's shop of that id is the user's.
+    bool isStaffOf(qint64 shopId) const;
+    // The container "routes": a shop chosen among the user's shops is kept
+    // there as the route the next start opens.
+    void setRoutesContainer(KvContainer *routes) { m_routesBox = routes; }
+    Q_INVOKABLE void keepBusinessRoute(double shopId);
+    // The figures the dashboards show: today's and the year's, and the
+    // partner counts.
+    static ShopFetchQuery dashboardQuery();
 
     using ShopQuery = ShopFetchQuery;
     // The shop of `shopId` (a decimal text) made current and yielded. The
@@ -77,6 +123,8 @@ public:
     // current. A failed reply yields nothing and changes nothing.
     QCoro::Task<std::optional<Shop>> getShop(QString shopId, ShopQuery query = {});
     bool shopLoading() const { return m_shopLoading; }
+    // A visit of the current shop, unless it is the user's own.
+    Q_INVOKABLE void viewShop();
 
     void notifyListeners();
 
@@ -92,6 +140,9 @@ private:
     Shop withUnaskedFigures(Shop fetched, const ShopQuery &query) const;
 
     DataController *m_data = nullptr;
+    StockController *m_stock = nullptr;
+    KvContainer *m_routesBox = nullptr;
+    qint64 m_printStationShop = 0;
     bool m_shopLoading = false;
     AuthController *m_auth = nullptr;
     Shop m_currentShop;
@@ -126,15 +177,16 @@ public:
 
 private:
     void keepShops();
+    void keepServiceShop();
 
     // The service's own support shop (ShopSupport.cpp), and the contact
     // clicks counted for a shop's statistics.
     Q_PROPERTY(Shop supportShop READ supportShop NOTIFY supportShopChanged)
 
 public:
-    // The support shop (id 1), asked once per run: later calls answer with
-    // the shop held, or with nothing while the one request is out or after
-    // it failed. No `changed` follows; the slot announces itself.
+    // The support shop (id 1), asked until one request succeeds: later calls
+    // answer with the shop held, and with nothing while a request is out.
+    // No `changed` follows; the slot announces itself.
     QCoro::Task<std::optional<Shop>> getQuorvel();
     Q_INVOKABLE void loadQuorvel();
     const Shop &supportShop() const { return m_supportShop; }
@@ -143,6 +195,11 @@ public:
     // the shop `shopId`; without one, for the current shop, unless it has
     // no id or the signed-in user may edit it.
     Q_INVOKABLE void contactClick(const QString &type, double shopId = 0);
+    // Submits the current shop for verification with the promoter's code
+    // (`referer`, may be empty); the server's shop becomes current and
+    // replaces its copies. A shop not saved yet is refused with a message.
+    QCoro::Task<bool> verify(QString referer);
+    Q_INVOKABLE void submitVerification(const QString &referer);
 
 Q_SIGNALS:
     void supportShopChanged();
@@ -150,6 +207,7 @@ Q_SIGNALS:
 private:
     Shop m_supportShop;
     bool m_supportShopFetched = false;
+    bool m_supportShopLoading = false;
 
     std::unique_ptr<RecordListModel<Shop>> m_newShops;
     QList<Shop> m_knownShops;

@@ -11,8 +11,6 @@
 #include <QDebug>
 #include <QPointer>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,6 +26,14 @@ Json shopStatisticsQuery(const ShopController::ShopQuery &query)
     flag(u"week", query.week);
     flag(u"month", query.month);
     flag(u"year", query.year);
+    flag(u"delivery", query.delivery);
+    flag(u"lead", query.lead);
+    flag(u"customer", query.customer);
+    flag(u"supplier", query.supplier);
+    flag(u"prospect", query.prospect);
+    flag(u"suspended", query.suspended);
+    flag(u"suspended_supplier", query.suspendedSupplier);
+    flag(u"count_in_out", query.countInOut);
     out.set(u"statistics", Json(u"true"_s));
     if (query.dateStart.isValid()) {
         out.set(u"date_start", Json(DateText::of(query.dateStart)));
@@ -39,9 +45,22 @@ Json shopStatisticsQuery(const ShopController::ShopQuery &query)
             out.set(key, Json(value));
     };
     text(u"order_status", query.orderStatus);
+    text(u"purchase_status", query.purchaseStatus);
+    text(u"batch_status", query.batchStatus);
+    text(u"return_status", query.returnStatus);
+    text(u"expense_status", query.expenseStatus);
+    text(u"supplier_status", query.supplierStatus);
+    text(u"customer_status", query.customerStatus);
     text(u"customer_id", query.customerId);
     text(u"sell_id", query.sellId);
     return out;
+}
+
+// The figures `members` of `from` copied into `to` unless they were asked for.
+template<class... Member> void keepUnasked(Shop &to, const Shop &from, bool asked, Member... members)
+{
+    if (!asked)
+        ((to.*members = from.*members), ...);
 }
 
 const Shop *shopOfId(const QList<Shop> &shops, qint64 id)
@@ -56,23 +75,28 @@ const Shop *shopOfId(const QList<Shop> &shops, qint64 id)
 
 Shop ShopController::withUnaskedFigures(Shop fetched, const ShopQuery &query) const
 {
-    // Each period's sales, purchases, expenses and batches: a period the
-    // query did not ask for keeps the figures already held.
-    using Figure = double Shop::*;
-    const struct
-    {
-        bool asked;
-        std::array<Figure, 4> figures;
-    } periods[] = {
-        { query.today, { &Shop::todaySales, &Shop::todayPurchases, &Shop::todayExpenses, &Shop::todayBatches } },
-        { query.week, { &Shop::weekSales, &Shop::weekPurchases, &Shop::weekExpenses, &Shop::weekBatches } },
-        { query.month, { &Shop::monthSales, &Shop::monthPurchases, &Shop::monthExpenses, &Shop::monthBatches } },
-        { query.year, { &Shop::yearSales, &Shop::yearPurchases, &Shop::yearExpenses, &Shop::yearBatches } },
-    };
-    for (const auto &period : periods)
-        if (!period.asked)
-            for (const Figure figure : period.figures)
-                fetched.*figure = m_currentShop.*figure;
+    // Figures held for another shop are not this one's: the reply stands alone.
+    const Shop &held = m_currentShop;
+    if (held.id != fetched.id)
+        return fetched;
+    keepUnasked(fetched, held, query.today, &Shop::todaySales, &Shop::todayPurchases, &Shop::todayExpenses,
+        &Shop::todayBatches);
+    keepUnasked(fetched, held, query.week, &Shop::weekSales, &Shop::weekPurchases, &Shop::weekExpenses,
+        &Shop::weekBatches);
+    keepUnasked(fetched, held, query.month, &Shop::monthSales, &Shop::monthPurchases, &Shop::monthExpenses,
+        &Shop::monthBatches);
+    keepUnasked(fetched, held, query.year, &Shop::yearSales, &Shop::yearPurchases, &Shop::yearExpenses,
+        &Shop::yearBatches);
+    keepUnasked(fetched, held, query.lead, &Shop::leadsCount);
+    keepUnasked(fetched, held, query.delivery, &Shop::pendingShippingsCount, &Shop::todayDeliveriesCount,
+        &Shop::upcomingDeliveriesCount, &Shop::completedDeliveriesCount, &Shop::delayedDeliveriesCount,
+        &Shop::cancelledDeliveriesCount);
+    keepUnasked(fetched, held, query.customer, &Shop::customersCount);
+    keepUnasked(fetched, held, query.supplier, &Shop::suppliersCount, &Shop::expensesCount, &Shop::purchasesCount);
+    keepUnasked(fetched, held, query.prospect, &Shop::prospectsCount);
+    keepUnasked(fetched, held, query.suspended, &Shop::suspendedCustomersCount);
+    keepUnasked(fetched, held, query.suspendedSupplier, &Shop::suspendedSuppliersCount);
+    keepUnasked(fetched, held, query.countInOut, &Shop::stockIn, &Shop::stockOut);
     return fetched;
 }
 
@@ -103,8 +127,11 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     const Shop *known = shopOfId(m_knownShops, id);
     if (!query.refresh && (mine || known)) {
         const Shop found = mine ? *mine : *known;
+        const bool another = found.id != m_currentShop.id;
         setCurrentShop(found);
         notifyListeners();
+        if (another)
+            startDetached(loadAdmin(found.id), u"shops: the staff record of the shop"_s);
         out = found;
         co_return out;
     }

@@ -16,6 +16,7 @@ namespace {
 
 const QString kKnownShops = QStringLiteral("shops");
 const QString kNewShops = QStringLiteral("newshops");
+const QString kServiceShop = QStringLiteral("quorvel");
 
 QList<Shop> keptShops(const KvContainer *box, const QString &key)
 {
@@ -42,6 +43,23 @@ void ShopController::restoreShops(KvContainer *shops)
     m_shopsBox = shops;
     m_knownShops = keptShops(shops, kKnownShops);
     newShopsModel()->assign(keptShops(shops, kNewShops));
+    // An unreadable service shop is left blank.
+    const QByteArray service = storedBytes(shops, kServiceShop);
+    if (!service.isNull()) {
+        try {
+            const JsonDoc doc = JsonDoc::parse(service);
+            if (doc.root().isObject())
+                m_supportShop = Shop::fromJson(doc.root());
+        } catch (const JsonError &e) {
+            qWarning().noquote() << "shops: the stored service shop cannot be read:" << e.what();
+        }
+    }
+}
+
+void ShopController::keepServiceShop()
+{
+    if (m_shopsBox)
+        m_shopsBox->write(kServiceShop, m_supportShop.toJson().dump());
 }
 
 void ShopController::keepShops()
@@ -79,8 +97,9 @@ QCoro::Task<bool> ShopController::getNewShopsFromServer(bool reload)
     if (!self)
         co_return true;
     m_newShopsLoading = false;
-    m_newShopsLoaded = true;
+    // Only an answer counts as loaded: a failed one is asked again next time.
     if (reply.ok()) {
+        m_newShopsLoaded = true;
         newShopsModel()->assign(reply->data);
         addShops(reply->data);
     } else {

@@ -1,10 +1,15 @@
 #include "controllers/ShopController.h"
 
+#include "controllers/AuthController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
 #include "providers/ShopProvider.h"
 #include "providers/ViewProvider.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,27 +20,32 @@ constexpr qint64 kQuorvelShopId = 1;
 
 QCoro::Task<std::optional<Shop>> ShopController::getQuorvel()
 {
+    std::optional<Shop> out;
     if (m_supportShopFetched) {
-        std::optional<Shop> held;
-        if (m_supportShop.id > 0)
-            held = m_supportShop;
-        co_return held;
+        out = m_supportShop;
+        co_return out;
     }
-    // Marked at once: a second block shown before the reply asks nothing and
-    // hears of the shop through supportShopChanged.
-    m_supportShopFetched = true;
+    // One request at a time: a second block shown before the reply asks
+    // nothing and hears of the shop through supportShopChanged.
+    if (m_supportShopLoading)
+        co_return out;
+    m_supportShopLoading = true;
     QPointer<ShopController> self(this);
     auto request = ShopProvider::instance().getShop(kQuorvelShopId);
     const ApiResult<Shop> result = co_await request;
-    std::optional<Shop> fetched;
+    if (!self)
+        co_return out;
+    m_supportShopLoading = false;
+    // A failed request leaves the shop restored at start, and the next
+    // block asks again.
     if (!result.ok())
-        co_return fetched;
-    fetched = *result;
-    if (self) {
-        self->m_supportShop = *fetched;
-        Q_EMIT self->supportShopChanged();
-    }
-    co_return fetched;
+        co_return out;
+    m_supportShopFetched = true;
+    m_supportShop = *result;
+    keepServiceShop();
+    Q_EMIT supportShopChanged();
+    out = m_supportShop;
+    co_return out;
 }
 
 void ShopController::loadQuorvel()
@@ -55,4 +65,47 @@ void ShopController::contactClick(const QString &type, double shopId)
     view.set(u"type", Json(type));
     view.set(u"id", Json(QString::number(id)));
     startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a contact click"));
+}
+
+QCoro::Task<bool> ShopController::verify(QString referer)
+{
+    MessageService *messages = MessageService::instance();
+    if (m_currentShop.id == 0) {
+        messages->showError(tr_("Please save your shop."));
+        co_return false;
+    }
+    notifyListeners();
+    QPointer<ShopController> self(this);
+    LoaderHandle loader = messages->showLoader(true);
+    Json body = Json::object();
+    body.set(u"referer", Json(referer));
+    auto request = ShopProvider::instance().verifyShop(m_currentShop.id, std::move(body));
+    const ApiResult<Shop> reply = co_await request;
+    loader.close();
+    if (!self)
+        co_return false;
+    if (!reply.ok()) {
+        messages->showError(reply.errorMessage());
+        co_return false;
+    }
+    const Shop verified = *reply;
+    setCurrentShop(verified);
+    messages->showSuccess(tr_("Shop submitted for verification successfully"));
+    // Where the shop is held already; nothing is added.
+    for (Shop &known : m_knownShops)
+        if (known.id == verified.id)
+            known = verified;
+    keepShops();
+    if (AuthController *auth = authController()) {
+        const QList<Shop> &mine = auth->shops();
+        if (std::any_of(mine.begin(), mine.end(), [&](const Shop &s) { return s.id == verified.id; }))
+            auth->addShop(verified);
+    }
+    notifyListeners();
+    co_return true;
+}
+
+void ShopController::submitVerification(const QString &referer)
+{
+    startDetached(verify(referer.toUpper()), QStringLiteral("Submitting the shop for verification"), TellUser::Yes);
 }

@@ -76,6 +76,7 @@ const QList<Endpoint> &endpointTable()
         group::checkTransport,
         home::getData,
         home::importProducts,
+        home::printCode,
         location::getCities,
         notification::getNotifications,
         notification::getNotification,

@@ -110,6 +110,7 @@ inline constexpr Endpoint checkTransport { "GroupProvider", "checkTransport", Me
 namespace home {
 inline constexpr Endpoint getData { "HomeProvider", "getData", Method::Get, "", Sends::Query };
 inline constexpr Endpoint importProducts { "HomeProvider", "importProducts", Method::Post, "/import/products_features", Sends::Body };
+inline constexpr Endpoint printCode { "HomeProvider", "printCode", Method::Post, "/print_code", Sends::Body };
 } // namespace home
 
 namespace location {

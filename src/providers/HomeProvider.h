@@ -23,6 +23,13 @@ public:
         return fetch<R>(endpoints::home::importProducts, { .payload = std::move(body) });
     }
 
+    // A pairing code for this machine's print station: "shop_id" and the
+    // messaging "token" as the body, R the reply with its "code".
+    template<class R> QCoro::Task<ApiResult<R>> printCode(Json body) const
+    {
+        return fetch<R>(endpoints::home::printCode, { .payload = std::move(body) });
+    }
+
 private:
     friend class Provider;
     HomeProvider() = default;

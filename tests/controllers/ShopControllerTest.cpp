@@ -3,11 +3,14 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/StockController.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -293,6 +296,181 @@ TEST_F(ShopFetchTest, aRefusedOrAbsentShopChangesNothingAndNoIdMakesABlankShop)
         EXPECT_EQ(shops.currentShop().email, u"ama@example.test"_s);
     }
     EXPECT_EQ(count(u"/api/v1/shops/3"_s), 1);
+}
+
+TEST_F(ShopFetchTest, everyFlagAndFilterGoesIntoTheQuery)
+{
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3})"));
+    ShopController::ShopQuery q;
+    q.refresh = true;
+    q.month = q.year = q.delivery = q.lead = q.customer = q.supplier = q.prospect = q.suspended = true;
+    q.suspendedSupplier = q.countInOut = true;
+    q.purchaseStatus = u"1"_s;
+    q.batchStatus = u"2"_s;
+    q.returnStatus = u"3"_s;
+    q.expenseStatus = u"4"_s;
+    q.supplierStatus = u"5"_s;
+    q.customerStatus = u"6"_s;
+    q.sellId = u"9"_s;
+    ASSERT_TRUE(QCoro::waitFor(shops.getShop(u"3"_s, q)));
+    FakeRequest sent;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/v1/shops/3")
+            sent = r;
+    QStringList wrong;
+    for (const char16_t *key : { u"month", u"year", u"delivery", u"lead", u"customer", u"supplier", u"prospect",
+             u"suspended", u"suspended_supplier", u"count_in_out" })
+        if (sent.queryValue(QString::fromUtf16(key)) != u"1")
+            wrong << QString::fromUtf16(key);
+    const std::pair<const char16_t *, const char16_t *> texts[] = { { u"purchase_status", u"1" },
+        { u"batch_status", u"2" }, { u"return_status", u"3" }, { u"expense_status", u"4" },
+        { u"supplier_status", u"5" }, { u"customer_status", u"6" }, { u"sell_id", u"9" }, { u"statistics", u"true" } };
+    for (const auto &[key, value] : texts)
+        if (sent.queryValue(QString::fromUtf16(key)) != QString::fromUtf16(value))
+            wrong << QString::fromUtf16(key);
+    for (const char16_t *key : { u"today", u"week", u"order_status", u"customer_id", u"date_start" })
+        if (sent.query.hasQueryItem(QString::fromUtf16(key)))
+            wrong << QString::fromUtf16(key) + u" (not asked)"_s;
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u", "_s).toStdString();
+}
+
+// The figures a request did not ask for stay those held for the same shop;
+// another shop's are never carried into the reply.
+TEST_F(ShopFetchTest, unaskedFiguresComeOnlyFromTheSameShop)
+{
+    const auto allFigures = [](qint64 id, int v) {
+        Shop s;
+        s.id = id;
+        s.todaySales = s.weekSales = v;
+        s.leadsCount = s.customersCount = s.suppliersCount = s.expensesCount = s.prospectsCount = v;
+        s.pendingShippingsCount = s.cancelledDeliveriesCount = s.pendingDeliveriesCount = v;
+        s.suspendedCustomersCount = s.suspendedSuppliersCount = s.stockIn = s.stockOut = v;
+        s.todayViews = v;
+        return s;
+    };
+    const QByteArray reply = R"({"id":%1,"today_sales":7,"week_sales":7,"leads_count":7,"customers_count":7,
+        "suppliers_count":7,"expenses_count":7,"prospects_count":7,"pending_shippings_count":7,
+        "cancelled_deliveries_count":7,"pending_deliveries_count":7,"suspended_customers_count":7,
+        "suspended_suppliers_count":7,"stock_in":7,"stock_out":7,"today_views":7})";
+    ShopController::ShopQuery q = ShopController::dashboardQuery(); // today, year, customer, supplier, prospect
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(QString::fromUtf8(reply).arg(3).toUtf8()));
+    shops.setCurrentShop(allFigures(3, 100));
+    ASSERT_TRUE(QCoro::waitFor(shops.getShop(u"3"_s, q)));
+    const Shop &same = shops.currentShop();
+    QStringList wrong;
+    const auto expect = [&wrong](const char *name, double got, double want) {
+        if (got != want)
+            wrong << u"%1 = %2, not %3"_s.arg(QString::fromLatin1(name)).arg(got).arg(want);
+    };
+    expect("today (asked)", same.todaySales, 7);
+    expect("customers (asked)", same.customersCount, 7);
+    expect("expenses (with supplier)", same.expensesCount, 7);
+    expect("prospects (asked)", same.prospectsCount, 7);
+    expect("week", same.weekSales, 100);
+    expect("leads", same.leadsCount, 100);
+    expect("shippings (delivery)", same.pendingShippingsCount, 100);
+    expect("cancelled deliveries", same.cancelledDeliveriesCount, 100);
+    expect("suspended customers", same.suspendedCustomersCount, 100);
+    expect("suspended suppliers", same.suspendedSuppliersCount, 100);
+    expect("stock in", same.stockIn, 100);
+    expect("stock out", same.stockOut, 100);
+    expect("pending deliveries (always the reply's)", same.pendingDeliveriesCount, 7);
+    expect("visits (always the reply's)", same.todayViews, 7);
+
+    // Shop 4 asked while shop 3 is current: nothing of shop 3's is kept.
+    server.on("GET", u"/api/v1/shops/4"_s, FakeReply::json(QString::fromUtf8(reply).arg(4).toUtf8()));
+    shops.setCurrentShop(allFigures(3, 100));
+    ASSERT_TRUE(QCoro::waitFor(shops.getShop(u"4"_s, q)));
+    expect("other shop: week", shops.currentShop().weekSales, 7);
+    expect("other shop: leads", shops.currentShop().leadsCount, 7);
+    expect("other shop: stock in", shops.currentShop().stockIn, 7);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// Rights belong to the current shop: another shop made current leaves no
+// staff record of the previous one, and loadAdmin brings the new one's with
+// its branch into the stock's branch filter.
+TEST_F(ShopControllerTest, anotherShopDropsTheStaffRecordUntilItsOwnArrives)
+{
+    StockController stock(StockController::Dependencies { .data = data.get(), .shops = &shops });
+    shops.setStockController(&stock);
+    User me(5, u"Ama"_s);
+    auth.setUser(me);
+    Administrator mine;
+    mine.id = 13;
+    mine.shopId = 2;
+    mine.userId = 5;
+    mine.warehouseId = 7;
+    mine.username = u"ama"_s;
+    mine.toObjectBox(*objects);
+    Warehouse branch;
+    branch.id = 7;
+    branch.shopId = 2;
+    branch.name = u"Plateau"_s;
+    branch.toObjectBox(*objects);
+
+    shops.setCurrentShop(shopWithId(2));
+    QCoro::waitFor(data->loadWarehouses(2));
+    QCoro::waitFor(shops.loadAdmin(2));
+    ASSERT_EQ(shops.currentAdministrator().id, 13);
+    ASSERT_EQ(stock.chosenBranches().size(), 1);
+    EXPECT_EQ(stock.chosenBranches().first().id, 7);
+    QCoro::waitFor(shops.loadAdmin(2));
+    EXPECT_EQ(stock.chosenBranches().size(), 1) << "a branch chosen already is not added twice";
+
+    Shop same = shopWithId(2);
+    same.title = u"Renamed"_s;
+    shops.setCurrentShop(same);
+    EXPECT_EQ(shops.currentAdministrator().id, 13) << "the same shop keeps its member";
+    shops.setCurrentShop(shopWithId(3));
+    EXPECT_EQ(shops.currentAdministrator().id, 0);
+    EXPECT_EQ(shops.currentAdministrator().shopId, 0);
+}
+
+// A business page's opening pulls the staff and the branches and stores
+// them: the member is found, and later signs in on this machine.
+TEST_F(ShopControllerTest, openingABusinessStoresItsStaffForALocalSignIn)
+{
+    putShop(2, u"Boutique"_s);
+    User me(5, u"Ama"_s);
+    auth.setUser(me);
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":7,"shop_id":2,"name":"Plateau","code":"P1"}]})"));
+    server.on("GET", u"/api/administrators"_s, FakeReply::json(R"({"data":[
+        {"id":12,"shop_id":2,"user_id":5,"username":"ama","password":"pw","warehouse_id":7,
+         "user_roles_names":["shop_admin"]}]})"));
+    shops.setCurrentShop(shopWithId(2));
+    QCoro::waitFor(shops.loadShopInfo(2));
+    EXPECT_EQ(shops.currentAdministrator().id, 12);
+    WAIT_FOR(data->warehouses().size() == 1);
+
+    shops.setCurrentShop(shopWithId(0));
+    const auto member = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
+    ASSERT_TRUE(member);
+    EXPECT_EQ(shops.currentShopId(), 2);
+    EXPECT_EQ(shops.currentAdministrator().id, 12);
+}
+
+// A failed request for the new shops, or for the service shop, is asked
+// again; an answer is kept (the service shop also across a restart).
+TEST_F(ShopControllerTest, FailedListsAreAskedAgainAndTheServiceShopIsKept)
+{
+    KvContainer *box = store->open(u"shops"_s);
+    shops.restoreShops(box);
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
+    EXPECT_FALSE(shops.newShopsLoaded());
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[],"meta":{"to":0}})"));
+    EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
+    EXPECT_TRUE(shops.newShopsLoaded());
+    EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
+    EXPECT_EQ(count(u"/api/v1/shops"_s), 2);
+
+    server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Support"})"));
+    ASSERT_TRUE(QCoro::waitFor(shops.getQuorvel()));
+    ShopController again { nullptr, &auth };
+    again.restoreShops(box);
+    EXPECT_EQ(again.supportShop().title, u"Support"_s);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ const TextTable textTables[] = {
     { "src/pages/printing/PrintConfigurationModel.cpp", R"re(\{ u"([^"]+)", u"\w+", \{)re" },
     { "src/pages/printing/PrintConfiguration.qml", R"re(label: "([^"]+)")re" },
     { "src/pages/printing/PrintConfiguration.qml", R"re(\["([^"]+)",\s*(?:"[a-z][A-Za-z]+"\]|parent\.))re" },
+    { "src/pages/shop/ShopBoard.cpp", R"re(\{ u"\w+", "([^"]+)")re" },
 };
 
 struct Gathered

@@ -37,13 +37,9 @@ const FromOutside fromOutside[] = {
 // dashboard and side menu, and the profile page. Each leaves this list when
 // its way in is built; a page listed here and opened by the program fails.
 const FromOutside waitingForTheirWayIn[] = {
-    { "/logout", "the profile page's \"Logout\" entry" },
     { "/myproducts", "the profile page's \"Products\" entry" },
-    { "/businesses/:shopId/myproducts", "the shop's side menu" },
-    { "/businesses/:shopId/import_products", "the upload button of the shop's product list" },
+    { "/myshops", "the profile page's \"Shops\" entry" },
     { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
-    { "/businesses/:shop_id/orders", "the shop's dashboard and side menu, and a customer's \"Orders\" figure" },
-    { "/businesses/:shop_id/views", "the \"Visits\" card of the shop's dashboard" },
 };
 
 // One location the code builds: literal pieces, and nullopt for a value.

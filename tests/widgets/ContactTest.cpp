@@ -226,15 +226,19 @@ TEST_F(ContactTest, AContactCountsForTheShopGivenElseForACurrentShopTheUserDoesN
     }
 }
 
-TEST_F(ContactTest, TheSupportShopIsAskedOnceAndAFailureIsNotRetried)
+TEST_F(ContactTest, AFailedSupportShopIsAskedAgainAndAnAnswerIsKept)
 {
     server.on("GET", u"/api/v1/shops/1"_s, FakeReply::error(500));
     const std::optional<Shop> first = QCoro::waitFor(shops->getQuorvel());
     EXPECT_FALSE(first.has_value());
-    const std::optional<Shop> second = QCoro::waitFor(shops->getQuorvel());
-    EXPECT_FALSE(second.has_value());
-    EXPECT_EQ(count(u"/api/v1/shops/1"_s), 1);
     EXPECT_EQ(shops->supportShop().id, 0);
+    server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Support"})"));
+    const std::optional<Shop> second = QCoro::waitFor(shops->getQuorvel());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->title, u"Support"_s);
+    const std::optional<Shop> third = QCoro::waitFor(shops->getQuorvel());
+    ASSERT_TRUE(third.has_value());
+    EXPECT_EQ(count(u"/api/v1/shops/1"_s), 2) << "asked again after the failure, not after the answer";
 }
 
 // The buttons make a centred row that wraps into lines as wide as fit: never

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Screens
+import Quorvel.Shops
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The page's states are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids.
+// qmllint disable unqualified
+
+// One shop's page ("/shops/<id>"): the shop loaded once for its id, then
+// its business page under a bar with the back arrow. Until the shop
+// arrives no other shop shows; a refusal or an unknown shop shows the error
+// screen with "Reload".
+Page {
+    id: page
+    objectName: "businessFormPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property int routeShopId: parseInt(String(page.routeParams["shopId"] || "0")) || 0
+    readonly property shop current: ShopController.currentShop
+
+    ShopPageLoad {
+        id: load
+        shopId: page.routeShopId
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: load.state === "error" ? failed
+                                                : load.state === "ready" && page.current.id === page.routeShopId
+                                                  ? body : waiting
+    }
+
+    Component {
+        id: waiting
+        Item {
+            objectName: "shopPageLoading"
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: true
+            }
+        }
+    }
+
+    Component {
+        id: failed
+        ErrorScreen {
+            title: qsTr("Shop not found")
+            message: qsTr("The shop you are trying to see could not load. Please try again.")
+            canReload: true
+            onReload: load.reload()
+        }
+    }
+
+    Component {
+        id: body
+        Page {
+            objectName: "shopPageBody"
+            header: ToolBar {
+                height: 56
+                RowLayout {
+                    anchors.fill: parent
+                    ToolButton {
+                        objectName: "shopPageBack"
+                        text: "←"
+                        font.pixelSize: 20
+                        onClicked: Router.back()
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Shop")
+                        font.pixelSize: 20
+                        font.bold: true
+                    }
+                }
+            }
+            Flickable {
+                id: list
+                anchors.fill: parent
+                contentHeight: details.implicitHeight
+                boundsBehavior: Flickable.DragAndOvershootBounds
+                clip: true
+                onDragEnded: {
+                    if (list.contentY < -80)
+                        load.refresh()
+                }
+                BusinessDetailsPage {
+                    id: details
+                    width: list.width
+                    shop: page.current
+                }
+            }
+            BusyIndicator {
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: ShopController.shopLoading
+                visible: ShopController.shopLoading
+            }
+        }
+    }
+}

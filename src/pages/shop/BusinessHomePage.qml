@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The account sheet is a popup's, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids.
+// qmllint disable unqualified
+
+// A shop's home for its staff: the dashboard of the current shop under a
+// bar of everyday actions, the business drawer at its side. Opening it
+// makes the route's shop current (its stored copy first), loads the shop's
+// staff and branches, stored and then from the server, and the shop's
+// figures; pulling the list down asks for them again.
+Page {
+    id: page
+    objectName: "businessHomePage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property int routeShopId: parseInt(String(page.routeParams["shopId"] || "0")) || 0
+    readonly property shop current: ShopController.currentShop
+    readonly property int windowWidth: page.Window.window ? page.Window.window.width : page.width
+    readonly property bool wide: page.windowWidth >= 600
+    readonly property bool dark: Material.theme === Material.Dark
+
+    // Once the first frame is up.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: ShopController.openBusiness(page.routeShopId)
+    }
+
+    ShopBoard {
+        id: board
+    }
+
+    ShopDrawer {
+        id: drawer
+    }
+
+    header: ToolBar {
+        Material.background: page.dark ? "#303030" : "#fafafa"
+        height: 56
+        RowLayout {
+            anchors.fill: parent
+            spacing: 8
+            ToolButton {
+                objectName: "openShopDrawer"
+                text: "☰"
+                font.pixelSize: 20
+                onClicked: drawer.open()
+            }
+            Label {
+                text: qsTr("Shop")
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "newOrder"
+                visible: page.wide && board.canCreateOrder
+                highlighted: true
+                text: qsTr("New Order")
+                onClicked: board.newOrder()
+            }
+            ToolButton {
+                objectName: "themeSwitch"
+                text: page.dark ? "☀" : "☾"
+                onClicked: Shell.switchTheme()
+            }
+            ModeToggle {
+                objectName: "wideModeToggle"
+                visible: page.wide
+                mode: board.mode
+                onChosen: function(mode) { board.mode = mode }
+            }
+            Button {
+                objectName: "accountChip"
+                visible: page.wide
+                flat: true
+                text: "👤 " + (board.staffName || " ")
+                onClicked: accountSheet.open()
+            }
+            ToolButton {
+                objectName: "printStation"
+                visible: page.wide && board.canOpenPrintStation
+                text: "⎙"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Print")
+                onClicked: Router.to("/businesses/" + board.shopId + "/print")
+            }
+        }
+    }
+
+    Flickable {
+        id: list
+        objectName: "businessHomeList"
+        anchors.fill: parent
+        contentHeight: body.implicitHeight
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+        // Pulled down past its top: the shop and its staff asked again.
+        onDragEnded: {
+            if (list.contentY < -80)
+                ShopController.refreshBusiness(page.routeShopId)
+        }
+
+        ColumnLayout {
+            id: body
+            width: list.width
+            spacing: 0
+            ShopDashboard {
+                Layout.fillWidth: true
+                shop: page.current
+            }
+            Item {
+                visible: page.windowWidth <= 720
+                Layout.preferredHeight: 150
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "shopLoading"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        running: ShopController.shopLoading
+        visible: ShopController.shopLoading
+    }
+
+    Popup {
+        id: accountSheet
+        objectName: "accountSheet"
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: parent.height - height
+        width: Math.min(parent.width, 420)
+        modal: true
+        padding: 20
+        ColumnLayout {
+            width: parent.width
+            spacing: 8
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "👤"
+                font.pixelSize: 64
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: board.staffName || " "
+                font.weight: Font.Medium
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: board.staffRoles || " "
+                font.pixelSize: 12
+                font.weight: Font.Light
+                elide: Text.ElideRight
+            }
+            Label {
+                visible: board.staffBranch.length > 0
+                Layout.alignment: Qt.AlignHCenter
+                text: board.staffBranch || " "
+                color: "white"
+                padding: 6
+                background: Rectangle {
+                    radius: 12
+                    color: "#1e88e5"
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 20
+                spacing: 20
+                Button {
+                    objectName: "logout"
+                    text: qsTr("Logout")
+                    Material.foreground: Material.Red
+                    onClicked: {
+                        accountSheet.close()
+                        Router.to("/logout")
+                    }
+                }
+                Button {
+                    objectName: "editProfile"
+                    text: qsTr("Edit Profile")
+                    onClicked: {
+                        accountSheet.close()
+                        Router.to("/profileform")
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Shops
+
+// Entries are made by a view, which on this Qt cannot make components bound
+// to the file; unbound, the linter cannot follow the file's ids.
+// qmllint disable unqualified
+
+// The business side menu: the current shop's lists, its details and
+// dashboard, the market and the language, each entry shown only to a
+// member who holds its right. A press closes the drawer, then opens the
+// entry; the language entry switches the language in place.
+ColumnLayout {
+    id: menu
+    objectName: "shopMenu"
+
+    property int windowWidth: menu.Window.window ? menu.Window.window.width : menu.width
+    signal done
+
+    spacing: 0
+
+    ShopBoard {
+        id: board
+    }
+
+    Repeater {
+        model: board.menu
+        delegate: ColumnLayout {
+            id: row
+            required property var modelData
+            readonly property string key: String(row.modelData.key)
+            Layout.fillWidth: true
+            spacing: 0
+
+            ItemDelegate {
+                objectName: "menu_" + row.key
+                visible: row.key !== "language"
+                Layout.fillWidth: true
+                text: String(row.modelData.text)
+                onClicked: {
+                    menu.done()
+                    board.openEntry(row.key, menu.windowWidth)
+                }
+                Label {
+                    visible: !row.modelData.add
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: String(row.modelData.icon)
+                    font.pixelSize: 18
+                }
+                RoundButton {
+                    objectName: "menuNewOrder"
+                    visible: row.modelData.add
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "+"
+                    onClicked: board.newOrder()
+                }
+            }
+            RowLayout {
+                objectName: "menu_language"
+                visible: row.key === "language"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Label {
+                    Layout.fillWidth: true
+                    text: String(row.modelData.text)
+                }
+                Button {
+                    objectName: "languageEnglish"
+                    flat: true
+                    text: "English"
+                    onClicked: board.chooseLanguage("en")
+                }
+                Button {
+                    objectName: "languageFrench"
+                    flat: true
+                    text: "Français"
+                    onClicked: board.chooseLanguage("fr")
+                }
+            }
+            Rectangle {
+                visible: row.modelData.divider
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: "#22000000"
+            }
+        }
+    }
+}

@@ -1,0 +1,565 @@
+#include "pages/shop/ShopBoard.h"
+
+#include "apps/reviews/ReviewApp.h"
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "core/format/Format.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "models/Role.h"
+#include "models/Shop.h"
+#include "models/User.h"
+#include "models/Warehouse.h"
+#include "providers/UserProvider.h"
+#include "services/LanguageService.h"
+#include "utils/Permissions.h"
+
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A right: `can(action, resource)`; an empty action needs none.
+struct Right
+{
+    const char16_t *action;
+    const char16_t *resource;
+};
+constexpr Right none { u"", u"" };
+
+bool holds(const Right &right)
+{
+    const QString action = QString::fromUtf16(right.action);
+    return action.isEmpty() || can(action, QString::fromUtf16(right.resource));
+}
+
+// The side menu, in its order. `suffix` is the part between the shop's id
+// and the id again; `open` replaces the page stack, else the route is
+// pushed. The products, purchases and details entries open business data,
+// so they need their own "view" right like the others.
+struct MenuEntry
+{
+    const char16_t *key;
+    const char *text;
+    Right right;
+    const char16_t *suffix;
+    bool open;
+};
+const MenuEntry menuEntries[] = {
+    { u"market", "Market", none, nullptr, true },
+    { u"dashboard", "Dashboard", none, nullptr, true },
+    { u"orders", "Orders", { u"view", u"Order" }, u"/orders?&shop_id=", true },
+    { u"deliveries", "Deliveries", { u"view", u"Delivery" },
+        u"/deliveries?&shop_id=", true },
+    { u"products", "Products", { u"view", u"Product" }, u"/products?shopId=",
+        true },
+    { u"stocks", "Stocks", { u"view", u"Stock" }, u"/stocks?shop_id=", true },
+    { u"history", "History", { u"view", u"Stock" }, u"/histories?shop_id=", true },
+    { u"assets", "Assets", { u"view", u"Stock" }, u"/assets?shop_id=", true },
+    { u"promotions", "Promotions", { u"view", u"Promotion" },
+        u"/promotions?&shop_id=", true },
+    { u"customers", "Customers", { u"view", u"Customer" },
+        u"/customers?&shop_id=", true },
+    { u"suppliers", "Suppliers", { u"view", u"Supplier" },
+        u"/suppliers?&shop_id=", true },
+    { u"expenses", "Expenses", { u"view", u"Expense" }, u"/expenses?&shop_id=",
+        true },
+    { u"purchases", "Purchases", { u"view", u"Purchase" },
+        u"/purchases?&shop_id=", true },
+    { u"supplies", "Supplies", { u"view", u"Batch" }, u"/batches?&shop_id=", true },
+    { u"details", "Details", { u"edit", u"Shop" }, nullptr, false },
+    { u"branches", "Branches", { u"view", u"Branch" }, u"/warehouses?&shop_id=",
+        true },
+    { u"reports", "Financial Reports", { u"view", u"Report" },
+        u"/reports?&shop_id=", true },
+    { u"reviews", "Reviews", none, nullptr, false },
+    { u"administrators", "Administrators", { u"view", u"Administrator" },
+        u"/administrators?&shop_id=", true },
+    { u"returns", "Returns", { u"view", u"Order" }, u"/returns?&shop_id=", true },
+    { u"language", "Language", none, nullptr, false },
+};
+
+// The figure cards. The narrow column and the strip ask different rights
+// of a few; cards that open business data without one in either layout
+// need "view" on what they count.
+struct Card
+{
+    const char16_t *key;
+    const char *caption;
+    const char16_t *icon;
+    Right strip;
+    Right narrow;
+    Right narrowOr; // a second right that also shows the card in the narrow column
+    const char16_t *suffix;
+    const char16_t *narrowSuffix; // the narrow column's own target, when it differs
+};
+const Card cards[] = {
+    { u"todayOrders", "Today Orders", u"📊", { u"view", u"Order" },
+        { u"view", u"Order" }, none, u"/orders?&shop_id=", nullptr },
+    { u"pendingDeliveries", "Pend. Deliveries", u"🛵", { u"view", u"Delivery" },
+        { u"view", u"Order" }, none, u"/deliveries?&shop_id=", nullptr },
+    { u"visits", "Visits", u"👁", { u"view", u"View" }, { u"view", u"View" }, none,
+        u"/views?&shop_id=", nullptr },
+    { u"products", "Products", u"📄", { u"view", u"Product" },
+        { u"view", u"Product" }, none, u"/products?shopId=", u"/myproducts?shopId=" },
+    { u"stocks", "Stocks", u"📦", { u"view", u"Stock" }, { u"view", u"Stock" },
+        none, u"/stocks?shop_id=", nullptr },
+    { u"in", "In", u"⬇", { u"view", u"Stock" }, { u"view", u"Stock" }, none,
+        u"/histories?type=IN&shopId=", nullptr },
+    { u"out", "Out", u"⬆", { u"view", u"Stock" }, { u"view", u"Stock" }, none,
+        u"/histories?type=OUT&shopId=", nullptr },
+    { u"assets", "Assets", u"📄", { u"view", u"Stock" }, { u"view", u"Stock" },
+        none, u"/assets?shopId=", nullptr },
+    { u"returns", "Returns", u"↩", { u"edit", u"Order" }, { u"edit", u"Order" },
+        none, u"/returns?&shop_id=", nullptr },
+    { u"expenses", "Expenses", u"🧾", { u"edit", u"Expense" },
+        { u"edit", u"Expense" }, none, u"/expenses?&shop_id=", nullptr },
+    { u"purchases", "Purchases", u"📋", { u"edit", u"Purchase" },
+        { u"edit", u"Purchase" }, none, u"/purchases?&shop_id=", nullptr },
+    { u"branches", "Branches", u"🏬", { u"edit", u"Warehouse" },
+        { u"edit", u"Warehouse" }, none, u"/warehouses?&shop_id=", nullptr },
+    { u"customers", "Customers", u"👥", { u"edit", u"Customer" },
+        { u"edit", u"Customer" }, { u"edit", u"Batch" }, u"/customers?&shop_id=", nullptr },
+    { u"suppliers", "Suppliers", u"🚚", { u"edit", u"Supplier" },
+        { u"edit", u"Customer" }, { u"edit", u"Batch" }, u"/suppliers?&shop_id=", nullptr },
+    { u"supplies", "Supplies", u"📦", { u"edit", u"Batch" }, { u"edit", u"Batch" },
+        none, u"/batches?&shop_id=", nullptr },
+    { u"promotions", "Promotions", u"📣", { u"edit", u"Promotion" },
+        { u"edit", u"Promotion" }, none, u"/promotions?&shop_id=", nullptr },
+};
+
+// The narrow column's rows, in order.
+const QList<QList<QString>> narrowRows = {
+    { u"todayOrders"_s, u"pendingDeliveries"_s },
+    { u"returns"_s, u"expenses"_s, u"purchases"_s },
+    { u"branches"_s, u"products"_s, u"stocks"_s },
+    { u"in"_s, u"out"_s, u"assets"_s },
+    { u"customers"_s, u"suppliers"_s, u"supplies"_s },
+    { u"visits"_s, u"promotions"_s },
+};
+
+const Card *cardOf(const QString &key)
+{
+    for (const Card &c : cards)
+        if (key == QString::fromUtf16(c.key))
+            return &c;
+    return nullptr;
+}
+
+const MenuEntry *entryOf(const QString &key)
+{
+    for (const MenuEntry &e : menuEntries)
+        if (key == QString::fromUtf16(e.key))
+            return &e;
+    return nullptr;
+}
+
+QString businessRoute(qint64 shopId, const char16_t *suffix)
+{
+    const QString id = QString::number(shopId);
+    return u"/businesses/"_s + id + QString::fromUtf16(suffix) + id;
+}
+
+QString translated(const char *text)
+{
+    return tr_(text);
+}
+
+} // namespace
+
+ShopBoard::ShopBoard(QObject *parent)
+    : ShopBoard(nullptr, nullptr, parent)
+{
+}
+
+ShopBoard::ShopBoard(ShopController *shops, DataController *data, QObject *parent)
+    : QObject(parent)
+    , m_shops(shops ? shops : ShopController::instance())
+    , m_data(data ? data : DataController::instance())
+{
+    follow();
+}
+
+ShopBoard::~ShopBoard() = default;
+
+ShopController *ShopBoard::shops() const
+{
+    return m_shops.data();
+}
+
+DataController *ShopBoard::data() const
+{
+    return m_data.data();
+}
+
+void ShopBoard::follow()
+{
+    if (ShopController *s = shops())
+        connect(s, &ShopController::changed, this, &ShopBoard::changed);
+    if (DataController *d = data()) {
+        connect(d, &DataController::administratorsChanged, this, &ShopBoard::changed);
+        connect(d, &DataController::modeChanged, this, &ShopBoard::changed);
+    }
+}
+
+int ShopBoard::shopId() const
+{
+    const ShopController *s = shops();
+    return s ? int(s->currentShopId()) : 0;
+}
+
+bool ShopBoard::entryShown(const QString &key) const
+{
+    const MenuEntry *e = entryOf(key);
+    return e && holds(e->right);
+}
+
+QVariantList ShopBoard::menu() const
+{
+    QVariantList out;
+    for (const MenuEntry &e : menuEntries) {
+        if (!holds(e.right))
+            continue;
+        const QString key = QString::fromUtf16(e.key);
+        QVariantMap entry;
+        entry.insert(u"key"_s, key);
+        entry.insert(u"text"_s, translated(e.text));
+        entry.insert(u"icon"_s, key == u"returns" ? u"↩"_s : u"›"_s);
+        entry.insert(u"add"_s, key == u"orders" && can(u"create"_s, u"Order"_s));
+        // Every entry up to "Returns" has a line under it.
+        entry.insert(u"divider"_s, key != u"market" && key != u"language");
+        out.append(entry);
+    }
+    return out;
+}
+
+QString ShopBoard::entryRoute(const QString &key, int windowWidth) const
+{
+    const MenuEntry *e = entryOf(key);
+    if (!e)
+        return {};
+    const qint64 id = shopId();
+    if (key == u"market")
+        return u"/"_s;
+    if (key == u"dashboard")
+        return windowWidth >= 720 ? u"/businesses/"_s + QString::number(id) : u"/"_s;
+    if (key == u"details")
+        return u"/shop/details/"_s + QString::number(id) + u"?&shop_id="_s + QString::number(id);
+    if (!e->suffix)
+        return {};
+    return businessRoute(id, e->suffix);
+}
+
+void ShopBoard::openEntry(const QString &key, int windowWidth)
+{
+    const MenuEntry *e = entryOf(key);
+    if (!e || !holds(e->right))
+        return;
+    if (key == u"reviews") {
+        ReviewApp::openReview(shopId(), u"shop"_s);
+        return;
+    }
+    const QString route = entryRoute(key, windowWidth);
+    if (route.isEmpty())
+        return;
+    if (e->open)
+        Navigation::offAll(route);
+    else
+        Navigation::to(route);
+}
+
+void ShopBoard::newOrder()
+{
+    OrderController *orders = OrderController::instance();
+    if (!orders || !can(u"create"_s, u"Order"_s))
+        return;
+    startDetached(orders->newOrder(), u"Starting a new order"_s, TellUser::Yes);
+}
+
+bool ShopBoard::cardShown(const QString &key, bool narrow) const
+{
+    const Card *c = cardOf(key);
+    if (!c)
+        return false;
+    if (!narrow)
+        return holds(c->strip);
+    return holds(c->narrow) || (QString::fromUtf16(c->narrowOr.action).size() > 0 && holds(c->narrowOr));
+}
+
+QVariantMap ShopBoard::card(const QString &key) const
+{
+    const Card *c = cardOf(key);
+    const ShopController *s = shops();
+    const Shop shop = s ? s->currentShop() : Shop();
+    const QString currency = shop.currencyCode;
+    QString value;
+    if (key == u"todayOrders")
+        value = formatPrice(currency, shop.todaySales);
+    else if (key == u"pendingDeliveries")
+        value = QString::number(shop.pendingDeliveriesCount);
+    else if (key == u"visits")
+        value = shortNumber(shop.todayViews);
+    else if (key == u"products")
+        value = QString::number(shop.productsCount);
+    else if (key == u"stocks" || key == u"assets")
+        value = QString::number(qint64(shop.stocksSum));
+    else if (key == u"in")
+        value = QString::number(shop.stockIn);
+    else if (key == u"out")
+        value = QString::number(shop.stockOut);
+    else if (key == u"returns")
+        value = formatPrice(currency, shop.todayReturns, true);
+    else if (key == u"expenses")
+        value = formatPrice(currency, shop.todayExpenses, true);
+    else if (key == u"purchases")
+        value = formatPrice(currency, shop.todayPurchases, true);
+    else if (key == u"branches")
+        value = QString::number(shop.warehousesCount);
+    else if (key == u"customers")
+        value = QString::number(shop.customersCount);
+    else if (key == u"suppliers")
+        value = QString::number(shop.suppliersCount);
+    else if (key == u"supplies")
+        value = formatPrice(currency, shop.todayBatches, true);
+    else if (key == u"promotions")
+        value = QString::number(shop.promotionsCount);
+    QVariantMap out;
+    out.insert(u"key"_s, key);
+    out.insert(u"caption"_s, c ? translated(c->caption) : QString());
+    out.insert(u"icon"_s, c ? QString::fromUtf16(c->icon) : QString());
+    out.insert(u"value"_s, value);
+    return out;
+}
+
+QVariantList ShopBoard::phoneRows() const
+{
+    QVariantList rows;
+    for (const QList<QString> &keys : narrowRows) {
+        QVariantList row;
+        for (const QString &key : keys)
+            if (cardShown(key, true))
+                row.append(card(key));
+        if (!row.isEmpty())
+            rows.append(QVariant(row));
+    }
+    return rows;
+}
+
+QVariantList ShopBoard::stripCards() const
+{
+    QVariantList out;
+    for (const Card &c : cards) {
+        const QString key = QString::fromUtf16(c.key);
+        if (cardShown(key, false))
+            out.append(card(key));
+    }
+    return out;
+}
+
+QString ShopBoard::cardRoute(const QString &key, bool narrow) const
+{
+    const Card *c = cardOf(key);
+    if (!c)
+        return {};
+    return businessRoute(shopId(), narrow && c->narrowSuffix ? c->narrowSuffix : c->suffix);
+}
+
+void ShopBoard::openCard(const QString &key, bool narrow)
+{
+    if (!cardShown(key, narrow))
+        return;
+    const QString route = cardRoute(key, narrow);
+    if (!route.isEmpty())
+        Navigation::to(route);
+}
+
+bool ShopBoard::showVerification() const
+{
+    const ShopController *s = shops();
+    return s && s->currentShop().id > 0 && s->currentShop().status < 1;
+}
+
+bool ShopBoard::showNoProduct() const
+{
+    const ShopController *s = shops();
+    return s && s->currentShop().id > 0 && s->currentShop().canEdit() && s->currentShop().productsCount == 0;
+}
+
+bool ShopBoard::showOrderStatistics() const
+{
+    const ShopController *s = shops();
+    return s && can(u"view"_s, u"Order"_s) && s->currentShop().productsCount > 0;
+}
+
+bool ShopBoard::showOrderPanels() const
+{
+    return can(u"view"_s, u"Order"_s);
+}
+
+bool ShopBoard::showVisitsPanel() const
+{
+    return can(u"view"_s, u"View"_s);
+}
+
+bool ShopBoard::canCreateOrder() const
+{
+    return can(u"create"_s, u"Order"_s);
+}
+
+bool ShopBoard::canOpenPrintStation() const
+{
+    const ShopController *s = shops();
+    return s && s->isStaffOf(s->currentShopId());
+}
+
+bool ShopBoard::showStaffHeader() const
+{
+    const ShopController *s = shops();
+    return s && s->currentShop().canEdit() && !can(u"edit"_s, u"Administrator"_s)
+        && s->currentAdministrator().user.has_value();
+}
+
+QString ShopBoard::staffName() const
+{
+    const ShopController *s = shops();
+    return s && s->currentAdministrator().user ? s->currentAdministrator().user->name : QString();
+}
+
+QString ShopBoard::staffAvatar() const
+{
+    const ShopController *s = shops();
+    return s && s->currentAdministrator().user ? s->currentAdministrator().user->avatar : QString();
+}
+
+QString ShopBoard::staffRoles() const
+{
+    const ShopController *s = shops();
+    if (!s)
+        return {};
+    const Administrator &member = s->currentAdministrator();
+    QStringList names;
+    if (!member.roles.isEmpty()) {
+        for (const Role &role : member.roles)
+            names.append(role.displayName);
+    } else {
+        for (const QString &name : member.userRolesNames)
+            names.append(name.mid(name.lastIndexOf(u'_') + 1));
+    }
+    return names.join(u", "_s);
+}
+
+QString ShopBoard::staffBranch() const
+{
+    const ShopController *s = shops();
+    if (!s || !s->currentAdministrator().warehouse)
+        return {};
+    const QString code = s->currentAdministrator().warehouse->code;
+    return code.isEmpty() ? u"0"_s : code;
+}
+
+int ShopBoard::mode() const
+{
+    const DataController *d = data();
+    return d ? d->mode() : 1;
+}
+
+void ShopBoard::setMode(int mode)
+{
+    if (DataController *d = data())
+        d->setMode(mode);
+}
+
+void ShopBoard::chooseLanguage(const QString &code)
+{
+    if (code != u"en" && code != u"fr")
+        return;
+    if (LanguageService *language = LanguageService::instance())
+        language->switchLanguage(code);
+    AuthController *auth = shops() ? shops()->authController() : AuthController::instance();
+    if (!auth || !auth->isLogged())
+        return;
+    User user = auth->user();
+    user.lang = code;
+    auth->setUser(user);
+    auth->notifyListeners();
+    startDetached(UserProvider::instance().postUser(user.toJson()), u"Sending the chosen language"_s);
+}
+
+namespace {
+
+QVariantList chartTabs(const QList<OrderStatistics::Chart> &charts)
+{
+    QVariantList out;
+    for (const OrderStatistics::Chart &c : charts)
+        out.append(QVariant::fromValue(ChartTab { c.tab, c.title, c.groupBy, c.dateType }));
+    return out;
+}
+
+} // namespace
+
+// The order statistics as one period of charts: the filters' tabs, then the
+// periods; the narrow column's panel shows the periods only.
+QVariantList ShopBoard::orderPeriods() const
+{
+    const OrderController *orders = OrderController::instance();
+    if (!orders)
+        return {};
+    ChartPeriod all;
+    all.charts = chartTabs(orders->tabs(false));
+    return { QVariant::fromValue(all) };
+}
+
+QVariantList ShopBoard::orderDashboardPeriods() const
+{
+    const OrderController *orders = OrderController::instance();
+    if (!orders)
+        return {};
+    ChartPeriod all;
+    all.charts = chartTabs(orders->tabs(true));
+    return { QVariant::fromValue(all) };
+}
+
+QVariantList ShopBoard::productPeriods() const
+{
+    const OrderController *orders = OrderController::instance();
+    if (!orders)
+        return {};
+    ChartPeriod all;
+    all.charts = chartTabs(orders->productTabs());
+    return { QVariant::fromValue(all) };
+}
+
+QVariantList ShopBoard::branchPeriods() const
+{
+    const OrderController *orders = OrderController::instance();
+    QVariantList out;
+    if (!orders)
+        return out;
+    for (const auto &[title, charts] : orders->branchTabs()) {
+        ChartPeriod period;
+        period.title = title;
+        period.charts = chartTabs(charts);
+        out.append(QVariant::fromValue(period));
+    }
+    return out;
+}
+
+ChartFetch ShopBoard::chartFetch(const QString &groupBy, const QString &dateType) const
+{
+    ChartFetch fetch;
+    const qint64 id = shopId();
+    fetch.key = u"shopboard|"_s + groupBy + u'|' + QString::number(id) + u'|' + dateType;
+    QPointer<OrderController> orders = OrderController::instance();
+    fetch.run = [orders, groupBy, id, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
+        std::optional<QList<Ordinal>> points;
+        if (!orders)
+            co_return points;
+        auto asking = orders->searchOrderProductsStatisticsFromServer(groupBy, id, dateType);
+        points = co_await asking;
+        co_return points;
+    };
+    return fetch;
+}

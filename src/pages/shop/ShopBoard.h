@@ -1,0 +1,118 @@
+#pragma once
+
+#include "controllers/ChartFetch.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class DataController;
+class ShopController;
+
+// What the shop's dashboards, side menu and business home show of the
+// current shop, for the signed-in member's rights: the menu entries, the
+// figure cards of the narrow column and of the strip, the notices, the staff
+// header and the statistics panels. Every list is built afresh on read and
+// announced again whenever the current shop, its staff record, the hub's
+// staff list or the hub's mode changes, so an entry shows or hides as soon as
+// the rights arrive. Entries, cards and panels that open a shop's business
+// data need "view" (or the right named) on their resource.
+class ShopBoard : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Maps of "key", "text", "icon" and "add" (the new-order button).
+    Q_PROPERTY(QVariantList menu READ menu NOTIFY changed)
+    // The narrow column's rows of cards; each row a list of maps of "key",
+    // "caption", "value" and "icon". Rows without a card are left out.
+    Q_PROPERTY(QVariantList phoneRows READ phoneRows NOTIFY changed)
+    // The strip's cards, one row.
+    Q_PROPERTY(QVariantList stripCards READ stripCards NOTIFY changed)
+    Q_PROPERTY(bool showVerification READ showVerification NOTIFY changed)
+    Q_PROPERTY(bool showNoProduct READ showNoProduct NOTIFY changed)
+    Q_PROPERTY(bool showOrderStatistics READ showOrderStatistics NOTIFY changed)
+    // The statistics panels of the wide dashboards.
+    Q_PROPERTY(bool showOrderPanels READ showOrderPanels NOTIFY changed)
+    Q_PROPERTY(bool showVisitsPanel READ showVisitsPanel NOTIFY changed)
+    Q_PROPERTY(bool showStaffHeader READ showStaffHeader NOTIFY changed)
+    Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY changed)
+    // The print station is offered to the shop's own staff.
+    Q_PROPERTY(bool canOpenPrintStation READ canOpenPrintStation NOTIFY changed)
+    Q_PROPERTY(QString staffName READ staffName NOTIFY changed)
+    Q_PROPERTY(QString staffAvatar READ staffAvatar NOTIFY changed)
+    Q_PROPERTY(QString staffRoles READ staffRoles NOTIFY changed)
+    // The branch label: the member's branch code, "0" for a branch without
+    // one, empty without a branch.
+    Q_PROPERTY(QString staffBranch READ staffBranch NOTIFY changed)
+    // 1 "Online", 2 "Offline": the data hub's mode, kept by the hub.
+    Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed)
+    Q_PROPERTY(int shopId READ shopId NOTIFY changed)
+    // The top products' and top branches' panels: periods (ChartPeriod
+    // values), each with its charts (ChartTab values).
+    Q_PROPERTY(QVariantList orderPeriods READ orderPeriods NOTIFY changed)
+    Q_PROPERTY(QVariantList orderDashboardPeriods READ orderDashboardPeriods NOTIFY changed)
+    Q_PROPERTY(QVariantList productPeriods READ productPeriods NOTIFY changed)
+    Q_PROPERTY(QVariantList branchPeriods READ branchPeriods NOTIFY changed)
+
+public:
+    // Without them, the controllers' instance().
+    explicit ShopBoard(QObject *parent = nullptr);
+    ShopBoard(ShopController *shops, DataController *data, QObject *parent = nullptr);
+    ~ShopBoard() override;
+
+    QVariantList menu() const;
+    QVariantList phoneRows() const;
+    QVariantList stripCards() const;
+    bool showVerification() const;
+    bool showNoProduct() const;
+    bool showOrderStatistics() const;
+    bool showOrderPanels() const;
+    bool showVisitsPanel() const;
+    bool showStaffHeader() const;
+    bool canCreateOrder() const;
+    bool canOpenPrintStation() const;
+    QString staffName() const;
+    QString staffAvatar() const;
+    QString staffRoles() const;
+    QString staffBranch() const;
+    int mode() const;
+    void setMode(int mode);
+    int shopId() const;
+    QVariantList orderPeriods() const;
+    QVariantList orderDashboardPeriods() const;
+    QVariantList productPeriods() const;
+    QVariantList branchPeriods() const;
+    // The points of one of those charts for the current shop.
+    Q_INVOKABLE ChartFetch chartFetch(const QString &groupBy, const QString &dateType) const;
+
+    // The route of a menu entry, a card, or "" for an entry that opens no
+    // route (reviews, language). `windowWidth` picks the dashboard's route;
+    // `narrow` the narrow column's card targets.
+    Q_INVOKABLE QString entryRoute(const QString &key, int windowWidth) const;
+    Q_INVOKABLE QString cardRoute(const QString &key, bool narrow) const;
+    // Opens what the entry or the card opens; an entry or a card the member
+    // may not see opens nothing.
+    Q_INVOKABLE void openEntry(const QString &key, int windowWidth);
+    Q_INVOKABLE void openCard(const QString &key, bool narrow);
+    // The new counter order of the menu's add button.
+    Q_INVOKABLE void newOrder();
+    // The menu's language entry: the language switched, and the signed-in
+    // user's profile sent with it.
+    Q_INVOKABLE void chooseLanguage(const QString &code);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    ShopController *shops() const;
+    DataController *data() const;
+    void follow();
+    bool entryShown(const QString &key) const;
+    bool cardShown(const QString &key, bool narrow) const;
+    QVariantMap card(const QString &key) const;
+
+    QPointer<ShopController> m_shops;
+    QPointer<DataController> m_data;
+};

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Shops
+
+// The made dashboard is a loader's, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids.
+// qmllint disable unqualified
+
+// The shop's dashboard for the window's width: the phone column below
+// 600 px, the tablet form below 1200 px, the desktop form from 1200 px. A
+// different shop builds a fresh dashboard.
+Loader {
+    id: dashboard
+    objectName: "shopDashboard"
+
+    required property shop shop
+    readonly property int windowWidth: dashboard.Window.window ? dashboard.Window.window.width : dashboard.width
+    readonly property string form: dashboard.windowWidth >= 1200 ? "desktop"
+                                                                  : dashboard.windowWidth >= 600 ? "tablet" : "phone"
+    readonly property string key: dashboard.form + ":" + dashboard.shop.id
+
+    function rebuild() {
+        dashboard.sourceComponent = null
+        dashboard.sourceComponent = dashboard.form === "desktop" ? desktop
+                                                                 : dashboard.form === "tablet" ? tablet : phone
+    }
+    onKeyChanged: dashboard.rebuild()
+    Component.onCompleted: dashboard.rebuild()
+
+    Component {
+        id: phone
+        PhoneDashboard {
+            shop: dashboard.shop
+        }
+    }
+    Component {
+        id: tablet
+        TabletDashboard {
+            shop: dashboard.shop
+        }
+    }
+    Component {
+        id: desktop
+        DesktopDashboard {
+            shop: dashboard.shop
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Shops as Shops
+import Quorvel.Tiles
+
+// The business drawer: the current shop's name and @username over the
+// business side menu.
+Drawer {
+    id: drawer
+    objectName: "shopDrawer"
+
+    readonly property shop current: ShopController.currentShop
+
+    width: Math.min(320, (drawer.parent ? drawer.parent.width : 320) * 0.85)
+    height: drawer.parent ? drawer.parent.height : 600
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.margins: 16
+                spacing: 4
+                Item {
+                    Layout.preferredHeight: 20
+                }
+                Label {
+                    objectName: "drawerShopTitle"
+                    Layout.fillWidth: true
+                    text: drawer.current.title || " "
+                    font.pixelSize: 20
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "drawerUsername"
+                    text: drawer.current.slug.length > 0 ? "@" + drawer.current.slug : qsTr("Create @username")
+                    font.pixelSize: 12
+                }
+            }
+            Shops.Menu {
+                Layout.fillWidth: true
+                onDone: drawer.close()
+            }
+            Item {
+                Layout.preferredHeight: 150
+            }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+#include "pages/shop/ShopPageLoad.h"
+
+#include "controllers/ShopController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+ShopPageLoad::ShopPageLoad(QObject *parent)
+    : ShopPageLoad(nullptr, parent)
+{
+}
+
+ShopPageLoad::ShopPageLoad(ShopController *shops, QObject *parent)
+    : QObject(parent)
+    , m_shops(shops ? shops : ShopController::instance())
+{
+}
+
+ShopPageLoad::~ShopPageLoad() = default;
+
+ShopController *ShopPageLoad::shops() const
+{
+    return m_shops.data();
+}
+
+void ShopPageLoad::setShopId(int id)
+{
+    if (id == m_shopId)
+        return;
+    m_shopId = id;
+    Q_EMIT changed();
+    start(false);
+}
+
+void ShopPageLoad::reload()
+{
+    start(true);
+}
+
+void ShopPageLoad::refresh()
+{
+    ShopController *controller = shops();
+    if (!controller || controller->shopLoading() || m_shopId <= 0 || m_state != u"ready")
+        return;
+    controller->refreshBusiness(m_shopId);
+}
+
+void ShopPageLoad::setState(const QString &state, const QString &error)
+{
+    m_state = state;
+    m_error = error;
+    Q_EMIT changed();
+}
+
+void ShopPageLoad::start(bool refresh)
+{
+    ShopController *controller = shops();
+    if (!controller)
+        return;
+    if (m_shopId <= 0) {
+        qInfo() << "Error loading shop: no shop id";
+        setState(u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));
+        return;
+    }
+    setState(u"loading"_s);
+    const quint64 attempt = ++m_attempt;
+    auto run = [](QPointer<ShopPageLoad> self, QPointer<ShopController> controller, qint64 id, bool refresh,
+                   quint64 attempt) -> QCoro::Task<> {
+        ShopFetchQuery first;
+        first.refresh = refresh;
+        first.today = true;
+        first.year = true;
+        first.customer = true;
+        first.supplier = true;
+        QCoro::Task<std::optional<Shop>> asking = controller->getShop(QString::number(id), first);
+        const std::optional<Shop> shop = co_await std::move(asking);
+        // A newer load of this page, or another shop, has taken over.
+        if (!self || !controller || self->m_attempt != attempt)
+            co_return;
+        if (!shop || shop->id != id) {
+            qInfo() << "Error loading shop" << id;
+            self->setState(u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));
+            co_return;
+        }
+        self->setState(u"ready"_s);
+        // The start actions: the staff of a shop the user may edit, else only
+        // the visit; then the shop with the dashboard's figures.
+        QCoro::Task<> info = controller->loadShopInfo(id, shop->canEdit());
+        co_await std::move(info);
+        if (!controller)
+            co_return;
+        QCoro::Task<std::optional<Shop>> figures = controller->getShop(QString::number(id), ShopController::dashboardQuery());
+        co_await std::move(figures);
+    };
+    startDetached(run(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), m_shopId, refresh, attempt),
+        u"Loading the shop page"_s);
+}

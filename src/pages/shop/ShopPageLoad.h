@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class ShopController;
+
+// The shop page's load of its shop. The shop of `shopId` is asked for once
+// for that id, however often the page is rebuilt; while it is awaited the
+// page shows no other shop, and a refusal or an unknown shop ends on the
+// error state, whose reload asks again. Once the shop is current, the
+// page's start actions run: the staff for a member who may edit it, the
+// visit for anyone else, and the shop with the dashboard's figures.
+class ShopPageLoad : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int shopId READ shopId WRITE setShopId NOTIFY changed)
+    // "loading", "ready" or "error".
+    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+
+public:
+    explicit ShopPageLoad(QObject *parent = nullptr);
+    // Without one, ShopController::instance().
+    explicit ShopPageLoad(ShopController *shops, QObject *parent = nullptr);
+    ~ShopPageLoad() override;
+
+    int shopId() const { return m_shopId; }
+    // A new id starts its load; the same id again asks nothing.
+    void setShopId(int id);
+    QString state() const { return m_state; }
+    QString error() const { return m_error; }
+    // Asks for the shop again (the error screen's "Reload").
+    Q_INVOKABLE void reload();
+    // Pull to refresh: the shop and its staff again, unless a load runs.
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void start(bool refresh);
+    void setState(const QString &state, const QString &error = {});
+    ShopController *shops() const;
+
+    QPointer<ShopController> m_shops;
+    int m_shopId = -1;
+    quint64 m_attempt = 0;
+    QString m_state = QStringLiteral("loading");
+    QString m_error;
+};

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Visits
+
+// The panels are made by a view, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids.
+// qmllint disable unqualified
+
+// The shop's dashboard for wide windows: the row of figure cards, then the
+// statistics panels, `columns` to a row, each `panelHeight` high, the
+// visits alone in the last row. Panels of orders and visits need the right
+// to view them.
+ColumnLayout {
+    id: wide
+
+    required property shop shop
+    required property int columns
+    required property real panelHeight
+    // How much higher the visits panel stands than the others.
+    property real visitsExtra: 0
+    readonly property bool dark: Material.theme === Material.Dark
+
+    spacing: 16
+
+    ShopBoard {
+        id: board
+    }
+
+    PhoneDashboard {
+        Layout.fillWidth: true
+        shop: wide.shop
+    }
+
+    GridLayout {
+        objectName: "dashboardPanels"
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        columns: wide.columns
+        rowSpacing: 16
+        columnSpacing: 16
+
+        StatisticsPanel {
+            objectName: "ordersPanel"
+            visible: board.showOrderPanels
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: wide.panelHeight
+            title: qsTr("Orders")
+            periods: board.orderPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+        }
+        StatisticsPanel {
+            objectName: "topProductsPanel"
+            visible: board.showOrderPanels
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: wide.panelHeight
+            title: qsTr("Top Products")
+            periods: board.productPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+        }
+        StatisticsPanel {
+            objectName: "topBranchesPanel"
+            visible: board.showOrderPanels
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: wide.panelHeight
+            title: qsTr("Branches")
+            periods: board.branchPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+        }
+        Pane {
+            objectName: "visitsPanel"
+            visible: board.showVisitsPanel
+            Layout.fillWidth: true
+            Layout.columnSpan: wide.columns
+            Layout.preferredHeight: wide.panelHeight + wide.visitsExtra
+            padding: 8
+            background: Rectangle {
+                radius: 10
+                color: wide.dark ? "#66000000" : "#ffffff"
+                border.color: "#33808080"
+            }
+            VisitsDashboard {
+                anchors.fill: parent
+                shopId: board.shopId
+            }
+        }
+    }
+}

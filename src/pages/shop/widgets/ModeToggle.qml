@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The data hub's mode as two joined choices: "Online" (mode 1) and
+// "Offline" (mode 2). The labels are names, shown as they stand.
+RowLayout {
+    id: toggle
+
+    required property int mode
+    signal chosen(int mode)
+
+    spacing: 0
+
+    Repeater {
+        model: ["Online", "Offline"]
+        delegate: Button {
+            id: choice
+            required property string modelData
+            required property int index
+            objectName: "mode" + choice.modelData
+            text: choice.modelData
+            checkable: true
+            checked: toggle.mode === choice.index + 1
+            highlighted: choice.checked
+            onClicked: toggle.chosen(choice.index + 1)
+        }
+    }
+}

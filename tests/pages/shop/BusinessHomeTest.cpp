@@ -1,0 +1,336 @@
+// The shop's home through the running program: the start-up, the router,
+// the real controllers and the window, against the fake server.
+
+#include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "controllers/ViewController.h"
+#include "database/objectbox/ObjectBox.h"
+#include "screens/user/LoginActions.h"
+#include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
+#include "support/ShopStaff.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Permissions.h"
+#include "utils/Router.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BusinessHomeTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        server = std::make_unique<FakeServer>();
+        ASSERT_TRUE(server->isListening());
+    }
+    void TearDown() override
+    {
+        startUp.reset();
+        TempDir::TearDown();
+    }
+
+    // The program started and its window shown at `width`.
+    void start(int width)
+    {
+        startUp.reset();
+        startUp = std::make_unique<StartUp>(programOptions(path(), *server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->show();
+        resize(width);
+    }
+    void resize(int width)
+    {
+        window->setWidth(width);
+        window->setHeight(900);
+        settle();
+    }
+    ShopController *shops() const { return startUp->registry().find<ShopController>(); }
+    Router *router() const { return startUp->router(); }
+
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        return findUnder(root, name);
+    }
+    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = findUnder(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    bool shown(const QString &name) const { return find(name) != nullptr; }
+    bool tap(const QString &name)
+    {
+        if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000))
+            return false;
+        QMetaObject::invokeMethod(find(name), "clicked");
+        settle();
+        return true;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(15);
+        }
+    }
+    FakeRequest lastTo(const QString &path) const
+    {
+        FakeRequest found;
+        for (const FakeRequest &r : server->requests())
+            if (r.path == path)
+                found = r;
+        return found;
+    }
+    // The member of shop 2 stored on this machine, signed in locally; the
+    // business home of the shop opened.
+    void signInLocally(const QStringList &roles, const QStringList &permissions)
+    {
+        putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions);
+        LoginActions login;
+        QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+        WAIT_EQ(shops()->currentAdministrator().id, 12);
+        // The sign-in's own opening first, or it sweeps the page away.
+        const QString landing = window->width() <= 600 ? u"/"_s : u"/businesses/2"_s;
+        WAIT_EQ(router()->location(), landing);
+        settle();
+        router()->offAll(u"/businesses/2"_s);
+        WAIT_FOR(shown(u"businessHomePage"_s));
+        settle();
+    }
+    // The keys of the side menu's entries shown.
+    QStringList menuShown()
+    {
+        if (!shown(u"shopDrawer"_s))
+            tap(u"openShopDrawer"_s);
+        QStringList keys;
+        QQuickItem *menu = nullptr;
+        if (!QTest::qWaitFor([&] { return (menu = find(u"shopMenu"_s)) != nullptr; }, 5000))
+            return keys;
+        collect(menu, keys);
+        return keys;
+    }
+    static void collect(QQuickItem *under, QStringList &keys)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName().startsWith(u"menu_"))
+                keys << child->objectName().mid(5);
+            collect(child, keys);
+        }
+    }
+
+    std::unique_ptr<FakeServer> server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+};
+
+const QStringList everyEntry { u"market"_s, u"dashboard"_s, u"orders"_s, u"deliveries"_s, u"products"_s,
+    u"stocks"_s, u"history"_s, u"assets"_s, u"promotions"_s, u"customers"_s, u"suppliers"_s, u"expenses"_s,
+    u"purchases"_s, u"supplies"_s, u"details"_s, u"branches"_s, u"reports"_s, u"reviews"_s,
+    u"administrators"_s, u"returns"_s, u"language"_s };
+
+// A shop administrator's password sign-in on a desktop window lands on the
+// shop's business home; its staff and branches are pulled and stored, so
+// the member's rights hold and, later, a local sign-in succeeds without the
+// server.
+TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
+{
+    server->on("POST", u"/api/connect"_s, FakeReply::json(R"({"id":5,"access_token":"t1","name":"Ama",
+        "shops":[{"id":2,"title":"Boutique","currency_code":"XAF","user_id":5}]})"));
+    server->on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":7,"shop_id":2,"name":"Plateau","code":"P1"}]})"));
+    server->on("GET", u"/api/administrators"_s, FakeReply::json(R"({"data":[
+        {"id":12,"shop_id":2,"user_id":5,"username":"ama","password":"pw","warehouse_id":7,
+         "user_roles_names":["shop_admin"]}]})"));
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "user_id":5,"status":1,"products_count":4,"today_sales":12500,"customers_count":31})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    {
+        LoginActions login;
+        QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+    }
+    WAIT_EQ(router()->location(), u"/businesses/2"_s);
+    WAIT_EQ(shops()->currentAdministrator().id, 12);
+    EXPECT_TRUE(can(u"create"_s, u"Order"_s));
+    WAIT_EQ(shops()->currentShop().customersCount, 31);
+    const FakeRequest shop = lastTo(u"/api/v1/shops/2"_s);
+    for (const char16_t *key : { u"today", u"year", u"customer", u"supplier", u"prospect" })
+        EXPECT_EQ(shop.queryValue(QString::fromUtf16(key)), u"1") << QString::fromUtf16(key).toStdString();
+    EXPECT_EQ(shop.queryValue(u"statistics"_s), u"true");
+    EXPECT_EQ(lastTo(u"/api/administrators"_s).queryValue(u"shop_id"_s), u"2");
+    EXPECT_EQ(lastTo(u"/api/warehouses"_s).queryValue(u"shop_id"_s), u"2");
+    WAIT_FOR(shown(u"desktopDashboard"_s));
+    WAIT_FOR(find(u"card_customers"_s) != nullptr);
+    EXPECT_TRUE(shown(u"topProductsPanel"_s));
+    EXPECT_TRUE(shown(u"topBranchesPanel"_s));
+
+    // A shop chosen among the user's shops is the route of the next start.
+    router()->offAll(u"/myshops"_s);
+    ASSERT_TRUE(tap(u"myShop_2"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2"_s);
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    EXPECT_EQ(startUp->initialRoute(), u"/businesses/2"_s);
+
+    // Signed out, the server gone: the member signs in on this machine.
+    startUp->registry().find<AuthController>()->signOut();
+    WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
+    server = std::make_unique<FakeServer>();
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    server.reset();
+    LoginActions again;
+    QCoro::waitFor(again.signIn(u"ama"_s, u"pw"_s));
+    WAIT_EQ(shops()->currentAdministrator().id, 12);
+    EXPECT_EQ(shops()->currentShopId(), 2);
+}
+
+// The side menu and the dashboard follow the member's rights at every
+// width: every entry, card and panel for a shop administrator or a holder
+// of "manage-all"; for a member who may only view orders, that right's
+// entries and cards alone.
+TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
+{
+    struct Row
+    {
+        const char *who;
+        QStringList roles;
+        QStringList permissions;
+        QStringList entries;
+        QStringList narrowCards; // at phone width
+        QStringList stripCards; // at wider widths
+        bool visitsPanel;
+    };
+    const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
+        u"stocks"_s, u"in"_s, u"out"_s, u"assets"_s, u"returns"_s, u"expenses"_s, u"purchases"_s,
+        u"branches"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
+    const Row rows[] = {
+        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true },
+        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true },
+        { "view Order", {}, { u"view-Order"_s },
+            { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
+            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false },
+    };
+    QStringList wrong;
+    for (const Row &row : rows) {
+        for (const int width : { 390, 820, 1440 }) {
+            const QString where = QString::fromLatin1(row.who) + u" at "_s + QString::number(width);
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally(row.roles, row.permissions));
+            const bool narrow = width < 600;
+            QStringList cards;
+            for (const QString &card : allCards)
+                if (shown(u"card_"_s + card))
+                    cards << card;
+            if (cards != (narrow ? row.narrowCards : row.stripCards))
+                wrong << where + u": cards "_s + cards.join(u' ');
+            if (!narrow && shown(u"ordersPanel"_s) != true)
+                wrong << where + u": no orders panel"_s;
+            if (!narrow && shown(u"visitsPanel"_s) != row.visitsPanel)
+                wrong << where + u": visits panel"_s;
+            const QStringList entries = menuShown();
+            if (entries != row.entries)
+                wrong << where + u": menu "_s + entries.join(u' ');
+            startUp->registry().find<AuthController>()->signOut();
+            WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
+            startUp.reset();
+            QDir(path()).removeRecursively();
+            QDir().mkpath(path());
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// The ways in from the dashboard and the menu: the visits, the reviews, the
+// product list and its import, the order list's printer settings; pages not
+// built yet end on the not-found screen.
+TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+
+    ASSERT_TRUE(tap(u"card_visits"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/views?&shop_id=2"_s);
+    WAIT_FOR(shown(u"viewsPage"_s));
+
+    router()->offAll(u"/businesses/2"_s);
+    ASSERT_TRUE(tap(u"card_products"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/myproducts?shopId=2"_s);
+    ASSERT_TRUE(tap(u"importProducts"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/import_products"_s);
+    WAIT_FOR(shown(u"errorScreen"_s)) << "the import page is not built yet";
+
+    router()->offAll(u"/businesses/2"_s);
+    WAIT_FOR(shown(u"businessHomePage"_s));
+    menuShown();
+    ASSERT_TRUE(tap(u"menu_reviews"_s));
+    WAIT_EQ(router()->location(), u"/reviews/shop/2"_s);
+
+    router()->offAll(u"/businesses/2"_s);
+    WAIT_FOR(shown(u"businessHomePage"_s));
+    menuShown();
+    ASSERT_TRUE(tap(u"menu_orders"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/orders?&shop_id=2"_s);
+    ASSERT_TRUE(tap(u"ordersPrinters"_s));
+    WAIT_EQ(router()->location(), u"/printer_settings/order"_s);
+
+    router()->offAll(u"/businesses/2"_s);
+    WAIT_FOR(shown(u"businessHomePage"_s));
+    menuShown();
+    ASSERT_TRUE(tap(u"menu_deliveries"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/deliveries?&shop_id=2"_s);
+    WAIT_FOR(shown(u"errorScreen"_s)) << "the delivery list is not built yet";
+
+    // The wide dashboard's panels of top products and branches.
+    router()->offAll(u"/businesses/2"_s);
+    resize(1440);
+    WAIT_FOR(shown(u"topProductsPanel"_s));
+    EXPECT_TRUE(shown(u"topBranchesPanel"_s));
+}
+
+// The Online/Offline choice sets the hub's mode, which outlives a restart,
+// and the visits page hides its total while offline.
+TEST_F(BusinessHomeTest, TheModeChoiceIsKeptAndTheVisitsTotalFollowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    DataController *hub = startUp->registry().find<DataController>();
+    ASSERT_EQ(hub->mode(), 1);
+    ASSERT_TRUE(tap(u"modeOffline"_s));
+    EXPECT_EQ(hub->mode(), 2);
+    EXPECT_TRUE(startUp->registry().find<ViewController>()->offline());
+    WAIT_FOR(find(u"modeOffline"_s)->property("checked").toBool());
+
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    EXPECT_EQ(startUp->registry().find<DataController>()->mode(), 2);
+    EXPECT_TRUE(startUp->registry().find<ViewController>()->offline());
+}
+
+} // namespace
