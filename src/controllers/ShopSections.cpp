@@ -103,6 +103,7 @@ QCoro::Task<bool> ShopController::getNewShopsFromServer(bool reload)
         newShopsModel()->assign(reply->data);
         addShops(reply->data);
     } else {
+        qInfo().noquote() << "shops: the new shops were not loaded:" << reply.errorMessage();
         Q_EMIT changed();
     }
     co_return true;

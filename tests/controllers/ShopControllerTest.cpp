@@ -457,10 +457,12 @@ TEST_F(ShopControllerTest, FailedListsAreAskedAgainAndTheServiceShopIsKept)
 {
     KvContainer *box = store->open(u"shops"_s);
     shops.restoreShops(box);
+    // Replies in order: a failure, then the list.
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    server.on("GET", u"/api/v1/shops"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1,"total":0,"last_page":1}})"));
     EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
     EXPECT_FALSE(shops.newShopsLoaded());
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[],"meta":{"to":0}})"));
     EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
     EXPECT_TRUE(shops.newShopsLoaded());
     EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));

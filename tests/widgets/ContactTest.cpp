@@ -228,11 +228,12 @@ TEST_F(ContactTest, AContactCountsForTheShopGivenElseForACurrentShopTheUserDoesN
 
 TEST_F(ContactTest, AFailedSupportShopIsAskedAgainAndAnAnswerIsKept)
 {
+    // Replies in order: a failure, then the shop.
     server.on("GET", u"/api/v1/shops/1"_s, FakeReply::error(500));
+    server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Support"})"));
     const std::optional<Shop> first = QCoro::waitFor(shops->getQuorvel());
     EXPECT_FALSE(first.has_value());
     EXPECT_EQ(shops->supportShop().id, 0);
-    server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Support"})"));
     const std::optional<Shop> second = QCoro::waitFor(shops->getQuorvel());
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->title, u"Support"_s);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -62,8 +64,19 @@ protected:
         uses.store = store.get();
         notifications = std::make_unique<NotificationController>(std::move(uses));
         messaging.answer = MessagingToken { .failed = false, .token = u"machine-token"_s };
+        script(FakeReply::json(R"({"code":"P-1"})"));
+    }
+    // The shop, and the replies to the code requests in order (the last
+    // answers every later one).
+    void script(const FakeReply &first, std::optional<FakeReply> then = std::nullopt)
+    {
+        server.reset();
         server.on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique"})"));
-        server.on("POST", u"/api/print_code"_s, FakeReply::json(R"({"code":"P-1"})"));
+        server.on("GET", u"/api/orders/31"_s, FakeReply::json(R"({"id":31,"reference":"O-31","shop_id":2})"));
+        server.on("GET", u"/api/orders/32"_s, FakeReply::json(R"({"id":32,"reference":"O-32","shop_id":9})"));
+        server.on("POST", u"/api/print_code"_s, first);
+        if (then)
+            server.on("POST", u"/api/print_code"_s, *then);
     }
     // The signed-in user, a member of shop 2's staff.
     void signInAsStaff()
@@ -111,6 +124,7 @@ protected:
 
 TEST_F(PrintStationTest, ACodeIsShownForItsLifeAndRenewedWhenItRunsOut)
 {
+    script(FakeReply::json(R"({"code":"P-1"})"), FakeReply::json(R"({"code":"P-2"})"));
     signInAsStaff();
     auto station = openStation(2);
     WAIT_EQ(station->code(), u"P-1"_s);
@@ -129,7 +143,6 @@ TEST_F(PrintStationTest, ACodeIsShownForItsLifeAndRenewedWhenItRunsOut)
         station->tick();
     EXPECT_EQ(station->remaining(), 0);
     EXPECT_EQ(codeRequests().size(), 1);
-    server.on("POST", u"/api/print_code"_s, FakeReply::json(R"({"code":"P-2"})"));
     station->tick();
     WAIT_EQ(station->code(), u"P-2"_s);
     EXPECT_EQ(codeRequests().size(), 2);
@@ -164,13 +177,13 @@ TEST_F(PrintStationTest, WithoutARealCodeTheStationSaysWhyAndTakesNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const qsizetype before = codeRequests().size();
+        script(c.reply);
+        const qsizetype before = 0;
         auth.setLogged(false);
         if (c.staff)
             signInAsStaff();
         if (!c.token)
             messaging.answer = MessagingToken { .failed = true, .token = std::nullopt };
-        server.on("POST", u"/api/print_code"_s, c.reply);
         auto station = openStation(2);
         WAIT_FOR(!station->loading() && (!c.asks || codeRequests().size() == before + 1));
         QTest::qWait(20);
@@ -187,8 +200,7 @@ TEST_F(PrintStationTest, WithoutARealCodeTheStationSaysWhyAndTakesNothing)
 // and only a record of the station's shop.
 TEST_F(PrintStationTest, APushPrintsOnlyThePairedShopsOrderWhileACodeLives)
 {
-    server.on("GET", u"/api/orders/31"_s, FakeReply::json(R"({"id":31,"reference":"O-31","shop_id":2})"));
-    server.on("GET", u"/api/orders/32"_s, FakeReply::json(R"({"id":32,"reference":"O-32","shop_id":9})"));
+    script(FakeReply::json(R"({"code":"P-1"})"), FakeReply::error(500));
     signInAsStaff();
     pushPrint(31);
     EXPECT_TRUE(sink.printed.isEmpty()) << "no station open";
@@ -201,10 +213,10 @@ TEST_F(PrintStationTest, APushPrintsOnlyThePairedShopsOrderWhileACodeLives)
     ASSERT_EQ(sink.printed.size(), 1);
     EXPECT_TRUE(sink.printed.first().contains("O-31"));
 
+    // The spent code is renewed, refused here: nothing is printed any more.
     for (int i = 0; i <= 120; ++i)
         station->tick();
-    server.on("POST", u"/api/print_code"_s, FakeReply::error(500));
-    // The spent code is renewed; until a new one comes nothing is printed.
+    WAIT_FOR(!station->loading());
     pushPrint(31);
     EXPECT_EQ(sink.printed.size(), 1);
 }
