@@ -304,9 +304,9 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     router()->offAll(u"/businesses/2"_s);
     WAIT_FOR(shown(u"businessHomePage"_s));
     menuShown();
-    ASSERT_TRUE(tap(u"menu_deliveries"_s));
-    WAIT_EQ(router()->location(), u"/businesses/2/deliveries?&shop_id=2"_s);
-    WAIT_FOR(shown(u"errorScreen"_s)) << "the delivery list is not built yet";
+    ASSERT_TRUE(tap(u"menu_history"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/histories?shop_id=2"_s);
+    WAIT_FOR(shown(u"errorScreen"_s)) << "the stock movements are not built yet";
 
     // The wide dashboard's panels of top products and branches.
     router()->offAll(u"/businesses/2"_s);

@@ -190,8 +190,9 @@ TEST_F(PrintStationTest, WithoutARealCodeTheStationSaysWhyAndTakesNothing)
         EXPECT_TRUE(station->code().isEmpty());
         EXPECT_EQ(shops.printStationShop(), 0);
         EXPECT_EQ(codeRequests().size(), before + (c.asks ? 1 : 0));
-        if (!c.asks)
+        if (!c.asks) {
             EXPECT_FALSE(station->message().isEmpty());
+        }
         messaging.answer = MessagingToken { .failed = false, .token = u"machine-token"_s };
     }
 }
