@@ -17,7 +17,7 @@ Page {
     header: ToolBar {
         Label { x: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("My products"); font.bold: true; font.pixelSize: 20 }
         ToolButton {
-            objectName: "importProducts"
+            objectName: "myProductsImport"
             visible: page.shopId > 0
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

@@ -269,8 +269,8 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
 }
 
 // The ways in from the dashboard and the menu: the visits, the reviews, the
-// product list and its import, the order list's printer settings; pages not
-// built yet end on the not-found screen.
+// product list and its import, the order list's printer settings; a page
+// not built yet ends on the not-found screen.
 TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
 {
     ASSERT_NO_FATAL_FAILURE(start(390));
@@ -283,9 +283,9 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     router()->offAll(u"/businesses/2"_s);
     ASSERT_TRUE(tap(u"card_products"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/myproducts?shopId=2"_s);
-    ASSERT_TRUE(tap(u"importProducts"_s));
+    ASSERT_TRUE(tap(u"myProductsImport"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/import_products"_s);
-    WAIT_FOR(shown(u"errorScreen"_s)) << "the import page is not built yet";
+    WAIT_FOR(shown(u"importProductsPage"_s));
 
     router()->offAll(u"/businesses/2"_s);
     WAIT_FOR(shown(u"businessHomePage"_s));
