@@ -978,7 +978,7 @@ TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
     const auto firstRow = [&] {
         QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
         for (QQuickItem *row : content->childItems())
-            if (row->property("index").toInt() == 0 && row->property("record").isValid())
+            if (row->property("index").toInt() == 0 && row->property("key").isValid())
                 return row;
         return static_cast<QQuickItem *>(nullptr);
     };
