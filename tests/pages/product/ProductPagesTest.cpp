@@ -217,9 +217,11 @@ TEST_F(ProductPagesTest, EveryPageOfASectionsListCarriesTheSectionAndTheShop)
     products.setPagination(ProductController::freshPagination());
     open(u"/products?shopId=12"_s);
     WAIT_FOR(count(u"/api/v3/products"_s) >= 1);
-    for (const FakeRequest &r : server.requests())
-        if (r.path == u"/api/v3/products"_s)
+    for (const FakeRequest &r : server.requests()) {
+        if (r.path == u"/api/v3/products"_s) {
             EXPECT_EQ(r.queryValue(u"shop"_s), u"12"_s);
+        }
+    }
 }
 
 } // namespace
