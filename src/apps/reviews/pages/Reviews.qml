@@ -24,6 +24,15 @@ Page {
 
     Component.onCompleted: ReviewController.openPage(page.routeParams)
 
+    // The address book's people that the server knows.
+    function knownFriends(): var {
+        const out = []
+        for (const friend of ContactController.contacts)
+            if (Number(friend.friendId) > 0)
+                out.push(friend)
+        return out
+    }
+
     header: ToolBar {
         height: 56
         Material.background: Material.backgroundColor
@@ -121,7 +130,7 @@ Page {
             // reviews may be opened.
             FilterListViewWidget {
                 objectName: "reviewsFriends"
-                items: ContactController.contacts.filter(friend => Number(friend.friendId) > 0)
+                items: page.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                 itemBuilder: Component {
