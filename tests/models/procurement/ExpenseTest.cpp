@@ -169,7 +169,7 @@ TEST_F(ExpenseStore, ItsCreatorValidatorAndRejectorComeBackThroughTheStore)
 {
     const QByteArray people = R"({"reference_number": "EXP-9", "amount": 10,
         "creator": {"id": 7, "name": "Awa"}, "validator": {"id": 8, "name": "Binta"},
-        "rejector": {"id": 9, "name": "Cheikh"})";
+        "rejector": {"id": 9, "name": "Cheikh"}})";
     for (const bool withIds : { true, false }) {
         SCOPED_TRACE(withIds ? "a server row" : "the full JSON form");
         QByteArray json = people;

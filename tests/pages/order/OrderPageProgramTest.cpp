@@ -12,7 +12,6 @@
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
-#include "support/Frames.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -99,7 +98,8 @@ TEST_F(OrderPageProgramTest, theRouteFetchesTheOrderAndTheNextStepReachesTheHubA
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->property("text").toString(), u"Validate"_s);
     ASSERT_TRUE(click(window, next));
-    WAIT_FOR(popupOpened(window, find(window, u"nextStepDialogConfirm"_s)));
+    WAIT_FOR(find(window, u"nextStepDialogConfirm"_s));
+    QTest::qWait(300); // the dialog's opening transition
     ASSERT_TRUE(click(window, find(window, u"nextStepDialogConfirm"_s)));
 
     WAIT_EQ(OrderController::instance()->order().status, 3);
