@@ -16,6 +16,7 @@
 #include "models/Supplier.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
@@ -77,13 +78,6 @@ constexpr auto supplyFields = FieldList {
 template<class T> QString nameOr(const Nullable<T> &record, QString (*part)(const T &))
 {
     return record ? part(*record) : u"null"_s;
-}
-
-Nullable<User> storedUserOf(objectstore::Store &store, qint64 id)
-{
-    if (const auto u = storedByKey<objectbox::User>(store, QString::number(id)))
-        return User::fromObjectBox(store, *u);
-    return {};
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/Warehouse.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
@@ -121,13 +122,6 @@ constexpr auto purchaseFields = FieldList {
     field<&Purchase::processorId>(u"processor_id", rd::Whole {}, Read).store<&PurchaseEntity::processorId>(),
     field<&Purchase::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
 };
-
-Nullable<User> storedPersonOf(objectstore::Store &store, qint64 id)
-{
-    if (const auto u = storedByKey<objectbox::User>(store, QString::number(id)))
-        return User::fromObjectBox(store, *u);
-    return {};
-}
 
 bool isOwnPurchase(const Purchase &p)
 {
@@ -259,12 +253,12 @@ Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Pur
         p.city = City::fromObjectBox(store, *c);
     if (const auto r = objectbox::getRelay(store, QString::number(p.relayId)))
         p.relay = Relay::fromObjectBox(*r);
-    p.user = storedPersonOf(store, p.userId);
-    p.receiver = storedPersonOf(store, p.receiverId);
-    p.creator = storedPersonOf(store, p.creatorId);
-    p.validator = storedPersonOf(store, p.validatorId);
-    p.processor = storedPersonOf(store, p.processorId);
-    p.shipper = storedPersonOf(store, p.shipperId);
+    p.user = storedUserOf(store, p.userId);
+    p.receiver = storedUserOf(store, p.receiverId);
+    p.creator = storedUserOf(store, p.creatorId);
+    p.validator = storedUserOf(store, p.validatorId);
+    p.processor = storedUserOf(store, p.processorId);
+    p.shipper = storedUserOf(store, p.shipperId);
     if (const auto r = objectbox::getRide(store, QString::number(entity.rideId)))
         p.ride = Ride::fromObjectBox(store, *r);
     return p;
