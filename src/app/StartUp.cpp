@@ -416,7 +416,6 @@ QCoro::Task<bool> StartUp::run()
             if (hub)
                 startDetached(hub->getAdministratorsFromServer(shopId), QStringLiteral("Fetching the shop's staff"));
         };
-        visits.offline = [hub] { return hub && hub->isOffline(); };
         visits.refreshShop = [currentShop] {
             if (!currentShop)
                 return;

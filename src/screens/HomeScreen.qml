@@ -112,6 +112,7 @@ Page {
                     url: modelData === "guest" ? "qrc:/Quorvel/Profile/GuestProfilePage.qml"
                          : modelData === "business" ? "qrc:/Quorvel/Shops/BusinessHomePage.qml"
                          : "qrc:/Quorvel/Profile/ProfilePage.qml"
+                    properties: modelData === "business" ? { "inProfileTab": true } : {}
                     title: "Profile"
                     icon: "person"
                 }

@@ -22,18 +22,30 @@ Page {
     objectName: "businessHomePage"
 
     property var params: ({})
+    // Set by the home screen's profile tab, which shows the home of the
+    // signed-in shop account's shop; a route gives its shop by "shopId".
+    property bool inProfileTab: false
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
-    readonly property int routeShopId: parseInt(String(page.routeParams["shopId"] || "0")) || 0
+    readonly property int accountShopId: AuthController.account.type === "shop" ? AuthController.account.typeId : 0
+    readonly property int routeShopId: page.inProfileTab ? page.accountShopId
+                                                         : parseInt(String(page.routeParams["shopId"] || "0")) || 0
     readonly property shop current: ShopController.currentShop
     readonly property int windowWidth: page.Window.window ? page.Window.window.width : page.width
     readonly property bool wide: page.windowWidth >= 600
     readonly property bool dark: Material.theme === Material.Dark
 
-    // Once the first frame is up.
+    // Once the first frame is up. In the profile tab only once the account
+    // is a shop's, and again for another shop: a guest's or a user's home
+    // screen leaves the current shop alone.
     Timer {
+        id: opening
         interval: 0
-        running: true
+        running: !page.inProfileTab || page.routeShopId > 0
         onTriggered: ShopController.openBusiness(page.routeShopId)
+    }
+    onRouteShopIdChanged: {
+        if (page.inProfileTab && page.routeShopId > 0)
+            opening.restart()
     }
 
     ShopBoard {

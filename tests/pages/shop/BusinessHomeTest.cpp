@@ -49,7 +49,13 @@ protected:
     // The program started and its window shown at `width`.
     void start(int width)
     {
+        // A restart: the last run's work in flight lets go of its store
+        // before the next run opens it.
+        std::weak_ptr<objectstore::Store> last;
+        if (startUp)
+            last = startUp->objectBox()->store;
         startUp.reset();
+        WAIT_FOR(last.expired());
         startUp = std::make_unique<StartUp>(programOptions(path(), *server));
         ASSERT_TRUE(QCoro::waitFor(startUp->run()));
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));

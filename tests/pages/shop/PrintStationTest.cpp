@@ -11,6 +11,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Administrator.h"
+#include "models/Token.h"
 #include "models/User.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/cloud/CloudDoubles.h"
@@ -78,9 +79,14 @@ protected:
         if (then)
             server.on("POST", u"/api/print_code"_s, *then);
     }
-    // The signed-in user, a member of shop 2's staff.
+    // The signed-in user, a member of shop 2's staff, signed in with a
+    // password as staff are: the session holds a server token, so the
+    // provider's first state (no identity) keeps it signed in.
     void signInAsStaff()
     {
+        Token token;
+        token.accessToken = u"staff-token"_s;
+        auth.setToken(token);
         auth.setLogged(true);
         auth.setUser(User(5, u"Ama"_s));
         Administrator member;

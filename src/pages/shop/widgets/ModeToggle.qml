@@ -5,7 +5,7 @@ import QtQuick.Layouts
 // The data hub's mode as two joined choices: "Online" (mode 1) and
 // "Offline" (mode 2). The labels are names, shown as they stand.
 RowLayout {
-    id: toggle
+    id: modes
 
     required property int mode
     signal chosen(int mode)
@@ -21,9 +21,9 @@ RowLayout {
             objectName: "mode" + choice.modelData
             text: choice.modelData
             checkable: true
-            checked: toggle.mode === choice.index + 1
+            checked: modes.mode === choice.index + 1
             highlighted: choice.checked
-            onClicked: toggle.chosen(choice.index + 1)
+            onClicked: modes.chosen(choice.index + 1)
         }
     }
 }
