@@ -113,6 +113,8 @@ Page {
                          : modelData === "business" ? "qrc:/Quorvel/Shops/BusinessHomePage.qml"
                          : "qrc:/Quorvel/Profile/ProfilePage.qml"
                     properties: modelData === "business" ? { "inProfileTab": true } : {}
+                    // The shop's home is made once a shop account shows it.
+                    wanted: modelData !== "business" || profileTab.kind === "business"
                     title: "Profile"
                     icon: "person"
                 }

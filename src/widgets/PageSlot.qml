@@ -16,17 +16,31 @@ Item {
     property url url
     property string title: ""
     property var properties: ({})
+    // False: the page is made only once this turns true (a slot not shown
+    // yet), and then kept.
+    property bool wanted: true
     readonly property bool available: PageFiles.exists(url)
     readonly property Item page: loader.item as Item
+
+    function make() {
+        if (loader.item || loader.status === Loader.Loading)
+            return
+        if (slot.available)
+            loader.setSource(slot.url, slot.properties)
+        else
+            loader.sourceComponent = standIn
+    }
+    onWantedChanged: {
+        if (slot.wanted)
+            slot.make()
+    }
 
     Loader {
         id: loader
         anchors.fill: parent
         Component.onCompleted: {
-            if (slot.available)
-                setSource(slot.url, slot.properties)
-            else
-                sourceComponent = standIn
+            if (slot.wanted)
+                slot.make()
         }
     }
 

@@ -31,13 +31,13 @@ const FromOutside fromOutside[] = {
     { "/product", "a link of the web host (\"/product?productId=\"), opened as an incoming link" },
     { "/productform", "a link of the web host, opened as an incoming link; the form itself is /products/0" },
     { "/phoneverification", "no screen opens it: the phone screen verifies the code itself; kept for incoming links" },
+    { "/shopform", "the business home's second name, without a shop; no screen opens it, kept for incoming links" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's
 // dashboard and side menu, and the profile page. Each leaves this list when
 // its way in is built; a page listed here and opened by the program fails.
 const FromOutside waitingForTheirWayIn[] = {
-    { "/myproducts", "the profile page's \"Products\" entry" },
     { "/myshops", "the profile page's \"Shops\" entry" },
     { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
 };

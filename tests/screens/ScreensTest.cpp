@@ -1,3 +1,4 @@
+#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -102,6 +103,7 @@ class HomeScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ShopController::setInstance(&shops);
         NavController::instance()->barItemChangedIndex(0);
         ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
         shell = shellOf(h);
@@ -116,6 +118,9 @@ protected:
         shell->setProperty("shopAccountOverride", false);
     }
 
+    // The profile tab shows a shop account the shop's home, which works on
+    // the current shop.
+    ShopController shops;
     QmlHarness h;
     QObject *shell = nullptr;
 };

@@ -59,8 +59,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, the nine printing failures, the texts of the
-    // widgets, and the order, payment and status texts the records show.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1793);
+    // widgets, the order, payment and status texts the records show, and
+    // the shop pages' own.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1798);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
