@@ -23,6 +23,9 @@ Page {
 
     property var params: ({})
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    ShopBoard {
+        id: ids
+    }
     readonly property int routeShopId: parseInt(String(page.routeParams["shopId"] || "0")) || 0
     readonly property shop current: ShopController.currentShop
 
@@ -34,7 +37,7 @@ Page {
     Loader {
         anchors.fill: parent
         sourceComponent: load.state === "error" ? failed
-                                                : load.state === "ready" && page.current.id === page.routeShopId
+                                                : load.state === "ready" && ids.idOf(page.current) === page.routeShopId
                                                   ? body : waiting
     }
 

@@ -26,8 +26,7 @@ Page {
     // signed-in shop account's shop; a route gives its shop by "shopId".
     property bool inProfileTab: false
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
-    readonly property int accountShopId: AuthController.account.type === "shop" ? AuthController.account.typeId : 0
-    readonly property int routeShopId: page.inProfileTab ? page.accountShopId
+    readonly property int routeShopId: page.inProfileTab ? board.accountShopId
                                                          : parseInt(String(page.routeParams["shopId"] || "0")) || 0
     readonly property shop current: ShopController.currentShop
     readonly property int windowWidth: page.Window.window ? page.Window.window.width : page.width

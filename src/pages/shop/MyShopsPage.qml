@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Screens
+import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -43,6 +44,10 @@ Page {
         }
     }
 
+    ShopBoard {
+        id: ids
+    }
+
     ListView {
         id: list
         objectName: "myShopsList"
@@ -52,13 +57,14 @@ Page {
         delegate: ItemDelegate {
             id: row
             required property shop record
-            objectName: "myShop_" + row.record.id
+            readonly property int shopId: ids.idOf(row.record)
+            objectName: "myShop_" + row.shopId
             width: list.width
             text: row.record.title || " "
             onClicked: {
-                switcher.choose("shop", row.record.id)
-                ShopController.keepBusinessRoute(row.record.id)
-                Router.offAll(page.windowWidth > 600 ? "/businesses/" + row.record.id : "/")
+                switcher.choose("shop", row.shopId)
+                ShopController.keepBusinessRoute(row.shopId)
+                Router.offAll(page.windowWidth > 600 ? "/businesses/" + row.shopId : "/")
             }
         }
     }

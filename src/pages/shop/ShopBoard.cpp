@@ -9,6 +9,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "models/Account.h"
 #include "models/Role.h"
 #include "models/Shop.h"
 #include "models/User.h"
@@ -203,6 +204,17 @@ void ShopBoard::follow()
         connect(d, &DataController::administratorsChanged, this, &ShopBoard::changed);
         connect(d, &DataController::modeChanged, this, &ShopBoard::changed);
     }
+    if (AuthController *auth = AuthController::instance())
+        connect(auth, &AuthController::accountsChanged, this, &ShopBoard::changed);
+}
+
+int ShopBoard::accountShopId() const
+{
+    const AuthController *auth = AuthController::instance();
+    if (!auth)
+        return 0;
+    const Account account = auth->shownAccount();
+    return account.type == u"shop" ? int(account.typeId) : 0;
 }
 
 int ShopBoard::shopId() const

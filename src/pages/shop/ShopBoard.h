@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/ChartFetch.h"
+#include "models/Shop.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,6 +50,8 @@ class ShopBoard : public QObject
     // 1 "Online", 2 "Offline": the data hub's mode, kept by the hub.
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed)
     Q_PROPERTY(int shopId READ shopId NOTIFY changed)
+    // The shop of the signed-in account when it is a shop's, else 0.
+    Q_PROPERTY(int accountShopId READ accountShopId NOTIFY changed)
     // The top products' and top branches' panels: periods (ChartPeriod
     // values), each with its charts (ChartTab values).
     Q_PROPERTY(QVariantList orderPeriods READ orderPeriods NOTIFY changed)
@@ -80,6 +83,9 @@ public:
     int mode() const;
     void setMode(int mode);
     int shopId() const;
+    int accountShopId() const;
+    // A shop's id as views read it.
+    Q_INVOKABLE int idOf(const Shop &shop) const { return int(shop.id); }
     QVariantList orderPeriods() const;
     QVariantList orderDashboardPeriods() const;
     QVariantList productPeriods() const;

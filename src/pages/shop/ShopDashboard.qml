@@ -18,7 +18,11 @@ Loader {
     readonly property int windowWidth: dashboard.Window.window ? dashboard.Window.window.width : dashboard.width
     readonly property string form: dashboard.windowWidth >= 1200 ? "desktop"
                                                                   : dashboard.windowWidth >= 600 ? "tablet" : "phone"
-    readonly property string key: dashboard.form + ":" + dashboard.shop.id
+    readonly property string key: dashboard.form + ":" + ids.idOf(dashboard.shop)
+
+    ShopBoard {
+        id: ids
+    }
 
     function rebuild() {
         dashboard.sourceComponent = null
