@@ -735,6 +735,42 @@ void DeliveryController::toggleOrderLine(int orderLine)
     Q_EMIT deliveryChanged();
 }
 
+QString DeliveryController::lineText(const DeliveryProduct &line) const
+{
+    const ShopController *shops = m_list->uses().shops;
+    const QString currency = shops ? shops->currentShop().currencyCode : QString();
+    return QString::number(line.quantity) + u" x "_s + formatPrice(currency, line.totalAmount);
+}
+
+int DeliveryController::quantityAt(const Delivery &record, int index) const
+{
+    const QList<DeliveryProduct> lines = record.products.value_or(QList<DeliveryProduct> {});
+    return index >= 0 && index < lines.size() ? int(lines.at(index).quantity) : 0;
+}
+
+QVariantList DeliveryController::dashboardFigures(const Shop &shop, int statusTab) const
+{
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        int value;
+        qint64 count;
+    } cards[] = {
+        { "todayDeliveries", "Today", -10, shop.todayDeliveriesCount },
+        { "pendingDeliveries", "Pending", 0, shop.pendingDeliveriesCount },
+        { "upcomingDeliveries", "Upcoming", -11, shop.upcomingDeliveriesCount },
+        { "deliveredDeliveries", "Delivered", 3, shop.completedDeliveriesCount },
+        { "delayedDeliveries", "Delayed", -12, shop.delayedDeliveriesCount },
+        { "cancelledDeliveries", "Cancelled", -1, shop.cancelledDeliveriesCount },
+    };
+    QVariantList out;
+    for (const auto &c : cards)
+        out.append(QVariantMap { { u"name"_s, QString::fromLatin1(c.name) }, { u"caption"_s, tr_(c.caption) },
+            { u"value"_s, c.value }, { u"text"_s, QString::number(c.count) }, { u"selected"_s, c.value == statusTab } });
+    return out;
+}
+
 Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, const QDate &today)
 {
     const Customer *customer = order.customer ? &*order.customer : nullptr;

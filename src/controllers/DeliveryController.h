@@ -170,6 +170,13 @@ public:
     Q_INVOKABLE QString orderReference(const Delivery &record) const;
     Q_INVOKABLE QVariantList linesOf(const Delivery &record) const;
     Q_INVOKABLE QString createdText(const Delivery &record) const;
+    Q_INVOKABLE int shopIdOf(const Delivery &record) const { return int(record.shopId); }
+    // "<quantity> x <amount>" of a line, in the shop's currency.
+    Q_INVOKABLE QString lineText(const DeliveryProduct &line) const;
+    Q_INVOKABLE int quantityAt(const Delivery &record, int index) const;
+    // The six dashboard cards of `shop` ({ name, caption, value, text,
+    // selected }), the one of `statusTab` selected.
+    Q_INVOKABLE QVariantList dashboardFigures(const Shop &shop, int statusTab) const;
     // The signed-in user receives the parcel; a shipped delivery shows the
     // reception button to the receiver and to the shop's staff.
     Q_INVOKABLE bool isReceiver(const Delivery &record) const;

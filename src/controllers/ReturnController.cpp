@@ -508,3 +508,16 @@ QString ReturnController::createdText(const Return &record) const
     const QDateTime at = record.createdDate().dateTime;
     return at.isValid() ? QLocale().toString(at, QLocale::ShortFormat) : QStringLiteral("-");
 }
+
+QString ReturnController::lineText(const ReturnProduct &line) const
+{
+    const ShopController *shops = m_list->uses().shops;
+    const QString currency = shops ? shops->currentShop().currencyCode : QString();
+    return QString::number(line.quantity) + QStringLiteral(" x ") + formatPrice(currency, line.totalAmount);
+}
+
+int ReturnController::orderedQuantity(const Return &record, int orderLine) const
+{
+    const OrderProduct *line = orderLineAt(record, orderLine);
+    return line ? int(line->quantity) : 0;
+}

@@ -147,6 +147,11 @@ public:
     Q_INVOKABLE QString actionText(int actionId) const;
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
+    Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
+    // "<quantity> x <amount>" of a returned line, in the shop's currency.
+    Q_INVOKABLE QString lineText(const ReturnProduct &line) const;
+    // What was ordered of an order line (its index in the order).
+    Q_INVOKABLE int orderedQuantity(const Return &record, int orderLine) const;
 
     // ---- Charts and exports ------------------------------------------------------------
     Q_INVOKABLE QVariantList tabs() const;

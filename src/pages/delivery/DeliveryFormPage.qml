@@ -182,7 +182,7 @@ Page {
                             objectName: "deliveryLineQuantity_" + row.index
                             from: 0
                             to: 100000
-                            value: row.line.quantity
+                            value: DeliveryController.quantityAt(page.current, row.index)
                             editable: true
                             onValueModified: DeliveryController.setLineQuantity(row.index, value)
                         }
@@ -313,18 +313,25 @@ Page {
             text: qsTr("Are you sure you want to proceed with saving the delivery?")
             wrapMode: Text.Wrap
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "deliverySaveCancel"
-                text: qsTr("Cancel")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "deliverySaveProceed"
-                text: qsTr("Proceed")
-                highlighted: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        footer: Item {
+            implicitHeight: saveButtons.implicitHeight
+            Row {
+                id: saveButtons
+                anchors.right: parent.right
+                padding: 8
+                spacing: 8
+                Button {
+                    objectName: "deliverySaveCancel"
+                    text: qsTr("Cancel")
+                    flat: true
+                    onClicked: saveDialog.reject()
+                }
+                Button {
+                    objectName: "deliverySaveProceed"
+                    text: qsTr("Proceed")
+                    highlighted: true
+                    onClicked: saveDialog.accept()
+                }
             }
         }
         onAccepted: DeliveryController.save()

@@ -63,8 +63,9 @@ Page {
                 visible: DeliveryController.openState === 1 && DeliveryController.canCancel(DeliveryController.delivery)
                 flat: true
                 text: qsTr("Edit")
-                onClicked: Router.to("/businesses/" + ShopController.currentShop.id + "/edit_delivery/" + DeliveryController.delivery.reference
-                                     + "?&shop_id=" + ShopController.currentShop.id)
+                onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/edit_delivery/"
+                                     + DeliveryController.delivery.reference + "?&shop_id="
+                                     + DeliveryController.shopIdOf(DeliveryController.delivery))
             }
             Button {
                 objectName: "deliveryPageShare"
@@ -126,7 +127,7 @@ Page {
                     visible: DeliveryController.orderReference(DeliveryController.delivery).length > 0
                     flat: true
                     text: qsTr("View Order")
-                    onClicked: Router.to("/businesses/" + ShopController.currentShop.id + "/orders/"
+                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/orders/"
                                          + DeliveryController.orderReference(DeliveryController.delivery))
                 }
                 BusyIndicator {

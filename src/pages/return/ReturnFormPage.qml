@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
-import Quorvel.Returns
 import Quorvel.Screens
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -186,7 +185,7 @@ Page {
                             objectName: "returnLineQuantity_" + row.index
                             visible: row.chosen
                             from: 0
-                            to: row.line.quantity
+                            to: ReturnController.orderedQuantity(page.current, row.index)
                             value: ReturnController.lineQuantity(page.current, row.index)
                             editable: true
                             onValueModified: ReturnController.setLineQuantity(row.index, value)
@@ -285,8 +284,6 @@ Page {
                     required property int index
                     objectName: "returnOrderChoice_" + choice.index
                     width: orders.width
-                    visible: choice.record.shopId === page.shopId
-                    height: visible ? implicitHeight : 0
                     text: qsTr("Ref: #") + choice.record.reference
                     onClicked: {
                         ReturnController.chooseOrder(choice.record)
@@ -318,18 +315,25 @@ Page {
             text: qsTr("Are you sure you want to proceed with saving the return?")
             wrapMode: Text.Wrap
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "returnSaveCancel"
-                text: qsTr("Cancel")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "returnSaveProceed"
-                text: qsTr("Proceed")
-                highlighted: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        footer: Item {
+            implicitHeight: saveButtons.implicitHeight
+            Row {
+                id: saveButtons
+                anchors.right: parent.right
+                padding: 8
+                spacing: 8
+                Button {
+                    objectName: "returnSaveCancel"
+                    text: qsTr("Cancel")
+                    flat: true
+                    onClicked: saveDialog.reject()
+                }
+                Button {
+                    objectName: "returnSaveProceed"
+                    text: qsTr("Proceed")
+                    highlighted: true
+                    onClicked: saveDialog.accept()
+                }
             }
         }
         onAccepted: ReturnController.save()

@@ -62,8 +62,9 @@ Page {
                 visible: ReturnController.openState === 1 && ReturnController.canCancel(ReturnController.orderReturn)
                 flat: true
                 text: qsTr("Edit")
-                onClicked: Router.to("/businesses/" + ShopController.currentShop.id + "/edit_return/" + ReturnController.keyOf(ReturnController.orderReturn)
-                                     + "?&shop_id=" + ShopController.currentShop.id)
+                onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(ReturnController.orderReturn) + "/edit_return/"
+                                     + ReturnController.keyOf(ReturnController.orderReturn) + "?&shop_id="
+                                     + ReturnController.shopIdOf(ReturnController.orderReturn))
             }
             Button {
                 objectName: "returnPageShare"
@@ -125,7 +126,7 @@ Page {
                     visible: ReturnController.orderReference(ReturnController.orderReturn).length > 0
                     flat: true
                     text: qsTr("View Order")
-                    onClicked: Router.to("/businesses/" + ReturnController.orderReturn.shopId + "/orders/"
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(ReturnController.orderReturn) + "/orders/"
                                          + ReturnController.orderReference(ReturnController.orderReturn))
                 }
                 BusyIndicator {

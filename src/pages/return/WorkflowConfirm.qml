@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // The confirmation of a workflow step or cancel: "Confirm", the question,
 // the action's name (or "Confirm") and "Cancel"; confirming closes the
@@ -20,24 +19,30 @@ Dialog {
     modal: true
     title: qsTr("Confirm")
 
-    Label {
-        width: parent ? parent.width : 0
+    contentItem: Label {
         text: dialog.question
         wrapMode: Text.Wrap
     }
 
-    footer: DialogButtonBox {
-        Button {
-            objectName: "workflowConfirmCancel"
-            text: qsTr("Cancel")
-            flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
-            objectName: "workflowConfirmOk"
-            text: dialog.actionText.length > 0 && dialog.actionText !== "-" ? dialog.actionText : qsTr("Confirm")
-            highlighted: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+    footer: Item {
+        implicitHeight: buttons.implicitHeight
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            padding: 8
+            spacing: 8
+            Button {
+                objectName: "workflowConfirmCancel"
+                text: qsTr("Cancel")
+                flat: true
+                onClicked: dialog.reject()
+            }
+            Button {
+                objectName: "workflowConfirmOk"
+                text: dialog.actionText.length > 0 && dialog.actionText !== "-" ? dialog.actionText : qsTr("Confirm")
+                highlighted: true
+                onClicked: dialog.accept()
+            }
         }
     }
     onAccepted: dialog.confirmed()

@@ -443,8 +443,8 @@ TYPED_TEST(WorkflowListTest, chartsFollowTheFiltersAndAskForTheirWindow)
     EXPECT_EQ(this->list().tabs().last().groupBy, u"day_of_week"_s);
 
     this->server.on("GET", K::statistics,
-        FakeReply::json("[{\"label\":1,\"title\":\"a\",\"total\":\"250\",\"count\":2},{\"label\":2,\"title\":\"b\",\"total\":0,\"count\":0}]"));
-    const auto points = QCoro::waitFor(this->list().points(u"status"_s, 3));
+        FakeReply::json("[{\"label\":\"Ann\",\"title\":\"Ann\",\"total\":\"250\",\"count\":2},{\"label\":\"Bob\",\"title\":\"Bob\",\"total\":0,\"count\":0}]"));
+    const auto points = QCoro::waitFor(this->list().points(u"customer"_s, 3));
     ASSERT_TRUE(points.has_value());
     ASSERT_EQ(points->size(), 1);
     EXPECT_DOUBLE_EQ(points->first().total, 250);

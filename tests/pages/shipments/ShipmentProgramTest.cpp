@@ -2,6 +2,7 @@
 // controllers, hub and store, its router and window, over the fake server.
 
 #include "app/StartUp.h"
+#include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/OrderController.h"
@@ -13,8 +14,10 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Account.h"
 #include "models/OrderProduct.h"
 #include "models/Stock.h"
+#include "models/User.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
@@ -87,9 +90,23 @@ protected:
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
         window->resize(390, 844);
+        // The owner of shop 3, signed in.
+        AuthController *auth = AuthController::instance();
+        ASSERT_NE(auth, nullptr);
+        User owner;
+        owner.id = 77;
+        owner.name = u"Amina"_s;
+        auth->setUser(owner);
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
+        Account account;
+        account.id = 1;
+        account.type = u"shop"_s;
+        account.typeId = 3;
+        account.shop = shop;
+        auth->setAccount(account);
+        auth->setLogged(true);
         ShopController::instance()->setCurrentShop(shop);
         DataController::instance()->addOrder(validatedOrder());
     }

@@ -59,8 +59,7 @@ ExpandableCard {
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: String(line.modelData.quantity) + " x "
-                              + Helpers.formatPrice(ShopController.currentShop.currencyCode, line.modelData.totalAmount)
+                        text: DeliveryController.lineText(line.modelData)
                     }
                 }
             }
@@ -90,7 +89,7 @@ ExpandableCard {
                     visible: card.showLinks && card.record.reference.length > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + ShopController.currentShop.id + "/deliveries/" + card.record.reference)
+                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(card.record) + "/deliveries/" + card.record.reference)
                 }
                 Button {
                     objectName: "deliveryShare"

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
-import Quorvel.Returns
 import Quorvel.Widgets
 
 // The body is made by the card's loader, which on this Qt cannot make
@@ -53,8 +52,7 @@ ExpandableCard {
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: String(line.modelData.quantity) + " x "
-                              + Helpers.formatPrice(ShopController.currentShop.currencyCode, line.modelData.totalAmount)
+                        text: ReturnController.lineText(line.modelData)
                     }
                 }
             }
@@ -81,10 +79,10 @@ ExpandableCard {
                 }
                 Button {
                     objectName: "returnView"
-                    visible: card.showLinks && card.record.shopId > 0 && ReturnController.keyOf(card.record).length > 0
+                    visible: card.showLinks && ReturnController.shopIdOf(card.record) > 0 && ReturnController.keyOf(card.record).length > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + card.record.shopId + "/returns/" + ReturnController.keyOf(card.record))
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/returns/" + ReturnController.keyOf(card.record))
                 }
                 Button {
                     objectName: "returnShare"
