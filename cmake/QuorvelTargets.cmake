@@ -138,11 +138,16 @@ endfunction()
 
 # Leaves out of a target's unity batches every source that is not one of our
 # own files under src/ (the QML type registration, the QML cache loaders, the
-# resources, the plugin's start-up code).
+# resources, the plugin's start-up code). The compiled QML files stay in: each
+# is a byte array in a namespace named after its file, and on its own each
+# paid the whole precompiled header for a few kilobytes of data.
 function(quorvel_unity_own_sources target)
   get_target_property(sources ${target} SOURCES)
   foreach(s IN LISTS sources)
     get_filename_component(path "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(path MATCHES "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
+      continue()
+    endif()
     if(NOT path MATCHES "^${PROJECT_SOURCE_DIR}/src/")
       set_source_files_properties("${s}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
@@ -180,6 +185,28 @@ function(quorvel_link_views consumer)
   file(CONFIGURE OUTPUT "${file}" CONTENT "${code}")
   target_sources(${consumer} PRIVATE "${file}")
   set_source_files_properties("${file}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Runs moc for a target only when one of its files declares a type moc reads,
+# by automoc's own rule (the file itself, or the header of the same name
+# beside it): otherwise the moc step and its unit, seconds each for nothing,
+# are left out. A test that gains a QObject needs cmake to run again.
+function(quorvel_automoc_if_needed target)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(path "${f}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(dir "${path}" DIRECTORY)
+    get_filename_component(base "${path}" NAME_WLE)
+    foreach(candidate "${path}" "${dir}/${base}.h")
+      if(EXISTS "${candidate}")
+        file(STRINGS "${candidate}" hits LIMIT_COUNT 1
+          REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_ENUM_NS|FOREIGN_QML_VALUE|QML_ELEMENT|include \"moc_")
+        if(hits)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # Subfolders of a layer. Each must have its own CMakeLists.txt: a renamed or

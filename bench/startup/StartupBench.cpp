@@ -1,7 +1,8 @@
 // Start-up to first frame: the program (its containers holding the cached
 // product lists of a shop with 10,000 products) beside a bare Qt Quick
 // window with one text, each in a fresh process, side by side in one run;
-// with each process's resident memory at that frame.
+// with each process's resident memory at that frame. A second case starts the
+// program again after a run that found a 5 MB shop list stored for the user.
 #include "app/StartUp.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -28,7 +29,10 @@ namespace {
 
 QString g_self;
 QString g_dataFolder;
+QString g_shopsFolder;
 std::vector<double> g_program;
+std::vector<double> g_programShops;
+std::vector<double> g_programShopsRss;
 std::vector<double> g_floor;
 // Resident memory at the first frame, in MB.
 std::vector<double> g_programRss;
@@ -76,6 +80,34 @@ void fillContainers(const QString &folder)
     products->write(QStringLiteral("products"), list);
     products->write(QStringLiteral("myProducts"), list);
     products->write(QStringLiteral("popular_products"), productList(200, 12));
+    store.open(QStringLiteral("routes"))
+        ->write(QStringLiteral("current"), QByteArrayLiteral("\"/businesses/12\""));
+    store.flush();
+}
+
+// The user's shops as an older run stored them: 50,000 shops, each with a
+// sub-shop and its own, about 5 MB.
+QByteArray shopList(int count)
+{
+    QByteArray out = "[";
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            out += ',';
+        out += QStringLiteral(R"({"id":%1,"title":"Shop %1","slug":"shop-%1","shops":[{"id":%2,"title":"Sub",)"
+                              R"("shops":[{"id":%3,"title":"Deep"}]}]})")
+                   .arg(i)
+                   .arg(i + 1000000)
+                   .arg(i + 2000000)
+                   .toUtf8();
+    }
+    out += ']';
+    return out;
+}
+
+void fillShops(const QString &folder)
+{
+    KvStore store(folder);
+    store.open(QStringLiteral("user"))->write(QStringLiteral("shops"), shopList(50000));
     store.open(QStringLiteral("routes"))
         ->write(QStringLiteral("current"), QByteArrayLiteral("\"/businesses/12\""));
     store.flush();
@@ -136,13 +168,13 @@ int child(int argc, char **argv, bool program)
     return QGuiApplication::exec();
 }
 
-double runChild(bool program, std::vector<double> &rss)
+double runChild(bool program, std::vector<double> &rss, const QString &folder = g_dataFolder)
 {
     QProcess p;
     QStringList args { QStringLiteral("--child"),
         program ? QStringLiteral("program") : QStringLiteral("floor") };
     if (program)
-        args << g_dataFolder;
+        args << folder;
     QElapsedTimer timer;
     timer.start();
     p.start(g_self, args);
@@ -158,7 +190,8 @@ double runChild(bool program, std::vector<double> &rss)
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2 && parts[0] == "RSS")
             rss.push_back(parts[1].toDouble() / 1024);
-        if (parts.size() != 3 || parts[0] != "STEP")
+        // The step log is the first case's.
+        if (parts.size() != 3 || parts[0] != "STEP" || folder != g_dataFolder)
             continue;
         const std::string name = parts[1].toStdString();
         if (!g_steps.count(name))
@@ -173,6 +206,18 @@ void BM_ProgramToFirstFrame(benchmark::State &state)
     for (auto _ : state) {
         const double ms = runChild(true, g_programRss);
         g_program.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+}
+
+void BM_ProgramWithStoredShopsToFirstFrame(benchmark::State &state)
+{
+    // The run that finds the 5 MB list stores it back bounded; the restarts are timed.
+    std::vector<double> unused;
+    runChild(true, unused, g_shopsFolder);
+    for (auto _ : state) {
+        const double ms = runChild(true, g_programShopsRss, g_shopsFolder);
+        g_programShops.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
 }
@@ -196,6 +241,7 @@ double median(std::vector<double> v)
 
 BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramWithStoredShopsToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -208,6 +254,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     g_dataFolder = dir.path();
     fillContainers(g_dataFolder);
+    QTemporaryDir shopsDir;
+    g_shopsFolder = shopsDir.path();
+    fillShops(g_shopsFolder);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -217,6 +266,11 @@ int main(int argc, char **argv)
         std::printf(
             "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 2x)\n",
             program, floor, program / floor);
+    const double withShops = median(g_programShops);
+    if (floor > 0 && withShops > 0)
+        std::printf("start-up after a 5 MB stored shop list: program %.1f ms, bare window %.1f ms, ratio %.2fx "
+                    "(goal <= 2x)\n",
+            withShops, floor, withShops / floor);
     const double floorRss = median(g_floorRss);
     const double programRss = median(g_programRss);
     if (floorRss > 0)

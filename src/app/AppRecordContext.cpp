@@ -9,6 +9,7 @@
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "services/ThemeService.h"
 
 AppRecordContext::AppRecordContext(
     ShopController *shops, DataController *data, AuthController *auth, OrderController *orders)
@@ -91,10 +92,22 @@ QList<AdministratorGrant> AppRecordContext::administrators() const
     return out;
 }
 
+QList<Shop> AppRecordContext::cachedShops() const
+{
+    const ShopController *controller = shops();
+    return controller ? controller->knownShops() : QList<Shop>();
+}
+
 qint64 AppRecordContext::currentStaffWarehouseId() const
 {
     const ShopController *controller = shops();
     return controller ? controller->currentAdministrator().warehouseId : 0;
+}
+
+Nullable<Warehouse> AppRecordContext::currentStaffWarehouse() const
+{
+    const ShopController *controller = shops();
+    return controller ? controller->currentAdministrator().warehouse : Nullable<Warehouse>();
 }
 
 QList<Warehouse> AppRecordContext::dataHubWarehouses() const
@@ -125,4 +138,10 @@ QList<PaymentMethod> AppRecordContext::paymentMethods() const
 {
     const SettingController *settings = SettingController::instance();
     return settings ? settings->paymentMethods() : QList<PaymentMethod> {};
+}
+
+bool AppRecordContext::isDarkTheme() const
+{
+    const ThemeService *theme = ThemeService::instance();
+    return theme && theme->isDark();
 }

@@ -10,8 +10,9 @@ class OrderController;
 class ShopController;
 
 // What the records and the permission checks read of the running program:
-// the session, the remote configuration, and the shop dashboard's current
-// shop, current staff member and staff list, and the order form's entry row,
+// the session, the remote configuration, the theme shown, the shop
+// dashboard's current shop, current staff member (and the branch its record
+// carries), staff list and cached shops, and the order form's entry row,
 // read from the controllers that hold them each time a rule asks (this
 // context keeps no copy). A controller not handed over is looked up through
 // its instance().
@@ -30,7 +31,10 @@ public:
     // None while no staff member is current (the blank member has id 0).
     std::optional<qint64> currentAdministratorShopId() const override;
     QList<AdministratorGrant> administrators() const override;
+    // The shops the program has seen (the shop controller's known shops).
+    QList<Shop> cachedShops() const override;
     qint64 currentStaffWarehouseId() const override;
+    Nullable<Warehouse> currentStaffWarehouse() const override;
     QList<Warehouse> dataHubWarehouses() const override;
     // The order controller's code, quantity and price fields.
     QString orderFormCode() const override;
@@ -38,6 +42,8 @@ public:
     QString orderFormPrice() const override;
     // The setting controller's list.
     QList<PaymentMethod> paymentMethods() const override;
+    // The theme service's mode.
+    bool isDarkTheme() const override;
 
 private:
     ShopController *shops() const;

@@ -419,6 +419,20 @@ QCoro::Task<bool> StartUp::run()
             if (hub)
                 startDetached(hub->loadAdministrators(shopId), QStringLiteral("Loading the shop's staff"));
         };
+        visits.fetchStaff = [hub](qint64 shopId) {
+            if (hub)
+                startDetached(hub->getAdministratorsFromServer(shopId), QStringLiteral("Fetching the shop's staff"));
+        };
+        visits.offline = [hub] { return hub && hub->isOffline(); };
+        visits.refreshShop = [currentShop] {
+            if (!currentShop)
+                return;
+            ShopFetchQuery query;
+            query.refresh = true;
+            query.today = query.week = query.month = query.year = true;
+            startDetached(currentShop->getShop(QString::number(currentShop->currentShopId()), query),
+                QStringLiteral("Refreshing the shop"));
+        };
         m_controllers.views = std::make_unique<ViewController>(std::move(visits));
     }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
+const QString kCounterUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
 const QString kOffline = QStringLiteral("No internet access. You order will be saved once you are online.");
 const QString kActionNotSent = QStringLiteral("No internet access. The order was not changed.");
 const QString kInsufficient = QStringLiteral("INSUFFICIENT_FUNDS");
@@ -48,7 +48,7 @@ void tellStepRefused(MessageService *messages, const ApiRefusal &refusal)
     else if (refusal.offline())
         messages->showError(tr_(kActionNotSent));
     else
-        messages->showError(tr_(kUnknownError));
+        messages->showError(tr_(kCounterUnknownError));
 }
 
 QCoro::Task<> realWait(std::chrono::milliseconds delay)
@@ -522,7 +522,7 @@ QCoro::Task<> CounterOrder::receivedNow(qint64 id, QString comment)
         setOrder(Order::fromJson(root));
     } catch (const std::exception &e) {
         qWarning().noquote() << QStringLiteral("orders: reception reply unreadable:") << e.what();
-        messages->showError(tr_(kUnknownError));
+        messages->showError(tr_(kCounterUnknownError));
         co_return;
     }
     messages->showSuccess(tr_(QStringLiteral("Reception confirmation saved successfully. Thanks for trusting us.")));
@@ -562,7 +562,7 @@ QCoro::Task<> CounterOrder::actionNow(Order order, bool refreshOrder)
     // An order the server does not know, or one with no next step, has no
     // address to post to.
     if (!order.id || !order.hasAction()) {
-        messagesOf(m_uses.messages)->showError(tr_(kUnknownError));
+        messagesOf(m_uses.messages)->showError(tr_(kCounterUnknownError));
         co_return;
     }
     QPointer<CounterOrder> self(this);

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -219,9 +221,35 @@ void SettingController::addPrinter(const Printer &printer)
 
 void SettingController::addPrinters(const QList<Printer> &printers)
 {
-    for (const Printer &printer : printers)
-        putPrinter(printer);
-    boundPrinters();
+    // As putPrinter() for each and then the bound, without copying rows that
+    // the bound drops: each row is placed by code first (a kept row takes the
+    // last printer of its code, a new code goes after the kept rows, in the
+    // order it first came), then only the last `maxPrinters` are made.
+    QList<qsizetype> replacedBy(m_printers.size(), -1);
+    QList<qsizetype> added; // per new code, the index of its last printer
+    QHash<QString, qsizetype> addedRows;
+    for (qsizetype i = 0; i < printers.size(); ++i) {
+        const QString &code = printers.at(i).code;
+        if (const auto at = m_printerRows.constFind(code); at != m_printerRows.constEnd()) {
+            replacedBy[*at] = i;
+        } else if (const auto same = addedRows.constFind(code); same != addedRows.constEnd()) {
+            added[*same] = i;
+        } else {
+            addedRows.insert(code, added.size());
+            added.append(i);
+        }
+    }
+    const qsizetype dropped = std::max<qsizetype>(0, m_printers.size() + added.size() - maxPrinters);
+    QList<Printer> kept;
+    kept.reserve(m_printers.size() + added.size() - dropped);
+    for (qsizetype row = std::min(dropped, m_printers.size()); row < m_printers.size(); ++row)
+        kept.append(replacedBy[row] >= 0 ? printers.at(replacedBy[row]) : std::move(m_printers[row]));
+    for (qsizetype n = std::max<qsizetype>(0, dropped - m_printers.size()); n < added.size(); ++n)
+        kept.append(printers.at(added[n]));
+    m_printers = std::move(kept);
+    m_printerRows.clear();
+    for (qsizetype i = 0; i < m_printers.size(); ++i)
+        m_printerRows.insert(m_printers.at(i).code, i);
     Q_EMIT printersChanged();
 }
 

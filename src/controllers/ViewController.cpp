@@ -114,7 +114,17 @@ void ViewController::openPage(const QVariantMap &params)
             setFilterByDate(true);
         }
     }
-    loadData(routeShopId, pageShopId(routeShopId));
+    const qint64 shopId = pageShopId(routeShopId);
+    loadData(routeShopId, shopId);
+    if (m_uses.fetchStaff)
+        m_uses.fetchStaff(shopId);
+}
+
+void ViewController::pullToRefresh(qint64 routeShopId, qint64 shopId)
+{
+    if (m_uses.refreshShop)
+        m_uses.refreshShop();
+    loadData(routeShopId, shopId);
 }
 
 void ViewController::setIsLoading(bool loading)

@@ -76,8 +76,13 @@ public:
         std::function<qint64()> currentShopId = {};
         // The data hub works from the local store alone.
         std::function<bool()> offline = {};
-        // The visits page opens for a shop: the hub reloads its staff.
+        // The visits page opens for a shop: the hub reloads its staff from
+        // the store, then fetches the page's shop's staff from the server.
         std::function<void(qint64)> loadStaff = {};
+        std::function<void(qint64)> fetchStaff = {};
+        // A pull on the page: the current shop is asked for again with its
+        // figures, not awaited.
+        std::function<void()> refreshShop = {};
     };
 
     explicit ViewController(Dependencies uses, QObject *parent = nullptr);
@@ -128,6 +133,8 @@ public:
     // search text), then the first page is asked for `shopId`. A page still
     // awaited for an earlier search is dropped when it comes.
     Q_INVOKABLE void loadData(qint64 routeShopId, qint64 shopId);
+    // Pulled down: the current shop's record again, and the list afresh.
+    Q_INVOKABLE void pullToRefresh(qint64 routeShopId, qint64 shopId);
 
     // The visit counts grouped by `groupBy`, as chart points: nothing when
     // the server refuses. `dateType` names the period whose date range

@@ -6,18 +6,17 @@ using namespace record;
 
 namespace {
 
-using A = Ad;
 constexpr auto adFields = FieldList {
-    field<&A::id>(u"id", rd::WholeOpt {}),
-    field<&A::title>(u"title", rd::Text {}),
-    field<&A::description>(u"description", rd::Text {}),
-    field<&A::url>(u"url", rd::Text {}),
-    field<&A::path>(u"path", rd::Text {}),
-    field<&A::photo>(u"photo", rd::Text {}),
-    field<&A::thumbnail>(u"thumbnail", rd::Text {}),
-    field<&A::type>(u"type", rd::Text {}),
-    field<&A::advertisableId>(u"advertisable_id", rd::WholeOpt {}),
-    field<&A::advertisableType>(u"advertisable_type", rd::TextOpt {}),
+    field<&Ad::id>(u"id", rd::WholeOpt {}),
+    field<&Ad::title>(u"title", rd::Text {}),
+    field<&Ad::description>(u"description", rd::Text {}),
+    field<&Ad::url>(u"url", rd::Text {}),
+    field<&Ad::path>(u"path", rd::Text {}),
+    field<&Ad::photo>(u"photo", rd::Text {}),
+    field<&Ad::thumbnail>(u"thumbnail", rd::Text {}),
+    field<&Ad::type>(u"type", rd::Text {}),
+    field<&Ad::advertisableId>(u"advertisable_id", rd::WholeOpt {}),
+    field<&Ad::advertisableType>(u"advertisable_type", rd::TextOpt {}),
 };
 
 } // namespace

@@ -36,31 +36,30 @@ struct UserIdText
     }
 };
 
-using A = Address;
-using E = objectbox::Address;
-constexpr auto fields = FieldList {
-    field<&A::id>(u"id", rd::WholeOpt {}),
-    field<&A::placeId>(u"place_id", rd::TextOpt {}).store<&E::placeId>(),
-    field<&A::formattedAddress>(u"formatted_address", rd::TextOpt {}).store<&E::formattedAddress>(),
-    field<&A::adrAddress>(u"adr_address", rd::TextOpt {}).store<&E::adrAddress>(),
-    field<&A::name>(u"name", rd::TextOpt {}).store<&E::name>(),
-    field<&A::formattedPhoneNumber>(u"formatted_phone_number", rd::TextOpt {}).store<&E::formattedPhoneNumber>(),
-    field<&A::internationalPhoneNumber>(u"international_phone_number", rd::TextOpt {})
-        .store<&E::internationalPhoneNumber>(),
-    field<&A::cityName>(u"city_name", rd::Text {}).store<&E::cityName>(),
-    field<&A::cityCode>(u"city_code", rd::Text {}).store<&E::cityCode>(),
-    field<&A::sublocality>(u"sublocality", rd::Text {}).store<&E::sublocality>(),
-    field<&A::countryName>(u"country_name", rd::Text {}).store<&E::countryName>(),
-    field<&A::countryCode>(u"country_code", rd::Text {}).store<&E::countryCode>(),
-    field<&A::region>(u"region", rd::Text {}).store<&E::region>(),
-    field<&A::administrative_area_level_1>(u"administrative_area_level_1", rd::Text {})
-        .store<&E::administrative_area_level_1>(),
-    field<&A::administrative_area_level_2>(u"administrative_area_level_2", rd::Text {})
-        .store<&E::administrative_area_level_2>(),
-    field<&A::url>(u"url", rd::TextOpt {}).store<&E::url>(),
-    field<&A::longitude>(u"longitude", CoordinateText {}).writes(wr::DecimalOrNullText {}).store<&E::longitude>(),
-    field<&A::latitude>(u"latitude", CoordinateText {}).writes(wr::DecimalOrNullText {}).store<&E::latitude>(),
-    field<&A::userId>(u"user_id", UserIdText {}),
+using AddressEntity = objectbox::Address;
+constexpr auto addressFields = FieldList {
+    field<&Address::id>(u"id", rd::WholeOpt {}),
+    field<&Address::placeId>(u"place_id", rd::TextOpt {}).store<&AddressEntity::placeId>(),
+    field<&Address::formattedAddress>(u"formatted_address", rd::TextOpt {}).store<&AddressEntity::formattedAddress>(),
+    field<&Address::adrAddress>(u"adr_address", rd::TextOpt {}).store<&AddressEntity::adrAddress>(),
+    field<&Address::name>(u"name", rd::TextOpt {}).store<&AddressEntity::name>(),
+    field<&Address::formattedPhoneNumber>(u"formatted_phone_number", rd::TextOpt {}).store<&AddressEntity::formattedPhoneNumber>(),
+    field<&Address::internationalPhoneNumber>(u"international_phone_number", rd::TextOpt {})
+        .store<&AddressEntity::internationalPhoneNumber>(),
+    field<&Address::cityName>(u"city_name", rd::Text {}).store<&AddressEntity::cityName>(),
+    field<&Address::cityCode>(u"city_code", rd::Text {}).store<&AddressEntity::cityCode>(),
+    field<&Address::sublocality>(u"sublocality", rd::Text {}).store<&AddressEntity::sublocality>(),
+    field<&Address::countryName>(u"country_name", rd::Text {}).store<&AddressEntity::countryName>(),
+    field<&Address::countryCode>(u"country_code", rd::Text {}).store<&AddressEntity::countryCode>(),
+    field<&Address::region>(u"region", rd::Text {}).store<&AddressEntity::region>(),
+    field<&Address::administrative_area_level_1>(u"administrative_area_level_1", rd::Text {})
+        .store<&AddressEntity::administrative_area_level_1>(),
+    field<&Address::administrative_area_level_2>(u"administrative_area_level_2", rd::Text {})
+        .store<&AddressEntity::administrative_area_level_2>(),
+    field<&Address::url>(u"url", rd::TextOpt {}).store<&AddressEntity::url>(),
+    field<&Address::longitude>(u"longitude", CoordinateText {}).writes(wr::DecimalOrNullText {}).store<&AddressEntity::longitude>(),
+    field<&Address::latitude>(u"latitude", CoordinateText {}).writes(wr::DecimalOrNullText {}).store<&AddressEntity::latitude>(),
+    field<&Address::userId>(u"user_id", UserIdText {}),
 };
 
 } // namespace
@@ -68,13 +67,13 @@ constexpr auto fields = FieldList {
 Address Address::fromJson(const JsonIn &in)
 {
     Address a;
-    readFields(a, in, fields);
+    readFields(a, in, addressFields);
     return a;
 }
 
 Json Address::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, addressFields, Full);
 }
 
 objectbox::Address Address::toObjectBox(objectstore::Store &store) const
@@ -83,7 +82,7 @@ objectbox::Address Address::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Address> stored = objectbox::getAddress(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, addressFields);
     store.box<objectbox::Address>().put(e);
     return e;
 }
@@ -92,6 +91,6 @@ Address Address::fromObjectBox(const objectbox::Address &entity)
 {
     Address a;
     a.id = optionalIdOfStoreKey(entity.uid);
-    fromStore(entity, a, fields);
+    fromStore(entity, a, addressFields);
     return a;
 }

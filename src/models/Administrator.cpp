@@ -52,7 +52,6 @@ struct Roles
 
 using A = Administrator;
 using E = objectbox::Administrator;
-constexpr unsigned RF = Read | Full;
 constexpr auto staffFields = FieldList {
     field<&A::roles>(u"roles", Roles {}, Read),
     field<&A::id>(u"id", rd::Whole { 1 }, RF),

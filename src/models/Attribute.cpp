@@ -20,38 +20,37 @@ RECORD_VALUE_MEMBERS_DEFAULT(Attribute);
 
 namespace {
 
-using A = Attribute;
-using E = objectbox::Attribute;
-constexpr auto fields = FieldList {
-    field<&A::id>(u"id", rd::Whole { 1 }),
-    field<&A::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
-    field<&A::name>(u"name", rd::AnyText {}).store<&E::name>(),
-    field<&A::code>(u"code", rd::AnyText {}),
-    field<&A::description>(u"description", rd::AnyText {}).store<&E::description>(),
-    field<&A::type>(u"type", rd::Text {}).store<&E::type>(),
+using AttributeEntity = objectbox::Attribute;
+constexpr auto attributeFields = FieldList {
+    field<&Attribute::id>(u"id", rd::Whole { 1 }),
+    field<&Attribute::currencyCode>(u"currency_code", rd::Text {}).store<&AttributeEntity::currencyCode>(),
+    field<&Attribute::name>(u"name", rd::AnyText {}).store<&AttributeEntity::name>(),
+    field<&Attribute::code>(u"code", rd::AnyText {}),
+    field<&Attribute::description>(u"description", rd::AnyText {}).store<&AttributeEntity::description>(),
+    field<&Attribute::type>(u"type", rd::Text {}).store<&AttributeEntity::type>(),
     // A "values" text must decode to an array: the text "null" is refused.
-    field<&A::values>(u"values", rd::List<AttributeValue> { ListRule::NullTextFails }, Read | Full),
-    field<&A::price>(u"price", rd::Decimal {}).store<&E::price>().writes(wr::Number {}),
-    field<&A::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
+    field<&Attribute::values>(u"values", rd::List<AttributeValue> { ListRule::NullTextFails }, Read | Full),
+    field<&Attribute::price>(u"price", rd::Decimal {}).store<&AttributeEntity::price>().writes(wr::Number {}),
+    field<&Attribute::costPrice>(u"cost_price", rd::Decimal {}).store<&AttributeEntity::costPrice>(),
     // No original price of its own: both forms send 0.
-    field<&A::originalPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
-    field<&A::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
-    field<&A::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
-    field<&A::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
-    field<&A::productId>(u"product_id", rd::Whole {}).store<&E::productId>(),
-    field<&A::productAttributeId>(u"product_attribute_id", rd::Whole {}).store<&E::productAttributeId>(),
-    field<&A::variantId>(u"variant_id", rd::Whole {}).store<&E::variantId>(),
-    field<&A::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&A::valueId>(u"value_id", rd::Whole {}).store<&E::valueId>(),
-    field<&A::fileId>(u"file_id", rd::Whole {}).store<&E::fileId>(),
-    field<&A::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&A::product>(u"product", rd::Nested<Product> {}, Read | Full),
-    field<&A::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
-    field<&A::value>(u"value", rd::Nested<AttributeValue> {}, Read | Full),
-    field<&A::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
-    field<&A::label>(u"label", rd::LangMap { u"name" }),
-    field<&A::info>(u"info", rd::LangMap { u"description" }),
-    field<&A::attribute>(u"attribute", rd::Nested<Attribute> {}).readOnly(),
+    field<&Attribute::originalPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
+    field<&Attribute::reduction>(u"reduction", rd::Decimal {}).store<&AttributeEntity::reduction>(),
+    field<&Attribute::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&AttributeEntity::reductionType>(),
+    field<&Attribute::quantity>(u"quantity", rd::Whole {}).store<&AttributeEntity::quantity>(),
+    field<&Attribute::productId>(u"product_id", rd::Whole {}).store<&AttributeEntity::productId>(),
+    field<&Attribute::productAttributeId>(u"product_attribute_id", rd::Whole {}).store<&AttributeEntity::productAttributeId>(),
+    field<&Attribute::variantId>(u"variant_id", rd::Whole {}).store<&AttributeEntity::variantId>(),
+    field<&Attribute::shopId>(u"shop_id", rd::Whole {}).store<&AttributeEntity::shopId>(),
+    field<&Attribute::valueId>(u"value_id", rd::Whole {}).store<&AttributeEntity::valueId>(),
+    field<&Attribute::fileId>(u"file_id", rd::Whole {}).store<&AttributeEntity::fileId>(),
+    field<&Attribute::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Attribute::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&Attribute::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&Attribute::value>(u"value", rd::Nested<AttributeValue> {}, Read | Full),
+    field<&Attribute::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&Attribute::label>(u"label", rd::LangMap { u"name" }),
+    field<&Attribute::info>(u"info", rd::LangMap { u"description" }),
+    field<&Attribute::attribute>(u"attribute", rd::Nested<Attribute> {}).readOnly(),
 };
 
 } // namespace
@@ -59,7 +58,7 @@ constexpr auto fields = FieldList {
 Attribute Attribute::fromJson(const JsonIn &in)
 {
     Attribute attribute;
-    readFields(attribute, in, fields);
+    readFields(attribute, in, attributeFields);
     // A product-attribute row names its definition: the definition's name, description and type
     // win, while the maps built from the row's own keys stay.
     if (attribute.attribute) {
@@ -73,12 +72,12 @@ Attribute Attribute::fromJson(const JsonIn &in)
 
 Json Attribute::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, attributeFields, Full);
 }
 
 Json Attribute::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, attributeFields, Server);
 }
 
 double Attribute::getPriceWithReduction() const
@@ -101,8 +100,8 @@ std::optional<objectbox::ProductAttributeValue> attributeLink(
 
 objectbox::Attribute Attribute::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    AttributeEntity e;
+    toStore(*this, e, attributeFields);
     e.uid = storeKeyOf(id);
     e.attributeId = id;
     e.originalPrice = 0;
@@ -155,7 +154,7 @@ Attribute Attribute::fromObjectBox(objectstore::Store &store, const objectbox::A
                                             .query(objectbox::AttributeValue_::attributeId.equals(a.id))
                                             .find(),
         &AttributeValue::fromObjectBox);
-    fromStore(e, a, fields);
+    fromStore(e, a, attributeFields);
     a.code.clear();
     a.originalPrice = 0;
     a.profitType = QStringLiteral("amount");

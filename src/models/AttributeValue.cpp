@@ -10,15 +10,14 @@ using namespace record;
 
 namespace {
 
-using C = AttributeValue;
-using E = objectbox::AttributeValue;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::name>(u"name", rd::AnyText {}).store<&E::name>(),
-    field<&C::value>(u"value", rd::AnyText {}).store<&E::value>(),
-    field<&C::attributeId>(u"attribute_id", rd::Whole {}).store<&E::attributeId>(),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
-    field<&C::label>(u"label", rd::LangMap { u"name" }),
+using AttributeValueEntity = objectbox::AttributeValue;
+constexpr auto attributeValueFields = FieldList {
+    field<&AttributeValue::id>(u"id", rd::Whole { 1 }),
+    field<&AttributeValue::name>(u"name", rd::AnyText {}).store<&AttributeValueEntity::name>(),
+    field<&AttributeValue::value>(u"value", rd::AnyText {}).store<&AttributeValueEntity::value>(),
+    field<&AttributeValue::attributeId>(u"attribute_id", rd::Whole {}).store<&AttributeValueEntity::attributeId>(),
+    field<&AttributeValue::shopId>(u"shop_id", rd::WholeOpt {}).store<&AttributeValueEntity::shopId>(),
+    field<&AttributeValue::label>(u"label", rd::LangMap { u"name" }),
 };
 
 } // namespace
@@ -26,23 +25,23 @@ constexpr auto fields = FieldList {
 AttributeValue AttributeValue::fromJson(const JsonIn &in)
 {
     AttributeValue value;
-    readFields(value, in, fields);
+    readFields(value, in, attributeValueFields);
     return value;
 }
 
 Json AttributeValue::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, attributeValueFields, Full);
 }
 
 objectbox::AttributeValue AttributeValue::toObjectBox(objectstore::Store &store) const
 {
-    return storeNamed<E>(store, *this, fields, storeKeyOf(id >= 1 ? id : 0));
+    return storeNamed<AttributeValueEntity>(store, *this, attributeValueFields, storeKeyOf(id >= 1 ? id : 0));
 }
 
 AttributeValue AttributeValue::fromObjectBox(const objectbox::AttributeValue &e)
 {
-    AttributeValue value = readNamed<AttributeValue>(e, fields);
+    AttributeValue value = readNamed<AttributeValue>(e, attributeValueFields);
     value.id = idOfStoreKey(e.uid);
     return value;
 }

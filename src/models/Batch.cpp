@@ -16,6 +16,7 @@
 #include "models/Supplier.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
@@ -34,58 +35,49 @@ RECORD_VALUE_MEMBERS_DEFAULT(Batch);
 
 namespace {
 
-using B = Batch;
-using E = objectbox::Batch;
-constexpr unsigned RF = Read | Full;
+using BatchEntity = objectbox::Batch;
 // In the full form's order; the server form's keys that sit elsewhere are declared again for it.
 constexpr auto supplyFields = FieldList {
-    field<&B::id>(u"id", rd::WholeOpt {}),
-    field<&B::reference>(u"reference", rd::Text {}).store<&E::reference>(),
-    field<&B::supplierId>(u"supplier_id", rd::Whole {}, Server),
-    field<&B::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
-    field<&B::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&B::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&B::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
-    field<&B::supplierId>(u"supplier_id", rd::Whole {}, RF).store<&E::supplierId>(),
-    field<&B::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
-    field<&B::products>(u"products", rd::ListOrEmpty<BatchProduct> {}, RF),
-    field<&B::products>(u"products", rd::ListOrEmpty<BatchProduct> {}, Server).writes(wr::ServerForms {}),
-    field<&B::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
-    field<&B::total>(u"total", rd::Decimal {}).store<&E::total>(),
-    field<&B::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
-    field<&B::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&B::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
-    field<&B::createdAt>(u"created_at", rd::Raw {}),
-    field<&B::arrivalDate>(u"arrival_date", rd::Raw {}, RF),
-    field<&B::arrivalDate>(u"arrival_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
-    field<&B::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&B::purchaseId>(u"purchase_id", rd::Whole {}, Read | Server).store<&E::purchaseId>(),
-    field<&B::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
-    field<&B::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
-    field<&B::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
-    field<&B::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
-    field<&B::shop>(u"shop", rd::Nested<Shop> {}, RF),
-    field<&B::purchase>(u"purchase", rd::Nested<Purchase> {}, RF),
-    field<&B::user>(u"user", rd::Nested<User> {}, RF),
-    field<&B::creator>(u"creator", rd::Nested<User> {}, RF),
-    field<&B::validator>(u"validator", rd::Nested<User> {}, RF),
-    field<&B::processor>(u"processor", rd::Nested<User> {}, RF),
-    field<&B::shipper>(u"shipper", rd::Nested<User> {}, RF),
-    field<&B::receiver>(u"receiver", rd::Nested<User> {}, RF),
-    field<&B::supplier>(u"supplier", rd::Nested<Supplier> {}, RF),
-    field<&B::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+    field<&Batch::id>(u"id", rd::WholeOpt {}),
+    field<&Batch::reference>(u"reference", rd::Text {}).store<&BatchEntity::reference>(),
+    field<&Batch::supplierId>(u"supplier_id", rd::Whole {}, Server),
+    field<&Batch::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+    field<&Batch::status>(u"status", rd::Whole {}).store<&BatchEntity::status>(),
+    field<&Batch::userId>(u"user_id", rd::Whole {}).store<&BatchEntity::userId>(),
+    field<&Batch::paymentId>(u"payment_id", rd::Whole {}).store<&BatchEntity::paymentId>(),
+    field<&Batch::supplierId>(u"supplier_id", rd::Whole {}, RF).store<&BatchEntity::supplierId>(),
+    field<&Batch::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&BatchEntity::warehouseId>(),
+    field<&Batch::products>(u"products", rd::ListOrEmpty<BatchProduct> {}, RF),
+    field<&Batch::products>(u"products", rd::ListOrEmpty<BatchProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&Batch::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
+    field<&Batch::total>(u"total", rd::Decimal {}).store<&BatchEntity::total>(),
+    field<&Batch::totalAmount>(u"total_amount", rd::Decimal {}).store<&BatchEntity::totalAmount>(),
+    field<&Batch::description>(u"description", rd::Text {}).store<&BatchEntity::description>(),
+    field<&Batch::paymentMethod>(u"payment_method", rd::Text {}).store<&BatchEntity::paymentMethod>(),
+    field<&Batch::createdAt>(u"created_at", rd::Raw {}),
+    field<&Batch::arrivalDate>(u"arrival_date", rd::Raw {}, RF),
+    field<&Batch::arrivalDate>(u"arrival_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&Batch::shopId>(u"shop_id", rd::Whole {}).store<&BatchEntity::shopId>(),
+    field<&Batch::purchaseId>(u"purchase_id", rd::Whole {}, Read | Server).store<&BatchEntity::purchaseId>(),
+    field<&Batch::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&BatchEntity::shipperId>(),
+    field<&Batch::creatorId>(u"creator_id", rd::Whole {}, Read).store<&BatchEntity::creatorId>(),
+    field<&Batch::validatorId>(u"validator_id", rd::Whole {}, Read).store<&BatchEntity::validatorId>(),
+    field<&Batch::processorId>(u"processor_id", rd::Whole {}, Read).store<&BatchEntity::processorId>(),
+    field<&Batch::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&Batch::purchase>(u"purchase", rd::Nested<Purchase> {}, RF),
+    field<&Batch::user>(u"user", rd::Nested<User> {}, RF),
+    field<&Batch::creator>(u"creator", rd::Nested<User> {}, RF),
+    field<&Batch::validator>(u"validator", rd::Nested<User> {}, RF),
+    field<&Batch::processor>(u"processor", rd::Nested<User> {}, RF),
+    field<&Batch::shipper>(u"shipper", rd::Nested<User> {}, RF),
+    field<&Batch::receiver>(u"receiver", rd::Nested<User> {}, RF),
+    field<&Batch::supplier>(u"supplier", rd::Nested<Supplier> {}, RF),
+    field<&Batch::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
 };
 
 template<class T> QString nameOr(const Nullable<T> &record, QString (*part)(const T &))
 {
     return record ? part(*record) : u"null"_s;
-}
-
-Nullable<User> storedUserOf(objectstore::Store &store, qint64 id)
-{
-    if (const auto u = storedByKey<objectbox::User>(store, QString::number(id)))
-        return User::fromObjectBox(store, *u);
-    return {};
 }
 
 } // namespace
@@ -128,19 +120,19 @@ QString Batch::getIndexes() const
 
 objectbox::Batch Batch::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    BatchEntity e;
     // Both dates are checked before anything is written.
     e.createdAt = storedTimeOf(createdAt, u"created_at");
     e.arrivalDate = storedTimeOf(arrivalDate, u"arrival_date");
-    constexpr auto key = objectstore::queryProperty<&E::reference>();
-    if (const auto stored = store.box<E>().query(key.equals(reference)).findFirst())
+    constexpr auto key = objectstore::queryProperty<&BatchEntity::reference>();
+    if (const auto stored = store.box<BatchEntity>().query(key.equals(reference)).findFirst())
         e.id = stored->id;
     toStore(*this, e, supplyFields);
     e.serverId = id;
     e.indexes = getIndexes();
     e.products = idsOf(products);
     e.photos = idsOf(photos);
-    store.box<E>().put(e);
+    store.box<BatchEntity>().put(e);
 
     for (const Photo &photo : photos.value_or(QList<Photo>()))
         photo.toObjectBox(store);

@@ -31,43 +31,41 @@ RECORD_VALUE_MEMBERS_DEFAULT(BatchProduct);
 
 namespace {
 
-using L = BatchProduct;
-using E = objectbox::BatchProduct;
-constexpr unsigned RF = Read | Full;
+using BatchProductEntity = objectbox::BatchProduct;
 // The full form's order up to "batchable", which is written by hand; the server form's keys that
 // sit elsewhere are declared again for it alone.
 constexpr auto supplyLineFields = FieldList {
-    field<&L::id>(u"id", rd::WholeRequired {}),
-    field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
-    field<&L::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&L::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
-    field<&L::quantityLeft>(u"quantity_left", rd::Whole {}).store<&E::quantityLeft>(),
-    field<&L::purchaseId>(u"purchase_id", rd::Whole {}).store<&E::purchaseId>(),
-    field<&L::batchId>(u"batch_id", rd::Whole {}).store<&E::batchId>(),
-    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&E::warehouseId>(),
-    field<&L::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
-    field<&L::currencyCode>(u"currency_code", rd::Text {}, RF).store<&E::currencyCode>(),
-    field<&L::type>(u"type", rd::Text {}).store<&E::type>(),
-    field<&L::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
-    field<&L::userId>(u"user_id", rd::Whole {}, Server),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
-    field<&L::stockId>(u"stock_id", rd::Whole {}).store<&E::stockId>(),
-    field<&L::purchaseItemId>(u"purchase_item_id", rd::Whole {}).store<&E::purchaseItemId>(),
-    field<&L::shop>(u"shop", rd::Nested<Shop> {}, RF),
-    field<&L::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
-    field<&L::stock>(u"stock", rd::Nested<Stock> {}, RF),
-    field<&L::purchaseItem>(u"purchase_item", rd::Nested<PurchaseProduct> {}, RF),
-    field<&L::expirationDate>(u"expiration_date", rd::Raw {}, RF),
-    field<&L::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&BatchProduct::id>(u"id", rd::WholeRequired {}),
+    field<&BatchProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&BatchProductEntity::totalAmount>(),
+    field<&BatchProduct::status>(u"status", rd::Whole {}).store<&BatchProductEntity::status>(),
+    field<&BatchProduct::quantity>(u"quantity", rd::Whole {}).store<&BatchProductEntity::quantity>(),
+    field<&BatchProduct::quantityLeft>(u"quantity_left", rd::Whole {}).store<&BatchProductEntity::quantityLeft>(),
+    field<&BatchProduct::purchaseId>(u"purchase_id", rd::Whole {}).store<&BatchProductEntity::purchaseId>(),
+    field<&BatchProduct::batchId>(u"batch_id", rd::Whole {}).store<&BatchProductEntity::batchId>(),
+    field<&BatchProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&BatchProductEntity::warehouseId>(),
+    field<&BatchProduct::userId>(u"user_id", rd::Whole {}, RF).store<&BatchProductEntity::userId>(),
+    field<&BatchProduct::currencyCode>(u"currency_code", rd::Text {}, RF).store<&BatchProductEntity::currencyCode>(),
+    field<&BatchProduct::type>(u"type", rd::Text {}).store<&BatchProductEntity::type>(),
+    field<&BatchProduct::typeId>(u"type_id", rd::Whole {}).store<&BatchProductEntity::typeId>(),
+    field<&BatchProduct::userId>(u"user_id", rd::Whole {}, Server),
+    field<&BatchProduct::shopId>(u"shop_id", rd::Whole {}, RF).store<&BatchProductEntity::shopId>(),
+    field<&BatchProduct::stockId>(u"stock_id", rd::Whole {}).store<&BatchProductEntity::stockId>(),
+    field<&BatchProduct::purchaseItemId>(u"purchase_item_id", rd::Whole {}).store<&BatchProductEntity::purchaseItemId>(),
+    field<&BatchProduct::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&BatchProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&BatchProduct::stock>(u"stock", rd::Nested<Stock> {}, RF),
+    field<&BatchProduct::purchaseItem>(u"purchase_item", rd::Nested<PurchaseProduct> {}, RF),
+    field<&BatchProduct::expirationDate>(u"expiration_date", rd::Raw {}, RF),
+    field<&BatchProduct::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&BatchProduct::shopId>(u"shop_id", rd::Whole {}, Server),
 };
 
 // The records a supply line holds under "batchable".
 constexpr auto supplyItemKinds = std::tuple {
-    ItemKind<L, Product> { u"product", &L::product },
-    ItemKind<L, Collection> { u"collection", &L::collection },
-    ItemKind<L, Variant> { u"variant", &L::variant },
-    ItemKind<L, Attribute> { u"product_attribute", &L::productAttribute },
+    ItemKind<BatchProduct, Product> { u"product", &BatchProduct::product },
+    ItemKind<BatchProduct, Collection> { u"collection", &BatchProduct::collection },
+    ItemKind<BatchProduct, Variant> { u"variant", &BatchProduct::variant },
+    ItemKind<BatchProduct, Attribute> { u"product_attribute", &BatchProduct::productAttribute },
 };
 
 QString orNumbered(const QString &text, QStringView prefix, qint64 id)
@@ -100,14 +98,14 @@ Json BatchProduct::toServerJson() const
 
 objectbox::BatchProduct BatchProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
 {
-    E e;
+    BatchProductEntity e;
     e.expirationDate = storedTimeOf(expirationDate, u"expiration_date");
     toStore(*this, e, supplyLineFields);
     e.uid = QString::number(id);
     e.reference = reference;
-    if (const auto stored = storedLineOfItem<E>(store, reference, type, typeId))
+    if (const auto stored = storedLineOfItem<BatchProductEntity>(store, reference, type, typeId))
         e.id = stored->id;
-    store.box<E>().put(e);
+    store.box<BatchProductEntity>().put(e);
     if (warehouse)
         warehouse->toObjectBox(store);
     return e;

@@ -9,33 +9,32 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Campaign);
 
 namespace {
-using C = Campaign;
-using E = objectbox::Campaign;
-constexpr auto channel = channelFields<C, &C::title, &E::title, E>(u"title");
+using CampaignEntity = objectbox::Campaign;
+constexpr auto channel = channelFields<Campaign, &Campaign::title, &CampaignEntity::title, CampaignEntity>(u"title");
 // "path" and "url" are read but neither written nor stored.
-constexpr auto fields = joinFields(channel,
-    FieldList { field<&C::path>(u"path", rd::AnyText {}).readOnly(),
-        field<&C::url>(u"url", rd::AnyText {}).readOnly() });
+constexpr auto campaignFields = joinFields(channel,
+    FieldList { field<&Campaign::path>(u"path", rd::AnyText {}).readOnly(),
+        field<&Campaign::url>(u"url", rd::AnyText {}).readOnly() });
 } // namespace
 
 Campaign Campaign::fromJson(const JsonIn &in)
 {
     Campaign c;
-    readFields(c, in, fields);
+    readFields(c, in, campaignFields);
     return c;
 }
 
 Json Campaign::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, campaignFields, Full);
 }
 
 objectbox::Campaign Campaign::toObjectBox(objectstore::Store &store) const
 {
-    return putChannel<E>(store, *this, fields, title);
+    return putChannel<CampaignEntity>(store, *this, campaignFields, title);
 }
 
 Campaign Campaign::fromObjectBox(objectstore::Store &store, const objectbox::Campaign &entity)
 {
-    return readChannel<Campaign>(store, entity, fields, &Campaign::title);
+    return readChannel<Campaign>(store, entity, campaignFields, &Campaign::title);
 }

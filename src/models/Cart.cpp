@@ -10,25 +10,24 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Cart);
 
 namespace {
-using C = Cart;
 constexpr auto cartFields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
-    field<&C::status>(u"status", rd::Whole {}, Read | Full),
-    field<&C::userId>(u"user_id", rd::Whole {}, Read | Full),
-    field<&C::guestId>(u"guest_id", rd::Whole {}, Read | Full),
-    field<&C::groupId>(u"group_id", rd::Whole {}, Read | Full),
-    field<&C::codeId>(u"code_id", rd::Whole {}, Read | Full),
-    field<&C::products>(u"products", rd::List<CartProduct> {}, Read | Full),
-    field<&C::discounts>(u"discounts", rd::List<Discount> {}, Read | Full),
-    field<&C::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
-    field<&C::total>(u"total", rd::Decimal {}, Read | Full),
-    field<&C::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
-    field<&C::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {}, Read | Full),
-    field<&C::reduction>(u"reduction", rd::Decimal {}, Read | Full),
-    field<&C::reductionPrice>(u"reduction_price", rd::Decimal {}, Read | Full),
-    field<&C::shopId>(u"shop_id", rd::Whole {}, Read | Full),
-    field<&C::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&C::code>(u"code", rd::Nested<Code> {}, Read | Full),
+    field<&Cart::id>(u"id", rd::WholeOpt {}, Read | Full),
+    field<&Cart::status>(u"status", rd::Whole {}, Read | Full),
+    field<&Cart::userId>(u"user_id", rd::Whole {}, Read | Full),
+    field<&Cart::guestId>(u"guest_id", rd::Whole {}, Read | Full),
+    field<&Cart::groupId>(u"group_id", rd::Whole {}, Read | Full),
+    field<&Cart::codeId>(u"code_id", rd::Whole {}, Read | Full),
+    field<&Cart::products>(u"products", rd::List<CartProduct> {}, Read | Full),
+    field<&Cart::discounts>(u"discounts", rd::List<Discount> {}, Read | Full),
+    field<&Cart::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
+    field<&Cart::total>(u"total", rd::Decimal {}, Read | Full),
+    field<&Cart::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
+    field<&Cart::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {}, Read | Full),
+    field<&Cart::reduction>(u"reduction", rd::Decimal {}, Read | Full),
+    field<&Cart::reductionPrice>(u"reduction_price", rd::Decimal {}, Read | Full),
+    field<&Cart::shopId>(u"shop_id", rd::Whole {}, Read | Full),
+    field<&Cart::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Cart::code>(u"code", rd::Nested<Code> {}, Read | Full),
 };
 } // namespace
 

@@ -11,35 +11,34 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(CartProduct);
 
 namespace {
-using L = CartProduct;
 // In the full form's order; "buyable" and "products" are written by hand after them.
 constexpr auto cartLineFields = FieldList {
-    field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
-    field<&L::type>(u"type", rd::Text {}, Read | Full),
-    field<&L::typeId>(u"type_id", rd::Whole {}, Read | Full),
-    field<&L::price>(u"price", rd::DecimalRequired {}, Read | Full),
-    field<&L::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full),
-    field<&L::status>(u"status", rd::Whole {}, Read | Full),
-    field<&L::quantity>(u"quantity", rd::Whole {}, Read | Full),
-    field<&L::productId>(u"product_id", rd::Whole {}, Read | Full),
-    field<&L::variantId>(u"variant_id", rd::Whole {}, Read | Full),
-    field<&L::collectionId>(u"collection_id", rd::Whole {}, Read | Full),
-    field<&L::cartId>(u"cart_id", rd::Whole {}, Read | Full),
-    field<&L::groupId>(u"group_id", rd::Whole {}, Read | Full),
-    field<&L::userId>(u"user_id", rd::Whole {}, Read | Full),
-    field<&L::guestId>(u"guest_id", rd::Whole {}, Read | Full),
-    field<&L::buy>(u"buy", rd::BoolOrFalse {}, Read | Full),
-    field<&L::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
-    field<&L::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
+    field<&CartProduct::id>(u"id", rd::WholeRequired {}, Read | Full),
+    field<&CartProduct::type>(u"type", rd::Text {}, Read | Full),
+    field<&CartProduct::typeId>(u"type_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::price>(u"price", rd::DecimalRequired {}, Read | Full),
+    field<&CartProduct::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full),
+    field<&CartProduct::status>(u"status", rd::Whole {}, Read | Full),
+    field<&CartProduct::quantity>(u"quantity", rd::Whole {}, Read | Full),
+    field<&CartProduct::productId>(u"product_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::variantId>(u"variant_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::collectionId>(u"collection_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::cartId>(u"cart_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::groupId>(u"group_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::userId>(u"user_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::guestId>(u"guest_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::buy>(u"buy", rd::BoolOrFalse {}, Read | Full),
+    field<&CartProduct::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
+    field<&CartProduct::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
         .writes(wr::Number {}),
-    field<&L::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
-    field<&L::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
-    field<&L::product>(u"product", rd::Nested<Product> {}, Read | Full),
-    field<&L::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
-    field<&L::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, Read | Full),
-    field<&L::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&L::products>(u"products", rd::List<Product> { ListRule::NullTextFails }, Read),
+    field<&CartProduct::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
+    field<&CartProduct::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
+    field<&CartProduct::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&CartProduct::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&CartProduct::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),
+    field<&CartProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full),
+    field<&CartProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&CartProduct::products>(u"products", rd::List<Product> { ListRule::NullTextFails }, Read),
 };
 } // namespace
 

@@ -13,24 +13,23 @@ RECORD_VALUE_MEMBERS_DEFAULT(Category);
 
 namespace {
 
-using C = Category;
-using E = objectbox::Category;
-constexpr auto fields = FieldList {
-    field<&C::products>(u"products", rd::List<Product> {}).readOnly(),
-    field<&C::id>(u"id", rd::WholeOpt {}),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
-    field<&C::parentId>(u"parent_id", rd::WholeOpt {}).store<&E::parentId>(),
-    field<&C::name>(u"name", rd::TextFormOrNull {}).store<&E::name>(),
-    field<&C::photo>(u"photo", rd::TextFormOrNull {}).store<&E::photo>(),
-    field<&C::description>(u"description", rd::TextFormOrNull {}).store<&E::description>(),
-    field<&C::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&C::sellsCount>(u"sells_count", rd::Whole {}).store<&E::sellsCount>(),
-    field<&C::childrenCount>(u"children_count", rd::Whole {}).store<&E::childrenCount>(),
-    field<&C::viewsCount>(u"views_count", rd::Whole {}).store<&E::viewsCount>(),
-    field<&C::followsCount>(u"follows_count", rd::Whole {}).store<&E::followsCount>(),
-    field<&C::followed>(u"followed", rd::Whole {}).store<&E::followed>(),
-    field<&C::label>(u"label", rd::LangMap { u"name" }),
-    field<&C::info>(u"info", rd::LangMap { u"description" }),
+using CategoryEntity = objectbox::Category;
+constexpr auto categoryFields = FieldList {
+    field<&Category::products>(u"products", rd::List<Product> {}).readOnly(),
+    field<&Category::id>(u"id", rd::WholeOpt {}),
+    field<&Category::shopId>(u"shop_id", rd::WholeOpt {}).store<&CategoryEntity::shopId>(),
+    field<&Category::parentId>(u"parent_id", rd::WholeOpt {}).store<&CategoryEntity::parentId>(),
+    field<&Category::name>(u"name", rd::TextFormOrNull {}).store<&CategoryEntity::name>(),
+    field<&Category::photo>(u"photo", rd::TextFormOrNull {}).store<&CategoryEntity::photo>(),
+    field<&Category::description>(u"description", rd::TextFormOrNull {}).store<&CategoryEntity::description>(),
+    field<&Category::status>(u"status", rd::Whole {}).store<&CategoryEntity::status>(),
+    field<&Category::sellsCount>(u"sells_count", rd::Whole {}).store<&CategoryEntity::sellsCount>(),
+    field<&Category::childrenCount>(u"children_count", rd::Whole {}).store<&CategoryEntity::childrenCount>(),
+    field<&Category::viewsCount>(u"views_count", rd::Whole {}).store<&CategoryEntity::viewsCount>(),
+    field<&Category::followsCount>(u"follows_count", rd::Whole {}).store<&CategoryEntity::followsCount>(),
+    field<&Category::followed>(u"followed", rd::Whole {}).store<&CategoryEntity::followed>(),
+    field<&Category::label>(u"label", rd::LangMap { u"name" }),
+    field<&Category::info>(u"info", rd::LangMap { u"description" }),
 };
 
 } // namespace
@@ -38,23 +37,23 @@ constexpr auto fields = FieldList {
 Category Category::fromJson(const JsonIn &in)
 {
     Category category;
-    readFields(category, in, fields);
+    readFields(category, in, categoryFields);
     return category;
 }
 
 Json Category::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, categoryFields, Full);
 }
 
 objectbox::Category Category::toObjectBox(objectstore::Store &store) const
 {
-    return storeNamed<E>(store, *this, fields, storeKeyOf(id));
+    return storeNamed<CategoryEntity>(store, *this, categoryFields, storeKeyOf(id));
 }
 
 Category Category::fromObjectBox(const objectbox::Category &e)
 {
-    Category category = readNamed<Category>(e, fields);
+    Category category = readNamed<Category>(e, categoryFields);
     category.id = optionalIdOfStoreKey(e.uid);
     return category;
 }

@@ -14,24 +14,23 @@ RECORD_VALUE_MEMBERS_DEFAULT(City);
 
 namespace {
 
-using C = City;
-using E = objectbox::City;
+using CityEntity = objectbox::City;
 // A list text that decodes to no array, "null" included, fails the city.
 constexpr ListRule placeLists = ListRule::NullTextFails;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}),
-    field<&C::homeDeliveries>(u"home_deliveries", rd::Whole {}).store<&E::homeDeliveries>(),
-    field<&C::deliveriesCount>(u"deliveries_count", rd::Whole {}),
-    field<&C::customersCount>(u"customers_count", rd::Whole {}),
-    field<&C::suppliersCount>(u"suppliers_count", rd::Whole {}),
-    field<&C::code>(u"code", rd::Text {}).store<&E::code>(),
-    field<&C::countryCode>(u"country_code", rd::Text {}).store<&E::countryCode>(),
-    field<&C::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&C::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
-    field<&C::country>(u"country", rd::Nested<Country> {}),
-    field<&C::quarters>(u"quarters", rd::List<Quarter> { placeLists }),
-    field<&C::zones>(u"zones", rd::List<Zone> { placeLists }),
-    field<&C::relays>(u"relays", rd::List<Relay> { placeLists }),
+constexpr auto cityFields = FieldList {
+    field<&City::id>(u"id", rd::WholeOpt {}),
+    field<&City::homeDeliveries>(u"home_deliveries", rd::Whole {}).store<&CityEntity::homeDeliveries>(),
+    field<&City::deliveriesCount>(u"deliveries_count", rd::Whole {}),
+    field<&City::customersCount>(u"customers_count", rd::Whole {}),
+    field<&City::suppliersCount>(u"suppliers_count", rd::Whole {}),
+    field<&City::code>(u"code", rd::Text {}).store<&CityEntity::code>(),
+    field<&City::countryCode>(u"country_code", rd::Text {}).store<&CityEntity::countryCode>(),
+    field<&City::name>(u"name", rd::Text {}).store<&CityEntity::name>(),
+    field<&City::thumbnail>(u"thumbnail", rd::Text {}).store<&CityEntity::thumbnail>(),
+    field<&City::country>(u"country", rd::Nested<Country> {}),
+    field<&City::quarters>(u"quarters", rd::List<Quarter> { placeLists }),
+    field<&City::zones>(u"zones", rd::List<Zone> { placeLists }),
+    field<&City::relays>(u"relays", rd::List<Relay> { placeLists }),
 };
 
 } // namespace
@@ -39,13 +38,13 @@ constexpr auto fields = FieldList {
 City City::fromJson(const JsonIn &in)
 {
     City c;
-    readFields(c, in, fields);
+    readFields(c, in, cityFields);
     return c;
 }
 
 Json City::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, cityFields, Full);
 }
 
 objectbox::City City::toObjectBox(objectstore::Store &store, bool addChildren) const
@@ -54,7 +53,7 @@ objectbox::City City::toObjectBox(objectstore::Store &store, bool addChildren) c
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::City> stored = objectbox::getCity(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, cityFields);
     store.box<objectbox::City>().put(e);
     if (addChildren) {
         for (const Quarter &quarter : quarters)
@@ -76,7 +75,7 @@ City City::rebuild(objectstore::Store &store, const objectbox::City &entity, boo
 {
     City c;
     c.id = optionalIdOfStoreKey(entity.uid);
-    fromStore(entity, c, fields);
+    fromStore(entity, c, cityFields);
     c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, storeKeysOf(entity.quarters)));
     c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, storeKeysOf(entity.zones)));
     c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, storeKeysOf(entity.relays)));

@@ -9,19 +9,18 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Code);
 
 namespace {
-using C = Code;
 constexpr auto codeFields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
-    field<&C::status>(u"status", rd::Whole {}, Read | Full),
-    field<&C::shopId>(u"shop_id", rd::Whole {}, Read | Full),
-    field<&C::amount>(u"amount", rd::DecimalRequired {}, Read | Full),
-    field<&C::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full),
-    field<&C::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
-    field<&C::title>(u"title", rd::TextFormOrNull {}, Read | Full),
-    field<&C::description>(u"description", rd::TextFormOrNull {}, Read | Full),
-    field<&C::startDate>(u"start_date", rd::Raw {}, Read | Full),
-    field<&C::endDate>(u"end_date", rd::Raw {}, Read | Full),
-    field<&C::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Code::id>(u"id", rd::WholeOpt {}, Read | Full),
+    field<&Code::status>(u"status", rd::Whole {}, Read | Full),
+    field<&Code::shopId>(u"shop_id", rd::Whole {}, Read | Full),
+    field<&Code::amount>(u"amount", rd::DecimalRequired {}, Read | Full),
+    field<&Code::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full),
+    field<&Code::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
+    field<&Code::title>(u"title", rd::TextFormOrNull {}, Read | Full),
+    field<&Code::description>(u"description", rd::TextFormOrNull {}, Read | Full),
+    field<&Code::startDate>(u"start_date", rd::Raw {}, Read | Full),
+    field<&Code::endDate>(u"end_date", rd::Raw {}, Read | Full),
+    field<&Code::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
 };
 } // namespace
 

@@ -63,49 +63,48 @@ struct AlwaysFalse
     static void write(JsonOut &out, Key k, bool) { out.boolean(k, false); }
 };
 
-using C = Collection;
-using E = objectbox::Collection;
+using CollectionEntity = objectbox::Collection;
 // "products" is read by hand, through the products' simple reader; "photo" is derived.
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}),
-    field<&C::uid>(u"uid", rd::TextOpt {}),
-    field<&C::title>(u"title", rd::Text {}).store<&E::title>(),
-    field<&C::sku>(u"sku", rd::Text {}).store<&E::sku>(),
-    field<&C::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&C::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
-    field<&C::name>(u"name", rd::LangMap { u"title" }),
-    field<&C::info>(u"info", rd::LangMap { u"description", LangMapRule::AnyValueFallsBack }),
-    field<&C::photo>(u"photo", rd::Text {}, Full | Server),
-    field<&C::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&C::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
-    field<&C::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&C::user>(u"user", rd::Nested<User> {}, Read | Full),
-    field<&C::price>(u"price", rd::Decimal {}).store<&E::price>(),
-    field<&C::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
-    field<&C::originalPrice>(u"original_price", rd::Decimal {}).store<&E::originalPrice>(),
-    field<&C::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
-    field<&C::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
-    field<&C::wishesCount>(u"wishes_count", rd::Whole {}).store<&E::wishesCount>(),
-    field<&C::productsCount>(u"products_count", rd::Whole {}).store<&E::productsCount>(),
-    field<&C::rating>(u"rating", rd::Decimal {}).store<&E::rating>(),
-    field<&C::reviewsCount>(u"reviews_count", rd::Whole {}).store<&E::reviewsCount>(),
-    field<&C::viewsCount>(u"views_count", rd::Whole {}).store<&E::viewsCount>(),
-    field<&C::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&E::orderProductsCount>(),
-    field<&C::stock>(u"stock", rd::Whole { 1 }).store<&E::stock>(),
-    field<&C::wish>(u"wish", rd::Whole {}).store<&E::wish>(),
-    field<&C::home>(u"home", rd::BoolOrFalse {}).store<&E::home>().writes(AlwaysFalse {}),
-    field<&C::canBuy>(u"can_buy", rd::BoolOrFalse {}).store<&E::canBuy>(),
-    field<&C::products>(u"products", rd::List<Product> {}, Full),
-    field<&C::wishes>(u"items", rd::List<Wish> { ListRule::NullTextFails }, Read | Full),
-    field<&C::categories>(u"categories", rd::List<Category> {}, Read | Full),
-    field<&C::suggestedProducts>(u"suggested_products", rd::List<Product> { ListRule::NullTextFails }, Read | Full),
-    field<&C::cartProducts>(u"cart_products", rd::List<CartProduct> { ListRule::NullTextFails }, Read | Full),
-    field<&C::shops>(u"shops", rd::List<Shop> {}, Read | Full),
-    field<&C::photos>(u"photos", rd::List<Photo> {}),
-    field<&C::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
-    field<&C::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
-    field<&C::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}).readOnly(),
+constexpr auto collectionFields = FieldList {
+    field<&Collection::id>(u"id", rd::WholeOpt {}),
+    field<&Collection::uid>(u"uid", rd::TextOpt {}),
+    field<&Collection::title>(u"title", rd::Text {}).store<&CollectionEntity::title>(),
+    field<&Collection::sku>(u"sku", rd::Text {}).store<&CollectionEntity::sku>(),
+    field<&Collection::description>(u"description", rd::Text {}).store<&CollectionEntity::description>(),
+    field<&Collection::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&CollectionEntity::currencyCode>(),
+    field<&Collection::name>(u"name", rd::LangMap { u"title" }),
+    field<&Collection::info>(u"info", rd::LangMap { u"description", LangMapRule::AnyValueFallsBack }),
+    field<&Collection::photo>(u"photo", rd::Text {}, Full | Server),
+    field<&Collection::status>(u"status", rd::Whole {}).store<&CollectionEntity::status>(),
+    field<&Collection::userId>(u"user_id", rd::Whole {}).store<&CollectionEntity::userId>(),
+    field<&Collection::shopId>(u"shop_id", rd::WholeOpt {}).store<&CollectionEntity::shopId>(),
+    field<&Collection::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Collection::user>(u"user", rd::Nested<User> {}, Read | Full),
+    field<&Collection::price>(u"price", rd::Decimal {}).store<&CollectionEntity::price>(),
+    field<&Collection::costPrice>(u"cost_price", rd::Decimal {}).store<&CollectionEntity::costPrice>(),
+    field<&Collection::originalPrice>(u"original_price", rd::Decimal {}).store<&CollectionEntity::originalPrice>(),
+    field<&Collection::reduction>(u"reduction", rd::Decimal {}).store<&CollectionEntity::reduction>(),
+    field<&Collection::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&CollectionEntity::reductionType>(),
+    field<&Collection::wishesCount>(u"wishes_count", rd::Whole {}).store<&CollectionEntity::wishesCount>(),
+    field<&Collection::productsCount>(u"products_count", rd::Whole {}).store<&CollectionEntity::productsCount>(),
+    field<&Collection::rating>(u"rating", rd::Decimal {}).store<&CollectionEntity::rating>(),
+    field<&Collection::reviewsCount>(u"reviews_count", rd::Whole {}).store<&CollectionEntity::reviewsCount>(),
+    field<&Collection::viewsCount>(u"views_count", rd::Whole {}).store<&CollectionEntity::viewsCount>(),
+    field<&Collection::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&CollectionEntity::orderProductsCount>(),
+    field<&Collection::stock>(u"stock", rd::Whole { 1 }).store<&CollectionEntity::stock>(),
+    field<&Collection::wish>(u"wish", rd::Whole {}).store<&CollectionEntity::wish>(),
+    field<&Collection::home>(u"home", rd::BoolOrFalse {}).store<&CollectionEntity::home>().writes(AlwaysFalse {}),
+    field<&Collection::canBuy>(u"can_buy", rd::BoolOrFalse {}).store<&CollectionEntity::canBuy>(),
+    field<&Collection::products>(u"products", rd::List<Product> {}, Full),
+    field<&Collection::wishes>(u"items", rd::List<Wish> { ListRule::NullTextFails }, Read | Full),
+    field<&Collection::categories>(u"categories", rd::List<Category> {}, Read | Full),
+    field<&Collection::suggestedProducts>(u"suggested_products", rd::List<Product> { ListRule::NullTextFails }, Read | Full),
+    field<&Collection::cartProducts>(u"cart_products", rd::List<CartProduct> { ListRule::NullTextFails }, Read | Full),
+    field<&Collection::shops>(u"shops", rd::List<Shop> {}, Read | Full),
+    field<&Collection::photos>(u"photos", rd::List<Photo> {}),
+    field<&Collection::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
+    field<&Collection::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
+    field<&Collection::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}).readOnly(),
 };
 
 } // namespace
@@ -115,7 +114,7 @@ Collection Collection::fromJson(const JsonIn &in)
     Collection c;
     // Products of a collection are read without their collections, so that reading never loops.
     c.products = recordsOf(in.list<SimpleProduct>(u"products", ListRule::NullTextFails));
-    readFields(c, in, fields);
+    readFields(c, in, collectionFields);
     if (!c.wishes.isEmpty() && c.products.isEmpty()) {
         // A wish list shows its wished products; wishes of anything else have none to show.
         for (const Wish &wish : std::as_const(c.wishes)) {
@@ -140,12 +139,12 @@ Collection Collection::fromJson(const JsonIn &in)
 
 Json Collection::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, collectionFields, Full);
 }
 
 Json Collection::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, collectionFields, Server);
 }
 
 QString Collection::getPhotoUrl() const
@@ -276,7 +275,7 @@ Collection readStoredCollection(objectstore::Store &store, const objectbox::Coll
 {
     Collection c;
     c.uid = e.uid;
-    fromStore(e, c, fields);
+    fromStore(e, c, collectionFields);
     c.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
     c.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
     c.name = langMapFromStore(u"name", e.name, c.title);
@@ -288,8 +287,8 @@ Collection readStoredCollection(objectstore::Store &store, const objectbox::Coll
 
 objectbox::Collection Collection::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    CollectionEntity e;
+    toStore(*this, e, collectionFields);
     e.uid = storeKeyOf(id.value_or(0), uid.value_or(QString()));
     e.photo = storedPicture(photos);
     e.profit = profit;

@@ -22,22 +22,21 @@ struct TimezonesText
     }
 };
 
-using C = Country;
-using E = objectbox::Country;
+using CountryEntity = objectbox::Country;
 // A list text that decodes to no array, "null" included, fails the country.
 constexpr ListRule countryLists = ListRule::NullTextFails;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}),
-    field<&C::code>(u"code", rd::Text {}).store<&E::code>(),
-    field<&C::currency>(u"currency", rd::Text {}).store<&E::currency>(),
-    field<&C::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&C::flag>(u"flag", rd::Text {}).store<&E::flag>(),
-    field<&C::call>(u"call", rd::Text {}).store<&E::call>(),
-    field<&C::quarters>(u"quarters", rd::List<Quarter> { countryLists }),
-    field<&C::zones>(u"zones", rd::List<Zone> { countryLists }),
-    field<&C::relays>(u"relays", rd::List<Relay> { countryLists }),
-    field<&C::cities>(u"cities", rd::List<City> { countryLists }),
-    field<&C::timezones>(u"timezones", rd::TextList { countryLists }).writes(TimezonesText {}).store<&E::timezones>(),
+constexpr auto countryFields = FieldList {
+    field<&Country::id>(u"id", rd::WholeOpt {}),
+    field<&Country::code>(u"code", rd::Text {}).store<&CountryEntity::code>(),
+    field<&Country::currency>(u"currency", rd::Text {}).store<&CountryEntity::currency>(),
+    field<&Country::name>(u"name", rd::Text {}).store<&CountryEntity::name>(),
+    field<&Country::flag>(u"flag", rd::Text {}).store<&CountryEntity::flag>(),
+    field<&Country::call>(u"call", rd::Text {}).store<&CountryEntity::call>(),
+    field<&Country::quarters>(u"quarters", rd::List<Quarter> { countryLists }),
+    field<&Country::zones>(u"zones", rd::List<Zone> { countryLists }),
+    field<&Country::relays>(u"relays", rd::List<Relay> { countryLists }),
+    field<&Country::cities>(u"cities", rd::List<City> { countryLists }),
+    field<&Country::timezones>(u"timezones", rd::TextList { countryLists }).writes(TimezonesText {}).store<&CountryEntity::timezones>(),
 };
 
 } // namespace
@@ -45,13 +44,13 @@ constexpr auto fields = FieldList {
 Country Country::fromJson(const JsonIn &in)
 {
     Country c;
-    readFields(c, in, fields);
+    readFields(c, in, countryFields);
     return c;
 }
 
 Json Country::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, countryFields, Full);
 }
 
 objectbox::Country Country::toObjectBox(objectstore::Store &store) const
@@ -66,7 +65,7 @@ objectbox::Country Country::toObjectBox(objectstore::Store &store) const
     else if (id && *id > 0)
         e.id = *id;
     e.uid = id.value_or(0);
-    toStore(*this, e, fields);
+    toStore(*this, e, countryFields);
     store.box<objectbox::Country>().put(e);
     return e;
 }
@@ -75,7 +74,7 @@ Country Country::fromObjectBox(objectstore::Store &store, const objectbox::Count
 {
     Country c;
     c.id = entity.uid;
-    fromStore(entity, c, fields);
+    fromStore(entity, c, countryFields);
     c.quarters = rebuiltFrom<Quarter>(objectbox::getQuarters(store, storeKeysOf(entity.quarters)));
     c.zones = rebuiltFrom<Zone>(objectbox::getZones(store, storeKeysOf(entity.zones)));
     c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, storeKeysOf(entity.relays)));

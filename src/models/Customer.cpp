@@ -20,43 +20,42 @@ RECORD_VALUE_MEMBERS_DEFAULT(Customer);
 
 namespace {
 
-using C = Customer;
-using E = objectbox::Customer;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole {}),
-    field<&C::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&C::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&C::email>(u"email", rd::Text {}).store<&E::email>(),
-    field<&C::phone>(u"phone", rd::Text {}).store<&E::phone>(),
-    field<&C::whatsapp>(u"whatsapp", rd::Text {}).store<&E::whatsapp>(),
-    field<&C::address>(u"address", rd::Text {}).store<&E::address>(),
-    field<&C::type>(u"type", rd::Text {}).store<&E::type>(),
-    field<&C::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
-    field<&C::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
+using CustomerEntity = objectbox::Customer;
+constexpr auto customerFields = FieldList {
+    field<&Customer::id>(u"id", rd::Whole {}),
+    field<&Customer::status>(u"status", rd::Whole {}).store<&CustomerEntity::status>(),
+    field<&Customer::name>(u"name", rd::Text {}).store<&CustomerEntity::name>(),
+    field<&Customer::email>(u"email", rd::Text {}).store<&CustomerEntity::email>(),
+    field<&Customer::phone>(u"phone", rd::Text {}).store<&CustomerEntity::phone>(),
+    field<&Customer::whatsapp>(u"whatsapp", rd::Text {}).store<&CustomerEntity::whatsapp>(),
+    field<&Customer::address>(u"address", rd::Text {}).store<&CustomerEntity::address>(),
+    field<&Customer::type>(u"type", rd::Text {}).store<&CustomerEntity::type>(),
+    field<&Customer::typeId>(u"type_id", rd::Whole {}).store<&CustomerEntity::typeId>(),
+    field<&Customer::shopId>(u"shop_id", rd::Whole {}).store<&CustomerEntity::shopId>(),
     // Written from what a form set; the reader leaves it 0, and so does the store.
-    field<&C::countryId>(u"country_id", rd::Whole {}, Full | Server),
-    field<&C::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
-    field<&C::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
-    field<&C::photoId>(u"photo_id", rd::Whole {}).store<&E::photoId>(),
-    field<&C::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&E::warehouseId>(),
-    field<&C::ordersCount>(u"orders_count", rd::Whole {}, Read | Full).store<&E::ordersCount>(),
-    field<&C::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full).store<&E::ordersSum>(),
-    field<&C::user>(u"user", rd::Nested<User> {}, Full),
-    field<&C::guest>(u"guest", rd::Nested<Guest> {}, Full),
-    field<&C::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&C::business>(u"business", rd::Nested<Shop> {}, Full),
-    field<&C::city>(u"city", rd::Nested<City> {}, Read | Full),
-    field<&C::country>(u"country", rd::Nested<Country> {}, Read | Full),
-    field<&C::quarter>(u"quarter", rd::Nested<Quarter> {}, Read | Full),
-    field<&C::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
-    field<&C::warehouseId>(u"warehouse_id", rd::Whole {}, Full),
-    field<&C::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
-    field<&C::createdAt>(u"created_at", rd::Raw {}, Read | Full),
-    field<&C::updatedAt>(u"updated_at", rd::Raw {}, Read | Full),
-    field<&C::leadedAt>(u"leaded_at", rd::Raw {}, Full),
-    field<&C::customeredAt>(u"customered_at", rd::Raw {}, Full),
-    field<&C::prospectedAt>(u"prospected_at", rd::Raw {}, Full),
-    field<&C::suspendedAt>(u"suspended_at", rd::Raw {}, Full),
+    field<&Customer::countryId>(u"country_id", rd::Whole {}, Full | Server),
+    field<&Customer::cityId>(u"city_id", rd::Whole {}).store<&CustomerEntity::cityId>(),
+    field<&Customer::quarterId>(u"quarter_id", rd::Whole {}).store<&CustomerEntity::quarterId>(),
+    field<&Customer::photoId>(u"photo_id", rd::Whole {}).store<&CustomerEntity::photoId>(),
+    field<&Customer::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&CustomerEntity::warehouseId>(),
+    field<&Customer::ordersCount>(u"orders_count", rd::Whole {}, Read | Full).store<&CustomerEntity::ordersCount>(),
+    field<&Customer::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full).store<&CustomerEntity::ordersSum>(),
+    field<&Customer::user>(u"user", rd::Nested<User> {}, Full),
+    field<&Customer::guest>(u"guest", rd::Nested<Guest> {}, Full),
+    field<&Customer::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Customer::business>(u"business", rd::Nested<Shop> {}, Full),
+    field<&Customer::city>(u"city", rd::Nested<City> {}, Read | Full),
+    field<&Customer::country>(u"country", rd::Nested<Country> {}, Read | Full),
+    field<&Customer::quarter>(u"quarter", rd::Nested<Quarter> {}, Read | Full),
+    field<&Customer::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&Customer::warehouseId>(u"warehouse_id", rd::Whole {}, Full),
+    field<&Customer::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
+    field<&Customer::createdAt>(u"created_at", rd::Raw {}, Read | Full),
+    field<&Customer::updatedAt>(u"updated_at", rd::Raw {}, Read | Full),
+    field<&Customer::leadedAt>(u"leaded_at", rd::Raw {}, Full),
+    field<&Customer::customeredAt>(u"customered_at", rd::Raw {}, Full),
+    field<&Customer::prospectedAt>(u"prospected_at", rd::Raw {}, Full),
+    field<&Customer::suspendedAt>(u"suspended_at", rd::Raw {}, Full),
 };
 
 } // namespace
@@ -65,7 +64,7 @@ Customer Customer::fromJson(const JsonIn &in)
 {
     Customer c;
     c.addresses = in.list<Address>(u"addresses");
-    readFields(c, in, fields);
+    readFields(c, in, customerFields);
     // The linked account is read last, by the type just read.
     linked::readAccount(c, in, u"customerable");
     return c;
@@ -74,7 +73,7 @@ Customer Customer::fromJson(const JsonIn &in)
 Json Customer::toJson() const
 {
     JsonOut out;
-    writeFields(out, *this, fields, Full);
+    writeFields(out, *this, customerFields, Full);
     out.json(u"customerable", linked::accountJson(*this));
     out.listText(u"addresses", addresses);
     return out.take();
@@ -83,7 +82,7 @@ Json Customer::toJson() const
 Json Customer::toServerJson() const
 {
     JsonOut out;
-    writeFields(out, *this, fields, Server);
+    writeFields(out, *this, customerFields, Server);
     out.listText(u"addresses", addresses);
     return out.take();
 }
@@ -99,7 +98,7 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Customer> stored = objectbox::getCustomer(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, customerFields);
     e.countryId = countryId;
     e.addresses = party::addressIds(*this);
     store.box<objectbox::Customer>().put(e);
@@ -111,7 +110,7 @@ Customer Customer::fromObjectBox(objectstore::Store &store, const objectbox::Cus
 {
     Customer c;
     c.id = idOfStoreKey(entity.uid);
-    fromStore(entity, c, fields);
+    fromStore(entity, c, customerFields);
     c.createdAt = heldTimeOf(entity.createdAt);
     c.updatedAt = heldTimeOf(entity.updatedAt);
     party::readRelated(store, c, entity.addresses, entity.countryId);

@@ -41,16 +41,15 @@ struct MealIds
     }
 };
 
-using D = Day;
 constexpr auto dayFields = FieldList {
-    field<&D::products>(u"products", DayProducts {}, Read),
-    field<&D::id>(u"id", rd::WholeRequired {}),
-    field<&D::day>(u"day", rd::WholeRequired {}),
-    field<&D::start>(u"start", rd::WholeRequired {}),
-    field<&D::end>(u"end", rd::WholeRequired {}),
-    field<&D::products>(u"products", DayProducts {}, Full),
-    field<&D::mealsIds>(u"meals_ids", MealIds {}),
-    field<&D::shopId>(u"shop_id", rd::Whole {}),
+    field<&Day::products>(u"products", DayProducts {}, Read),
+    field<&Day::id>(u"id", rd::WholeRequired {}),
+    field<&Day::day>(u"day", rd::WholeRequired {}),
+    field<&Day::start>(u"start", rd::WholeRequired {}),
+    field<&Day::end>(u"end", rd::WholeRequired {}),
+    field<&Day::products>(u"products", DayProducts {}, Full),
+    field<&Day::mealsIds>(u"meals_ids", MealIds {}),
+    field<&Day::shopId>(u"shop_id", rd::Whole {}),
 };
 
 } // namespace

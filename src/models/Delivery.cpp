@@ -67,79 +67,77 @@ struct ReceiverServerText
 };
 
 // The dates' store form is hand-written: text as held, date-time in the store.
-using D = Delivery;
-using E = objectbox::Delivery;
-constexpr unsigned RF = Read | Full;
+using DeliveryEntity = objectbox::Delivery;
 constexpr unsigned RS = Read | Server;
-constexpr auto fields = FieldList {
-    field<&D::id>(u"id", rd::WholeOpt {}).store<&E::localId>(),
-    field<&D::reference>(u"reference", rd::Text {}),
+constexpr auto deliveryFields = FieldList {
+    field<&Delivery::id>(u"id", rd::WholeOpt {}).store<&DeliveryEntity::localId>(),
+    field<&Delivery::reference>(u"reference", rd::Text {}),
     // The flat form names the receiver and the branch first.
-    field<&D::receiverId>(u"receiver_id", rd::Whole {}, Server),
-    field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
-    field<&D::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&D::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&D::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
-    field<&D::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&E::receiverId>(),
-    field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
-    field<&D::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, RF),
-    field<&D::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, Server).writes(LineServerForms {}),
-    field<&D::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
-    field<&D::total>(u"total", rd::Decimal {}).store<&E::total>(),
-    field<&D::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
-    field<&D::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&D::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
-    field<&D::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
-    field<&D::createdAt>(u"created_at", rd::Raw {}),
-    field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, RF),
-    field<&D::deliveredDate>(u"delivered_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
-    field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, RF),
-    field<&D::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
-    field<&D::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&D::shop>(u"shop", rd::Nested<Shop> {}, RF),
-    field<&D::order>(u"order", rd::Nested<Order> {}, RF),
-    field<&D::user>(u"user", rd::Nested<User> {}, RF),
-    field<&D::creator>(u"creator", rd::Nested<User> {}, RF),
-    field<&D::validator>(u"validator", rd::Nested<User> {}, RF),
-    field<&D::processor>(u"processor", rd::Nested<User> {}, RF),
-    field<&D::shipper>(u"shipper", rd::Nested<User> {}, RF),
-    field<&D::deliveryAgent>(u"delivery_agent", rd::Nested<User> {}, RF),
-    field<&D::receiver>(u"receiver", rd::Nested<Receiver> {}, RF),
-    field<&D::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
-    field<&D::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
-    field<&D::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
-    field<&D::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
-    field<&D::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
-    field<&D::deliveryAgentId>(u"delivery_agent_id", rd::Whole {}, Read).store<&E::deliveryAgentId>(),
-    field<&D::orderId>(u"order_id", rd::Whole {}, RS).store<&E::orderId>(),
-    field<&D::cartId>(u"cart_id", rd::Whole {}, Full | Server),
-    field<&D::groupId>(u"group_id", rd::Whole {}).store<&E::groupId>(),
-    field<&D::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&E::customAddress>(),
-    field<&D::advanced>(u"advanced", rd::FlagEq1 {}, RS).writes(wr::Boolean {}).store<&E::advanced>(),
-    field<&D::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RS).writes(wr::Boolean {}),
-    field<&D::relayId>(u"relay_id", rd::Whole {}).store<&E::relayId>(),
-    field<&D::deliveryType>(u"delivery_type", rd::Text {}).store<&E::deliveryType>(),
-    field<&D::points>(u"points", rd::ListOrEmpty<Point> {}),
-    field<&D::distance>(u"distance", rd::Decimal {}).store<&E::distance>(),
-    field<&D::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&E::transport_per_km_fee>(),
-    field<&D::transport>(u"transport", rd::Decimal {}).store<&E::transport>(),
-    field<&D::relayFee>(u"relay_fee", rd::Decimal {}).store<&E::relayFee>(),
-    field<&D::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::latitude>(),
-    field<&D::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::longitude>(),
-    field<&D::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
-    field<&D::streetId>(u"street_id", rd::Whole {}),
-    field<&D::address>(u"address", rd::Text {}).store<&E::address>(),
-    field<&D::contactPhone>(u"contact_phone", rd::TextOpt {}).store<&E::contactPhone>(),
-    field<&D::customerName>(u"customer_name", rd::Text {}).store<&E::customerName>(),
-    field<&D::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}),
-    field<&D::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
-    field<&D::city>(u"city", rd::Nested<City> {}, RF),
-    field<&D::quarter>(u"quarter", rd::Nested<Quarter> {}, RF),
-    field<&D::countryId>(u"country_id", rd::Whole {}).store<&E::countryId>(),
-    field<&D::country>(u"country", rd::Nested<Country> {}, RF),
-    field<&D::relay>(u"relay", rd::Nested<Relay> {}),
-    field<&D::receiver>(u"receiver", rd::Nested<Receiver> {}, Server).writes(ReceiverServerText {}),
-    field<&D::payments>(u"payments", rd::List<Payment> {}, Read),
+    field<&Delivery::receiverId>(u"receiver_id", rd::Whole {}, Server),
+    field<&Delivery::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+    field<&Delivery::status>(u"status", rd::Whole {}).store<&DeliveryEntity::status>(),
+    field<&Delivery::userId>(u"user_id", rd::Whole {}).store<&DeliveryEntity::userId>(),
+    field<&Delivery::paymentId>(u"payment_id", rd::Whole {}).store<&DeliveryEntity::paymentId>(),
+    field<&Delivery::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&DeliveryEntity::receiverId>(),
+    field<&Delivery::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&DeliveryEntity::warehouseId>(),
+    field<&Delivery::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, RF),
+    field<&Delivery::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, Server).writes(LineServerForms {}),
+    field<&Delivery::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
+    field<&Delivery::total>(u"total", rd::Decimal {}).store<&DeliveryEntity::total>(),
+    field<&Delivery::totalAmount>(u"total_amount", rd::Decimal {}).store<&DeliveryEntity::totalAmount>(),
+    field<&Delivery::description>(u"description", rd::Text {}).store<&DeliveryEntity::description>(),
+    field<&Delivery::paymentMethod>(u"payment_method", rd::Text {}).store<&DeliveryEntity::paymentMethod>(),
+    field<&Delivery::currencyCode>(u"currency_code", rd::Text {}).store<&DeliveryEntity::currencyCode>(),
+    field<&Delivery::createdAt>(u"created_at", rd::Raw {}),
+    field<&Delivery::deliveredDate>(u"delivered_date", rd::Raw {}, RF),
+    field<&Delivery::deliveredDate>(u"delivered_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&Delivery::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, RF),
+    field<&Delivery::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&Delivery::shopId>(u"shop_id", rd::Whole {}).store<&DeliveryEntity::shopId>(),
+    field<&Delivery::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&Delivery::order>(u"order", rd::Nested<Order> {}, RF),
+    field<&Delivery::user>(u"user", rd::Nested<User> {}, RF),
+    field<&Delivery::creator>(u"creator", rd::Nested<User> {}, RF),
+    field<&Delivery::validator>(u"validator", rd::Nested<User> {}, RF),
+    field<&Delivery::processor>(u"processor", rd::Nested<User> {}, RF),
+    field<&Delivery::shipper>(u"shipper", rd::Nested<User> {}, RF),
+    field<&Delivery::deliveryAgent>(u"delivery_agent", rd::Nested<User> {}, RF),
+    field<&Delivery::receiver>(u"receiver", rd::Nested<Receiver> {}, RF),
+    field<&Delivery::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+    field<&Delivery::creatorId>(u"creator_id", rd::Whole {}, Read).store<&DeliveryEntity::creatorId>(),
+    field<&Delivery::validatorId>(u"validator_id", rd::Whole {}, Read).store<&DeliveryEntity::validatorId>(),
+    field<&Delivery::processorId>(u"processor_id", rd::Whole {}, Read).store<&DeliveryEntity::processorId>(),
+    field<&Delivery::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&DeliveryEntity::shipperId>(),
+    field<&Delivery::deliveryAgentId>(u"delivery_agent_id", rd::Whole {}, Read).store<&DeliveryEntity::deliveryAgentId>(),
+    field<&Delivery::orderId>(u"order_id", rd::Whole {}, RS).store<&DeliveryEntity::orderId>(),
+    field<&Delivery::cartId>(u"cart_id", rd::Whole {}, Full | Server),
+    field<&Delivery::groupId>(u"group_id", rd::Whole {}).store<&DeliveryEntity::groupId>(),
+    field<&Delivery::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&DeliveryEntity::customAddress>(),
+    field<&Delivery::advanced>(u"advanced", rd::FlagEq1 {}, RS).writes(wr::Boolean {}).store<&DeliveryEntity::advanced>(),
+    field<&Delivery::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RS).writes(wr::Boolean {}),
+    field<&Delivery::relayId>(u"relay_id", rd::Whole {}).store<&DeliveryEntity::relayId>(),
+    field<&Delivery::deliveryType>(u"delivery_type", rd::Text {}).store<&DeliveryEntity::deliveryType>(),
+    field<&Delivery::points>(u"points", rd::ListOrEmpty<Point> {}),
+    field<&Delivery::distance>(u"distance", rd::Decimal {}).store<&DeliveryEntity::distance>(),
+    field<&Delivery::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&DeliveryEntity::transport_per_km_fee>(),
+    field<&Delivery::transport>(u"transport", rd::Decimal {}).store<&DeliveryEntity::transport>(),
+    field<&Delivery::relayFee>(u"relay_fee", rd::Decimal {}).store<&DeliveryEntity::relayFee>(),
+    field<&Delivery::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&DeliveryEntity::latitude>(),
+    field<&Delivery::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&DeliveryEntity::longitude>(),
+    field<&Delivery::quarterId>(u"quarter_id", rd::Whole {}).store<&DeliveryEntity::quarterId>(),
+    field<&Delivery::streetId>(u"street_id", rd::Whole {}),
+    field<&Delivery::address>(u"address", rd::Text {}).store<&DeliveryEntity::address>(),
+    field<&Delivery::contactPhone>(u"contact_phone", rd::TextOpt {}).store<&DeliveryEntity::contactPhone>(),
+    field<&Delivery::customerName>(u"customer_name", rd::Text {}).store<&DeliveryEntity::customerName>(),
+    field<&Delivery::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}),
+    field<&Delivery::cityId>(u"city_id", rd::Whole {}).store<&DeliveryEntity::cityId>(),
+    field<&Delivery::city>(u"city", rd::Nested<City> {}, RF),
+    field<&Delivery::quarter>(u"quarter", rd::Nested<Quarter> {}, RF),
+    field<&Delivery::countryId>(u"country_id", rd::Whole {}).store<&DeliveryEntity::countryId>(),
+    field<&Delivery::country>(u"country", rd::Nested<Country> {}, RF),
+    field<&Delivery::relay>(u"relay", rd::Nested<Relay> {}),
+    field<&Delivery::receiver>(u"receiver", rd::Nested<Receiver> {}, Server).writes(ReceiverServerText {}),
+    field<&Delivery::payments>(u"payments", rd::List<Payment> {}, Read),
 };
 
 // The stored order that the server knows by `serverId` (kept in the entity's `uid`).
@@ -158,19 +156,19 @@ QString nameOr(const Nullable<User> &user)
 Delivery Delivery::fromJson(const JsonIn &in)
 {
     Delivery d;
-    readFields(d, in, fields);
+    readFields(d, in, deliveryFields);
     return d;
 }
 
 Json Delivery::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, deliveryFields, Full);
 }
 
 Json Delivery::toServerJson() const
 {
     JsonOut out;
-    writeFields(out, *this, fields, Server);
+    writeFields(out, *this, deliveryFields, Server);
     // A key of this machine's own is no reference of the server's.
     if (objectbox::isLocalKey(reference))
         out.text(u"reference", QString());
@@ -188,7 +186,7 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
     e.reference = objectbox::keyOrLocal(reference);
     if (const std::optional<objectbox::Delivery> stored = objectbox::getDelivery(store, e.reference))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, deliveryFields);
     e.indexes = getIndexes();
     e.products = idsOf(products);
     e.photos = idsOf(photos);
@@ -230,7 +228,7 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
 {
     Delivery d;
     d.reference = entity.reference;
-    fromStore(entity, d, fields);
+    fromStore(entity, d, deliveryFields);
     d.createdAt = heldTimeOf(entity.createdAt);
     d.deliveredDate = heldTimeOf(entity.deliveredDate);
     d.expectedDeliveryDate = heldTimeOf(entity.expectedDeliveryDate);

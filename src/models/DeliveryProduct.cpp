@@ -22,38 +22,37 @@ RECORD_VALUE_MEMBERS_DEFAULT(DeliveryProduct);
 namespace {
 
 
-using D = DeliveryProduct;
-using E = objectbox::DeliveryProduct;
+using DeliveryProductEntity = objectbox::DeliveryProduct;
 constexpr auto head = FieldList {
-    field<&D::id>(u"id", rd::WholeRequired {}),
-    field<&D::unitPrice>(u"unit_price", rd::Decimal {}).store<&E::unitPrice>(),
-    field<&D::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
-    field<&D::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&D::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
-    field<&D::quantityLeft>(u"quantity_left", rd::Whole {}).store<&E::quantityLeft>(),
-    field<&D::orderId>(u"order_id", rd::Whole {}).store<&E::orderId>(),
-    field<&D::deliveryId>(u"delivery_id", rd::Whole {}).store<&E::deliveryId>(),
-    field<&D::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
-    field<&D::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&E::warehouseId>(),
-    field<&D::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
-    field<&D::type>(u"type", rd::Text {}).store<&E::type>(),
-    field<&D::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
-    field<&D::userId>(u"user_id", rd::Whole {}, Server),
-    field<&D::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
-    field<&D::stockId>(u"stock_id", rd::Whole {}).store<&E::stockId>(),
-    field<&D::orderProductId>(u"order_product_id", rd::Whole {}).store<&E::orderProductId>(),
-    field<&D::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&D::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
-    field<&D::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
-    field<&D::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
-    field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
-    field<&D::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&DeliveryProduct::id>(u"id", rd::WholeRequired {}),
+    field<&DeliveryProduct::unitPrice>(u"unit_price", rd::Decimal {}).store<&DeliveryProductEntity::unitPrice>(),
+    field<&DeliveryProduct::totalAmount>(u"total_amount", rd::Decimal {}).store<&DeliveryProductEntity::totalAmount>(),
+    field<&DeliveryProduct::status>(u"status", rd::Whole {}).store<&DeliveryProductEntity::status>(),
+    field<&DeliveryProduct::quantity>(u"quantity", rd::Whole {}).store<&DeliveryProductEntity::quantity>(),
+    field<&DeliveryProduct::quantityLeft>(u"quantity_left", rd::Whole {}).store<&DeliveryProductEntity::quantityLeft>(),
+    field<&DeliveryProduct::orderId>(u"order_id", rd::Whole {}).store<&DeliveryProductEntity::orderId>(),
+    field<&DeliveryProduct::deliveryId>(u"delivery_id", rd::Whole {}).store<&DeliveryProductEntity::deliveryId>(),
+    field<&DeliveryProduct::userId>(u"user_id", rd::Whole {}, Read | Full).store<&DeliveryProductEntity::userId>(),
+    field<&DeliveryProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&DeliveryProductEntity::warehouseId>(),
+    field<&DeliveryProduct::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&DeliveryProductEntity::currencyCode>(),
+    field<&DeliveryProduct::type>(u"type", rd::Text {}).store<&DeliveryProductEntity::type>(),
+    field<&DeliveryProduct::typeId>(u"type_id", rd::Whole {}).store<&DeliveryProductEntity::typeId>(),
+    field<&DeliveryProduct::userId>(u"user_id", rd::Whole {}, Server),
+    field<&DeliveryProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&DeliveryProductEntity::shopId>(),
+    field<&DeliveryProduct::stockId>(u"stock_id", rd::Whole {}).store<&DeliveryProductEntity::stockId>(),
+    field<&DeliveryProduct::orderProductId>(u"order_product_id", rd::Whole {}).store<&DeliveryProductEntity::orderProductId>(),
+    field<&DeliveryProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&DeliveryProduct::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
+    field<&DeliveryProduct::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
+    field<&DeliveryProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&DeliveryProduct::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
+    field<&DeliveryProduct::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
 };
 // After "deliverable" in the full form.
 constexpr auto tail = FieldList {
-    field<&D::shopId>(u"shop_id", rd::Whole {}, Server),
-    field<&D::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
-    field<&D::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
+    field<&DeliveryProduct::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&DeliveryProduct::productName>(u"product_name", rd::Text {}).store<&DeliveryProductEntity::productName>(),
+    field<&DeliveryProduct::productSku>(u"product_sku", rd::Text {}).store<&DeliveryProductEntity::productSku>(),
 };
 
 Json deliverableOf(const DeliveryProduct &line)

@@ -8,21 +8,20 @@
 using namespace record;
 
 namespace {
-using C = Discount;
-using E = objectbox::Discount;
+using DiscountEntity = objectbox::Discount;
 constexpr auto discountFields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }, Read | Full),
-    field<&C::currencyCode>(u"currency_code", rd::AnyText {}, Read | Full).store<&E::currencyCode>(),
-    field<&C::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
-    field<&C::price>(u"price", rd::Decimal {}, Read | Full).store<&E::price>(),
-    field<&C::originalPrice>(u"original_price", rd::Decimal {}, Read | Full).store<&E::originalPrice>(),
-    field<&C::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&E::reduction>(),
-    field<&C::reductionType>(u"reduction_type", rd::AnyText {}, Read | Full).store<&E::reductionType>(),
-    field<&C::type>(u"type", rd::AnyText {}, Read | Full).store<&E::type>(),
-    field<&C::comment>(u"comment", rd::AnyText {}, Read | Full).store<&E::comment>(),
-    field<&C::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
-    field<&C::userId>(u"user_id", rd::Whole {}, Read).store<&E::userId>(),
-    field<&C::shopId>(u"shop_id", rd::Whole {}, Read).store<&E::shopId>(),
+    field<&Discount::id>(u"id", rd::Whole { 1 }, Read | Full),
+    field<&Discount::currencyCode>(u"currency_code", rd::AnyText {}, Read | Full).store<&DiscountEntity::currencyCode>(),
+    field<&Discount::status>(u"status", rd::Whole {}, Read | Full).store<&DiscountEntity::status>(),
+    field<&Discount::price>(u"price", rd::Decimal {}, Read | Full).store<&DiscountEntity::price>(),
+    field<&Discount::originalPrice>(u"original_price", rd::Decimal {}, Read | Full).store<&DiscountEntity::originalPrice>(),
+    field<&Discount::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&DiscountEntity::reduction>(),
+    field<&Discount::reductionType>(u"reduction_type", rd::AnyText {}, Read | Full).store<&DiscountEntity::reductionType>(),
+    field<&Discount::type>(u"type", rd::AnyText {}, Read | Full).store<&DiscountEntity::type>(),
+    field<&Discount::comment>(u"comment", rd::AnyText {}, Read | Full).store<&DiscountEntity::comment>(),
+    field<&Discount::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&DiscountEntity::typeId>(),
+    field<&Discount::userId>(u"user_id", rd::Whole {}, Read).store<&DiscountEntity::userId>(),
+    field<&Discount::shopId>(u"shop_id", rd::Whole {}, Read).store<&DiscountEntity::shopId>(),
 };
 } // namespace
 
@@ -40,7 +39,7 @@ Json Discount::toJson() const
 
 objectbox::Discount Discount::toObjectBox() const
 {
-    E e;
+    DiscountEntity e;
     toStore(*this, e, discountFields);
     e.uid = QString::number(id);
     return e;

@@ -6,13 +6,12 @@ using namespace record;
 
 namespace {
 
-using C = Division;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}),
-    field<&C::code>(u"code", rd::Text {}),
-    field<&C::name>(u"name", rd::Text {}),
-    field<&C::thumbnail>(u"thumbnail", rd::Text {}),
-    field<&C::quarters>(u"quarters", rd::List<Quarter> {}),
+constexpr auto divisionFields = FieldList {
+    field<&Division::id>(u"id", rd::WholeOpt {}),
+    field<&Division::code>(u"code", rd::Text {}),
+    field<&Division::name>(u"name", rd::Text {}),
+    field<&Division::thumbnail>(u"thumbnail", rd::Text {}),
+    field<&Division::quarters>(u"quarters", rd::List<Quarter> {}),
 };
 
 } // namespace
@@ -20,11 +19,11 @@ constexpr auto fields = FieldList {
 Division Division::fromJson(const JsonIn &in)
 {
     Division division;
-    readFields(division, in, fields);
+    readFields(division, in, divisionFields);
     return division;
 }
 
 Json Division::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, divisionFields, Full);
 }

@@ -4,10 +4,12 @@
 #include "database/objectbox/ExpenseCategory.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Supplier.h"
+#include "database/objectbox/User.h"
 #include "database/objectbox/LocalKey.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/SalesStoreHelpers.h"
@@ -99,12 +101,21 @@ objectbox::Expense Expense::toObjectBox(objectstore::Store &store) const
         for (const Photo &p : *photos)
             e.photos.append(p.name.value_or(QString()));
     e.warehouseId = 0;
+    // The people are kept by id and found again by it: the full JSON form
+    // carries them without their ids, which they give.
+    for (const auto &[person, id] : { std::pair { &creator, &e.creatorId }, std::pair { &validator, &e.validatorId },
+             std::pair { &rejector, &e.rejectorId } })
+        if (*person && (*person)->id > 0 && *id == 0)
+            *id = (*person)->id;
     store.box<objectbox::Expense>().put(e);
     if (photos)
         for (const Photo &p : *photos)
             p.toObjectBox(store);
     if (category)
         category->toObjectBox(store);
+    for (const Nullable<User> *person : { &creator, &validator, &rejector })
+        if (*person)
+            (*person)->toObjectBox(store);
     if (supplier)
         supplier->toObjectBox(store);
     return e;
@@ -130,6 +141,9 @@ Expense Expense::fromObjectBox(objectstore::Store &store, const objectbox::Expen
         x.supplier = Supplier::fromObjectBox(store, *s);
     if (const auto c = storedByKey<objectbox::ExpenseCategory>(store, QString::number(x.categoryId)))
         x.category = ExpenseCategory::fromObjectBox(*c);
+    x.creator = storedUserOf(store, x.creatorId);
+    x.validator = storedUserOf(store, x.validatorId);
+    x.rejector = storedUserOf(store, x.rejectorId);
     return x;
 }
 

@@ -12,18 +12,17 @@ RECORD_VALUE_MEMBERS_DEFAULT(ExpenseCategory);
 
 namespace {
 
-using C = ExpenseCategory;
-using E = objectbox::ExpenseCategory;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
-    field<&C::name>(u"name", rd::TextFormOrNull {}).store<&E::name>(),
-    field<&C::photo>(u"photo", rd::TextFormOrNull {}).store<&E::photo>(),
-    field<&C::description>(u"description", rd::TextFormOrNull {}).store<&E::description>(),
-    field<&C::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&C::expensesCount>(u"expenses_count", rd::Whole {}).store<&E::expensesCount>(),
-    field<&C::label>(u"label", rd::LangMap { u"name" }),
-    field<&C::info>(u"info", rd::LangMap { u"description" }),
+using ExpenseCategoryEntity = objectbox::ExpenseCategory;
+constexpr auto expenseCategoryFields = FieldList {
+    field<&ExpenseCategory::id>(u"id", rd::WholeOpt {}),
+    field<&ExpenseCategory::shopId>(u"shop_id", rd::WholeOpt {}).store<&ExpenseCategoryEntity::shopId>(),
+    field<&ExpenseCategory::name>(u"name", rd::TextFormOrNull {}).store<&ExpenseCategoryEntity::name>(),
+    field<&ExpenseCategory::photo>(u"photo", rd::TextFormOrNull {}).store<&ExpenseCategoryEntity::photo>(),
+    field<&ExpenseCategory::description>(u"description", rd::TextFormOrNull {}).store<&ExpenseCategoryEntity::description>(),
+    field<&ExpenseCategory::status>(u"status", rd::Whole {}).store<&ExpenseCategoryEntity::status>(),
+    field<&ExpenseCategory::expensesCount>(u"expenses_count", rd::Whole {}).store<&ExpenseCategoryEntity::expensesCount>(),
+    field<&ExpenseCategory::label>(u"label", rd::LangMap { u"name" }),
+    field<&ExpenseCategory::info>(u"info", rd::LangMap { u"description" }),
 };
 
 } // namespace
@@ -31,19 +30,19 @@ constexpr auto fields = FieldList {
 ExpenseCategory ExpenseCategory::fromJson(const JsonIn &in)
 {
     ExpenseCategory category;
-    readFields(category, in, fields);
+    readFields(category, in, expenseCategoryFields);
     return category;
 }
 
 Json ExpenseCategory::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, expenseCategoryFields, Full);
 }
 
 objectbox::ExpenseCategory ExpenseCategory::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    ExpenseCategoryEntity e;
+    toStore(*this, e, expenseCategoryFields);
     e.uid = storeKeyOf(id);
     e.shopId = shopId.value_or(0);
     e.label = langMapStoreText(label, name);
@@ -53,7 +52,7 @@ objectbox::ExpenseCategory ExpenseCategory::toObjectBox(objectstore::Store &stor
 
 ExpenseCategory ExpenseCategory::fromObjectBox(const objectbox::ExpenseCategory &e)
 {
-    ExpenseCategory category = readNamed<ExpenseCategory>(e, fields);
+    ExpenseCategory category = readNamed<ExpenseCategory>(e, expenseCategoryFields);
     category.id = optionalIdOfStoreKey(e.uid);
     return category;
 }

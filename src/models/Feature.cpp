@@ -18,26 +18,25 @@ RECORD_VALUE_MEMBERS_DEFAULT(Feature);
 
 namespace {
 
-using F = Feature;
-using E = objectbox::Feature;
-constexpr auto fields = FieldList {
+using FeatureEntity = objectbox::Feature;
+constexpr auto featureFields = FieldList {
     // Read first; a "values" text must decode to an array: the text "null" is refused.
-    field<&F::values>(u"values", rd::List<FeatureValue> { ListRule::NullTextFails }).readOnly(),
-    field<&F::id>(u"id", rd::Whole { 1 }),
-    field<&F::name>(u"name", rd::AnyText {}).store<&E::name>(),
-    field<&F::code>(u"code", rd::AnyText {}),
-    field<&F::description>(u"description", rd::AnyText {}).store<&E::description>(),
-    field<&F::type>(u"type", rd::Text { u"product" }),
-    field<&F::values>(u"values", rd::List<FeatureValue> {}, Full),
-    field<&F::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&F::typeId>(u"type_id", rd::Whole {}),
-    field<&F::valueId>(u"value_id", rd::Whole {}),
-    field<&F::fileId>(u"file_id", rd::Whole {}),
-    field<&F::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&F::value>(u"value", rd::Nested<FeatureValue> {}, Read | Full),
-    field<&F::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
-    field<&F::label>(u"label", rd::LangMap { u"name" }),
-    field<&F::info>(u"info", rd::LangMap { u"description" }),
+    field<&Feature::values>(u"values", rd::List<FeatureValue> { ListRule::NullTextFails }).readOnly(),
+    field<&Feature::id>(u"id", rd::Whole { 1 }),
+    field<&Feature::name>(u"name", rd::AnyText {}).store<&FeatureEntity::name>(),
+    field<&Feature::code>(u"code", rd::AnyText {}),
+    field<&Feature::description>(u"description", rd::AnyText {}).store<&FeatureEntity::description>(),
+    field<&Feature::type>(u"type", rd::Text { u"product" }),
+    field<&Feature::values>(u"values", rd::List<FeatureValue> {}, Full),
+    field<&Feature::shopId>(u"shop_id", rd::Whole {}).store<&FeatureEntity::shopId>(),
+    field<&Feature::typeId>(u"type_id", rd::Whole {}),
+    field<&Feature::valueId>(u"value_id", rd::Whole {}),
+    field<&Feature::fileId>(u"file_id", rd::Whole {}),
+    field<&Feature::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Feature::value>(u"value", rd::Nested<FeatureValue> {}, Read | Full),
+    field<&Feature::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&Feature::label>(u"label", rd::LangMap { u"name" }),
+    field<&Feature::info>(u"info", rd::LangMap { u"description" }),
 };
 
 } // namespace
@@ -45,18 +44,18 @@ constexpr auto fields = FieldList {
 Feature Feature::fromJson(const JsonIn &in)
 {
     Feature feature;
-    readFields(feature, in, fields);
+    readFields(feature, in, featureFields);
     return feature;
 }
 
 Json Feature::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, featureFields, Full);
 }
 
 Json Feature::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, featureFields, Server);
 }
 
 namespace {
@@ -72,8 +71,8 @@ QString featureLinkKey(qint64 featureId, const QString &type, qint64 typeId)
 
 objectbox::Feature Feature::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    FeatureEntity e;
+    toStore(*this, e, featureFields);
     e.uid = storeKeyOf(id);
     e.label = langMapStoreText(label, name);
     e.info = langMapStoreText(info, description);
@@ -102,7 +101,7 @@ Feature Feature::fromObjectBox(
     f.values = readEach<FeatureValue>(
         store.box<objectbox::FeatureValue>().query(objectbox::FeatureValue_::featureId.equals(f.id)).find(),
         &FeatureValue::fromObjectBox);
-    fromStore(e, f, fields);
+    fromStore(e, f, featureFields);
     f.type.clear();
     f.code.clear();
     f.label = langMapFromStore(u"label", e.label, f.name);

@@ -10,15 +10,14 @@ using namespace record;
 
 namespace {
 
-using C = FeatureValue;
-using E = objectbox::FeatureValue;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::name>(u"name", rd::AnyText {}).store<&E::name>(),
-    field<&C::value>(u"value", rd::AnyText {}).store<&E::value>(),
-    field<&C::featureId>(u"feature_id", rd::Whole {}).store<&E::featureId>(),
-    field<&C::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
-    field<&C::label>(u"label", rd::LangMap { u"name" }),
+using FeatureValueEntity = objectbox::FeatureValue;
+constexpr auto featureValueFields = FieldList {
+    field<&FeatureValue::id>(u"id", rd::Whole { 1 }),
+    field<&FeatureValue::name>(u"name", rd::AnyText {}).store<&FeatureValueEntity::name>(),
+    field<&FeatureValue::value>(u"value", rd::AnyText {}).store<&FeatureValueEntity::value>(),
+    field<&FeatureValue::featureId>(u"feature_id", rd::Whole {}).store<&FeatureValueEntity::featureId>(),
+    field<&FeatureValue::shopId>(u"shop_id", rd::WholeOpt {}).store<&FeatureValueEntity::shopId>(),
+    field<&FeatureValue::label>(u"label", rd::LangMap { u"name" }),
 };
 
 } // namespace
@@ -26,23 +25,23 @@ constexpr auto fields = FieldList {
 FeatureValue FeatureValue::fromJson(const JsonIn &in)
 {
     FeatureValue value;
-    readFields(value, in, fields);
+    readFields(value, in, featureValueFields);
     return value;
 }
 
 Json FeatureValue::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, featureValueFields, Full);
 }
 
 objectbox::FeatureValue FeatureValue::toObjectBox(objectstore::Store &store) const
 {
-    return storeNamed<E>(store, *this, fields, storeKeyOf(id >= 1 ? id : 0));
+    return storeNamed<FeatureValueEntity>(store, *this, featureValueFields, storeKeyOf(id >= 1 ? id : 0));
 }
 
 FeatureValue FeatureValue::fromObjectBox(const objectbox::FeatureValue &e)
 {
-    FeatureValue value = readNamed<FeatureValue>(e, fields);
+    FeatureValue value = readNamed<FeatureValue>(e, featureValueFields);
     value.id = idOfStoreKey(e.uid);
     return value;
 }

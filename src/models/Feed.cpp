@@ -35,26 +35,25 @@ RECORD_VALUE_MEMBERS_DEFAULT(Feed);
 
 namespace {
 
-using F = Feed;
-using E = objectbox::Feed;
+using FeedEntity = objectbox::Feed;
 // Up to "feedable", which is read and written by hand between the two tables.
 constexpr auto feedHeadFields = FieldList {
-    field<&F::id>(u"id", rd::Whole {}),
-    field<&F::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&F::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
-    field<&F::type>(u"type", rd::Text {}).store<&E::type>(),
-    field<&F::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
+    field<&Feed::id>(u"id", rd::Whole {}),
+    field<&Feed::status>(u"status", rd::Whole {}).store<&FeedEntity::status>(),
+    field<&Feed::currencyCode>(u"currency_code", rd::Text {}).store<&FeedEntity::currencyCode>(),
+    field<&Feed::type>(u"type", rd::Text {}).store<&FeedEntity::type>(),
+    field<&Feed::typeId>(u"type_id", rd::Whole {}).store<&FeedEntity::typeId>(),
 };
 constexpr auto feedTailFields = FieldList {
-    field<&F::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&F::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&F::stock>(u"stock", rd::Whole {}).store<&E::stock>(),
-    field<&F::unsaved>(u"unsaved", rd::Whole {}).store<&E::unsaved>(),
-    field<&F::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&F::reductionType>(u"reduction_type", rd::Text {}).store<&E::reductionType>(),
-    field<&F::price>(u"price", rd::Decimal {}).store<&E::price>(),
-    field<&F::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
-    field<&F::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
+    field<&Feed::userId>(u"user_id", rd::Whole {}).store<&FeedEntity::userId>(),
+    field<&Feed::shopId>(u"shop_id", rd::Whole {}).store<&FeedEntity::shopId>(),
+    field<&Feed::stock>(u"stock", rd::Whole {}).store<&FeedEntity::stock>(),
+    field<&Feed::unsaved>(u"unsaved", rd::Whole {}).store<&FeedEntity::unsaved>(),
+    field<&Feed::description>(u"description", rd::Text {}).store<&FeedEntity::description>(),
+    field<&Feed::reductionType>(u"reduction_type", rd::Text {}).store<&FeedEntity::reductionType>(),
+    field<&Feed::price>(u"price", rd::Decimal {}).store<&FeedEntity::price>(),
+    field<&Feed::costPrice>(u"cost_price", rd::Decimal {}).store<&FeedEntity::costPrice>(),
+    field<&Feed::reduction>(u"reduction", rd::Decimal {}).store<&FeedEntity::reduction>(),
 };
 
 template<class T> Nullable<T> feedableAs(const JsonIn &in)
@@ -139,8 +138,8 @@ Json Feed::toJson() const
 
 objectbox::Feed Feed::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    if (const std::optional<E> found = storedByKey<E>(store, uid.isEmpty() ? QString::number(id) : uid))
+    FeedEntity e;
+    if (const std::optional<FeedEntity> found = storedByKey<FeedEntity>(store, uid.isEmpty() ? QString::number(id) : uid))
         e.id = found->id;
     e.uid = id != 0 ? QString::number(id) : uid;
     toStore(*this, e, feedHeadFields);
@@ -148,7 +147,7 @@ objectbox::Feed Feed::toObjectBox(objectstore::Store &store) const
     e.indexes = getIndexes();
     e.viewsCount = 0;
     e.likesCount = 0;
-    store.box<E>().put(e);
+    store.box<FeedEntity>().put(e);
 
     if (product)
         product->toObjectBox(store, true);

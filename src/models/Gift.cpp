@@ -13,51 +13,48 @@ RECORD_VALUE_MEMBERS_DEFAULT(Gift);
 
 namespace {
 
-using I = GiftIdea;
 constexpr auto giftIdeaFields = FieldList {
-    field<&I::id>(u"id", rd::WholeOpt {}),
-    field<&I::name>(u"name", rd::TextFormOrNull {}),
-    field<&I::term>(u"term", rd::TextFormOrNull {}),
-    field<&I::photo>(u"photo", rd::TextFormOrNull {}),
-    field<&I::description>(u"description", rd::TextFormOrNull {}),
-    field<&I::loaded>(u"loaded", rd::Whole {}),
-    field<&I::status>(u"status", rd::Whole {}),
-    field<&I::sellsCount>(u"sells_count", rd::Whole {}),
-    field<&I::sells>(u"sells", rd::List<Sell> {}),
-    field<&I::shops>(u"shops", rd::List<Shop> {}),
+    field<&GiftIdea::id>(u"id", rd::WholeOpt {}),
+    field<&GiftIdea::name>(u"name", rd::TextFormOrNull {}),
+    field<&GiftIdea::term>(u"term", rd::TextFormOrNull {}),
+    field<&GiftIdea::photo>(u"photo", rd::TextFormOrNull {}),
+    field<&GiftIdea::description>(u"description", rd::TextFormOrNull {}),
+    field<&GiftIdea::loaded>(u"loaded", rd::Whole {}),
+    field<&GiftIdea::status>(u"status", rd::Whole {}),
+    field<&GiftIdea::sellsCount>(u"sells_count", rd::Whole {}),
+    field<&GiftIdea::sells>(u"sells", rd::List<Sell> {}),
+    field<&GiftIdea::shops>(u"shops", rd::List<Shop> {}),
 };
 
-using G = Gift;
-constexpr unsigned RF = Read | Full;
 // Up to "giftable", which is written by hand between the two tables.
 constexpr auto giftHeadFields = FieldList {
-    field<&G::id>(u"id", rd::Whole { 1 }),
-    field<&G::userId>(u"user_id", rd::Whole {}),
-    field<&G::receiverId>(u"receiver_id", rd::Whole {}),
-    field<&G::productsCount>(u"products_count", rd::Whole {}),
-    field<&G::status>(u"status", rd::Whole { 1 }),
-    field<&G::wrapping>(u"wrapping", rd::Whole {}),
-    field<&G::info>(u"info", rd::Text {}),
-    field<&G::gender>(u"gender", rd::Text {}),
-    field<&G::duration>(u"duration", rd::Whole { 24 }),
-    field<&G::durationUnit>(u"duration_unit", rd::Text { u"H" }),
-    field<&G::age>(u"age", rd::Text {}),
-    field<&G::preferences>(u"preferences", rd::Text {}),
-    field<&G::budget>(u"budget", rd::Decimal {}),
-    field<&G::user>(u"user", rd::Nested<User> {}, RF),
-    field<&G::guest>(u"guest", rd::Nested<Guest> {}, Full),
-    field<&G::receiver>(u"receiver", rd::Nested<User> {}, RF),
+    field<&Gift::id>(u"id", rd::Whole { 1 }),
+    field<&Gift::userId>(u"user_id", rd::Whole {}),
+    field<&Gift::receiverId>(u"receiver_id", rd::Whole {}),
+    field<&Gift::productsCount>(u"products_count", rd::Whole {}),
+    field<&Gift::status>(u"status", rd::Whole { 1 }),
+    field<&Gift::wrapping>(u"wrapping", rd::Whole {}),
+    field<&Gift::info>(u"info", rd::Text {}),
+    field<&Gift::gender>(u"gender", rd::Text {}),
+    field<&Gift::duration>(u"duration", rd::Whole { 24 }),
+    field<&Gift::durationUnit>(u"duration_unit", rd::Text { u"H" }),
+    field<&Gift::age>(u"age", rd::Text {}),
+    field<&Gift::preferences>(u"preferences", rd::Text {}),
+    field<&Gift::budget>(u"budget", rd::Decimal {}),
+    field<&Gift::user>(u"user", rd::Nested<User> {}, RF),
+    field<&Gift::guest>(u"guest", rd::Nested<Guest> {}, Full),
+    field<&Gift::receiver>(u"receiver", rd::Nested<User> {}, RF),
 };
 // The full form carries the lists' full forms, the server form only their ids.
 constexpr auto giftListFields = FieldList {
-    field<&G::occasions>(u"occasions", rd::List<Occasion> {}, RF),
-    field<&G::interests>(u"interests", rd::List<Interest> {}, RF),
-    field<&G::ageranges>(u"ageranges", rd::List<AgeRange> {}, RF),
-    field<&G::ideas>(u"ideas", rd::List<GiftIdea> {}, RF),
-    field<&G::occasions>(u"occasions", rd::List<Occasion> {}, Server).writes(wr::IdsText {}),
-    field<&G::interests>(u"interests", rd::List<Interest> {}, Server).writes(wr::IdsText {}),
-    field<&G::ageranges>(u"ageranges", rd::List<AgeRange> {}, Server).writes(wr::IdsText {}),
-    field<&G::ideas>(u"ideas", rd::List<GiftIdea> {}, Server).writes(wr::IdsText {}),
+    field<&Gift::occasions>(u"occasions", rd::List<Occasion> {}, RF),
+    field<&Gift::interests>(u"interests", rd::List<Interest> {}, RF),
+    field<&Gift::ageranges>(u"ageranges", rd::List<AgeRange> {}, RF),
+    field<&Gift::ideas>(u"ideas", rd::List<GiftIdea> {}, RF),
+    field<&Gift::occasions>(u"occasions", rd::List<Occasion> {}, Server).writes(wr::IdsText {}),
+    field<&Gift::interests>(u"interests", rd::List<Interest> {}, Server).writes(wr::IdsText {}),
+    field<&Gift::ageranges>(u"ageranges", rd::List<AgeRange> {}, Server).writes(wr::IdsText {}),
+    field<&Gift::ideas>(u"ideas", rd::List<GiftIdea> {}, Server).writes(wr::IdsText {}),
 };
 
 } // namespace

@@ -9,18 +9,17 @@ using namespace record;
 
 namespace {
 
-using G = Guest;
-using E = objectbox::Guest;
+using GuestEntity = objectbox::Guest;
 // The token is written in the full form the session works with, but never stored: it lives in
 // the credential store.
 constexpr auto guestFields = FieldList {
-    field<&G::id>(u"id", rd::Whole {}),
-    field<&G::token>(u"token", rd::Text {}),
-    field<&G::username>(u"username", rd::Text { u"wisher" }).store<&E::username>(),
-    field<&G::name>(u"name", rd::Text { u"Wisher" }).store<&E::name>(),
-    field<&G::tel>(u"tel", rd::Text {}).store<&E::tel>(),
-    field<&G::whatsapp>(u"whatsapp", rd::Text {}).store<&E::whatsapp>(),
-    field<&G::email>(u"email", rd::Text {}).store<&E::email>(),
+    field<&Guest::id>(u"id", rd::Whole {}),
+    field<&Guest::token>(u"token", rd::Text {}),
+    field<&Guest::username>(u"username", rd::Text { u"wisher" }).store<&GuestEntity::username>(),
+    field<&Guest::name>(u"name", rd::Text { u"Wisher" }).store<&GuestEntity::name>(),
+    field<&Guest::tel>(u"tel", rd::Text {}).store<&GuestEntity::tel>(),
+    field<&Guest::whatsapp>(u"whatsapp", rd::Text {}).store<&GuestEntity::whatsapp>(),
+    field<&Guest::email>(u"email", rd::Text {}).store<&GuestEntity::email>(),
 };
 
 } // namespace
@@ -39,7 +38,7 @@ Json Guest::toJson() const
 
 objectbox::Guest Guest::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    GuestEntity e;
     e.uid = QString::number(id);
     toStore(*this, e, guestFields);
     e.token.clear();

@@ -8,8 +8,6 @@ using namespace record;
 
 namespace {
 
-using H = History;
-constexpr unsigned RF = Read | Full;
 
 // A shop id read from its text form; absent stays absent.
 struct ParsedIdOpt
@@ -34,24 +32,24 @@ struct StockOrEmpty
 };
 
 constexpr auto movementFields = FieldList {
-    field<&H::id>(u"id", rd::Whole {}, RF),
-    field<&H::status>(u"status", rd::Whole {}, RF),
-    field<&H::type>(u"type", rd::Text {}, RF),
-    field<&H::quantity>(u"quantity", rd::DecimalStat {}, RF),
-    field<&H::currentLevel>(u"current_level", rd::DecimalStat {}, RF),
-    field<&H::previousLevel>(u"previous_level", rd::DecimalStat {}, RF),
-    field<&H::shopId>(u"shop_id", ParsedIdOpt {}, RF),
-    field<&H::stockId>(u"stock_id", rd::WholeParsed {}, RF),
-    field<&H::description>(u"description", rd::Text {}, RF),
-    field<&H::unitPrice>(u"unit_price", rd::DecimalStat {}, RF),
-    field<&H::totalPrice>(u"total_price", rd::DecimalStat {}, RF),
-    field<&H::locationCode>(u"location_code", rd::Text {}, RF),
-    field<&H::warehouseCode>(u"warehouse_code", rd::Text {}, RF),
-    field<&H::shop>(u"shop", rd::Nested<Shop> {}, RF),
-    field<&H::stock>(u"stock", StockOrEmpty {}, RF),
-    field<&H::createdAt>(u"created_at", rd::Raw {}, RF),
-    field<&H::updatedAt>(u"updated_at", rd::Raw {}, RF),
-    field<&H::transfer>(u"transfer", rd::FlagEq1 {}, RF).writes(wr::Boolean {}),
+    field<&History::id>(u"id", rd::Whole {}, RF),
+    field<&History::status>(u"status", rd::Whole {}, RF),
+    field<&History::type>(u"type", rd::Text {}, RF),
+    field<&History::quantity>(u"quantity", rd::DecimalStat {}, RF),
+    field<&History::currentLevel>(u"current_level", rd::DecimalStat {}, RF),
+    field<&History::previousLevel>(u"previous_level", rd::DecimalStat {}, RF),
+    field<&History::shopId>(u"shop_id", ParsedIdOpt {}, RF),
+    field<&History::stockId>(u"stock_id", rd::WholeParsed {}, RF),
+    field<&History::description>(u"description", rd::Text {}, RF),
+    field<&History::unitPrice>(u"unit_price", rd::DecimalStat {}, RF),
+    field<&History::totalPrice>(u"total_price", rd::DecimalStat {}, RF),
+    field<&History::locationCode>(u"location_code", rd::Text {}, RF),
+    field<&History::warehouseCode>(u"warehouse_code", rd::Text {}, RF),
+    field<&History::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&History::stock>(u"stock", StockOrEmpty {}, RF),
+    field<&History::createdAt>(u"created_at", rd::Raw {}, RF),
+    field<&History::updatedAt>(u"updated_at", rd::Raw {}, RF),
+    field<&History::transfer>(u"transfer", rd::FlagEq1 {}, RF).writes(wr::Boolean {}),
 };
 
 } // namespace

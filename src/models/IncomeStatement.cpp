@@ -6,24 +6,22 @@ using namespace record;
 
 namespace {
 
-using R = Record;
 constexpr auto lineFields = FieldList {
-    field<&R::to>(u"to", rd::AnyText {}, Read | Full),
-    field<&R::type>(u"type", rd::AnyText {}, Read | Full),
-    field<&R::title>(u"title", rd::AnyText {}, Read | Full),
-    field<&R::value>(u"value", rd::AnyText { u"0" }, Read | Full),
-    field<&R::titleColor>(u"title_color", rd::AnyText {}, Read | Full),
-    field<&R::valueColor>(u"value_color", rd::AnyText {}, Read | Full),
+    field<&Record::to>(u"to", rd::AnyText {}, Read | Full),
+    field<&Record::type>(u"type", rd::AnyText {}, Read | Full),
+    field<&Record::title>(u"title", rd::AnyText {}, Read | Full),
+    field<&Record::value>(u"value", rd::AnyText { u"0" }, Read | Full),
+    field<&Record::titleColor>(u"title_color", rd::AnyText {}, Read | Full),
+    field<&Record::valueColor>(u"value_color", rd::AnyText {}, Read | Full),
 };
 
-using S = IncomeStatement;
 constexpr auto statementFields = FieldList {
-    field<&S::period>(u"period", rd::Text {}, Read | Full),
-    field<&S::periodStart>(u"period_start", rd::Raw {}, Read | Full),
-    field<&S::periodEnd>(u"period_end", rd::Raw {}, Read | Full),
-    field<&S::netProfit>(u"net_profit", rd::AnyText { u"0" }, Read | Full),
-    field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
-    field<&S::records>(u"records", rd::List<Record> {}, Read | Full),
+    field<&IncomeStatement::period>(u"period", rd::Text {}, Read | Full),
+    field<&IncomeStatement::periodStart>(u"period_start", rd::Raw {}, Read | Full),
+    field<&IncomeStatement::periodEnd>(u"period_end", rd::Raw {}, Read | Full),
+    field<&IncomeStatement::netProfit>(u"net_profit", rd::AnyText { u"0" }, Read | Full),
+    field<&IncomeStatement::currencyCode>(u"currency_code", rd::Text {}, Read | Full),
+    field<&IncomeStatement::records>(u"records", rd::List<Record> {}, Read | Full),
 };
 
 MicroDateTime boundDate(const Json &bound)

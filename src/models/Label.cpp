@@ -6,12 +6,11 @@ using namespace record;
 
 namespace {
 
-using C = Label;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::label>(u"label", rd::AnyText {}),
-    field<&C::score>(u"score", rd::Decimal {}),
-    field<&C::labelScore>(u"label_score", rd::Decimal {}),
+constexpr auto labelFields = FieldList {
+    field<&Label::id>(u"id", rd::Whole { 1 }),
+    field<&Label::label>(u"label", rd::AnyText {}),
+    field<&Label::score>(u"score", rd::Decimal {}),
+    field<&Label::labelScore>(u"label_score", rd::Decimal {}),
 };
 
 } // namespace
@@ -19,11 +18,11 @@ constexpr auto fields = FieldList {
 Label Label::fromJson(const JsonIn &in)
 {
     Label label;
-    readFields(label, in, fields);
+    readFields(label, in, labelFields);
     return label;
 }
 
 Json Label::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, labelFields, Full);
 }

@@ -6,11 +6,10 @@ using namespace record;
 
 namespace {
 
-using C = Language;
-constexpr auto fields = FieldList {
-    field<&C::code>(u"code", rd::Text {}),
-    field<&C::title>(u"title", rd::Text {}),
-    field<&C::iso>(u"iso", rd::Text {}),
+constexpr auto languageFields = FieldList {
+    field<&Language::code>(u"code", rd::Text {}),
+    field<&Language::title>(u"title", rd::Text {}),
+    field<&Language::iso>(u"iso", rd::Text {}),
 };
 
 } // namespace
@@ -18,11 +17,11 @@ constexpr auto fields = FieldList {
 Language Language::fromJson(const JsonIn &in)
 {
     Language language;
-    readFields(language, in, fields);
+    readFields(language, in, languageFields);
     return language;
 }
 
 Json Language::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, languageFields, Full);
 }

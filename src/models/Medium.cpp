@@ -9,28 +9,28 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Medium);
 
 namespace {
-using E = objectbox::Medium;
-constexpr auto fields = channelFields<Medium, &Medium::name, &E::name, E>(u"name");
+using MediumEntity = objectbox::Medium;
+constexpr auto mediumFields = channelFields<Medium, &Medium::name, &MediumEntity::name, MediumEntity>(u"name");
 } // namespace
 
 Medium Medium::fromJson(const JsonIn &in)
 {
     Medium record;
-    readFields(record, in, fields);
+    readFields(record, in, mediumFields);
     return record;
 }
 
 Json Medium::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, mediumFields, Full);
 }
 
 objectbox::Medium Medium::toObjectBox(objectstore::Store &store) const
 {
-    return putChannel<E>(store, *this, fields, name);
+    return putChannel<MediumEntity>(store, *this, mediumFields, name);
 }
 
 Medium Medium::fromObjectBox(objectstore::Store &store, const objectbox::Medium &entity)
 {
-    return readChannel<Medium>(store, entity, fields, &Medium::name);
+    return readChannel<Medium>(store, entity, mediumFields, &Medium::name);
 }

@@ -6,18 +6,17 @@ using namespace record;
 
 namespace {
 
-using C = Option;
 // The server's "status" is not taken: an option read from a reply is always on offer. The price
 // is read and not written.
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::code>(u"code", rd::AnyText {}),
-    field<&C::title>(u"title", rd::AnyText {}),
-    field<&C::description>(u"description", rd::AnyText {}),
-    field<&C::status>(u"status", rd::Whole {}, Full),
-    field<&C::image>(u"image", rd::AnyText {}),
-    field<&C::price>(u"price", rd::Decimal {}).readOnly(),
-    field<&C::transporterId>(u"transporter_id", rd::Whole {}),
+constexpr auto optionFields = FieldList {
+    field<&Option::id>(u"id", rd::Whole { 1 }),
+    field<&Option::code>(u"code", rd::AnyText {}),
+    field<&Option::title>(u"title", rd::AnyText {}),
+    field<&Option::description>(u"description", rd::AnyText {}),
+    field<&Option::status>(u"status", rd::Whole {}, Full),
+    field<&Option::image>(u"image", rd::AnyText {}),
+    field<&Option::price>(u"price", rd::Decimal {}).readOnly(),
+    field<&Option::transporterId>(u"transporter_id", rd::Whole {}),
 };
 
 } // namespace
@@ -25,12 +24,12 @@ constexpr auto fields = FieldList {
 Option Option::fromJson(const JsonIn &in)
 {
     Option option;
-    readFields(option, in, fields);
+    readFields(option, in, optionFields);
     option.status = 1;
     return option;
 }
 
 Json Option::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, optionFields, Full);
 }

@@ -48,69 +48,68 @@ struct TrackablesText
     }
 };
 
-using L = OrderProduct;
-using E = objectbox::OrderProduct;
+using OrderProductEntity = objectbox::OrderProduct;
 // In the full form's order. "buyable" is read last and written by hand; the offer is read only.
 constexpr auto orderLineFields = FieldList {
-    field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
-    field<&L::uid>(u"uid", rd::Text {}, Read | Full).store<&E::uid>(),
-    field<&L::price>(u"price", rd::DecimalRequired {}, Read | Full).store<&E::price>(),
-    field<&L::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full).store<&E::totalPrice>(),
-    field<&L::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
-    field<&L::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&E::quantity>(),
-    field<&L::deliveryProductsCount>(u"delivery_products_count", rd::Whole {}, Read | Full)
-        .store<&E::deliveryProductsCount>(),
-    field<&L::day>(u"day", rd::Whole {}, Read | Full).store<&E::day>(),
-    field<&L::productId>(u"product_id", rd::Whole {}, Read | Full).store<&E::productId>(),
-    field<&L::variantId>(u"variant_id", rd::Whole {}, Read | Full).store<&E::variantId>(),
-    field<&L::cartProductId>(u"cart_product_id", rd::Whole {}, Read | Full).store<&E::cartProductId>(),
-    field<&L::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&E::orderId>(),
-    field<&L::cartId>(u"cart_id", rd::Whole {}, Read | Full).store<&E::cartId>(),
-    field<&L::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
-    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Full),
-    field<&L::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
+    field<&OrderProduct::id>(u"id", rd::WholeRequired {}, Read | Full),
+    field<&OrderProduct::uid>(u"uid", rd::Text {}, Read | Full).store<&OrderProductEntity::uid>(),
+    field<&OrderProduct::price>(u"price", rd::DecimalRequired {}, Read | Full).store<&OrderProductEntity::price>(),
+    field<&OrderProduct::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full).store<&OrderProductEntity::totalPrice>(),
+    field<&OrderProduct::status>(u"status", rd::Whole {}, Read | Full).store<&OrderProductEntity::status>(),
+    field<&OrderProduct::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&OrderProductEntity::quantity>(),
+    field<&OrderProduct::deliveryProductsCount>(u"delivery_products_count", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::deliveryProductsCount>(),
+    field<&OrderProduct::day>(u"day", rd::Whole {}, Read | Full).store<&OrderProductEntity::day>(),
+    field<&OrderProduct::productId>(u"product_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::productId>(),
+    field<&OrderProduct::variantId>(u"variant_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::variantId>(),
+    field<&OrderProduct::cartProductId>(u"cart_product_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::cartProductId>(),
+    field<&OrderProduct::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::orderId>(),
+    field<&OrderProduct::cartId>(u"cart_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::cartId>(),
+    field<&OrderProduct::userId>(u"user_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::userId>(),
+    field<&OrderProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Full),
+    field<&OrderProduct::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
         .writes(wr::Number {})
-        .store<&E::totalWithoutReductionPrice>(),
-    field<&L::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&E::reductionType>(),
-    field<&L::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}).store<&E::reduction>(),
-    field<&L::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full)
+        .store<&OrderProductEntity::totalWithoutReductionPrice>(),
+    field<&OrderProduct::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&OrderProductEntity::reductionType>(),
+    field<&OrderProduct::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}).store<&OrderProductEntity::reduction>(),
+    field<&OrderProduct::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full)
         .writes(wr::Number {})
-        .store<&E::reductionPrice>(),
-    field<&L::product>(u"product", rd::Nested<Product> {}, Read | Full),
-    field<&L::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
-    field<&L::type>(u"type", rd::Text {}, Read | Full).store<&E::type>(),
-    field<&L::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
-    field<&L::collectionId>(u"collection_id", rd::Whole {}, Read | Full).store<&E::collectionId>(),
-    field<&L::groupId>(u"group_id", rd::Whole {}, Read | Full).store<&E::groupId>(),
-    field<&L::buy>(u"buy", rd::BoolOrFalse {}, Read | Full).store<&E::buy>(),
-    field<&L::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
-    field<&L::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&E::stockId>(),
-    field<&L::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
-    field<&L::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
-    field<&L::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&L::promotionId>(u"promotion_id", rd::Whole {}, Read | Full).store<&E::promotionId>(),
-    field<&L::promotion>(u"promotion", rd::Nested<Promotion> {}, Read | Full),
-    field<&L::mediumId>(u"medium_id", rd::Whole {}, Read | Full).store<&E::mediumId>(),
-    field<&L::medium>(u"medium", rd::Nested<Medium> {}, Read | Full),
-    field<&L::sourceId>(u"source_id", rd::Whole {}, Read | Full).store<&E::sourceId>(),
-    field<&L::source>(u"source", rd::Nested<Source> {}, Read | Full),
-    field<&L::campaignId>(u"campaign_id", rd::Whole {}, Read | Full).store<&E::campaignId>(),
-    field<&L::campaign>(u"campaign", rd::Nested<Campaign> {}, Read | Full),
-    field<&L::sellId>(u"sell_id", rd::Whole {}, Read).store<&E::sellId>(),
-    field<&L::sell>(u"sell", rd::Nested<Sell> {}, Read),
-    field<&L::products>(u"products", rd::List<Product> {}, Read),
-    field<&L::trackables>(u"trackables", rd::List<Trackable> {}, Read),
-    field<&L::photo>(u"photo", rd::Nested<Photo> {}, Read),
-    field<&L::productName>(u"product_name", rd::Text {}, Read).store<&E::productName>(),
-    field<&L::productSku>(u"product_sku", rd::Text {}, Read).store<&E::productSku>(),
-    field<&L::stockLevel>(u"stock_level", rd::Whole { 1 }, Read).store<&E::stockLevel>(),
+        .store<&OrderProductEntity::reductionPrice>(),
+    field<&OrderProduct::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&OrderProduct::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&OrderProduct::type>(u"type", rd::Text {}, Read | Full).store<&OrderProductEntity::type>(),
+    field<&OrderProduct::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::typeId>(),
+    field<&OrderProduct::collectionId>(u"collection_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::collectionId>(),
+    field<&OrderProduct::groupId>(u"group_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::groupId>(),
+    field<&OrderProduct::buy>(u"buy", rd::BoolOrFalse {}, Read | Full).store<&OrderProductEntity::buy>(),
+    field<&OrderProduct::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),
+    field<&OrderProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::shopId>(),
+    field<&OrderProduct::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::stockId>(),
+    field<&OrderProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
+    field<&OrderProduct::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
+    field<&OrderProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&OrderProduct::promotionId>(u"promotion_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::promotionId>(),
+    field<&OrderProduct::promotion>(u"promotion", rd::Nested<Promotion> {}, Read | Full),
+    field<&OrderProduct::mediumId>(u"medium_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::mediumId>(),
+    field<&OrderProduct::medium>(u"medium", rd::Nested<Medium> {}, Read | Full),
+    field<&OrderProduct::sourceId>(u"source_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::sourceId>(),
+    field<&OrderProduct::source>(u"source", rd::Nested<Source> {}, Read | Full),
+    field<&OrderProduct::campaignId>(u"campaign_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::campaignId>(),
+    field<&OrderProduct::campaign>(u"campaign", rd::Nested<Campaign> {}, Read | Full),
+    field<&OrderProduct::sellId>(u"sell_id", rd::Whole {}, Read).store<&OrderProductEntity::sellId>(),
+    field<&OrderProduct::sell>(u"sell", rd::Nested<Sell> {}, Read),
+    field<&OrderProduct::products>(u"products", rd::List<Product> {}, Read),
+    field<&OrderProduct::trackables>(u"trackables", rd::List<Trackable> {}, Read),
+    field<&OrderProduct::photo>(u"photo", rd::Nested<Photo> {}, Read),
+    field<&OrderProduct::productName>(u"product_name", rd::Text {}, Read).store<&OrderProductEntity::productName>(),
+    field<&OrderProduct::productSku>(u"product_sku", rd::Text {}, Read).store<&OrderProductEntity::productSku>(),
+    field<&OrderProduct::stockLevel>(u"stock_level", rd::Whole { 1 }, Read).store<&OrderProductEntity::stockLevel>(),
 };
 
-constexpr ItemKind<L, Product> productItem { u"product", &L::product };
-constexpr ItemKind<L, Collection> collectionItem { u"collection", &L::collection };
+constexpr ItemKind<OrderProduct, Product> productItem { u"product", &OrderProduct::product };
+constexpr ItemKind<OrderProduct, Collection> collectionItem { u"collection", &OrderProduct::collection };
 // The records an order line reads under "buyable"; its full form keeps a product or a collection.
-constexpr auto orderItemKinds = std::tuple { productItem, collectionItem, ItemKind<L, Variant> { u"variant", &L::variant } };
+constexpr auto orderItemKinds = std::tuple { productItem, collectionItem, ItemKind<OrderProduct, Variant> { u"variant", &OrderProduct::variant } };
 constexpr auto keptItemKinds = std::tuple { productItem, collectionItem };
 
 } // namespace
@@ -187,7 +186,7 @@ objectbox::OrderProduct OrderProduct::toObjectBox(objectstore::Store &store, con
             throw std::invalid_argument("a tracked unit without a server id cannot be stored with its line");
         trackableIds.append(*unit.id);
     }
-    E e;
+    OrderProductEntity e;
     toStore(*this, e, orderLineFields);
     e.reference = reference;
     e.warehouseId = warehouseId.value_or(0);
@@ -195,9 +194,9 @@ objectbox::OrderProduct OrderProduct::toObjectBox(objectstore::Store &store, con
     e.trackables = trackableIds;
     for (const Product &part : products)
         e.products.append(part.id);
-    if (const std::optional<E> stored = storedOrderLine(store, reference, *this))
+    if (const std::optional<OrderProductEntity> stored = storedOrderLine(store, reference, *this))
         e.id = stored->id;
-    store.box<E>().put(e);
+    store.box<OrderProductEntity>().put(e);
 
     for (const Trackable &unit : trackables.value_or(QList<Trackable>()))
         putTrackableKey(store, *unit.id);

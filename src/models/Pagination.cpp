@@ -19,29 +19,28 @@ struct TrueText
     static void write(JsonOut &out, Key k, bool v) { out.text(k, v ? u"true"_s : u"false"_s); }
 };
 
-using C = Pagination;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeParsed {}).writes(WholeAsText {}),
-    field<&C::perPage>(u"per_page", rd::WholeParsed {}).writes(WholeAsText {}),
-    field<&C::shopId>(u"shop_id", rd::WholeParsed {}, Full).writes(WholeAsText {}),
-    field<&C::to>(u"to", rd::WholeParsed {}).writes(WholeAsText {}),
-    field<&C::total>(u"total", rd::WholeParsed {}).writes(WholeAsText {}),
-    field<&C::page>(u"page", rd::WholeParsed {}, Full).writes(WholeAsText {}),
-    field<&C::currentPage>(u"current_page", rd::WholeParsed {}).writes(WholeAsText {}),
-    field<&C::lastPage>(u"last_page", rd::WholeParsed {}, Read),
-    field<&C::shopId>(u"shop_id", rd::WholeParsed {}, Read),
+constexpr auto paginationFields = FieldList {
+    field<&Pagination::id>(u"id", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&Pagination::perPage>(u"per_page", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&Pagination::shopId>(u"shop_id", rd::WholeParsed {}, Full).writes(WholeAsText {}),
+    field<&Pagination::to>(u"to", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&Pagination::total>(u"total", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&Pagination::page>(u"page", rd::WholeParsed {}, Full).writes(WholeAsText {}),
+    field<&Pagination::currentPage>(u"current_page", rd::WholeParsed {}).writes(WholeAsText {}),
+    field<&Pagination::lastPage>(u"last_page", rd::WholeParsed {}, Read),
+    field<&Pagination::shopId>(u"shop_id", rd::WholeParsed {}, Read),
     // The reply's "order_by" and "term" are not taken: lists set their own.
-    field<&C::term>(u"term", rd::Text {}, Full),
-    field<&C::orderBy>(u"order_by", rd::Text {}, Full),
-    field<&C::direction>(u"direction", rd::Text { u"DESC" }),
-    field<&C::my>(u"my", TrueText {}),
+    field<&Pagination::term>(u"term", rd::Text {}, Full),
+    field<&Pagination::orderBy>(u"order_by", rd::Text {}, Full),
+    field<&Pagination::direction>(u"direction", rd::Text { u"DESC" }),
+    field<&Pagination::my>(u"my", TrueText {}),
 };
 
 } // namespace
 
 Json Pagination::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, paginationFields, Full);
 }
 
 Pagination Pagination::fromJson(const JsonIn &meta)
@@ -56,6 +55,6 @@ Pagination Pagination::fromJson(const JsonIn &meta)
 
     Pagination p;
     p.page = hasTo ? meta.wholeParsed(u"current_page") + 1 : 1;
-    readFields(p, meta, fields);
+    readFields(p, meta, paginationFields);
     return p;
 }

@@ -18,19 +18,18 @@ struct PaymentDate
     static void write(JsonOut &out, Key k, const std::optional<MicroDateTime> &v) { out.dateTimeOrNullText(k, v); }
 };
 
-using C = Payment;
-using E = objectbox::Payment;
+using PaymentEntity = objectbox::Payment;
 constexpr auto paymentFields = FieldList {
-    field<&C::id>(u"id", rd::Whole {}, Read | Full),
-    field<&C::phone>(u"phone", rd::AnyText {}, Read | Full).store<&E::phone>(),
-    field<&C::source>(u"source", rd::Text {}, Read | Full).store<&E::source>(),
-    field<&C::operator_>(u"operator", rd::Text {}, Read | Full).store<&E::operator_>(),
-    field<&C::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
-    field<&C::amount>(u"amount", rd::Decimal {}, Read | Full).store<&E::amount>(),
-    field<&C::tax>(u"tax", rd::Decimal {}, Read | Full).store<&E::tax>(),
-    field<&C::payableId>(u"payable_id", rd::Whole {}, Read | Full).store<&E::payableId>(),
-    field<&C::payableType>(u"payable_type", rd::Text {}, Read | Full).store<&E::payableType>(),
-    field<&C::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
+    field<&Payment::id>(u"id", rd::Whole {}, Read | Full),
+    field<&Payment::phone>(u"phone", rd::AnyText {}, Read | Full).store<&PaymentEntity::phone>(),
+    field<&Payment::source>(u"source", rd::Text {}, Read | Full).store<&PaymentEntity::source>(),
+    field<&Payment::operator_>(u"operator", rd::Text {}, Read | Full).store<&PaymentEntity::operator_>(),
+    field<&Payment::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&PaymentEntity::currencyCode>(),
+    field<&Payment::amount>(u"amount", rd::Decimal {}, Read | Full).store<&PaymentEntity::amount>(),
+    field<&Payment::tax>(u"tax", rd::Decimal {}, Read | Full).store<&PaymentEntity::tax>(),
+    field<&Payment::payableId>(u"payable_id", rd::Whole {}, Read | Full).store<&PaymentEntity::payableId>(),
+    field<&Payment::payableType>(u"payable_type", rd::Text {}, Read | Full).store<&PaymentEntity::payableType>(),
+    field<&Payment::status>(u"status", rd::Whole {}, Read | Full).store<&PaymentEntity::status>(),
 };
 
 } // namespace
@@ -55,14 +54,14 @@ Json Payment::toJson() const
 
 objectbox::Payment Payment::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    PaymentEntity e;
     toStore(*this, e, paymentFields);
     e.uid = QString::number(id);
-    if (const std::optional<E> stored = objectbox::getPayment(store, e.uid))
+    if (const std::optional<PaymentEntity> stored = objectbox::getPayment(store, e.uid))
         e.id = stored->id;
     e.shopId = 0;
     e.createdAt = createdDate().dateTime;
-    store.box<E>().put(e);
+    store.box<PaymentEntity>().put(e);
     return e;
 }
 

@@ -24,31 +24,30 @@ struct OptionsRule
     }
 };
 
-using P = Photo;
-using E = objectbox::Photo;
-constexpr auto fields = FieldList {
-    field<&P::id>(u"id", rd::WholeOpt {}),
-    field<&P::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&P::url>(u"url", rd::Text {}).store<&E::url>(),
-    field<&P::url100>(u"url100", rd::Text {}).store<&E::url100>(),
-    field<&P::url150>(u"url150", rd::Text {}).store<&E::url150>(),
-    field<&P::url200>(u"url200", rd::Text {}).store<&E::url200>(),
-    field<&P::url300>(u"url300", rd::Text {}).store<&E::url300>(),
-    field<&P::path>(u"path", rd::Text {}).store<&E::path>(),
-    field<&P::originalPath>(u"original_path", rd::Text {}).store<&E::originalPath>(),
-    field<&P::to>(u"to", rd::Text {}).store<&E::to>(),
-    field<&P::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
-    field<&P::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&P::videoUrl>(u"video_url", rd::Text {}).store<&E::videoUrl>(),
-    field<&P::type>(u"type", rd::Text { u"photo" }).store<&E::type>(),
-    field<&P::fileType>(u"file_type", rd::Text {}).store<&E::fileType>(),
-    field<&P::size>(u"size", rd::Decimal {}).store<&E::size>(),
-    field<&P::options>(u"options", OptionsRule {}).readOnly(),
+using PhotoEntity = objectbox::Photo;
+constexpr auto photoFields = FieldList {
+    field<&Photo::id>(u"id", rd::WholeOpt {}),
+    field<&Photo::name>(u"name", rd::Text {}).store<&PhotoEntity::name>(),
+    field<&Photo::url>(u"url", rd::Text {}).store<&PhotoEntity::url>(),
+    field<&Photo::url100>(u"url100", rd::Text {}).store<&PhotoEntity::url100>(),
+    field<&Photo::url150>(u"url150", rd::Text {}).store<&PhotoEntity::url150>(),
+    field<&Photo::url200>(u"url200", rd::Text {}).store<&PhotoEntity::url200>(),
+    field<&Photo::url300>(u"url300", rd::Text {}).store<&PhotoEntity::url300>(),
+    field<&Photo::path>(u"path", rd::Text {}).store<&PhotoEntity::path>(),
+    field<&Photo::originalPath>(u"original_path", rd::Text {}).store<&PhotoEntity::originalPath>(),
+    field<&Photo::to>(u"to", rd::Text {}).store<&PhotoEntity::to>(),
+    field<&Photo::thumbnail>(u"thumbnail", rd::Text {}).store<&PhotoEntity::thumbnail>(),
+    field<&Photo::description>(u"description", rd::Text {}).store<&PhotoEntity::description>(),
+    field<&Photo::videoUrl>(u"video_url", rd::Text {}).store<&PhotoEntity::videoUrl>(),
+    field<&Photo::type>(u"type", rd::Text { u"photo" }).store<&PhotoEntity::type>(),
+    field<&Photo::fileType>(u"file_type", rd::Text {}).store<&PhotoEntity::fileType>(),
+    field<&Photo::size>(u"size", rd::Decimal {}).store<&PhotoEntity::size>(),
+    field<&Photo::options>(u"options", OptionsRule {}).readOnly(),
 };
 
 void writeFields(const Photo &photo, JsonOut &out)
 {
-    record::writeFields(out, photo, fields, Full);
+    record::writeFields(out, photo, photoFields, Full);
     out.boolean(u"edited", photo.bytes.has_value());
 }
 
@@ -57,7 +56,7 @@ void writeFields(const Photo &photo, JsonOut &out)
 Photo Photo::fromJson(const JsonIn &in)
 {
     Photo photo;
-    readFields(photo, in, fields);
+    readFields(photo, in, photoFields);
     // JSON has no byte strings: the clone form carries the content as base64 text.
     if (const std::optional<QString> encoded = in.textOpt(u"bytes")) {
         const auto decoded
@@ -89,8 +88,8 @@ Json Photo::toJsonClone() const
 
 objectbox::Photo Photo::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    PhotoEntity e;
+    toStore(*this, e, photoFields);
     if (id)
         e.uid = QString::number(*id);
     else if (path && !path->isEmpty())
@@ -103,7 +102,7 @@ objectbox::Photo Photo::toObjectBox(objectstore::Store &store) const
 Photo Photo::fromObjectBox(const objectbox::Photo &e)
 {
     Photo photo;
-    fromStore(e, photo, fields);
+    fromStore(e, photo, photoFields);
     const bool digits = !e.uid.isEmpty()
         && std::all_of(e.uid.begin(), e.uid.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (digits)

@@ -9,15 +9,14 @@ using namespace record;
 
 namespace {
 
-using P = Point;
-using E = objectbox::Point;
-constexpr auto fields = FieldList {
-    field<&P::id>(u"id", rd::Whole {}),
-    field<&P::pid>(u"pid", rd::Text {}).store<&E::pid>(),
-    field<&P::latitude>(u"latitude", rd::Decimal {}).writes(wr::Number {}).store<&E::latitude>(),
-    field<&P::longitude>(u"longitude", rd::Decimal {}).writes(wr::Number {}).store<&E::longitude>(),
-    field<&P::pointableId>(u"pointable_id", rd::Whole {}).store<&E::pointableId>(),
-    field<&P::pointableType>(u"pointable_type", rd::Text {}).store<&E::pointableType>(),
+using PointEntity = objectbox::Point;
+constexpr auto pointFields = FieldList {
+    field<&Point::id>(u"id", rd::Whole {}),
+    field<&Point::pid>(u"pid", rd::Text {}).store<&PointEntity::pid>(),
+    field<&Point::latitude>(u"latitude", rd::Decimal {}).writes(wr::Number {}).store<&PointEntity::latitude>(),
+    field<&Point::longitude>(u"longitude", rd::Decimal {}).writes(wr::Number {}).store<&PointEntity::longitude>(),
+    field<&Point::pointableId>(u"pointable_id", rd::Whole {}).store<&PointEntity::pointableId>(),
+    field<&Point::pointableType>(u"pointable_type", rd::Text {}).store<&PointEntity::pointableType>(),
 };
 
 } // namespace
@@ -25,13 +24,13 @@ constexpr auto fields = FieldList {
 Point Point::fromJson(const JsonIn &in)
 {
     Point p;
-    readFields(p, in, fields);
+    readFields(p, in, pointFields);
     return p;
 }
 
 Json Point::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, pointFields, Full);
 }
 
 objectbox::Point Point::toObjectBox(objectstore::Store &store) const
@@ -40,7 +39,7 @@ objectbox::Point Point::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Point> stored = objectbox::getPoint(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, pointFields);
     store.box<objectbox::Point>().put(e);
     return e;
 }
@@ -49,6 +48,6 @@ Point Point::fromObjectBox(const objectbox::Point &entity)
 {
     Point p;
     p.id = idOfStoreKey(entity.uid);
-    fromStore(entity, p, fields);
+    fromStore(entity, p, pointFields);
     return p;
 }

@@ -40,73 +40,72 @@ namespace {
 constexpr ListRule listRule = ListRule::EmptyTextFails;
 template<class T> constexpr rd::List<T> productList { listRule };
 
-using P = Product;
-using E = objectbox::Product;
+using ProductEntity = objectbox::Product;
 // The full form's key order; the server form sends some keys elsewhere and under other rules,
 // declared again for it alone. "unsaved_photos" and "collections" are read by hand, as the
 // simple reader treats them apart.
-constexpr auto fields = FieldList {
-    field<&P::id>(u"id", rd::Whole {}),
-    field<&P::uid>(u"uid", rd::TextOpt {}),
-    field<&P::sku>(u"sku", rd::Text {}).store<&E::sku>(),
-    field<&P::quantity>(u"quantity", rd::Whole { 1 }).store<&E::quantity>(),
-    field<&P::collectionPrice>(u"collection_price", rd::Decimal {}).store<&E::collectionPrice>(),
-    field<&P::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
-    field<&P::title>(u"title", rd::Text {}).store<&E::title>(),
-    field<&P::name>(u"name", rd::LangMap { u"title" }),
-    field<&P::info>(u"info", rd::LangMap { u"description" }),
-    field<&P::youtubeLink>(u"youtube_link", rd::Text {}).store<&E::youtubeLink>(),
-    field<&P::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&P::price>(u"price", rd::DecimalRequired {}).store<&E::price>(),
-    field<&P::stock>(u"stock", rd::Whole {}).store<&E::stock>(),
-    field<&P::cod>(u"cod", rd::FlagEq1 {}, Read | Full).store<&E::cod>(),
-    field<&P::maxCod>(u"max_cod", rd::Whole {}, Read | Full).store<&E::maxCod>(),
-    field<&P::minCod>(u"min_cod", rd::Whole {}, Read | Full).store<&E::minCod>(),
-    field<&P::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
-    field<&P::originalPrice>(u"original_price", rd::Decimal {}).store<&E::originalPrice>(),
-    field<&P::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
-    field<&P::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
-    field<&P::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&E::orderProductsCount>(),
-    field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Server),
-    field<&P::rating>(u"rating", rd::Decimal {}).store<&E::rating>(),
-    field<&P::reviewsCount>(u"reviews_count", rd::Whole {}).store<&E::reviewsCount>(),
-    field<&P::viewsCount>(u"views_count", rd::Whole {}).store<&E::viewsCount>(),
-    field<&P::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full).store<&E::wishesCount>(),
-    field<&P::wish>(u"wish", rd::Whole {}).store<&E::wish>(),
-    field<&P::link>(u"link", rd::Text {}).store<&E::link>(),
-    field<&P::isService>(u"is_service", rd::FlagNot0 {}).store<&E::isService>(),
-    field<&P::phone>(u"phone", rd::Text {}).store<&E::phone>(),
+constexpr auto productFields = FieldList {
+    field<&Product::id>(u"id", rd::Whole {}),
+    field<&Product::uid>(u"uid", rd::TextOpt {}),
+    field<&Product::sku>(u"sku", rd::Text {}).store<&ProductEntity::sku>(),
+    field<&Product::quantity>(u"quantity", rd::Whole { 1 }).store<&ProductEntity::quantity>(),
+    field<&Product::collectionPrice>(u"collection_price", rd::Decimal {}).store<&ProductEntity::collectionPrice>(),
+    field<&Product::currencyCode>(u"currency_code", rd::Text {}).store<&ProductEntity::currencyCode>(),
+    field<&Product::title>(u"title", rd::Text {}).store<&ProductEntity::title>(),
+    field<&Product::name>(u"name", rd::LangMap { u"title" }),
+    field<&Product::info>(u"info", rd::LangMap { u"description" }),
+    field<&Product::youtubeLink>(u"youtube_link", rd::Text {}).store<&ProductEntity::youtubeLink>(),
+    field<&Product::description>(u"description", rd::Text {}).store<&ProductEntity::description>(),
+    field<&Product::price>(u"price", rd::DecimalRequired {}).store<&ProductEntity::price>(),
+    field<&Product::stock>(u"stock", rd::Whole {}).store<&ProductEntity::stock>(),
+    field<&Product::cod>(u"cod", rd::FlagEq1 {}, Read | Full).store<&ProductEntity::cod>(),
+    field<&Product::maxCod>(u"max_cod", rd::Whole {}, Read | Full).store<&ProductEntity::maxCod>(),
+    field<&Product::minCod>(u"min_cod", rd::Whole {}, Read | Full).store<&ProductEntity::minCod>(),
+    field<&Product::costPrice>(u"cost_price", rd::Decimal {}).store<&ProductEntity::costPrice>(),
+    field<&Product::originalPrice>(u"original_price", rd::Decimal {}).store<&ProductEntity::originalPrice>(),
+    field<&Product::reduction>(u"reduction", rd::Decimal {}).store<&ProductEntity::reduction>(),
+    field<&Product::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&ProductEntity::reductionType>(),
+    field<&Product::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&ProductEntity::orderProductsCount>(),
+    field<&Product::wishesCount>(u"wishes_count", rd::Whole {}, Server),
+    field<&Product::rating>(u"rating", rd::Decimal {}).store<&ProductEntity::rating>(),
+    field<&Product::reviewsCount>(u"reviews_count", rd::Whole {}).store<&ProductEntity::reviewsCount>(),
+    field<&Product::viewsCount>(u"views_count", rd::Whole {}).store<&ProductEntity::viewsCount>(),
+    field<&Product::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full).store<&ProductEntity::wishesCount>(),
+    field<&Product::wish>(u"wish", rd::Whole {}).store<&ProductEntity::wish>(),
+    field<&Product::link>(u"link", rd::Text {}).store<&ProductEntity::link>(),
+    field<&Product::isService>(u"is_service", rd::FlagNot0 {}).store<&ProductEntity::isService>(),
+    field<&Product::phone>(u"phone", rd::Text {}).store<&ProductEntity::phone>(),
     // The server's names for what the product's own forms call "variantId", "plugs" and
     // "has_variants".
-    field<&P::variantId>(u"variant_id", rd::Whole {}).readOnly(),
-    field<&P::plugs>(u"friends", productList<Friend>).readOnly(),
-    field<&P::hasVariants>(u"has_variant", rd::Whole {}).readOnly(),
-    field<&P::variantId>(u"variantId", rd::WholeOpt {}, Full | Server),
-    field<&P::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}, Read | Full),
-    field<&P::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
-    field<&P::category>(u"category", rd::Nested<Category> {}),
-    field<&P::cities>(u"cities", productList<City>, Read | Full),
-    field<&P::categories>(u"categories", productList<Category>),
-    field<&P::photos>(u"photos", productList<Photo>),
-    field<&P::unsavedPhotos>(u"unsaved_photos", productList<Photo>, Full),
-    field<&P::documents>(u"documents", productList<Photo>),
-    field<&P::features>(u"features", productList<Feature>, Server).writes(wr::ServerForms {}),
-    field<&P::attributes>(u"attributes", productList<Attribute>).only(Read | Server).writes(wr::ServerForms {}),
-    field<&P::variants>(u"variants", productList<Variant>, Server).writes(wr::ServerForms {}),
-    field<&P::collections>(u"collections", productList<Collection>, Full),
-    field<&P::vendors>(u"vendors", productList<ProductVendor>, Read | Full),
-    field<&P::plugs>(u"plugs", productList<Friend>, Full),
-    field<&P::shops>(u"shops", productList<Shop>, Read | Full),
-    field<&P::variants>(u"variants", productList<Variant>, Read | Full),
-    field<&P::features>(u"features", productList<Feature>, Read | Full),
-    field<&P::stocks>(u"stocks", productList<Stock>, Read | Full),
-    field<&P::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&P::hasVariants>(u"has_variants", rd::Whole {}, Full | Server).store<&E::hasVariants>(),
-    field<&P::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&P::shopId>(u"shop_id", rd::WholeOpt {}).store<&E::shopId>(),
-    field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&P::user>(u"user", rd::Nested<User> {}),
-    field<&P::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
+    field<&Product::variantId>(u"variant_id", rd::Whole {}).readOnly(),
+    field<&Product::plugs>(u"friends", productList<Friend>).readOnly(),
+    field<&Product::hasVariants>(u"has_variant", rd::Whole {}).readOnly(),
+    field<&Product::variantId>(u"variantId", rd::WholeOpt {}, Full | Server),
+    field<&Product::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}, Read | Full),
+    field<&Product::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
+    field<&Product::category>(u"category", rd::Nested<Category> {}),
+    field<&Product::cities>(u"cities", productList<City>, Read | Full),
+    field<&Product::categories>(u"categories", productList<Category>),
+    field<&Product::photos>(u"photos", productList<Photo>),
+    field<&Product::unsavedPhotos>(u"unsaved_photos", productList<Photo>, Full),
+    field<&Product::documents>(u"documents", productList<Photo>),
+    field<&Product::features>(u"features", productList<Feature>, Server).writes(wr::ServerForms {}),
+    field<&Product::attributes>(u"attributes", productList<Attribute>).only(Read | Server).writes(wr::ServerForms {}),
+    field<&Product::variants>(u"variants", productList<Variant>, Server).writes(wr::ServerForms {}),
+    field<&Product::collections>(u"collections", productList<Collection>, Full),
+    field<&Product::vendors>(u"vendors", productList<ProductVendor>, Read | Full),
+    field<&Product::plugs>(u"plugs", productList<Friend>, Full),
+    field<&Product::shops>(u"shops", productList<Shop>, Read | Full),
+    field<&Product::variants>(u"variants", productList<Variant>, Read | Full),
+    field<&Product::features>(u"features", productList<Feature>, Read | Full),
+    field<&Product::stocks>(u"stocks", productList<Stock>, Read | Full),
+    field<&Product::status>(u"status", rd::Whole {}).store<&ProductEntity::status>(),
+    field<&Product::hasVariants>(u"has_variants", rd::Whole {}, Full | Server).store<&ProductEntity::hasVariants>(),
+    field<&Product::userId>(u"user_id", rd::Whole {}).store<&ProductEntity::userId>(),
+    field<&Product::shopId>(u"shop_id", rd::WholeOpt {}).store<&ProductEntity::shopId>(),
+    field<&Product::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Product::user>(u"user", rd::Nested<User> {}),
+    field<&Product::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
 };
 
 } // namespace
@@ -124,7 +123,7 @@ Product Product::fromJsonSimple(const JsonIn &in)
 Product Product::read(const JsonIn &in, bool simple)
 {
     Product p;
-    readFields(p, in, fields);
+    readFields(p, in, productFields);
     // Unsaved photos are a convenience of this machine: a broken list must not lose the product.
     p.unsavedPhotos = in.list<Photo>(
         u"unsaved_photos", simple ? ListRule::LogFailureAsEmpty : ListRule::AnyFailureIsEmpty);
@@ -137,12 +136,12 @@ Product Product::read(const JsonIn &in, bool simple)
 
 Json Product::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, productFields, Full);
 }
 
 Json Product::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, productFields, Server);
 }
 
 namespace {
@@ -349,12 +348,12 @@ template<class T> void storeEach(objectstore::Store &store, const QList<T> &reco
 
 objectbox::Product Product::toObjectBox(objectstore::Store &store, bool allowNew, qint64 collectionId) const
 {
-    E e;
+    ProductEntity e;
     e.uid = storeKeyOf(id, uid.value_or(QString()));
-    const std::optional<E> found = storedByKey<E>(store, e.uid);
+    const std::optional<ProductEntity> found = storedByKey<ProductEntity>(store, e.uid);
     if (!allowNew && found && collectionId == 0)
         return *found;
-    toStore(*this, e, fields);
+    toStore(*this, e, productFields);
     if (found)
         e.id = found->id;
     e.profit = price - costPrice;
@@ -385,7 +384,7 @@ objectbox::Product Product::toObjectBox(objectstore::Store &store, bool allowNew
         e.unsavedPhotos.append(photo.path.value_or(QString()));
     e.stocks = idsOf(stocks);
     if (!found || allowNew)
-        store.box<E>().put(e);
+        store.box<ProductEntity>().put(e);
     if (collectionId > 0) {
         objectbox::ProductCollectionVariant link;
         if (const auto row = collectionLink(store, collectionId, id, e.uid)) {
@@ -421,7 +420,7 @@ Product readStoredProduct(objectstore::Store &store, const objectbox::Product &e
     Product p;
     p.id = idOfOwnKey(e.uid);
     p.uid = e.uid;
-    fromStore(e, p, fields);
+    fromStore(e, p, productFields);
     p.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
     p.collections = readEach<Collection>(storedByIds<objectbox::Collection>(store, e.collections),
         [&](const objectbox::Collection &c) { return Collection::fromObjectBoxSimple(store, c); });

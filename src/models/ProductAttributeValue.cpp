@@ -11,26 +11,25 @@ RECORD_VALUE_MEMBERS_DEFAULT(ProductAttributeValue);
 
 namespace {
 
-using C = ProductAttributeValue;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
-    field<&C::costPrice>(u"cost_price", rd::Decimal {}),
+constexpr auto productAttributeValueFields = FieldList {
+    field<&ProductAttributeValue::id>(u"id", rd::Whole { 1 }),
+    field<&ProductAttributeValue::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
+    field<&ProductAttributeValue::costPrice>(u"cost_price", rd::Decimal {}),
     // No original price of its own: always 0.
-    field<&C::originalPrice>(u"original_price", rd::Decimal {}, Full).writes(wr::ZeroDecimal {}),
-    field<&C::reduction>(u"reduction", rd::Decimal {}),
-    field<&C::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
-    field<&C::currencyCode>(u"currency_code", rd::Text {}),
-    field<&C::quantity>(u"quantity", rd::Whole {}),
-    field<&C::shopId>(u"shop_id", rd::Whole {}),
-    field<&C::productId>(u"product_id", rd::Whole {}),
-    field<&C::attributeId>(u"attribute_id", rd::Whole {}),
-    field<&C::valueId>(u"value_id", rd::Whole {}),
-    field<&C::fileId>(u"file_id", rd::Whole {}),
-    field<&C::attribute>(u"attribute", rd::Nested<Attribute> {}),
-    field<&C::product>(u"product", rd::Nested<Product> {}),
-    field<&C::value>(u"value", rd::Nested<AttributeValue> {}),
-    field<&C::photo>(u"photo", rd::Nested<Photo> {}),
+    field<&ProductAttributeValue::originalPrice>(u"original_price", rd::Decimal {}, Full).writes(wr::ZeroDecimal {}),
+    field<&ProductAttributeValue::reduction>(u"reduction", rd::Decimal {}),
+    field<&ProductAttributeValue::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
+    field<&ProductAttributeValue::currencyCode>(u"currency_code", rd::Text {}),
+    field<&ProductAttributeValue::quantity>(u"quantity", rd::Whole {}),
+    field<&ProductAttributeValue::shopId>(u"shop_id", rd::Whole {}),
+    field<&ProductAttributeValue::productId>(u"product_id", rd::Whole {}),
+    field<&ProductAttributeValue::attributeId>(u"attribute_id", rd::Whole {}),
+    field<&ProductAttributeValue::valueId>(u"value_id", rd::Whole {}),
+    field<&ProductAttributeValue::fileId>(u"file_id", rd::Whole {}),
+    field<&ProductAttributeValue::attribute>(u"attribute", rd::Nested<Attribute> {}),
+    field<&ProductAttributeValue::product>(u"product", rd::Nested<Product> {}),
+    field<&ProductAttributeValue::value>(u"value", rd::Nested<AttributeValue> {}),
+    field<&ProductAttributeValue::photo>(u"photo", rd::Nested<Photo> {}),
 };
 
 } // namespace
@@ -38,11 +37,11 @@ constexpr auto fields = FieldList {
 ProductAttributeValue ProductAttributeValue::fromJson(const JsonIn &in)
 {
     ProductAttributeValue row;
-    readFields(row, in, fields);
+    readFields(row, in, productAttributeValueFields);
     return row;
 }
 
 Json ProductAttributeValue::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, productAttributeValueFields, Full);
 }

@@ -6,14 +6,13 @@ using namespace record;
 
 namespace {
 
-using C = ProductVendor;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::WholeRequired {}),
-    field<&C::price>(u"price", rd::DecimalRequired {}),
-    field<&C::status>(u"status", rd::Whole { 1 }),
-    field<&C::userId>(u"user_id", rd::Whole {}),
-    field<&C::shopId>(u"shop_id", rd::Whole {}),
-    field<&C::productId>(u"product_id", rd::Whole {}),
+constexpr auto productVendorFields = FieldList {
+    field<&ProductVendor::id>(u"id", rd::WholeRequired {}),
+    field<&ProductVendor::price>(u"price", rd::DecimalRequired {}),
+    field<&ProductVendor::status>(u"status", rd::Whole { 1 }),
+    field<&ProductVendor::userId>(u"user_id", rd::Whole {}),
+    field<&ProductVendor::shopId>(u"shop_id", rd::Whole {}),
+    field<&ProductVendor::productId>(u"product_id", rd::Whole {}),
 };
 
 } // namespace
@@ -21,11 +20,11 @@ constexpr auto fields = FieldList {
 ProductVendor ProductVendor::fromJson(const JsonIn &in)
 {
     ProductVendor vendor;
-    readFields(vendor, in, fields);
+    readFields(vendor, in, productVendorFields);
     return vendor;
 }
 
 Json ProductVendor::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, productVendorFields, Full);
 }

@@ -86,50 +86,49 @@ struct DateText
     static void write(JsonOut &out, Key key, const Json &value) { out.text(key, value.textForm()); }
 };
 
-using P = Promotion;
-using E = objectbox::Promotion;
+using PromotionEntity = objectbox::Promotion;
 // The three forms order their keys each their own way: the server form's keys come first, then
 // the keys shared by the reader and the full form, each declared again where the orders part.
 // The photo map is read by photoMap() after the table.
-constexpr auto fields = FieldList {
-    field<&P::items>(u"items", rd::List<PromotionProduct> {}, Read),
-    field<&P::id>(u"id", rd::Whole { 1 }),
-    field<&P::startDate>(u"start_date", rd::Raw {}, Full | Server).writes(DateText {}),
-    field<&P::endDate>(u"end_date", rd::Raw {}, Full | Server).writes(DateText {}),
-    field<&P::shopId>(u"shop_id", rd::Whole {}, Server),
-    field<&P::status>(u"status", rd::Whole {}, Server),
-    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Server),
-    field<&P::reduction>(u"reduction", rd::Decimal {}, Server).writes(wr::Number {}),
-    field<&P::isFlash>(u"is_flash", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
-    field<&P::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
-    field<&P::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
-    field<&P::photoUrl>(u"photo_url", rd::AnyText {}, Server),
-    field<&P::label>(u"name", rd::LangMap { u"name" }, Server),
-    field<&P::info>(u"description", rd::LangMap { u"description" }, Server),
-    field<&P::photo>(u"photo", rd::LangMap { u"photo" }, Server),
-    field<&P::items>(u"items", rd::List<PromotionProduct> {}, Server).writes(wr::ServerForms {}),
-    field<&P::name>(u"name", rd::AnyText {}, Read | Full).store<&E::name>(),
-    field<&P::description>(u"description", rd::AnyText {}, Read | Full).store<&E::description>(),
-    field<&P::photoUrl>(u"photo_url", rd::AnyText {}, Read | Full),
-    field<&P::startDate>(u"start_date", rd::Raw {}, Read),
-    field<&P::endDate>(u"end_date", rd::Raw {}, Read),
-    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Full),
-    field<&P::reduction>(u"reduction", rd::Decimal {}, Full).writes(wr::Number {}),
-    field<&P::items>(u"items", rd::List<PromotionProduct> {}, Full),
-    field<&P::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
-    field<&P::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
-    field<&P::followed>(u"followed", rd::Whole {}, Read | Full).store<&E::followed>(),
-    field<&P::followsCount>(u"follows_count", rd::Whole {}, Read | Full).store<&E::followsCount>(),
-    field<&P::viewsCount>(u"views_count", rd::Whole {}, Read | Full).store<&E::viewsCount>(),
-    field<&P::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&E::isFlash>(),
-    field<&P::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&E::onlyFollowers>(),
-    field<&P::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&E::onlyCustomers>(),
-    field<&P::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read).store<&E::reductionType>(),
-    field<&P::reduction>(u"reduction", rd::Decimal {}, Read).store<&E::reduction>(),
-    field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&P::label>(u"label", rd::LangMap { u"name" }, Read | Full),
-    field<&P::info>(u"info", rd::LangMap { u"description" }, Read | Full),
-    field<&P::photo>(u"photo", rd::LangMap { u"photo" }, Full),
+constexpr auto promotionFields = FieldList {
+    field<&Promotion::items>(u"items", rd::List<PromotionProduct> {}, Read),
+    field<&Promotion::id>(u"id", rd::Whole { 1 }),
+    field<&Promotion::startDate>(u"start_date", rd::Raw {}, Full | Server).writes(DateText {}),
+    field<&Promotion::endDate>(u"end_date", rd::Raw {}, Full | Server).writes(DateText {}),
+    field<&Promotion::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&Promotion::status>(u"status", rd::Whole {}, Server),
+    field<&Promotion::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Server),
+    field<&Promotion::reduction>(u"reduction", rd::Decimal {}, Server).writes(wr::Number {}),
+    field<&Promotion::isFlash>(u"is_flash", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
+    field<&Promotion::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
+    field<&Promotion::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Server).writes(wr::Boolean {}),
+    field<&Promotion::photoUrl>(u"photo_url", rd::AnyText {}, Server),
+    field<&Promotion::label>(u"name", rd::LangMap { u"name" }, Server),
+    field<&Promotion::info>(u"description", rd::LangMap { u"description" }, Server),
+    field<&Promotion::photo>(u"photo", rd::LangMap { u"photo" }, Server),
+    field<&Promotion::items>(u"items", rd::List<PromotionProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&Promotion::name>(u"name", rd::AnyText {}, Read | Full).store<&PromotionEntity::name>(),
+    field<&Promotion::description>(u"description", rd::AnyText {}, Read | Full).store<&PromotionEntity::description>(),
+    field<&Promotion::photoUrl>(u"photo_url", rd::AnyText {}, Read | Full),
+    field<&Promotion::startDate>(u"start_date", rd::Raw {}, Read),
+    field<&Promotion::endDate>(u"end_date", rd::Raw {}, Read),
+    field<&Promotion::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Full),
+    field<&Promotion::reduction>(u"reduction", rd::Decimal {}, Full).writes(wr::Number {}),
+    field<&Promotion::items>(u"items", rd::List<PromotionProduct> {}, Full),
+    field<&Promotion::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&PromotionEntity::shopId>(),
+    field<&Promotion::status>(u"status", rd::Whole {}, Read | Full).store<&PromotionEntity::status>(),
+    field<&Promotion::followed>(u"followed", rd::Whole {}, Read | Full).store<&PromotionEntity::followed>(),
+    field<&Promotion::followsCount>(u"follows_count", rd::Whole {}, Read | Full).store<&PromotionEntity::followsCount>(),
+    field<&Promotion::viewsCount>(u"views_count", rd::Whole {}, Read | Full).store<&PromotionEntity::viewsCount>(),
+    field<&Promotion::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&PromotionEntity::isFlash>(),
+    field<&Promotion::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&PromotionEntity::onlyFollowers>(),
+    field<&Promotion::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&PromotionEntity::onlyCustomers>(),
+    field<&Promotion::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read).store<&PromotionEntity::reductionType>(),
+    field<&Promotion::reduction>(u"reduction", rd::Decimal {}, Read).store<&PromotionEntity::reduction>(),
+    field<&Promotion::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Promotion::label>(u"label", rd::LangMap { u"name" }, Read | Full),
+    field<&Promotion::info>(u"info", rd::LangMap { u"description" }, Read | Full),
+    field<&Promotion::photo>(u"photo", rd::LangMap { u"photo" }, Full),
 };
 
 } // namespace
@@ -137,19 +136,19 @@ constexpr auto fields = FieldList {
 Promotion Promotion::fromJson(const JsonIn &in)
 {
     Promotion p;
-    readFields(p, in, fields);
+    readFields(p, in, promotionFields);
     p.photo = photoMap(in);
     return p;
 }
 
 Json Promotion::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, promotionFields, Full);
 }
 
 Json Promotion::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, promotionFields, Server);
 }
 
 QDateTime Promotion::dateStart() const
@@ -208,8 +207,8 @@ Json dateOfStore(const std::optional<QDateTime> &date)
 
 objectbox::Promotion Promotion::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    PromotionEntity e;
+    toStore(*this, e, promotionFields);
     e.uid = storeKeyOf(id);
     e.label = langMapStoreText(label, name);
     e.info = langMapStoreText(info, description);
@@ -225,7 +224,7 @@ Promotion Promotion::fromObjectBox(objectstore::Store &store, const objectbox::P
 {
     Promotion p;
     p.id = idOfStoreKey(e.uid);
-    fromStore(e, p, fields);
+    fromStore(e, p, promotionFields);
     p.startDate = dateOfStore(e.startDate);
     p.endDate = dateOfStore(e.endDate);
     p.items = readEach<PromotionProduct>(

@@ -29,27 +29,26 @@ template<class T> Nullable<T> promotable(const JsonIn &in)
     return in.nested<T>(u"promotable");
 }
 
-using P = PromotionProduct;
-using E = objectbox::PromotionItem;
+using PromotionItemEntity = objectbox::PromotionItem;
 // Read in this order; "promotion_id" and "shop_id" close both written forms.
-constexpr auto fields = FieldList {
-    field<&P::id>(u"id", rd::Whole {}),
-    field<&P::promotionId>(u"promotion_id", rd::Whole {}, Read).store<&E::promotionId>(),
-    field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Read).store<&E::shopId>(),
-    field<&P::reductionType>(u"reduction_type", rd::Text {}).store<&E::reductionType>(),
-    field<&P::reduction>(u"reduction", rd::DecimalRequired {}).store<&E::reduction>().writes(wr::Number {}),
-    field<&P::type>(u"type", rd::Text { u"product" }).store<&E::type>(),
-    field<&P::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
-    field<&P::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
-    field<&P::quantityLeft>(u"quantity_left", rd::Whole {}).readOnly(),
-    field<&P::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&P::promotionId>(u"promotion_id", rd::Whole {}, Full | Server),
-    field<&P::shopId>(u"shop_id", rd::WholeOpt {}, Full | Server),
+constexpr auto promotionProductFields = FieldList {
+    field<&PromotionProduct::id>(u"id", rd::Whole {}),
+    field<&PromotionProduct::promotionId>(u"promotion_id", rd::Whole {}, Read).store<&PromotionItemEntity::promotionId>(),
+    field<&PromotionProduct::shopId>(u"shop_id", rd::WholeOpt {}, Read).store<&PromotionItemEntity::shopId>(),
+    field<&PromotionProduct::reductionType>(u"reduction_type", rd::Text {}).store<&PromotionItemEntity::reductionType>(),
+    field<&PromotionProduct::reduction>(u"reduction", rd::DecimalRequired {}).store<&PromotionItemEntity::reduction>().writes(wr::Number {}),
+    field<&PromotionProduct::type>(u"type", rd::Text { u"product" }).store<&PromotionItemEntity::type>(),
+    field<&PromotionProduct::typeId>(u"type_id", rd::Whole {}).store<&PromotionItemEntity::typeId>(),
+    field<&PromotionProduct::quantity>(u"quantity", rd::Whole {}).store<&PromotionItemEntity::quantity>(),
+    field<&PromotionProduct::quantityLeft>(u"quantity_left", rd::Whole {}).readOnly(),
+    field<&PromotionProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&PromotionProduct::promotionId>(u"promotion_id", rd::Whole {}, Full | Server),
+    field<&PromotionProduct::shopId>(u"shop_id", rd::WholeOpt {}, Full | Server),
     // Each replaced by "promotable" when the item is of its kind.
-    field<&P::product>(u"product", rd::Nested<Product> {}).readOnly(),
-    field<&P::variant>(u"variant", rd::Nested<Variant> {}).readOnly(),
-    field<&P::collection>(u"collection", rd::Nested<Collection> {}).readOnly(),
-    field<&P::category>(u"category", rd::Nested<Category> {}).readOnly(),
+    field<&PromotionProduct::product>(u"product", rd::Nested<Product> {}).readOnly(),
+    field<&PromotionProduct::variant>(u"variant", rd::Nested<Variant> {}).readOnly(),
+    field<&PromotionProduct::collection>(u"collection", rd::Nested<Collection> {}).readOnly(),
+    field<&PromotionProduct::category>(u"category", rd::Nested<Category> {}).readOnly(),
 };
 
 } // namespace
@@ -57,7 +56,7 @@ constexpr auto fields = FieldList {
 PromotionProduct PromotionProduct::fromJson(const JsonIn &in)
 {
     PromotionProduct item;
-    readFields(item, in, fields);
+    readFields(item, in, promotionProductFields);
     if (item.type == u"product")
         item.product = promotable<Product>(in);
     else if (item.type == u"collection")
@@ -71,12 +70,12 @@ PromotionProduct PromotionProduct::fromJson(const JsonIn &in)
 
 Json PromotionProduct::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, promotionProductFields, Full);
 }
 
 Json PromotionProduct::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, promotionProductFields, Server);
 }
 
 QString PromotionProduct::getTitle() const
@@ -121,8 +120,8 @@ double PromotionProduct::getPrice() const
 
 objectbox::PromotionItem PromotionProduct::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    PromotionItemEntity e;
+    toStore(*this, e, promotionProductFields);
     e.uid = storeKeyOf(id >= 1 ? id : 0);
     return putByKey(store, std::move(e));
 }
@@ -131,7 +130,7 @@ PromotionProduct PromotionProduct::fromObjectBox(const objectbox::PromotionItem 
 {
     PromotionProduct item;
     item.id = e.uid.isEmpty() ? 0 : idOfStoreKey(e.uid);
-    fromStore(e, item, fields);
+    fromStore(e, item, promotionProductFields);
     item.quantityLeft = 0;
     return item;
 }

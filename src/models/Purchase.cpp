@@ -23,6 +23,7 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/Warehouse.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
@@ -52,84 +53,75 @@ struct SupplierServerText
     }
 };
 
-using P = Purchase;
-using E = objectbox::Purchase;
-constexpr unsigned RF = Read | Full;
+using PurchaseEntity = objectbox::Purchase;
 // In the full form's order; the server form's keys that sit elsewhere are declared again for it.
 constexpr auto purchaseFields = FieldList {
-    field<&P::id>(u"id", rd::WholeOpt {}),
-    field<&P::reference>(u"reference", rd::Text {}).store<&E::reference>(),
-    field<&P::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
-    field<&P::cartId>(u"cart_id", rd::Whole {}).store<&E::cartId>(),
-    field<&P::supplierId>(u"supplier_id", rd::Whole {}, Server),
-    field<&P::groupId>(u"group_id", rd::Whole {}).store<&E::groupId>(),
-    field<&P::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&E::customAddress>(),
-    field<&P::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&P::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&P::receiverId>(u"receiver_id", rd::Whole {}).store<&E::receiverId>(),
-    field<&P::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
-    field<&P::supplierId>(u"supplier_id", rd::Whole {}, RF).store<&E::supplierId>(),
-    field<&P::warehouseId>(u"warehouse_id", rd::Whole {}).store<&E::warehouseId>(),
-    field<&P::relayId>(u"relay_id", rd::Whole {}).store<&E::relayId>(),
-    field<&P::deliveryType>(u"delivery_type", rd::Text {}).store<&E::deliveryType>(),
-    field<&P::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, RF),
-    field<&P::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, Server).writes(wr::ServerForms {}),
-    field<&P::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
-    field<&P::batches>(u"batches", rd::ListOrEmpty<Batch> {}, RF),
-    field<&P::total>(u"total", rd::Decimal {}).store<&E::total>(),
-    field<&P::distance>(u"distance", rd::Decimal {}).store<&E::distance>(),
-    field<&P::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&E::transport_per_km_fee>(),
-    field<&P::transport>(u"transport", rd::Decimal {}).store<&E::transport>(),
-    field<&P::relayFee>(u"relay_fee", rd::Decimal {}).store<&E::relayFee>(),
-    field<&P::totalAmount>(u"total_amount", rd::Decimal {}).store<&E::totalAmount>(),
-    field<&P::reductionType>(u"reduction_type", rd::Text {}).store<&E::reductionType>(),
-    field<&P::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {})
-        .store<&E::totalWithoutReductionPrice>(),
-    field<&P::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
-    field<&P::reductionPrice>(u"reduction_price", rd::Decimal {}).store<&E::reductionPrice>(),
-    field<&P::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::latitude>(),
-    field<&P::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&E::longitude>(),
-    field<&P::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
-    field<&P::streetId>(u"street_id", rd::Whole {}).store<&E::streetId>(),
-    field<&P::address>(u"address", rd::Text {}).store<&E::address>(),
-    field<&P::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&P::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
-    field<&P::paymentPhone>(u"payment_phone", rd::Text {}).store<&E::paymentPhone>(),
-    field<&P::contactPhone>(u"contact_phone", rd::TextOpt {}).store<&E::contactPhone>(),
-    field<&P::supplierName>(u"supplier_name", rd::Text {}).store<&E::supplierName>(),
-    field<&P::createdAt>(u"created_at", rd::Raw {}),
-    field<&P::purchaseDate>(u"purchase_date", rd::Raw {}, RF),
-    field<&P::purchaseDate>(u"purchase_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
-    field<&P::deliveryDate>(u"delivery_date", rd::Raw {}, RF),
-    field<&P::deliveryDate>(u"delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
-    field<&P::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}),
-    field<&P::supplier>(u"supplier", rd::Nested<Supplier> {}, Server).writes(SupplierServerText {}),
-    field<&P::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&P::shop>(u"shop", rd::Nested<Shop> {}, RF),
-    field<&P::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
-    field<&P::city>(u"city", rd::Nested<City> {}, RF),
-    field<&P::relay>(u"relay", rd::Nested<Relay> {}),
-    field<&P::user>(u"user", rd::Nested<User> {}, RF),
-    field<&P::creator>(u"creator", rd::Nested<User> {}, RF),
-    field<&P::validator>(u"validator", rd::Nested<User> {}, RF),
-    field<&P::processor>(u"processor", rd::Nested<User> {}, RF),
-    field<&P::shipper>(u"shipper", rd::Nested<User> {}, RF),
-    field<&P::receiver>(u"receiver", rd::Nested<User> {}, RF),
-    field<&P::ride>(u"ride", rd::Nested<Ride> {}, RF),
-    field<&P::supplier>(u"supplier", rd::Nested<Supplier> {}, RF),
-    field<&P::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
-    field<&P::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
-    field<&P::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
-    field<&P::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
-    field<&P::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&Purchase::id>(u"id", rd::WholeOpt {}),
+    field<&Purchase::reference>(u"reference", rd::Text {}).store<&PurchaseEntity::reference>(),
+    field<&Purchase::currencyCode>(u"currency_code", rd::Text {}).store<&PurchaseEntity::currencyCode>(),
+    field<&Purchase::cartId>(u"cart_id", rd::Whole {}).store<&PurchaseEntity::cartId>(),
+    field<&Purchase::supplierId>(u"supplier_id", rd::Whole {}, Server),
+    field<&Purchase::groupId>(u"group_id", rd::Whole {}).store<&PurchaseEntity::groupId>(),
+    field<&Purchase::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&PurchaseEntity::customAddress>(),
+    field<&Purchase::status>(u"status", rd::Whole {}).store<&PurchaseEntity::status>(),
+    field<&Purchase::userId>(u"user_id", rd::Whole {}).store<&PurchaseEntity::userId>(),
+    field<&Purchase::receiverId>(u"receiver_id", rd::Whole {}).store<&PurchaseEntity::receiverId>(),
+    field<&Purchase::paymentId>(u"payment_id", rd::Whole {}).store<&PurchaseEntity::paymentId>(),
+    field<&Purchase::supplierId>(u"supplier_id", rd::Whole {}, RF).store<&PurchaseEntity::supplierId>(),
+    field<&Purchase::warehouseId>(u"warehouse_id", rd::Whole {}).store<&PurchaseEntity::warehouseId>(),
+    field<&Purchase::relayId>(u"relay_id", rd::Whole {}).store<&PurchaseEntity::relayId>(),
+    field<&Purchase::deliveryType>(u"delivery_type", rd::Text {}).store<&PurchaseEntity::deliveryType>(),
+    field<&Purchase::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, RF),
+    field<&Purchase::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&Purchase::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
+    field<&Purchase::batches>(u"batches", rd::ListOrEmpty<Batch> {}, RF),
+    field<&Purchase::total>(u"total", rd::Decimal {}).store<&PurchaseEntity::total>(),
+    field<&Purchase::distance>(u"distance", rd::Decimal {}).store<&PurchaseEntity::distance>(),
+    field<&Purchase::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&PurchaseEntity::transport_per_km_fee>(),
+    field<&Purchase::transport>(u"transport", rd::Decimal {}).store<&PurchaseEntity::transport>(),
+    field<&Purchase::relayFee>(u"relay_fee", rd::Decimal {}).store<&PurchaseEntity::relayFee>(),
+    field<&Purchase::totalAmount>(u"total_amount", rd::Decimal {}).store<&PurchaseEntity::totalAmount>(),
+    field<&Purchase::reductionType>(u"reduction_type", rd::Text {}).store<&PurchaseEntity::reductionType>(),
+    field<&Purchase::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {})
+        .store<&PurchaseEntity::totalWithoutReductionPrice>(),
+    field<&Purchase::reduction>(u"reduction", rd::Decimal {}).store<&PurchaseEntity::reduction>(),
+    field<&Purchase::reductionPrice>(u"reduction_price", rd::Decimal {}).store<&PurchaseEntity::reductionPrice>(),
+    field<&Purchase::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&PurchaseEntity::latitude>(),
+    field<&Purchase::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&PurchaseEntity::longitude>(),
+    field<&Purchase::quarterId>(u"quarter_id", rd::Whole {}).store<&PurchaseEntity::quarterId>(),
+    field<&Purchase::streetId>(u"street_id", rd::Whole {}).store<&PurchaseEntity::streetId>(),
+    field<&Purchase::address>(u"address", rd::Text {}).store<&PurchaseEntity::address>(),
+    field<&Purchase::description>(u"description", rd::Text {}).store<&PurchaseEntity::description>(),
+    field<&Purchase::paymentMethod>(u"payment_method", rd::Text {}).store<&PurchaseEntity::paymentMethod>(),
+    field<&Purchase::paymentPhone>(u"payment_phone", rd::Text {}).store<&PurchaseEntity::paymentPhone>(),
+    field<&Purchase::contactPhone>(u"contact_phone", rd::TextOpt {}).store<&PurchaseEntity::contactPhone>(),
+    field<&Purchase::supplierName>(u"supplier_name", rd::Text {}).store<&PurchaseEntity::supplierName>(),
+    field<&Purchase::createdAt>(u"created_at", rd::Raw {}),
+    field<&Purchase::purchaseDate>(u"purchase_date", rd::Raw {}, RF),
+    field<&Purchase::purchaseDate>(u"purchase_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&Purchase::deliveryDate>(u"delivery_date", rd::Raw {}, RF),
+    field<&Purchase::deliveryDate>(u"delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&Purchase::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}),
+    field<&Purchase::supplier>(u"supplier", rd::Nested<Supplier> {}, Server).writes(SupplierServerText {}),
+    field<&Purchase::shopId>(u"shop_id", rd::Whole {}).store<&PurchaseEntity::shopId>(),
+    field<&Purchase::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&Purchase::cityId>(u"city_id", rd::Whole {}).store<&PurchaseEntity::cityId>(),
+    field<&Purchase::city>(u"city", rd::Nested<City> {}, RF),
+    field<&Purchase::relay>(u"relay", rd::Nested<Relay> {}),
+    field<&Purchase::user>(u"user", rd::Nested<User> {}, RF),
+    field<&Purchase::creator>(u"creator", rd::Nested<User> {}, RF),
+    field<&Purchase::validator>(u"validator", rd::Nested<User> {}, RF),
+    field<&Purchase::processor>(u"processor", rd::Nested<User> {}, RF),
+    field<&Purchase::shipper>(u"shipper", rd::Nested<User> {}, RF),
+    field<&Purchase::receiver>(u"receiver", rd::Nested<User> {}, RF),
+    field<&Purchase::ride>(u"ride", rd::Nested<Ride> {}, RF),
+    field<&Purchase::supplier>(u"supplier", rd::Nested<Supplier> {}, RF),
+    field<&Purchase::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&PurchaseEntity::shipperId>(),
+    field<&Purchase::creatorId>(u"creator_id", rd::Whole {}, Read).store<&PurchaseEntity::creatorId>(),
+    field<&Purchase::validatorId>(u"validator_id", rd::Whole {}, Read).store<&PurchaseEntity::validatorId>(),
+    field<&Purchase::processorId>(u"processor_id", rd::Whole {}, Read).store<&PurchaseEntity::processorId>(),
+    field<&Purchase::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
 };
-
-Nullable<User> storedPersonOf(objectstore::Store &store, qint64 id)
-{
-    if (const auto u = storedByKey<objectbox::User>(store, QString::number(id)))
-        return User::fromObjectBox(store, *u);
-    return {};
-}
 
 bool isOwnPurchase(const Purchase &p)
 {
@@ -196,13 +188,13 @@ Json Purchase::toServerJson() const
 
 objectbox::Purchase Purchase::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    PurchaseEntity e;
     // The three dates are checked before anything is written.
     e.createdAt = storedTimeOf(createdAt, u"created_at");
     e.purchaseDate = storedTimeOf(purchaseDate, u"purchase_date");
     e.deliveryDate = storedTimeOf(deliveryDate, u"delivery_date");
-    constexpr auto key = objectstore::queryProperty<&E::reference>();
-    if (const auto stored = store.box<E>().query(key.equals(reference)).findFirst())
+    constexpr auto key = objectstore::queryProperty<&PurchaseEntity::reference>();
+    if (const auto stored = store.box<PurchaseEntity>().query(key.equals(reference)).findFirst())
         e.id = stored->id;
     toStore(*this, e, purchaseFields);
     e.uid = id;
@@ -213,7 +205,7 @@ objectbox::Purchase Purchase::toObjectBox(objectstore::Store &store) const
     e.batches = idsOf(batches);
     e.deliveryAddressId = deliveryAddress ? deliveryAddress->id.value_or(0) : 0;
     e.rideId = 0;
-    store.box<E>().put(e);
+    store.box<PurchaseEntity>().put(e);
 
     for (const Photo &photo : photos.value_or(QList<Photo>()))
         photo.toObjectBox(store);
@@ -261,12 +253,12 @@ Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Pur
         p.city = City::fromObjectBox(store, *c);
     if (const auto r = objectbox::getRelay(store, QString::number(p.relayId)))
         p.relay = Relay::fromObjectBox(*r);
-    p.user = storedPersonOf(store, p.userId);
-    p.receiver = storedPersonOf(store, p.receiverId);
-    p.creator = storedPersonOf(store, p.creatorId);
-    p.validator = storedPersonOf(store, p.validatorId);
-    p.processor = storedPersonOf(store, p.processorId);
-    p.shipper = storedPersonOf(store, p.shipperId);
+    p.user = storedUserOf(store, p.userId);
+    p.receiver = storedUserOf(store, p.receiverId);
+    p.creator = storedUserOf(store, p.creatorId);
+    p.validator = storedUserOf(store, p.validatorId);
+    p.processor = storedUserOf(store, p.processorId);
+    p.shipper = storedUserOf(store, p.shipperId);
     if (const auto r = objectbox::getRide(store, QString::number(entity.rideId)))
         p.ride = Ride::fromObjectBox(store, *r);
     return p;

@@ -34,50 +34,48 @@ PurchaseProduct::PurchaseProduct(qint64 quantity, double totalAmount, double uni
 
 namespace {
 
-using L = PurchaseProduct;
-using E = objectbox::PurchaseProduct;
-constexpr unsigned RF = Read | Full;
+using PurchaseProductEntity = objectbox::PurchaseProduct;
 // In the full form's order; "purchaseable" is read last and written by hand.
 constexpr auto purchaseLineFields = FieldList {
-    field<&L::id>(u"id", rd::WholeRequired {}),
-    field<&L::unitPrice>(u"unit_price", rd::DecimalRequired {}).store<&E::unitPrice>(),
-    field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&E::totalAmount>(),
-    field<&L::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&L::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
-    field<&L::batchItemsCount>(u"batch_items_count", rd::Whole {}, RF).store<&E::batchItemsCount>(),
-    field<&L::purchaseId>(u"purchase_id", rd::Whole {}).store<&E::purchaseId>(),
-    field<&L::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&L::discountType>(u"discount_type", rd::Text {}, RF).store<&E::discountType>(),
-    field<&L::discount>(u"discount", rd::Decimal {}, Full).writes(wr::Number {}).store<&E::discount>(),
-    field<&L::sellId>(u"sell_id", rd::Whole {}, Server),
-    field<&L::typeId>(u"type_id", rd::Whole {}, Server),
-    field<&L::type>(u"type", rd::Text {}).store<&E::type>(),
-    field<&L::typeId>(u"type_id", rd::Whole {}, RF).store<&E::typeId>(),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
-    field<&L::sellId>(u"sell_id", rd::Whole {}, RF).store<&E::sellId>(),
-    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Full | Server),
-    field<&L::discountType>(u"discount_type", rd::Text {}, Server),
-    field<&L::totalWithoutReductionPrice>(u"total_without_discount_unit_price", rd::Decimal {}, Server)
+    field<&PurchaseProduct::id>(u"id", rd::WholeRequired {}),
+    field<&PurchaseProduct::unitPrice>(u"unit_price", rd::DecimalRequired {}).store<&PurchaseProductEntity::unitPrice>(),
+    field<&PurchaseProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&PurchaseProductEntity::totalAmount>(),
+    field<&PurchaseProduct::status>(u"status", rd::Whole {}).store<&PurchaseProductEntity::status>(),
+    field<&PurchaseProduct::quantity>(u"quantity", rd::Whole {}).store<&PurchaseProductEntity::quantity>(),
+    field<&PurchaseProduct::batchItemsCount>(u"batch_items_count", rd::Whole {}, RF).store<&PurchaseProductEntity::batchItemsCount>(),
+    field<&PurchaseProduct::purchaseId>(u"purchase_id", rd::Whole {}).store<&PurchaseProductEntity::purchaseId>(),
+    field<&PurchaseProduct::userId>(u"user_id", rd::Whole {}).store<&PurchaseProductEntity::userId>(),
+    field<&PurchaseProduct::discountType>(u"discount_type", rd::Text {}, RF).store<&PurchaseProductEntity::discountType>(),
+    field<&PurchaseProduct::discount>(u"discount", rd::Decimal {}, Full).writes(wr::Number {}).store<&PurchaseProductEntity::discount>(),
+    field<&PurchaseProduct::sellId>(u"sell_id", rd::Whole {}, Server),
+    field<&PurchaseProduct::typeId>(u"type_id", rd::Whole {}, Server),
+    field<&PurchaseProduct::type>(u"type", rd::Text {}).store<&PurchaseProductEntity::type>(),
+    field<&PurchaseProduct::typeId>(u"type_id", rd::Whole {}, RF).store<&PurchaseProductEntity::typeId>(),
+    field<&PurchaseProduct::shopId>(u"shop_id", rd::Whole {}, RF).store<&PurchaseProductEntity::shopId>(),
+    field<&PurchaseProduct::sellId>(u"sell_id", rd::Whole {}, RF).store<&PurchaseProductEntity::sellId>(),
+    field<&PurchaseProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Full | Server),
+    field<&PurchaseProduct::discountType>(u"discount_type", rd::Text {}, Server),
+    field<&PurchaseProduct::totalWithoutReductionPrice>(u"total_without_discount_unit_price", rd::Decimal {}, Server)
         .writes(wr::Number {})
-        .store<&E::totalWithoutReductionPrice>(),
-    field<&L::discount>(u"discount", rd::Decimal {}, Server).writes(wr::Number {}),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, Server),
-    field<&L::shop>(u"shop", rd::Nested<Shop> {}, RF),
-    field<&L::sell>(u"sell", rd::Nested<Sell> {}, RF),
-    field<&L::discountPrice>(u"discount_price", rd::Decimal {}, 0).store<&E::discountPrice>(),
+        .store<&PurchaseProductEntity::totalWithoutReductionPrice>(),
+    field<&PurchaseProduct::discount>(u"discount", rd::Decimal {}, Server).writes(wr::Number {}),
+    field<&PurchaseProduct::shopId>(u"shop_id", rd::Whole {}, Server),
+    field<&PurchaseProduct::shop>(u"shop", rd::Nested<Shop> {}, RF),
+    field<&PurchaseProduct::sell>(u"sell", rd::Nested<Sell> {}, RF),
+    field<&PurchaseProduct::discountPrice>(u"discount_price", rd::Decimal {}, 0).store<&PurchaseProductEntity::discountPrice>(),
 };
 // Written after "purchaseable" in the full form, and last in the server form.
 constexpr auto purchaseLineNames = FieldList {
-    field<&L::productName>(u"product_name", rd::Text {}).store<&E::productName>(),
-    field<&L::productSku>(u"product_sku", rd::Text {}).store<&E::productSku>(),
+    field<&PurchaseProduct::productName>(u"product_name", rd::Text {}).store<&PurchaseProductEntity::productName>(),
+    field<&PurchaseProduct::productSku>(u"product_sku", rd::Text {}).store<&PurchaseProductEntity::productSku>(),
 };
 
 // The records a purchase line holds under "purchaseable".
 constexpr auto purchaseItemKinds = std::tuple {
-    ItemKind<L, Product> { u"product", &L::product },
-    ItemKind<L, Collection> { u"collection", &L::collection },
-    ItemKind<L, Variant> { u"variant", &L::variant },
-    ItemKind<L, ProductAttributeValue> { u"product_attribute", &L::productAttributeValue },
+    ItemKind<PurchaseProduct, Product> { u"product", &PurchaseProduct::product },
+    ItemKind<PurchaseProduct, Collection> { u"collection", &PurchaseProduct::collection },
+    ItemKind<PurchaseProduct, Variant> { u"variant", &PurchaseProduct::variant },
+    ItemKind<PurchaseProduct, ProductAttributeValue> { u"product_attribute", &PurchaseProduct::productAttributeValue },
 };
 
 template<class T> qint64 idOfItem(const Nullable<T> &item)
@@ -122,7 +120,7 @@ Json PurchaseProduct::toServerJson() const
 
 objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
 {
-    E e;
+    PurchaseProductEntity e;
     toStore(*this, e, purchaseLineFields);
     toStore(*this, e, purchaseLineNames);
     e.reference = reference;
@@ -132,20 +130,20 @@ objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &stor
     e.productAttributeValueId = idOfItem(productAttributeValue);
     e.day = 0;
     e.warehouseId = 0;
-    std::optional<E> stored;
+    std::optional<PurchaseProductEntity> stored;
     if (typeId == 0) {
         // A line typed in by name is told apart by its server id, else by its own key.
         e.uid = storeKeyOf(id, uid);
-        constexpr auto ref = objectstore::queryProperty<&E::reference>();
-        constexpr auto key = objectstore::queryProperty<&E::uid>();
-        stored = store.box<E>().query(ref.equals(reference) && key.equals(e.uid)).findFirst();
+        constexpr auto ref = objectstore::queryProperty<&PurchaseProductEntity::reference>();
+        constexpr auto key = objectstore::queryProperty<&PurchaseProductEntity::uid>();
+        stored = store.box<PurchaseProductEntity>().query(ref.equals(reference) && key.equals(e.uid)).findFirst();
     } else {
         e.uid = QString::number(id);
-        stored = storedLineOfItem<E>(store, reference, type, typeId);
+        stored = storedLineOfItem<PurchaseProductEntity>(store, reference, type, typeId);
     }
     if (stored)
         e.id = stored->id;
-    store.box<E>().put(e);
+    store.box<PurchaseProductEntity>().put(e);
     if (warehouse)
         warehouse->toObjectBox(store);
     return e;

@@ -9,16 +9,15 @@ using namespace record;
 
 namespace {
 
-using Q = Quarter;
-using E = objectbox::Quarter;
-constexpr auto fields = FieldList {
-    field<&Q::id>(u"id", rd::WholeOpt {}),
-    field<&Q::code>(u"code", rd::Text {}).store<&E::code>(),
-    field<&Q::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&Q::divisionId>(u"division_id", rd::WholeOpt {}, Full),
-    field<&Q::cityId>(u"city_id", rd::WholeOpt {}),
-    field<&Q::deliveriesCount>(u"deliveries_count", rd::Whole {}),
-    field<&Q::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
+using QuarterEntity = objectbox::Quarter;
+constexpr auto quarterFields = FieldList {
+    field<&Quarter::id>(u"id", rd::WholeOpt {}),
+    field<&Quarter::code>(u"code", rd::Text {}).store<&QuarterEntity::code>(),
+    field<&Quarter::name>(u"name", rd::Text {}).store<&QuarterEntity::name>(),
+    field<&Quarter::divisionId>(u"division_id", rd::WholeOpt {}, Full),
+    field<&Quarter::cityId>(u"city_id", rd::WholeOpt {}),
+    field<&Quarter::deliveriesCount>(u"deliveries_count", rd::Whole {}),
+    field<&Quarter::thumbnail>(u"thumbnail", rd::Text {}).store<&QuarterEntity::thumbnail>(),
 };
 
 } // namespace
@@ -26,13 +25,13 @@ constexpr auto fields = FieldList {
 Quarter Quarter::fromJson(const JsonIn &in)
 {
     Quarter q;
-    readFields(q, in, fields);
+    readFields(q, in, quarterFields);
     return q;
 }
 
 Json Quarter::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, quarterFields, Full);
 }
 
 objectbox::Quarter Quarter::toObjectBox(objectstore::Store &store) const
@@ -41,7 +40,7 @@ objectbox::Quarter Quarter::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Quarter> stored = objectbox::getQuarter(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, quarterFields);
     store.box<objectbox::Quarter>().put(e);
     return e;
 }
@@ -50,6 +49,6 @@ Quarter Quarter::fromObjectBox(const objectbox::Quarter &entity)
 {
     Quarter q;
     q.id = optionalIdOfStoreKey(entity.uid);
-    fromStore(entity, q, fields);
+    fromStore(entity, q, quarterFields);
     return q;
 }

@@ -18,46 +18,45 @@ RECORD_VALUE_MEMBERS_DEFAULT(Receiver);
 
 namespace {
 
-using R = Receiver;
-using E = objectbox::Receiver;
-constexpr auto fields = FieldList {
-    field<&R::id>(u"id", rd::Whole {}),
-    field<&R::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&R::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&R::contactName>(u"contact_name", rd::Text {}).store<&E::contactName>(),
-    field<&R::email>(u"email", rd::Text {}).store<&E::email>(),
-    field<&R::phone>(u"phone", rd::Text {}).store<&E::phone>(),
-    field<&R::whatsapp>(u"whatsapp", rd::Text {}).store<&E::whatsapp>(),
+using ReceiverEntity = objectbox::Receiver;
+constexpr auto receiverFields = FieldList {
+    field<&Receiver::id>(u"id", rd::Whole {}),
+    field<&Receiver::status>(u"status", rd::Whole {}).store<&ReceiverEntity::status>(),
+    field<&Receiver::name>(u"name", rd::Text {}).store<&ReceiverEntity::name>(),
+    field<&Receiver::contactName>(u"contact_name", rd::Text {}).store<&ReceiverEntity::contactName>(),
+    field<&Receiver::email>(u"email", rd::Text {}).store<&ReceiverEntity::email>(),
+    field<&Receiver::phone>(u"phone", rd::Text {}).store<&ReceiverEntity::phone>(),
+    field<&Receiver::whatsapp>(u"whatsapp", rd::Text {}).store<&ReceiverEntity::whatsapp>(),
     // The server form sends the web site before the address, the full form after it.
-    field<&R::website>(u"website", rd::Text {}, Read | Server).store<&E::website>(),
-    field<&R::address>(u"address", rd::Text {}).store<&E::address>(),
-    field<&R::website>(u"website", rd::Text {}, Full),
-    field<&R::notes>(u"notes", rd::Text {}, Read).store<&E::notes>(),
-    field<&R::type>(u"type", rd::Text {}).store<&E::type>(),
-    field<&R::typeId>(u"type_id", rd::Whole {}).store<&E::typeId>(),
-    field<&R::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&R::countryId>(u"country_id", rd::Whole {}, Full | Server),
-    field<&R::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
-    field<&R::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
-    field<&R::photoId>(u"photo_id", rd::Whole {}).store<&E::photoId>(),
-    field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&E::warehouseId>(),
-    field<&R::ordersCount>(u"orders_count", rd::Whole {}, Read | Full).store<&E::ordersCount>(),
-    field<&R::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full).store<&E::ordersSum>(),
-    field<&R::deliveriesCount>(u"deliveries_count", rd::Whole {}, Read | Full).store<&E::deliveriesCount>(),
-    field<&R::deliveriesSum>(u"deliveries_sum", rd::DecimalStat {}, Read | Full).store<&E::deliveriesSum>(),
-    field<&R::expensesSum>(u"expenses_sum", rd::DecimalStat {}, Read | Full).store<&E::expensesSum>(),
-    field<&R::user>(u"user", rd::Nested<User> {}, Full),
-    field<&R::guest>(u"guest", rd::Nested<Guest> {}, Full),
-    field<&R::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&R::business>(u"business", rd::Nested<Shop> {}, Full),
-    field<&R::city>(u"city", rd::Nested<City> {}, Read | Full),
-    field<&R::country>(u"country", rd::Nested<Country> {}, Read | Full),
-    field<&R::quarter>(u"quarter", rd::Nested<Quarter> {}, Read | Full),
-    field<&R::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
-    field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, Full),
-    field<&R::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
-    field<&R::createdAt>(u"created_at", rd::Raw {}, Read | Full),
-    field<&R::updatedAt>(u"updated_at", rd::Raw {}, Read | Full),
+    field<&Receiver::website>(u"website", rd::Text {}, Read | Server).store<&ReceiverEntity::website>(),
+    field<&Receiver::address>(u"address", rd::Text {}).store<&ReceiverEntity::address>(),
+    field<&Receiver::website>(u"website", rd::Text {}, Full),
+    field<&Receiver::notes>(u"notes", rd::Text {}, Read).store<&ReceiverEntity::notes>(),
+    field<&Receiver::type>(u"type", rd::Text {}).store<&ReceiverEntity::type>(),
+    field<&Receiver::typeId>(u"type_id", rd::Whole {}).store<&ReceiverEntity::typeId>(),
+    field<&Receiver::shopId>(u"shop_id", rd::Whole {}).store<&ReceiverEntity::shopId>(),
+    field<&Receiver::countryId>(u"country_id", rd::Whole {}, Full | Server),
+    field<&Receiver::cityId>(u"city_id", rd::Whole {}).store<&ReceiverEntity::cityId>(),
+    field<&Receiver::quarterId>(u"quarter_id", rd::Whole {}).store<&ReceiverEntity::quarterId>(),
+    field<&Receiver::photoId>(u"photo_id", rd::Whole {}).store<&ReceiverEntity::photoId>(),
+    field<&Receiver::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&ReceiverEntity::warehouseId>(),
+    field<&Receiver::ordersCount>(u"orders_count", rd::Whole {}, Read | Full).store<&ReceiverEntity::ordersCount>(),
+    field<&Receiver::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full).store<&ReceiverEntity::ordersSum>(),
+    field<&Receiver::deliveriesCount>(u"deliveries_count", rd::Whole {}, Read | Full).store<&ReceiverEntity::deliveriesCount>(),
+    field<&Receiver::deliveriesSum>(u"deliveries_sum", rd::DecimalStat {}, Read | Full).store<&ReceiverEntity::deliveriesSum>(),
+    field<&Receiver::expensesSum>(u"expenses_sum", rd::DecimalStat {}, Read | Full).store<&ReceiverEntity::expensesSum>(),
+    field<&Receiver::user>(u"user", rd::Nested<User> {}, Full),
+    field<&Receiver::guest>(u"guest", rd::Nested<Guest> {}, Full),
+    field<&Receiver::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Receiver::business>(u"business", rd::Nested<Shop> {}, Full),
+    field<&Receiver::city>(u"city", rd::Nested<City> {}, Read | Full),
+    field<&Receiver::country>(u"country", rd::Nested<Country> {}, Read | Full),
+    field<&Receiver::quarter>(u"quarter", rd::Nested<Quarter> {}, Read | Full),
+    field<&Receiver::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&Receiver::warehouseId>(u"warehouse_id", rd::Whole {}, Full),
+    field<&Receiver::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
+    field<&Receiver::createdAt>(u"created_at", rd::Raw {}, Read | Full),
+    field<&Receiver::updatedAt>(u"updated_at", rd::Raw {}, Read | Full),
 };
 
 } // namespace
@@ -66,7 +65,7 @@ Receiver Receiver::fromJson(const JsonIn &in)
 {
     Receiver r;
     r.addresses = in.list<Address>(u"addresses");
-    readFields(r, in, fields);
+    readFields(r, in, receiverFields);
     // The linked account is read last, by the type just read.
     linked::readAccount(r, in, u"receiverable");
     return r;
@@ -75,7 +74,7 @@ Receiver Receiver::fromJson(const JsonIn &in)
 Json Receiver::toJson() const
 {
     JsonOut out;
-    writeFields(out, *this, fields, Full);
+    writeFields(out, *this, receiverFields, Full);
     out.json(u"receiverable", linked::accountJson(*this));
     out.listText(u"addresses", addresses);
     return out.take();
@@ -84,7 +83,7 @@ Json Receiver::toJson() const
 Json Receiver::toServerJson() const
 {
     JsonOut out;
-    writeFields(out, *this, fields, Server);
+    writeFields(out, *this, receiverFields, Server);
     out.listText(u"addresses", addresses);
     return out.take();
 }
@@ -98,7 +97,7 @@ objectbox::Receiver Receiver::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Receiver> stored = objectbox::getReceiver(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, receiverFields);
     e.countryId = countryId;
     e.addresses = party::addressIds(*this);
     store.box<objectbox::Receiver>().put(e);
@@ -110,7 +109,7 @@ Receiver Receiver::fromObjectBox(objectstore::Store &store, const objectbox::Rec
 {
     Receiver r;
     r.id = idOfStoreKey(entity.uid);
-    fromStore(entity, r, fields);
+    fromStore(entity, r, receiverFields);
     r.createdAt = heldTimeOf(entity.createdAt);
     r.updatedAt = heldTimeOf(entity.updatedAt);
     party::readRelated(store, r, entity.addresses, entity.countryId.value_or(0));

@@ -9,21 +9,20 @@ using namespace record;
 
 namespace {
 
-using R = Relay;
-using E = objectbox::Relay;
-constexpr auto fields = FieldList {
-    field<&R::id>(u"id", rd::WholeOpt {}),
-    field<&R::code>(u"code", rd::Text {}).store<&E::code>(),
-    field<&R::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&R::currencyCode>(u"currency_code", rd::Text {}).store<&E::currencyCode>(),
-    field<&R::description>(u"description", rd::Text {}, Full),
-    field<&R::divisionId>(u"division_id", rd::WholeOpt {}, Full),
-    field<&R::cityId>(u"city_id", rd::WholeOpt {}).store<&E::cityId>(),
-    field<&R::latitude>(u"latitude", rd::Decimal {}).store<&E::latitude>(),
-    field<&R::longitude>(u"longitude", rd::Decimal {}).store<&E::longitude>(),
-    field<&R::price>(u"price", rd::Decimal {}).store<&E::price>(),
-    field<&R::address>(u"address", rd::Text {}).store<&E::address>(),
-    field<&R::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
+using RelayEntity = objectbox::Relay;
+constexpr auto relayFields = FieldList {
+    field<&Relay::id>(u"id", rd::WholeOpt {}),
+    field<&Relay::code>(u"code", rd::Text {}).store<&RelayEntity::code>(),
+    field<&Relay::name>(u"name", rd::Text {}).store<&RelayEntity::name>(),
+    field<&Relay::currencyCode>(u"currency_code", rd::Text {}).store<&RelayEntity::currencyCode>(),
+    field<&Relay::description>(u"description", rd::Text {}, Full),
+    field<&Relay::divisionId>(u"division_id", rd::WholeOpt {}, Full),
+    field<&Relay::cityId>(u"city_id", rd::WholeOpt {}).store<&RelayEntity::cityId>(),
+    field<&Relay::latitude>(u"latitude", rd::Decimal {}).store<&RelayEntity::latitude>(),
+    field<&Relay::longitude>(u"longitude", rd::Decimal {}).store<&RelayEntity::longitude>(),
+    field<&Relay::price>(u"price", rd::Decimal {}).store<&RelayEntity::price>(),
+    field<&Relay::address>(u"address", rd::Text {}).store<&RelayEntity::address>(),
+    field<&Relay::thumbnail>(u"thumbnail", rd::Text {}).store<&RelayEntity::thumbnail>(),
 };
 
 } // namespace
@@ -31,13 +30,13 @@ constexpr auto fields = FieldList {
 Relay Relay::fromJson(const JsonIn &in)
 {
     Relay r;
-    readFields(r, in, fields);
+    readFields(r, in, relayFields);
     return r;
 }
 
 Json Relay::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, relayFields, Full);
 }
 
 objectbox::Relay Relay::toObjectBox(objectstore::Store &store) const
@@ -46,7 +45,7 @@ objectbox::Relay Relay::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Relay> stored = objectbox::getRelay(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, relayFields);
     e.description.clear();
     store.box<objectbox::Relay>().put(e);
     return e;
@@ -56,6 +55,6 @@ Relay Relay::fromObjectBox(const objectbox::Relay &entity)
 {
     Relay r;
     r.id = optionalIdOfStoreKey(entity.uid);
-    fromStore(entity, r, fields);
+    fromStore(entity, r, relayFields);
     return r;
 }

@@ -47,53 +47,51 @@ struct ReturnCreatedAt
     }
 };
 
-using R = Return;
-using E = objectbox::Return;
-constexpr unsigned RF = Read | Full;
+using ReturnEntity = objectbox::Return;
 constexpr auto returnFields = joinFields(
     FieldList {
-        field<&R::id>(u"id", rd::WholeOpt {}, RF),
-        field<&R::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
-        field<&R::userId>(u"user_id", rd::Whole {}, RF).store<&E::userId>(),
-        field<&R::paymentId>(u"payment_id", rd::Whole {}, RF).store<&E::paymentId>(),
-        field<&R::customerId>(u"customer_id", rd::Whole {}, RF).store<&E::customerId>(),
-        field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
-        field<&R::products>(u"products", rd::List<ReturnProduct> {}, Full),
-        field<&R::photos>(u"photos", rd::List<Photo> {}, Full),
-        field<&R::total>(u"total", rd::Decimal {}, RF).store<&E::total>(),
-        field<&R::totalAmount>(u"total_amount", rd::Decimal {}, RF).store<&E::totalAmount>(),
-        field<&R::description>(u"description", rd::Text {}, RF).store<&E::description>(),
-        field<&R::paymentMethod>(u"payment_method", rd::Text {}, RF).store<&E::paymentMethod>(),
-        field<&R::reasonId>(u"reason_id", rd::Whole {}, RF).store<&E::reasonId>(),
-        field<&R::actionId>(u"action_id", rd::Whole {}, RF).store<&E::actionId>(),
-        field<&R::createdAt>(u"created_at", ReturnCreatedAt {}, RF),
-        field<&R::createdAt>(u"arrival_date", ReturnCreatedAt {}, Full),
-        field<&R::shopId>(u"shop_id", rd::Whole {}, RF).store<&E::shopId>(),
-        field<&R::shop>(u"shop", rd::Nested<Shop> {}, RF),
-        field<&R::order>(u"order", rd::Nested<Order> {}, RF),
-        field<&R::user>(u"user", rd::Nested<User> {}, RF),
-        field<&R::creator>(u"creator", rd::Nested<User> {}, RF),
-        field<&R::validator>(u"validator", rd::Nested<User> {}, RF),
-        field<&R::processor>(u"processor", rd::Nested<User> {}, RF),
-        field<&R::shipper>(u"shipper", rd::Nested<User> {}, RF),
-        field<&R::receiver>(u"receiver", rd::Nested<User> {}, RF),
-        field<&R::customer>(u"customer", rd::Nested<Customer> {}, RF),
-        field<&R::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
-        field<&R::orderId>(u"order_id", rd::Whole {}, Read).store<&E::orderId>(),
-        field<&R::creatorId>(u"creator_id", rd::Whole {}, Read).store<&E::creatorId>(),
-        field<&R::validatorId>(u"validator_id", rd::Whole {}, Read).store<&E::validatorId>(),
-        field<&R::processorId>(u"processor_id", rd::Whole {}, Read).store<&E::processorId>(),
-        field<&R::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&E::shipperId>(),
+        field<&Return::id>(u"id", rd::WholeOpt {}, RF),
+        field<&Return::status>(u"status", rd::Whole {}, RF).store<&ReturnEntity::status>(),
+        field<&Return::userId>(u"user_id", rd::Whole {}, RF).store<&ReturnEntity::userId>(),
+        field<&Return::paymentId>(u"payment_id", rd::Whole {}, RF).store<&ReturnEntity::paymentId>(),
+        field<&Return::customerId>(u"customer_id", rd::Whole {}, RF).store<&ReturnEntity::customerId>(),
+        field<&Return::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&ReturnEntity::warehouseId>(),
+        field<&Return::products>(u"products", rd::List<ReturnProduct> {}, Full),
+        field<&Return::photos>(u"photos", rd::List<Photo> {}, Full),
+        field<&Return::total>(u"total", rd::Decimal {}, RF).store<&ReturnEntity::total>(),
+        field<&Return::totalAmount>(u"total_amount", rd::Decimal {}, RF).store<&ReturnEntity::totalAmount>(),
+        field<&Return::description>(u"description", rd::Text {}, RF).store<&ReturnEntity::description>(),
+        field<&Return::paymentMethod>(u"payment_method", rd::Text {}, RF).store<&ReturnEntity::paymentMethod>(),
+        field<&Return::reasonId>(u"reason_id", rd::Whole {}, RF).store<&ReturnEntity::reasonId>(),
+        field<&Return::actionId>(u"action_id", rd::Whole {}, RF).store<&ReturnEntity::actionId>(),
+        field<&Return::createdAt>(u"created_at", ReturnCreatedAt {}, RF),
+        field<&Return::createdAt>(u"arrival_date", ReturnCreatedAt {}, Full),
+        field<&Return::shopId>(u"shop_id", rd::Whole {}, RF).store<&ReturnEntity::shopId>(),
+        field<&Return::shop>(u"shop", rd::Nested<Shop> {}, RF),
+        field<&Return::order>(u"order", rd::Nested<Order> {}, RF),
+        field<&Return::user>(u"user", rd::Nested<User> {}, RF),
+        field<&Return::creator>(u"creator", rd::Nested<User> {}, RF),
+        field<&Return::validator>(u"validator", rd::Nested<User> {}, RF),
+        field<&Return::processor>(u"processor", rd::Nested<User> {}, RF),
+        field<&Return::shipper>(u"shipper", rd::Nested<User> {}, RF),
+        field<&Return::receiver>(u"receiver", rd::Nested<User> {}, RF),
+        field<&Return::customer>(u"customer", rd::Nested<Customer> {}, RF),
+        field<&Return::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, RF),
+        field<&Return::orderId>(u"order_id", rd::Whole {}, Read).store<&ReturnEntity::orderId>(),
+        field<&Return::creatorId>(u"creator_id", rd::Whole {}, Read).store<&ReturnEntity::creatorId>(),
+        field<&Return::validatorId>(u"validator_id", rd::Whole {}, Read).store<&ReturnEntity::validatorId>(),
+        field<&Return::processorId>(u"processor_id", rd::Whole {}, Read).store<&ReturnEntity::processorId>(),
+        field<&Return::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&ReturnEntity::shipperId>(),
     },
     FieldList {
-        field<&R::id>(u"id", rd::WholeOpt {}, Server),
-        field<&R::customerId>(u"customer_id", rd::Whole {}, Server),
-        field<&R::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
-        field<&R::status>(u"status", rd::Whole {}, Server),
-        field<&R::userId>(u"user_id", rd::Whole {}, Server),
-        field<&R::paymentId>(u"payment_id", rd::Whole {}, Server),
-        field<&R::reasonId>(u"reason_id", rd::Whole {}, Server),
-        field<&R::actionId>(u"action_id", rd::Whole {}, Server),
+        field<&Return::id>(u"id", rd::WholeOpt {}, Server),
+        field<&Return::customerId>(u"customer_id", rd::Whole {}, Server),
+        field<&Return::warehouseId>(u"warehouse_id", rd::Whole {}, Server),
+        field<&Return::status>(u"status", rd::Whole {}, Server),
+        field<&Return::userId>(u"user_id", rd::Whole {}, Server),
+        field<&Return::paymentId>(u"payment_id", rd::Whole {}, Server),
+        field<&Return::reasonId>(u"reason_id", rd::Whole {}, Server),
+        field<&Return::actionId>(u"action_id", rd::Whole {}, Server),
     });
 
 // A list read as the return's lists are: a decoded null leaves the list none.
@@ -161,11 +159,11 @@ Json Return::toServerJson() const
 
 objectbox::Return Return::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    ReturnEntity e;
     toStore(*this, e, returnFields);
     e.uid = id ? QString::number(*id) : storeKeyOf(0);
     if (id) {
-        if (const std::optional<E> stored = objectbox::getReturn(store, e.uid))
+        if (const std::optional<ReturnEntity> stored = objectbox::getReturn(store, e.uid))
             e.id = stored->id;
     }
     if (!createdAt.isNone()) {
@@ -177,7 +175,7 @@ objectbox::Return Return::toObjectBox(objectstore::Store &store) const
     e.indexes = getIndexes();
     e.products = returnIdsOf(products);
     e.photos = returnIdsOf(photos);
-    store.box<E>().put(e);
+    store.box<ReturnEntity>().put(e);
     const std::optional<QString> reference = order ? std::optional<QString>(order->reference) : std::nullopt;
     if (products) {
         for (const ReturnProduct &line : *products)

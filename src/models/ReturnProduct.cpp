@@ -20,30 +20,29 @@ RECORD_VALUE_MEMBERS_DEFAULT(ReturnProduct);
 
 namespace {
 
-using L = ReturnProduct;
-using E = objectbox::ReturnProduct;
+using ReturnProductEntity = objectbox::ReturnProduct;
 // In the full form's order; "returnable" is read last and written by hand.
 constexpr auto returnLineFields = FieldList {
-    field<&L::id>(u"id", rd::WholeRequired {}, Read | Full),
-    field<&L::totalAmount>(u"total_amount", rd::DecimalRequired {}, Read | Full).store<&E::totalAmount>(),
-    field<&L::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
-    field<&L::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&E::quantity>(),
-    field<&L::quantityLeft>(u"quantity_left", rd::Whole {}, Read | Full).store<&E::quantityLeft>(),
-    field<&L::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&E::orderId>(),
-    field<&L::returnId>(u"return_id", rd::Whole {}, Read | Full).store<&E::returnId>(),
-    field<&L::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
-    field<&L::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
-    field<&L::type>(u"type", rd::Text {}, Read | Full).store<&E::type>(),
-    field<&L::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
-    field<&L::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
-    field<&L::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&E::stockId>(),
-    field<&L::orderItemId>(u"order_item_id", rd::Whole {}, Read | Full).store<&E::orderItemId>(),
-    field<&L::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&L::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
-    field<&L::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
-    field<&L::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
-    field<&L::warehouseId>(u"warehouse_id", rd::Whole {}, Read).store<&E::warehouseId>(),
-    field<&L::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&ReturnProduct::id>(u"id", rd::WholeRequired {}, Read | Full),
+    field<&ReturnProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}, Read | Full).store<&ReturnProductEntity::totalAmount>(),
+    field<&ReturnProduct::status>(u"status", rd::Whole {}, Read | Full).store<&ReturnProductEntity::status>(),
+    field<&ReturnProduct::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&ReturnProductEntity::quantity>(),
+    field<&ReturnProduct::quantityLeft>(u"quantity_left", rd::Whole {}, Read | Full).store<&ReturnProductEntity::quantityLeft>(),
+    field<&ReturnProduct::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::orderId>(),
+    field<&ReturnProduct::returnId>(u"return_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::returnId>(),
+    field<&ReturnProduct::userId>(u"user_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::userId>(),
+    field<&ReturnProduct::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&ReturnProductEntity::currencyCode>(),
+    field<&ReturnProduct::type>(u"type", rd::Text {}, Read | Full).store<&ReturnProductEntity::type>(),
+    field<&ReturnProduct::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::typeId>(),
+    field<&ReturnProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::shopId>(),
+    field<&ReturnProduct::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::stockId>(),
+    field<&ReturnProduct::orderItemId>(u"order_item_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::orderItemId>(),
+    field<&ReturnProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&ReturnProduct::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
+    field<&ReturnProduct::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
+    field<&ReturnProduct::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
+    field<&ReturnProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read).store<&ReturnProductEntity::warehouseId>(),
+    field<&ReturnProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
 };
 
 template<class T> Json referenced(const Nullable<T> &record)
@@ -113,14 +112,14 @@ objectbox::ReturnProduct ReturnProduct::toObjectBox(
     objectstore::Store &store, const std::optional<QString> &reference) const
 {
     const QString key = reference.value_or(QString());
-    E e;
+    ReturnProductEntity e;
     toStore(*this, e, returnLineFields);
     e.uid = QString::number(id);
     e.reference = key;
     e.condition = QString();
-    if (const std::optional<E> stored = objectbox::getReturnProduct(store, key, type, typeId))
+    if (const std::optional<ReturnProductEntity> stored = objectbox::getReturnProduct(store, key, type, typeId))
         e.id = stored->id;
-    store.box<E>().put(e);
+    store.box<ReturnProductEntity>().put(e);
     if (warehouse)
         putWarehouse(store, *warehouse);
     return e;

@@ -31,65 +31,64 @@ struct DateOrNow
 // "points": the text "null" gives no points; "photos": it fails the ride.
 constexpr ListRule photoList = ListRule::NullTextFails;
 
-using R = Ride;
-using E = objectbox::Ride;
-constexpr auto fields = FieldList {
-    field<&R::id>(u"id", rd::WholeOpt {}),
-    field<&R::status>(u"status", rd::Whole {}).store<&E::status>(),
-    field<&R::quantity>(u"quantity", rd::Whole {}).store<&E::quantity>(),
-    field<&R::userId>(u"user_id", rd::Whole {}).store<&E::userId>(),
-    field<&R::receiverId>(u"receiver_id", rd::Whole {}).store<&E::receiverId>(),
-    field<&R::riderId>(u"rider_id", rd::Whole {}).store<&E::riderId>(),
-    field<&R::packageId>(u"package_id", rd::Whole {}).store<&E::packageId>(),
-    field<&R::paymentId>(u"payment_id", rd::Whole {}).store<&E::paymentId>(),
-    field<&R::quarterId>(u"quarter_id", rd::Whole {}).store<&E::quarterId>(),
-    field<&R::divisionId>(u"division_id", rd::Whole {}).store<&E::divisionId>(),
-    field<&R::dropQuarterId>(u"drop_quarter_id", rd::Whole {}).store<&E::dropQuarterId>(),
-    field<&R::dropDivisionId>(u"drop_division_id", rd::Whole {}).store<&E::dropDivisionId>(),
-    field<&R::amount>(u"amount", rd::Decimal {}).store<&E::amount>(),
-    field<&R::tax>(u"tax", rd::Decimal {}).store<&E::tax>(),
-    field<&R::type>(u"type", rd::Text { u"ride" }).store<&E::type>(),
-    field<&R::title>(u"title", rd::Text {}).store<&E::title>(),
-    field<&R::description>(u"description", rd::Text {}).store<&E::description>(),
-    field<&R::createdAt>(u"created_at", DateRequired {}),
-    field<&R::dateStart>(u"date_start", DateOrNow {}),
-    field<&R::dateEnd>(u"date_end", DateOrNow {}),
-    field<&R::zoneCode>(u"zone_code", rd::Text {}).store<&E::zoneCode>(),
-    field<&R::pickupLocation>(u"pickup_location", rd::Text {}).store<&E::pickupLocation>(),
-    field<&R::dropLocation>(u"drop_location", rd::Text {}).store<&E::dropLocation>(),
-    field<&R::dropLocationDescription>(u"drop_location_description", rd::Text {}).store<&E::dropLocationDescription>(),
-    field<&R::pickupLocationDescription>(u"pickup_location_description", rd::Text {})
-        .store<&E::pickupLocationDescription>(),
-    field<&R::pickupLatitude>(u"pickup_latitude", rd::Decimal {}).store<&E::pickupLatitude>(),
-    field<&R::pickupLongitude>(u"pickup_longitude", rd::Decimal {}).store<&E::pickupLongitude>(),
-    field<&R::dropLatitude>(u"drop_latitude", rd::Decimal {}).store<&E::dropLatitude>(),
-    field<&R::dropLongitude>(u"drop_longitude", rd::Decimal {}).store<&E::dropLongitude>(),
-    field<&R::rate>(u"rate", rd::Decimal {}).store<&E::rate>(),
-    field<&R::roundTrip>(u"round_trip", rd::BoolOrFalse {}).store<&E::roundTrip>(),
-    field<&R::toSelf>(u"to_self", rd::BoolOrFalse {}).store<&E::toSelf>(),
-    field<&R::photos>(u"photos", rd::List<Photo> { photoList }),
-    field<&R::order>(u"order", rd::Nested<Order> {}),
-    field<&R::receiver>(u"receiver", rd::Nested<User> {}),
-    field<&R::rider>(u"rider", rd::Nested<User> {}),
-    field<&R::user>(u"user", rd::Nested<User> {}),
-    field<&R::contactName>(u"contact_name", rd::Text {}).store<&E::contactName>(),
-    field<&R::contactPhone>(u"contact_phone", rd::Text {}).store<&E::contactPhone>(),
-    field<&R::passcode>(u"passcode", rd::Text {}, Full),
-    field<&R::userComment>(u"user_comment", rd::Text {}).store<&E::userComment>(),
-    field<&R::riderComment>(u"rider_comment", rd::Text {}).store<&E::riderComment>(),
-    field<&R::paymentMethod>(u"payment_method", rd::Text {}).store<&E::paymentMethod>(),
-    field<&R::paymentPhone>(u"payment_phone", rd::Text {}).store<&E::paymentPhone>(),
-    field<&R::points>(u"points", rd::List<Point> {}),
-    field<&R::distance>(u"distance", rd::Decimal {}).store<&E::distance>(),
-    field<&R::weight>(u"weight", rd::Decimal {}).store<&E::weight>(),
-    field<&R::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&E::transport_per_km_fee>(),
-    field<&R::transport>(u"transport", rd::Decimal {}).store<&E::transport>(),
-    field<&R::cityId>(u"city_id", rd::Whole {}).store<&E::cityId>(),
-    field<&R::city>(u"city", rd::Nested<City> {}),
-    field<&R::quarter>(u"quarter", rd::Nested<Quarter> {}),
-    field<&R::dropCityId>(u"drop_city_id", rd::Whole {}).store<&E::dropCityId>(),
-    field<&R::dropCity>(u"drop_city", rd::Nested<City> {}),
-    field<&R::dropQuarter>(u"drop_quarter", rd::Nested<Quarter> {}),
+using RideEntity = objectbox::Ride;
+constexpr auto rideFields = FieldList {
+    field<&Ride::id>(u"id", rd::WholeOpt {}),
+    field<&Ride::status>(u"status", rd::Whole {}).store<&RideEntity::status>(),
+    field<&Ride::quantity>(u"quantity", rd::Whole {}).store<&RideEntity::quantity>(),
+    field<&Ride::userId>(u"user_id", rd::Whole {}).store<&RideEntity::userId>(),
+    field<&Ride::receiverId>(u"receiver_id", rd::Whole {}).store<&RideEntity::receiverId>(),
+    field<&Ride::riderId>(u"rider_id", rd::Whole {}).store<&RideEntity::riderId>(),
+    field<&Ride::packageId>(u"package_id", rd::Whole {}).store<&RideEntity::packageId>(),
+    field<&Ride::paymentId>(u"payment_id", rd::Whole {}).store<&RideEntity::paymentId>(),
+    field<&Ride::quarterId>(u"quarter_id", rd::Whole {}).store<&RideEntity::quarterId>(),
+    field<&Ride::divisionId>(u"division_id", rd::Whole {}).store<&RideEntity::divisionId>(),
+    field<&Ride::dropQuarterId>(u"drop_quarter_id", rd::Whole {}).store<&RideEntity::dropQuarterId>(),
+    field<&Ride::dropDivisionId>(u"drop_division_id", rd::Whole {}).store<&RideEntity::dropDivisionId>(),
+    field<&Ride::amount>(u"amount", rd::Decimal {}).store<&RideEntity::amount>(),
+    field<&Ride::tax>(u"tax", rd::Decimal {}).store<&RideEntity::tax>(),
+    field<&Ride::type>(u"type", rd::Text { u"ride" }).store<&RideEntity::type>(),
+    field<&Ride::title>(u"title", rd::Text {}).store<&RideEntity::title>(),
+    field<&Ride::description>(u"description", rd::Text {}).store<&RideEntity::description>(),
+    field<&Ride::createdAt>(u"created_at", DateRequired {}),
+    field<&Ride::dateStart>(u"date_start", DateOrNow {}),
+    field<&Ride::dateEnd>(u"date_end", DateOrNow {}),
+    field<&Ride::zoneCode>(u"zone_code", rd::Text {}).store<&RideEntity::zoneCode>(),
+    field<&Ride::pickupLocation>(u"pickup_location", rd::Text {}).store<&RideEntity::pickupLocation>(),
+    field<&Ride::dropLocation>(u"drop_location", rd::Text {}).store<&RideEntity::dropLocation>(),
+    field<&Ride::dropLocationDescription>(u"drop_location_description", rd::Text {}).store<&RideEntity::dropLocationDescription>(),
+    field<&Ride::pickupLocationDescription>(u"pickup_location_description", rd::Text {})
+        .store<&RideEntity::pickupLocationDescription>(),
+    field<&Ride::pickupLatitude>(u"pickup_latitude", rd::Decimal {}).store<&RideEntity::pickupLatitude>(),
+    field<&Ride::pickupLongitude>(u"pickup_longitude", rd::Decimal {}).store<&RideEntity::pickupLongitude>(),
+    field<&Ride::dropLatitude>(u"drop_latitude", rd::Decimal {}).store<&RideEntity::dropLatitude>(),
+    field<&Ride::dropLongitude>(u"drop_longitude", rd::Decimal {}).store<&RideEntity::dropLongitude>(),
+    field<&Ride::rate>(u"rate", rd::Decimal {}).store<&RideEntity::rate>(),
+    field<&Ride::roundTrip>(u"round_trip", rd::BoolOrFalse {}).store<&RideEntity::roundTrip>(),
+    field<&Ride::toSelf>(u"to_self", rd::BoolOrFalse {}).store<&RideEntity::toSelf>(),
+    field<&Ride::photos>(u"photos", rd::List<Photo> { photoList }),
+    field<&Ride::order>(u"order", rd::Nested<Order> {}),
+    field<&Ride::receiver>(u"receiver", rd::Nested<User> {}),
+    field<&Ride::rider>(u"rider", rd::Nested<User> {}),
+    field<&Ride::user>(u"user", rd::Nested<User> {}),
+    field<&Ride::contactName>(u"contact_name", rd::Text {}).store<&RideEntity::contactName>(),
+    field<&Ride::contactPhone>(u"contact_phone", rd::Text {}).store<&RideEntity::contactPhone>(),
+    field<&Ride::passcode>(u"passcode", rd::Text {}, Full),
+    field<&Ride::userComment>(u"user_comment", rd::Text {}).store<&RideEntity::userComment>(),
+    field<&Ride::riderComment>(u"rider_comment", rd::Text {}).store<&RideEntity::riderComment>(),
+    field<&Ride::paymentMethod>(u"payment_method", rd::Text {}).store<&RideEntity::paymentMethod>(),
+    field<&Ride::paymentPhone>(u"payment_phone", rd::Text {}).store<&RideEntity::paymentPhone>(),
+    field<&Ride::points>(u"points", rd::List<Point> {}),
+    field<&Ride::distance>(u"distance", rd::Decimal {}).store<&RideEntity::distance>(),
+    field<&Ride::weight>(u"weight", rd::Decimal {}).store<&RideEntity::weight>(),
+    field<&Ride::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&RideEntity::transport_per_km_fee>(),
+    field<&Ride::transport>(u"transport", rd::Decimal {}).store<&RideEntity::transport>(),
+    field<&Ride::cityId>(u"city_id", rd::Whole {}).store<&RideEntity::cityId>(),
+    field<&Ride::city>(u"city", rd::Nested<City> {}),
+    field<&Ride::quarter>(u"quarter", rd::Nested<Quarter> {}),
+    field<&Ride::dropCityId>(u"drop_city_id", rd::Whole {}).store<&RideEntity::dropCityId>(),
+    field<&Ride::dropCity>(u"drop_city", rd::Nested<City> {}),
+    field<&Ride::dropQuarter>(u"drop_quarter", rd::Nested<Quarter> {}),
 };
 
 std::optional<QDateTime> storedDate(const MicroDateTime &value)
@@ -121,13 +120,13 @@ Nullable<Quarter> storedQuarter(objectstore::Store &store, const std::optional<q
 Ride Ride::fromJson(const JsonIn &in)
 {
     Ride r;
-    readFields(r, in, fields);
+    readFields(r, in, rideFields);
     return r;
 }
 
 Json Ride::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, rideFields, Full);
 }
 
 objectbox::Ride Ride::toObjectBox(objectstore::Store &store) const
@@ -136,7 +135,7 @@ objectbox::Ride Ride::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Ride> stored = objectbox::getRide(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, rideFields);
     e.passcode.clear();
     e.createdAt = storedDate(createdAt);
     e.dateStart = storedDate(dateStart);
@@ -152,7 +151,7 @@ Ride Ride::fromObjectBox(objectstore::Store &store, const objectbox::Ride &entit
 {
     Ride r;
     r.id = optionalIdOfStoreKey(entity.uid);
-    fromStore(entity, r, fields);
+    fromStore(entity, r, rideFields);
     r.createdAt = heldDate(entity.createdAt);
     r.dateStart = heldDate(entity.dateStart);
     r.dateEnd = heldDate(entity.dateEnd);

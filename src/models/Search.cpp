@@ -6,18 +6,17 @@ using namespace record;
 
 namespace {
 
-using C = Search;
 // The full form writes the picture before "data"; the reader takes it last.
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { -1 }),
-    field<&C::query>(u"query", rd::TextFormOrNull {}),
-    field<&C::term>(u"term", rd::TextFormOrNull {}),
-    field<&C::type>(u"type", rd::TextFormOrNull {}),
-    field<&C::type_id>(u"type_id", rd::Whole {}),
-    field<&C::photo>(u"searchable", rd::Nested<Photo> {}, Full),
-    field<&C::data>(u"data", rd::TextFormOrNull {}),
-    field<&C::labels>(u"labels", rd::List<Label> {}),
-    field<&C::photo>(u"searchable", rd::Nested<Photo> {}, Read),
+constexpr auto searchFields = FieldList {
+    field<&Search::id>(u"id", rd::Whole { -1 }),
+    field<&Search::query>(u"query", rd::TextFormOrNull {}),
+    field<&Search::term>(u"term", rd::TextFormOrNull {}),
+    field<&Search::type>(u"type", rd::TextFormOrNull {}),
+    field<&Search::type_id>(u"type_id", rd::Whole {}),
+    field<&Search::photo>(u"searchable", rd::Nested<Photo> {}, Full),
+    field<&Search::data>(u"data", rd::TextFormOrNull {}),
+    field<&Search::labels>(u"labels", rd::List<Label> {}),
+    field<&Search::photo>(u"searchable", rd::Nested<Photo> {}, Read),
 };
 
 } // namespace
@@ -25,11 +24,11 @@ constexpr auto fields = FieldList {
 Search Search::fromJson(const JsonIn &in)
 {
     Search search;
-    readFields(search, in, fields);
+    readFields(search, in, searchFields);
     return search;
 }
 
 Json Search::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, searchFields, Full);
 }

@@ -27,29 +27,28 @@ RECORD_VALUE_MEMBERS_DEFAULT(Sell);
 
 namespace {
 
-using S = Sell;
-using E = objectbox::Sell;
+using SellEntity = objectbox::Sell;
 // The keys before the offered record ("sellable") in the full form, and those after it.
 constexpr auto headFields = FieldList {
-    field<&S::id>(u"id", rd::Whole {}, Read | Full),
-    field<&S::status>(u"status", rd::Whole {}, Read | Full).store<&E::status>(),
-    field<&S::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
-    field<&S::type>(u"type", rd::Text {}, Read | Full).store<&E::type>(),
-    field<&S::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&E::typeId>(),
+    field<&Sell::id>(u"id", rd::Whole {}, Read | Full),
+    field<&Sell::status>(u"status", rd::Whole {}, Read | Full).store<&SellEntity::status>(),
+    field<&Sell::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&SellEntity::currencyCode>(),
+    field<&Sell::type>(u"type", rd::Text {}, Read | Full).store<&SellEntity::type>(),
+    field<&Sell::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&SellEntity::typeId>(),
 };
 constexpr auto tailFields = FieldList {
-    field<&S::userId>(u"user_id", rd::Whole {}, Read | Full).store<&E::userId>(),
-    field<&S::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&E::shopId>(),
-    field<&S::stock>(u"stock", rd::Whole {}, Read | Full).store<&E::stock>(),
-    field<&S::unsaved>(u"unsaved", rd::Whole {}, Read | Full).store<&E::unsaved>(),
-    field<&S::description>(u"description", rd::Text {}, Read | Full).store<&E::description>(),
-    field<&S::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&E::reductionType>(),
-    field<&S::price>(u"price", rd::Decimal {}, Read | Full).store<&E::price>(),
-    field<&S::costPrice>(u"cost_price", rd::Decimal {}, Read | Full).store<&E::costPrice>(),
-    field<&S::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&E::reduction>(),
-    field<&S::user>(u"user", rd::Nested<User> {}, Read | Full),
-    field<&S::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&S::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
+    field<&Sell::userId>(u"user_id", rd::Whole {}, Read | Full).store<&SellEntity::userId>(),
+    field<&Sell::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&SellEntity::shopId>(),
+    field<&Sell::stock>(u"stock", rd::Whole {}, Read | Full).store<&SellEntity::stock>(),
+    field<&Sell::unsaved>(u"unsaved", rd::Whole {}, Read | Full).store<&SellEntity::unsaved>(),
+    field<&Sell::description>(u"description", rd::Text {}, Read | Full).store<&SellEntity::description>(),
+    field<&Sell::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&SellEntity::reductionType>(),
+    field<&Sell::price>(u"price", rd::Decimal {}, Read | Full).store<&SellEntity::price>(),
+    field<&Sell::costPrice>(u"cost_price", rd::Decimal {}, Read | Full).store<&SellEntity::costPrice>(),
+    field<&Sell::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&SellEntity::reduction>(),
+    field<&Sell::user>(u"user", rd::Nested<User> {}, Read | Full),
+    field<&Sell::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Sell::promotion>(u"promotion", rd::Nested<Promotion> {}).readOnly(),
 };
 
 } // namespace
@@ -209,14 +208,14 @@ QString Sell::getIndexes() const
 
 objectbox::Sell Sell::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    SellEntity e;
     toStore(*this, e, headFields);
     toStore(*this, e, tailFields);
-    if (const auto found = storedByKey<E>(store, uid.isEmpty() ? QString::number(id) : uid))
+    if (const auto found = storedByKey<SellEntity>(store, uid.isEmpty() ? QString::number(id) : uid))
         e.id = found->id;
     e.uid = storeKeyOf(id, uid);
     e.indexes = getIndexes();
-    store.box<E>().put(e);
+    store.box<SellEntity>().put(e);
     if (product)
         product->toObjectBox(store);
     if (variant)

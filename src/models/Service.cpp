@@ -6,12 +6,11 @@ using namespace record;
 
 namespace {
 
-using C = Service;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole { 1 }),
-    field<&C::name>(u"name", rd::AnyText {}),
-    field<&C::description>(u"description", rd::AnyText {}),
-    field<&C::status>(u"status", rd::Whole { 1 }),
+constexpr auto serviceFields = FieldList {
+    field<&Service::id>(u"id", rd::Whole { 1 }),
+    field<&Service::name>(u"name", rd::AnyText {}),
+    field<&Service::description>(u"description", rd::AnyText {}),
+    field<&Service::status>(u"status", rd::Whole { 1 }),
 };
 
 } // namespace
@@ -19,11 +18,11 @@ constexpr auto fields = FieldList {
 Service Service::fromJson(const JsonIn &in)
 {
     Service service;
-    readFields(service, in, fields);
+    readFields(service, in, serviceFields);
     return service;
 }
 
 Json Service::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, serviceFields, Full);
 }

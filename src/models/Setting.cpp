@@ -6,7 +6,7 @@ using namespace record;
 
 namespace {
 
-constexpr auto fields = FieldList {
+constexpr auto settingFields = FieldList {
     field<&Setting::showPassword>(u"showPassword", rd::BoolRequired {}),
 };
 
@@ -15,11 +15,11 @@ constexpr auto fields = FieldList {
 Setting Setting::fromJson(const JsonIn &in)
 {
     Setting setting;
-    readFields(setting, in, fields);
+    readFields(setting, in, settingFields);
     return setting;
 }
 
 Json Setting::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, settingFields, Full);
 }

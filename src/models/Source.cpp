@@ -9,28 +9,28 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Source);
 
 namespace {
-using E = objectbox::Source;
-constexpr auto fields = channelFields<Source, &Source::name, &E::name, E>(u"name");
+using SourceEntity = objectbox::Source;
+constexpr auto sourceFields = channelFields<Source, &Source::name, &SourceEntity::name, SourceEntity>(u"name");
 } // namespace
 
 Source Source::fromJson(const JsonIn &in)
 {
     Source record;
-    readFields(record, in, fields);
+    readFields(record, in, sourceFields);
     return record;
 }
 
 Json Source::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, sourceFields, Full);
 }
 
 objectbox::Source Source::toObjectBox(objectstore::Store &store) const
 {
-    return putChannel<E>(store, *this, fields, name);
+    return putChannel<SourceEntity>(store, *this, sourceFields, name);
 }
 
 Source Source::fromObjectBox(objectstore::Store &store, const objectbox::Source &entity)
 {
-    return readChannel<Source>(store, entity, fields, &Source::name);
+    return readChannel<Source>(store, entity, sourceFields, &Source::name);
 }

@@ -39,68 +39,66 @@ struct ShopIdOrZero
     std::optional<qint64> operator()(const JsonIn &in, Key k) const { return in.whole(k); }
 };
 
-using S = Stock;
-using E = objectbox::Stock;
-constexpr unsigned RF = Read | Full;
+using StockEntity = objectbox::Stock;
 // The full form up to "stockable", which is written by hand between the two tables.
 constexpr auto stockHead = FieldList {
-    field<&S::id>(u"id", rd::Whole {}, RF),
-    field<&S::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
-    field<&S::stockableType>(u"stockable_type", rd::Text {}, RF).store<&E::stockableType>(),
-    field<&S::stockableId>(u"stockable_id", rd::Whole {}, RF).store<&E::stockableId>(),
-    field<&S::level>(u"level", rd::Whole {}, RF).store<&E::level>(),
-    field<&S::amount>(u"amount", rd::Whole {}, RF).store<&E::amount>(),
-    field<&S::alertLevel>(u"alert_level", rd::Whole {}, RF).store<&E::alertLevel>(),
-    field<&S::minLevel>(u"min_level", rd::Whole {}, RF).store<&E::minLevel>(),
-    field<&S::maxLevel>(u"max_level", rd::Whole {}, RF).store<&E::maxLevel>(),
-    field<&S::stockIn>(u"stock_in", rd::Whole {}, RF).store<&E::stockIn>(),
-    field<&S::stockOut>(u"stock_out", rd::Whole {}, RF).store<&E::stockOut>(),
+    field<&Stock::id>(u"id", rd::Whole {}, RF),
+    field<&Stock::status>(u"status", rd::Whole {}, RF).store<&StockEntity::status>(),
+    field<&Stock::stockableType>(u"stockable_type", rd::Text {}, RF).store<&StockEntity::stockableType>(),
+    field<&Stock::stockableId>(u"stockable_id", rd::Whole {}, RF).store<&StockEntity::stockableId>(),
+    field<&Stock::level>(u"level", rd::Whole {}, RF).store<&StockEntity::level>(),
+    field<&Stock::amount>(u"amount", rd::Whole {}, RF).store<&StockEntity::amount>(),
+    field<&Stock::alertLevel>(u"alert_level", rd::Whole {}, RF).store<&StockEntity::alertLevel>(),
+    field<&Stock::minLevel>(u"min_level", rd::Whole {}, RF).store<&StockEntity::minLevel>(),
+    field<&Stock::maxLevel>(u"max_level", rd::Whole {}, RF).store<&StockEntity::maxLevel>(),
+    field<&Stock::stockIn>(u"stock_in", rd::Whole {}, RF).store<&StockEntity::stockIn>(),
+    field<&Stock::stockOut>(u"stock_out", rd::Whole {}, RF).store<&StockEntity::stockOut>(),
 };
 constexpr auto stockTail = FieldList {
-    field<&S::shopId>(u"shop_id", ShopIdOrZero {}, RF).store<&E::shopId>(),
-    field<&S::locationCode>(u"location_code", rd::Text {}, RF).store<&E::locationCode>(),
-    field<&S::warehouseCode>(u"warehouse_code", rd::Text {}, RF).store<&E::warehouseCode>(),
-    field<&S::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&E::warehouseId>(),
-    field<&S::sku>(u"sku", rd::Text {}, RF).store<&E::sku>(),
-    field<&S::code>(u"code", rd::Text {}, RF).store<&E::code>(),
-    field<&S::unsaved>(u"unsaved", rd::Whole {}, RF).store<&E::unsaved>(),
+    field<&Stock::shopId>(u"shop_id", ShopIdOrZero {}, RF).store<&StockEntity::shopId>(),
+    field<&Stock::locationCode>(u"location_code", rd::Text {}, RF).store<&StockEntity::locationCode>(),
+    field<&Stock::warehouseCode>(u"warehouse_code", rd::Text {}, RF).store<&StockEntity::warehouseCode>(),
+    field<&Stock::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&StockEntity::warehouseId>(),
+    field<&Stock::sku>(u"sku", rd::Text {}, RF).store<&StockEntity::sku>(),
+    field<&Stock::code>(u"code", rd::Text {}, RF).store<&StockEntity::code>(),
+    field<&Stock::unsaved>(u"unsaved", rd::Whole {}, RF).store<&StockEntity::unsaved>(),
 };
 // After "pagination" and "shop"; the branch is read and never written.
 constexpr auto stockEnd = FieldList {
-    field<&S::shop>(u"shop", rd::Nested<Shop> {}, Read),
-    field<&S::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
-    field<&S::createdAt>(u"created_at", rd::Raw {}, RF),
-    field<&S::updatedAt>(u"updated_at", rd::Raw {}, RF),
-    field<&S::stockValue>(u"stock_value", rd::DecimalStat {}, RF).store<&E::stockValue>(),
-    field<&S::unitCost>(u"unit_cost", rd::DecimalStat {}, RF).store<&E::unitCost>(),
-    field<&S::fifoUnitCost>(u"fifo_unit_cost", rd::DecimalStat {}, RF).store<&E::fifoUnitCost>(),
-    field<&S::lifoUnitCost>(u"lifo_unit_cost", rd::DecimalStat {}, RF).store<&E::lifoUnitCost>(),
-    field<&S::wacUnitCost>(u"wac_unit_cost", rd::DecimalStat {}, RF).store<&E::wacUnitCost>(),
-    field<&S::sales>(u"sales", rd::DecimalStat {}, RF).store<&E::sales>(),
-    field<&S::batchItems>(u"batch_items", rd::ListOrEmpty<BatchProduct> {}, RF),
-    field<&S::trackables>(u"trackables", rd::ListOrEmpty<Trackable> {}, RF),
+    field<&Stock::shop>(u"shop", rd::Nested<Shop> {}, Read),
+    field<&Stock::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&Stock::createdAt>(u"created_at", rd::Raw {}, RF),
+    field<&Stock::updatedAt>(u"updated_at", rd::Raw {}, RF),
+    field<&Stock::stockValue>(u"stock_value", rd::DecimalStat {}, RF).store<&StockEntity::stockValue>(),
+    field<&Stock::unitCost>(u"unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::unitCost>(),
+    field<&Stock::fifoUnitCost>(u"fifo_unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::fifoUnitCost>(),
+    field<&Stock::lifoUnitCost>(u"lifo_unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::lifoUnitCost>(),
+    field<&Stock::wacUnitCost>(u"wac_unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::wacUnitCost>(),
+    field<&Stock::sales>(u"sales", rd::DecimalStat {}, RF).store<&StockEntity::sales>(),
+    field<&Stock::batchItems>(u"batch_items", rd::ListOrEmpty<BatchProduct> {}, RF),
+    field<&Stock::trackables>(u"trackables", rd::ListOrEmpty<Trackable> {}, RF),
 };
 // The flat server form: every value as text.
 constexpr auto stockServer = FieldList {
-    field<&S::id>(u"id", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::status>(u"status", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::level>(u"level", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::amount>(u"amount", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::minLevel>(u"min_level", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::maxLevel>(u"max_level", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::alertLevel>(u"alert_level", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::stockableId>(u"stockable_id", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::stockableType>(u"stockable_type", rd::Text {}, Server),
-    field<&S::shopId>(u"shop_id", ShopIdOrZero {}, Server).writes(wr::WholeText {}),
-    field<&S::locationCode>(u"location_code", rd::Text {}, Server),
-    field<&S::warehouseCode>(u"warehouse_code", rd::Text {}, Server),
-    field<&S::warehouseId>(u"warehouse_id", rd::Whole {}, Server).writes(wr::WholeText {}),
-    field<&S::unitCost>(u"unit_cost", rd::DecimalStat {}, Server),
-    field<&S::fifoUnitCost>(u"fifo_unit_cost", rd::DecimalStat {}, Server),
-    field<&S::lifoUnitCost>(u"lifo_unit_cost", rd::DecimalStat {}, Server),
-    field<&S::wacUnitCost>(u"wac_unit_cost", rd::DecimalStat {}, Server),
-    field<&S::sku>(u"sku", rd::Text {}, Server),
-    field<&S::code>(u"code", rd::Text {}, Server),
+    field<&Stock::id>(u"id", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::status>(u"status", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::level>(u"level", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::amount>(u"amount", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::minLevel>(u"min_level", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::maxLevel>(u"max_level", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::alertLevel>(u"alert_level", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::stockableId>(u"stockable_id", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::stockableType>(u"stockable_type", rd::Text {}, Server),
+    field<&Stock::shopId>(u"shop_id", ShopIdOrZero {}, Server).writes(wr::WholeText {}),
+    field<&Stock::locationCode>(u"location_code", rd::Text {}, Server),
+    field<&Stock::warehouseCode>(u"warehouse_code", rd::Text {}, Server),
+    field<&Stock::warehouseId>(u"warehouse_id", rd::Whole {}, Server).writes(wr::WholeText {}),
+    field<&Stock::unitCost>(u"unit_cost", rd::DecimalStat {}, Server),
+    field<&Stock::fifoUnitCost>(u"fifo_unit_cost", rd::DecimalStat {}, Server),
+    field<&Stock::lifoUnitCost>(u"lifo_unit_cost", rd::DecimalStat {}, Server),
+    field<&Stock::wacUnitCost>(u"wac_unit_cost", rd::DecimalStat {}, Server),
+    field<&Stock::sku>(u"sku", rd::Text {}, Server),
+    field<&Stock::code>(u"code", rd::Text {}, Server),
 };
 
 QString codeAndSku(const Stock &s)
@@ -186,7 +184,7 @@ Json Stock::toServerJson() const
 
 objectbox::Stock Stock::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    StockEntity e;
     e.uid = storeKeyOf(id);
     reuseStoreId(store, e);
     toStore(*this, e, stockHead);
@@ -201,7 +199,7 @@ objectbox::Stock Stock::toObjectBox(objectstore::Store &store) const
     e.trackables = idsOf(trackables);
     qInfo("saving stock");
     try {
-        store.box<E>().put(e);
+        store.box<StockEntity>().put(e);
     } catch (const std::exception &failure) {
         // Nobody waits on this write: the stock stays in memory and the next save tries again.
         qWarning() << "The stock could not be stored:" << failure.what();

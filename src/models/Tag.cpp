@@ -6,14 +6,13 @@ using namespace record;
 
 namespace {
 
-using C = Tag;
-constexpr auto fields = FieldList {
-    field<&C::id>(u"id", rd::Whole {}),
-    field<&C::slug>(u"slug", rd::Text {}),
-    field<&C::name>(u"name", rd::Text {}),
-    field<&C::usageCount>(u"usage_count", rd::Whole {}),
-    field<&C::likeCount>(u"like_count", rd::Whole {}),
-    field<&C::viewCount>(u"view_count", rd::Whole {}),
+constexpr auto tagFields = FieldList {
+    field<&Tag::id>(u"id", rd::Whole {}),
+    field<&Tag::slug>(u"slug", rd::Text {}),
+    field<&Tag::name>(u"name", rd::Text {}),
+    field<&Tag::usageCount>(u"usage_count", rd::Whole {}),
+    field<&Tag::likeCount>(u"like_count", rd::Whole {}),
+    field<&Tag::viewCount>(u"view_count", rd::Whole {}),
 };
 
 } // namespace
@@ -21,11 +20,11 @@ constexpr auto fields = FieldList {
 Tag Tag::fromJson(const JsonIn &in)
 {
     Tag tag;
-    readFields(tag, in, fields);
+    readFields(tag, in, tagFields);
     return tag;
 }
 
 Json Tag::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, tagFields, Full);
 }

@@ -17,15 +17,14 @@ struct DivisionOrEmpty
     static void write(JsonOut &out, Key k, const Division &v) { out.json(k, v.toJson()); }
 };
 
-using T = Tariff;
-constexpr auto fields = FieldList {
-    field<&T::id>(u"id", rd::WholeOpt {}),
-    field<&T::price>(u"price", rd::DecimalRequired {}).writes(wr::Number {}),
-    field<&T::type>(u"type", rd::TextOpt {}),
-    field<&T::sourceId>(u"source_id", rd::WholeOpt {}),
-    field<&T::destinationId>(u"destination_id", rd::WholeOpt {}),
-    field<&T::source>(u"source", DivisionOrEmpty {}),
-    field<&T::destination>(u"destination", DivisionOrEmpty {}),
+constexpr auto tariffFields = FieldList {
+    field<&Tariff::id>(u"id", rd::WholeOpt {}),
+    field<&Tariff::price>(u"price", rd::DecimalRequired {}).writes(wr::Number {}),
+    field<&Tariff::type>(u"type", rd::TextOpt {}),
+    field<&Tariff::sourceId>(u"source_id", rd::WholeOpt {}),
+    field<&Tariff::destinationId>(u"destination_id", rd::WholeOpt {}),
+    field<&Tariff::source>(u"source", DivisionOrEmpty {}),
+    field<&Tariff::destination>(u"destination", DivisionOrEmpty {}),
 };
 
 } // namespace
@@ -33,11 +32,11 @@ constexpr auto fields = FieldList {
 Tariff Tariff::fromJson(const JsonIn &in)
 {
     Tariff t;
-    readFields(t, in, fields);
+    readFields(t, in, tariffFields);
     return t;
 }
 
 Json Tariff::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, tariffFields, Full);
 }

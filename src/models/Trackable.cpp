@@ -22,31 +22,29 @@ RECORD_VALUE_MEMBERS_DEFAULT(Trackable);
 
 namespace {
 
-using T = Trackable;
-using E = objectbox::Trackable;
-constexpr unsigned RF = Read | Full;
+using TrackableEntity = objectbox::Trackable;
 // In the full form's order; the server form orders its keys apart below.
 constexpr auto assetFields = FieldList {
-    field<&T::id>(u"id", rd::WholeOpt {}, RF),
-    field<&T::code>(u"code", rd::Text {}, RF).store<&E::code>(),
-    field<&T::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
-    field<&T::description>(u"description", rd::Text {}, RF).store<&E::description>(),
-    field<&T::identifier>(u"identifier", rd::Text {}, RF).store<&E::identifier>(),
-    field<&T::stockId>(u"stock_id", rd::WholeOpt {}, RF).store<&E::stockId>(),
-    field<&T::warehouseId>(u"warehouse_id", rd::WholeOpt {}, RF).store<&E::warehouseId>(),
-    field<&T::shopId>(u"shop_id", rd::WholeOpt {}, RF).store<&E::shopId>(),
-    field<&T::createdAt>(u"created_at", rd::Raw {}, RF),
-    field<&T::updatedAt>(u"updated_at", rd::Raw {}, RF),
-    field<&T::stock>(u"stock", rd::Nested<Stock> {}, Read),
-    field<&T::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
-    field<&T::id>(u"id", rd::WholeOpt {}, Server),
-    field<&T::code>(u"code", rd::Text {}, Server),
-    field<&T::status>(u"status", rd::Whole {}, Server),
-    field<&T::identifier>(u"identifier", rd::Text {}, Server),
-    field<&T::description>(u"description", rd::Text {}, Server),
-    field<&T::stockId>(u"stock_id", rd::WholeOpt {}, Server),
-    field<&T::warehouseId>(u"warehouse_id", rd::WholeOpt {}, Server),
-    field<&T::shopId>(u"shop_id", rd::WholeOpt {}, Server),
+    field<&Trackable::id>(u"id", rd::WholeOpt {}, RF),
+    field<&Trackable::code>(u"code", rd::Text {}, RF).store<&TrackableEntity::code>(),
+    field<&Trackable::status>(u"status", rd::Whole {}, RF).store<&TrackableEntity::status>(),
+    field<&Trackable::description>(u"description", rd::Text {}, RF).store<&TrackableEntity::description>(),
+    field<&Trackable::identifier>(u"identifier", rd::Text {}, RF).store<&TrackableEntity::identifier>(),
+    field<&Trackable::stockId>(u"stock_id", rd::WholeOpt {}, RF).store<&TrackableEntity::stockId>(),
+    field<&Trackable::warehouseId>(u"warehouse_id", rd::WholeOpt {}, RF).store<&TrackableEntity::warehouseId>(),
+    field<&Trackable::shopId>(u"shop_id", rd::WholeOpt {}, RF).store<&TrackableEntity::shopId>(),
+    field<&Trackable::createdAt>(u"created_at", rd::Raw {}, RF),
+    field<&Trackable::updatedAt>(u"updated_at", rd::Raw {}, RF),
+    field<&Trackable::stock>(u"stock", rd::Nested<Stock> {}, Read),
+    field<&Trackable::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
+    field<&Trackable::id>(u"id", rd::WholeOpt {}, Server),
+    field<&Trackable::code>(u"code", rd::Text {}, Server),
+    field<&Trackable::status>(u"status", rd::Whole {}, Server),
+    field<&Trackable::identifier>(u"identifier", rd::Text {}, Server),
+    field<&Trackable::description>(u"description", rd::Text {}, Server),
+    field<&Trackable::stockId>(u"stock_id", rd::WholeOpt {}, Server),
+    field<&Trackable::warehouseId>(u"warehouse_id", rd::WholeOpt {}, Server),
+    field<&Trackable::shopId>(u"shop_id", rd::WholeOpt {}, Server),
 };
 
 } // namespace
@@ -70,7 +68,7 @@ Json Trackable::toServerJson() const
 
 objectbox::Trackable Trackable::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    TrackableEntity e;
     e.uid = storeKeyOf(id);
     toStore(*this, e, assetFields);
     e.createdAt = createdDate();
@@ -96,8 +94,8 @@ void Trackable::deleteFromObjectBox(objectstore::Store &store) const
 {
     if (!id)
         return;
-    constexpr auto key = objectstore::queryProperty<&E::uid>();
-    startDetached(store.box<E>().query(key.equals(QString::number(*id))).removeAsync(), u"Removing a stored asset"_s);
+    constexpr auto key = objectstore::queryProperty<&TrackableEntity::uid>();
+    startDetached(store.box<TrackableEntity>().query(key.equals(QString::number(*id))).removeAsync(), u"Removing a stored asset"_s);
 }
 
 QString Trackable::getStatusTextByStatus(qint64 status)

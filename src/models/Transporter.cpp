@@ -6,15 +6,14 @@ using namespace record;
 
 namespace {
 
-using T = Transporter;
-constexpr auto fields = FieldList {
-    field<&T::id>(u"id", rd::Whole { 1 }),
-    field<&T::code>(u"code", rd::AnyText {}),
-    field<&T::title>(u"title", rd::AnyText {}),
-    field<&T::description>(u"description", rd::AnyText {}),
-    field<&T::status>(u"status", rd::WholeParsed { 1 }),
-    field<&T::image>(u"image", rd::AnyText {}),
-    field<&T::options>(u"options", rd::List<Option> {}),
+constexpr auto transporterFields = FieldList {
+    field<&Transporter::id>(u"id", rd::Whole { 1 }),
+    field<&Transporter::code>(u"code", rd::AnyText {}),
+    field<&Transporter::title>(u"title", rd::AnyText {}),
+    field<&Transporter::description>(u"description", rd::AnyText {}),
+    field<&Transporter::status>(u"status", rd::WholeParsed { 1 }),
+    field<&Transporter::image>(u"image", rd::AnyText {}),
+    field<&Transporter::options>(u"options", rd::List<Option> {}),
 };
 
 } // namespace
@@ -22,11 +21,11 @@ constexpr auto fields = FieldList {
 Transporter Transporter::fromJson(const JsonIn &in)
 {
     Transporter t;
-    readFields(t, in, fields);
+    readFields(t, in, transporterFields);
     return t;
 }
 
 Json Transporter::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, transporterFields, Full);
 }

@@ -54,62 +54,60 @@ struct PermissionsArray
     }
 };
 
-using U = User;
-using E = objectbox::User;
-constexpr unsigned RF = record::Read | record::Full;
+using UserEntity = objectbox::User;
 using namespace record;
 // In the full form's order. The referral figures are written twice, under both spellings.
 constexpr auto userFields = FieldList {
-    field<&U::id>(u"id", rd::Whole {}, RF),
-    field<&U::currencyCode>(u"currency_code", rd::Text {}, RF).store<&E::currencyCode>(),
-    field<&U::countryCode>(u"country_code", rd::Text {}, RF).store<&E::countryCode>(),
-    field<&U::countryId>(u"country_id", rd::Whole {}, RF).store<&E::countryId>(),
-    field<&U::username>(u"username", rd::Text {}, RF).store<&E::username>(),
-    field<&U::name>(u"name", rd::Text {}, RF).store<&E::name>(),
-    field<&U::firstname>(u"firstname", rd::Text {}, RF).store<&E::firstname>(),
-    field<&U::lastname>(u"lastname", rd::Text {}, RF).store<&E::lastname>(),
-    field<&U::phone>(u"phone", rd::Text {}, RF).store<&E::phone>(),
-    field<&U::email>(u"email", rd::Text {}, RF).store<&E::email>(),
-    field<&U::authenticated>(u"authenticated", rd::BoolOrFalse {}, RF).store<&E::authenticated>(),
-    field<&U::vendor>(u"vendor", rd::BoolOrFalse {}, RF).store<&E::vendor>(),
-    field<&U::avatar>(u"avatar", rd::Text {}, RF).store<&E::avatar>(),
-    field<&U::about>(u"about", rd::Text {}, RF).store<&E::about>(),
-    field<&U::lang>(u"lang", rd::Text {}, RF).store<&E::lang>(),
-    field<&U::gender>(u"gender", rd::Text {}, RF).store<&E::gender>(),
-    field<&U::status>(u"status", rd::Whole {}, RF).store<&E::status>(),
-    field<&U::followsCount>(u"follows_count", rd::Whole {}, RF).store<&E::followsCount>(),
-    field<&U::followingsCount>(u"followings_count", rd::Whole {}, RF).store<&E::followingsCount>(),
-    field<&U::viewsCount>(u"views_count", rd::Whole {}, RF).store<&E::viewsCount>(),
-    field<&U::followed>(u"followed", rd::Whole {}, RF).store<&E::followed>(),
-    field<&U::promoCode>(u"promo_code", rd::Text {}, RF).store<&E::promoCode>(),
-    field<&U::dayOfBirth>(u"day_of_birth", rd::Whole {}, RF).store<&E::dayOfBirth>(),
-    field<&U::monthOfBirth>(u"month_of_birth", rd::Whole {}, RF).store<&E::monthOfBirth>(),
-    field<&U::yearOfBirth>(u"year_of_birth", rd::Whole {}, RF).store<&E::yearOfBirth>(),
-    field<&U::dateOfBirth>(u"date_of_birth", rd::Text {}, Full),
-    field<&U::referralBalance>(u"referralBalance", Money {}, Full),
-    field<&U::referralRevenue>(u"referralRevenue", Money {}, Full),
-    field<&U::totalReferrals>(u"totalReferrals", rd::Whole {}, Full),
-    field<&U::totalPurchases>(u"total_purchases", rd::Whole {}, RF).store<&E::totalPurchases>(),
-    field<&U::whatsapp>(u"whatsapp", rd::Text {}, RF).store<&E::whatsapp>(),
-    field<&U::lensoraer>(u"lensoraer", rd::Whole {}, RF).store<&E::lensoraer>(),
-    field<&U::referralBalance>(u"referral_balance", Money {}, RF).store<&E::referralBalance>(),
-    field<&U::referralRevenue>(u"referral_revenue", Money {}, RF).store<&E::referralRevenue>(),
-    field<&U::salesBalance>(u"sales_balance", Money {}, RF).store<&E::salesBalance>(),
-    field<&U::totalPurchasesValue>(u"total_purchases_value", Money {}, RF).store<&E::totalPurchasesValue>(),
-    field<&U::balance>(u"balance", Money {}, RF).store<&E::balance>(),
-    field<&U::revenue>(u"revenue", Money {}, RF).store<&E::revenue>(),
-    field<&U::rating>(u"rating", Rating {}, RF).store<&E::rating>(),
-    field<&U::totalReferrals>(u"total_referrals", rd::Whole {}, RF).store<&E::totalReferrals>(),
-    field<&U::parcelsCount>(u"parcels_count", rd::Whole {}, RF).store<&E::parcelsCount>(),
-    field<&U::credit>(u"credit", Money {}, RF).writes(wr::Number {}).store<&E::credit>(),
-    field<&U::cityId>(u"city_id", IdOrZero {}, RF).store<&E::cityId>(),
-    field<&U::city>(u"city", rd::Nested<City> {}, RF),
-    field<&U::country>(u"country", rd::Nested<Country> {}, RF),
-    field<&U::quarterId>(u"quarter_id", IdOrZero {}, RF).store<&E::quarterId>(),
-    field<&U::quarter>(u"quarter", rd::Nested<Quarter> {}, RF),
-    field<&U::services>(u"services", rd::List<Service> {}, RF),
-    field<&U::permissions>(u"permissions", rd::TextList {}, RF).writes(PermissionsArray {}).store<&E::permissions>(),
-    field<&U::wishes>(u"wishes", rd::List<Wish> {}, Read),
+    field<&User::id>(u"id", rd::Whole {}, RF),
+    field<&User::currencyCode>(u"currency_code", rd::Text {}, RF).store<&UserEntity::currencyCode>(),
+    field<&User::countryCode>(u"country_code", rd::Text {}, RF).store<&UserEntity::countryCode>(),
+    field<&User::countryId>(u"country_id", rd::Whole {}, RF).store<&UserEntity::countryId>(),
+    field<&User::username>(u"username", rd::Text {}, RF).store<&UserEntity::username>(),
+    field<&User::name>(u"name", rd::Text {}, RF).store<&UserEntity::name>(),
+    field<&User::firstname>(u"firstname", rd::Text {}, RF).store<&UserEntity::firstname>(),
+    field<&User::lastname>(u"lastname", rd::Text {}, RF).store<&UserEntity::lastname>(),
+    field<&User::phone>(u"phone", rd::Text {}, RF).store<&UserEntity::phone>(),
+    field<&User::email>(u"email", rd::Text {}, RF).store<&UserEntity::email>(),
+    field<&User::authenticated>(u"authenticated", rd::BoolOrFalse {}, RF).store<&UserEntity::authenticated>(),
+    field<&User::vendor>(u"vendor", rd::BoolOrFalse {}, RF).store<&UserEntity::vendor>(),
+    field<&User::avatar>(u"avatar", rd::Text {}, RF).store<&UserEntity::avatar>(),
+    field<&User::about>(u"about", rd::Text {}, RF).store<&UserEntity::about>(),
+    field<&User::lang>(u"lang", rd::Text {}, RF).store<&UserEntity::lang>(),
+    field<&User::gender>(u"gender", rd::Text {}, RF).store<&UserEntity::gender>(),
+    field<&User::status>(u"status", rd::Whole {}, RF).store<&UserEntity::status>(),
+    field<&User::followsCount>(u"follows_count", rd::Whole {}, RF).store<&UserEntity::followsCount>(),
+    field<&User::followingsCount>(u"followings_count", rd::Whole {}, RF).store<&UserEntity::followingsCount>(),
+    field<&User::viewsCount>(u"views_count", rd::Whole {}, RF).store<&UserEntity::viewsCount>(),
+    field<&User::followed>(u"followed", rd::Whole {}, RF).store<&UserEntity::followed>(),
+    field<&User::promoCode>(u"promo_code", rd::Text {}, RF).store<&UserEntity::promoCode>(),
+    field<&User::dayOfBirth>(u"day_of_birth", rd::Whole {}, RF).store<&UserEntity::dayOfBirth>(),
+    field<&User::monthOfBirth>(u"month_of_birth", rd::Whole {}, RF).store<&UserEntity::monthOfBirth>(),
+    field<&User::yearOfBirth>(u"year_of_birth", rd::Whole {}, RF).store<&UserEntity::yearOfBirth>(),
+    field<&User::dateOfBirth>(u"date_of_birth", rd::Text {}, Full),
+    field<&User::referralBalance>(u"referralBalance", Money {}, Full),
+    field<&User::referralRevenue>(u"referralRevenue", Money {}, Full),
+    field<&User::totalReferrals>(u"totalReferrals", rd::Whole {}, Full),
+    field<&User::totalPurchases>(u"total_purchases", rd::Whole {}, RF).store<&UserEntity::totalPurchases>(),
+    field<&User::whatsapp>(u"whatsapp", rd::Text {}, RF).store<&UserEntity::whatsapp>(),
+    field<&User::lensoraer>(u"lensoraer", rd::Whole {}, RF).store<&UserEntity::lensoraer>(),
+    field<&User::referralBalance>(u"referral_balance", Money {}, RF).store<&UserEntity::referralBalance>(),
+    field<&User::referralRevenue>(u"referral_revenue", Money {}, RF).store<&UserEntity::referralRevenue>(),
+    field<&User::salesBalance>(u"sales_balance", Money {}, RF).store<&UserEntity::salesBalance>(),
+    field<&User::totalPurchasesValue>(u"total_purchases_value", Money {}, RF).store<&UserEntity::totalPurchasesValue>(),
+    field<&User::balance>(u"balance", Money {}, RF).store<&UserEntity::balance>(),
+    field<&User::revenue>(u"revenue", Money {}, RF).store<&UserEntity::revenue>(),
+    field<&User::rating>(u"rating", Rating {}, RF).store<&UserEntity::rating>(),
+    field<&User::totalReferrals>(u"total_referrals", rd::Whole {}, RF).store<&UserEntity::totalReferrals>(),
+    field<&User::parcelsCount>(u"parcels_count", rd::Whole {}, RF).store<&UserEntity::parcelsCount>(),
+    field<&User::credit>(u"credit", Money {}, RF).writes(wr::Number {}).store<&UserEntity::credit>(),
+    field<&User::cityId>(u"city_id", IdOrZero {}, RF).store<&UserEntity::cityId>(),
+    field<&User::city>(u"city", rd::Nested<City> {}, RF),
+    field<&User::country>(u"country", rd::Nested<Country> {}, RF),
+    field<&User::quarterId>(u"quarter_id", IdOrZero {}, RF).store<&UserEntity::quarterId>(),
+    field<&User::quarter>(u"quarter", rd::Nested<Quarter> {}, RF),
+    field<&User::services>(u"services", rd::List<Service> {}, RF),
+    field<&User::permissions>(u"permissions", rd::TextList {}, RF).writes(PermissionsArray {}).store<&UserEntity::permissions>(),
+    field<&User::wishes>(u"wishes", rd::List<Wish> {}, Read),
 };
 
 } // namespace
@@ -129,7 +127,7 @@ Json User::toJson() const
 
 objectbox::User User::toObjectBox(objectstore::Store &store) const
 {
-    E e;
+    UserEntity e;
     e.uid = QString::number(id);
     reuseStoreId(store, e);
     toStore(*this, e, userFields);
@@ -148,7 +146,7 @@ objectbox::User User::toObjectBox(objectstore::Store &store) const
     e.dateOfBirth = derived.dateOfBirth;
     if (derived.dob)
         e.dob = derived.dob->startOfDay();
-    store.box<E>().put(e);
+    store.box<UserEntity>().put(e);
     return e;
 }
 

@@ -26,39 +26,38 @@ RECORD_VALUE_MEMBERS_DEFAULT(Variant);
 
 namespace {
 
-using V = Variant;
-using E = objectbox::Variant;
+using VariantEntity = objectbox::Variant;
 // The full form's key order; the server form's keys that go elsewhere are declared again for it.
-constexpr auto fields = FieldList {
-    field<&V::id>(u"id", rd::Whole { 1 }),
-    field<&V::uid>(u"uid", rd::Text {}, Read | Full),
-    field<&V::currencyCode>(u"currency_code", rd::Text {}, Server),
-    field<&V::sku>(u"sku", rd::Text {}).store<&E::sku>(),
-    field<&V::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&E::currencyCode>(),
-    field<&V::name>(u"name", rd::AnyText {}).store<&E::name>(),
-    field<&V::description>(u"description", rd::AnyText {}).store<&E::description>(),
-    field<&V::price>(u"price", rd::Decimal {}, Server).writes(wr::Number {}),
-    field<&V::stock>(u"stock", rd::Whole {}).store<&E::stock>(),
-    field<&V::price>(u"price", rd::Decimal {}, Read | Full).store<&E::price>().writes(wr::Number {}),
-    field<&V::costPrice>(u"cost_price", rd::Decimal {}).store<&E::costPrice>(),
+constexpr auto variantFields = FieldList {
+    field<&Variant::id>(u"id", rd::Whole { 1 }),
+    field<&Variant::uid>(u"uid", rd::Text {}, Read | Full),
+    field<&Variant::currencyCode>(u"currency_code", rd::Text {}, Server),
+    field<&Variant::sku>(u"sku", rd::Text {}).store<&VariantEntity::sku>(),
+    field<&Variant::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&VariantEntity::currencyCode>(),
+    field<&Variant::name>(u"name", rd::AnyText {}).store<&VariantEntity::name>(),
+    field<&Variant::description>(u"description", rd::AnyText {}).store<&VariantEntity::description>(),
+    field<&Variant::price>(u"price", rd::Decimal {}, Server).writes(wr::Number {}),
+    field<&Variant::stock>(u"stock", rd::Whole {}).store<&VariantEntity::stock>(),
+    field<&Variant::price>(u"price", rd::Decimal {}, Read | Full).store<&VariantEntity::price>().writes(wr::Number {}),
+    field<&Variant::costPrice>(u"cost_price", rd::Decimal {}).store<&VariantEntity::costPrice>(),
     // No original price of its own: both forms send 0.
-    field<&V::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
-    field<&V::reduction>(u"reduction", rd::Decimal {}).store<&E::reduction>(),
-    field<&V::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&E::reductionType>(),
-    field<&V::productId>(u"product_id", rd::Whole {}).store<&E::productId>(),
-    field<&V::shopId>(u"shop_id", rd::Whole {}).store<&E::shopId>(),
-    field<&V::fileId>(u"file_id", rd::Whole {}).store<&E::fileId>(),
-    field<&V::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&V::product>(u"product", rd::Nested<Product> {}, Read | Full),
-    field<&V::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
-    field<&V::label>(u"label", rd::LangMap { u"name" }),
-    field<&V::info>(u"info", rd::LangMap { u"description" }),
-    field<&V::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
-    field<&V::attributes>(u"attributes", rd::List<Attribute> {}, Read | Full),
-    field<&V::features>(u"features", rd::List<Feature> {}, Read | Full),
-    field<&V::attributes>(u"attributes", rd::List<Attribute> {}, Server).writes(wr::ServerForms {}),
-    field<&V::features>(u"features", rd::List<Feature> {}, Server).writes(wr::ServerForms {}),
-    field<&V::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}).readOnly(),
+    field<&Variant::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
+    field<&Variant::reduction>(u"reduction", rd::Decimal {}).store<&VariantEntity::reduction>(),
+    field<&Variant::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&VariantEntity::reductionType>(),
+    field<&Variant::productId>(u"product_id", rd::Whole {}).store<&VariantEntity::productId>(),
+    field<&Variant::shopId>(u"shop_id", rd::Whole {}).store<&VariantEntity::shopId>(),
+    field<&Variant::fileId>(u"file_id", rd::Whole {}).store<&VariantEntity::fileId>(),
+    field<&Variant::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
+    field<&Variant::product>(u"product", rd::Nested<Product> {}, Read | Full),
+    field<&Variant::photo>(u"photo", rd::Nested<Photo> {}, Read | Full),
+    field<&Variant::label>(u"label", rd::LangMap { u"name" }),
+    field<&Variant::info>(u"info", rd::LangMap { u"description" }),
+    field<&Variant::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
+    field<&Variant::attributes>(u"attributes", rd::List<Attribute> {}, Read | Full),
+    field<&Variant::features>(u"features", rd::List<Feature> {}, Read | Full),
+    field<&Variant::attributes>(u"attributes", rd::List<Attribute> {}, Server).writes(wr::ServerForms {}),
+    field<&Variant::features>(u"features", rd::List<Feature> {}, Server).writes(wr::ServerForms {}),
+    field<&Variant::promotionProduct>(u"promotable", rd::Nested<PromotionProduct> {}).readOnly(),
 };
 
 } // namespace
@@ -66,19 +65,19 @@ constexpr auto fields = FieldList {
 Variant Variant::fromJson(const JsonIn &in)
 {
     Variant variant;
-    readFields(variant, in, fields);
+    readFields(variant, in, variantFields);
     variant.profit = variant.price - variant.costPrice;
     return variant;
 }
 
 Json Variant::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, variantFields, Full);
 }
 
 Json Variant::toServerJson() const
 {
-    return writeFields(*this, fields, Server);
+    return writeFields(*this, variantFields, Server);
 }
 
 QString Variant::getName() const
@@ -121,8 +120,8 @@ double Variant::getProfit() const
 
 objectbox::Variant Variant::toObjectBox(objectstore::Store &store) const
 {
-    E e;
-    toStore(*this, e, fields);
+    VariantEntity e;
+    toStore(*this, e, variantFields);
     e.uid = storeKeyOf(id, uid);
     e.originalPrice = 0;
     e.profit = storedMargin(price, costPrice, profit, profitType);
@@ -157,7 +156,7 @@ Variant readStoredVariant(objectstore::Store &store, const objectbox::Variant &e
     Variant v;
     v.id = idOfOwnKey(e.uid);
     v.uid = e.uid;
-    fromStore(e, v, fields);
+    fromStore(e, v, variantFields);
     v.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
         [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a); });
     v.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),

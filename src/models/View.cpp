@@ -14,17 +14,16 @@ struct RealOnly
     std::optional<double> operator()(const JsonIn &in, Key k) const { return in.floatStrictOpt(k); }
 };
 
-using V = View;
 constexpr auto visitFields = FieldList {
-    field<&V::id>(u"id", rd::WholeOpt {}),
-    field<&V::divisionId>(u"division_id", rd::WholeOpt {}, Full),
-    field<&V::cityId>(u"city_id", rd::WholeOpt {}),
-    field<&V::typeId>(u"type_id", rd::WholeOpt {}),
-    field<&V::type>(u"type", rd::TextOpt {}),
-    field<&V::countryId>(u"country_id", rd::WholeOpt {}),
-    field<&V::latitude>(u"latitude", RealOnly {}).writes(wr::NumberOrNull {}),
-    field<&V::longitude>(u"longitude", RealOnly {}).writes(wr::NumberOrNull {}),
-    field<&V::createdAt>(u"created_at", rd::Raw {}),
+    field<&View::id>(u"id", rd::WholeOpt {}),
+    field<&View::divisionId>(u"division_id", rd::WholeOpt {}, Full),
+    field<&View::cityId>(u"city_id", rd::WholeOpt {}),
+    field<&View::typeId>(u"type_id", rd::WholeOpt {}),
+    field<&View::type>(u"type", rd::TextOpt {}),
+    field<&View::countryId>(u"country_id", rd::WholeOpt {}),
+    field<&View::latitude>(u"latitude", RealOnly {}).writes(wr::NumberOrNull {}),
+    field<&View::longitude>(u"longitude", RealOnly {}).writes(wr::NumberOrNull {}),
+    field<&View::createdAt>(u"created_at", rd::Raw {}),
 };
 
 } // namespace

@@ -26,23 +26,22 @@ struct PresentText
     std::optional<QString> operator()(const JsonIn &in, Key k) const { return in.text(k); }
 };
 
-using W = Warehouse;
-using E = objectbox::Warehouse;
-constexpr auto fields = FieldList {
-    field<&W::id>(u"id", rd::WholeOpt {}, Read | Full),
-    field<&W::code>(u"code", rd::Text {}, Read | Full).store<&E::code>(),
-    field<&W::name>(u"name", rd::Text {}, Read | Full).store<&E::name>(),
-    field<&W::shopId>(u"shop_id", rd::WholeOpt {}, Read | Full).store<&E::shopId>(),
-    field<&W::address>(u"address", rd::Text {}, Read | Full).store<&E::address>(),
-    field<&W::thumbnail>(u"thumbnail", PresentText {}, Read | Full).store<&E::thumbnail>(),
-    field<&W::latitude>(u"latitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&E::latitude>(),
-    field<&W::longitude>(u"longitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&E::longitude>(),
-    field<&W::ordersSum>(u"orders_sum", BranchFigure {}, Read).store<&E::ordersSum>(),
-    field<&W::stocksSum>(u"stocks_sum", BranchFigure {}, Read).store<&E::stocksSum>(),
-    field<&W::todaySales>(u"today_sales", BranchFigure {}, Read).store<&E::todaySales>(),
-    field<&W::weekSales>(u"week_sales", BranchFigure {}, Read).store<&E::weekSales>(),
-    field<&W::monthSales>(u"month_sales", BranchFigure {}, Read).store<&E::monthSales>(),
-    field<&W::yearSales>(u"year_sales", BranchFigure {}, Read).store<&E::yearSales>(),
+using WarehouseEntity = objectbox::Warehouse;
+constexpr auto warehouseFields = FieldList {
+    field<&Warehouse::id>(u"id", rd::WholeOpt {}, Read | Full),
+    field<&Warehouse::code>(u"code", rd::Text {}, Read | Full).store<&WarehouseEntity::code>(),
+    field<&Warehouse::name>(u"name", rd::Text {}, Read | Full).store<&WarehouseEntity::name>(),
+    field<&Warehouse::shopId>(u"shop_id", rd::WholeOpt {}, Read | Full).store<&WarehouseEntity::shopId>(),
+    field<&Warehouse::address>(u"address", rd::Text {}, Read | Full).store<&WarehouseEntity::address>(),
+    field<&Warehouse::thumbnail>(u"thumbnail", PresentText {}, Read | Full).store<&WarehouseEntity::thumbnail>(),
+    field<&Warehouse::latitude>(u"latitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&WarehouseEntity::latitude>(),
+    field<&Warehouse::longitude>(u"longitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&WarehouseEntity::longitude>(),
+    field<&Warehouse::ordersSum>(u"orders_sum", BranchFigure {}, Read).store<&WarehouseEntity::ordersSum>(),
+    field<&Warehouse::stocksSum>(u"stocks_sum", BranchFigure {}, Read).store<&WarehouseEntity::stocksSum>(),
+    field<&Warehouse::todaySales>(u"today_sales", BranchFigure {}, Read).store<&WarehouseEntity::todaySales>(),
+    field<&Warehouse::weekSales>(u"week_sales", BranchFigure {}, Read).store<&WarehouseEntity::weekSales>(),
+    field<&Warehouse::monthSales>(u"month_sales", BranchFigure {}, Read).store<&WarehouseEntity::monthSales>(),
+    field<&Warehouse::yearSales>(u"year_sales", BranchFigure {}, Read).store<&WarehouseEntity::yearSales>(),
 };
 
 } // namespace
@@ -50,13 +49,13 @@ constexpr auto fields = FieldList {
 Warehouse Warehouse::fromJson(const JsonIn &in)
 {
     Warehouse w;
-    readFields(w, in, fields);
+    readFields(w, in, warehouseFields);
     return w;
 }
 
 Json Warehouse::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, warehouseFields, Full);
 }
 
 objectbox::Warehouse Warehouse::toObjectBox(objectstore::Store &store) const
@@ -65,7 +64,7 @@ objectbox::Warehouse Warehouse::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Warehouse> stored = objectbox::getWarehouse(store, *e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, warehouseFields);
     store.box<objectbox::Warehouse>().put(e);
     return e;
 }
@@ -75,6 +74,6 @@ Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
     Warehouse w;
     if (entity.uid)
         w.id = optionalIdOfStoreKey(*entity.uid);
-    fromStore(entity, w, fields);
+    fromStore(entity, w, warehouseFields);
     return w;
 }

@@ -13,17 +13,16 @@ struct LocalDate
     static void write(JsonOut &out, Key k, const MicroDateTime &v) { out.dateTime(k, v.toLocalTime()); }
 };
 
-using C = Withdraw;
 constexpr auto withdrawFields = FieldList {
-    field<&C::id>(u"id", rd::WholeOpt {}, Read | Full),
-    field<&C::status>(u"status", rd::Whole {}, Read | Full),
-    field<&C::userId>(u"user_id", rd::Whole {}, Read | Full),
-    field<&C::amount>(u"amount", rd::DecimalRequired {}, Read | Full),
-    field<&C::tax>(u"tax", rd::DecimalRequired {}, Read | Full),
-    field<&C::currencyCode>(u"currency_code", rd::TextFormOrNull {}, Read | Full),
-    field<&C::tel>(u"tel", rd::TextFormOrNull {}, Read | Full),
-    field<&C::email>(u"email", rd::TextFormOrNull {}, Read | Full),
-    field<&C::type>(u"type", rd::TextFormOrNull {}, Read | Full),
+    field<&Withdraw::id>(u"id", rd::WholeOpt {}, Read | Full),
+    field<&Withdraw::status>(u"status", rd::Whole {}, Read | Full),
+    field<&Withdraw::userId>(u"user_id", rd::Whole {}, Read | Full),
+    field<&Withdraw::amount>(u"amount", rd::DecimalRequired {}, Read | Full),
+    field<&Withdraw::tax>(u"tax", rd::DecimalRequired {}, Read | Full),
+    field<&Withdraw::currencyCode>(u"currency_code", rd::TextFormOrNull {}, Read | Full),
+    field<&Withdraw::tel>(u"tel", rd::TextFormOrNull {}, Read | Full),
+    field<&Withdraw::email>(u"email", rd::TextFormOrNull {}, Read | Full),
+    field<&Withdraw::type>(u"type", rd::TextFormOrNull {}, Read | Full),
 };
 
 } // namespace

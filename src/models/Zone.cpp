@@ -15,18 +15,17 @@ struct FloatStrictOpt : wr::NumberOrNull
     std::optional<double> operator()(const JsonIn &in, Key k) const { return in.floatStrictOpt(k); }
 };
 
-using Z = Zone;
-using E = objectbox::Zone;
-constexpr auto fields = FieldList {
-    field<&Z::id>(u"id", rd::WholeOpt {}),
-    field<&Z::code>(u"code", rd::Text {}).store<&E::code>(),
-    field<&Z::name>(u"name", rd::Text {}).store<&E::name>(),
-    field<&Z::divisionId>(u"division_id", rd::WholeOpt {}, Full),
-    field<&Z::cityId>(u"city_id", rd::WholeOpt {}).store<&E::cityId>(),
-    field<&Z::countryId>(u"country_id", rd::WholeOpt {}).store<&E::countryId>(),
-    field<&Z::thumbnail>(u"thumbnail", rd::Text {}).store<&E::thumbnail>(),
-    field<&Z::latitude>(u"latitude", FloatStrictOpt {}).store<&E::latitude>(),
-    field<&Z::longitude>(u"longitude", FloatStrictOpt {}).store<&E::longitude>(),
+using ZoneEntity = objectbox::Zone;
+constexpr auto zoneFields = FieldList {
+    field<&Zone::id>(u"id", rd::WholeOpt {}),
+    field<&Zone::code>(u"code", rd::Text {}).store<&ZoneEntity::code>(),
+    field<&Zone::name>(u"name", rd::Text {}).store<&ZoneEntity::name>(),
+    field<&Zone::divisionId>(u"division_id", rd::WholeOpt {}, Full),
+    field<&Zone::cityId>(u"city_id", rd::WholeOpt {}).store<&ZoneEntity::cityId>(),
+    field<&Zone::countryId>(u"country_id", rd::WholeOpt {}).store<&ZoneEntity::countryId>(),
+    field<&Zone::thumbnail>(u"thumbnail", rd::Text {}).store<&ZoneEntity::thumbnail>(),
+    field<&Zone::latitude>(u"latitude", FloatStrictOpt {}).store<&ZoneEntity::latitude>(),
+    field<&Zone::longitude>(u"longitude", FloatStrictOpt {}).store<&ZoneEntity::longitude>(),
 };
 
 } // namespace
@@ -34,13 +33,13 @@ constexpr auto fields = FieldList {
 Zone Zone::fromJson(const JsonIn &in)
 {
     Zone z;
-    readFields(z, in, fields);
+    readFields(z, in, zoneFields);
     return z;
 }
 
 Json Zone::toJson() const
 {
-    return writeFields(*this, fields, Full);
+    return writeFields(*this, zoneFields, Full);
 }
 
 objectbox::Zone Zone::toObjectBox(objectstore::Store &store) const
@@ -49,7 +48,7 @@ objectbox::Zone Zone::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     if (const std::optional<objectbox::Zone> stored = objectbox::getZone(store, e.uid))
         e.id = stored->id;
-    toStore(*this, e, fields);
+    toStore(*this, e, zoneFields);
     store.box<objectbox::Zone>().put(e);
     return e;
 }
@@ -58,6 +57,6 @@ Zone Zone::fromObjectBox(const objectbox::Zone &entity)
 {
     Zone z;
     z.id = optionalIdOfStoreKey(entity.uid);
-    fromStore(entity, z, fields);
+    fromStore(entity, z, zoneFields);
     return z;
 }

@@ -7,5 +7,3 @@ target_sources(quorvel_models PRIVATE
   ${QUORVEL_DELIVERY_RECORDS}
   support/StoreRebuild.h support/HeldTimes.h support/HeldTimes.cpp support/LinkedAccount.h support/PartyStore.h
 )
-# Each names its field table `fields` file-locally.
-set_source_files_properties(${QUORVEL_DELIVERY_RECORDS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

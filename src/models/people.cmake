@@ -14,6 +14,3 @@ target_sources(quorvel_models PRIVATE
   Notification.h Notification.cpp
   support/SocialJson.h
 )
-set_source_files_properties(User.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(Guest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-set_source_files_properties(Feed.cpp Gift.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -9,5 +9,6 @@ target_sources(quorvel_models PRIVATE
   Batch.h Batch.cpp
   Purchase.h Purchase.cpp
 )
-# Each declares its field table file-locally.
-set_source_files_properties(Warehouse.cpp Supplier.cpp ExpenseCategory.cpp Expense.cpp PurchaseProduct.cpp BatchProduct.cpp Batch.cpp Purchase.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# These two name their field table `fields` and their aliases C and E
+# file-locally: they compile on their own.
+set_source_files_properties(Supplier.cpp Expense.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

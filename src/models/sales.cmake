@@ -9,9 +9,6 @@ target_sources(quorvel_models PRIVATE
   IncomeStatement.h IncomeStatement.cpp
   support/SalesJson.h
 )
-# Each declares its field table file-locally.
-set_source_files_properties(Payment.cpp PaymentMethod.cpp Discount.cpp Code.cpp Withdraw.cpp IncomeStatement.cpp
-  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(quorvel_models PRIVATE
   CartProduct.h CartProduct.cpp
   Cart.h Cart.cpp
@@ -19,16 +16,12 @@ target_sources(quorvel_models PRIVATE
   support/SalesTotals.h support/SalesTotals.cpp
   support/SalesStoreHelpers.h support/SalesStoreHelpers.cpp
 )
-set_source_files_properties(CartProduct.cpp Cart.cpp OrderProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(quorvel_models PRIVATE
   ReturnProduct.h ReturnProduct.cpp
 )
-set_source_files_properties(ReturnProduct.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(quorvel_models PRIVATE
   Order.h Order.cpp OrderRules.cpp
   Return.h Return.cpp
   support/HeldDate.h support/HeldDate.cpp support/StatusColours.h
 )
-set_source_files_properties(Order.cpp OrderRules.cpp Return.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(quorvel_models PRIVATE Group.h Group.cpp)
-set_source_files_properties(Group.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

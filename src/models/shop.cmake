@@ -25,4 +25,3 @@ target_sources(quorvel_models PRIVATE
   support/Reduction.h support/Reduction.cpp
   support/Translate.h support/Translate.cpp
 )
-set_source_files_properties(Ad.cpp Day.cpp View.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -5,5 +5,3 @@ target_sources(quorvel_models PRIVATE
   Trackable.h Trackable.cpp
   History.h History.cpp
 )
-# Each declares its field table file-locally.
-set_source_files_properties(Stock.cpp Trackable.cpp History.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -14,7 +14,8 @@ import Quorvel.Widgets
 // picked files' paths to `picked` and a scanned code to `code`. With `count`
 // other than 1 several pictures come from the gallery, and a signed-out
 // person is sent to sign in first. A `terms` page, unless `termsAccepted`,
-// opens first and the pick waits for another tap.
+// opens first; the pick goes on once the caller, told by that page, sets
+// `termsAccepted`, and not at all while it stays unset.
 Item {
     id: widget
     objectName: "fileWidget"
@@ -25,6 +26,8 @@ Item {
     property bool withScan: false
     property string terms: ""
     property bool termsAccepted: false
+    // A tap is waiting for the terms to be accepted.
+    property bool waitingForTerms: false
     readonly property var choices: withScan
         ? [{ key: "camera", label: qsTr("Camera"), icon: "photo_camera" },
            { key: "gallery", label: qsTr("Gallery"), icon: "photo_library" },
@@ -40,9 +43,16 @@ Item {
 
     function tap() {
         if (widget.terms !== "" && !widget.termsAccepted) {
+            widget.waitingForTerms = true
             Shell.to(widget.terms)
             return
         }
+        sheet.open()
+    }
+    onTermsAcceptedChanged: {
+        if (!widget.termsAccepted || !widget.waitingForTerms)
+            return
+        widget.waitingForTerms = false
         sheet.open()
     }
     function choose(key) {

@@ -278,7 +278,7 @@ DismissKeyboard {
         id: scannerPage
         active: false
         sourceComponent: ScannerPage {
-            qrOnly: false
+            qrOnly: true
             onFinished: code => list.scanned(code)
         }
         onLoaded: (item as ScannerPage).open()

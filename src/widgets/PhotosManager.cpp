@@ -9,6 +9,7 @@
 #include "providers/UploadProvider.h"
 #include "widgets/ImageTools.h"
 #include "widgets/PhotoImages.h"
+#include "widgets/VideoUpload.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -18,13 +19,6 @@
 #include <chrono>
 
 namespace {
-constexpr double bytesPerMiB = 1048576.0;
-
-bool overTenMiB(double size)
-{
-    return size / bytesPerMiB > 10;
-}
-
 PhotosManager::Services defaultPhotoServices()
 {
     return {
@@ -179,28 +173,15 @@ QCoro::Task<> PhotosManager::onVideo(QList<PickedFile> files)
     for (const PickedFile &file : files) {
         if (!self)
             co_return;
-        const double size = double(file.size ? *file.size : QFileInfo(file.path).size());
-        QString toUpload = file.path;
-        if (overTenMiB(size)) {
-            LoaderHandle loader = MessageService::instance()->showLoader(true);
-            const auto compressed = co_await m_services.compressor->compress(file.path, quality);
-            loader.close();
-            if (!self)
-                co_return;
-            if (compressed) {
-                const double after = compressed->size ? double(*compressed->size) : 1.0;
-                if (overTenMiB(after)) {
-                    MessageService::instance()->showError(tr_("Sorry files bigger than 10MB can't be uploaded."));
-                    continue;
-                }
-                if (compressed->path && !compressed->path->isEmpty()) {
-                    toUpload = *compressed->path;
-                    LocalFiles::noteOwn(toUpload); // made here from the picked video
-                }
-            }
-        }
+        const qint64 size = file.size ? *file.size : QFileInfo(file.path).size();
+        auto preparing = videoForUpload(file.path, size, m_services.compressor, quality);
+        const std::optional<QString> toUpload = co_await preparing;
+        if (!self)
+            co_return;
+        if (!toUpload)
+            continue;
         // Not awaited: the next file is handled at once.
-        startDetached(uploadVideo(toUpload), QStringLiteral("video upload"));
+        startDetached(uploadVideo(*toUpload), QStringLiteral("video upload"));
     }
 }
 

@@ -280,7 +280,7 @@ DismissKeyboard {
         id: scannerPage
         active: false
         sourceComponent: ScannerPage {
-            qrOnly: false
+            qrOnly: true
             onFinished: code => picker.scanned(code)
         }
         onLoaded: (item as ScannerPage).open()

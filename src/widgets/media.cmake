@@ -12,6 +12,7 @@ quorvel_qml(
     AttributeFormWidget.qml
   SOURCES
     PhotosManager.h PhotosManager.cpp
+    VideoUpload.h VideoUpload.cpp
     PhotoImages.h PhotoImages.cpp
     VideoPlayback.h VideoPlayback.cpp
     DownloadFile.h DownloadFile.cpp

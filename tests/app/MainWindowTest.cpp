@@ -9,6 +9,7 @@
 #include "database/objectbox/StoreModel.h"
 #include "models/Administrator.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -88,12 +89,12 @@ protected:
         return item(window->contentItem(), name);
     }
 
-    // Lets queued calls, deferred deletions and a few frames run.
+    // Lets queued calls and deferred deletions run, and what they queue in turn.
     static void settle()
     {
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
         }
     }
 
@@ -147,8 +148,7 @@ TEST_F(MainWindowTest, SignOutLocalSignInAndAPhoneWidthWindowKeepTheProgramRunni
     startUp.router()->offAll(u"/"_s);
     settle();
     window->resize(390, 844);
-    settle();
-    EXPECT_NE(item(window, u"homeScreen"_s), nullptr);
+    WAIT_FOR(item(window, u"homeScreen"_s) != nullptr);
     window->resize(1440, 900);
     settle();
     window->resize(390, 844);
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, SignOutLocalSignInAndAPhoneWidthWindowKeepTheProgramRunni
         startUp.router()->offAll(u"/login"_s);
     }
     settle();
-    EXPECT_EQ(startUp.router()->location(), u"/login");
+    WAIT_EQ(startUp.router()->location(), u"/login");
     EXPECT_TRUE(window->isVisible());
 }
 

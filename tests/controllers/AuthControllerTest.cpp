@@ -118,7 +118,7 @@ protected:
     // Every worker write and event started so far has landed.
     void settle()
     {
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         workerPool()->waitForDone();

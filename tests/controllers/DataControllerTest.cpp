@@ -158,11 +158,28 @@ TEST_F(DataControllerTest, WithoutAPagingRecordALoaderReadsTheFirstFifteen)
 {
     for (int n = 1; n <= 20; ++n)
         putOrder(n, 3);
-    QSignalSpy refreshed(&data->orderList(), &RecordListModelBase::valuesChanged);
+    putOrder(21, 4); // another shop's, the latest of all
+    // The list's notifications after its last row came in: a loader that
+    // refreshes sends one more than one that does not.
+    int afterLastRow = 0;
+    RecordListModelBase &list = data->orderList();
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, &list, [&] { afterLastRow = 0; });
+    QObject::connect(&list, &RecordListModelBase::valuesChanged, &list, [&] { ++afterLastRow; });
+
     const std::optional<Pagination> none = QCoro::waitFor(data->loadOrders(3));
     EXPECT_FALSE(none);
-    EXPECT_EQ(data->orders().size(), 15);
-    EXPECT_GE(refreshed.size(), 16); // fifteen appends, then the refresh
+    QStringList latest;
+    for (int n = 20; n >= 6; --n)
+        latest.append(u"R-%1"_s.arg(n));
+    EXPECT_EQ(references(data->orders()), latest) << "the shop's fifteen latest, latest first";
+    const int withRefresh = afterLastRow;
+
+    // The same fifteen through a paging record: no refresh after them.
+    Pagination first = firstPage(15);
+    first.to = 1;
+    ASSERT_TRUE(QCoro::waitFor(data->loadOrders(3, first)));
+    EXPECT_EQ(references(data->orders()), latest);
+    EXPECT_EQ(withRefresh, afterLastRow + 1) << "without a paging record the list is refreshed once";
 }
 
 TEST_F(DataControllerTest, TheOfflinePageSourceSearchesAndCountsOneKind)
@@ -332,6 +349,21 @@ TEST_F(DataControllerTest, AStaffPullWithSaveStoresEveryMember)
     EXPECT_EQ(data->administrators().size(), 2);
     EXPECT_EQ(QCoro::waitFor(objects->getAdministrators(3)).size(), 2u);
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3");
+}
+
+TEST_F(DataControllerTest, StaffTheServerSentKeepTheirRolesWhenReadBackFromTheStore)
+{
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":12,"shop_id":3,"user_id":5,"username":"ama",
+            "roles":[{"id":2,"name":"cashier"},{"id":4,"name":"stock_keeper"}]},
+            {"id":13,"shop_id":3,"user_id":6,"username":"kofi","roles":[{"id":4,"name":"stock_keeper"}]}]})"));
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+    data->administratorList().reset();
+
+    const QList<Administrator> back = QCoro::waitFor(data->loadAdministrators(3));
+    ASSERT_EQ(back.size(), 2);
+    for (const Administrator &member : back)
+        EXPECT_EQ(member.getRole(), member.id == 12 ? u"cashier, stock_keeper"_s : u"stock_keeper"_s) << member.id;
 }
 
 TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)

@@ -5,9 +5,12 @@
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
+#include "controllers/ViewController.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
+#include "models/Order.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "screens/HomeActions.h"
@@ -102,7 +105,7 @@ TEST_F(DataHubProgramTest, AMemberWithoutTheRightDoesNotSeeTheOrderEntry)
     EXPECT_FALSE(keys.contains(u"New Order"_s));
 }
 
-TEST_F(DataHubProgramTest, TheOfflineModeLastsAcrossARestartAndItsOrdersComeFromTheStore)
+TEST_F(DataHubProgramTest, TheOfflineModeLastsAcrossARestartAndTheOrderListReadsTheStore)
 {
     {
         StartUp first(options());
@@ -122,53 +125,69 @@ TEST_F(DataHubProgramTest, TheOfflineModeLastsAcrossARestartAndItsOrdersComeFrom
     ASSERT_TRUE(QCoro::waitFor(again.run()));
     DataController *data = again.registry().find<DataController>();
     ASSERT_EQ(data->mode(), DataController::Offline);
+    // The visits page hides its total while the hub is offline.
+    ViewController *visits = again.registry().find<ViewController>();
+    ASSERT_NE(visits, nullptr);
+    EXPECT_TRUE(visits->offline());
 
+    // The order list's own loader: offline it reads the store page by page
+    // and asks the server for nothing (online it would, and find nothing).
+    OrderController *orders = again.registry().find<OrderController>();
+    ASSERT_NE(orders, nullptr);
     Pagination page;
     page.perPage = 15;
-    const qint64 total = QCoro::waitFor(data->loadOrdersCount(2, page));
-    while (page.to != 0)
-        page = *QCoro::waitFor(data->loadOrders(2, page));
-    EXPECT_EQ(total, 18);
-    EXPECT_EQ(data->orders().size(), total);
-    EXPECT_EQ(data->orders().first().reference, u"R-18");
+    page.to = 1;
+    page.shopId = 2;
+    QStringList references;
+    for (int guard = 0; page.to != 0 && guard < 5; ++guard) {
+        const QVariantMap result = QCoro::waitFor(orders->loadData(page));
+        page = result.value(u"pagination"_s).value<Pagination>();
+        references.clear();
+        for (const Order &o : result.value(u"orders"_s).value<QList<Order>>())
+            references.append(o.reference);
+    }
+    EXPECT_EQ(page.total, 18);
+    EXPECT_EQ(references.size(), 18);
+    EXPECT_EQ(references.value(0), u"R-18");
+    for (const FakeRequest &r : server.requests())
+        EXPECT_FALSE(r.path.contains(u"orders"_s)) << r.path.toStdString();
 }
 
-TEST_F(DataHubProgramTest, AViewFlipsTheDataModeThroughTheHubAndItIsKeptInConfig)
+TEST_F(DataHubProgramTest, AViewFlipsTheDataModeThroughTheHubAndTheNextStartKeepsIt)
 {
-    StartUp startUp(options());
-    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
-    DataController *data = startUp.registry().find<DataController>();
-    // The dashboard's switch, as small as it can be.
-    const QString view = path() + u"/ModeSwitch.qml"_s;
-    QFile file(view);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(import QtQuick
-import QtQuick.Controls
+    {
+        StartUp startUp(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        DataController *data = startUp.registry().find<DataController>();
+        // A view flips the mode through the controllers' singleton, as the
+        // dashboard's switch does.
+        const QString view = path() + u"/ModeView.qml"_s;
+        QFile file(view);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"(import QtQuick
 import Quorvel.Controllers
-Switch {
-    objectName: "modeSwitch"
-    text: "Offline"
-    checked: DataController.mode === DataController.Offline
-    onToggled: DataController.mode = checked ? DataController.Offline : DataController.Online
+Item {
+    function goOffline() { DataController.mode = DataController.Offline }
+    readonly property bool offline: DataController.mode === DataController.Offline
 }
 )");
-    file.close();
+        file.close();
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QUrl::fromLocalFile(view))) << qPrintable(h.errors());
+        EXPECT_FALSE(h.root()->property("offline").toBool());
+        QMetaObject::invokeMethod(h.root(), "goOffline");
+        EXPECT_EQ(data->mode(), int(DataController::Offline));
+        EXPECT_TRUE(h.root()->property("offline").toBool());
 
-    QmlHarness h;
-    ASSERT_TRUE(h.load(QUrl::fromLocalFile(view))) << qPrintable(h.errors());
-    KvContainer *config = startUp.store()->container(u"config"_s);
-    ASSERT_NE(config, nullptr);
-    EXPECT_FALSE(h.root()->property("checked").toBool());
-    ASSERT_TRUE(h.click(u"modeSwitch"_s));
-    WAIT_EQ(data->mode(), int(DataController::Offline));
-    EXPECT_EQ(config->read(u"mode"_s), "2");
-    EXPECT_TRUE(h.root()->property("checked").toBool());
-
-    // A change made elsewhere shows in the view, and the view sets it back.
-    data->setMode(DataController::Online);
-    WAIT_FOR(!h.root()->property("checked").toBool());
-    ASSERT_TRUE(h.click(u"modeSwitch"_s));
-    WAIT_EQ(config->read(u"mode"_s), QByteArray("2"));
+        // A change made elsewhere shows in the view, and the view sets it back.
+        data->setMode(DataController::Online);
+        EXPECT_FALSE(h.root()->property("offline").toBool());
+        QMetaObject::invokeMethod(h.root(), "goOffline");
+        EXPECT_EQ(data->mode(), int(DataController::Offline));
+    }
+    StartUp again(options());
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    EXPECT_EQ(again.registry().find<DataController>()->mode(), int(DataController::Offline));
 }
 
 } // namespace

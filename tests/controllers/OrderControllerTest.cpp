@@ -233,9 +233,8 @@ TEST_F(OrderControllerTest, paymentChecksWaitFiveSecondsAndStopWhenSettled)
     pending.status = 1;
     pending.paymentId = 9;
     controller->checkPayment(pending, 0);
+    // Not checking any more: the checks have stopped, none is waiting.
     ASSERT_TRUE(settles([&] { return server.requestCount() == 3 && !controller->checkingPayment(); }));
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 3);
     EXPECT_EQ(waits, QList<std::chrono::milliseconds>(3, std::chrono::seconds(5)));
     EXPECT_EQ(controller->order().status, 2);
 
@@ -245,11 +244,11 @@ TEST_F(OrderControllerTest, paymentChecksWaitFiveSecondsAndStopWhenSettled)
     server.on("GET", u"/api/payments/9"_s, payable(1));
     controller->checkPayment(pending, 0);
     ASSERT_TRUE(settles([&] { return server.requestCount() == 11 && !controller->checkingPayment(); }));
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 11);
+    EXPECT_EQ(waits.size(), 11);
 
     // Guards: no payment id, a settled status, attempt 11.
     server.reset();
+    waits.clear();
     Order none = pending;
     none.paymentId = 0;
     controller->checkPayment(none, 0);
@@ -257,8 +256,9 @@ TEST_F(OrderControllerTest, paymentChecksWaitFiveSecondsAndStopWhenSettled)
     settled.status = 0;
     controller->checkPayment(settled, 0);
     controller->checkPayment(pending, 11);
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 0);
+    // A check would be under way at once, its wait begun.
+    EXPECT_FALSE(controller->checkingPayment());
+    EXPECT_TRUE(waits.isEmpty());
 }
 
 TEST_F(OrderControllerTest, phoneListQuerySendsFiltersInOrderAndOnlyOneRequestAtATime)
@@ -295,8 +295,9 @@ TEST_F(OrderControllerTest, phoneListQuerySendsFiltersInOrderAndOnlyOneRequestAt
     ASSERT_EQ(data->orders().size(), 2);
     EXPECT_EQ(data->orders().first().reference, u"B"_s);
     EXPECT_EQ(controller->shopPagination.to, 0);
+    // The search is awaited to its end: a request it made has been answered.
     EXPECT_TRUE(QCoro::waitFor(controller->searchShopOrdersFromServer(3)));
-    QTest::qWait(20);
+    EXPECT_FALSE(controller->loadingShopOrders());
     EXPECT_EQ(server.requestCount(), 1);
 }
 

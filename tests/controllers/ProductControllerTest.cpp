@@ -202,8 +202,13 @@ TEST_F(ProductControllerTest, OwnersAndUnsavedProductsAreNotCountedAsViews)
     own.userId = 4;
     ASSERT_TRUE(QCoro::waitFor(controller->getProduct(std::nullopt, own)));
     ASSERT_TRUE(QCoro::waitFor(controller->getProduct(std::nullopt, productOf(0, u"New"_s))));
-    QTest::qWait(50);
-    EXPECT_EQ(count(u"/api/views"_s), 0);
+    // Someone else's product, opened last, is counted: its view is the only one.
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    Product theirs = productOf(9, u"Theirs"_s);
+    theirs.userId = 5;
+    ASSERT_TRUE(QCoro::waitFor(controller->getProduct(std::nullopt, theirs)));
+    WAIT_EQ(count(u"/api/views"_s), 1);
+    EXPECT_EQ(Json::parse(server.lastRequest().body), Json::parse(R"({"type":"product","id":"9"})"));
 }
 
 TEST_F(ProductControllerTest, MergesKeepOneEntryPerProductAndUnsavedOnesApartByUid)

@@ -165,6 +165,47 @@ TEST_F(SettingControllerTest, sixtyThousandTemplatesAreMergedByCodeAndKeptWithin
     WAIT_EQ(stored(), bound);
 }
 
+// A batch merges as if each printer were put in turn and the list then bounded:
+// a held code is replaced where it stands, a new one goes last in the order it
+// first came with its last printer, and the oldest rows go past the bound.
+TEST_F(SettingControllerTest, aBatchOfTemplatesMergesByCodeThenKeepsTheNewestRows)
+{
+    const struct
+    {
+        QStringList held, batch, kept;
+    } cases[] = {
+        { {}, { u"a=1"_s, u"b=1"_s, u"a=2"_s }, { u"a=2"_s, u"b=1"_s } },
+        { { u"a=1"_s, u"b=1"_s, u"c=1"_s }, { u"b=2"_s }, { u"a=1"_s, u"b=2"_s, u"c=1"_s } },
+        { { u"a=1"_s, u"b=1"_s, u"c=1"_s }, { u"d=1"_s, u"a=2"_s }, { u"b=1"_s, u"c=1"_s, u"d=1"_s } },
+        { { u"a=1"_s, u"b=1"_s, u"c=1"_s }, { u"c=2"_s, u"d=1"_s }, { u"b=1"_s, u"c=2"_s, u"d=1"_s } },
+        { { u"a=1"_s, u"b=1"_s }, { u"c=1"_s, u"d=1"_s, u"c=2"_s, u"e=1"_s }, { u"c=2"_s, u"d=1"_s, u"e=1"_s } },
+        { { u"a=1"_s }, { u"w=1"_s, u"x=1"_s, u"y=1"_s, u"z=1"_s, u"w=2"_s, u"a=2"_s },
+            { u"x=1"_s, u"y=1"_s, u"z=1"_s } },
+    };
+    const qsizetype bound = SettingController::maxPrinters;
+    SettingController::maxPrinters = 3;
+    const auto printers = [](const QStringList &rows) {
+        QList<Printer> out;
+        for (const QString &row : rows)
+            out.append(printer(row.section(u'=', 0, 0), row.section(u'=', 1)));
+        return out;
+    };
+    QString failures;
+    for (const auto &c : cases) {
+        SettingController settings(nullptr);
+        settings.addPrinters(printers(c.held));
+        settings.addPrinters(printers(c.batch));
+        if (names(settings.printers()) != c.kept)
+            failures += c.batch.join(u',') + u" -> "_s + names(settings.printers()).join(u',') + u'\n';
+        // The codes still lead to their rows.
+        settings.addPrinters({ printer(c.kept.constFirst().section(u'=', 0, 0), u"again"_s) });
+        if (settings.printers().constFirst().name != u"again"_s)
+            failures += c.batch.join(u',') + u": the first row is not found by its code\n"_s;
+    }
+    SettingController::maxPrinters = bound;
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
+
 TEST_F(SettingControllerTest, theOrderStatusTableHasTenTranslatedEntriesInOrder)
 {
     const struct

@@ -2,6 +2,7 @@
 
 #include "apps/charts/widgets/ChartModel.h"
 #include "controllers/ViewController.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -23,6 +24,8 @@ protected:
         d.now = [this] { return clock; };
         d.currentShopId = [this] { return currentShop; };
         d.loadStaff = [this](qint64 id) { staffLoads.append(id); };
+        d.fetchStaff = [this](qint64 id) { staffFetches.append(id); };
+        d.refreshShop = [this] { ++shopRefreshes; };
         return d;
     }
     std::optional<QList<Ordinal>> statistics(const QString &groupBy, const QString &dateType = {})
@@ -44,6 +47,8 @@ protected:
     QDateTime clock = sunday;
     qint64 currentShop = 0;
     QList<qint64> staffLoads;
+    QList<qint64> staffFetches;
+    int shopRefreshes = 0;
     ViewController views { uses() };
 };
 
@@ -179,6 +184,7 @@ TEST_F(ViewControllerTest, ANewSearchStartsTheListAfreshAndDropsAnEarlierPage)
     // A slow page of the earlier search is still on its way when the person
     // searches again: the new search goes out at once, and the old page
     // neither joins the list nor keeps the spinner going.
+    const ConsoleLines console; // each reply read says "Results for"
     views.searchShopViewsFromServer(7);
     ASSERT_TRUE(server.waitForRequests(2));
     views.setSearchText(u"shoe"_s);
@@ -190,7 +196,8 @@ TEST_F(ViewControllerTest, ANewSearchStartsTheListAfreshAndDropsAnEarlierPage)
     EXPECT_EQ(r.queryValue(u"page"_s), u"1");
     EXPECT_EQ(r.queryValue(u"order_by"_s), u"updated_at");
     EXPECT_EQ(r.queryValue(u"term"_s), u"shoe");
-    QTest::qWait(250);
+    WAIT_EQ(console.matching(u"Results for"_s).size(), 2); // the slow page has landed too
+    QCoreApplication::processEvents();
     EXPECT_EQ(types(), QStringList { u"product"_s });
     EXPECT_FALSE(views.isLoading());
 }
@@ -218,6 +225,24 @@ TEST_F(ViewControllerTest, TheRouteSetsTheFilterAndTheShop)
     EXPECT_EQ(r.queryValue(u"date_end"_s), u"2024-05-31 00:00:00.000");
     EXPECT_EQ(r.queryValue(u"shop_id"_s), u"12");
     EXPECT_EQ(r.queryValue(u"statuses"_s), u"[1]");
+    // The store's staff of the route's shop, then the server's of the page's.
+    EXPECT_EQ(staffLoads, (QList<qint64> { 4, 4 }));
+    EXPECT_EQ(staffFetches, (QList<qint64> { 4, 12 }));
+    EXPECT_EQ(shopRefreshes, 0);
+}
+
+TEST_F(ViewControllerTest, APullAsksForTheShopAgainAndStartsTheListAfresh)
+{
+    page(R"([{"id": 5, "type": "product"}])");
+    QCoro::waitFor(views.fetchShopViews(7));
+    ASSERT_EQ(views.getViews().size(), 1);
+    server.reset();
+    page(R"([{"id": 6, "type": "shop"}])", R"({"to": 1, "total": 1, "current_page": 1, "per_page": 20})");
+    views.pullToRefresh(0, 7);
+    EXPECT_EQ(shopRefreshes, 1);
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    WAIT_EQ(types(), QStringList { u"shop"_s });
 }
 
 TEST_F(ViewControllerTest, TheDashboardHasFourPeriodsOfFourCharts)

@@ -17,6 +17,7 @@
 #include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -76,21 +77,16 @@ protected:
         server.on("GET", u"/api/v1/shops/5"_s, FakeReply::json(shop));
     }
 
-    // Settled: the stack shows its page and no request came in for a while
-    // of turns of the event loop.
+    // Settled: the stack shows its page and no request came in for 60 ms,
+    // of which at least 60 ms after the page was shown.
     void settle(QQuickWindow *window)
     {
         QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
         ASSERT_NE(stack, nullptr);
         WAIT_FOR(!stack->property("busy").toBool() && stack->property("currentItem").value<QObject *>());
-        qsizetype seen = -1;
-        WAIT_FOR([&] {
-            const qsizetype now = server.requestCount();
-            const bool quiet = now == seen;
-            seen = now;
-            QTest::qWait(60);
-            return quiet;
-        }());
+        QElapsedTimer shown;
+        shown.start();
+        WAIT_FOR(shown.elapsed() >= 60 && server.quietFor() >= 60);
     }
 
     FakeServer server;

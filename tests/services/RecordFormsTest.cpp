@@ -1,4 +1,5 @@
 #include "core/json/JsonDoc.h"
+#include "models/Delivery.h"
 #include "models/Photo.h"
 #include "models/Return.h"
 #include "platform/media/LocalFiles.h"
@@ -61,6 +62,43 @@ TEST_F(ReturnFormTest, SendsEveryValueButNullAndOnePartPerNewPhoto)
     EXPECT_EQ(form.files[0].data, QByteArray("jpeg bytes"));
     EXPECT_EQ(form.files[1].data, QByteArray("edited bytes"));
     EXPECT_EQ(form.files[1].contentType, QByteArray("application/octet-stream"));
+}
+
+// A photo whose path came with a reply names a file of this machine that the
+// person never picked: a delivery's form sends nothing of it, however it is
+// spelled, while the file the person picked goes.
+TEST_F(ReturnFormTest, APathFromAReplyIsNeverUploaded)
+{
+    const QString secret = filePath(u"secret.txt"_s);
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not for the server");
+    file.close();
+    const QString picked = filePath(u"parcel.jpg"_s);
+    QFile mine(picked);
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("parcel bytes");
+    mine.close();
+    LocalFiles::noteOwn(picked);
+
+    Delivery delivery;
+    QList<Photo> photos;
+    for (const QString &named : { secret, path() + u"/./secret.txt"_s, picked + u"/../secret.txt"_s }) {
+        Json row = Json::object();
+        row.set(u"name", Json(u"secret.txt"_s));
+        row.set(u"path", Json(named));
+        photos.append(readJson<Photo>(row));
+        ASSERT_EQ(photos.last().path.value_or(QString()), named) << "the reply's path is read as it stands";
+    }
+    Photo fresh;
+    fresh.name = u"parcel.jpg"_s;
+    fresh.path = picked;
+    photos.append(fresh);
+    delivery.photos = photos;
+
+    const ApiForm form = deliveryForm(delivery);
+    ASSERT_EQ(form.files.size(), 1);
+    EXPECT_EQ(form.files[0].data, QByteArray("parcel bytes"));
 }
 
 } // namespace

@@ -236,6 +236,7 @@ FakeServer::FakeServer(QObject *parent)
     , m_http(std::make_unique<Http>(this))
 {
     m_port = m_http->listen(QHostAddress::LocalHost, 0);
+    m_lastRequest.start();
 }
 
 FakeServer::~FakeServer() = default;
@@ -304,6 +305,7 @@ void FakeServer::answer(const QHttpServerRequest &request, QTcpSocket *socket)
     recorded.body = request.body();
     recorded.parts = parseMultipart(recorded.header("Content-Type"), recorded.body);
     m_requests.append(recorded);
+    m_lastRequest.restart();
 
     const FakeReply reply = replyFor(recorded);
     QPointer<QTcpSocket> target(socket);

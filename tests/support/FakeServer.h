@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -99,6 +100,8 @@ public:
     FakeRequest lastRequest() const { return m_requests.value(m_requests.size() - 1); }
     // Runs the event loop until `count` requests have arrived.
     bool waitForRequests(qsizetype count, int timeoutMs = 5000);
+    // Milliseconds since the last request arrived (or since the server started).
+    qint64 quietFor() const { return m_lastRequest.elapsed(); }
 
 private:
     class Http;
@@ -108,6 +111,7 @@ private:
 
     std::unique_ptr<Http> m_http;
     quint16 m_port = 0;
+    QElapsedTimer m_lastRequest;
     QList<FakeRequest> m_requests;
     QHash<QByteArray, std::deque<FakeReply>> m_routes; // key: "METHOD path"
     std::deque<FakeReply> m_queue;

@@ -134,6 +134,16 @@ class BenchOutputs(unittest.TestCase):
                          {"order query page of 20, service / by hand": None,
                           "order query count, service / by hand": "1.05"})
 
+    def test_startup_cases_each_read_from_its_own_line(self):
+        output = ("start-up to first frame: program 260.0 ms, bare window 130.0 ms, ratio 2.00x (goal <= 2x)\n"
+                  "start-up after a 5 MB stored shop list: program 195.0 ms, bare window 130.0 ms, ratio 1.50x "
+                  "(goal <= 2x)\n"
+                  "resident memory at the first frame: program 80.0 MB, bare window 40.0 MB, ratio 2.00x (goal <= 2x)\n")
+        self.assertEqual(self.ratios("quorvel_startup_bench", output),
+                         {"startup first frame / bare window": "2.00",
+                          "startup resident memory at the first screen / bare window": "2.00",
+                          "startup after a 5 MB stored shop list / bare window": "1.50"})
+
     def test_resident_memory_in_the_forms_a_line_may_take(self):
         cases = {
             "resident memory at the first frame: program 96.0 MB, bare window 41.0 MB, ratio 2.34x (goal <= 2x)": "2.34",

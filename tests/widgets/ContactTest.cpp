@@ -209,6 +209,8 @@ TEST_F(ContactTest, AContactCountsForTheShopGivenElseForACurrentShopTheUserDoesN
         { 5, 0, nullptr }, // the user's own shop
         { 8, 0, "phone 8" }, // someone else's shop
     };
+    // A counted row waits for its click; the rows not counted are checked by
+    // the counted row after them, which would find their clicks before its own.
     int expected = 0;
     for (const auto &row : table) {
         SCOPED_TRACE(row.current);
@@ -216,14 +218,13 @@ TEST_F(ContactTest, AContactCountsForTheShopGivenElseForACurrentShopTheUserDoesN
         current.id = row.current;
         shops->setCurrentShop(current);
         shops->contactClick(u"phone"_s, row.given);
-        if (row.counted)
-            ++expected;
-        QTest::qWait(50);
-        ASSERT_EQ(clicks().size(), expected);
-        if (row.counted) {
-            EXPECT_EQ(clicks().last(), QString::fromLatin1(row.counted));
-        }
+        if (!row.counted)
+            continue;
+        ++expected;
+        WAIT_EQ(clicks().size(), expected);
+        EXPECT_EQ(clicks().last(), QString::fromLatin1(row.counted));
     }
+    EXPECT_EQ(clicks(), (QStringList { u"phone 12"_s, u"phone 8"_s }));
 }
 
 TEST_F(ContactTest, TheSupportShopIsAskedOnceAndAFailureIsNotRetried)

@@ -74,6 +74,7 @@ TEST_F(DescriptionTest, AMentionOpensWhomTheServerFindsAndAHashtagSearches)
         server.reset();
         routes.clear();
         server.on("GET", u"/api/findat"_s, FakeReply::json(row.reply));
+        const ConsoleLines console; // each reply read says "Results for"
         DescriptionModel model;
         model.open(u"@@amina"_s);
         ASSERT_TRUE(server.waitForRequests(1));
@@ -82,7 +83,8 @@ TEST_F(DescriptionTest, AMentionOpensWhomTheServerFindsAndAHashtagSearches)
             WAIT_FOR(!routes.isEmpty());
             EXPECT_EQ(routes, QStringList { QString::fromLatin1(row.route) });
         } else {
-            QTest::qWait(100);
+            WAIT_EQ(console.matching(u"Results for"_s).size(), 1);
+            QCoreApplication::processEvents();
             EXPECT_TRUE(routes.isEmpty());
         }
     }
@@ -105,8 +107,9 @@ TEST_F(DescriptionTest, OnlyALongTextOpensWholeInASheet)
             WAIT_FOR(h.find(u"descriptionWhole"_s) != nullptr);
             EXPECT_TRUE(h.root()->property("sheetOpen").toBool());
         } else {
-            QTest::qWait(100);
+            // The tap opens the sheet from the click itself, or not at all.
             EXPECT_FALSE(h.root()->property("sheetOpen").toBool());
+            EXPECT_EQ(h.find(u"descriptionWhole"_s), nullptr);
         }
     }
 }

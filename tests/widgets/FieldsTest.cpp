@@ -92,11 +92,10 @@ TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
     ASSERT_NE(helper, nullptr);
 
     ASSERT_TRUE(h.type(u"input_description"_s, u"#a"_s));
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 0) << "a sign and one letter fetch nothing";
     ASSERT_TRUE(h.type(u"input_description"_s, u"b"_s));
     ASSERT_TRUE(server.waitForRequests(1));
-    const FakeRequest asked = server.lastRequest();
+    // The first request is the second letter's: a sign and one letter fetch nothing.
+    const FakeRequest asked = server.requests().constFirst();
     EXPECT_EQ(asked.path, u"/api/tags");
     EXPECT_EQ(asked.queryValue(u"term"_s), u"ab");
     EXPECT_EQ(asked.queryValue(u"per_page"_s), u"50");
@@ -105,8 +104,6 @@ TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
     WAIT_FOR(h.find(u"tag_abcdef"_s) != nullptr);
     EXPECT_TRUE(h.item(u"tagPanel"_s)->isVisible());
     ASSERT_TRUE(h.type(u"input_description"_s, u"c"_s));
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 1) << "later letters fetch nothing once suggestions came";
     EXPECT_EQ(helper->tags().size(), 2);
     EXPECT_EQ(TextFieldHelper::usageText(0), u"");
     EXPECT_FALSE(TextFieldHelper::usageText(1500).isEmpty());
@@ -123,7 +120,10 @@ TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
     EXPECT_EQ(helper->chooseTag(u"Sale now"_s, 8, u"abx"_s), u"Sale now #abx");
     ASSERT_TRUE(h.type(u"input_description"_s, u" #xy"_s));
     ASSERT_TRUE(server.waitForRequests(2));
-    EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"xy");
+    // The new word's request is the second: later letters of the first word
+    // fetched nothing once its suggestions came.
+    EXPECT_EQ(server.requests().at(1).queryValue(u"term"_s), u"xy");
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 TEST_F(FieldTest, MentionSheetListsUsersAndShops)
@@ -149,13 +149,12 @@ TEST_F(FieldTest, MentionSheetListsUsersAndShops)
     EXPECT_EQ(users->property("searchPath").toString(), u"/find/users");
     EXPECT_EQ(shops->property("searchPath").toString(), u"/shops");
     EXPECT_EQ(shops->property("query").toMap().value(u"active"_s).toString(), u"1");
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 0) << "no first load: a search of three characters asks";
-
     QObject *search = users->property("searchField").value<QObject *>();
     search->setProperty("text", u"bob"_s);
     QMetaObject::invokeMethod(search, "accepted");
     ASSERT_TRUE(server.waitForRequests(1));
+    // No first load: the search of three characters is the first request.
+    EXPECT_EQ(server.requests().constFirst().queryValue(u"term"_s), u"bob");
     EXPECT_EQ(server.lastRequest().queryValue(u"per_page"_s), u"100");
     EXPECT_EQ(server.lastRequest().queryValue(u"available"_s), u"1");
     WAIT_FOR(h.find(u"mention_bob"_s) != nullptr);

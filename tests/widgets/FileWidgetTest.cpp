@@ -66,4 +66,21 @@ TEST(FileWidget, TermsNotYetAcceptedOpenFirst)
     }
 }
 
+// The terms page tells the caller, which marks them accepted: the pick goes
+// on without another tap. Accepting later, without a tap waiting, opens nothing.
+TEST(FileWidget, ThePickGoesOnOnceTheTermsAreAccepted)
+{
+    for (const bool tapped : { true, false }) {
+        SCOPED_TRACE(tapped ? "a tap waits for the terms" : "no tap waiting");
+        QmlHarness qml;
+        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"terms"_s, u"/terms"_s } }))
+            << qml.errors().toStdString();
+        if (tapped)
+            QMetaObject::invokeMethod(qml.root(), "tap");
+        EXPECT_FALSE(qml.find(u"fileSheet"_s)->property("visible").toBool());
+        qml.root()->setProperty("termsAccepted", true);
+        EXPECT_EQ(qml.find(u"fileSheet"_s)->property("visible").toBool(), tapped);
+    }
+}
+
 } // namespace

@@ -1,4 +1,6 @@
 #include "support/QmlHarness.h"
+#include "support/Frames.h"
+#include "support/Waits.h"
 #include "widgets/gallery/GalleryFixtures.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
@@ -10,7 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +47,16 @@ private:
     QtMessageHandler m_previous;
 };
 
+// Whether a picture under `item` is still loading.
+bool anyPictureLoading(QQuickItem *item)
+{
+    constexpr int loading = 2; // Image.Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), anyPictureLoading);
+}
+
 } // namespace
 
 TEST(Gallery, EveryPageDrawsItsFixturesWithoutAWarning)
@@ -55,8 +70,9 @@ TEST(Gallery, EveryPageDrawsItsFixturesWithoutAWarning)
         QmlHarness h;
         fixtures.install(*h.engine());
         ASSERT_TRUE(h.load(QUrl(section), {}, QSize(390, 844))) << qPrintable(h.errors());
-        // Long enough for the pictures and the first frames.
-        QTest::qWait(200);
+        // The pictures loaded (or failed), then a frame drawn with them.
+        WAIT_FOR(!anyPictureLoading(h.window()->contentItem()));
+        ASSERT_TRUE(nextFrame(h.window()));
         EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join(u"\n"_s).toStdString();
     }
     // The records come through whole.

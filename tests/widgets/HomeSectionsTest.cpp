@@ -5,6 +5,7 @@
 #include "core/json/JsonIn.h"
 #include "core/RecordListModel.h"
 #include "controllers/ShopController.h"
+#include "support/KeptStorage.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/tiles/HomeSections.h"
@@ -255,14 +256,19 @@ TEST_F(HomeSectionsTest, CategoryGridAsksOnePageOfTheCategoryInTheShop)
 
 TEST_F(HomeSectionsTest, AReplyAfterTheTileLeftChangesNothing)
 {
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1) })).delayed(200));
-    auto grid = std::make_unique<CategoryGridModel>();
+    // A second grid, asked after the first and answered later, is the
+    // witness: once it has its rows, the first reply has landed too.
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1) })).delayed(100));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2) })).delayed(300));
+    KeptStorage<CategoryGridModel> grid;
     grid->start();
     ASSERT_TRUE(server.waitForRequests(1));
-    grid.reset();
-    // The reply lands on nothing; the run goes on.
-    QTest::qWait(400);
-    SUCCEED();
+    grid.destroy();
+    CategoryGridModel witness;
+    witness.start();
+    WAIT_FOR(!witness.loading());
+    EXPECT_EQ(witness.sellsModel()->records().size(), 1);
+    EXPECT_TRUE(grid.untouched()) << "the reply was written into the grid that had gone";
 }
 
 TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
@@ -293,9 +299,9 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
     SimilarProductsModel none;
     none.setProduct(Product());
     none.start();
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 1);
+    // A load would have begun at once, its spinner on.
     EXPECT_FALSE(none.loading());
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 // The section as the landing page places it: one load when it shows, the

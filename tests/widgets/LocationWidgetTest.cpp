@@ -54,7 +54,7 @@ protected:
     void fetch()
     {
         QCoro::waitFor(field.fetchPosition());
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
     }
 
     FakeGeolocation geo;
@@ -114,7 +114,7 @@ TEST_F(LocationFieldTest, RefusalsStopTheFetchWithTheirMessage)
         geo.enabled = c.enabled;
         geo.permission = c.permission;
         field.tapped();
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(field.loading());
         if (c.message.isEmpty())
             EXPECT_EQ(consents.size(), 1);
@@ -197,7 +197,7 @@ TEST_F(LocationFieldTest, ADisplayOnlyFieldFetchesNothing)
     field.setProperty("canEdit", false);
     field.start();
     field.tapped();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(geo.positionRequests, 0);
     EXPECT_FALSE(field.loading());
 }

@@ -13,9 +13,11 @@
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/StorePageSource.h"
+#include "support/KeptStorage.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTimer>
+#include <QColor>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -356,15 +358,23 @@ TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
     EXPECT_EQ(m.pagination().currentPage, 7);
     EXPECT_EQ(m.pagination().page, 8);
 
-    // A reply that comes after the picker is gone is dropped.
+    // A reply that comes after the picker is gone is dropped. A second
+    // picker asked after it and answered later is the witness: once it has
+    // its rows, the first reply has landed too.
     server.reset();
     server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"5:Ed"_s }, 1, 1, 1, 1)).delayed(100));
-    auto gone = std::make_unique<PagingModel>();
+    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"6:Fe"_s }, 1, 1, 1, 1)).delayed(300));
+    KeptStorage<PagingModel> gone;
     setUpCustomers(*gone);
     gone->loadData({});
     ASSERT_TRUE(server.waitForRequests(1));
-    gone.reset();
-    QTest::qWait(250);
+    gone.destroy();
+    PagingModel witness;
+    setUpCustomers(witness);
+    witness.loadData({});
+    WAIT_FOR(!witness.loading());
+    EXPECT_EQ(namesOf(witness.items()), QStringList({ u"Fe"_s }));
+    EXPECT_TRUE(gone.untouched()) << "the reply was written into the picker that had gone";
 }
 
 TEST_F(PickerTest, EventsOfTheFieldAndTheSelection)
@@ -494,7 +504,7 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
 
     // Past the last page the end of the grid asks nothing more; a new search starts afresh.
     grid->loadMore({});
-    QTest::qWait(50);
+    EXPECT_FALSE(grid->loading()) << "a page asked would be loading at once";
     EXPECT_EQ(server.requestCount(), 2);
     // A search hides the title bar.
     EXPECT_TRUE(h.item(u"gridTitleBar"_s)->isVisible());
@@ -556,4 +566,35 @@ TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
     EXPECT_EQ(m.footerText({}), u"25 of 25");
     EXPECT_FALSE(m.canLoadMore());
     EXPECT_EQ(data.customers().size(), 25) << "the pages also reach the hub's list";
+}
+
+// The picker list's and the filter list's scan buttons open the scanner page
+// in its QR-code mode, with the texts and scan line of the program's others.
+TEST_F(PickerTest, TheListsScanInQrCodeMode)
+{
+    const struct
+    {
+        const char *probe;
+        const char *list;
+    } cases[] = { { "PickerProbe.qml", "picker" }, { "ListsProbe.qml", "list" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.probe);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(pickerProbe(c.probe), {}, QSize(390, 844))) << qPrintable(h.errors());
+        QObject *list = h.find(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "openScanner"));
+        QObject *scanner = nullptr;
+        WAIT_FOR(scanner = [&]() -> QObject * {
+            for (QObject *o : h.root()->findChildren<QObject *>())
+                if (o->inherits("QQuickPopup") && o->property("qrOnly").isValid())
+                    return o;
+            return nullptr;
+        }());
+        EXPECT_TRUE(scanner->property("qrOnly").toBool());
+        EXPECT_EQ(scanner->property("title").toString(), u"Scan");
+        EXPECT_EQ(scanner->property("cancelText").toString(), u"Cancel");
+        EXPECT_TRUE(scanner->property("showFlash").toBool());
+        EXPECT_EQ(scanner->property("lineColor").value<QColor>(), QColor(u"#ff6666"_s));
+    }
 }

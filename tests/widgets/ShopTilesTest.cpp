@@ -3,6 +3,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 
 #include <QJSValue>
@@ -155,12 +156,14 @@ TEST_F(ShopTileTest, APhotoTheViewButtonAndTheCardOpenTheShopTheLogoItsPicture)
                         { { u"shop"_s, QVariant::fromValue(shopWith(7, c.photos, u"file:///no/such/logo.png"_s)) } },
                         QSize(180, 180)))
             << qPrintable(h.errors());
-        QTest::qWait(20);
+        ASSERT_TRUE(nextFrame(h.window())) << c.what;
         if (!c.target.isEmpty())
             ASSERT_TRUE(h.click(c.target)) << c.what;
         else
             QTest::mouseClick(h.window(), Qt::LeftButton, {}, c.at);
-        QTest::qWait(20);
+        // Each tap either opens a route or the photo view.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return routes == c.opened && (h.find(u"photoView"_s) != nullptr) == c.zoomed; }, 5000));
         EXPECT_EQ(routes, c.opened) << c.what;
         EXPECT_EQ(h.find(u"photoView"_s) != nullptr, c.zoomed) << c.what;
     }
@@ -276,7 +279,7 @@ TEST(ShopsGrid, AnEmptyListShowsNoCard)
     ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
         QSize(390, 844)))
         << qPrintable(h.errors());
-    QTest::qWait(20);
+    ASSERT_TRUE(nextFrame(h.window()));
     QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
     EXPECT_TRUE(QmlHarness::itemsNamed(grid, u"shopTile"_s).isEmpty());
     EXPECT_EQ(grid->property("contentHeight").toDouble(), 0);
@@ -311,7 +314,7 @@ TEST(ShopsGrid, OnlyTheCardsInSightPlayTheirPhotos)
     };
     check("at the top");
     grid->setProperty("contentY", 1500);
-    QTest::qWait(20);
+    ASSERT_TRUE(nextFrame(h.window()));
     check("scrolled down");
 }
 

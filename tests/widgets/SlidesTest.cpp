@@ -6,6 +6,7 @@
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 #include "widgets/SlidesModel.h"
 
@@ -104,8 +105,13 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     h.root()->setProperty("secondShow", true);
     WAIT_FOR(h.find(u"slidesAgain"_s) != nullptr);
     EXPECT_EQ(shown(h, "slidesAgain").size(), 3);
-    QTest::qWait(50);
-    EXPECT_EQ(count(u"/api/slides"_s), 1);
+    // Once the shared slides are forgotten a new show asks, and its request
+    // is the second: the later show asked nothing.
+    sells->setSlidesLoaded(false);
+    QmlHarness third;
+    ASSERT_TRUE(load(third));
+    WAIT_FOR(count(u"/api/slides"_s) >= 2);
+    EXPECT_EQ(count(u"/api/slides"_s), 2);
 }
 
 TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
@@ -122,9 +128,13 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
     }
     QmlHarness again;
     ASSERT_TRUE(load(again));
-    QTest::qWait(100);
-    EXPECT_EQ(count(u"/api/slides"_s), 1);
     EXPECT_FALSE(shown(again, "slides")[0].value<SlideView>().shown);
+    // The next show that may ask sends the second request: this one asked nothing.
+    sells->setSlidesLoaded(false);
+    QmlHarness third;
+    ASSERT_TRUE(load(third));
+    WAIT_FOR(count(u"/api/slides"_s) >= 2);
+    EXPECT_EQ(count(u"/api/slides"_s), 2);
 }
 
 TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)
@@ -139,7 +149,7 @@ TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)
         WAIT_FOR(
             !photos->property("moving").toBool() && photos->property("currentIndex").toInt() == expected);
     }
-    QTest::qWait(50);
+    ASSERT_TRUE(nextFrame(h.window()));
     QTest::mouseClick(h.window(), Qt::LeftButton, {}, photos->mapToScene(QPointF(100, 100)).toPoint());
     EXPECT_EQ(h.root()->property("tappedPhoto").toMap().value(u"url"_s).toString(),
         u"https://pictures.test/a.png"_s);

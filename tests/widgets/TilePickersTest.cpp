@@ -95,6 +95,7 @@ TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
     QSignalSpy changes(&picker, &WishListPicker::productsChanged);
     QSignalSpy refusals(&picker, &WishListPicker::refused);
 
+    const ConsoleLines console; // each reply read says "Results for"
     server.on("POST", u"/api/collections/9/5"_s, FakeReply::json(R"({"id": 9})"));
     picker.toggle(product(5));
     // Shown at once, before the server answers.
@@ -102,7 +103,8 @@ TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
     EXPECT_TRUE(picker.isSelected(product(5)));
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(server.lastRequest().method, "POST");
-    QTest::qWait(50);
+    WAIT_EQ(console.matching(u"Results for"_s).size(), 1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(picker.collection().products.size(), 1);
     EXPECT_TRUE(picker.collection().wishes.isEmpty());
 
@@ -159,10 +161,13 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     EXPECT_EQ(sent.value(u"ownable_type").toText(), u"collection");
 
     // Added and taken out before the server answers: the saved wish is dropped.
+    const qsizetype asked = server.requestCount();
+    const ConsoleLines console; // each reply read says "Results for"
     picker.toggle(product(6));
     picker.toggle(product(6));
     EXPECT_EQ(picker.collection().wishes.size(), 1);
-    QTest::qWait(400);
+    WAIT_FOR(server.requestCount() > asked && console.matching(u"Results for"_s).size() == server.requestCount() - asked);
+    QCoreApplication::processEvents();
     ASSERT_EQ(picker.collection().wishes.size(), 1);
     EXPECT_EQ(picker.collection().wishes[0].id, 77);
 
@@ -221,9 +226,11 @@ TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
     EXPECT_EQ(count(u"/api/collections/9/5"_s), 1);
 
     // Kept: a product that came from the server stays ticked.
+    const ConsoleLines console; // each reply read says "Results for"
     ASSERT_TRUE(h.click(u"wishProduct_6"_s));
     ASSERT_TRUE(server.waitForRequests(3));
-    QTest::qWait(50);
+    WAIT_EQ(console.matching(u"Results for"_s).size(), 1);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(h.item(u"wishProduct_6"_s)->property("ticked").toBool());
     EXPECT_EQ(shownMessages().size(), 1);
     SellController::setInstance(nullptr);
@@ -425,7 +432,7 @@ TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
     // Unticking is reported once, through the top level only.
     ASSERT_TRUE(h.click(u"categoryLeaf_100"_s));
     WAIT_EQ(removed.size(), 1);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_EQ(added.size(), 1);
     EXPECT_EQ(removed.size(), 1);
 }

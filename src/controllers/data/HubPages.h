@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/data/HubWork.h"
 #include "controllers/data/ShopOf.h"
+#include "database/objectbox/OrderPage.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -67,21 +68,60 @@ QCoro::Task<std::vector<typename Kind<T>::Entity>> queryPage(const objectbox::Ob
         return (objects.*Kind<T>::page)(filter, page, rows);
 }
 
-// Rebuilds the records of `entities` on a worker: each conversion reads the
-// entity's related records from the store.
+// The records of `entities`: each conversion reads the entity's related
+// records from the store.
+template<class T, class E> QList<T> rebuilt(objectstore::Store &store, const std::vector<E> &entities)
+{
+    QList<T> out;
+    out.reserve(qsizetype(entities.size()));
+    for (const E &entity : entities)
+        out.append(fromEntity<T>(store, entity));
+    return out;
+}
+
+// Rebuilds the records of `entities` on a worker.
 template<class T, class E>
 QCoro::Task<QList<T>> rebuild(std::shared_ptr<objectstore::Store> store, std::vector<E> entities)
 {
-    auto work = [store, entities = std::move(entities)] {
-        QList<T> out;
-        out.reserve(qsizetype(entities.size()));
-        for (const E &entity : entities)
-            out.append(fromEntity<T>(*store, entity));
-        return out;
-    };
+    auto work = [store, entities = std::move(entities)] { return rebuilt<T>(*store, entities); };
     QCoro::Task<QList<T>> converting = onWorker(std::move(work));
     QList<T> records = co_await std::move(converting);
     co_return records;
+}
+
+// A kind whose store reads a page on the calling thread: its page is read
+// and rebuilt in one worker job, with no return to this thread between.
+template<class T> struct PageNow
+{
+};
+template<> struct PageNow<Order>
+{
+    static constexpr auto read = &objectbox::readOrdersPage;
+};
+template<class T> concept PagedNow = requires { PageNow<T>::read; };
+
+template<class T>
+QCoro::Task<QList<T>> readAndRebuild(std::shared_ptr<objectbox::ObjectBox> objects,
+    std::shared_ptr<objectstore::Store> store, typename Kind<T>::Filter filter, qint64 page, qint64 rows,
+    Sorting sorting)
+{
+    if constexpr (PagedNow<T>) {
+        auto work = [objects, store, filter, page, rows, sorting] {
+            const auto entities
+                = PageNow<T>::read(serviceOf(objects), filter, page, rows, sorting.orderBy, sorting.direction);
+            return rebuilt<T>(*store, entities);
+        };
+        QCoro::Task<QList<T>> reading = onWorker(std::move(work));
+        QList<T> records = co_await std::move(reading);
+        co_return records;
+    } else {
+        QCoro::Task<std::vector<typename Kind<T>::Entity>> reading
+            = queryPage<T>(serviceOf(objects), filter, page, rows, sorting);
+        std::vector<typename Kind<T>::Entity> entities = co_await std::move(reading);
+        QCoro::Task<QList<T>> converting = rebuild<T>(std::move(store), std::move(entities));
+        QList<T> records = co_await std::move(converting);
+        co_return records;
+    }
 }
 
 // One page of the store, read and rebuilt; the list's `loading` and `error`
@@ -96,11 +136,8 @@ QCoro::Task<QList<T>> readPage(QPointer<DataController> hub, typename Kind<T>::F
     list.setLoading(true);
     list.setError({});
     try {
-        QCoro::Task<std::vector<typename Kind<T>::Entity>> reading
-            = queryPage<T>(serviceOf(objects), filter, page, rows, sorting);
-        std::vector<typename Kind<T>::Entity> entities = co_await std::move(reading);
-        QCoro::Task<QList<T>> converting = rebuild<T>(store, std::move(entities));
-        QList<T> records = co_await std::move(converting);
+        QCoro::Task<QList<T>> reading = readAndRebuild<T>(objects, std::move(store), filter, page, rows, sorting);
+        QList<T> records = co_await std::move(reading);
         if (hub)
             list.setLoading(false);
         co_return records;

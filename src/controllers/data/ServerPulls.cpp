@@ -11,6 +11,7 @@
 #include "providers/StockProvider.h"
 #include "providers/WarehouseProvider.h"
 
+#include <algorithm>
 #include <QPointer>
 #include <QtDebug>
 
@@ -98,6 +99,12 @@ QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool sa
     const std::optional<QList<Administrator>> rows = co_await std::move(pulling);
     if (!self || !rows)
         co_return;
+    // The roles the members carry that the staff roles list lacks join it,
+    // so that members read back from the store keep their roles.
+    for (const Administrator &a : *rows)
+        for (const Role &role : a.roles)
+            if (std::none_of(m_staffRoles.cbegin(), m_staffRoles.cend(), [&](const Role &r) { return r.id == role.id; }))
+                m_staffRoles.append(role);
     for (const Administrator &a : *rows)
         addAdministrator(a);
     if (save) {

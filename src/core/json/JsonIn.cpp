@@ -1,4 +1,5 @@
 #include "core/json/JsonIn.h"
+#include "core/json/JsonText.h"
 
 #include "core/Numbers.h"
 #include "core/json/JsonDoc.h"
@@ -294,7 +295,10 @@ JsonIn JsonIn::member(Key key) const
             for (std::size_t i = from; i < to;) {
                 const std::size_t next = tape::after(doc, i + 1);
                 if (tape::string(doc, i) == k) {
-                    m_cursor = next;
+                    // The next lookup starts at this key: readers that ask
+                    // for a key twice (its kind, then its value) find it at
+                    // once, and the key after it is one comparison further.
+                    m_cursor = i;
                     return i + 1;
                 }
                 i = next;
@@ -482,6 +486,19 @@ QString JsonIn::textForm() const
         return toJson().dumpText();
     }
     return {};
+}
+
+bool isBlankText(const JsonIn &value)
+{
+    if (value.kind() != Json::Kind::String)
+        return false; // null, numbers, flags, lists and objects all have a text form
+    for (const char c : tape::string(JsonInAccess::doc(value), JsonInAccess::index(value))) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return value.textForm().trimmed().isEmpty();
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return false;
+    }
+    return true;
 }
 
 bool JsonIn::flagEq1(Key key) const

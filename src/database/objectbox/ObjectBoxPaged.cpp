@@ -3,6 +3,7 @@
 
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/ObjectBoxSupport.h"
+#include "database/objectbox/OrderPage.h"
 
 #include <algorithm>
 
@@ -191,10 +192,9 @@ template<typename T> QCoro::Task<std::int64_t> countOf(const objectstore::Box<T>
     return support::countNow(box.query(std::move(condition)));
 }
 
-} // namespace
-
-QCoro::Task<std::vector<SaleOrder>> ObjectBox::getOrdersPaginated(const OrderFilter &filter, std::int64_t page,
-    std::int64_t pageSize, const QString &orderBy, const QString &direction) const
+// The order list's page: its condition, its order and its window.
+objectstore::Query<SaleOrder> orderPageQuery(const objectstore::Box<SaleOrder> &orderBox, const OrderFilter &filter,
+    std::int64_t page, std::int64_t pageSize, const QString &orderBy, const QString &direction)
 {
     objectstore::Query<SaleOrder> query = orderBox.query(orderListCondition(filter));
     const bool descending = direction.toUpper() == QLatin1String("DESC");
@@ -216,7 +216,22 @@ QCoro::Task<std::vector<SaleOrder>> ObjectBox::getOrdersPaginated(const OrderFil
         query.order(SaleOrder_::address, descending);
     else
         query.order(SaleOrder_::createdAt, true);
-    return support::window(query, page, pageSize).findAsync();
+    support::window(query, page, pageSize);
+    return query;
+}
+
+} // namespace
+
+QCoro::Task<std::vector<SaleOrder>> ObjectBox::getOrdersPaginated(const OrderFilter &filter, std::int64_t page,
+    std::int64_t pageSize, const QString &orderBy, const QString &direction) const
+{
+    return orderPageQuery(orderBox, filter, page, pageSize, orderBy, direction).findAsync();
+}
+
+std::vector<SaleOrder> readOrdersPage(const ObjectBox &objects, const OrderFilter &filter, std::int64_t page,
+    std::int64_t pageSize, const QString &orderBy, const QString &direction)
+{
+    return orderPageQuery(objects.orderBox, filter, page, pageSize, orderBy, direction).find();
 }
 
 QCoro::Task<std::int64_t> ObjectBox::getOrdersCount(const OrderFilter &filter) const

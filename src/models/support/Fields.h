@@ -46,6 +46,8 @@ enum Form : unsigned {
     Reduced = 8,
 };
 constexpr unsigned ReadFullServer = Read | Full | Server;
+// Read and written in the full form only.
+constexpr unsigned RF = Read | Full;
 
 using Key = JsonIn::Key;
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// The store conversions that customers and receivers share: the records they carry are written
-// after them and found again by their ids. Only for source files: T's nested records must be
-// complete (Address, City, Quarter, Country, Shop, Warehouse).
+// The store conversions that customers, receivers and suppliers share: the records they carry are
+// written after them and found again by their ids. Only for source files: T's nested records must
+// be complete (Address, City, Quarter, Country, User, Guest, Shop, Warehouse).
 
+#include "database/objectbox/Guest.h"
 #include "database/objectbox/PlacesStore.h"
 #include "models/support/SalesStoreHelpers.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/StoreRebuild.h"
 
 #include <QList>
@@ -23,9 +26,9 @@ template<class T> QList<qint64> addressIds(const T &record)
     return ids;
 }
 
-// Writes the addresses, the city, the quarter, the country, the record's own shop and its branch
-// that it holds. Photos, users and guests have no stored form of their own yet; the owning shop is
-// the caller's to store.
+// Writes the addresses, the city, the quarter, the country, the user or guest behind the record,
+// its own shop and its branch that it holds. The photo and the owning shop are the caller's to
+// store.
 template<class T> void writeRelated(objectstore::Store &store, const T &record)
 {
     for (const auto &a : record.addresses)
@@ -36,6 +39,10 @@ template<class T> void writeRelated(objectstore::Store &store, const T &record)
         record.quarter->toObjectBox(store);
     if (record.country)
         record.country->toObjectBox(store);
+    if (record.user)
+        record.user->toObjectBox(store);
+    if (record.guest)
+        record.guest->toObjectBox(store);
     if (record.business)
         record.business->toObjectBox(store);
     if (record.warehouse)
@@ -51,9 +58,16 @@ template<class T> void readRelated(objectstore::Store &store, T &record, const Q
     using CityT = std::decay_t<decltype(*record.city)>;
     using QuarterT = std::decay_t<decltype(*record.quarter)>;
     using CountryT = std::decay_t<decltype(*record.country)>;
+    using GuestT = std::decay_t<decltype(*record.guest)>;
     record.addresses = rebuiltFrom<AddressT>(objectbox::getAddresses(store, storeKeysOf(addressIds)));
+    // The account behind the record, by its type.
     if (record.type == u"shop")
         record.business = storedShopOf(store, record.typeId);
+    else if (record.type == u"user")
+        record.user = record::storedUserOf(store, record.typeId);
+    else if (record.type == u"guest")
+        if (const auto e = record::storedByKey<objectbox::Guest>(store, QString::number(record.typeId)))
+            record.guest = GuestT::fromObjectBox(*e);
     record.shop = storedShopOf(store, record.shopId);
     record.warehouse = storedWarehouseOf(store, record.warehouseId);
     if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(record.cityId)))

@@ -17,13 +17,22 @@ import Quorvel.Widgets
 Item {
     id: tile
 
-    required property orderCard record
+    // The card's fields as the list's roles: a reused row takes each value
+    // once, where reading them off a whole card copied the card at every read.
+    required property string key
+    required property string title
+    required property string subtitle
+    required property var logos
+    required property string statusText
+    required property string statusColor
+    required property string photo
+    required property string branchCode
     required property int index
     required property OrderListModel listModel
     property bool dark: false
 
     readonly property bool unfolded: tile.listModel.cardsExpanded
-                                     || tile.listModel.isOpen(tile.record.key, tile.listModel.openRevision)
+                                     || tile.listModel.isOpen(tile.key, tile.listModel.openRevision)
     readonly property bool full: tile.unfolded || tile.listModel.viewMode !== "orders"
 
     implicitHeight: tile.full ? card.implicitHeight + 8 : 79
@@ -35,7 +44,7 @@ Item {
 
         // A tap unfolds the card; an unfolded card takes its own taps.
         TapHandler {
-            onTapped: tile.listModel.toggleOpen(tile.record.key)
+            onTapped: tile.listModel.toggleOpen(tile.key)
         }
 
         Rectangle {
@@ -54,7 +63,7 @@ Item {
             radius: 27.5
             color: tile.dark ? "#424242" : "#EEEEEE"
             Image {
-                visible: tile.record.photo.length === 0
+                visible: tile.photo.length === 0
                 anchors.centerIn: parent
                 width: 28
                 height: 28
@@ -64,15 +73,15 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: tile.record.photo.length > 0
+                active: tile.photo.length > 0
                 sourceComponent: ImageWidgetNoEvent {
-                    url: tile.record.photo
+                    url: tile.photo
                     shape: ImageWidgetNoEvent.Circle
                 }
             }
         }
         Loader {
-            active: tile.record.branchCode.length > 0
+            active: tile.branchCode.length > 0
             anchors.horizontalCenter: avatar.horizontalCenter
             anchors.bottom: avatar.bottom
             sourceComponent: Rectangle {
@@ -83,7 +92,7 @@ Item {
                 Text {
                     id: branch
                     anchors.centerIn: parent
-                    text: tile.record.branchCode
+                    text: tile.branchCode
                     color: "white"
                     font.pixelSize: 10
                     textFormat: Text.PlainText
@@ -91,24 +100,24 @@ Item {
             }
         }
         Text {
-            id: title
+            id: titleText
             objectName: "orderTileTitle"
             x: 77
             y: 12
-            text: tile.record.title
+            text: tile.title
             font.pixelSize: 16
             font.bold: true
             textFormat: Text.PlainText
             color: tile.dark ? "white" : "#212121"
         }
         Loader {
-            x: title.x + title.width + 4
+            x: titleText.x + titleText.width + 4
             y: 13
-            active: tile.record.logos.length > 0
+            active: tile.logos.length > 0
             sourceComponent: Row {
                 spacing: 2
                 Repeater {
-                    model: tile.record.logos
+                    model: tile.logos
                     delegate: Image {
                         required property string modelData
                         source: modelData
@@ -125,7 +134,7 @@ Item {
             x: 77
             y: 34
             width: chip.x - 87
-            text: tile.record.subtitle.length > 0 ? tile.record.subtitle : " "
+            text: tile.subtitle.length > 0 ? tile.subtitle : " "
             font.pixelSize: 12
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -142,15 +151,15 @@ Item {
             width: status.implicitWidth + 20
             height: status.implicitHeight + 8
             radius: height / 2
-            color: Qt.alpha(tile.record.statusColor, 0.2)
+            color: Qt.alpha(tile.statusColor, 0.2)
             Text {
                 id: status
                 anchors.centerIn: parent
-                text: tile.record.statusText
+                text: tile.statusText
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 textFormat: Text.PlainText
-                color: tile.record.statusColor
+                color: tile.statusColor
             }
         }
     }
@@ -163,7 +172,7 @@ Item {
         active: tile.full
         sourceComponent: OrderShopWidget {
             width: card.width
-            order: tile.listModel.orderOf(tile.record.key, tile.listModel.cardsRevision)
+            order: tile.listModel.orderOf(tile.key, tile.listModel.cardsRevision)
             expanded: tile.listModel.cardsExpanded
             unfolded: true
             shopView: true

@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
+#include "core/json/JsonText.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -45,7 +46,7 @@ void importErrorLines(const JsonIn &value, const QString &prefix, ImportReply &o
     } else if (!value.isNull()) {
         if (out.errors.size() >= ImportReply::maxErrorLines) {
             // Counted without being read: only its emptiness matters.
-            if (!value.isString() || !value.textForm().trimmed().isEmpty())
+            if (!isBlankText(value))
                 ++out.errorCount;
             return;
         }

@@ -168,7 +168,7 @@ Page {
             // Pulling down from the top starts the list afresh.
             onDragEnded: {
                 if (list.contentY < list.originY - 64)
-                    page.loadData()
+                    ViewController.pullToRefresh(page.routeShopId, page.shopId)
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -25,6 +26,22 @@ bool plainInString(char ch)
 {
     const auto c = static_cast<unsigned char>(ch);
     return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+// Whether none of the eight bytes at p ends a plain run: no quote, no
+// backslash, no control byte and nothing beyond ASCII. A container's file is
+// mostly long texts, so the scan checks a word at a time before going byte
+// by byte.
+bool eightPlain(const char *p)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    const auto hasZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t special = hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\'))
+        | ((w - ones * 0x20) & ~w & highs) | (w & highs);
+    return special == 0;
 }
 
 int hexValue(char c)
@@ -104,6 +121,8 @@ public:
         ++m_p; // opening quote
         while (m_p < m_end) {
             // Most of a string is plain ASCII: pass over it in a tight loop.
+            while (m_end - m_p >= 8 && eightPlain(m_p))
+                m_p += 8;
             while (m_p < m_end && plainInString(*m_p))
                 ++m_p;
             if (m_p >= m_end)

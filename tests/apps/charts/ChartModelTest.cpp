@@ -1,5 +1,7 @@
 #include "apps/charts/widgets/ChartModel.h"
 #include "apps/charts/ChartSupport.h"
+#include "support/KeptStorage.h"
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -136,13 +138,15 @@ TEST(ChartModelLifetime, AnAnswerAfterTheChartIsGoneChangesNothing)
 {
     ScriptedFetch scripted;
     scripted.script->points = QList { point(u"Mon"_s, 3) };
-    auto chart = std::make_unique<ChartModel>();
+    KeptStorage<ChartModel> chart;
     chart->setTitle(u"Visits"_s);
     chart->setFetch(scripted.fetch());
     chart->start();
-    chart.reset();
-    QTest::qWait(20);
+    chart.destroy();
+    WAIT_EQ(scripted.script->answers, 1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(scripted.script->calls, 1);
+    EXPECT_TRUE(chart.untouched()) << "the answer was written into the chart that had gone";
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct ScriptedFetch
         std::optional<QList<Ordinal>> points = QList<Ordinal>();
         bool fails = false;
         int calls = 0;
+        int answers = 0; // loads that have given their answer (or failed)
     };
     std::shared_ptr<Script> script = std::make_shared<Script>();
 
@@ -31,6 +32,7 @@ struct ScriptedFetch
             const std::optional<QList<Ordinal>> answer = s->points;
             const bool fails = s->fails;
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            ++s->answers;
             if (fails)
                 throw std::runtime_error("no statistics");
             co_return answer;

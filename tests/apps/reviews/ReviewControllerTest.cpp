@@ -69,7 +69,7 @@ TEST_F(ReviewControllerTest, TheRoutesRecordIsAskedForAndLaterPagesFollowOn)
 
     // No page remains: nothing is sent.
     controller.loadMore();
-    QTest::qWait(30);
+    EXPECT_FALSE(controller.loading()) << "a page asked would be loading at once";
     EXPECT_EQ(server.requestCount(), 2);
 }
 

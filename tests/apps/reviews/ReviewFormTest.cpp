@@ -5,6 +5,9 @@
 #include "apps/reviews/widgets/ReviewsBlock.h"
 #include "controllers/AuthController.h"
 #include "platform/media/LocalFiles.h"
+#include "platform/media/VideoCompressor.h"
+
+#include <QScopeGuard>
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -172,6 +175,56 @@ TEST_F(ReviewFormTest, UploadsAPhotoIntoTheReviewsFolderAndKeepsItsAddress)
     EXPECT_EQ(form.review().thumb, u"");
     EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
     EXPECT_FALSE(form.uploading());
+}
+
+// A recorded video over 10 MB is compressed before it goes; the copy goes
+// when it is small enough, with its thumbnail after it, and nothing goes
+// when even the copy is too big.
+TEST_F(ReviewFormTest, ALargeVideoIsCompressedThenGoesWithItsThumbnail)
+{
+    const auto write = [this](const QString &name, qint64 bytes) {
+        const QString path = filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(bytes));
+        return path;
+    };
+    const QString recorded = write(u"clip.mp4"_s, 12 * 1048576);
+    LocalFiles::noteOwn(recorded); // the camera page made it
+    const QString copy = write(u"clip-small.mp4"_s, 3000);
+    const QString still = write(u"clip.jpg"_s, 500);
+    constexpr qint64 mib = 1048576;
+    for (const qint64 copySize : { 8 * mib, 11 * mib }) {
+        SCOPED_TRACE(copySize / mib);
+        FakeVideoCompressor compressor;
+        compressor.onCompress = [&](const QString &) { return CompressedVideo { copy, copySize }; };
+        compressor.onThumbnail = [&](const QString &) { return std::optional<QString>(still); };
+        VideoCompressor::setInstance(&compressor);
+        const auto uninstall = qScopeGuard([] { VideoCompressor::setInstance(nullptr); });
+        server.reset();
+        server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 5, "video_url": "https://v/clip.mp4"})"));
+        server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 6, "url": "https://v/clip.jpg"})"));
+        form.setReview(newReviewOfProduct(7));
+
+        QCoro::waitFor(form.upload(recorded, u"video"_s));
+        ASSERT_EQ(compressor.compressions.size(), 1);
+        EXPECT_EQ(compressor.compressions.first().path, recorded);
+        EXPECT_EQ(compressor.compressions.first().quality, VideoQuality::Low) << "no quality set: the low one";
+        if (copySize > 10 * mib) {
+            EXPECT_EQ(server.requestCount(), 0);
+            EXPECT_EQ(barTexts(messages, MessageService::Error),
+                QStringList { u"Sorry files bigger than 10MB can't be uploaded."_s });
+            EXPECT_TRUE(form.review().video.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(server.requestCount(), 2);
+        EXPECT_EQ(server.requests().at(0).header("file_type"), "video");
+        EXPECT_EQ(server.requests().at(1).header("file_type"), "thumb");
+        EXPECT_EQ(compressor.thumbnails, QStringList { copy }) << "the thumbnail of the copy that went";
+        EXPECT_EQ(form.review().video, u"https://v/clip.mp4");
+        EXPECT_EQ(form.review().thumb, u"https://v/clip.jpg");
+        EXPECT_FALSE(form.uploading());
+    }
 }
 
 class ReviewsBlockTest : public ApiTest

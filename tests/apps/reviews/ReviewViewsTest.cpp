@@ -8,9 +8,14 @@
 #include "apps/reviews/widgets/ReviewsBlock.h"
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
+#include "models/Photo.h"
+#include "platform/media/MediaPicker.h"
+#include "support/Waits.h"
 #include "support/QmlHarness.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,6 +45,55 @@ protected:
 
     QmlHarness harness;
 };
+
+// A saved review with a photo and a video: the photo zooms, the video's
+// thumbnail plays the video; "Camera" and "Record" ask the camera page.
+TEST_F(ReviewViewsTest, ThePhotoZoomsTheVideoPlaysAndTheCameraPageTakesBoth)
+{
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    const auto uninstall = qScopeGuard([] { MediaPicker::setInstance(nullptr); });
+    Review r;
+    r.id = 9;
+    r.type = u"product"_s;
+    r.typeId = 7;
+    r.image = u"https://pictures.test/shot.jpg"_s;
+    r.video = u"https://videos.test/clip.mp4"_s;
+    r.thumb = u"https://pictures.test/clip.jpg"_s;
+    ASSERT_TRUE(harness.load(QmlHarness::module(u"Reviews/widgets/ReviewFormWidget.qml"_s),
+        { { u"review"_s, QVariant::fromValue(r) } }))
+        << harness.errors().toStdString();
+    ASSERT_TRUE(shown(u"reviewFields"_s));
+    EXPECT_EQ(server.requestCount(), 0) << "a saved review asks nothing first";
+
+    ASSERT_TRUE(shown(u"reviewPhoto"_s));
+    QMetaObject::invokeMethod(harness.find(u"reviewPhoto"_s), "tap");
+    WAIT_FOR(harness.find(u"photoView"_s) != nullptr);
+    const QPointer<QObject> zoomed = harness.find(u"photoView"_s);
+    QMetaObject::invokeMethod(zoomed, "close");
+    WAIT_FOR(!zoomed || !zoomed->property("visible").toBool());
+
+    ASSERT_TRUE(shown(u"reviewVideoThumb"_s));
+    EXPECT_EQ(harness.item(u"reviewVideoThumb"_s)->property("url").toString(), r.thumb);
+    QMetaObject::invokeMethod(harness.find(u"reviewVideoThumb"_s), "tap");
+    WAIT_FOR(harness.find(u"reviewVideoView"_s)->property("visible").toBool());
+    WAIT_FOR(harness.find(u"reviewVideoPlayer"_s) != nullptr);
+    const Photo played = harness.find(u"reviewVideoPlayer"_s)->property("photo").value<Photo>();
+    EXPECT_EQ(played.videoUrl, r.video);
+    EXPECT_EQ(played.type, u"video");
+    QMetaObject::invokeMethod(harness.find(u"reviewVideoView"_s), "close");
+    WAIT_FOR(!harness.find(u"reviewVideoView"_s)->property("visible").toBool());
+
+    ASSERT_TRUE(harness.click(u"reviewCamera"_s));
+    ASSERT_TRUE(harness.click(u"reviewRecord"_s));
+    WAIT_EQ(picker.asks().size(), 2);
+    EXPECT_EQ(picker.asks().at(0).kind, MediaPicker::Kind::Picture);
+    EXPECT_EQ(picker.asks().at(0).source, MediaPicker::Source::Camera);
+    EXPECT_EQ(picker.asks().at(1).kind, MediaPicker::Kind::Video);
+    EXPECT_EQ(picker.asks().at(1).source, MediaPicker::Source::Camera);
+    EXPECT_EQ(picker.asks().at(1).maxSeconds, 30);
+    EXPECT_EQ(server.requestCount(), 0) << "nothing taken: nothing uploaded";
+}
 
 TEST_F(ReviewViewsTest, ARefusedCheckShowsTheApologyAndNoForm)
 {

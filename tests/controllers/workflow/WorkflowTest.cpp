@@ -187,7 +187,8 @@ TEST(PagedTableModelTest, sortCyclesAscendingDescendingNoneAndReloads)
     EXPECT_EQ(std::get<1>(f.asked.at(4)).order, PagedTableModel::Ascending);
     ASSERT_TRUE(settles([&] { return !f.model.loading(); }));
     f.model.cycleSort(2);
-    QTest::qWait(20);
+    // A sort would have begun its load at once.
+    EXPECT_FALSE(f.model.loading());
     EXPECT_EQ(f.asked.size(), 5);
 }
 

@@ -1,5 +1,6 @@
 #include "core/json/JsonIn.h"
 #include "core/json/JsonDoc.h"
+#include "core/json/JsonText.h"
 
 #include "JsonTestSupport.h"
 
@@ -96,6 +97,15 @@ TEST(JsonInText, TextForms)
         [](const JsonIn &in) { return in.textFormOrNull("k"); });
     checkCases<QString>(
         { { kAbsent, u"null"_s }, { "2.5", u"2.5"_s } }, [](const JsonIn &in) { return in.textForm("k"); });
+}
+
+// Told from the bytes where they are ASCII, by Qt's rule beyond (a no-break space is blank).
+TEST(JsonInText, BlankTexts)
+{
+    checkCases<bool>({ { R"("")", true }, { R"(" \t\r\n")", true }, { R"("\u00a0 ")", true },
+                         { R"(" x ")", false }, { R"("\u2003x")", false }, { R"("é")", false }, { "0", false },
+                         { "false", false }, { "[]", false }, { "{}", false }, { "null", false } },
+        [](const JsonIn &in) { return isBlankText(in.member("k")); });
 }
 
 TEST(JsonInFlags, FourRules)

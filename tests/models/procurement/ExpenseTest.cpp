@@ -162,6 +162,36 @@ TEST_F(ExpenseStore, FixtureComesBackThroughTheStore)
     EXPECT_EQ(all<objectbox::Expense>().size(), 1u);
 }
 
+// The staff who created, validated and rejected an expense come back from the
+// store, whether the expense named them by id (a server row) or only nested
+// (its full JSON form, which has no ids).
+TEST_F(ExpenseStore, ItsCreatorValidatorAndRejectorComeBackThroughTheStore)
+{
+    const QByteArray people = R"({"reference_number": "EXP-9", "amount": 10,
+        "creator": {"id": 7, "name": "Awa"}, "validator": {"id": 8, "name": "Binta"},
+        "rejector": {"id": 9, "name": "Cheikh"}})";
+    for (const bool withIds : { true, false }) {
+        SCOPED_TRACE(withIds ? "a server row" : "the full JSON form");
+        QByteArray json = people;
+        if (withIds)
+            json.insert(1, R"("creator_id": 7, "validator_id": 8, "rejector_id": 9, )");
+        Expense x = readJson<Expense>(json);
+        if (!withIds) {
+            x = readJson<Expense>(x.toJson().dump());
+            ASSERT_EQ(x.creatorId, 0);
+        }
+        const objectbox::Expense stored = x.toObjectBox(*store);
+        EXPECT_EQ(stored.creatorId, 7);
+        EXPECT_EQ(stored.validatorId, 8);
+        EXPECT_EQ(stored.rejectorId, 9);
+        const Expense back = Expense::fromObjectBox(*store, stored);
+        ASSERT_TRUE(back.creator && back.validator && back.rejector);
+        EXPECT_EQ(back.creator->name, u"Awa");
+        EXPECT_EQ(back.validator->name, u"Binta");
+        EXPECT_EQ(back.rejector->name, u"Cheikh");
+    }
+}
+
 TEST_F(ExpenseStore, KeyedByReferenceAndUnsavedOnesAreBothKept)
 {
     Expense x = fixtureExpense();

@@ -150,6 +150,35 @@ TEST_F(SupplierStore, FixtureComesBackThroughTheStore)
     EXPECT_EQ(all<objectbox::Supplier>().size(), 1u);
 }
 
+TEST_F(SupplierStore, TheUserOrGuestBehindASupplierComesBackThroughTheStore)
+{
+    const struct
+    {
+        const char *type;
+        QByteArray supplierable;
+    } cases[] = {
+        { "user", R"({"id": 31, "name": "Awa Diop"})" },
+        { "guest", R"({"id": 32, "name": "Client de passage"})" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const QByteArray json = QByteArray(R"({"id": 70, "name": "Marché", "type": ")") + c.type
+            + R"(", "type_id": )" + c.supplierable.mid(7, 2) + R"(, "supplierable": )" + c.supplierable + "}";
+        const Supplier s = readJson<Supplier>(json);
+        const Supplier back = Supplier::fromObjectBox(*store, s.toObjectBox(*store));
+        if (QByteArray(c.type) == "user") {
+            ASSERT_TRUE(back.user);
+            EXPECT_EQ(back.user->name, u"Awa Diop");
+            EXPECT_FALSE(back.guest);
+        } else {
+            ASSERT_TRUE(back.guest);
+            EXPECT_EQ(back.guest->id, 32);
+            EXPECT_FALSE(back.user);
+        }
+        EXPECT_TRUE(back.canChat());
+    }
+}
+
 TEST_F(SupplierStore, UnsavedSuppliersAreBothKeptAndABadTimeWritesNothing)
 {
     Supplier first;

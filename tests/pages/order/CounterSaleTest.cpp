@@ -27,6 +27,7 @@
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -188,13 +189,12 @@ protected:
         QQuickItem *item = find(name);
         return item ? item->property("text").toString() : QString();
     }
-    // Lets queued calls, deferred deletions (rows made anew) and a few frames run.
-    static void settle()
+    // Lets queued calls and deferred deletions (rows made anew) run, and two
+    // frames be drawn after them.
+    void settle() const
     {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(15);
-        }
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(nextFrame(window));
     }
     QString lastMessage() const
     {

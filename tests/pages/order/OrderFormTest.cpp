@@ -734,12 +734,12 @@ TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearc
     controller->editOrder().customer = readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada","shop_id":3,
         "addresses":[{"name":"Home","formatted_address":"12 Rue Joss","city_name":"DOUALA","city_code":"DLA",
         "latitude":4.05,"longitude":9.7}]})"));
-    form.keepCities({ QVariantMap { { u"id"_s, 7 }, { u"name"_s, u"Douala"_s }, { u"code"_s, u"DLA"_s },
-                          { u"relays"_s, QVariantList { QVariantMap { { u"id"_s, 1 }, { u"name"_s, u"Akwa relay"_s },
-                                                            { u"code"_s, u"R1"_s }, { u"city_id"_s, 7 } },
-                                             QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Bonapriso"_s },
-                                                 { u"code"_s, u"R2"_s }, { u"city_id"_s, 7 } } } } },
-        QVariantMap { { u"id"_s, 8 }, { u"name"_s, u"Yaounde"_s }, { u"code"_s, u"YDE"_s } } });
+    // The place search's reply rows, as the view hands them over.
+    form.keepCities(Json::parse(QByteArray(R"([
+        {"id":7,"name":"Douala","code":"DLA","relays":[
+            {"id":1,"name":"Akwa relay","code":"R1","city_id":7},
+            {"id":2,"name":"Bonapriso","code":"R2","city_id":7}]},
+        {"id":8,"name":"Yaounde","code":"YDE"}])")).toVariant().toList());
 
     // A saved address takes its city by the whole name, in any case.
     ASSERT_EQ(form.savedAddresses().size(), 1);

@@ -328,8 +328,6 @@ TEST_F(OrderPageTest, aRefreshFetchesAServerOrderAgainAndLeavesALocalOneAlone)
     WAIT_FOR(shown(u"orderBody"_s));
     EXPECT_FALSE(shown(u"nextStepButton"_s)) << "no step to post for an order the server does not know";
     QMetaObject::invokeMethod(harness->find(u"orderPageModel"_s), "refresh");
-    QTest::qWait(100);
-    EXPECT_EQ(server.requestCount(), 0) << "an order the server does not know is not refreshed";
 
     data->addOrder(heldOrder(31, u"O1"_s, 3));
     server.on("GET", u"/api/orders/O1"_s, FakeReply::json(orderReply(31, u"O1"_s, 4)));
@@ -338,6 +336,8 @@ TEST_F(OrderPageTest, aRefreshFetchesAServerOrderAgainAndLeavesALocalOneAlone)
     QMetaObject::invokeMethod(harness->find(u"orderPageModel"_s), "refresh");
     WAIT_EQ(text(u"nextStepButton"_s), u"Sent"_s);
     EXPECT_EQ(count(u"/api/orders/O1"_s), 1);
+    // The server order's refresh is the only request: the local one asked nothing.
+    EXPECT_EQ(server.requestCount(), 1) << "an order the server does not know is not refreshed";
     EXPECT_EQ(data->orders().last().status, 4);
 }
 
@@ -372,7 +372,8 @@ TEST_F(OrderPageTest, theDeliveryAddressIsTheOrderFormsBlockAndOnlyShowsWhatWasC
     EXPECT_EQ(harness->item(u"addressRow"_s)->property("value").toString(), u"Akwa, rue 12"_s);
     // A tap opens no picker: no city list is asked for.
     ASSERT_TRUE(harness->click(u"cityRow"_s));
-    QTest::qWait(200);
+    ASSERT_NE(harness->find(u"citySheet"_s), nullptr);
+    EXPECT_FALSE(harness->find(u"citySheet"_s)->property("visible").toBool());
     EXPECT_EQ(count(u"/api/cities"_s), 0);
 }
 

@@ -248,15 +248,15 @@ TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)
     orders->creators = { creator };
     orders->paymentMethods() = { u"CASH"_s };
     Q_EMIT orders->filtersChanged();
-    QTest::qWait(30);
-    EXPECT_EQ(orderRequests().size(), 1) << "choosing reloads nothing";
     EXPECT_TRUE(shown(u"orderFilters"_s));
 
+    // Choosing reloads nothing: the reload of "Apply" is the second request.
     ASSERT_TRUE(harness->click(u"ordersFilterButton"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderFilterApply"_s); }));
     EXPECT_EQ(text(u"tileSubtitle_warehouse"_s), u"B5");
     ASSERT_TRUE(harness->click(u"orderFilterApply"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() >= 2; }));
+    ASSERT_EQ(orderRequests().size(), 2) << "choosing reloads nothing";
     const FakeRequest reload = orderRequests().last();
     QStringList filterKeys;
     for (const QString &key : keysOf(reload))
@@ -278,11 +278,11 @@ TEST_F(OrdersPageTest, TypingNarrowsTheRowsWithoutARequestAndSubmittingAsksAgain
     ASSERT_TRUE(harness->type(u"ordersSearch"_s, u"ben"_s));
     EXPECT_EQ(orders->searchText(), u"ben");
     EXPECT_EQ(shownReferences(), (QStringList { u"R2"_s }));
-    QTest::qWait(30);
-    EXPECT_EQ(orderRequests().size(), 1);
 
+    // The submitted search is the second request: typing asked nothing.
     QTest::keyClick(static_cast<QWindow *>(harness->window()), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() >= 2; }));
+    ASSERT_EQ(orderRequests().size(), 2);
     EXPECT_EQ(orderRequests().last().queryValue(u"term"_s), u"ben");
 
     // The clear control empties the words and starts again.
@@ -408,10 +408,9 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
 
     // Typing asks nothing; "Search" asks with the words.
     ASSERT_TRUE(harness->type(u"ordersDesktopSearch"_s, u"ada"_s));
-    QTest::qWait(30);
-    EXPECT_EQ(orderRequests().size(), 1);
     ASSERT_TRUE(harness->click(u"ordersDesktopSearchButton"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 2 && !table->table()->loading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() >= 2 && !table->table()->loading(); }));
+    ASSERT_EQ(orderRequests().size(), 2) << "the search is the second request: typing asked nothing";
     EXPECT_EQ(orderRequests().last().queryValue(u"term"_s), u"ada");
 
     // The date column sorts ascending, then descending, then not at all.
@@ -629,8 +628,8 @@ TEST_F(OrdersPageTest, TheRowMenusStepPrintAndShareOpenWhatTheyName)
     const auto choose = [&](const QString &action) {
         if (!harness->click(u"rowMenuButton_0"_s))
             return false;
-        // The menu's entries are made anew each time: let the last ones go.
-        QTest::qWait(20);
+        // The menu's entries are made anew each time: the last ones go first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString name = u"rowAction_"_s + action;
         return QTest::qWaitFor([&] { return shown(name); }) && harness->click(name);
     };
@@ -824,7 +823,7 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     EXPECT_EQ(returns.currentReturn().orderId, 4);
     EXPECT_EQ(returns.currentReturn().customerId, 6);
     EXPECT_EQ(returns.currentReturn().shopId, 3);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(data->returnList().size() == 0);
     EXPECT_FALSE(orders->order().returns.has_value() && !orders->order().returns->isEmpty());
 }
@@ -978,7 +977,7 @@ TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
     const auto firstRow = [&] {
         QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
         for (QQuickItem *row : content->childItems())
-            if (row->property("index").toInt() == 0 && row->property("record").isValid())
+            if (row->property("index").toInt() == 0 && row->property("key").isValid())
                 return row;
         return static_cast<QQuickItem *>(nullptr);
     };

@@ -11,6 +11,7 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "services/printing/PdfPreview.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 
 #include <QDir>
@@ -70,10 +71,8 @@ protected:
         const qsizetype before = server.requestCount();
         model->start();
         EXPECT_TRUE(server.waitForRequests(before + 2));
-        for (int i = 0; i < 100 && model->templatesLoading(); ++i)
-            QTest::qWait(20);
-        EXPECT_FALSE(model->templatesLoading());
-        QTest::qWait(50);
+        // Both answers in: the group's page and the settings' own refresh.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->templatesLoading() && !settings->loading(); }));
         return model;
     }
     void chooseAndLoad(PrintConfigurationModel &model, const QString &code)
@@ -389,7 +388,8 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
              std::pair { "desktop", QSize(1440, 900) } }) {
         h.window()->resize(size);
         h.window()->show();
-        QTest::qWait(500);
+        ASSERT_TRUE(nextFrame(h.window()));
+        ASSERT_TRUE(nextFrame(h.window()));
         EXPECT_TRUE(h.window()->grabWindow().save(out + u"/printer_settings_order-"_s + QString::fromLatin1(name) + u".png"_s));
     }
 }

@@ -297,6 +297,20 @@ TEST(ImportReplyTest, TotalsAndErrorsReadInEveryForm)
     }
 }
 
+// Past the lines kept, a line is counted unless it is blank, as the kept
+// ones are; values of other kinds count too.
+TEST(ImportReplyTest, LinesPastTheKeptOnesCountUnlessBlank)
+{
+    const qsizetype kept = ImportReply::maxErrorLines;
+    ImportReply::maxErrorLines = 1;
+    const JsonDoc doc = JsonDoc::parse(
+        R"({"errors":["first","  ","\t\n","\u00a0","",null,"\u2003x"," y ",5,true,{"price":["bad"," "]}]})");
+    const ImportReply reply = ImportReply::fromJson(doc.root());
+    ImportReply::maxErrorLines = kept;
+    EXPECT_EQ(reply.errors, QStringList { u"first"_s });
+    EXPECT_EQ(reply.errorCount, 6) << "first, \u2003x, y, 5, true and price: bad";
+}
+
 } // namespace
 
 namespace {

@@ -82,11 +82,13 @@ TEST_F(ViewsPageTest, TypingSearchesNothingUntilSubmitted)
     open(u"/businesses/5/views"_s);
     EXPECT_FALSE(shown(u"visitsFilters"_s));
     ASSERT_TRUE(harness.type(u"visitsSearch"_s, u"shoe"_s));
-    QTest::qWait(50);
-    EXPECT_EQ(visitRequests().size(), 1);
     EXPECT_EQ(views.searchText(), u"shoe");
+    // The submitted search is the only request after the first load: the
+    // letters typed before it asked nothing.
     QTest::keyClick(static_cast<QWindow *>(harness.window()), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visitRequests().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visitRequests().size() >= 2; }));
+    ASSERT_EQ(visitRequests().size(), 2);
+    EXPECT_TRUE(visitRequests().first().queryValue(u"term"_s).isEmpty());
     EXPECT_EQ(visitRequests().last().queryValue(u"term"_s), u"shoe");
     EXPECT_EQ(visitRequests().last().queryValue(u"order_by"_s), u"updated_at");
 }

@@ -44,6 +44,29 @@ TEST(KvJson, CompactRefusesWhatIsNotOneJsonValue)
     }
 }
 
+// Long plain runs are passed over a word at a time: what ends a run is seen
+// at every place in and around a word.
+TEST(KvJson, ATextIsCheckedWhereverItsSpecialBytesFall)
+{
+    const struct
+    {
+        QByteArray inner;
+        bool valid;
+    } specials[] = {
+        { "\\n", true }, { "\\\"", true }, { "\xC3\xA9", true }, { "\x7F", true }, { "\x01", false },
+        { "\x1F", false }, { "\t", false }, { "\xC0\xAF", false }, { "\\x", false },
+    };
+    for (const auto &special : specials) {
+        for (int at = 0; at <= 20; ++at) {
+            const QByteArray text = '"' + QByteArray(at, 'a') + special.inner + QByteArray(20 - at, 'b') + '"';
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(!KvJson::compact(text).isNull(), special.valid);
+        }
+    }
+    EXPECT_EQ(KvJson::compact('"' + QByteArray(37, 'x') + '"'), '"' + QByteArray(37, 'x') + '"');
+    EXPECT_TRUE(KvJson::compact('"' + QByteArray(37, 'x')).isNull()) << "no closing quote";
+}
+
 TEST(KvJson, ParseObjectReadsMembersInOrderAndDecodesKeys)
 {
     QList<QPair<QString, QByteArray>> members;

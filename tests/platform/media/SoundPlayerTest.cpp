@@ -1,6 +1,7 @@
 #include "platform/media/SoundPlayer.h"
 
 #include <QFile>
+#include <QMediaPlayer>
 #include <gtest/gtest.h>
 
 TEST(SoundPlayerTest, theOrderSoundsAreBuiltIn)
@@ -26,10 +27,15 @@ TEST(SoundPlayerTest, aSoundNotLoadedIsSkipped)
     recorder.playError();
     EXPECT_EQ(recorder.played(), (QStringList { SoundPlayer::addSound(), SoundPlayer::errorSound() }));
 
-    // The real player skips too while its media is still loading.
+    // The real player skips too: a sound never loaded has no player, and one
+    // whose media is still loading is not started.
     QtSoundPlayer player;
     player.play(SoundPlayer::addSound());
+    EXPECT_TRUE(player.findChildren<QMediaPlayer *>().isEmpty());
     player.load({ SoundPlayer::addSound() });
+    const QList<QMediaPlayer *> players = player.findChildren<QMediaPlayer *>();
+    ASSERT_EQ(players.size(), 1);
+    ASSERT_FALSE(player.isLoaded(SoundPlayer::addSound())) << "the media loads in the background";
     player.play(SoundPlayer::addSound());
-    SUCCEED();
+    EXPECT_EQ(players.first()->playbackState(), QMediaPlayer::StoppedState);
 }

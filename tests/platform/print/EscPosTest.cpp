@@ -1,5 +1,6 @@
 #include "platform/print/EscPos.h"
 #include "platform/print/EscPosInterpreter.h"
+#include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,11 @@ TEST(EscPos, GoldenDocumentsKeepTheirBytes)
              std::pair { PaperProfile::Mm80, u"sample-mm80.bin"_s } }) {
         const QByteArray bytes = sampleDocument(profile).bytes();
         QFile file(goldenPath(name));
-        if (qEnvironmentVariableIsSet("QUORVEL_WRITE_GOLDEN")) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            continue;
-        }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_EQ(bytes.toHex(' ').toStdString(), file.readAll().toHex(' ').toStdString()) << name.toStdString();
+        const QByteArray golden = file.readAll();
+        if (bytes != golden)
+            keepActualBytes(file.fileName(), bytes);
+        EXPECT_EQ(bytes.toHex(' ').toStdString(), golden.toHex(' ').toStdString()) << name.toStdString();
     }
 }
 

@@ -80,7 +80,7 @@ protected:
     {
         harness.reset();
         // Let background work (stored values, the sign-in in the background) end first.
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         workerPool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
         Navigation::install({});
@@ -181,7 +181,7 @@ TEST_F(LoginScreenTest, ServerSignInWithOneShopOpensItsDashboard)
     ASSERT_TRUE(waitForNavigation());
     workerPool()->waitForDone();
     QThreadPool::globalInstance()->waitForDone();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(connects().size(), 1);
     EXPECT_EQ(connects().first().method, "POST");
@@ -309,8 +309,9 @@ TEST_F(LoginScreenTest, ARepliedBodyOfTheWrongShapeStopsQuietly)
     server.on("POST", u"/api/connect"_s, FakeReply::json("[1,2]"));
     signIn(u"ama"_s, u"pw"_s);
     ASSERT_TRUE(waitForConnect());
+    // The loader closes as the sign-in ends.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.loaderOpen(); }, 5000));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(replaced.isEmpty());
     EXPECT_FALSE(auth.isLogged());
@@ -389,12 +390,13 @@ TEST_F(LoginScreenTest, AnEmptyUserNameIsRefusedAndAnEmptyPasswordIsSent)
 {
     signIn(QString(), u"pw"_s);
     EXPECT_EQ(shown(), QStringList { u"A username/email is required to login"_s });
-    QTest::qWait(50);
     EXPECT_TRUE(connects().isEmpty());
 
+    // The next sign-in's request is the first to arrive: the refused one sent nothing.
     server.on("POST", u"/api/connect"_s, FakeReply::error(401, u"Wrong password"_s));
     signIn(u"ama"_s, QString());
     ASSERT_TRUE(waitForConnect());
+    ASSERT_EQ(connects().size(), 1);
     EXPECT_EQ(parsed(connects().first().body), parsed(R"({"email":"ama","password":""})"));
 }
 

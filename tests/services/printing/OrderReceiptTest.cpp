@@ -6,6 +6,7 @@
 #include "core/format/Format.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "support/Waits.h"
+#include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,10 @@ TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
         SCOPED_TRACE(size.toStdString());
         const QByteArray bytes = buildOrderReceipt(goldenReceiptPrinter(size), fixtureOrder(), u"en"_s);
         QFile file(goldenReceiptPath(size));
-        if (qEnvironmentVariableIsSet("QUORVEL_WRITE_GOLDEN")) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
-        file.close();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray expected = file.readAll();
+        if (bytes != expected)
+            keepActualBytes(file.fileName(), bytes);
 
         // Through the record's own send, to a loopback printer.
         LoopbackPrinter loopback;

@@ -49,8 +49,11 @@ TEST(SendByMode, NetworkRecordReachesTheListenerAndABadPortSendsNothing)
     ASSERT_FALSE(bad.result.ok());
     EXPECT_EQ(bad.result.error->kind(), PrintError::Kind::BadPort);
     EXPECT_FALSE(printErrorMessage(*bad.result.error).isEmpty());
-    QTest::qWait(50);
-    EXPECT_EQ(connections, 1);
+    // The next good job arrives right after the first: the bad one sent nothing.
+    printer.printerPort = QString::number(listener.serverPort());
+    EXPECT_TRUE(send(printer, bytes).result.ok());
+    WAIT_EQ(received, bytes + bytes);
+    EXPECT_EQ(connections, 2);
 }
 
 TEST(SendByMode, UsbRecordIsASpoolerJobOnItsPrinterName)

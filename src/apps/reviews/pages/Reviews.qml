@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Reviews
 import Quorvel.Widgets
 
@@ -22,6 +23,15 @@ Page {
     readonly property bool dark: Material.theme === Material.Dark
 
     Component.onCompleted: ReviewController.openPage(page.routeParams)
+
+    // The address book's people that the server knows.
+    function knownFriends(): var {
+        const out = []
+        for (const friend of ContactController.contacts)
+            if (Number(friend.friendId) > 0)
+                out.push(friend)
+        return out
+    }
 
     header: ToolBar {
         height: 56
@@ -61,7 +71,10 @@ Page {
                     }
                 }
                 TapHandler {
-                    onTapped: friendsSheet.open()
+                    onTapped: {
+                        ContactController.fetchContacts()
+                        friendsSheet.open()
+                    }
                 }
             }
         }
@@ -113,17 +126,41 @@ Page {
         initialChildSize: 0.5
         showTop: false
         content: Component {
-            // The contacts controller keeps no friends list yet: the picker
-            // opens empty until it does.
+            // The address book's people the server knows: the friends whose
+            // reviews may be opened.
             FilterListViewWidget {
-                items: []
+                objectName: "reviewsFriends"
+                items: page.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                 itemBuilder: Component {
                     ItemDelegate {
                         required property var modelData
                         required property int index
-                        text: String(modelData.name) + "\n" + String(modelData.phone)
+                        objectName: "reviewsFriend_" + Number(modelData.friendId)
+                        width: parent ? parent.width : 0
+                        contentItem: RowLayout {
+                            spacing: 10
+                            ImageWidgetNoEvent {
+                                Layout.preferredWidth: 50
+                                Layout.preferredHeight: 50
+                                url: String(modelData.avatar)
+                                shape: ImageWidgetNoEvent.Circle
+                                errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Label { text: String(modelData.name); font.bold: true }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: String(modelData.phone)
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
                         onClicked: {
                             friendsSheet.close()
                             ReviewApp.openReview(Number(modelData.friendId), "user")

@@ -4,8 +4,15 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "models/Photo.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
+#include "platform/media/MediaPicker.h"
+#include "platform/media/VideoCompressor.h"
 #include "providers/UploadProvider.h"
+#include "widgets/VideoUpload.h"
+
+#include <QFileInfo>
 
 #include <QtDebug>
 
@@ -157,9 +164,32 @@ void ReviewForm::removeVideo()
     Q_EMIT reviewChanged();
 }
 
+void ReviewForm::takePhoto()
+{
+    startDetached(pickAndUpload(false), u"Taking the review's photo"_s, TellUser::Yes);
+}
+
+void ReviewForm::recordVideo()
+{
+    startDetached(pickAndUpload(true), u"Recording the review's video"_s, TellUser::Yes);
+}
+
+QCoro::Task<> ReviewForm::pickAndUpload(bool video)
+{
+    using namespace std::chrono_literals;
+    QPointer<ReviewForm> self(this);
+    MediaPicker *picker = MediaPicker::instance();
+    auto picking = video ? picker->pickVideo(this, MediaPicker::Source::Camera, 30s)
+                         : picker->pickPicture(this, MediaPicker::Source::Camera);
+    const std::optional<PickedFile> picked = co_await picking;
+    if (!self || !picked)
+        co_return;
+    auto uploading = upload(picked->path, video ? u"video"_s : u"image"_s);
+    co_await uploading;
+}
+
 void ReviewForm::sendPhoto(const QString &path, const QString &kind)
 {
-    LocalFiles::noteOwn(path); // the view's file dialog picked it
     startDetached(upload(path, kind), u"Uploading the review's "_s + kind);
 }
 
@@ -168,6 +198,27 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
     m_cancel = std::make_shared<UploadCancel>();
     const std::shared_ptr<UploadCancel> cancel = m_cancel;
     QPointer<ReviewForm> self(this);
+    std::optional<QString> thumbnail;
+    if (kind == u"video") {
+        // Any quality the settings do not name is the compressor's low one.
+        const RemoteConfig *config = RemoteConfig::instance();
+        VideoQuality quality
+            = videoQualityFromText(config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
+        if (quality == VideoQuality::Default)
+            quality = VideoQuality::Low;
+        VideoCompressor *compressor = &VideoCompressor::instance();
+        auto preparing = videoForUpload(path, QFileInfo(path).size(), compressor, quality, messages());
+        const std::optional<QString> toUpload = co_await preparing;
+        if (!self || !toUpload)
+            co_return;
+        path = *toUpload;
+        auto still = compressor->thumbnail(path);
+        thumbnail = co_await still;
+        if (!self)
+            co_return;
+        if (thumbnail)
+            LocalFiles::noteOwn(*thumbnail); // made here from the video
+    }
     m_uploading = true;
     m_progress = 0;
     Q_EMIT stateChanged();
@@ -194,6 +245,20 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
     else
         m_review.image = photo.url.value_or(QString());
     Q_EMIT reviewChanged();
+    if (kind == u"video" && thumbnail) {
+        auto following = upload(*thumbnail, u"thumb"_s);
+        co_await following;
+    }
+}
+
+Photo ReviewForm::videoPhoto() const
+{
+    Photo p;
+    p.type = u"video"_s;
+    p.videoUrl = m_review.video;
+    p.url = m_review.image;
+    p.thumbnail = m_review.image;
+    return p;
 }
 
 void ReviewForm::cancelRequest()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/reviews/models/Review.h"
+#include "models/Photo.h"
 #include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>
@@ -52,11 +53,21 @@ public:
     Q_INVOKABLE void removeImage();
     // The video goes with its thumbnail.
     Q_INVOKABLE void removeVideo();
-    // Uploads a picked file as the review's "image", "video" or "thumb";
-    // the uploader refuses a file over 10 MB with the size message.
+    // "Camera": a picture taken with the camera page, uploaded as the
+    // review's photo; "Record": a video of at most 30 seconds recorded
+    // there, uploaded with its thumbnail. Nothing happens without one.
+    Q_INVOKABLE void takePhoto();
+    Q_INVOKABLE void recordVideo();
+    QCoro::Task<> pickAndUpload(bool video);
+    // Uploads a file picked or made here as the review's "image", "video" or
+    // "thumb". A video above 10 MB is compressed first, and its thumbnail
+    // follows it once it is up; a file still above 10 MB is refused with the
+    // size message.
     Q_INVOKABLE void sendPhoto(const QString &path, const QString &kind);
     QCoro::Task<> upload(QString path, QString kind);
     Q_INVOKABLE void cancelRequest();
+    // The review's video as a media record, for the player a tap opens.
+    Q_INVOKABLE Photo videoPhoto() const;
 
 Q_SIGNALS:
     void reviewChanged();

@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvel.Reviews
 import Quorvel.Widgets
+
+// The player is made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into it.
+// qmllint disable unqualified
 
 // The form in which a user rates a record with one to five stars, writes a
 // comment and attaches a photo or a video. It first asks the server whether
@@ -81,13 +84,13 @@ Item {
                 objectName: "reviewCamera"
                 Layout.fillWidth: true
                 text: "📷\n" + qsTr("Camera")
-                onClicked: picker.pick("image")
+                onClicked: editor.takePhoto()
             }
             Button {
                 objectName: "reviewRecord"
                 Layout.fillWidth: true
                 text: "🎥\n" + qsTr("Record")
-                onClicked: picker.pick("video")
+                onClicked: editor.recordVideo()
             }
         }
         RowLayout {
@@ -95,11 +98,15 @@ Item {
             visible: editor.review.image.length > 0 || editor.review.video.length > 0
             ColumnLayout {
                 visible: editor.review.image.length > 0
-                Image {
+                // A tap zooms the photo.
+                ImageWidget {
+                    objectName: "reviewPhoto"
                     Layout.preferredWidth: 100
                     Layout.preferredHeight: 74
-                    fillMode: Image.PreserveAspectCrop
-                    source: editor.review.image
+                    url: editor.review.image
+                    zoomable: true
+                    minHeight: 74
+                    errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
                 }
                 Button {
                     objectName: "reviewRemoveImage"
@@ -110,11 +117,15 @@ Item {
             }
             ColumnLayout {
                 visible: editor.review.video.length > 0
-                Image {
+                // The video's thumbnail; a tap plays the video.
+                ImageWidget {
+                    objectName: "reviewVideoThumb"
                     Layout.preferredWidth: 100
                     Layout.preferredHeight: 74
-                    fillMode: Image.PreserveAspectCrop
-                    source: editor.review.thumb
+                    url: editor.review.thumb
+                    minHeight: 74
+                    errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
+                    onTapped: videoView.open()
                 }
                 Button {
                     objectName: "reviewRemoveVideo"
@@ -183,17 +194,42 @@ Item {
         }
     }
 
-    // Until the camera is reachable here, a photo or video is picked from
-    // the machine's files.
-    FileDialog {
-        id: picker
-        property string kind: "image"
-        function pick(what: string) {
-            picker.kind = what
-            picker.nameFilters = what === "video" ? [qsTr("Videos") + " (*.mp4 *.mov *.webm *.mkv)"]
-                                                  : [qsTr("Gallery") + " (*.jpg *.jpeg *.png *.webp)"]
-            picker.open()
+    // The camera page answers "Camera" and "Record".
+    MediaPickerHost {
+        owner: editor
+    }
+
+    // The review's video, played full screen.
+    Popup {
+        id: videoView
+        objectName: "reviewVideoView"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        background: Rectangle { color: "black" }
+        contentItem: Item {
+            Loader {
+                anchors.centerIn: parent
+                width: parent.width
+                height: parent.height * 0.6
+                active: videoView.visible
+                sourceComponent: Video {
+                    objectName: "reviewVideoPlayer"
+                    photo: editor.videoPhoto()
+                    autoPlay: true
+                }
+            }
+            ToolButton {
+                objectName: "reviewVideoClose"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                text: "✕"
+                palette.buttonText: "white"
+                onClicked: videoView.close()
+            }
         }
-        onAccepted: editor.sendPhoto(ImageTools.localPath(picker.selectedFile), picker.kind)
     }
 }

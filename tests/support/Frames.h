@@ -1,0 +1,41 @@
+#pragma once
+
+// Waits on what a window shows, for tests of views.
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+// True once the popup (dialog, menu, sheet) holding `inside` has finished
+// opening, its enter transition over: a click before then may land where the
+// control is not yet. `root` is the item or window under which the popup is
+// declared.
+inline bool popupOpened(QObject *root, QQuickItem *inside)
+{
+    if (!root || !inside)
+        return false;
+    const QList<QObject *> all = root->findChildren<QObject *>();
+    for (QObject *popup : all) {
+        if (!popup->inherits("QQuickPopup"))
+            continue;
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *i = inside; content && i; i = i->parentItem())
+            if (i == content)
+                return popup->property("opened").toBool();
+    }
+    return false;
+}
+
+
+// Runs the deferred deletions and queued calls, then waits until `window` has
+// drawn a fresh frame, so that what they changed is laid out (rows made anew,
+// popups placed) before the test looks. False when no frame came.
+inline bool nextFrame(QQuickWindow *window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return swapped.wait(5000);
+}
