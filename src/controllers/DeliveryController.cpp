@@ -103,7 +103,7 @@ bool deliverySelected(const Delivery &d, const ListFilters &f)
     return f.allBranches || d.warehouseId == f.ownBranch;
 }
 
-objectbox::DeliveryFilter storeFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+objectbox::DeliveryFilter deliveryStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
     objectbox::DeliveryFilter filter;
     filter.shopId = shopId;
@@ -172,12 +172,12 @@ KindTraits<Delivery> DeliveryController::traits()
     };
     t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
                       ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
-        auto loading = hub.loadDeliveries(shopId, paging, storeFilter(shopId, paging, f));
+        auto loading = hub.loadDeliveries(shopId, paging, deliveryStoreFilter(shopId, paging, f));
         std::optional<Pagination> next = co_await loading;
         co_return next;
     };
     t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
-        auto counting = hub.loadDeliveriesCount(shopId, paging, storeFilter(shopId, paging, f));
+        auto counting = hub.loadDeliveriesCount(shopId, paging, deliveryStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
     };

@@ -46,7 +46,7 @@ bool returnSelected(const Return &r, const ListFilters &f)
     return branches.isEmpty() || branches.contains(r.warehouseId);
 }
 
-objectbox::ReturnFilter storeFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+objectbox::ReturnFilter returnStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
     objectbox::ReturnFilter filter;
     filter.shopId = shopId;
@@ -119,12 +119,12 @@ KindTraits<Return> ReturnController::traits()
     };
     t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
                       ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
-        auto loading = hub.loadReturns(shopId, paging, storeFilter(shopId, paging, f));
+        auto loading = hub.loadReturns(shopId, paging, returnStoreFilter(shopId, paging, f));
         std::optional<Pagination> next = co_await loading;
         co_return next;
     };
     t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
-        auto counting = hub.loadReturnsCount(shopId, paging, storeFilter(shopId, paging, f));
+        auto counting = hub.loadReturnsCount(shopId, paging, returnStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
     };

@@ -15,10 +15,13 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Account.h"
+#include "models/Administrator.h"
 #include "models/OrderProduct.h"
 #include "models/Stock.h"
+#include "models/Token.h"
 #include "models/User.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -106,8 +109,21 @@ protected:
         account.typeId = 3;
         account.shop = shop;
         auth->setAccount(account);
+        // A password sign-in holds a server token: the sign-in provider's
+        // first state (no identity) leaves the session signed in.
+        Token token;
+        token.accessToken = u"owner-token"_s;
+        auth->setToken(token);
         auth->setLogged(true);
         ShopController::instance()->setCurrentShop(shop);
+        // Rights come from the staff record: the owner is the shop's admin.
+        Administrator member;
+        member.id = 12;
+        member.shopId = 3;
+        member.userId = 77;
+        member.userRolesNames = { u"shop_admin"_s };
+        DataController::instance()->addAdministrator(member);
+        ShopController::instance()->setCurrentAdministrator(member);
         DataController::instance()->addOrder(validatedOrder());
     }
     void TearDown() override
@@ -122,8 +138,12 @@ protected:
                                                                : window->contentItem();
         return shownItem(root, name);
     }
+    // Clicks a shown, enabled control where the last frame drew it: a
+    // control made this moment has no place yet.
     bool click(const QString &name) const
     {
+        if (!nextFrame(window))
+            return false;
         QQuickItem *target = find(name);
         if (!target || !target->isEnabled())
             return false;
@@ -131,11 +151,20 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
+    // Whether the popup holding `item`, if any, is fully in: its enter
+    // transition fades and grows it, and a click before the end may land
+    // where the control is not yet.
+    static bool entered(QQuickItem *item)
+    {
+        for (QQuickItem *up = item; up; up = up->parentItem())
+            if (up->inherits("QQuickPopupItem"))
+                return qFuzzyCompare(up->opacity(), 1.0) && qFuzzyCompare(up->scale(), 1.0);
+        return true;
+    }
     // Clicks a dialog's button once its opening transition is over.
     void confirm(const QString &button) const
     {
-        WAIT_FOR(find(button));
-        QTest::qWait(300);
+        WAIT_FOR(find(button) && entered(find(button)));
         ASSERT_TRUE(click(button));
     }
     QString lastMessage() const
@@ -279,6 +308,8 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     const QStringList steps { u"Process"_s, u"Ship"_s, u"Delivered"_s };
     for (qsizetype i = 0; i < steps.size(); ++i) {
         WAIT_EQ(find(u"deliveryStep"_s) ? find(u"deliveryStep"_s)->property("text").toString() : QString(), steps.at(i));
+        // The last step's dialog gone: while it fades out, its shade takes the click.
+        WAIT_FOR(!find(u"workflowConfirmOk"_s));
         ASSERT_TRUE(click(u"deliveryStep"_s));
         confirm(u"workflowConfirmOk"_s);
         WAIT_EQ(deliveries->delivery().status, i + 1);
