@@ -9,6 +9,7 @@
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/Shop.h"
+#include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -32,10 +33,8 @@
 namespace {
 
 constexpr int kOrders = 10000;
-const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 200;
 // Rounds of both lists, alternated, so that both meet the same machine load.
 const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
-constexpr double kStep = 211; // pixels per frame, not a multiple of a row
 
 QList<Order> shopOrders()
 {
@@ -63,81 +62,7 @@ QList<Order> shopOrders()
     return out;
 }
 
-struct Scene
-{
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    // Goes first, before its window and engine: a round leaves nothing behind.
-    std::unique_ptr<QObject> object;
-    QQuickItem *root = nullptr;
-    QQuickItem *list = nullptr;
-};
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-Scene load(const QUrl &url, const QVariantMap &properties, const QString &listName)
-{
-    Scene s;
-    s.engine = std::make_unique<QQmlEngine>();
-    s.engine->addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(s.engine.get(), url);
-    QObject *made = component.createWithInitialProperties(properties);
-    if (!made) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    s.window = std::make_unique<QQuickWindow>();
-    s.window->resize(390, 844);
-    s.object.reset(made);
-    s.root = qobject_cast<QQuickItem *>(made);
-    s.root->setParentItem(s.window->contentItem());
-    s.root->setSize(QSizeF(390, 844));
-    s.window->show();
-    // The page makes its list on the first frames.
-    for (int i = 0; i < 20 && !s.list; ++i) {
-        QCoreApplication::processEvents();
-        s.window->grabWindow();
-        s.list = findItem(s.root, listName);
-    }
-    if (!s.list) {
-        std::fprintf(stderr, "no list %s\n", qPrintable(listName));
-        std::exit(1);
-    }
-    return s;
-}
-
-// The cost of each of `kSteps` frames, scrolling down from the top.
-std::vector<double> scroll(Scene &scene)
-{
-    std::vector<double> costs;
-    costs.reserve(kSteps);
-    scene.window->grabWindow();
-    double y = scene.list->property("contentY").toDouble();
-    for (int i = 0; i < kSteps; ++i) {
-        y += kStep;
-        QElapsedTimer clock;
-        clock.start();
-        scene.list->setProperty("contentY", y);
-        QCoreApplication::processEvents();
-        scene.window->grabWindow();
-        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    return costs;
-}
-
-double p95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * 0.95)];
-}
+using namespace scrollscene;
 
 std::vector<double> g_orders;
 std::vector<double> g_plain;

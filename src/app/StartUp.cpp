@@ -103,6 +103,8 @@ const QStringList &StartUp::containerNames()
         QStringLiteral("location"),
         QStringLiteral("notifications"),
         QStringLiteral("orders"),
+        QStringLiteral("returns"),
+        QStringLiteral("deliveries"),
         QStringLiteral("payments"),
         QStringLiteral("products"),
         QStringLiteral("settings"),
@@ -348,6 +350,9 @@ QCoro::Task<bool> StartUp::run()
     // printer list.
     auto settingController = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
     settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
+    // The returns' and deliveries' tables follow the language.
+    connect(Translator::instance(), &Translator::languageChanged, settingController.get(),
+        &SettingController::shipmentTablesChanged);
     // The printer settings and pushed print requests.
     m_printerSettings = std::make_unique<PrinterSettings>(
         m_store->container(QStringLiteral("printer")), settingController.get());
@@ -485,8 +490,22 @@ QCoro::Task<bool> StartUp::run()
         };
         m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
         // The return and the delivery that the order card starts.
-        m_registry->putEager(std::make_unique<ReturnController>());
-        m_registry->putEager(std::make_unique<DeliveryController>());
+        const auto workflowUses = [&](const QString &container) {
+            ListDependencies uses;
+            uses.data = hub;
+            uses.shops = shops;
+            uses.objects = m_objectBox;
+            uses.container = m_store->container(container);
+            uses.messages = MessageService::instance();
+            uses.isShopAdmin = [] { return hasRole(); };
+            uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
+            uses.serviceBase = m_settings.apiBase();
+            uses.webHost = m_settings.webHost;
+            return uses;
+        };
+        m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
+        m_registry->putEager(std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
+        m_registry->putEager(std::make_unique<ReceiverController>());
     }
 
     // 11. The first route: the stored one, else "/".

@@ -52,6 +52,13 @@ Uses programUses()
     uses.orders = OrderController::instance();
     uses.returns = ReturnController::instance();
     uses.deliveries = DeliveryController::instance();
+    // Both forms hand back what they saved.
+    QPointer<ReturnController> returns = uses.returns;
+    uses.returnForm = [returns](QString route) { return ReturnController::openFormAndWait(returns, std::move(route)); };
+    QPointer<DeliveryController> deliveries = uses.deliveries;
+    uses.deliveryForm = [deliveries](QString route) {
+        return DeliveryController::openFormAndWait(deliveries, std::move(route));
+    };
     return uses;
 }
 
@@ -84,7 +91,7 @@ QCoro::Task<std::optional<Delivery>> newDelivery(Uses uses, Order order)
 {
     const QDate today = uses.today ? uses.today() : QDate::currentDate();
     if (uses.deliveries)
-        uses.deliveries->setCurrentDelivery(DeliveryController::deliveryOf(order, currentShopOf(uses), today));
+        uses.deliveries->setCurrentDelivery(uses.deliveries->deliveryFor(order, currentShopOf(uses), today));
     const QString route = formRoute(order.shopId, QStringLiteral("new_delivery"));
     auto opening = openFollowUpForm(uses.deliveryForm, route);
     const std::optional<Delivery> saved = co_await opening;

@@ -125,15 +125,7 @@ QueryMap OrderStatistics::statisticsQuery(const QString &groupBy, qint64 shopId,
     } else {
         const QString period = dateType.isEmpty() ? groupBy : dateType;
         const QDateTime at = m_uses.currentTime();
-        QDateTime start;
-        if (period == u"hour" || period == u"day")
-            start = DateText::startOfDay(at);
-        else if (period == u"day_of_week")
-            start = DateText::startOfWeek(at);
-        else if (period == u"day_of_month" || period == u"week")
-            start = DateText::startOfMonth(at);
-        else if (period == u"month")
-            start = DateText::startOfYear(at);
+        const QDateTime start = DateText::windowStart(period, at);
         if (start.isValid()) {
             query.set(QStringLiteral("date_start"), DateText::of(start));
             query.set(QStringLiteral("date_end"), DateText::of(at));

@@ -32,6 +32,12 @@ class SettingController : public QObject, public Singleton<SettingController>
     Q_PROPERTY(QVariantList printers READ printerList NOTIFY printersChanged)
     // Ten maps of "id", "label" and "color", placed first to completed.
     Q_PROPERTY(QVariantList orderStatuses READ orderStatuses CONSTANT)
+    // The returns' and deliveries' tables, built in the current language
+    // (ShipmentTables.cpp): maps of "id", "label" and, for statuses, "color".
+    Q_PROPERTY(QVariantList returnStatuses READ returnStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList deliveryStatuses READ deliveryStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList returnReasons READ returnReasons NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList returnActions READ returnActions NOTIFY shipmentTablesChanged)
 
 public:
     // `printers` is the container of that name; without one the printer
@@ -60,6 +66,10 @@ public:
     void addPrinters(const QList<Printer> &printers);
 
     QVariantList orderStatuses() const { return m_orderStatuses; }
+    QVariantList returnStatuses() const;
+    QVariantList deliveryStatuses() const;
+    QVariantList returnReasons() const;
+    QVariantList returnActions() const;
 
     // How many printers the list keeps; start-up sets it from the settings
     // (`max_stored_templates`).
@@ -76,6 +86,8 @@ public:
 Q_SIGNALS:
     void paymentMethodsChanged();
     void printersChanged();
+    // The language changed: the returns' and deliveries' tables read anew.
+    void shipmentTablesChanged();
 
 private:
     void restorePrinters();

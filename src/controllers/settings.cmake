@@ -2,3 +2,5 @@
 # status table.
 target_sources(quorvel_controllers PRIVATE SettingController.h SettingController.cpp)
 target_link_libraries(quorvel_controllers PUBLIC quorvel_printing)
+# The returns' and deliveries' tables, in the current language.
+target_sources(quorvel_controllers PRIVATE ShipmentTables.cpp)

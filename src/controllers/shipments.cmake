@@ -1,2 +1,5 @@
-# The return and the delivery being written, which the order card starts.
-target_sources(quorvel_controllers PRIVATE ShipmentControllers.h ShipmentControllers.cpp)
+# The shop's returns and deliveries on the workflow list frame; the order
+# card starts both.
+target_sources(quorvel_controllers PRIVATE ShipmentControllers.h
+  ReturnController.h ReturnController.cpp
+  DeliveryController.h DeliveryController.cpp)

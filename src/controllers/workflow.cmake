@@ -4,4 +4,6 @@ target_sources(quorvel_controllers PRIVATE
   workflow/QueryMap.h workflow/QueryMap.cpp
   workflow/DateText.h workflow/DateText.cpp
   workflow/ExportUrl.h workflow/ExportUrl.cpp
-  workflow/PagedTableModel.h workflow/PagedTableModel.cpp)
+  workflow/PagedTableModel.h workflow/PagedTableModel.cpp
+  workflow/KindTraits.h workflow/ListController.h workflow/ListControllerImpl.h
+  workflow/WorkflowBinding.h)

@@ -35,6 +35,17 @@ public:
         return fetch<Delivery>(endpoints::delivery::markReceived, { .payload = std::move(body) });
     }
 
+    // The workflow step or the cancel at `path` (the whole path).
+    template<class Delivery> QCoro::Task<ApiResult<Delivery>> postAction(QString path) const
+    {
+        return fetch<Delivery>(endpoints::delivery::postAction, { .path = std::move(path) });
+    }
+
+    template<class Receiver> QCoro::Task<ApiResult<Page<Receiver>>> getReceivers(Json query) const
+    {
+        return fetch<Page<Receiver>>(endpoints::delivery::getReceivers, { .payload = std::move(query) });
+    }
+
 private:
     friend class Provider;
     DeliveryProvider() = default;

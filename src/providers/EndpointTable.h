@@ -81,6 +81,9 @@ inline constexpr Endpoint getDelivery { "DeliveryProvider", "getDelivery", Metho
 inline constexpr Endpoint getDeliveryProducts { "DeliveryProvider", "getDeliveryProducts", Method::Get, "/delivery_statistics", Sends::Query };
 inline constexpr Endpoint postDelivery { "DeliveryProvider", "postDelivery", Method::Post, "/deliveries", Sends::Form };
 inline constexpr Endpoint markReceived { "DeliveryProvider", "markReceived", Method::Post, "/deliveries/update/received", Sends::Body };
+// The workflow step and the cancel: the caller gives the whole path.
+inline constexpr Endpoint postAction { "DeliveryProvider", "postAction", Method::Post, "", Sends::EmptyBody };
+inline constexpr Endpoint getReceivers { "DeliveryProvider", "getReceivers", Method::Get, "/receivers", Sends::Query };
 } // namespace delivery
 
 namespace expense {
@@ -115,6 +118,8 @@ inline constexpr Endpoint printCode { "HomeProvider", "printCode", Method::Post,
 
 namespace location {
 inline constexpr Endpoint getCities { "LocationProvider", "getCities", Method::Get, "/cities", Sends::Query };
+// With "with_deliveries_count" = "1" each row carries its deliveries.
+inline constexpr Endpoint getQuarters { "LocationProvider", "getQuarters", Method::Get, "/quarters", Sends::Query };
 } // namespace location
 
 namespace notification {
@@ -178,6 +183,8 @@ inline constexpr Endpoint getReturns { "ReturnProvider", "getReturns", Method::G
 inline constexpr Endpoint getReturn { "ReturnProvider", "getReturn", Method::Get, "/returns/%1", Sends::Nothing };
 inline constexpr Endpoint getReturnProducts { "ReturnProvider", "getReturnProducts", Method::Get, "/return_statistics", Sends::Query };
 inline constexpr Endpoint postReturn { "ReturnProvider", "postReturn", Method::Post, "/returns", Sends::Form };
+// The workflow step and the cancel: the caller gives the whole path.
+inline constexpr Endpoint postAction { "ReturnProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace returns
 
 namespace sell {

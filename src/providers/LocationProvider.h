@@ -15,6 +15,11 @@ public:
         return fetch<Page<City>>(endpoints::location::getCities, { .payload = std::move(query) });
     }
 
+    template<class Quarter> QCoro::Task<ApiResult<Page<Quarter>>> getQuarters(Json query) const
+    {
+        return fetch<Page<Quarter>>(endpoints::location::getQuarters, { .payload = std::move(query) });
+    }
+
 private:
     friend class Provider;
     LocationProvider() = default;

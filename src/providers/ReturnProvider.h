@@ -30,6 +30,12 @@ public:
         return fetch<Return>(endpoints::returns::postReturn, { .form = std::move(form) });
     }
 
+    // The workflow step or the cancel at `path` (the whole path).
+    template<class Return> QCoro::Task<ApiResult<Return>> postAction(QString path) const
+    {
+        return fetch<Return>(endpoints::returns::postAction, { .path = std::move(path) });
+    }
+
 private:
     friend class Provider;
     ReturnProvider() = default;

@@ -1,7 +1,9 @@
 #include "screens/HomeActions.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/DeliveryController.h"
 #include "controllers/ProductController.h"
+#include "controllers/ReturnController.h"
 
 #include "utils/Permissions.h"
 
@@ -126,4 +128,15 @@ QString HomeActions::routeForSession(const QString &key) const
     // A shop account's type id is its shop's id.
     const qint64 shopId = account.type == u"shop" ? account.typeId : 0;
     return routeFor(key, int(shopId), int(session->user().id));
+}
+
+void HomeActions::prepare(const QString &key) const
+{
+    if (key == u"New Return") {
+        if (ReturnController *returns = ReturnController::instance())
+            returns->newReturn();
+    } else if (key == u"New Delivery") {
+        if (DeliveryController *deliveries = DeliveryController::instance())
+            deliveries->newDelivery();
+    }
 }

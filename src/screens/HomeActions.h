@@ -57,6 +57,9 @@ public:
     // The same for the session: the shop of the current shop account (0 for
     // any other account) and the signed-in user.
     Q_INVOKABLE QString routeForSession(const QString &key) const;
+    // Makes the new record of an entry current before its form opens: a
+    // fresh return, or a delivery with a reference free on this machine.
+    Q_INVOKABLE void prepare(const QString &key) const;
 
     // The shop id, then year, month, day, hour, minute, second, then the order count.
     static QString deliveryReference(int shopId, const QDateTime &now, int orderCount);

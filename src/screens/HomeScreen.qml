@@ -273,8 +273,10 @@ Page {
                         onClicked: {
                             actionSheet.close()
                             const route = actions.routeForSession(modelData.key)
-                            if (route.length > 0)
+                            if (route.length > 0) {
+                                actions.prepare(modelData.key)
                                 Shell.to(route)
+                            }
                         }
                         ToolButton {
                             objectName: "scan_" + entry.modelData.key

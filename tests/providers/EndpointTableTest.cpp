@@ -283,6 +283,13 @@ const QList<Case> &cases()
         { "DeliveryProvider.markReceived",
             via<DeliveryProvider>([](auto &p) { return p.template markReceived<Rec>(body()); }), "POST",
             u"/deliveries/update/received"_s, Expect::Body },
+        { "DeliveryProvider.postAction", via<DeliveryProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/delivery/action/cancel/11"));
+         }),
+            "POST", u"/delivery/action/cancel/11"_s, Expect::EmptyBody },
+        { "DeliveryProvider.getReceivers",
+            via<DeliveryProvider>([](auto &p) { return p.template getReceivers<Rec>(paging()); }), "GET",
+            u"/receivers"_s, Expect::Query },
         { "ExpenseProvider.getExpenses",
             via<ExpenseProvider>([](auto &p) { return p.template getExpenses<Rec>(paging()); }), "GET",
             u"/expenses"_s, Expect::Query },
@@ -325,6 +332,9 @@ const QList<Case> &cases()
         { "LocationProvider.getCities",
             via<LocationProvider>([](auto &p) { return p.template getCities<Rec>(paging()); }), "GET",
             u"/cities"_s, Expect::Query },
+        { "LocationProvider.getQuarters",
+            via<LocationProvider>([](auto &p) { return p.template getQuarters<Rec>(paging()); }), "GET",
+            u"/quarters"_s, Expect::Query },
         { "NotificationProvider.getNotifications",
             via<NotificationProvider>([](auto &p) { return p.template getNotifications<Rec>(paging()); }),
             "GET", u"/notifications"_s, Expect::Query },
@@ -441,6 +451,10 @@ const QList<Case> &cases()
         { "ReturnProvider.postReturn",
             via<ReturnProvider>([](auto &p) { return p.template postReturn<Rec>(form()); }), "POST",
             u"/returns"_s, Expect::Form },
+        { "ReturnProvider.postAction", via<ReturnProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/orderReturn/action/cancel/11"));
+         }),
+            "POST", u"/orderReturn/action/cancel/11"_s, Expect::EmptyBody },
         { "StockProvider.getStocks", via<StockProvider>([](auto &p) { return p.getStocks(paging()); }), "GET",
             u"/shop/stocks"_s, Expect::Query },
         { "SellProvider.getSells", via<SellProvider>([](auto &p) { return p.getSells(paging()); }), "GET",

@@ -34,4 +34,17 @@ QDateTime startOfYear(const QDateTime &now)
     return QDate(now.toLocalTime().date().year(), 1, 1).startOfDay();
 }
 
+QDateTime windowStart(const QString &group, const QDateTime &now)
+{
+    if (group == u"hour" || group == u"day")
+        return startOfDay(now);
+    if (group == u"day_of_week")
+        return startOfWeek(now);
+    if (group == u"day_of_month" || group == u"week")
+        return startOfMonth(now);
+    if (group == u"month")
+        return startOfYear(now);
+    return {};
+}
+
 } // namespace DateText

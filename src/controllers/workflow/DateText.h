@@ -16,4 +16,9 @@ QDateTime startOfDay(const QDateTime &now);
 QDateTime startOfWeek(const QDateTime &now);
 QDateTime startOfMonth(const QDateTime &now);
 QDateTime startOfYear(const QDateTime &now);
+// Where a chart of `group` starts when no date range is chosen: today for
+// "hour" and "day", this week's Monday for "day_of_week", the month's first
+// for "day_of_month" and "week", 1 January for "month"; invalid (all time)
+// for any other group.
+QDateTime windowStart(const QString &group, const QDateTime &now);
 } // namespace DateText

@@ -61,7 +61,10 @@
 #include "models/Payment.h"
 #include "models/Purchase.h"
 #include "models/PurchaseProduct.h"
+#include "models/Receiver.h"
 #include "models/Return.h"
+#include "models/ReturnProduct.h"
+#include "models/DeliveryProduct.h"
 #include "models/Stock.h"
 #include "models/Supplier.h"
 #include "models/Trackable.h"
@@ -136,6 +139,11 @@ RECORD_QML_TYPE(BatchProduct, batchProduct)
 RECORD_QML_TYPE(Customer, customer)
 RECORD_QML_TYPE(Day, day)
 RECORD_QML_TYPE(Delivery, delivery)
+RECORD_QML_TYPE(DeliveryProduct, deliveryProduct)
+// "return" is a reserved word of QML.
+RECORD_QML_TYPE(Return, orderReturn)
+RECORD_QML_TYPE(ReturnProduct, returnProduct)
+RECORD_QML_TYPE(Receiver, receiver)
 RECORD_QML_TYPE(Expense, expense)
 RECORD_QML_TYPE(ExpenseCategory, expenseCategory)
 RECORD_QML_TYPE(Feed, feed)

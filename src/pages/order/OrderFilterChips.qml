@@ -1,76 +1,17 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Quorvel.Orders
 import Quorvel.Widgets
 
-// The chips are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
-// The active filters of a shop's order list: "Filters: " and one chip per
-// chosen value, in the filter sheet's order; a chip's cross gives the value
-// up and reloads the list.
-ColumnLayout {
+// The active filters of a shop's order list (the shared chip row), in the
+// filter sheet's order; a chip's cross gives the value up and reloads the
+// list.
+ChipRow {
     id: chips
     objectName: "orderFilters"
 
     required property OrderListModel listModel
 
     visible: chips.listModel.hasFilters
-    spacing: 4
-
-    Label {
-        text: qsTr("Filters: ")
-        font.pixelSize: 16
-        font.bold: true
-    }
-    Flow {
-        Layout.fillWidth: true
-        spacing: 6
-        Repeater {
-            model: chips.listModel.chips
-            delegate: Rectangle {
-                id: chip
-                required property var modelData
-                objectName: "chip_" + chip.modelData.kind + "_" + chip.modelData.index
-                height: 30
-                width: chipRow.implicitWidth + 16
-                radius: 15
-                color: String(chip.modelData.color)
-                Row {
-                    id: chipRow
-                    anchors.centerIn: parent
-                    spacing: 6
-                    // Pictures from the network only: the payment logos are
-                    // not shipped with the program.
-                    ImageWidgetNoEvent {
-                        readonly property bool remote: /^https?:/.test(String(chip.modelData.image))
-                        visible: remote
-                        width: 22
-                        height: 22
-                        url: remote ? String(chip.modelData.image) : ""
-                        shape: ImageWidgetNoEvent.Circle
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: String(chip.modelData.label)
-                        color: "white"
-                        font.pixelSize: 13
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "\u2715"
-                        color: "white"
-                        font.pixelSize: 13
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: chips.listModel.removeChip(String(chip.modelData.kind), Number(chip.modelData.index))
-                }
-            }
-        }
-    }
+    values: chips.listModel.chips
+    onRemoved: (kind, index) => chips.listModel.removeChip(kind, index)
 }

@@ -1,3 +1,8 @@
 quorvel_test(quorvel_workflow_tests
   SOURCES workflow/WorkflowTest.cpp
   LIBS quorvel_controllers quorvel_test_support)
+# The workflow list frame over returns and deliveries.
+quorvel_test(quorvel_workflow_list_tests
+  SOURCES workflow/ListControllerTest.cpp
+  LIBS quorvel_controllers quorvel_test_support)
+target_include_directories(quorvel_workflow_list_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/..")

@@ -2,17 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel.Orders
-import Quorvel.Records
 
-// "Confirm reception": the buyer, or the receiver, of a sent order says the
-// parcel arrived, with a comment, through the order controller.
+// "Confirm reception": the buyer, or the receiver, of a sent order or
+// delivery says the parcel arrived, with a comment (confirmed); orders,
+// deliveries and purchases each send it their own way.
 Button {
     id: widget
     objectName: "confirmReception"
 
-    required property OrderCardModel cardModel
-    property order order
+    property string reference: ""
+    // The signed-in user is the one who receives the parcel.
+    property bool byBuyer: false
+
+    signal confirmed(string comment)
 
     text: qsTr("Confirm reception")
     highlighted: true
@@ -29,7 +31,7 @@ Button {
         y: parent ? (parent.height - height) / 2 : 0
         width: parent ? Math.min(parent.width - 24, 400) : 400
         modal: true
-        title: widget.cardModel.receptionByBuyer ? qsTr("Confirm reception") : qsTr("Confirm delivery")
+        title: widget.byBuyer ? qsTr("Confirm reception") : qsTr("Confirm delivery")
 
         ColumnLayout {
             width: dialog.availableWidth
@@ -44,13 +46,13 @@ Button {
                 }
                 Label {
                     objectName: "receptionReference"
-                    text: "#" + widget.order.reference
+                    text: "#" + widget.reference
                     font.pixelSize: 16
                 }
             }
             Label {
                 objectName: "receptionInstruction"
-                visible: widget.cardModel.receptionByBuyer
+                visible: widget.byBuyer
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: qsTr("Please confirm that you have received your parcel by tapping the Continue button.")
@@ -89,6 +91,6 @@ Button {
             }
         }
 
-        onAccepted: widget.cardModel.confirmReception(comment.text)
+        onAccepted: widget.confirmed(comment.text)
     }
 }

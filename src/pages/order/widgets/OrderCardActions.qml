@@ -59,8 +59,9 @@ Pane {
             ConfirmReceptionWidget {
                 visible: bar.cardModel.showReception
                 Layout.fillWidth: true
-                cardModel: bar.cardModel
-                order: bar.order
+                reference: bar.order.reference
+                byBuyer: bar.cardModel.receptionByBuyer
+                onConfirmed: comment => bar.cardModel.confirmReception(comment)
             }
         }
 

@@ -279,6 +279,22 @@ QVariantList OrderCardModel::returns() const
     return out;
 }
 
+QVariantList OrderCardModel::deliveryRecords() const
+{
+    QVariantList out;
+    for (const Delivery &d : m_order.deliveries)
+        out.append(QVariant::fromValue(d));
+    return out;
+}
+
+QVariantList OrderCardModel::returnRecords() const
+{
+    QVariantList out;
+    for (const Return &r : m_order.returns.value_or(QList<Return> {}))
+        out.append(QVariant::fromValue(r));
+    return out;
+}
+
 QVariantList OrderCardModel::payments() const
 {
     QVariantList out;

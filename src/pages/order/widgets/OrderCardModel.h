@@ -39,6 +39,9 @@ class OrderCardModel : public QObject
     Q_PROPERTY(QString longDate READ longDate NOTIFY changed)
     Q_PROPERTY(QVariantList deliveries READ deliveries NOTIFY changed)
     Q_PROPERTY(QVariantList returns READ returns NOTIFY changed)
+    // The order's deliveries and returns as records, for their own cards.
+    Q_PROPERTY(QVariantList deliveryRecords READ deliveryRecords NOTIFY changed)
+    Q_PROPERTY(QVariantList returnRecords READ returnRecords NOTIFY changed)
     Q_PROPERTY(bool showPayments READ showPayments NOTIFY changed)
     Q_PROPERTY(QVariantList payments READ payments NOTIFY changed)
     Q_PROPERTY(bool showAddPayment READ showAddPayment NOTIFY changed)
@@ -85,6 +88,8 @@ public:
     // OrderFollowUpLine values.
     QVariantList deliveries() const;
     QVariantList returns() const;
+    QVariantList deliveryRecords() const;
+    QVariantList returnRecords() const;
     bool showPayments() const { return m_order.advanced; }
     // OrderPaymentLine values.
     QVariantList payments() const;

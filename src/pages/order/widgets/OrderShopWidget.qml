@@ -210,9 +210,16 @@ ColumnLayout {
                     Layout.fillWidth: true
                     title: Translator.fillText(qsTr("@count deliveries"), { count: cardModel.deliveries.length })
                     open: card.expanded
+                    // The deliveries' own cards, by their module's address: that
+                    // module shows orders too.
                     Repeater {
-                        model: cardModel.deliveries
-                        delegate: RecordRow {}
+                        model: cardModel.deliveryRecords
+                        delegate: Loader {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Component.onCompleted: setSource("qrc:/Quorvel/Deliveries/widgets/DeliveryShopWidget.qml",
+                                                             { "record": modelData })
+                        }
                     }
                 }
 
@@ -223,8 +230,13 @@ ColumnLayout {
                     title: Translator.fillText(qsTr("@count returns"), { count: cardModel.returns.length })
                     open: card.expanded
                     Repeater {
-                        model: cardModel.returns
-                        delegate: RecordRow {}
+                        model: cardModel.returnRecords
+                        delegate: Loader {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Component.onCompleted: setSource("qrc:/Quorvel/Returns/widgets/ReturnShopWidget.qml",
+                                                             { "record": modelData })
+                        }
                     }
                 }
 
@@ -319,24 +331,6 @@ ColumnLayout {
                     text: card.order.description
                     wrapMode: Text.Wrap
                 }
-            }
-        }
-    }
-
-    component RecordRow: ItemDelegate {
-        id: recordRow
-        required property var modelData
-        Layout.fillWidth: true
-        contentItem: RowLayout {
-            Label {
-                Layout.fillWidth: true
-                text: "#" + recordRow.modelData.reference
-                elide: Text.ElideRight
-            }
-            Label { text: recordRow.modelData.status }
-            Label {
-                text: recordRow.modelData.amount
-                font.bold: true
             }
         }
     }

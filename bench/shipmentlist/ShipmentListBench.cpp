@@ -1,0 +1,249 @@
+// Scrolling the returns list and the phone deliveries list over 10,000
+// records of the data hub, each beside a list of 10,000 one-line text rows,
+// and typing a search word over them beside a plain loop, side by side in
+// one run. A frame's cost is the time from a scroll step to the rendered
+// frame; a keystroke's cost is the selection of what the list shows. The
+// run reports the 95th percentile of each and their ratios.
+#include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
+#include "controllers/ReturnController.h"
+#include "controllers/ShopController.h"
+#include "models/Customer.h"
+#include "models/Delivery.h"
+#include "models/Order.h"
+#include "models/Receiver.h"
+#include "models/Return.h"
+#include "models/Shop.h"
+#include "orderlist/ScrollScene.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QStringListModel>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRecords = 10000;
+const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
+// The words typed, one keystroke each.
+const QStringList kTyped { QStringLiteral("c"), QStringLiteral("cl"), QStringLiteral("cli"), QStringLiteral("clie"),
+    QStringLiteral("clien"), QStringLiteral("client"), QStringLiteral("client 9"), QStringLiteral("client 99") };
+
+QList<Return> shopReturns()
+{
+    QList<Return> out;
+    out.reserve(kRecords);
+    for (int i = 1; i <= kRecords; ++i) {
+        Return r;
+        r.id = i;
+        r.shopId = 3;
+        r.status = i % 3 - 1;
+        r.totalAmount = 1500 + (i % 41) * 250;
+        Order order;
+        order.reference = QStringLiteral("O2024%1").arg(i);
+        r.order = order;
+        Customer customer;
+        customer.id = i;
+        customer.name = QStringLiteral("Client %1").arg(i);
+        r.customer = customer;
+        r.products = QList<ReturnProduct> {};
+        out.append(r);
+    }
+    return out;
+}
+
+QList<Delivery> shopDeliveries()
+{
+    QList<Delivery> out;
+    out.reserve(kRecords);
+    for (int i = 1; i <= kRecords; ++i) {
+        Delivery d;
+        d.id = i;
+        d.reference = QStringLiteral("D320240%1").arg(i);
+        d.shopId = 3;
+        d.status = i % 4;
+        d.totalAmount = 1500 + (i % 41) * 250;
+        Receiver receiver;
+        receiver.name = QStringLiteral("Client %1").arg(i);
+        receiver.phone = QStringLiteral("6770%1").arg(i, 5, 10, QChar(u'0'));
+        d.receiver = receiver;
+        d.products = QList<DeliveryProduct> {};
+        out.append(d);
+    }
+    return out;
+}
+
+using namespace scrollscene;
+
+std::vector<double> g_returns, g_deliveries, g_plain, g_select, g_loop;
+
+struct Hub
+{
+    ShopController shops;
+    std::unique_ptr<DataController> data;
+    std::unique_ptr<ReturnController> returns;
+    std::unique_ptr<DeliveryController> deliveries;
+
+    Hub()
+    {
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = QStringLiteral("XAF");
+        shops.setCurrentShop(shop);
+        data = std::make_unique<DataController>(DataController::Dependencies { .shops = &shops });
+        ListDependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.isShopAdmin = [] { return true; };
+        returns = std::make_unique<ReturnController>(uses);
+        deliveries = std::make_unique<DeliveryController>(uses);
+        data->returnList().reset(shopReturns());
+        data->deliveryList().reset(shopDeliveries());
+        // The last page is held: the pages ask the server for nothing more.
+        returns->list().pagination.to = 0;
+        deliveries->list().pagination.to = 0;
+        ShopController::setInstance(&shops);
+        DataController::setInstance(data.get());
+        ReturnController::setInstance(returns.get());
+        DeliveryController::setInstance(deliveries.get());
+    }
+    ~Hub()
+    {
+        DeliveryController::setInstance(nullptr);
+        ReturnController::setInstance(nullptr);
+        DataController::setInstance(nullptr);
+        ShopController::setInstance(nullptr);
+    }
+};
+
+Hub *g_hub = nullptr;
+
+void scrollPage(benchmark::State &state, const char *url, const char *list, std::vector<double> &into)
+{
+    for (auto _ : state) {
+        Scene scene = load(QUrl(QString::fromLatin1(url)),
+            { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
+            QString::fromLatin1(list));
+        const std::vector<double> costs = scroll(scene);
+        into.insert(into.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
+}
+
+void runReturns(benchmark::State &state)
+{
+    scrollPage(state, "qrc:/Quorvel/Returns/Returns.qml", "returnsList", g_returns);
+}
+
+void runDeliveries(benchmark::State &state)
+{
+    scrollPage(state, "qrc:/Quorvel/Deliveries/Deliveries.qml", "deliveriesList", g_deliveries);
+}
+
+void runPlain(benchmark::State &state)
+{
+    QStringList rows;
+    rows.reserve(kRecords);
+    for (int i = 1; i <= kRecords; ++i)
+        rows.append(QStringLiteral("Return O2024%1").arg(i));
+    QStringListModel model(rows);
+    const QUrl url = QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml")).absoluteFilePath());
+    for (auto _ : state) {
+        Scene scene = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
+            QStringLiteral("plainList"));
+        const std::vector<double> costs = scroll(scene);
+        g_plain.insert(g_plain.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
+}
+
+// Each keystroke selects what both lists show, returns then deliveries.
+void runSelect(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const QString &word : kTyped) {
+            QElapsedTimer clock;
+            clock.start();
+            g_hub->returns->list().search = word;
+            const qsizetype returns = g_hub->returns->list().select(3).size();
+            g_hub->deliveries->list().search = word;
+            const qsizetype deliveries = g_hub->deliveries->list().select(3).size();
+            benchmark::DoNotOptimize(returns + deliveries);
+            g_select.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+}
+
+// The floor: the same words over the same names, a plain loop.
+void runLoop(benchmark::State &state)
+{
+    QStringList names;
+    names.reserve(2 * kRecords);
+    for (int i = 1; i <= kRecords; ++i)
+        names.append(QStringLiteral("client %1").arg(i));
+    names += names;
+    for (auto _ : state) {
+        for (const QString &word : kTyped) {
+            QElapsedTimer clock;
+            clock.start();
+            QStringList shown;
+            for (const QString &name : names)
+                if (name.contains(word))
+                    shown.append(name);
+            benchmark::DoNotOptimize(shown.size());
+            g_loop.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+}
+
+double ratio(const std::vector<double> &a, const std::vector<double> &b)
+{
+    return a.empty() || b.empty() || p95(b) <= 0 ? 0.0 : p95(a) / p95(b);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    Hub hub;
+    g_hub = &hub;
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string suffix = "/round" + std::to_string(round);
+        benchmark::RegisterBenchmark(("ShipmentList/plain_p95_ms" + suffix).c_str(), runPlain)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ShipmentList/returns_p95_ms" + suffix).c_str(), runReturns)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ShipmentList/deliveries_p95_ms" + suffix).c_str(), runDeliveries)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ShipmentList/loop" + suffix).c_str(), runLoop)->Iterations(1);
+        benchmark::RegisterBenchmark(("ShipmentList/select" + suffix).c_str(), runSelect)->Iterations(1);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("frame cost p95: returns %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n",
+        g_returns.empty() ? 0.0 : p95(g_returns), g_plain.empty() ? 0.0 : p95(g_plain), ratio(g_returns, g_plain));
+    std::printf("frame cost p95: deliveries %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n",
+        g_deliveries.empty() ? 0.0 : p95(g_deliveries), g_plain.empty() ? 0.0 : p95(g_plain),
+        ratio(g_deliveries, g_plain));
+    std::printf("keystroke p95: selection %.3f ms, plain loop %.3f ms, ratio %.2f (goal <= 1.50)\n",
+        g_select.empty() ? 0.0 : p95(g_select), g_loop.empty() ? 0.0 : p95(g_loop), ratio(g_select, g_loop));
+    return 0;
+}

@@ -1,0 +1,829 @@
+#include "controllers/DeliveryController.h"
+
+#include "controllers/AuthController.h"
+
+#include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/WorkflowBinding.h"
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "models/City.h"
+#include "models/Collection.h"
+#include "models/Country.h"
+#include "models/Customer.h"
+#include "models/DeliveryProduct.h"
+#include "models/OrderProduct.h"
+#include "models/Product.h"
+#include "models/Quarter.h"
+#include "models/Stock.h"
+#include "models/User.h"
+#include "models/Variant.h"
+#include "providers/DeliveryProvider.h"
+#include "providers/EndpointTable.h"
+#include "services/RecordForms.h"
+
+#include <QCoro/QCoroSignal>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+template class ListController<Delivery>;
+
+namespace {
+
+const QList<FilterKey> kDeliveryFilters {
+    { "cities", "Cities", "city", "", "city" },
+    { "quarters", "Quarters", "quarter", "", "quarter" },
+    { "warehouses", "Warehouses", "warehouse", "", "warehouse" },
+    { "receivers", "Receivers", "receiver", "", "receiver" },
+    { "stocks", "Stocks", "stock", "", "stock" },
+    { "validators", "Validators", "validator", "V", "administrator" },
+    { "creators", "Creators", "creator", "C", "administrator" },
+    { "shippers", "Shippers", "shipper", "S", "administrator" },
+    { "delivery_agents", "Delivery agents", "agent", "DA", "administrator" },
+    { "processors", "Processors", "processor", "P", "administrator" },
+    { "statuses", "Statuses", "status", "", "status" },
+    { "payment_methods", "Payment methods", "payment_method", "", "payment_method" },
+};
+
+// The status tabs: "delayed", "upcoming" and "delivered" are asked for by
+// name; "cancelled" and "pending" replace the chosen statuses.
+void deliveryTabKeys(QueryMap &query, qint64 tab)
+{
+    if (tab == -12)
+        query.set(u"delayed"_s, u"1"_s);
+    else if (tab == -11)
+        query.set(u"upcoming"_s, u"1"_s);
+    else if (tab == -1 || tab == 0)
+        query.set(u"statuses"_s, u"[%1]"_s.arg(tab));
+    else if (tab == 3)
+        query.set(u"delivered"_s, u"1"_s);
+}
+
+bool containsAll(const QString &text, const QStringList &words)
+{
+    for (const QString &word : words)
+        if (!text.contains(word))
+            return false;
+    return true;
+}
+
+bool deliverySelected(const Delivery &d, const ListFilters &f)
+{
+    const QString term = f.search.toLower();
+    const QStringList words = f.words();
+    const QString name = d.receiver ? d.receiver->name.toLower() : QString();
+    if (!(term == d.reference.toLower() || term == name || containsAll(name, words)))
+        return false;
+    if (f.statusTab >= -1 && d.status != f.statusTab)
+        return false;
+    if (!f.statuses.isEmpty() && !f.statuses.contains(d.status))
+        return false;
+    const auto passes = [&f](const char *key, qint64 value) {
+        const QList<qint64> ids = f.ids(QString::fromLatin1(key));
+        return ids.isEmpty() || ids.contains(value);
+    };
+    if (!passes("cities", d.cityId) || !passes("quarters", d.quarterId) || !passes("receivers", d.receiverId)
+        || !passes("creators", d.creatorId) || !passes("shippers", d.shipperId)
+        || !passes("delivery_agents", d.deliveryAgentId) || !passes("validators", d.validatorId)
+        || !passes("processors", d.processorId) || !passes("warehouses", d.warehouseId))
+        return false;
+    QStringList methods;
+    for (const FilterChoice &c : f.chosen.value(u"payment_methods"_s))
+        methods.append(c.label);
+    if (!methods.isEmpty() && !methods.contains(d.paymentMethod)) {
+        bool paid = false;
+        for (const Payment &payment : d.payments)
+            paid = paid || methods.contains(payment.operator_);
+        if (!paid)
+            return false;
+    }
+    const QString phone = d.contactPhone.value_or(QString()).toLower();
+    if (!(term == name || term == phone || containsAll(name, words) || containsAll(d.getIndexes().toLower(), words)))
+        return false;
+    return f.allBranches || d.warehouseId == f.ownBranch;
+}
+
+objectbox::DeliveryFilter deliveryStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+{
+    objectbox::DeliveryFilter filter;
+    filter.shopId = shopId;
+    filter.term = paging.term;
+    if (f.filterByDate) {
+        filter.startDate = f.dateStart;
+        filter.endDate = f.dateEnd;
+    }
+    filter.creators = f.ids(u"creators"_s);
+    filter.validators = f.ids(u"validators"_s);
+    filter.receivers = f.ids(u"receivers"_s);
+    filter.warehouses = f.ids(u"warehouses"_s);
+    filter.statuses = f.statuses;
+    return filter;
+}
+
+template<class Place> QVariantList placeChoices(const QList<Place> &places)
+{
+    QVariantList out;
+    for (const Place &p : places) {
+        const qint64 id = p.id.value_or(0);
+        out.append(QVariant::fromValue(FilterChoice {
+            .id = id, .sent = id, .label = p.name + u" ("_s + QString::number(p.deliveriesCount) + u')' }));
+    }
+    return out;
+}
+
+} // namespace
+
+KindTraits<Delivery> DeliveryController::traits()
+{
+    KindTraits<Delivery> t;
+    t.resource = u"Delivery"_s;
+    t.one = u"delivery"_s;
+    t.many = u"deliveries"_s;
+    t.list = &endpoints::delivery::getDeliveries;
+    t.get = &endpoints::delivery::getDelivery;
+    t.statistics = &endpoints::delivery::getDeliveryProducts;
+    t.save = &endpoints::delivery::postDelivery;
+    t.action = &endpoints::delivery::postAction;
+    t.cancelPath = u"/delivery/action/cancel/"_s;
+    t.totalKey = u"deliveries_total"_s;
+    t.exportPath = u"/deliveries"_s;
+    t.figuresExportPath = u"/delivery_statistics"_s;
+    t.container = u"deliveries"_s;
+    t.containerKey = u"delivery"_s;
+    t.filters = kDeliveryFilters;
+    t.statusTabKeys = &deliveryTabKeys;
+    t.selects = &deliverySelected;
+    t.statusLabel = &Delivery::getStatusTextByStatus;
+    t.key = [](const Delivery &d) { return d.reference; };
+    t.serverId = [](const Delivery &d) { return d.id; };
+    t.shopOf = [](const Delivery &d) { return d.shopId; };
+    t.hasLines = [](const Delivery &d) { return d.products && !d.products->isEmpty(); };
+    t.stepPath = [](const Delivery &d) { return d.getActionUrl(); };
+    t.hasStep = [](const Delivery &d) { return d.hasNextAction() && d.getActionText() != u"-"; };
+    t.form = &deliveryForm;
+    t.store = [](objectbox::ObjectBox &box, const Delivery &d) { d.toObjectBox(*box.store); };
+    t.forget = [](objectbox::ObjectBox &box, Delivery d) -> QCoro::Task<> {
+        const std::vector<objectbox::DeliveryProduct> lines = box.getDeliveryProducts(d.reference);
+        for (const objectbox::DeliveryProduct &line : lines)
+            if (line.id)
+                box.deliveryProductBox.remove(*line.id);
+        auto deleting = box.deleteDelivery(d.reference);
+        co_await deleting;
+    };
+    t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
+                      ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
+        auto loading = hub.loadDeliveries(shopId, paging, deliveryStoreFilter(shopId, paging, f));
+        std::optional<Pagination> next = co_await loading;
+        co_return next;
+    };
+    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+        auto counting = hub.loadDeliveriesCount(shopId, paging, deliveryStoreFilter(shopId, paging, f));
+        const qint64 count = co_await counting;
+        co_return count;
+    };
+    t.referenceStored = [](objectbox::ObjectBox &box, const QString &reference) {
+        return box.getDelivery(reference).has_value();
+    };
+    t.reference = [](const Delivery &d) { return d.reference; };
+    t.pointLabel = &Ordinal::getDeliveryLabel;
+    t.periodTitles = { u"Today Deliveries"_s, u"This Week Deliveries"_s, u"This Month Deliveries"_s,
+        u"This Year Deliveries"_s };
+    t.placed = u"Delivery placed"_s;
+    t.keepsUnsent = true;
+    t.holdsRefused = true;
+    t.unsentKept = u"No internet access. The delivery is kept on this device and will be sent again."_s;
+    t.actionNotSent = u"No internet access. The delivery was not changed."_s;
+    t.shareKind = u"deliveries"_s;
+    t.chatType = u"delivery"_s;
+    return t;
+}
+
+DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_list(std::make_unique<ListController<Delivery>>(traits(), std::move(uses)))
+    , m_deliveries([](const Delivery &d) { return d.reference; })
+{
+    workflow::bind(*this, *m_list, &DeliveryController::deliveryChanged);
+    connect(this, &DeliveryController::deliveryChanged, this, &DeliveryController::currentDeliveryChanged);
+}
+
+DeliveryController::~DeliveryController() = default;
+
+QString DeliveryController::nextReference(qint64 shopId, const QDate &today, qint64 count) const
+{
+    const QString stem = u"D"_s + QString::number(shopId) + QString::number(today.year())
+        + QString::number(today.month()) + QString::number(today.day());
+    return m_list->freeReference(stem, count);
+}
+
+Delivery DeliveryController::deliveryFor(const Order &order, const Shop &shop, const QDate &today) const
+{
+    Delivery delivery = deliveryOf(order, shop, today);
+    delivery.reference = nextReference(order.shopId, today, order.deliveries.size() + 1);
+    return delivery;
+}
+
+void DeliveryController::setSearch(const QString &text)
+{
+    if (m_list->search == text)
+        return;
+    m_list->search = text;
+    Q_EMIT filtersChanged();
+}
+
+void DeliveryController::setProductSearch(const QString &text)
+{
+    m_productSearch = text;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setStatusTab(int tab)
+{
+    m_list->statusTab = tab;
+    Q_EMIT filtersChanged();
+}
+
+void DeliveryController::setFilterByDate(bool on)
+{
+    m_list->filterByDate = on;
+    Q_EMIT filtersChanged();
+}
+
+void DeliveryController::setDateStart(const QDateTime &at)
+{
+    m_list->dateStart = at;
+    Q_EMIT filtersChanged();
+}
+
+void DeliveryController::setDateEnd(const QDateTime &at)
+{
+    m_list->dateEnd = at;
+    Q_EMIT filtersChanged();
+}
+
+QVariantList DeliveryController::statuses() const
+{
+    return workflow::numbers(m_list->statuses);
+}
+
+QVariantList DeliveryController::chips() const
+{
+    return workflow::chips<FilterChip>(*m_list);
+}
+
+void DeliveryController::start(int shopId)
+{
+    m_list->resetPaging();
+    more(shopId);
+}
+
+void DeliveryController::more(int shopId)
+{
+    workflow::more(*m_list, shopId);
+}
+
+void DeliveryController::refresh(int shopId)
+{
+    m_deliveries.assign(m_list->select(shopId));
+}
+
+void DeliveryController::resetFilters(int shopId)
+{
+    m_list->resetFilters();
+    // Only what the server holds goes: a delivery never sent is kept.
+    if (DataController *hub = m_list->uses().data)
+        hub->deliveryList().removeIf([shopId](const Delivery &d) { return d.shopId == shopId && d.id && *d.id > 0; });
+    refresh(shopId);
+}
+
+void DeliveryController::showTab(int tab, int shopId)
+{
+    setStatusTab(tab);
+    resetFilters(shopId);
+    m_list->statusTab = tab;
+    start(shopId);
+}
+
+void DeliveryController::toggleFilter(const QString &key, double id, double sent, const QString &label)
+{
+    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
+}
+
+void DeliveryController::toggleStatus(int status)
+{
+    m_list->toggleStatus(status);
+}
+
+QVariantList DeliveryController::chosen(const QString &key) const
+{
+    return workflow::chosen(*m_list, key);
+}
+
+void DeliveryController::removeChip(const QString &key, double id)
+{
+    m_list->removeChip(key, qint64(id));
+}
+
+void DeliveryController::loadPlaces(int shopId)
+{
+    startDetached(getCities(shopId), u"deliveries: the cities"_s);
+    startDetached(getQuarters(shopId), u"deliveries: the quarters"_s);
+}
+
+namespace {
+template<class Place>
+QCoro::Task<std::optional<QList<Place>>> placesOf(const Endpoint &row, QueryMap query)
+{
+    query.set(u"per_page"_s, u"500"_s);
+    query.set(u"with_deliveries_count"_s, u"1"_s);
+    auto fetching = Provider::fetch<Page<Place>>(row, { .payload = query.toJson() });
+    ApiResult<Page<Place>> result = co_await fetching;
+    if (!result.ok())
+        co_return std::nullopt;
+    const QList<Place> places = result.value().data;
+    co_return places;
+}
+} // namespace
+
+QCoro::Task<> DeliveryController::getCities(qint64 shopId)
+{
+    QPointer<DeliveryController> self(this);
+    QueryMap query = m_list->filterQuery();
+    query.set(u"shop"_s, shopId > 0 ? shopId : m_list->current().shopId);
+    auto fetching = placesOf<City>(endpoints::location::getCities, query);
+    const std::optional<QList<City>> cities = co_await fetching;
+    if (!self || !cities)
+        co_return;
+    m_cities = placeChoices(*cities);
+    Q_EMIT placesChanged();
+}
+
+QCoro::Task<> DeliveryController::getQuarters(qint64 shopId)
+{
+    QPointer<DeliveryController> self(this);
+    QueryMap query = m_list->filterQuery();
+    query.set(u"shop"_s, shopId > 0 ? shopId : m_list->current().shopId);
+    auto fetching = placesOf<Quarter>(endpoints::location::getQuarters, query);
+    const std::optional<QList<Quarter>> quarters = co_await fetching;
+    if (!self || !quarters)
+        co_return;
+    m_quarters = placeChoices(*quarters);
+    Q_EMIT placesChanged();
+}
+
+void DeliveryController::setOpenState(int state)
+{
+    if (m_openState == state)
+        return;
+    m_openState = state;
+    Q_EMIT openStateChanged();
+}
+
+void DeliveryController::open(const QString &reference, bool refresh)
+{
+    setOpenState(0);
+    QPointer<DeliveryController> self(this);
+    auto opening = [](QPointer<DeliveryController> self, QString reference, bool refresh) -> QCoro::Task<> {
+        auto getting = self->m_list->getOne(reference, refresh);
+        const std::optional<Delivery> found = co_await getting;
+        if (!self)
+            co_return;
+        if (!found)
+            qWarning().noquote() << u"Error loading delivery"_s << reference;
+        self->setOpenState(found ? 1 : 2);
+    };
+    startDetached(opening(self, reference, refresh), u"deliveries: opening a delivery"_s);
+}
+
+void DeliveryController::newDelivery()
+{
+    const Delivery &held = m_list->current();
+    // An unfinished delivery is not lost.
+    if (DataController *hub = m_list->uses().data; hub && m_list->traits().hasLines(held))
+        hub->addDelivery(held, true);
+    Delivery fresh;
+    const ShopController *shops = m_list->uses().shops;
+    const qint64 shopId = shops ? shops->currentShop().id : 0;
+    if (shops)
+        fresh.shop = shops->currentShop();
+    fresh.shopId = shopId;
+    fresh.receiver = Receiver {};
+    fresh.products = QList<DeliveryProduct> {};
+    const QDate today = m_list->uses().currentTime().toLocalTime().date();
+    fresh.reference = nextReference(shopId, today, m_list->select(shopId).size() + 1);
+    setCurrentDelivery(fresh);
+}
+
+void DeliveryController::save()
+{
+    QPointer<DeliveryController> self(this);
+    auto saving = [](QPointer<DeliveryController> self) -> QCoro::Task<> {
+        auto posting = self->m_list->save();
+        const std::optional<Delivery> placed = co_await posting;
+        if (self && placed)
+            Q_EMIT self->formClosed(true, *placed);
+    };
+    startDetached(saving(self), u"deliveries: saving a delivery"_s);
+}
+
+void DeliveryController::action(const Delivery &record, bool refreshDelivery)
+{
+    startDetached(m_list->action(record, refreshDelivery), u"deliveries: a workflow step"_s);
+}
+
+void DeliveryController::cancel(const Delivery &record)
+{
+    startDetached(m_list->cancel(record), u"deliveries: cancelling a delivery"_s);
+}
+
+bool DeliveryController::can(const QString &action) const
+{
+    return m_list->uses().allows(action, m_list->traits().resource);
+}
+
+bool DeliveryController::canStep(const Delivery &record) const
+{
+    return m_list->traits().hasStep(record) && can(u"update"_s);
+}
+
+bool DeliveryController::canCancel(const Delivery &record) const
+{
+    return record.status == DeliveryStatus::Pending && can(u"update"_s);
+}
+
+void DeliveryController::received(double id, const QString &comment)
+{
+    startDetached(receivedNow(qint64(id), comment), u"deliveries: a reception"_s);
+}
+
+QCoro::Task<> DeliveryController::receivedNow(qint64 id, QString comment)
+{
+    QPointer<DeliveryController> self(this);
+    MessageService *bar = MessageService::instance();
+    if (m_list->uses().messages)
+        bar = m_list->uses().messages;
+    Json body = Json::object();
+    body.set(u"id", Json(id));
+    body.set(u"comment", Json(comment));
+    body.set(u"passcode", Json(QString()));
+    LoaderHandle loader = bar->showLoader(true);
+    auto sending = Provider::send(endpoints::delivery::markReceived, { .payload = body });
+    ApiReply reply = co_await sending;
+    loader.close();
+    if (!self)
+        co_return;
+    if (!reply.ok()) {
+        bar->showError(ApiRefusal::of(reply).errorMessage());
+        co_return;
+    }
+    const JsonIn root = reply.json();
+    if (root.isObject() && root.has("error")) {
+        const JsonIn error = root.member("error");
+        if (error.isObject() && error.has("message"))
+            bar->showError(error.text("message"));
+        else if (root.has("message"))
+            bar->showError(root.text("message"));
+        co_return;
+    }
+    try {
+        setCurrentDelivery(Delivery::fromJson(root));
+    } catch (const std::exception &e) {
+        qWarning().noquote() << u"deliveries: reception reply unreadable:"_s << e.what();
+        bar->showError(tr_(workflowlist::kUnknownError));
+        co_return;
+    }
+    bar->showSuccess(tr_(u"Reception confirmation saved successfully. Thanks for trusting us."_s));
+    auto again = m_list->getOne(m_list->current().reference, true);
+    co_await again;
+}
+
+void DeliveryController::chooseOrder(const Order &order)
+{
+    const ShopController *shops = m_list->uses().shops;
+    const Shop shop = shops ? shops->currentShop() : Shop();
+    const QDate today = m_list->uses().currentTime().toLocalTime().date();
+    Delivery made = deliveryOf(order, shop, today);
+    Delivery &d = m_list->editCurrent();
+    if (d.reference.isEmpty())
+        d.reference = deliveryFor(order, shop, today).reference;
+    d.order = made.order;
+    d.orderId = made.orderId;
+    d.receiver = made.receiver;
+    d.cityId = made.cityId;
+    d.quarterId = made.quarterId;
+    d.city = made.city;
+    if (d.shopId == 0)
+        d.shopId = order.shopId;
+    QList<DeliveryProduct> lines = d.products.value_or(QList<DeliveryProduct> {});
+    lines.removeIf([](const DeliveryProduct &line) { return line.orderProductId != 0; });
+    lines.append(made.products.value_or(QList<DeliveryProduct> {}));
+    d.products = lines;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::addFreeLine(const QString &name, int quantity, double price)
+{
+    Delivery &d = m_list->editCurrent();
+    DeliveryProduct line;
+    line.status = 1;
+    line.productName = name;
+    line.quantity = std::max(1, quantity);
+    line.unitPrice = price;
+    line.totalAmount = price * double(line.quantity);
+    line.shopId = d.shopId;
+    line.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!d.products)
+        d.products = QList<DeliveryProduct> {};
+    d.products->append(line);
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::removeLine(int index)
+{
+    Delivery &d = m_list->editCurrent();
+    if (!d.products || index < 0 || index >= d.products->size())
+        return;
+    // A free line goes with every line of its key, and only those.
+    const DeliveryProduct gone = d.products->at(index);
+    if (gone.typeId == 0 && !gone.uid.isEmpty())
+        d.products->removeIf([&gone](const DeliveryProduct &line) { return line.uid == gone.uid; });
+    else
+        d.products->removeAt(index);
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setLineQuantity(int index, int quantity)
+{
+    Delivery &d = m_list->editCurrent();
+    if (!d.products || index < 0 || index >= d.products->size())
+        return;
+    DeliveryProduct &line = (*d.products)[index];
+    const qint64 most = line.orderItem ? line.orderItem->quantity - line.orderItem->deliveryProductsCount : 0;
+    line.quantity = most > 0 ? std::clamp<qint64>(quantity, 0, most) : std::max(0, quantity);
+    if (line.typeId == 0)
+        line.totalAmount = line.unitPrice * double(line.quantity);
+    Q_EMIT deliveryChanged();
+}
+
+QVariantList DeliveryController::lines() const
+{
+    QVariantList out;
+    const QString term = m_productSearch.toLower();
+    for (const DeliveryProduct &line : m_list->current().products.value_or(QList<DeliveryProduct> {})) {
+        const QString sku = line.stock ? line.stock->sku.toLower() : QString();
+        if (term.isEmpty() || line.getTitle().toLower().contains(term) || line.productSku.toLower() == term
+            || sku == term)
+            out.append(QVariant::fromValue(line));
+    }
+    return out;
+}
+
+void DeliveryController::setReceiverName(const QString &name)
+{
+    Delivery &d = m_list->editCurrent();
+    if (!d.receiver)
+        d.receiver = Receiver {};
+    d.receiver->name = name;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setReceiverPhone(const QString &phone)
+{
+    Delivery &d = m_list->editCurrent();
+    if (!d.receiver)
+        d.receiver = Receiver {};
+    d.receiver->phone = phone;
+    d.contactPhone = phone;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setAddress(const QString &address)
+{
+    Delivery &d = m_list->editCurrent();
+    d.address = address;
+    if (d.receiver)
+        d.receiver->address = address;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setAmount(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    m_list->editCurrent().totalAmount = ok && value > 0 ? value : 0;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setDescription(const QString &text)
+{
+    m_list->editCurrent().description = text;
+    Q_EMIT deliveryChanged();
+}
+
+bool DeliveryController::scanLine(const QString &code)
+{
+    const Delivery &d = m_list->current();
+    if (code.isEmpty() || code == u"-1")
+        return false;
+    for (const DeliveryProduct &line : d.products.value_or(QList<DeliveryProduct> {}))
+        if (line.stock && line.stock->sku.contains(code))
+            return true;
+    if (!d.order || !d.order->products)
+        return false;
+    for (const OrderProduct &line : *d.order->products)
+        if (line.stock && (line.stock->sku.contains(code) || line.stock->code.contains(code))) {
+            m_list->editCurrent().addOrderProduct(line);
+            Q_EMIT deliveryChanged();
+            return true;
+        }
+    return false;
+}
+
+QVariantList DeliveryController::tabs() const
+{
+    return workflow::tabs(*m_list);
+}
+
+QCoro::Task<std::optional<Delivery>> DeliveryController::openFormAndWait(
+    QPointer<DeliveryController> deliveries, QString route)
+{
+    Navigation::to(route);
+    if (!deliveries)
+        co_return std::nullopt;
+    auto closing = qCoro(deliveries.data(), &DeliveryController::formClosed);
+    const std::tuple<bool, Delivery> closed = co_await closing;
+    if (!std::get<0>(closed))
+        co_return std::nullopt;
+    const Delivery record = std::get<1>(closed);
+    co_return record;
+}
+
+void DeliveryController::closeForm(bool withDelivery)
+{
+    const Delivery record = withDelivery ? m_list->current() : Delivery {};
+    Q_EMIT formClosed(withDelivery, record);
+}
+
+QString DeliveryController::receiverName(const Delivery &record) const
+{
+    return record.receiver ? record.receiver->name : QString();
+}
+
+QString DeliveryController::receiverPhone(const Delivery &record) const
+{
+    const QString contact = record.contactPhone.value_or(QString());
+    return !contact.isEmpty() ? contact : (record.receiver ? record.receiver->phone : QString());
+}
+
+QString DeliveryController::orderReference(const Delivery &record) const
+{
+    return record.order ? record.order->reference : QString();
+}
+
+QVariantList DeliveryController::linesOf(const Delivery &record) const
+{
+    QVariantList out;
+    for (const DeliveryProduct &line : record.products.value_or(QList<DeliveryProduct> {}))
+        out.append(QVariant::fromValue(line));
+    return out;
+}
+
+QString DeliveryController::createdText(const Delivery &record) const
+{
+    const QDateTime at = record.createdDate();
+    return at.isValid() ? QLocale().toString(at, QLocale::ShortFormat) : u"-"_s;
+}
+
+bool DeliveryController::isReceiver(const Delivery &record) const
+{
+    const AuthController *session = AuthController::instance();
+    return session && session->isLogged() && record.userId != 0 && record.userId == session->user().id;
+}
+
+bool DeliveryController::showsReception(const Delivery &record) const
+{
+    return record.id && record.status == DeliveryStatus::Shipped && (isReceiver(record) || can(u"update"_s));
+}
+
+QVariantList DeliveryController::orderLinesOf(const Delivery &record) const
+{
+    QVariantList out;
+    if (record.order && record.order->products)
+        for (const OrderProduct &line : *record.order->products)
+            out.append(QVariant::fromValue(line));
+    return out;
+}
+
+bool DeliveryController::lineChosen(const Delivery &record, int orderLine) const
+{
+    if (!record.order || !record.order->products || orderLine < 0 || orderLine >= record.order->products->size())
+        return false;
+    const qint64 id = record.order->products->at(orderLine).id;
+    for (const DeliveryProduct &line : record.products.value_or(QList<DeliveryProduct> {}))
+        if (line.orderProductId == id && id != 0)
+            return true;
+    return false;
+}
+
+void DeliveryController::toggleOrderLine(int orderLine)
+{
+    Delivery &d = m_list->editCurrent();
+    if (!d.order || !d.order->products || orderLine < 0 || orderLine >= d.order->products->size())
+        return;
+    const OrderProduct line = d.order->products->at(orderLine);
+    d.addOrderProduct(line);
+    Q_EMIT deliveryChanged();
+}
+
+QString DeliveryController::lineText(const DeliveryProduct &line) const
+{
+    const ShopController *shops = m_list->uses().shops;
+    const QString currency = shops ? shops->currentShop().currencyCode : QString();
+    return QString::number(line.quantity) + u" x "_s + formatPrice(currency, line.totalAmount);
+}
+
+int DeliveryController::quantityAt(const Delivery &record, int index) const
+{
+    const QList<DeliveryProduct> lines = record.products.value_or(QList<DeliveryProduct> {});
+    return index >= 0 && index < lines.size() ? int(lines.at(index).quantity) : 0;
+}
+
+QVariantList DeliveryController::dashboardFigures(const Shop &shop, int statusTab) const
+{
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        int value;
+        qint64 count;
+    } cards[] = {
+        { "todayDeliveries", "Today", -10, shop.todayDeliveriesCount },
+        { "pendingDeliveries", "Pending", 0, shop.pendingDeliveriesCount },
+        { "upcomingDeliveries", "Upcoming", -11, shop.upcomingDeliveriesCount },
+        { "deliveredDeliveries", "Delivered", 3, shop.completedDeliveriesCount },
+        { "delayedDeliveries", "Delayed", -12, shop.delayedDeliveriesCount },
+        { "cancelledDeliveries", "Cancelled", -1, shop.cancelledDeliveriesCount },
+    };
+    QVariantList out;
+    for (const auto &c : cards)
+        out.append(QVariantMap { { u"name"_s, QString::fromLatin1(c.name) }, { u"caption"_s, tr_(c.caption) },
+            { u"value"_s, c.value }, { u"text"_s, QString::number(c.count) }, { u"selected"_s, c.value == statusTab } });
+    return out;
+}
+
+Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, const QDate &today)
+{
+    const Customer *customer = order.customer ? &*order.customer : nullptr;
+    Receiver receiver;
+    receiver.typeId = customer ? customer->typeId : 0;
+    receiver.type = customer ? customer->type : QString();
+    receiver.name = customer ? customer->name : QString();
+    const QString contact = order.contactPhone.value_or(QString());
+    receiver.phone = !contact.isEmpty() ? contact : (customer ? customer->phone : QString());
+    receiver.email = customer ? customer->email : QString();
+    receiver.user = order.user ? order.user : (customer ? customer->user : Nullable<User> {});
+    receiver.address = customer ? customer->address : QString();
+    receiver.quarterId = order.quarterId;
+    receiver.cityId = order.cityId;
+    receiver.countryId = customer ? customer->countryId : 0;
+    receiver.city = order.city;
+
+    QList<DeliveryProduct> lines;
+    for (const OrderProduct &line : order.products.value_or(QList<OrderProduct> {})) {
+        if (line.deliveryProductsCount >= line.quantity)
+            continue;
+        DeliveryProduct d;
+        d.status = 1;
+        d.quantity = line.quantity;
+        d.orderId = line.orderId;
+        d.stockId = line.stockId;
+        d.orderProductId = line.id;
+        d.stock = line.stock;
+        d.shopId = line.shopId;
+        d.type = line.type;
+        d.typeId = line.typeId;
+        d.product = line.product;
+        d.variant = line.variant;
+        d.collection = line.collection;
+        d.orderItem = line;
+        d.uid = line.uid;
+        lines.append(d);
+    }
+
+    Delivery delivery;
+    delivery.reference = u"D%1%2%3%4%5"_s.arg(QString::number(order.shopId), QString::number(today.year()),
+        QString::number(today.month()), QString::number(today.day()), QString::number(order.deliveries.size() + 1));
+    delivery.receiver = receiver;
+    delivery.receiverId = 0;
+    delivery.order = order;
+    delivery.orderId = order.id.value_or(0);
+    delivery.shop = shop;
+    delivery.shopId = shop.id;
+    delivery.quarterId = order.quarterId;
+    delivery.cityId = order.cityId;
+    delivery.countryId = customer ? customer->countryId : 0;
+    delivery.city = order.city;
+    delivery.country = customer ? customer->country : Nullable<Country> {};
+    delivery.products = lines;
+    return delivery;
+}

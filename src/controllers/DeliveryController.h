@@ -1,0 +1,244 @@
+#pragma once
+
+#include "controllers/workflow/ListController.h"
+#include "core/RecordListModel.h"
+#include "models/Delivery.h"
+#include "models/Order.h"
+#include "models/Ordinal.h"
+#include "models/Receiver.h"
+#include "models/Shop.h"
+#include "platform/Singleton.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+// The shop's deliveries: the delivery being written or shown (`delivery`),
+// the lists' filters, search, dates, status tab and paging, the places with
+// their counts, and the server work, all on the workflow list frame. The
+// names below are the pages'.
+class DeliveryController : public QObject, public Singleton<DeliveryController>
+{
+    Q_OBJECT
+    // name                  what the frame holds
+    Q_PROPERTY(Delivery delivery READ delivery NOTIFY deliveryChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY flagsChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY flagsChanged)
+    Q_PROPERTY(bool loadingLocal READ loadingLocal NOTIFY flagsChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY flagsChanged)
+    Q_PROPERTY(double total READ total NOTIFY totalChanged)
+    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
+    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
+    Q_PROPERTY(QString productSearch READ productSearch WRITE setProductSearch NOTIFY deliveryChanged)
+    Q_PROPERTY(int statusTab READ statusTab WRITE setStatusTab NOTIFY filtersChanged)
+    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
+    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
+    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    // The shop's cities and quarters with their delivery counts.
+    Q_PROPERTY(QVariantList cities READ cities NOTIFY placesChanged)
+    Q_PROPERTY(QVariantList quarters READ quarters NOTIFY placesChanged)
+    // The deliveries the list shows (refresh()).
+    Q_PROPERTY(RecordListModelBase *deliveries READ deliveriesModel CONSTANT)
+    // The page's record: 0 loading, 1 shown, 2 not found (open()).
+    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
+
+public:
+    explicit DeliveryController(ListDependencies uses = {}, QObject *parent = nullptr);
+    ~DeliveryController() override;
+
+    static KindTraits<Delivery> traits();
+
+    ListController<Delivery> &list() { return *m_list; }
+    const ListController<Delivery> &list() const { return *m_list; }
+
+    void onInit() { m_list->restore(); }
+
+    const Delivery &delivery() const { return m_list->current(); }
+    const Delivery &currentDelivery() const { return delivery(); }
+    void setCurrentDelivery(const Delivery &delivery) { m_list->setCurrent(delivery); }
+
+    // A delivery of what is left to deliver of `order`, for `shop`, to the
+    // order's customer; its reference is "D" + shop id + year, month and day
+    // of `today` + the number of the order's deliveries + 1.
+    static Delivery deliveryOf(const Order &order, const Shop &shop, const QDate &today);
+    // The same, its reference made unique on this machine: the count rises
+    // past every reference the hub or the store holds.
+    Delivery deliveryFor(const Order &order, const Shop &shop, const QDate &today) const;
+    // "D" + shop + year, month, day + a count from `count`, free here.
+    QString nextReference(qint64 shopId, const QDate &today, qint64 count) const;
+
+    bool busy() const { return m_list->loading(); }
+    bool loading() const { return m_list->fetching(); }
+    bool loadingLocal() const { return m_list->localFetching(); }
+    bool refreshing() const { return m_list->reloading(); }
+    double total() const { return m_list->total(); }
+    Pagination pagination() const { return m_list->pagination; }
+    Pagination localPagination() const { return m_list->localPagination; }
+    QString search() const { return m_list->search; }
+    void setSearch(const QString &text);
+    QString productSearch() const { return m_productSearch; }
+    void setProductSearch(const QString &text);
+    int statusTab() const { return int(m_list->statusTab); }
+    void setStatusTab(int tab);
+    bool filterByDate() const { return m_list->filterByDate; }
+    void setFilterByDate(bool on);
+    QDateTime dateStart() const { return m_list->dateStart; }
+    void setDateStart(const QDateTime &at);
+    QDateTime dateEnd() const { return m_list->dateEnd; }
+    void setDateEnd(const QDateTime &at);
+    QVariantList statuses() const;
+    QVariantList chips() const;
+    QVariantList cities() const { return m_cities; }
+    QVariantList quarters() const { return m_quarters; }
+    RecordListModelBase *deliveriesModel() { return &m_deliveries; }
+    int openState() const { return m_openState; }
+
+    // ---- The list ----------------------------------------------------------------
+    Q_INVOKABLE void start(int shopId);
+    Q_INVOKABLE void more(int shopId);
+    Q_INVOKABLE void refresh(int shopId);
+    // Clears the filters; the hub keeps only the deliveries the server
+    // holds (a delivery kept here to be sent again stays).
+    Q_INVOKABLE void resetFilters(int shopId);
+    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
+    Q_INVOKABLE void toggleStatus(int status);
+    Q_INVOKABLE QVariantList chosen(const QString &key) const;
+    Q_INVOKABLE void removeChip(const QString &key, double id);
+    // A dashboard card's status tab: the list starts again on it.
+    Q_INVOKABLE void showTab(int tab, int shopId);
+    QueryMap getQuery() const { return m_list->filterQuery(); }
+    QCoro::Task<bool> searchShopDeliveriesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
+    QList<Delivery> getDeliveries(qint64 shopId) const { return m_list->select(shopId); }
+    QCoro::Task<std::optional<Delivery>> getDelivery(QString reference, bool force = false)
+    {
+        return m_list->getOne(std::move(reference), force);
+    }
+    // The shop's cities and quarters under the filters, with their counts.
+    Q_INVOKABLE void loadPlaces(int shopId);
+    QCoro::Task<> getCities(qint64 shopId);
+    QCoro::Task<> getQuarters(qint64 shopId);
+
+    // ---- One delivery ----------------------------------------------------------------
+    Q_INVOKABLE void open(const QString &reference, bool refresh);
+    // A fresh delivery of the current shop with a reference free here
+    // becomes current (the home's "New Delivery" and the list's "Add").
+    Q_INVOKABLE void newDelivery();
+    Q_INVOKABLE void save();
+    QCoro::Task<bool> saveOld(Delivery delivery) { return m_list->saveOld(std::move(delivery)); }
+    Q_INVOKABLE void action(const Delivery &record, bool refreshDelivery = false);
+    Q_INVOKABLE void cancel(const Delivery &record);
+    Q_INVOKABLE bool canStep(const Delivery &record) const;
+    Q_INVOKABLE bool canCancel(const Delivery &record) const;
+    Q_INVOKABLE bool can(const QString &action) const;
+    Q_INVOKABLE QString shareLink(const Delivery &record) const { return m_list->shareLink(record, true); }
+    // The receiver's confirmation that the parcel arrived.
+    Q_INVOKABLE void received(double id, const QString &comment);
+    QCoro::Task<> receivedNow(qint64 id, QString comment);
+
+    // ---- The form -------------------------------------------------------------------------
+    // The chosen order: its lines still to deliver join the delivery, its
+    // customer becomes the receiver.
+    Q_INVOKABLE void chooseOrder(const Order &order);
+    // A line typed by hand (type id 0).
+    Q_INVOKABLE void addFreeLine(const QString &name, int quantity, double price);
+    Q_INVOKABLE void removeLine(int index);
+    Q_INVOKABLE void setLineQuantity(int index, int quantity);
+    Q_INVOKABLE QVariantList lines() const;
+    Q_INVOKABLE void setReceiverName(const QString &name);
+    Q_INVOKABLE void setReceiverPhone(const QString &phone);
+    Q_INVOKABLE void setAddress(const QString &address);
+    // A typed amount above 0, else 0.
+    Q_INVOKABLE void setAmount(const QString &text);
+    Q_INVOKABLE void setDescription(const QString &text);
+    // A scanned code toggles the first line of the order whose stock code
+    // holds it; false when none does.
+    Q_INVOKABLE bool scanLine(const QString &code);
+
+    // ---- What the cards and pages show of a delivery ---------------------------------
+    Q_INVOKABLE double serverIdOf(const Delivery &record) const { return record.id ? double(*record.id) : 0; }
+    Q_INVOKABLE QString receiverName(const Delivery &record) const;
+    Q_INVOKABLE QString receiverPhone(const Delivery &record) const;
+    Q_INVOKABLE QString addressOf(const Delivery &record) const { return record.address; }
+    Q_INVOKABLE QString orderReference(const Delivery &record) const;
+    Q_INVOKABLE QVariantList linesOf(const Delivery &record) const;
+    Q_INVOKABLE QString createdText(const Delivery &record) const;
+    Q_INVOKABLE int shopIdOf(const Delivery &record) const { return int(record.shopId); }
+    // "<quantity> x <amount>" of a line, in the shop's currency.
+    Q_INVOKABLE QString lineText(const DeliveryProduct &line) const;
+    Q_INVOKABLE int quantityAt(const Delivery &record, int index) const;
+    // The six dashboard cards of `shop` ({ name, caption, value, text,
+    // selected }), the one of `statusTab` selected.
+    Q_INVOKABLE QVariantList dashboardFigures(const Shop &shop, int statusTab) const;
+    // The signed-in user receives the parcel; a shipped delivery shows the
+    // reception button to the receiver and to the shop's staff.
+    Q_INVOKABLE bool isReceiver(const Delivery &record) const;
+    Q_INVOKABLE bool showsReception(const Delivery &record) const;
+    // An order line still offered to a delivery (its index in the order).
+    Q_INVOKABLE bool lineChosen(const Delivery &record, int orderLine) const;
+    Q_INVOKABLE void toggleOrderLine(int orderLine);
+    Q_INVOKABLE QVariantList orderLinesOf(const Delivery &record) const;
+
+    // ---- Charts and exports ------------------------------------------------------------
+    Q_INVOKABLE QVariantList tabs() const;
+    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId) const { return m_list->chart(group, shopId); }
+    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId)
+    {
+        return m_list->points(std::move(group), shopId);
+    }
+    Q_INVOKABLE QString getDeliveriesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
+    Q_INVOKABLE QString getDeliveriesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
+
+    static QCoro::Task<std::optional<Delivery>> openFormAndWait(QPointer<DeliveryController> deliveries, QString route);
+    Q_INVOKABLE void closeForm(bool withDelivery);
+
+Q_SIGNALS:
+    void deliveryChanged();
+    void currentDeliveryChanged();
+    void flagsChanged();
+    void totalChanged();
+    void pagingChanged();
+    void filtersChanged();
+    void listChanged();
+    void placesChanged();
+    void openStateChanged();
+    void formClosed(bool withDelivery, const Delivery &delivery);
+
+private:
+    void setOpenState(int state);
+
+    std::unique_ptr<ListController<Delivery>> m_list;
+    RecordListModel<Delivery, QString> m_deliveries;
+    QString m_productSearch;
+    QVariantList m_cities;
+    QVariantList m_quarters;
+    int m_openState = 0;
+};
+
+// The current receiver; nothing sets it yet, so a list of one receiver's
+// deliveries takes the receiver from its route.
+class ReceiverController : public QObject, public Singleton<ReceiverController>
+{
+    Q_OBJECT
+    Q_PROPERTY(Receiver current READ current NOTIFY currentChanged)
+
+public:
+    explicit ReceiverController(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    const Receiver &current() const { return m_current; }
+
+Q_SIGNALS:
+    void currentChanged();
+
+private:
+    Receiver m_current;
+};

@@ -1,0 +1,523 @@
+#include "controllers/ReturnController.h"
+
+#include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/WorkflowBinding.h"
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "models/Customer.h"
+#include "models/OrderProduct.h"
+#include "models/ReturnProduct.h"
+#include "models/Stock.h"
+#include "providers/EndpointTable.h"
+#include "services/RecordForms.h"
+
+#include <QCoro/QCoroSignal>
+
+template class ListController<Return>;
+
+namespace {
+
+const QList<FilterKey> kReturnFilters {
+    { "warehouses", "Warehouses", "warehouse", "", "warehouse" },
+    { "customers", "Customers", "customer", "", "customer" },
+    { "stocks", "Stocks", "stock", "", "stock" },
+    { "validators", "Validators", "validator", "V", "administrator" },
+    { "creators", "Creators", "creator", "C", "administrator" },
+    { "shippers", "Shippers", "shipper", "S", "administrator" },
+    { "processors", "Processors", "processor", "P", "administrator" },
+    { "statuses", "Statuses", "status", "", "status" },
+};
+
+// A return's title typed in full shows it whatever the status and branch
+// filters say; the branch rule holds all the same.
+bool returnSelected(const Return &r, const ListFilters &f)
+{
+    if (!f.allBranches && r.warehouseId != 0 && r.warehouseId != f.ownBranch)
+        return false;
+    const QString title = r.getTitle().toLower();
+    if (title == f.search.toLower())
+        return true;
+    for (const QString &word : f.words())
+        if (!title.contains(word))
+            return false;
+    if (!f.statuses.isEmpty() && !f.statuses.contains(r.status))
+        return false;
+    const QList<qint64> branches = f.ids(QStringLiteral("warehouses"));
+    return branches.isEmpty() || branches.contains(r.warehouseId);
+}
+
+objectbox::ReturnFilter returnStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+{
+    objectbox::ReturnFilter filter;
+    filter.shopId = shopId;
+    filter.term = paging.term;
+    if (f.filterByDate) {
+        filter.startDate = f.dateStart;
+        filter.endDate = f.dateEnd;
+    }
+    filter.creators = f.ids(QStringLiteral("creators"));
+    filter.validators = f.ids(QStringLiteral("validators"));
+    filter.customers = f.ids(QStringLiteral("customers"));
+    filter.warehouses = f.ids(QStringLiteral("warehouses"));
+    filter.statuses = f.statuses;
+    return filter;
+}
+
+// The money a returned line stands for: its order line's unit price for
+// each piece given back.
+void priceLine(ReturnProduct &line)
+{
+    const double unit = line.orderItem ? line.orderItem->price : 0;
+    line.totalAmount = unit * double(line.quantity);
+}
+
+} // namespace
+
+KindTraits<Return> ReturnController::traits()
+{
+    KindTraits<Return> t;
+    t.resource = QStringLiteral("Return");
+    t.one = QStringLiteral("return");
+    t.many = QStringLiteral("returns");
+    t.list = &endpoints::returns::getReturns;
+    t.get = &endpoints::returns::getReturn;
+    t.statistics = &endpoints::returns::getReturnProducts;
+    t.save = &endpoints::returns::postReturn;
+    t.action = &endpoints::returns::postAction;
+    t.cancelPath = QStringLiteral("/orderReturn/action/cancel/");
+    t.totalKey = QStringLiteral("returns_total");
+    t.exportPath = QStringLiteral("/returns");
+    t.figuresExportPath = QStringLiteral("/orderReturn_statistics");
+    t.container = QStringLiteral("returns");
+    t.containerKey = QStringLiteral("orderReturn");
+    t.filters = kReturnFilters;
+    t.selects = &returnSelected;
+    t.statusLabel = [](qint64 status) {
+        Return r;
+        r.status = status;
+        return r.getStatusText();
+    };
+    t.key = [](const Return &r) { return r.id ? QString::number(*r.id) : QString(); };
+    t.serverId = [](const Return &r) { return r.id; };
+    t.shopOf = [](const Return &r) { return r.shopId; };
+    t.hasLines = [](const Return &r) { return r.products && !r.products->isEmpty(); };
+    t.stepPath = [](const Return &r) { return r.getActionUrl(); };
+    // A status whose step has no name of its own offers no step.
+    t.hasStep = [](const Return &r) { return r.hasAction() && r.getActionText() != u"-"; };
+    t.form = &returnForm;
+    t.store = [](objectbox::ObjectBox &box, const Return &r) { r.toObjectBox(*box.store); };
+    t.forget = [](objectbox::ObjectBox &box, Return r) -> QCoro::Task<> {
+        // A return never sent has no uid of the server's: only its lines
+        // and the memory copy hold it.
+        if (r.id) {
+            auto deleting = box.deleteReturn(QString::number(*r.id));
+            co_await deleting;
+        }
+        for (const ReturnProduct &line : r.products.value_or(QList<ReturnProduct> {}))
+            if (line.id > 0)
+                box.returnProductBox.remove(line.id);
+    };
+    t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
+                      ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
+        auto loading = hub.loadReturns(shopId, paging, returnStoreFilter(shopId, paging, f));
+        std::optional<Pagination> next = co_await loading;
+        co_return next;
+    };
+    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+        auto counting = hub.loadReturnsCount(shopId, paging, returnStoreFilter(shopId, paging, f));
+        const qint64 count = co_await counting;
+        co_return count;
+    };
+    t.reference = [](const Return &) { return QString(); };
+    t.pointLabel = &Ordinal::getReturnLabel;
+    t.periodTitles = { QStringLiteral("Today Returns"), QStringLiteral("This Week Returns"),
+        QStringLiteral("This Month Returns"), QStringLiteral("This Year Returns") };
+    t.placed = QStringLiteral("Return placed");
+    t.keepsUnsent = false;
+    t.unsentHeld = QStringLiteral("No internet access. The return was not sent; it stays here until you save it again.");
+    t.actionNotSent = QStringLiteral("No internet access. The return was not changed.");
+    t.shareKind = QStringLiteral("returns");
+    t.chatType = QStringLiteral("orderReturn");
+    return t;
+}
+
+ReturnController::ReturnController(ListDependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_list(std::make_unique<ListController<Return>>(traits(), std::move(uses)))
+    , m_returns([](const Return &r) { return r.id ? QString::number(*r.id) : r.getIndexes(); })
+{
+    workflow::bind(*this, *m_list, &ReturnController::orderReturnChanged);
+    connect(this, &ReturnController::orderReturnChanged, this, &ReturnController::currentReturnChanged);
+}
+
+ReturnController::~ReturnController() = default;
+
+Return ReturnController::returnOf(const Order &order, const Shop &shop)
+{
+    Return r;
+    r.customer = order.customer;
+    r.customerId = order.customerId;
+    r.order = order;
+    r.orderId = order.id.value_or(0);
+    r.shop = shop;
+    r.shopId = shop.id;
+    r.products = QList<ReturnProduct> {};
+    return r;
+}
+
+qint64 ReturnController::currentShopId() const
+{
+    const ShopController *shops = m_list->uses().shops;
+    return shops ? shops->currentShop().id : 0;
+}
+
+void ReturnController::setSearch(const QString &text)
+{
+    if (m_list->search == text)
+        return;
+    m_list->search = text;
+    Q_EMIT filtersChanged();
+}
+
+void ReturnController::setStatus(int status)
+{
+    m_list->statusTab = status;
+    Q_EMIT filtersChanged();
+}
+
+void ReturnController::setFilterByDate(bool on)
+{
+    m_list->filterByDate = on;
+    Q_EMIT filtersChanged();
+}
+
+void ReturnController::setDateStart(const QDateTime &at)
+{
+    m_list->dateStart = at;
+    Q_EMIT filtersChanged();
+}
+
+void ReturnController::setDateEnd(const QDateTime &at)
+{
+    m_list->dateEnd = at;
+    Q_EMIT filtersChanged();
+}
+
+QVariantList ReturnController::statuses() const
+{
+    return workflow::numbers(m_list->statuses);
+}
+
+QVariantList ReturnController::chips() const
+{
+    return workflow::chips<FilterChip>(*m_list);
+}
+
+void ReturnController::start(int shopId)
+{
+    m_list->resetPaging();
+    more(shopId);
+}
+
+void ReturnController::more(int shopId)
+{
+    workflow::more(*m_list, shopId);
+}
+
+void ReturnController::refresh(int shopId)
+{
+    m_returns.assign(m_list->select(shopId));
+}
+
+void ReturnController::resetFilters()
+{
+    m_list->resetFilters();
+}
+
+void ReturnController::toggleFilter(const QString &key, double id, double sent, const QString &label)
+{
+    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
+}
+
+void ReturnController::toggleStatus(int status)
+{
+    m_list->toggleStatus(status);
+}
+
+QVariantList ReturnController::chosen(const QString &key) const
+{
+    return workflow::chosen(*m_list, key);
+}
+
+void ReturnController::removeChip(const QString &key, double id)
+{
+    m_list->removeChip(key, qint64(id));
+}
+
+void ReturnController::setOpenState(int state)
+{
+    if (m_openState == state)
+        return;
+    m_openState = state;
+    Q_EMIT openStateChanged();
+}
+
+void ReturnController::open(const QString &key, bool refresh)
+{
+    setOpenState(0);
+    QPointer<ReturnController> self(this);
+    auto opening = [](QPointer<ReturnController> self, QString key, bool refresh) -> QCoro::Task<> {
+        auto getting = self->m_list->getOne(key, refresh);
+        const std::optional<Return> found = co_await getting;
+        if (!self)
+            co_return;
+        if (!found)
+            qWarning().noquote() << QStringLiteral("Error loading return") << key;
+        self->setOpenState(found ? 1 : 2);
+    };
+    startDetached(opening(self, key, refresh), QStringLiteral("returns: opening a return"));
+}
+
+void ReturnController::newReturn()
+{
+    Return fresh;
+    if (const ShopController *shops = m_list->uses().shops) {
+        fresh.shop = shops->currentShop();
+        fresh.shopId = shops->currentShop().id;
+    }
+    fresh.products = QList<ReturnProduct> {};
+    setCurrentReturn(fresh);
+}
+
+void ReturnController::save()
+{
+    QPointer<ReturnController> self(this);
+    auto saving = [](QPointer<ReturnController> self) -> QCoro::Task<> {
+        auto posting = self->m_list->save();
+        const std::optional<Return> placed = co_await posting;
+        // A form opened to give its return back hands it over once saved.
+        if (self && placed)
+            Q_EMIT self->formClosed(true, *placed);
+    };
+    startDetached(saving(self), QStringLiteral("returns: saving a return"));
+}
+
+void ReturnController::action(const Return &record, bool refreshReturn)
+{
+    startDetached(m_list->action(record, refreshReturn), QStringLiteral("returns: a workflow step"));
+}
+
+void ReturnController::cancel(const Return &record)
+{
+    startDetached(m_list->cancel(record), QStringLiteral("returns: cancelling a return"));
+}
+
+bool ReturnController::can(const QString &action) const
+{
+    return m_list->uses().allows(action, m_list->traits().resource);
+}
+
+bool ReturnController::canStep(const Return &record) const
+{
+    return record.id && m_list->traits().hasStep(record) && can(QStringLiteral("update"));
+}
+
+bool ReturnController::canCancel(const Return &record) const
+{
+    return record.status == ReturnStatus::Created && can(QStringLiteral("update"));
+}
+
+void ReturnController::chooseOrder(const Order &order)
+{
+    Return &r = m_list->editCurrent();
+    r.order = order;
+    r.orderId = order.id.value_or(0);
+    r.customer = order.customer;
+    r.customerId = order.customerId;
+    if (r.shopId == 0)
+        r.shopId = order.shopId;
+    r.products = QList<ReturnProduct> {};
+    r.calculateTotal();
+    Q_EMIT orderReturnChanged();
+}
+
+QVariantList ReturnController::orderLinesOf(const Return &r) const
+{
+    QVariantList out;
+    if (r.order && r.order->products)
+        for (const OrderProduct &line : *r.order->products)
+            out.append(QVariant::fromValue(line));
+    return out;
+}
+
+namespace {
+const OrderProduct *orderLineAt(const Return &r, int index)
+{
+    if (!r.order || !r.order->products || index < 0 || index >= r.order->products->size())
+        return nullptr;
+    return &r.order->products->at(index);
+}
+
+ReturnProduct *returnLineOf(Return &r, qint64 orderItemId)
+{
+    if (!r.products)
+        return nullptr;
+    for (ReturnProduct &line : *r.products)
+        if (line.orderItemId == orderItemId)
+            return &line;
+    return nullptr;
+}
+} // namespace
+
+void ReturnController::toggleLine(int orderLine)
+{
+    Return &r = m_list->editCurrent();
+    const OrderProduct *line = orderLineAt(r, orderLine);
+    if (!line)
+        return;
+    const OrderProduct copy = *line;
+    r.addOrderProduct(copy);
+    if (ReturnProduct *added = returnLineOf(r, copy.id)) {
+        added->orderItem = copy;
+        priceLine(*added);
+    }
+    r.calculateTotal();
+    Q_EMIT orderReturnChanged();
+}
+
+bool ReturnController::lineChosen(const Return &record, int orderLine) const
+{
+    Return r = record;
+    const OrderProduct *line = orderLineAt(r, orderLine);
+    return line && returnLineOf(r, line->id);
+}
+
+void ReturnController::setLineQuantity(int orderLine, int quantity)
+{
+    Return &r = m_list->editCurrent();
+    const OrderProduct *line = orderLineAt(r, orderLine);
+    if (!line)
+        return;
+    ReturnProduct *returned = returnLineOf(r, line->id);
+    if (!returned)
+        return;
+    returned->quantity = std::clamp<qint64>(quantity, 0, line->quantity);
+    priceLine(*returned);
+    r.calculateTotal();
+    Q_EMIT orderReturnChanged();
+}
+
+int ReturnController::lineQuantity(const Return &record, int orderLine) const
+{
+    Return r = record;
+    const OrderProduct *line = orderLineAt(r, orderLine);
+    const ReturnProduct *returned = line ? returnLineOf(r, line->id) : nullptr;
+    return returned ? int(returned->quantity) : 0;
+}
+
+bool ReturnController::scanLine(const QString &code)
+{
+    const Return &r = m_list->current();
+    if (code.isEmpty() || code == u"-1" || !r.order || !r.order->products)
+        return false;
+    for (int i = 0; i < r.order->products->size(); ++i) {
+        const OrderProduct &line = r.order->products->at(i);
+        if (line.stock && (line.stock->sku.contains(code) || line.stock->code.contains(code))) {
+            if (!lineChosen(r, i))
+                toggleLine(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReturnController::setReason(int reasonId)
+{
+    m_list->editCurrent().reasonId = reasonId;
+    Q_EMIT orderReturnChanged();
+}
+
+void ReturnController::setReturnAction(int actionId)
+{
+    m_list->editCurrent().actionId = actionId;
+    Q_EMIT orderReturnChanged();
+}
+
+void ReturnController::setDescription(const QString &text)
+{
+    m_list->editCurrent().description = text;
+    Q_EMIT orderReturnChanged();
+}
+
+QVariantList ReturnController::tabs() const
+{
+    return workflow::tabs(*m_list);
+}
+
+QCoro::Task<std::optional<Return>> ReturnController::openFormAndWait(QPointer<ReturnController> returns, QString route)
+{
+    Navigation::to(route);
+    if (!returns)
+        co_return std::nullopt;
+    auto closing = qCoro(returns.data(), &ReturnController::formClosed);
+    const std::tuple<bool, Return> closed = co_await closing;
+    if (!std::get<0>(closed))
+        co_return std::nullopt;
+    const Return record = std::get<1>(closed);
+    co_return record;
+}
+
+void ReturnController::closeForm(bool withReturn)
+{
+    const Return record = withReturn ? m_list->current() : Return {};
+    Q_EMIT formClosed(withReturn, record);
+}
+
+QString ReturnController::customerName(const Return &record) const
+{
+    return record.customer ? record.customer->name : QString();
+}
+
+QString ReturnController::orderReference(const Return &record) const
+{
+    return record.order ? record.order->reference : QString();
+}
+
+QString ReturnController::reasonText(int reasonId) const
+{
+    static const char *const reasons[] = { "Wrong choice", "Broken", "Delayed delivery" };
+    return reasonId >= 1 && reasonId <= 3 ? tr_(reasons[reasonId - 1]) : QStringLiteral("-");
+}
+
+QString ReturnController::actionText(int actionId) const
+{
+    static const char *const actions[] = { "Exchange", "Restock", "Discard" };
+    return actionId >= 1 && actionId <= 3 ? tr_(actions[actionId - 1]) : QStringLiteral("-");
+}
+
+QVariantList ReturnController::linesOf(const Return &record) const
+{
+    QVariantList out;
+    for (const ReturnProduct &line : record.products.value_or(QList<ReturnProduct> {}))
+        out.append(QVariant::fromValue(line));
+    return out;
+}
+
+QString ReturnController::createdText(const Return &record) const
+{
+    const QDateTime at = record.createdDate().dateTime;
+    return at.isValid() ? QLocale().toString(at, QLocale::ShortFormat) : QStringLiteral("-");
+}
+
+QString ReturnController::lineText(const ReturnProduct &line) const
+{
+    const ShopController *shops = m_list->uses().shops;
+    const QString currency = shops ? shops->currentShop().currencyCode : QString();
+    return QString::number(line.quantity) + QStringLiteral(" x ") + formatPrice(currency, line.totalAmount);
+}
+
+int ReturnController::orderedQuantity(const Return &record, int orderLine) const
+{
+    const OrderProduct *line = orderLineAt(record, orderLine);
+    return line ? int(line->quantity) : 0;
+}

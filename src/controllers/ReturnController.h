@@ -1,0 +1,188 @@
+#pragma once
+
+#include "controllers/workflow/ListController.h"
+#include "core/RecordListModel.h"
+#include "models/Order.h"
+#include "models/Return.h"
+#include "models/Ordinal.h"
+#include "models/Shop.h"
+#include "platform/Singleton.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+// The shop's returns: the return being written or shown (`orderReturn`),
+// the returns list's filters, search, dates and paging, and the server
+// work, all on the workflow list frame. The names below are the pages'.
+class ReturnController : public QObject, public Singleton<ReturnController>
+{
+    Q_OBJECT
+    // name                  what the frame holds
+    Q_PROPERTY(Return orderReturn READ orderReturn NOTIFY orderReturnChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY flagsChanged)
+    Q_PROPERTY(bool fetching READ fetching NOTIFY flagsChanged)
+    Q_PROPERTY(bool localFetching READ localFetching NOTIFY flagsChanged)
+    Q_PROPERTY(bool reloading READ reloading NOTIFY flagsChanged)
+    Q_PROPERTY(double total READ total NOTIFY totalChanged)
+    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
+    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
+    Q_PROPERTY(int status READ status WRITE setStatus NOTIFY filtersChanged)
+    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
+    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
+    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    // The returns the list shows (refresh()).
+    Q_PROPERTY(RecordListModelBase *returns READ returnsModel CONSTANT)
+    // The page's record: 0 loading, 1 shown, 2 not found (open()).
+    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
+
+public:
+    explicit ReturnController(ListDependencies uses = {}, QObject *parent = nullptr);
+    ~ReturnController() override;
+
+    static KindTraits<Return> traits();
+
+    ListController<Return> &list() { return *m_list; }
+    const ListController<Return> &list() const { return *m_list; }
+
+    void onInit() { m_list->restore(); }
+
+    const Return &orderReturn() const { return m_list->current(); }
+    // Kept as the older name the order card uses.
+    const Return &currentReturn() const { return orderReturn(); }
+    void setCurrentReturn(const Return &record) { m_list->setCurrent(record); }
+
+    // A return of `order`'s goods for `shop`, to the order's customer.
+    static Return returnOf(const Order &order, const Shop &shop);
+
+    bool loading() const { return m_list->loading(); }
+    bool fetching() const { return m_list->fetching(); }
+    bool localFetching() const { return m_list->localFetching(); }
+    bool reloading() const { return m_list->reloading(); }
+    double total() const { return m_list->total(); }
+    Pagination pagination() const { return m_list->pagination; }
+    Pagination localPagination() const { return m_list->localPagination; }
+    QString search() const { return m_list->search; }
+    void setSearch(const QString &text);
+    int status() const { return int(m_list->statusTab); }
+    void setStatus(int status);
+    bool filterByDate() const { return m_list->filterByDate; }
+    void setFilterByDate(bool on);
+    QDateTime dateStart() const { return m_list->dateStart; }
+    void setDateStart(const QDateTime &at);
+    QDateTime dateEnd() const { return m_list->dateEnd; }
+    void setDateEnd(const QDateTime &at);
+    QVariantList statuses() const;
+    QVariantList chips() const;
+    RecordListModelBase *returnsModel() { return &m_returns; }
+    int openState() const { return m_openState; }
+
+    // ---- The list ----------------------------------------------------------------
+    // Starts the list of `shopId` again from its first page.
+    Q_INVOKABLE void start(int shopId);
+    // The next page: from the store in the offline mode, else the server.
+    Q_INVOKABLE void more(int shopId);
+    // The returns of the shop that pass the filters, into `returns`.
+    Q_INVOKABLE void refresh(int shopId);
+    Q_INVOKABLE void resetFilters();
+    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
+    Q_INVOKABLE void toggleStatus(int status);
+    Q_INVOKABLE QVariantList chosen(const QString &key) const;
+    Q_INVOKABLE void removeChip(const QString &key, double id);
+
+    QCoro::Task<bool> searchShopReturnsFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
+    QList<Return> getReturns(qint64 shopId) const { return m_list->select(shopId); }
+    QCoro::Task<std::optional<Return>> getReturn(QString id, bool refresh = false)
+    {
+        return m_list->getOne(std::move(id), refresh);
+    }
+
+    // ---- One return ------------------------------------------------------------------
+    // Makes the return of `key` current for its page (openState).
+    Q_INVOKABLE void open(const QString &key, bool refresh);
+    // A fresh return of the current shop becomes current.
+    Q_INVOKABLE void newReturn();
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void action(const Return &record, bool refreshReturn = false);
+    Q_INVOKABLE void cancel(const Return &record);
+    // A step a person may take on `record`: there is one, its label is not
+    // "-", and the rights allow it.
+    Q_INVOKABLE bool canStep(const Return &record) const;
+    Q_INVOKABLE bool canCancel(const Return &record) const;
+    Q_INVOKABLE bool can(const QString &action) const;
+    Q_INVOKABLE QString shareLink(const Return &record) const { return m_list->shareLink(record, true); }
+    Q_INVOKABLE QString cardLink(const Return &record) const { return m_list->shareLink(record, false); }
+
+    // ---- The form -------------------------------------------------------------------------
+    // The chosen order: its lines are offered, the customer and shop taken.
+    Q_INVOKABLE void chooseOrder(const Order &order);
+    // Toggles the return of an order line (by its index in the order).
+    Q_INVOKABLE void toggleLine(int orderLine);
+    Q_INVOKABLE bool lineChosen(const Return &record, int orderLine) const;
+    // The quantity of a chosen line, kept between 0 and what was ordered; its
+    // amount is its unit price times the quantity.
+    Q_INVOKABLE void setLineQuantity(int orderLine, int quantity);
+    Q_INVOKABLE int lineQuantity(const Return &record, int orderLine) const;
+    // A scanned code toggles the first order line whose stock code holds it;
+    // false when none does.
+    Q_INVOKABLE bool scanLine(const QString &code);
+    Q_INVOKABLE void setReason(int reasonId);
+    Q_INVOKABLE void setReturnAction(int actionId);
+    Q_INVOKABLE void setDescription(const QString &text);
+    // The lines of the order `record` is taken against.
+    Q_INVOKABLE QVariantList orderLinesOf(const Return &record) const;
+
+    // ---- What the cards and pages show of a return -----------------------------------
+    Q_INVOKABLE QString keyOf(const Return &record) const { return m_list->traits().key(record); }
+    Q_INVOKABLE QString customerName(const Return &record) const;
+    Q_INVOKABLE QString orderReference(const Return &record) const;
+    Q_INVOKABLE QString reasonText(int reasonId) const;
+    Q_INVOKABLE QString actionText(int actionId) const;
+    Q_INVOKABLE QVariantList linesOf(const Return &record) const;
+    Q_INVOKABLE QString createdText(const Return &record) const;
+    Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
+    // "<quantity> x <amount>" of a returned line, in the shop's currency.
+    Q_INVOKABLE QString lineText(const ReturnProduct &line) const;
+    // What was ordered of an order line (its index in the order).
+    Q_INVOKABLE int orderedQuantity(const Return &record, int orderLine) const;
+
+    // ---- Charts and exports ------------------------------------------------------------
+    Q_INVOKABLE QVariantList tabs() const;
+    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId) const { return m_list->chart(group, shopId); }
+    QCoro::Task<std::optional<QList<Ordinal>>> searchReturnProductsStatisticsFromServer(QString group, qint64 shopId)
+    {
+        return m_list->points(std::move(group), shopId);
+    }
+    Q_INVOKABLE QString getReturnsUrl(int shopId) const { return m_list->listExportUrl(shopId); }
+    Q_INVOKABLE QString getReturnsProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
+
+    // The form closed; `withReturn` when it handed `record` back.
+    static QCoro::Task<std::optional<Return>> openFormAndWait(QPointer<ReturnController> returns, QString route);
+    Q_INVOKABLE void closeForm(bool withReturn);
+
+Q_SIGNALS:
+    void orderReturnChanged();
+    void currentReturnChanged();
+    void flagsChanged();
+    void totalChanged();
+    void pagingChanged();
+    void filtersChanged();
+    void listChanged();
+    void openStateChanged();
+    void formClosed(bool withReturn, const Return &record);
+
+private:
+    void setOpenState(int state);
+    qint64 currentShopId() const;
+
+    std::unique_ptr<ListController<Return>> m_list;
+    RecordListModel<Return, QString> m_returns;
+    int m_openState = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controllers/DeliveryController.h"
+#include "controllers/ReturnController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
+#include "core/QmlValueType.h"
+
+#include <QQmlEngine>
+
+// The returns, deliveries and receivers controllers as QML singletons, and
+// the filter values their lists hand out.
+struct ReturnControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReturnController)
+    QML_NAMED_ELEMENT(ReturnController)
+    QML_SINGLETON
+
+public:
+    static ReturnController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ReturnController *c = AppQml::handOver(ReturnController::instance()))
+            return c;
+        return new ReturnController(ListDependencies {});
+    }
+};
+
+struct DeliveryControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DeliveryController)
+    QML_NAMED_ELEMENT(DeliveryController)
+    QML_SINGLETON
+
+public:
+    static DeliveryController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (DeliveryController *c = AppQml::handOver(DeliveryController::instance()))
+            return c;
+        return new DeliveryController(ListDependencies {});
+    }
+};
+
+struct ReceiverControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReceiverController)
+    QML_NAMED_ELEMENT(ReceiverController)
+    QML_SINGLETON
+
+public:
+    static ReceiverController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ReceiverController *c = AppQml::handOver(ReceiverController::instance()))
+            return c;
+        return new ReceiverController(nullptr);
+    }
+};
+
+FOREIGN_QML_VALUE(FilterChoice, filterChoice, "Filter values come from the controllers.")
+FOREIGN_QML_VALUE(FilterChip, filterChip, "Filter chips come from the controllers.")

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "controllers/workflow/QueryMap.h"
+#include "models/Pagination.h"
+#include "services/ApiForm.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class DataController;
+struct Endpoint;
+struct Ordinal;
+class JsonIn;
+namespace objectbox {
+class ObjectBox;
+}
+
+// One chosen value of a list filter: the record's own id (what the local
+// store and the selection compare), the id the server is sent (a staff
+// member's user id, else the same), and the name its tile and chip show.
+struct FilterChoice
+{
+    Q_GADGET
+    Q_PROPERTY(double id READ idValue)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    qint64 id = 0;
+    qint64 sent = 0;
+    QString label = {};
+    double idValue() const { return double(id); }
+    bool operator==(const FilterChoice &) const = default;
+};
+
+// A chip of a list's active filters: the filter's key (kind), the value's
+// id (index), its text, its colour and picture, as the chip row reads them.
+struct FilterChip
+{
+    Q_GADGET
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(double index MEMBER index)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString image MEMBER image)
+
+public:
+    QString kind = {};
+    double index = 0;
+    QString label = {};
+    QString color = QStringLiteral("#2196F3");
+    QString image = {};
+    bool operator==(const FilterChip &) const = default;
+};
+
+// One filter of a workflow list: the query key its ids go under, its
+// title (tile and statistics tab), its statistics group, the one-letter
+// prefix of its chips (staff), and the picker kind that fills it.
+struct FilterKey
+{
+    const char *key = "";
+    const char *title = "";
+    const char *group = "";
+    const char *chip = "";
+    const char *picker = "";
+};
+
+// What a list's selection and its queries read of the controller at the
+// moment they run.
+struct ListFilters
+{
+    QString search = {};
+    QList<qint64> statuses = {};
+    // By filter key.
+    QHash<QString, QList<FilterChoice>> chosen = {};
+    bool filterByDate = false;
+    QDateTime dateStart = {};
+    QDateTime dateEnd = {};
+    qint64 statusTab = -100;
+    // The current staff member sees every branch; else only `ownBranch`.
+    bool allBranches = true;
+    qint64 ownBranch = 0;
+
+    // The record ids of one filter (the local store and the selection
+    // compare these); empty when nothing is chosen.
+    QList<qint64> ids(const QString &key) const
+    {
+        QList<qint64> out;
+        for (const FilterChoice &c : chosen.value(key))
+            out.append(c.id);
+        return out;
+    }
+    QStringList words() const { return search.toLower().split(u' '); }
+};
+
+// Every way a workflow kind differs from another: its paths, keys, merge
+// and reference rules, filters, messages, page sizes and rights. The list
+// frame (ListController) holds no rule of a kind of its own; a quirk of a
+// kind is a value here.
+template<class R> struct KindTraits
+{
+    // The resource the rights name ("create", "update" … of it).
+    QString resource = {};
+    // What console lines call one record and the list.
+    QString one = {};
+    QString many = {};
+
+    // ---- The server ---------------------------------------------------------
+    const Endpoint *list = nullptr;
+    const Endpoint *get = nullptr;
+    const Endpoint *statistics = nullptr;
+    const Endpoint *save = nullptr;
+    const Endpoint *action = nullptr;
+    // The cancel path; the record's id follows it.
+    QString cancelPath = {};
+    // The key of the list reply's "extra" holding the list's amount.
+    QString totalKey = {};
+    // The export paths (after "/api") of the list and of its figures.
+    QString exportPath = {};
+    QString figuresExportPath = {};
+    // The container and key of the record kept at start.
+    QString container = {};
+    QString containerKey = {};
+    // Page sizes of the server and of the local store.
+    qint64 serverPageSize = 20;
+    qint64 localPageSize = 15;
+
+    // ---- Filters, in the order the queries send them -----------------------
+    QList<FilterKey> filters = {};
+    // The query keys a status tab adds (and "statuses" it replaces).
+    std::function<void(QueryMap &, qint64 statusTab)> statusTabKeys = {};
+    // Whether a record passes the filters and the search (the shop id is
+    // tested by the frame).
+    std::function<bool(const R &, const ListFilters &)> selects = {};
+    // A status number's name (its chip).
+    std::function<QString(qint64)> statusLabel = {};
+
+    // ---- Records ------------------------------------------------------------
+    // The key pages are opened by (a return's id, a delivery's reference).
+    std::function<QString(const R &)> key = {};
+    std::function<std::optional<qint64>(const R &)> serverId = {};
+    std::function<qint64(const R &)> shopOf = {};
+    std::function<bool(const R &)> hasLines = {};
+    // The next step: its path, and whether there is one a person may take
+    // (never one labelled "-").
+    std::function<QString(const R &)> stepPath = {};
+    std::function<bool(const R &)> hasStep = {};
+    // The multipart save form.
+    std::function<ApiForm(const R &)> form = {};
+    // Stores the record with its lines; forgets a never-sent one with its
+    // lines.
+    std::function<void(objectbox::ObjectBox &, const R &)> store = {};
+    std::function<QCoro::Task<>(objectbox::ObjectBox &, R)> forget = {};
+    // The local store's page and count of the shop under the filters.
+    std::function<QCoro::Task<std::optional<Pagination>>(DataController &, qint64, Pagination, ListFilters)>
+        localPage = {};
+    std::function<QCoro::Task<qint64>(DataController &, qint64, Pagination, ListFilters)> localCount = {};
+    // A stored reference already held here (the store's check).
+    std::function<bool(objectbox::ObjectBox &, const QString &)> referenceStored = {};
+    std::function<QString(const R &)> reference = {};
+
+    // ---- Statistics -----------------------------------------------------------
+    // The label of a chart point of `group`.
+    std::function<QString(const QString &group, const JsonIn &value)> pointLabel = {};
+    // "Today Returns", "This Week Returns"…, the four period charts.
+    QStringList periodTitles = {};
+
+    // ---- Saving -------------------------------------------------------------
+    QString placed = {};
+    // A save without a reply keeps the record on this machine to be sent
+    // again (saveOld), and says so; else it is held in memory only.
+    bool keepsUnsent = false;
+    QString unsentKept = {};
+    // A refused save (and one the server could not pay for) still joins
+    // the hub's list, at its top.
+    bool holdsRefused = false;
+    QString unsentHeld = {};
+    QString actionNotSent = {};
+
+    // ---- Links --------------------------------------------------------------
+    // "/businesses/<shop>/<shareKind>/<key>".
+    QString shareKind = {};
+    QString chatType = {};
+};

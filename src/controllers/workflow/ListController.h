@@ -1,0 +1,184 @@
+#pragma once
+
+#include "controllers/ChartFetch.h"
+#include "controllers/workflow/KindTraits.h"
+#include "controllers/workflow/QueryMap.h"
+#include "models/Pagination.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DataController;
+struct ApiRefusal;
+class KvContainer;
+class MessageService;
+class ShopController;
+namespace objectbox {
+class ObjectBox;
+}
+
+// What a workflow list uses, handed over at start-up.
+struct ListDependencies
+{
+    DataController *data = nullptr;
+    ShopController *shops = nullptr;
+    std::shared_ptr<objectbox::ObjectBox> objects = {};
+    // The kind's container ("returns", "deliveries"), read once at start.
+    KvContainer *container = nullptr;
+    MessageService *messages = nullptr;
+    // The current moment (date windows, references).
+    std::function<QDateTime()> now = {};
+    // Whether the signed-in member sees every branch of the shop.
+    std::function<bool()> isShopAdmin = {};
+    // Whether the signed-in member may take `action` ("create", "update")
+    // on `resource`; unset, every action is allowed.
+    std::function<bool(const QString &action, const QString &resource)> can = {};
+    // The service's address, on whose host exports are built, and the web
+    // host of share links.
+    QUrl serviceBase = {};
+    QString webHost = QStringLiteral("quorvel.com");
+
+    QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
+    bool allows(const QString &action, const QString &resource) const { return !can || can(action, resource); }
+};
+
+// The state and the server work of one kind's workflow list, the same for
+// every kind: filters, search, date range, status tab, the server's and the
+// local store's paging records, the current record; the list query and its
+// next page merged into the data hub; the local pages and counts; the
+// selection the pages show; one record fetched; the multipart save and the
+// resend of a record kept here; the next step and the cancel; the charts
+// and the exports. Everything a kind does differently comes from its
+// KindTraits value.
+//
+// Not a QObject (a template): its owner passes `changed` on as signals.
+template<class R> class ListController
+{
+public:
+    enum class Change { Record, Flags, Filters, List, Total, Paging };
+
+    ListController(KindTraits<R> traits, ListDependencies uses);
+    ~ListController();
+
+    const KindTraits<R> &traits() const { return m_traits; }
+    const ListDependencies &uses() const { return m_uses; }
+    // Told of every change of state.
+    std::function<void(Change)> changed = {};
+
+    // ---- State ----------------------------------------------------------------
+    QHash<QString, QList<FilterChoice>> chosen;
+    QList<qint64> statuses;
+    QString search;
+    bool filterByDate = false;
+    bool filterByStatus = false;
+    QDateTime dateStart;
+    QDateTime dateEnd;
+    // The status tab; noStatus for all.
+    static constexpr qint64 noStatus = -100;
+    qint64 statusTab = noStatus;
+    Pagination pagination;
+    Pagination localPagination;
+
+    const R &current() const { return m_current; }
+    R &editCurrent() { return m_current; }
+    void setCurrent(const R &record);
+    bool fetching() const { return m_fetching; }
+    bool localFetching() const { return m_localFetching; }
+    bool loading() const { return m_loading; }
+    bool reloading() const { return m_reloading; }
+    double total() const { return m_total; }
+
+    // The current filters, search and branch rule, as the queries and the
+    // selection read them.
+    ListFilters snapshot() const;
+    // Clears every filter, the search and the status tab, and starts both
+    // paging records again (the server's `perPage` and "updated_at" first).
+    void resetFilters();
+    void resetPaging();
+    void toggle(const QString &key, const FilterChoice &choice);
+    void toggleStatus(qint64 status);
+    // The values of the filter chips, in filter order.
+    struct Chip
+    {
+        QString key;
+        QString text;
+        qint64 id = 0;
+    };
+    QList<Chip> chips() const;
+    void removeChip(const QString &key, qint64 id);
+
+    // ---- Start ---------------------------------------------------------------------
+    // The record kept under the kind's key becomes the current one.
+    void restore();
+
+    // ---- The list --------------------------------------------------------------
+    // The filter keys, in the kind's order; "statuses" always.
+    QueryMap filterQuery() const;
+    QueryMap listQuery(const Pagination &paging, qint64 shopId) const;
+    // The next server page, merged into the hub's list; true at once (also
+    // when nothing is sent: the end was reached or a page is in flight).
+    QCoro::Task<bool> searchFromServer(qint64 shopId);
+    // The next local page of the shop into the hub's list, with the count.
+    QCoro::Task<> loadLocal(qint64 shopId);
+    // The hub's records of `shopId` (0: any) that pass the filters.
+    QList<R> select(qint64 shopId) const;
+
+    // ---- One record ------------------------------------------------------------------
+    // The record of `key` from the hub, else (or with `refresh`) from the
+    // server; no key: the current record.
+    QCoro::Task<std::optional<R>> getOne(QString key, bool refresh);
+    // A reference "stem + n" held neither in the hub nor in the store, n
+    // rising from `count`.
+    QString freeReference(const QString &stem, qint64 count) const;
+
+    // ---- Saves, steps and the cancel ------------------------------------------------------
+    // Saves the current record; what it was saved as, else none.
+    QCoro::Task<std::optional<R>> save();
+    // Sends a record kept here once more; true when the server took it.
+    QCoro::Task<bool> saveOld(R record);
+    QCoro::Task<> action(R record, bool refresh);
+    QCoro::Task<> cancel(R record);
+
+    // ---- Charts and exports -----------------------------------------------------------
+    QList<ChartTab> tabs() const;
+    QueryMap statisticsQuery(const QString &group, qint64 shopId) const;
+    ChartFetch chart(const QString &group, qint64 shopId) const;
+    QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId) const;
+    QString listExportUrl(qint64 shopId) const;
+    QString figuresExportUrl(qint64 shopId) const;
+
+    // "https://<web host>/businesses/<shop>/<kind>/<key>" (+ the shop query).
+    QString shareLink(const R &record, bool withQuery) const;
+
+private:
+    void tell(Change change) const;
+    // A step or a cancel the server did not take: its message, else why.
+    void tellRefused(const ApiRefusal &refusal) const;
+    void setFlag(bool &flag, bool on);
+    void merge(const R &record, bool atFront);
+    void keep(const R &record);
+    bool sameRecord(const R &a, const R &b) const;
+    QString currency() const;
+    MessageService *messages() const;
+
+    KindTraits<R> m_traits;
+    ListDependencies m_uses;
+    R m_current {};
+    bool m_fetching = false;
+    bool m_localFetching = false;
+    bool m_loading = false;
+    bool m_reloading = false;
+    double m_total = 0;
+    // Outlives the coroutines that check it: a reply arriving after the
+    // owner went changes nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,743 @@
+#pragma once
+
+// The definitions of ListController, included by the one .cpp of each kind
+// that instantiates it.
+
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "controllers/workflow/DateText.h"
+#include "controllers/workflow/ExportUrl.h"
+#include "controllers/workflow/ListController.h"
+#include "core/format/Format.h"
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Ordinal.h"
+#include "models/Shop.h"
+#include "platform/kvstore/KvContainer.h"
+#include "providers/Provider.h"
+
+#include <QLocale>
+#include <QtDebug>
+
+namespace workflowlist {
+inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
+inline const QByteArray kInsufficient = QByteArrayLiteral("INSUFFICIENT_FUNDS");
+
+inline bool insufficientFunds(const ApiRefusal &refusal)
+{
+    return refusal.status && *refusal.status >= 200 && *refusal.status <= 299
+        && refusal.bytes.trimmed() == kInsufficient;
+}
+
+inline QString idArray(const QList<FilterChoice> &choices, bool texts)
+{
+    Json out = Json::array();
+    for (const FilterChoice &c : choices)
+        out.append(texts ? Json(c.label) : Json(c.sent));
+    return QString::fromUtf8(out.dump());
+}
+
+inline QString numberArray(const QList<qint64> &values)
+{
+    Json out = Json::array();
+    for (qint64 v : values)
+        out.append(Json(v));
+    return QString::fromUtf8(out.dump());
+}
+
+// Payment methods travel as their codes, kept as the choice's label.
+inline bool sendsTexts(const FilterKey &key)
+{
+    return QLatin1String(key.picker) == QLatin1String("payment_method");
+}
+} // namespace workflowlist
+
+template<class R>
+ListController<R>::ListController(KindTraits<R> traits, ListDependencies uses)
+    : m_traits(std::move(traits))
+    , m_uses(std::move(uses))
+{
+    dateStart = m_uses.currentTime();
+    dateEnd = dateStart;
+}
+
+template<class R> ListController<R>::~ListController()
+{
+    *m_alive = false;
+}
+
+template<class R> void ListController<R>::tell(Change change) const
+{
+    if (changed)
+        changed(change);
+}
+
+template<class R> void ListController<R>::setFlag(bool &flag, bool on)
+{
+    if (flag == on)
+        return;
+    flag = on;
+    tell(Change::Flags);
+}
+
+template<class R> void ListController<R>::setCurrent(const R &record)
+{
+    m_current = record;
+    tell(Change::Record);
+}
+
+template<class R> MessageService *ListController<R>::messages() const
+{
+    return m_uses.messages ? m_uses.messages : MessageService::instance();
+}
+
+template<class R> QString ListController<R>::currency() const
+{
+    return m_uses.shops ? m_uses.shops->currentShop().currencyCode : QString();
+}
+
+template<class R> ListFilters ListController<R>::snapshot() const
+{
+    ListFilters f;
+    f.search = search;
+    f.statuses = statuses;
+    f.chosen = chosen;
+    f.filterByDate = filterByDate;
+    f.dateStart = dateStart;
+    f.dateEnd = dateEnd;
+    f.statusTab = statusTab;
+    f.allBranches = m_uses.isShopAdmin ? m_uses.isShopAdmin() : true;
+    f.ownBranch = m_uses.shops ? m_uses.shops->currentAdministrator().warehouseId : 0;
+    return f;
+}
+
+template<class R> void ListController<R>::resetPaging()
+{
+    pagination = Pagination();
+    pagination.perPage = m_traits.serverPageSize;
+    pagination.orderBy = QStringLiteral("updated_at");
+    pagination.term = search;
+    localPagination = Pagination();
+    localPagination.perPage = m_traits.localPageSize;
+    localPagination.orderBy = QStringLiteral("updated_at");
+    localPagination.term = search;
+    tell(Change::Paging);
+}
+
+template<class R> void ListController<R>::resetFilters()
+{
+    chosen.clear();
+    statuses.clear();
+    search.clear();
+    statusTab = noStatus;
+    filterByDate = false;
+    filterByStatus = false;
+    // A reset also ends a page request that never came back.
+    setFlag(m_fetching, false);
+    resetPaging();
+    tell(Change::Filters);
+}
+
+template<class R> void ListController<R>::toggle(const QString &key, const FilterChoice &choice)
+{
+    QList<FilterChoice> &list = chosen[key];
+    const qsizetype at = list.indexOf(choice);
+    if (at >= 0)
+        list.removeAt(at);
+    else {
+        bool removed = false;
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (list.at(i).id == choice.id && list.at(i).label == choice.label) {
+                list.removeAt(i);
+                removed = true;
+                break;
+            }
+        if (!removed)
+            list.append(choice);
+    }
+    if (list.isEmpty())
+        chosen.remove(key);
+    tell(Change::Filters);
+}
+
+template<class R> void ListController<R>::toggleStatus(qint64 status)
+{
+    if (statuses.contains(status))
+        statuses.removeAll(status);
+    else
+        statuses.append(status);
+    tell(Change::Filters);
+}
+
+template<class R> QList<typename ListController<R>::Chip> ListController<R>::chips() const
+{
+    QList<Chip> out;
+    for (const FilterKey &key : m_traits.filters) {
+        const QString name = QString::fromLatin1(key.key);
+        const QString prefix = QLatin1String(key.chip).isEmpty()
+            ? QString()
+            : tr_(QString::fromLatin1(key.chip)) + QStringLiteral("-");
+        if (name == u"statuses") {
+            for (qint64 status : statuses)
+                out.append({ name, m_traits.statusLabel ? m_traits.statusLabel(status) : QString::number(status), status });
+            continue;
+        }
+        for (const FilterChoice &c : chosen.value(name))
+            out.append({ name, prefix + c.label, c.id });
+    }
+    return out;
+}
+
+template<class R> void ListController<R>::removeChip(const QString &key, qint64 id)
+{
+    if (key == u"statuses")
+        statuses.removeAll(id);
+    else {
+        QList<FilterChoice> &list = chosen[key];
+        list.removeIf([id](const FilterChoice &c) { return c.id == id; });
+        if (list.isEmpty())
+            chosen.remove(key);
+    }
+    resetPaging();
+    tell(Change::Filters);
+}
+
+template<class R> void ListController<R>::restore()
+{
+    if (!m_uses.container || m_traits.containerKey.isEmpty())
+        return;
+    const QByteArray stored = m_uses.container->read(m_traits.containerKey);
+    if (stored.isEmpty())
+        return;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        if (doc.root().isObject())
+            setCurrent(R::fromJson(doc.root()));
+    } catch (const std::exception &e) {
+        qWarning().noquote() << m_traits.many + QStringLiteral(": stored record unreadable:") << e.what();
+    }
+}
+
+template<class R> QueryMap ListController<R>::filterQuery() const
+{
+    QueryMap query;
+    if (filterByDate) {
+        query.set(QStringLiteral("date_start"), DateText::of(dateStart));
+        query.set(QStringLiteral("date_end"), DateText::of(dateEnd));
+    }
+    for (const FilterKey &key : m_traits.filters) {
+        const QString name = QString::fromLatin1(key.key);
+        if (name == u"statuses") {
+            if (!statuses.isEmpty())
+                query.set(name, workflowlist::numberArray(statuses));
+            continue;
+        }
+        const QList<FilterChoice> list = chosen.value(name);
+        if (!list.isEmpty())
+            query.set(name, workflowlist::idArray(list, workflowlist::sendsTexts(key)));
+    }
+    if (statuses.isEmpty())
+        query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
+    if (m_traits.statusTabKeys)
+        m_traits.statusTabKeys(query, statusTab);
+    return query;
+}
+
+template<class R> QueryMap ListController<R>::listQuery(const Pagination &paging, qint64 shopId) const
+{
+    QueryMap query;
+    query.setAll(paging.toJson());
+    query.set(QStringLiteral("api"), QStringLiteral("true"));
+    query.set(QStringLiteral("shop"), shopId);
+    query.set(QStringLiteral("shop_id"), shopId);
+    const QueryMap filters = filterQuery();
+    for (const auto &item : filters.items())
+        query.set(item.first, item.second);
+    return query;
+}
+
+template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 shopId)
+{
+    if (pagination.to == 0 || m_fetching)
+        co_return true;
+    setFlag(m_fetching, true);
+    const Json payload = listQuery(pagination, shopId).toJson();
+    const std::shared_ptr<bool> alive = m_alive;
+    auto work = [](ListController<R> *self, std::shared_ptr<bool> alive, Json payload, qint64 shopId) -> QCoro::Task<> {
+        auto fetching = Provider::fetch<Page<R>>(*self->m_traits.list, { .payload = payload });
+        ApiResult<Page<R>> result = co_await fetching;
+        if (!*alive)
+            co_return;
+        // Cleared on every outcome, a failure without a reply too, so the
+        // list can ask again.
+        self->setFlag(self->m_fetching, false);
+        if (!result.ok()) {
+            qInfo().noquote() << self->m_traits.many + QStringLiteral(": page refused:") << result.refusal().bodyExcerpt();
+            co_return;
+        }
+        const Page<R> &page = result.value();
+        self->m_total = 0;
+        if (page.extra.isObject() && page.extra.contains(self->m_traits.totalKey)) {
+            const Json value = page.extra.value(self->m_traits.totalKey);
+            self->m_total = value.isNumber() ? value.toDouble() : value.toText().toDouble();
+        }
+        self->tell(Change::Total);
+        if (page.meta) {
+            const QString term = self->pagination.term;
+            self->pagination = *page.meta;
+            self->pagination.term = term;
+            self->pagination.shopId = shopId;
+            self->tell(Change::Paging);
+        }
+        if (DataController *hub = self->m_uses.data) {
+            for (const R &record : page.data)
+                hub->add(record, false);
+            hub->list<R>().refresh();
+        }
+        self->tell(Change::List);
+    };
+    startDetached(work(this, alive, payload, shopId), m_traits.many + QStringLiteral(": loading a page"));
+    co_return true;
+}
+
+template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
+{
+    if (!m_uses.data || !m_traits.localPage || localPagination.to == 0)
+        co_return;
+    const std::shared_ptr<bool> alive = m_alive;
+    setFlag(m_localFetching, true);
+    const ListFilters filters = snapshot();
+    Pagination paging = localPagination;
+    paging.term = search;
+    try {
+        auto counting = m_traits.localCount(*m_uses.data, shopId, paging, filters);
+        const qint64 count = co_await counting;
+        if (!*alive)
+            co_return;
+        qInfo().noquote() << m_traits.many + QStringLiteral(" count ") + QString::number(count);
+        localPagination.total = count;
+        paging.total = count;
+        auto reading = m_traits.localPage(*m_uses.data, shopId, paging, filters);
+        const std::optional<Pagination> next = co_await reading;
+        if (!*alive)
+            co_return;
+        if (next)
+            localPagination = *next;
+        else
+            localPagination.to = 0;
+        tell(Change::Paging);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << m_traits.many + QStringLiteral(": local page failed:") << e.what();
+        if (!*alive)
+            co_return;
+    }
+    setFlag(m_localFetching, false);
+    tell(Change::List);
+}
+
+template<class R> QList<R> ListController<R>::select(qint64 shopId) const
+{
+    QList<R> out;
+    if (!m_uses.data)
+        return out;
+    const ListFilters filters = snapshot();
+    for (const R &record : m_uses.data->list<R>().records()) {
+        if (shopId != 0 && m_traits.shopOf(record) != shopId)
+            continue;
+        if (m_traits.selects(record, filters))
+            out.append(record);
+    }
+    return out;
+}
+
+template<class R> bool ListController<R>::sameRecord(const R &a, const R &b) const
+{
+    const QString ra = m_traits.reference ? m_traits.reference(a) : QString();
+    if (!ra.isEmpty() && ra == m_traits.reference(b))
+        return true;
+    const std::optional<qint64> ia = m_traits.serverId(a);
+    return ia && *ia > 0 && ia == m_traits.serverId(b);
+}
+
+template<class R> void ListController<R>::merge(const R &record, bool atFront)
+{
+    if (m_uses.data)
+        m_uses.data->add(record, atFront);
+}
+
+template<class R> void ListController<R>::keep(const R &record)
+{
+    if (!m_uses.objects || !m_traits.store)
+        return;
+    try {
+        m_traits.store(*m_uses.objects, record);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << m_traits.many + QStringLiteral(": storing failed:") << e.what();
+    }
+}
+
+template<class R> QCoro::Task<std::optional<R>> ListController<R>::getOne(QString key, bool refresh)
+{
+    if (key.isEmpty()) {
+        const R copy = m_current;
+        co_return copy;
+    }
+    if (m_uses.data && !refresh) {
+        for (const R &held : m_uses.data->list<R>().records())
+            if (m_traits.key(held) == key) {
+                const R copy = held;
+                setCurrent(copy);
+                co_return copy;
+            }
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    setFlag(m_loading, true);
+    auto fetching = Provider::fetch<R>(*m_traits.get, { .ids = { key } });
+    ApiResult<R> result = co_await fetching;
+    if (!*alive)
+        co_return std::nullopt;
+    setFlag(m_loading, false);
+    if (!result.ok()) {
+        messages()->showError(result.refusal().errorMessage());
+        co_return std::nullopt;
+    }
+    const R fetched = result.value();
+    merge(fetched, false);
+    setCurrent(fetched);
+    co_return fetched;
+}
+
+template<class R> QString ListController<R>::freeReference(const QString &stem, qint64 count) const
+{
+    const auto taken = [this](const QString &reference) {
+        if (m_uses.data)
+            for (const R &held : m_uses.data->list<R>().records())
+                if (m_traits.reference(held) == reference)
+                    return true;
+        if (m_uses.objects && m_traits.referenceStored) {
+            try {
+                return m_traits.referenceStored(*m_uses.objects, reference);
+            } catch (const std::exception &e) {
+                qWarning().noquote() << m_traits.many + QStringLiteral(": reference lookup failed:") << e.what();
+            }
+        }
+        return false;
+    };
+    QString reference = stem + QString::number(count);
+    while (taken(reference))
+        reference = stem + QString::number(++count);
+    return reference;
+}
+
+template<class R> QCoro::Task<std::optional<R>> ListController<R>::save()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    const R sent = m_current;
+    MessageService *bar = messages();
+    ApiForm form;
+    {
+        // Reading picked photos may take a moment.
+        const bool photos = [&] {
+            if constexpr (requires { sent.photos.has_value(); })
+                return sent.photos.has_value();
+            return false;
+        }();
+        LoaderHandle loader;
+        if (photos)
+            loader = bar->showLoader(true);
+        form = m_traits.form(sent);
+        loader.close();
+    }
+    setFlag(m_loading, true);
+    std::optional<R> placed;
+    try {
+        auto posting = Provider::fetch<R>(*m_traits.save, { .form = form });
+        ApiResult<R> result = co_await posting;
+        if (!*alive)
+            co_return std::nullopt;
+        setFlag(m_loading, false);
+        if (result.ok()) {
+            placed = result.value();
+            keep(*placed);
+            m_current = *placed;
+            merge(*placed, true);
+            bar->showSuccess(tr_(m_traits.placed));
+        } else if (result.offline()) {
+            // Nothing typed is lost: kept to be sent again, or held for
+            // this run, and the person is told which.
+            if (m_traits.keepsUnsent)
+                keep(sent);
+            merge(sent, true);
+            bar->showError(tr_(m_traits.keepsUnsent ? m_traits.unsentKept : m_traits.unsentHeld));
+        } else {
+            if (workflowlist::insufficientFunds(result.refusal()))
+                bar->showError(tr_(QStringLiteral("Insufficient funds.")));
+            else
+                bar->showError(result.refusal().errorMessage());
+            if (m_traits.holdsRefused)
+                merge(sent, true);
+        }
+    } catch (const std::exception &e) {
+        qWarning().noquote() << m_traits.many + QStringLiteral(": saving failed:") << e.what();
+        if (!*alive)
+            co_return std::nullopt;
+        setFlag(m_loading, false);
+        merge(sent, true);
+    }
+    tell(Change::Record);
+    tell(Change::List);
+    const std::optional<R> copy = placed;
+    co_return copy;
+}
+
+template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    try {
+        const ApiForm form = m_traits.form(record);
+        auto posting = Provider::fetch<R>(*m_traits.save, { .form = form });
+        ApiResult<R> result = co_await posting;
+        if (!*alive || !result.ok())
+            co_return false;
+        const R placed = result.value();
+        merge(placed, false);
+        keep(placed);
+        tell(Change::List);
+        co_return true;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << m_traits.many + QStringLiteral(": resending failed:") << e.what();
+    }
+    co_return false;
+}
+
+template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh)
+{
+    MessageService *bar = messages();
+    // A record the server does not know, or one without a step to take, has
+    // no address to post to.
+    if (!m_traits.serverId(record) || !m_traits.hasStep(record)) {
+        bar->showError(tr_(workflowlist::kUnknownError));
+        co_return;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    LoaderHandle loader = bar->showLoader(true);
+    setFlag(m_loading, true);
+    const QString path = m_traits.stepPath(record);
+    auto posting = Provider::fetch<R>(*m_traits.action, { .path = path });
+    ApiResult<R> result = co_await posting;
+    loader.close();
+    if (!*alive)
+        co_return;
+    setFlag(m_loading, false);
+    if (result.ok()) {
+        const R updated = result.value();
+        merge(updated, false);
+        keep(updated);
+        if (refresh)
+            m_current = updated;
+    } else {
+        tellRefused(result.refusal());
+    }
+    tell(Change::Record);
+    tell(Change::List);
+}
+
+template<class R> QCoro::Task<> ListController<R>::cancel(R record)
+{
+    const std::optional<qint64> id = m_traits.serverId(record);
+    if (!id || *id <= 0) {
+        // Never sent: it goes from this machine, lines and all.
+        if (m_uses.objects && m_traits.forget) {
+            auto forgetting = m_traits.forget(*m_uses.objects, record);
+            co_await forgetting;
+        }
+        if (m_uses.data)
+            m_uses.data->list<R>().removeIf([this, &record](const R &held) {
+                return held == record || sameRecord(held, record);
+            });
+        tell(Change::List);
+        co_return;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    MessageService *bar = messages();
+    LoaderHandle loader = bar->showLoader(true);
+    setFlag(m_loading, true);
+    const QString path = m_traits.cancelPath + QString::number(*id);
+    auto posting = Provider::fetch<R>(*m_traits.action, { .path = path });
+    ApiResult<R> result = co_await posting;
+    loader.close();
+    if (!*alive)
+        co_return;
+    setFlag(m_loading, false);
+    if (result.ok()) {
+        const R cancelled = result.value();
+        // The page shows what the server now holds.
+        const std::optional<qint64> currentId = m_traits.serverId(m_current);
+        if (currentId && currentId == m_traits.serverId(cancelled))
+            m_current = cancelled;
+        merge(cancelled, false);
+        keep(cancelled);
+    } else {
+        tellRefused(result.refusal());
+    }
+    tell(Change::Record);
+    tell(Change::List);
+}
+
+template<class R> void ListController<R>::tellRefused(const ApiRefusal &refusal) const
+{
+    MessageService *bar = messages();
+    if (refusal.message)
+        bar->showError(*refusal.message);
+    else if (refusal.offline())
+        // Nothing is queued: the step was not taken and the person says so.
+        bar->showError(tr_(m_traits.actionNotSent));
+    else
+        bar->showError(tr_(workflowlist::kUnknownError));
+}
+
+template<class R> QList<ChartTab> ListController<R>::tabs() const
+{
+    QList<ChartTab> charts;
+    for (const FilterKey &key : m_traits.filters) {
+        const QString name = QString::fromLatin1(key.key);
+        const qsizetype size = name == u"statuses" ? statuses.size() : chosen.value(name).size();
+        if (size < 2 || QLatin1String(key.group).isEmpty())
+            continue;
+        const QString title = tr_(QString::fromLatin1(key.title));
+        charts.append({ title, title, QString::fromLatin1(key.group), QString() });
+    }
+    if (filterByDate) {
+        const QString text = QLocale().toString(dateStart.date(), QLocale::ShortFormat) + QStringLiteral(" - ")
+            + QLocale().toString(dateEnd.date(), QLocale::ShortFormat);
+        const qint64 days = qAbs(dateStart.secsTo(dateEnd)) / 86400;
+        QString group = QStringLiteral("year");
+        if (days <= 1)
+            group = QStringLiteral("hour");
+        else if (days <= 7)
+            group = QStringLiteral("day_of_week");
+        else if (days <= 31)
+            group = QStringLiteral("day_of_month");
+        else if (days <= 365)
+            group = QStringLiteral("month");
+        charts.append({ text, text, group, QString() });
+        return charts;
+    }
+    const char *const periods[][2]
+        = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
+    for (int i = 0; i < 4; ++i)
+        charts.append({ tr_(QString::fromLatin1(periods[i][0])), tr_(m_traits.periodTitles.value(i)),
+            QString::fromLatin1(periods[i][1]), QString() });
+    return charts;
+}
+
+template<class R> QueryMap ListController<R>::statisticsQuery(const QString &group, qint64 shopId) const
+{
+    QueryMap query;
+    query.setAll(Pagination().toJson());
+    for (const FilterKey &key : m_traits.filters) {
+        const QString name = QString::fromLatin1(key.key);
+        if (name == u"statuses") {
+            if (!statuses.isEmpty())
+                query.set(name, workflowlist::numberArray(statuses));
+        } else if (!chosen.value(name).isEmpty()) {
+            query.set(name, workflowlist::idArray(chosen.value(name), workflowlist::sendsTexts(key)));
+        }
+    }
+    query.set(QStringLiteral("shop"), shopId);
+    query.set(QStringLiteral("shop_id"), shopId);
+    query.set(QStringLiteral("group_by"), group);
+    if (filterByDate) {
+        query.set(QStringLiteral("date_start"), DateText::of(dateStart));
+        query.set(QStringLiteral("date_end"), DateText::of(dateEnd));
+    } else {
+        const QDateTime at = m_uses.currentTime();
+        const QDateTime start = DateText::windowStart(group, at);
+        if (start.isValid()) {
+            query.set(QStringLiteral("date_start"), DateText::of(start));
+            query.set(QStringLiteral("date_end"), DateText::of(at));
+        }
+    }
+    if (statuses.isEmpty())
+        query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
+    return query;
+}
+
+template<class R>
+QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString group, qint64 shopId) const
+{
+    const Json payload = statisticsQuery(group, shopId).toJson();
+    const QString code = currency();
+    const auto label = m_traits.pointLabel;
+    try {
+        auto sending = Provider::send(*m_traits.statistics, { .payload = payload });
+        ApiReply reply = co_await sending;
+        if (!reply.ok())
+            co_return std::nullopt;
+        const JsonIn rows = reply.json();
+        QList<Ordinal> out;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const JsonIn row = rows.at(i);
+            const double total = row.decimal("total");
+            if (!(total > 0))
+                continue;
+            Ordinal point;
+            point.label = label(group, row.member("label"));
+            point.title = Ordinal::getLabel(group, row.member("title"));
+            point.total = total;
+            point.formattedLabel = point.title + QStringLiteral(" - ") + formatPrice(code, total);
+            point.count = row.whole("count");
+            out.append(point);
+        }
+        co_return out;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << QStringLiteral("statistics failed:") << e.what();
+        co_return std::nullopt;
+    }
+}
+
+template<class R> ChartFetch ListController<R>::chart(const QString &group, qint64 shopId) const
+{
+    ChartFetch fetch;
+    fetch.key = QString::fromUtf8(statisticsQuery(group, shopId).toJson().dump());
+    const std::shared_ptr<bool> alive = m_alive;
+    fetch.run = [this, alive, group, shopId]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
+        if (!*alive)
+            co_return std::nullopt;
+        auto loading = points(group, shopId);
+        std::optional<QList<Ordinal>> result = co_await loading;
+        co_return result;
+    };
+    return fetch;
+}
+
+template<class R> QString ListController<R>::listExportUrl(qint64 shopId) const
+{
+    QueryMap query = listQuery(pagination, shopId);
+    query.set(QStringLiteral("download"), QStringLiteral("1"));
+    return ExportUrl::build(m_uses.serviceBase, QStringLiteral("/api") + m_traits.exportPath, query);
+}
+
+template<class R> QString ListController<R>::figuresExportUrl(qint64 shopId) const
+{
+    QueryMap query;
+    query.setAll(Pagination().toJson());
+    const QueryMap figures = statisticsQuery(QStringLiteral("day"), shopId);
+    for (const auto &item : figures.items())
+        query.set(item.first, item.second);
+    query.set(QStringLiteral("download"), QStringLiteral("1"));
+    return ExportUrl::build(m_uses.serviceBase, QStringLiteral("/api") + m_traits.figuresExportPath, query);
+}
+
+template<class R> QString ListController<R>::shareLink(const R &record, bool withQuery) const
+{
+    const QString shop = QString::number(m_traits.shopOf(record));
+    QString link = QStringLiteral("https://") + m_uses.webHost + QStringLiteral("/businesses/") + shop + u'/'
+        + m_traits.shareKind + u'/' + m_traits.key(record);
+    if (withQuery)
+        link += QStringLiteral("?&shop_id=") + shop;
+    return link;
+}

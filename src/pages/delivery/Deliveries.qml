@@ -1,0 +1,252 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Core
+import Quorvel.Orders
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Deliveries
+import Quorvel.Returns
+import Quorvel.Widgets
+
+// The list's header and rows are made by a view, which on this Qt cannot
+// make components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// A shop's deliveries: the search bar, the shop's delivery counters (a tap
+// shows that status tab), the statistics, the active filters, the count
+// line with the exports and the total, and one delivery card per delivery,
+// the next page each time the end is reached.
+Page {
+    id: page
+    objectName: "deliveriesPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
+
+    function reload() {
+        DeliveryController.start(page.shopId)
+    }
+    // A step or a cancel of `record`, once confirmed.
+    function ask(kind: string, record: delivery) {
+        confirmDialog.kind = kind
+        confirmDialog.record = record
+        confirmDialog.question = kind === "step" ? record.getActionTextDescription()
+                                                 : qsTr("Are you sure to cancel the delivery?")
+        confirmDialog.actionText = kind === "step" ? record.getActionText() : qsTr("Cancel")
+        confirmDialog.open()
+    }
+
+    // After the first frame: the page does not wait for its loads.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            DeliveryController.refresh(page.shopId)
+            page.reload()
+        }
+    }
+    Connections {
+        target: DeliveryController
+        function onListChanged() {
+            DeliveryController.refresh(page.shopId)
+        }
+        function onFiltersChanged() {
+            DeliveryController.refresh(page.shopId)
+        }
+    }
+
+    header: ToolBar {
+        Material.background: Material.backgroundColor
+        Material.foreground: Material.primaryTextColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            ToolButton {
+                objectName: "deliveriesBack"
+                contentItem: Icon {
+                    name: "back"
+                    color: Material.foreground
+                }
+                onClicked: Shell.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Deliveries")
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Button {
+                objectName: "deliveriesAdd"
+                visible: DeliveryController.can("create")
+                highlighted: true
+                text: qsTr("Add")
+                onClicked: {
+                    DeliveryController.newDelivery()
+                    Router.to("/businesses/" + page.shopId + "/new_delivery?&shop_id=" + page.shopId)
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            TextField {
+                id: search
+                objectName: "deliveriesSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search...")
+                text: DeliveryController.search
+                onTextEdited: DeliveryController.search = search.text
+                onAccepted: page.reload()
+            }
+            ToolButton {
+                objectName: "deliveriesScan"
+                contentItem: Icon {
+                    name: "qr"
+                    color: Themes.primary
+                }
+                onClicked: scanner.open()
+            }
+            ToolButton {
+                objectName: "deliveriesFilterButton"
+                text: "\u2637"
+                font.pixelSize: 20
+                onClicked: filterSheet.open()
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "deliveriesList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: DeliveryController.deliveries
+            spacing: 8
+            boundsBehavior: Flickable.DragOverBounds
+
+            header: ColumnLayout {
+                width: list.width
+                spacing: 8
+
+                ShopDeliveryDashboardCards {
+                    objectName: "deliveriesFigures"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    visible: page.shopId >= 1 && DeliveryController.search.length === 0
+                    onTapped: value => DeliveryController.showTab(value, page.shopId)
+                }
+                WorkflowStatistics {
+                    objectName: "deliveriesStatistics"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 250
+                    visible: page.shopId >= 1 && DeliveryController.search.length === 0
+                    charts: DeliveryController.tabs()
+                    shopId: page.shopId
+                    source: DeliveryController
+                }
+                ChipRow {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    namePrefix: "deliveryChip"
+                    values: DeliveryController.chips
+                    onRemoved: (kind, index) => {
+                        DeliveryController.removeChip(kind, index)
+                        page.reload()
+                    }
+                }
+                RowLayout {
+                    objectName: "deliveriesCountLine"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Label {
+                        objectName: "deliveriesCount"
+                        Layout.fillWidth: true
+                        text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                  { "count": list.count, "total": DeliveryController.pagination.total })
+                    }
+                    ToolButton {
+                        objectName: "deliveriesExport"
+                        text: "\u21C5 " + qsTr("Export")
+                        Material.foreground: Material.Blue
+                        onClicked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId),
+                                                        DeliveryController.getDeliveriesProductsUrl(page.shopId))
+                    }
+                    Label {
+                        objectName: "deliveriesTotal"
+                        text: Helpers.formatPrice(ShopController.currentShop.currencyCode, DeliveryController.total)
+                        font.pixelSize: 16
+                        font.bold: true
+                    }
+                }
+            }
+
+            delegate: DeliveryShopWidget {
+                x: 8
+                width: list.width - 16
+                onStepAsked: r => page.ask("step", r)
+                onCancelAsked: r => page.ask("cancel", r)
+            }
+
+            footer: Item {
+                width: list.width
+                height: 70
+            }
+
+            onMovementEnded: {
+                if (list.atYEnd && list.count > 0)
+                    DeliveryController.more(page.shopId)
+            }
+            onDragEnded: {
+                if (list.contentY < list.originY - 64)
+                    page.reload()
+            }
+        }
+    }
+
+    LoadingWidget {
+        objectName: "deliveriesLoading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 120
+        visible: DeliveryController.loading || DeliveryController.loadingLocal
+    }
+
+    DeliveryFilters {
+        id: filterSheet
+        shopId: page.shopId
+        onApplied: page.reload()
+    }
+    ExportSheet {
+        id: exportSheet
+        objectName: "deliveryExportSheet"
+        texts: [qsTr("Export Deliveries as CSV"), qsTr("Export Delivered products as CSV"),
+            qsTr("Export Deliveries as PDF"), qsTr("Export Delivered products as PDF")]
+        names: ["exportDeliveriesCsv", "exportDeliveredCsv", "exportDeliveriesPdf", "exportDeliveredPdf"]
+    }
+    OrderScan {
+        id: scanner
+    }
+    WorkflowConfirm {
+        id: confirmDialog
+        property string kind: ""
+        property delivery record
+        onConfirmed: {
+            if (confirmDialog.kind === "step")
+                DeliveryController.action(confirmDialog.record, false)
+            else
+                DeliveryController.cancel(confirmDialog.record)
+        }
+    }
+}

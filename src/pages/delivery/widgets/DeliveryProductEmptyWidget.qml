@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Controllers
+
+// A line typed by hand: its name, quantity and unit price, added to the
+// current delivery (added); the form removes it by its key.
+ColumnLayout {
+    id: editor
+    objectName: "deliveryFreeLine"
+
+    signal added()
+
+    spacing: 6
+
+    TextField {
+        id: name
+        objectName: "deliveryFreeName"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Name")
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        SpinBox {
+            id: quantity
+            objectName: "deliveryFreeQuantity"
+            from: 1
+            to: 100000
+            value: 1
+            editable: true
+        }
+        TextField {
+            id: price
+            objectName: "deliveryFreePrice"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Price")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+        }
+        Button {
+            objectName: "deliveryFreeAdd"
+            enabled: name.text.trim().length > 0
+            text: qsTr("Add item")
+            onClicked: {
+                DeliveryController.addFreeLine(name.text.trim(), quantity.value, Number(price.text) || 0)
+                name.text = ""
+                price.text = ""
+                quantity.value = 1
+                editor.added()
+            }
+        }
+    }
+}

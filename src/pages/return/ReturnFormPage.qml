@@ -1,0 +1,341 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Screens
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The body and the order picker are made by loaders and views, which on this
+// Qt cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The return being written, one layout at every width: the order it is
+// taken against, the order's lines (each toggled or scanned in, its
+// quantity between 0 and what was ordered), the reason, the action and the
+// description; "Save" asks first. A return opened by its id waits for it
+// (the loading screen, or "Return not found").
+Page {
+    id: page
+    objectName: "returnFormPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
+    readonly property string returnId: String(page.routeParams["returnId"] || "")
+    readonly property bool editing: page.returnId.length > 0 && page.returnId !== "0"
+    readonly property orderReturn current: ReturnController.orderReturn
+    readonly property var orderLines: ReturnController.orderLinesOf(page.current)
+    readonly property string currency: ShopController.currentShop.currencyCode
+
+    function leave() {
+        ReturnController.closeForm(false)
+        Shell.back()
+    }
+
+    Component.onCompleted: {
+        if (page.editing)
+            ReturnController.open(page.returnId, "refresh" in page.routeParams)
+    }
+
+    header: ToolBar {
+        Material.background: Material.backgroundColor
+        Material.foreground: Material.primaryTextColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            ToolButton {
+                objectName: "returnFormBack"
+                contentItem: Icon {
+                    name: "back"
+                    color: Material.foreground
+                }
+                onClicked: page.leave()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Return")
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Button {
+                objectName: "returnFormList"
+                flat: true
+                text: qsTr("Returns")
+                onClicked: Router.to("/businesses/" + page.shopId + "/returns?&shop_id=" + page.shopId)
+            }
+            Button {
+                objectName: "returnFormAdd"
+                visible: ReturnController.can("create")
+                flat: true
+                text: qsTr("Add")
+                onClicked: {
+                    ReturnController.closeForm(ReturnController.keyOf(page.current).length > 0)
+                    ReturnController.newReturn()
+                }
+            }
+            Button {
+                objectName: "returnFormSave"
+                highlighted: true
+                enabled: !ReturnController.loading
+                text: qsTr("Save")
+                onClicked: {
+                    if (ReturnController.linesOf(page.current).length === 0)
+                        MessageService.showError(qsTr("Please add items returned"))
+                    else
+                        saveDialog.open()
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: !page.editing || ReturnController.openState === 1 ? form
+            : ReturnController.openState === 2 ? missing : waiting
+    }
+
+    Component {
+        id: waiting
+        LoadingScreen {}
+    }
+    Component {
+        id: missing
+        ErrorScreen {
+            title: qsTr("Return not found")
+            message: qsTr("The orderReturn you are trying see could not load. Please try again.")
+        }
+    }
+
+    Component {
+        id: form
+        Flickable {
+            id: scroller
+            contentWidth: width
+            contentHeight: column.implicitHeight + 100
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: column
+                x: Math.max(0, (scroller.width - width) / 2)
+                width: Math.min(scroller.width, 900)
+                spacing: 12
+
+                Label {
+                    Layout.topMargin: 12
+                    Layout.leftMargin: 12
+                    text: qsTr("Select an order")
+                    font.bold: true
+                }
+                ItemDelegate {
+                    objectName: "returnFormOrder"
+                    Layout.fillWidth: true
+                    text: ReturnController.orderReference(page.current).length > 0
+                          ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
+                          : qsTr("Tap here to select the order of this return")
+                    onClicked: orderPicker.open()
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Return Items")
+                        font.bold: true
+                    }
+                    ToolButton {
+                        objectName: "returnFormScan"
+                        contentItem: Icon {
+                            name: "qr"
+                            color: Themes.primary
+                        }
+                        onClicked: scanner.open()
+                    }
+                }
+                Repeater {
+                    model: page.orderLines.length
+                    delegate: RowLayout {
+                        id: row
+                        required property int index
+                        readonly property orderProduct line: page.orderLines[row.index]
+                        readonly property bool chosen: ReturnController.lineChosen(page.current, row.index)
+                        objectName: "returnLine_" + row.index
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        CheckBox {
+                            objectName: "returnLineToggle_" + row.index
+                            checked: row.chosen
+                            onToggled: ReturnController.toggleLine(row.index)
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.line.getTitle()
+                            elide: Text.ElideRight
+                        }
+                        SpinBox {
+                            objectName: "returnLineQuantity_" + row.index
+                            visible: row.chosen
+                            from: 0
+                            to: ReturnController.orderedQuantity(page.current, row.index)
+                            value: ReturnController.lineQuantity(page.current, row.index)
+                            editable: true
+                            onValueModified: ReturnController.setLineQuantity(row.index, value)
+                        }
+                    }
+                }
+
+                Label {
+                    Layout.leftMargin: 12
+                    text: qsTr("Reason")
+                    font.bold: true
+                }
+                ComboBox {
+                    objectName: "returnFormReason"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    model: SettingController.returnReasons
+                    textRole: "label"
+                    valueRole: "id"
+                    displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
+                                                           : qsTr("Tap here to select a reason to take")
+                    onActivated: ReturnController.setReason(Number(currentValue))
+                }
+                Label {
+                    Layout.leftMargin: 12
+                    text: qsTr("Action")
+                    font.bold: true
+                }
+                ComboBox {
+                    objectName: "returnFormAction"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    model: SettingController.returnActions
+                    textRole: "label"
+                    valueRole: "id"
+                    displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
+                                                           : qsTr("Tap here to select an action to take")
+                    onActivated: ReturnController.setReturnAction(Number(currentValue))
+                }
+                TextArea {
+                    objectName: "returnFormDescription"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    placeholderText: qsTr("Description")
+                    text: page.current.description
+                    onTextChanged: {
+                        if (text !== page.current.description)
+                            ReturnController.setDescription(text)
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Total")
+                        font.bold: true
+                    }
+                    Label {
+                        objectName: "returnFormTotal"
+                        text: Helpers.formatPrice(page.currency, page.current.totalAmount)
+                        font.bold: true
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: orderPicker
+        objectName: "returnOrderPicker"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 32 : 360, 520)
+        height: Math.min(parent ? parent.height - 64 : 480, 560)
+        modal: true
+        ColumnLayout {
+            anchors.fill: parent
+            Label {
+                text: qsTr("Select an order")
+                font.bold: true
+                font.pixelSize: 18
+            }
+            ListView {
+                id: orders
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: DataController.orders
+                delegate: ItemDelegate {
+                    id: choice
+                    required property order record
+                    required property int index
+                    objectName: "returnOrderChoice_" + choice.index
+                    width: orders.width
+                    text: qsTr("Ref: #") + choice.record.reference
+                    onClicked: {
+                        ReturnController.chooseOrder(choice.record)
+                        orderPicker.close()
+                    }
+                }
+            }
+        }
+    }
+
+    ScannerPage {
+        id: scanner
+        objectName: "returnScanner"
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        qrOnly: false
+        lineColor: "#ff6666"
+        onFinished: code => ReturnController.scanLine(code)
+    }
+
+    Dialog {
+        id: saveDialog
+        objectName: "returnSaveDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Confirm return")
+        Label {
+            text: qsTr("Are you sure you want to proceed with saving the return?")
+            wrapMode: Text.Wrap
+        }
+        footer: Item {
+            implicitHeight: saveButtons.implicitHeight
+            Row {
+                id: saveButtons
+                anchors.right: parent.right
+                padding: 8
+                spacing: 8
+                Button {
+                    objectName: "returnSaveCancel"
+                    text: qsTr("Cancel")
+                    flat: true
+                    onClicked: saveDialog.reject()
+                }
+                Button {
+                    objectName: "returnSaveProceed"
+                    text: qsTr("Proceed")
+                    highlighted: true
+                    onClicked: saveDialog.accept()
+                }
+            }
+        }
+        onAccepted: ReturnController.save()
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Widgets
+
+// The chips are made by a view, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// The active filters of a workflow list: "Filters: " and one chip per
+// chosen value, each with its kind, index, label, colour and picture; a
+// chip's cross gives the value up (removed).
+ColumnLayout {
+    id: chips
+
+    property var values: []
+    // Chip object names start so: "<prefix>_<kind>_<index>".
+    property string namePrefix: "chip"
+
+    signal removed(string kind, real index)
+
+    visible: chips.values.length > 0
+    spacing: 4
+
+    Label {
+        text: qsTr("Filters: ")
+        font.pixelSize: 16
+        font.bold: true
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 6
+        Repeater {
+            model: chips.values
+            delegate: Rectangle {
+                id: chip
+                required property var modelData
+                objectName: chips.namePrefix + "_" + chip.modelData.kind + "_" + chip.modelData.index
+                height: 30
+                width: chipRow.implicitWidth + 16
+                radius: 15
+                color: String(chip.modelData.color)
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    // Pictures from the network only: the payment logos are
+                    // not shipped with the program.
+                    ImageWidgetNoEvent {
+                        readonly property bool remote: /^https?:/.test(String(chip.modelData.image))
+                        visible: remote
+                        width: 22
+                        height: 22
+                        url: remote ? String(chip.modelData.image) : ""
+                        shape: ImageWidgetNoEvent.Circle
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: String(chip.modelData.label)
+                        color: "white"
+                        font.pixelSize: 13
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u2715"
+                        color: "white"
+                        font.pixelSize: 13
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: chips.removed(String(chip.modelData.kind), Number(chip.modelData.index))
+                }
+            }
+        }
+    }
+}

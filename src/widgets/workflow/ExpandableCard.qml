@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A record's card: a title line with its status chip, a second line, and
+// the body (`details`), shown once the card is unfolded; a tap on the top
+// folds or unfolds it.
+Pane {
+    id: card
+
+    property string title: ""
+    property string subtitle: ""
+    property string amount: ""
+    property string status: ""
+    property color statusColor: "grey"
+    property bool unfolded: false
+    // The body under the top, made while the card is unfolded.
+    property Component details: null
+
+    Material.elevation: 1
+    padding: 12
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    text: card.title
+                    font.bold: true
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.subtitle.length > 0 ? card.subtitle : " "
+                    color: "grey"
+                    elide: Text.ElideRight
+                }
+            }
+            ColumnLayout {
+                spacing: 2
+                Rectangle {
+                    objectName: "cardStatus"
+                    Layout.alignment: Qt.AlignRight
+                    implicitWidth: statusText.implicitWidth + 16
+                    implicitHeight: 24
+                    radius: 12
+                    color: card.statusColor
+                    Label {
+                        id: statusText
+                        anchors.centerIn: parent
+                        text: card.status
+                        color: "white"
+                        font.pixelSize: 12
+                    }
+                }
+                Label {
+                    Layout.alignment: Qt.AlignRight
+                    text: card.amount.length > 0 ? card.amount : " "
+                    font.bold: true
+                }
+            }
+            TapHandler {
+                onTapped: card.unfolded = !card.unfolded
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: card.unfolded && card.details !== null
+            visible: active
+            sourceComponent: card.details
+        }
+    }
+}

@@ -1,0 +1,600 @@
+// The workflow list frame over both kinds it serves, returns and deliveries,
+// against the fake server, a fresh store and a fresh data hub.
+
+#include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
+#include "controllers/ReturnController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/DeliveryProduct.h"
+#include "models/ReturnProduct.h"
+#include "services/ApiTestSupport.h"
+#include "support/Settles.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the suite needs to know of each kind: its replies, paths and texts.
+template<class C> struct Kind;
+
+template<> struct Kind<ReturnController>
+{
+    using R = Return;
+    static inline const QString list = u"/api/returns"_s;
+    static inline const QString save = u"/api/returns"_s;
+    static inline const QString statistics = u"/api/return_statistics"_s;
+    static inline const QString placed = u"Return placed"_s;
+    static inline const QString notSent = u"No internet access. The return was not changed."_s;
+    static QString step(qint64 id) { return u"/api/return/action/validate/%1"_s.arg(id); }
+    static QString cancel(qint64 id) { return u"/api/orderReturn/action/cancel/%1"_s.arg(id); }
+    static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString & = {})
+    {
+        return u"{\"id\":%1,\"status\":%2,\"shop_id\":3,\"warehouse_id\":%3,\"order\":{\"id\":5,\"reference\":\"O%1\",\"shop_id\":3}}"_s
+            .arg(id)
+            .arg(status)
+            .arg(branch)
+            .toUtf8();
+    }
+    static R record(std::optional<qint64> id, qint64 branch = 0)
+    {
+        R r;
+        r.id = id;
+        r.shopId = 3;
+        r.warehouseId = branch;
+        Order order;
+        order.reference = u"O%1"_s.arg(id.value_or(0));
+        r.order = order;
+        ReturnProduct line;
+        line.quantity = 1;
+        r.products = QList<ReturnProduct> { line };
+        r.photos = QList<Photo> {};
+        return r;
+    }
+    static QString keyOf(const R &r) { return r.id ? QString::number(*r.id) : QString(); }
+    static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.returnBox.count()); }
+    static const char *typeName() { return "returns"; }
+};
+
+template<> struct Kind<DeliveryController>
+{
+    using R = Delivery;
+    static inline const QString list = u"/api/deliveries"_s;
+    static inline const QString save = u"/api/deliveries"_s;
+    static inline const QString statistics = u"/api/delivery_statistics"_s;
+    static inline const QString placed = u"Delivery placed"_s;
+    static inline const QString notSent = u"No internet access. The delivery was not changed."_s;
+    static QString step(qint64 id) { return u"/api/delivery/action/processed/%1"_s.arg(id); }
+    static QString cancel(qint64 id) { return u"/api/delivery/action/cancel/%1"_s.arg(id); }
+    static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString &reference = {})
+    {
+        const QString ref = reference.isEmpty() ? u"D%1"_s.arg(id) : reference;
+        return u"{\"id\":%1,\"reference\":\"%4\",\"status\":%2,\"shop_id\":3,\"warehouse_id\":%3}"_s.arg(id)
+            .arg(status)
+            .arg(branch)
+            .arg(ref)
+            .toUtf8();
+    }
+    static R record(std::optional<qint64> id, qint64 branch = 0)
+    {
+        R d;
+        d.id = id;
+        d.reference = u"D%1"_s.arg(id.value_or(99));
+        d.shopId = 3;
+        d.warehouseId = branch;
+        DeliveryProduct line;
+        line.quantity = 1;
+        line.productName = u"Tea"_s;
+        d.products = QList<DeliveryProduct> { line };
+        d.photos = QList<Photo> {};
+        return d;
+    }
+    static QString keyOf(const R &d) { return d.reference; }
+    static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.deliveryBox.count()); }
+    static const char *typeName() { return "deliveries"; }
+};
+
+QString page(const QList<QByteArray> &rows, qint64 to, const QString &extra = {})
+{
+    QByteArray joined;
+    for (const QByteArray &row : rows)
+        joined += (joined.isEmpty() ? "" : ",") + row;
+    return u"{\"data\":[%1],\"meta\":{\"to\":%2,\"page\":2,\"per_page\":20,\"current_page\":1,\"total\":9}%3}"_s
+        .arg(QString::fromUtf8(joined))
+        .arg(to)
+        .arg(extra);
+}
+
+template<class C> class WorkflowListTest : public ApiTest
+{
+protected:
+    using K = Kind<C>;
+    using R = typename K::R;
+
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
+        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        shops.setCurrentShop(shop);
+        Administrator member;
+        member.id = 40;
+        member.userId = 7;
+        member.warehouseId = 5;
+        shops.setCurrentAdministrator(member);
+        ListDependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.objects = objects;
+        uses.messages = &messages;
+        uses.now = [this] { return clock; };
+        uses.isShopAdmin = [this] { return admin; };
+        uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        controller = std::make_unique<C>(std::move(uses));
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        ApiTest::TearDown();
+    }
+
+    ListController<R> &list() { return controller->list(); }
+    const QList<R> &hub() { return data->list<R>().records(); }
+    QString lastMessage() const
+    {
+        const int n = messages.rowCount();
+        return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+    static QStringList keysAfter(const FakeRequest &request, const QString &first)
+    {
+        QStringList keys;
+        for (const auto &item : request.query.queryItems())
+            keys.append(item.first);
+        return keys.mid(keys.indexOf(first));
+    }
+    static FilterChoice staff(qint64 id, qint64 userId) { return { .id = id, .sent = userId, .label = u"Ann"_s }; }
+    static FilterChoice plain(qint64 id) { return { .id = id, .sent = id, .label = QString::number(id) }; }
+
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    ShopController shops;
+    std::unique_ptr<DataController> data;
+    MessageService messages;
+    std::unique_ptr<C> controller;
+    QDateTime clock { QDate(2024, 3, 6), QTime(9, 7, 2) };
+    bool admin = true;
+};
+
+using Kinds = ::testing::Types<ReturnController, DeliveryController>;
+struct KindNames
+{
+    template<class C> static std::string GetName(int) { return Kind<C>::typeName(); }
+};
+TYPED_TEST_SUITE(WorkflowListTest, Kinds, KindNames);
+
+TYPED_TEST(WorkflowListTest, listQuerySendsStaffByUserIdRecordsByIdAndStatusesAlways)
+{
+    using K = typename TestFixture::K;
+    this->server.on("GET", K::list, FakeReply::json(page({}, 1).toUtf8()));
+    const QueryMap bare = this->list().listQuery(this->list().pagination, 3);
+    QStringList keys = bare.keys();
+    EXPECT_EQ(keys.mid(keys.indexOf(u"api"_s)), (QStringList { u"api"_s, u"shop"_s, u"statuses"_s }));
+    EXPECT_EQ(bare.value(u"statuses"_s), u"[]"_s);
+    EXPECT_EQ(keys.count(u"shop_id"_s), 1);
+
+    this->list().toggle(u"validators"_s, this->staff(40, 7));
+    this->list().toggle(u"warehouses"_s, this->plain(5));
+    this->list().toggle(u"warehouses"_s, this->plain(6));
+    this->list().statuses = { 1 };
+    this->list().filterByDate = true;
+    this->list().dateStart = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
+    ASSERT_TRUE(settles([&] { return !this->list().fetching(); }));
+    const FakeRequest request = this->server.lastRequest();
+    EXPECT_EQ(request.queryValue(u"validators"_s), u"[7]"_s);
+    EXPECT_EQ(request.queryValue(u"warehouses"_s), u"[5,6]"_s);
+    EXPECT_EQ(request.queryValue(u"statuses"_s), u"[1]"_s);
+    EXPECT_EQ(request.queryValue(u"date_start"_s), u"2024-03-05 00:00:00.000"_s);
+    // The kind's own order of the filter keys.
+    const QStringList sent = this->keysAfter(request, u"date_start"_s);
+    EXPECT_LT(sent.indexOf(u"warehouses"_s), sent.indexOf(u"validators"_s));
+    EXPECT_LT(sent.indexOf(u"validators"_s), sent.indexOf(u"statuses"_s));
+    EXPECT_FALSE(request.query.hasQueryItem(u"status"_s));
+}
+
+TYPED_TEST(WorkflowListTest, pagesAreSingleFlightMergeInPlaceAndStopAtTheEnd)
+{
+    using K = typename TestFixture::K;
+    this->data->add(K::record(1), false);
+    const QString extra = u",\"extra\":{\"%1\":\"1500.5\"}"_s.arg(this->list().traits().totalKey);
+    this->server.on("GET", K::list, FakeReply::json(page({ K::json(1, 2), K::json(2) }, 0, extra).toUtf8()).delayed(100));
+    EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
+    EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
+    ASSERT_TRUE(settles([&] { return !this->list().fetching(); }));
+    EXPECT_EQ(this->server.requestCount(), 1);
+    ASSERT_EQ(this->hub().size(), 2);
+    EXPECT_EQ(this->hub().at(0).status, 2); // replaced where it stood
+    EXPECT_EQ(this->hub().at(1).id, 2); // new rows after it
+    EXPECT_DOUBLE_EQ(this->list().total(), 1500.5);
+    EXPECT_EQ(this->list().pagination.to, 0);
+    EXPECT_EQ(this->list().pagination.shopId, 3);
+    EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
+    QTest::qWait(20);
+    EXPECT_EQ(this->server.requestCount(), 1);
+
+    // A page without the figure sets the total back to 0; one that never
+    // comes back lets the list ask again.
+    this->server.reset();
+    this->list().resetPaging();
+    this->server.on("GET", K::list, FakeReply::json(page({}, 1).toUtf8()));
+    QCoro::waitFor(this->list().searchFromServer(3));
+    ASSERT_TRUE(settles([&] { return this->server.requestCount() == 1 && !this->list().fetching(); }));
+    EXPECT_DOUBLE_EQ(this->list().total(), 0);
+    this->server.reset();
+    this->server.on("GET", K::list, FakeReply::noReply());
+    QCoro::waitFor(this->list().searchFromServer(3));
+    ASSERT_TRUE(settles([&] { return this->server.requestCount() >= 1 && !this->list().fetching(); }));
+}
+
+TYPED_TEST(WorkflowListTest, localPagesReadTheStoreWithTheirCount)
+{
+    using K = typename TestFixture::K;
+    for (qint64 id = 1; id <= 4; ++id)
+        this->list().traits().store(*this->objects, K::record(id));
+    this->data->setMode(DataController::Offline);
+    this->list().localPagination.perPage = 3;
+    QCoro::waitFor(this->list().loadLocal(3));
+    EXPECT_EQ(this->list().localPagination.total, 4);
+    EXPECT_EQ(this->hub().size(), 3);
+    EXPECT_FALSE(this->list().localFetching());
+    QCoro::waitFor(this->list().loadLocal(3));
+    EXPECT_EQ(this->hub().size(), 4);
+    EXPECT_EQ(this->server.requestCount(), 0);
+}
+
+TYPED_TEST(WorkflowListTest, selectionTestsTheShopTheBranchAndTheStatuses)
+{
+    using K = typename TestFixture::K;
+    using R = typename TestFixture::R;
+    R other = K::record(4);
+    other.shopId = 9;
+    for (const R &r : { K::record(1), K::record(2, 5), K::record(3, 6), other })
+        this->data->add(r, false);
+    const auto ids = [this](qint64 shop) {
+        QList<qint64> out;
+        for (const R &r : this->list().select(shop))
+            out.append(r.id.value_or(0));
+        return out;
+    };
+    EXPECT_EQ(ids(3), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(ids(0).size(), 4);
+    this->list().statuses = { 2 };
+    EXPECT_TRUE(ids(3).isEmpty());
+    this->list().statuses.clear();
+    // A member of branch 5 sees only that branch (and, for returns, those
+    // without one).
+    this->admin = false;
+    EXPECT_TRUE(ids(3).contains(2));
+    EXPECT_FALSE(ids(3).contains(3));
+}
+
+TYPED_TEST(WorkflowListTest, savingTellsEachOutcomeAndKeepsWhatTheServerTook)
+{
+    using K = typename TestFixture::K;
+    this->server.on("POST", K::save, FakeReply::json(K::json(50)));
+    auto fresh = K::record(std::nullopt);
+    Photo picked;
+    picked.name = u"a.jpg"_s;
+    picked.bytes = QByteArray("jpeg");
+    fresh.photos = QList<Photo> { picked };
+    this->list().setCurrent(fresh);
+    const auto placed = QCoro::waitFor(this->list().save());
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(this->lastMessage(), K::placed);
+    EXPECT_EQ(this->list().current().id, 50);
+    EXPECT_EQ(this->hub().first().id, 50);
+    EXPECT_EQ(K::stored(*this->objects), 1);
+    const FakeRequest posted = this->server.lastRequest();
+    ASSERT_NE(posted.part("api"), nullptr);
+    EXPECT_NE(posted.part("photo[]"), nullptr);
+    EXPECT_FALSE(this->list().loading());
+
+    const struct
+    {
+        FakeReply reply;
+        QString message;
+    } refusals[] = {
+        { FakeReply::error(422, u"Bad receiver"_s), u"Bad receiver"_s },
+        { FakeReply::error(500), u"An unknown error occurred. Please try again."_s },
+        { FakeReply::text("INSUFFICIENT_FUNDS"), u"Insufficient funds."_s },
+    };
+    for (const auto &r : refusals) {
+        this->server.reset();
+        this->server.on("POST", K::save, r.reply);
+        this->list().setCurrent(K::record(std::nullopt));
+        EXPECT_FALSE(QCoro::waitFor(this->list().save()).has_value());
+        EXPECT_EQ(this->lastMessage(), r.message);
+        EXPECT_FALSE(this->list().current().id.has_value());
+    }
+}
+
+TYPED_TEST(WorkflowListTest, aSaveWithoutAReplyIsToldAndOnlyAKeptOneIsSentAgainOnce)
+{
+    using K = typename TestFixture::K;
+    this->server.on("POST", K::save, FakeReply::noReply());
+    this->list().setCurrent(K::record(std::nullopt));
+    EXPECT_FALSE(QCoro::waitFor(this->list().save()).has_value());
+    const auto &traits = this->list().traits();
+    EXPECT_EQ(this->lastMessage(), traits.keepsUnsent ? traits.unsentKept : traits.unsentHeld);
+    EXPECT_FALSE(this->hub().isEmpty());
+    EXPECT_EQ(K::stored(*this->objects), traits.keepsUnsent ? 1 : 0);
+
+    this->server.reset();
+    this->server.on("POST", K::save, FakeReply::json(K::json(51, 0, 0, K::keyOf(this->list().current()))));
+    EXPECT_TRUE(QCoro::waitFor(this->list().saveOld(this->list().current())));
+    EXPECT_EQ(this->server.requestCount(), 1);
+    if (traits.keepsUnsent) {
+        EXPECT_EQ(K::stored(*this->objects), 1);
+    }
+}
+
+TYPED_TEST(WorkflowListTest, aStepPostsAnEmptyObjectOrSaysItWasNotSent)
+{
+    using K = typename TestFixture::K;
+    this->data->add(K::record(77), false);
+    this->list().setCurrent(K::record(77));
+    this->server.on("POST", K::step(77), FakeReply::json(K::json(77, 1)));
+    QCoro::waitFor(this->list().action(K::record(77), true));
+    EXPECT_EQ(this->server.lastRequest().body, "{}");
+    EXPECT_EQ(this->list().current().status, 1);
+    EXPECT_EQ(this->hub().first().status, 1);
+    EXPECT_FALSE(this->messages.loaderOpen());
+
+    const struct
+    {
+        FakeReply reply;
+        QString message;
+    } failures[] = {
+        { FakeReply::error(409, u"Already done"_s), u"Already done"_s },
+        { FakeReply::error(500), u"An unknown error occurred. Please try again."_s },
+        { FakeReply::noReply(), K::notSent },
+    };
+    for (const auto &f : failures) {
+        this->server.reset();
+        this->server.on("POST", K::step(77), f.reply);
+        QCoro::waitFor(this->list().action(K::record(77), true));
+        EXPECT_EQ(this->lastMessage(), f.message);
+        EXPECT_EQ(this->list().current().status, 1);
+        EXPECT_FALSE(this->list().loading());
+    }
+    // Nothing to post: a record the server does not know, or no step left.
+    this->server.reset();
+    QCoro::waitFor(this->list().action(K::record(std::nullopt), false));
+    auto done = K::record(78);
+    done.status = 4;
+    QCoro::waitFor(this->list().action(done, false));
+    EXPECT_EQ(this->server.requestCount(), 0);
+}
+
+TYPED_TEST(WorkflowListTest, cancellingANeverSentRecordDeletesItHereWithoutARequest)
+{
+    using K = typename TestFixture::K;
+    const auto local = K::record(std::nullopt);
+    if (this->list().traits().keepsUnsent)
+        this->list().traits().store(*this->objects, local);
+    this->data->add(local, true);
+    this->data->add(K::record(8), false);
+    QCoro::waitFor(this->list().cancel(local));
+    EXPECT_EQ(this->server.requestCount(), 0);
+    ASSERT_EQ(this->hub().size(), 1);
+    EXPECT_EQ(this->hub().first().id, 8);
+    if (this->list().traits().keepsUnsent) {
+        EXPECT_EQ(K::stored(*this->objects), 0);
+        EXPECT_EQ(this->objects->deliveryProductBox.count(), 0u);
+    }
+
+    // One the server holds is cancelled there; the page shows its reply.
+    this->list().setCurrent(K::record(8));
+    this->server.on("POST", K::cancel(8), FakeReply::json(K::json(8, -1)));
+    QCoro::waitFor(this->list().cancel(K::record(8)));
+    EXPECT_EQ(this->server.lastRequest().body, "{}");
+    EXPECT_EQ(this->list().current().status, -1);
+    EXPECT_EQ(this->hub().first().status, -1);
+}
+
+TYPED_TEST(WorkflowListTest, chartsFollowTheFiltersAndAskForTheirWindow)
+{
+    using K = typename TestFixture::K;
+    QStringList groups;
+    for (const ChartTab &tab : this->list().tabs())
+        groups.append(tab.groupBy);
+    EXPECT_EQ(groups, (QStringList { u"hour"_s, u"day_of_week"_s, u"day_of_month"_s, u"month"_s }));
+    this->list().toggle(u"warehouses"_s, this->plain(5));
+    EXPECT_EQ(this->list().tabs().size(), 4);
+    this->list().toggle(u"warehouses"_s, this->plain(6));
+    EXPECT_EQ(this->list().tabs().first().groupBy, u"warehouse"_s);
+
+    const struct
+    {
+        const char *group;
+        const char *start;
+    } windows[] = {
+        { "hour", "2024-03-06 00:00:00.000" },
+        { "day_of_week", "2024-03-04 00:00:00.000" },
+        { "day_of_month", "2024-03-01 00:00:00.000" },
+        { "month", "2024-01-01 00:00:00.000" },
+        { "warehouse", "" },
+    };
+    for (const auto &w : windows) {
+        const QueryMap query = this->list().statisticsQuery(QString::fromLatin1(w.group), 3);
+        EXPECT_EQ(query.value(u"date_start"_s), QString::fromLatin1(w.start)) << w.group;
+        EXPECT_EQ(query.keys().last(), u"statuses"_s);
+    }
+    this->list().filterByDate = true;
+    this->list().dateStart = QDateTime(QDate(2024, 3, 6), QTime(8, 0));
+    this->list().dateEnd = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
+    EXPECT_EQ(this->list().tabs().last().groupBy, u"day_of_week"_s);
+
+    this->server.on("GET", K::statistics,
+        FakeReply::json("[{\"label\":\"Ann\",\"title\":\"Ann\",\"total\":\"250\",\"count\":2},{\"label\":\"Bob\",\"title\":\"Bob\",\"total\":0,\"count\":0}]"));
+    const auto points = QCoro::waitFor(this->list().points(u"customer"_s, 3));
+    ASSERT_TRUE(points.has_value());
+    ASSERT_EQ(points->size(), 1);
+    EXPECT_DOUBLE_EQ(points->first().total, 250);
+}
+
+TYPED_TEST(WorkflowListTest, exportsCarryTheFiltersOnTheServiceHost)
+{
+    this->list().statuses = { 3 };
+    const QString rows = this->list().listExportUrl(3);
+    EXPECT_TRUE(rows.startsWith(u"https://service.example.test/api"_s + this->list().traits().exportPath + u'?'));
+    EXPECT_TRUE(rows.contains(u"statuses=%5B3%5D"_s));
+    EXPECT_TRUE(rows.endsWith(u"&download=1"_s));
+    const QString figures = this->list().figuresExportUrl(3);
+    EXPECT_TRUE(figures.startsWith(u"https://service.example.test/api"_s + this->list().traits().figuresExportPath));
+    EXPECT_TRUE(figures.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000"_s)) << figures.toStdString();
+}
+
+// ---- What only one kind does -------------------------------------------------------
+
+using DeliveryListTest = WorkflowListTest<DeliveryController>;
+
+TEST_F(DeliveryListTest, referencesAreUniqueOnThisMachineFromTheListAndFromAnOrder)
+{
+    Delivery held = Kind<DeliveryController>::record(1);
+    held.reference = u"D3202436"_s + u"2"_s;
+    data->add(held, false);
+    Delivery stored = Kind<DeliveryController>::record(2);
+    stored.reference = u"D320243"_s + u"63"_s;
+    stored.toObjectBox(*objects->store);
+    // One delivery selected: the count starts at 2, which both are using.
+    controller->newDelivery();
+    EXPECT_EQ(controller->delivery().reference, u"D32024364"_s);
+
+    Order order;
+    order.id = 5;
+    order.shopId = 3;
+    order.deliveries = { held };
+    EXPECT_EQ(DeliveryController::deliveryOf(order, shops.currentShop(), QDate(2024, 3, 6)).reference, u"D32024362"_s);
+    EXPECT_EQ(controller->deliveryFor(order, shops.currentShop(), QDate(2024, 3, 6)).reference, u"D32024364"_s);
+}
+
+TEST_F(DeliveryListTest, statusTabsAddTheirKeysOrReplaceTheStatuses)
+{
+    list().statuses = { 1, 2 };
+    const struct
+    {
+        qint64 tab;
+        const char *statuses;
+        const char *extra;
+    } tabs[] = { { 0, "[0]", "" }, { -12, "[1,2]", "delayed" }, { -11, "[1,2]", "upcoming" }, { 3, "[1,2]", "delivered" } };
+    for (const auto &t : tabs) {
+        list().statusTab = t.tab;
+        const QueryMap query = list().filterQuery();
+        EXPECT_EQ(query.value(u"statuses"_s), QString::fromLatin1(t.statuses)) << t.tab;
+        if (*t.extra) {
+            EXPECT_EQ(query.value(QString::fromLatin1(t.extra)), u"1"_s) << t.tab;
+        }
+    }
+}
+
+TEST_F(DeliveryListTest, resetDropsOnlyWhatTheServerHolds)
+{
+    data->add(Kind<DeliveryController>::record(1), false);
+    data->add(Kind<DeliveryController>::record(std::nullopt), false);
+    controller->resetFilters(3);
+    ASSERT_EQ(hub().size(), 1);
+    EXPECT_FALSE(hub().first().id.has_value());
+}
+
+TEST_F(DeliveryListTest, freeLinesGoByTheirKeyAndAmountsAreTypedNumbersAboveZero)
+{
+    controller->addFreeLine(u"Box"_s, 2, 500);
+    controller->addFreeLine(u"Bag"_s, 1, 100);
+    ASSERT_EQ(controller->lines().size(), 2);
+    EXPECT_DOUBLE_EQ(controller->lines().first().value<DeliveryProduct>().totalAmount, 1000);
+    controller->removeLine(0);
+    ASSERT_EQ(controller->lines().size(), 1);
+    EXPECT_EQ(controller->lines().first().value<DeliveryProduct>().productName, u"Bag"_s);
+    const struct
+    {
+        const char *typed;
+        double amount;
+    } amounts[] = { { "2500", 2500 }, { "-4", 0 }, { "abc", 0 } };
+    for (const auto &a : amounts) {
+        controller->setAmount(QString::fromLatin1(a.typed));
+        EXPECT_DOUBLE_EQ(controller->delivery().totalAmount, a.amount) << a.typed;
+    }
+}
+
+using ReturnListTest = WorkflowListTest<ReturnController>;
+
+TEST_F(ReturnListTest, linesComeFromTheOrderClampedAndPricedByTheUnit)
+{
+    Order order;
+    order.id = 5;
+    order.shopId = 3;
+    order.reference = u"O5"_s;
+    OrderProduct tea;
+    tea.id = 11;
+    tea.quantity = 3;
+    tea.price = 200;
+    tea.totalPrice = 600;
+    Stock stock;
+    stock.sku = u"TEA-1"_s;
+    tea.stock = stock;
+    order.products = QList<OrderProduct> { tea };
+    controller->chooseOrder(order);
+    EXPECT_FALSE(controller->scanLine(u"-1"_s));
+    EXPECT_TRUE(controller->scanLine(u"TEA"_s));
+    EXPECT_TRUE(controller->lineChosen(controller->orderReturn(), 0));
+    EXPECT_DOUBLE_EQ(controller->orderReturn().totalAmount, 200);
+    const struct
+    {
+        int typed, kept;
+    } quantities[] = { { 2, 2 }, { 9, 3 }, { -1, 0 } };
+    for (const auto &q : quantities) {
+        controller->setLineQuantity(0, q.typed);
+        EXPECT_EQ(controller->lineQuantity(controller->orderReturn(), 0), q.kept) << q.typed;
+        EXPECT_DOUBLE_EQ(controller->orderReturn().totalAmount, 200.0 * q.kept) << q.typed;
+    }
+    controller->toggleLine(0);
+    EXPECT_FALSE(controller->lineChosen(controller->orderReturn(), 0));
+}
+
+TEST_F(ReturnListTest, aTitleTypedInFullShowsTheReturnPastTheStatusFilter)
+{
+    data->add(Kind<ReturnController>::record(1), false);
+    list().statuses = { 2 };
+    list().search = u"o1 1"_s;
+    EXPECT_EQ(list().select(3).size(), 1);
+    // Still hidden from a member of another branch.
+    Return elsewhere = Kind<ReturnController>::record(2, 6);
+    data->add(elsewhere, false);
+    list().search = u"O2 2"_s;
+    admin = false;
+    EXPECT_TRUE(list().select(3).isEmpty());
+}
+
+TEST_F(ReturnListTest, noStepIsOfferedWhereItsLabelIsADash)
+{
+    const struct
+    {
+        qint64 status;
+        bool step;
+    } cases[] = { { 0, true }, { -1, false }, { 1, false }, { 2, false }, { 4, false } };
+    for (const auto &c : cases) {
+        Return r = Kind<ReturnController>::record(3);
+        r.status = c.status;
+        EXPECT_EQ(list().traits().hasStep(r), c.step) << c.status;
+    }
+}
+
+} // namespace

@@ -1,0 +1,350 @@
+// Returns and deliveries as the running program makes them: start-up's
+// controllers, hub and store, its router and window, over the fake server.
+
+#include "app/StartUp.h"
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
+#include "controllers/OrderController.h"
+#include "controllers/OrderFollowUps.h"
+#include "controllers/ReturnController.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShopController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Account.h"
+#include "models/Administrator.h"
+#include "models/OrderProduct.h"
+#include "models/Stock.h"
+#include "models/Token.h"
+#include "models/User.h"
+#include "support/FakeServer.h"
+#include "support/Frames.h"
+#include "support/ProgramOptions.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QQuickItem *shownItem(QQuickItem *under, const QString &name)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+Order validatedOrder()
+{
+    Order order;
+    order.id = 31;
+    order.reference = u"O31"_s;
+    order.shopId = 3;
+    order.status = 5;
+    OrderProduct tea;
+    tea.id = 11;
+    tea.orderId = 31;
+    tea.quantity = 3;
+    tea.price = 200;
+    tea.totalPrice = 600;
+    tea.productName = u"Tea"_s;
+    Stock stock;
+    stock.sku = u"TEA-1"_s;
+    tea.stock = stock;
+    order.products = QList<OrderProduct> { tea };
+    return order;
+}
+
+const QByteArray kReturn
+    = "{\"id\":50,\"status\":0,\"shop_id\":3,\"total_amount\":400,\"order\":{\"id\":31,\"reference\":\"O31\",\"shop_id\":3}}";
+
+QByteArray deliveryJson(const QString &reference, qint64 status)
+{
+    return u"{\"id\":60,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3}"_s.arg(reference).arg(status).toUtf8();
+}
+
+class ShipmentProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        startUp = std::make_unique<StartUp>(programOptions(path(), server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(390, 844);
+        // The owner of shop 3, signed in.
+        AuthController *auth = AuthController::instance();
+        ASSERT_NE(auth, nullptr);
+        User owner;
+        owner.id = 77;
+        owner.name = u"Amina"_s;
+        auth->setUser(owner);
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        Account account;
+        account.id = 1;
+        account.type = u"shop"_s;
+        account.typeId = 3;
+        account.shop = shop;
+        auth->setAccount(account);
+        // A password sign-in holds a server token: the sign-in provider's
+        // first state (no identity) leaves the session signed in.
+        Token token;
+        token.accessToken = u"owner-token"_s;
+        auth->setToken(token);
+        auth->setLogged(true);
+        ShopController::instance()->setCurrentShop(shop);
+        // Rights come from the staff record: the owner is the shop's admin.
+        Administrator member;
+        member.id = 12;
+        member.shopId = 3;
+        member.userId = 77;
+        member.userRolesNames = { u"shop_admin"_s };
+        DataController::instance()->addAdministrator(member);
+        ShopController::instance()->setCurrentAdministrator(member);
+        DataController::instance()->addOrder(validatedOrder());
+    }
+    void TearDown() override
+    {
+        startUp.reset();
+        TempDir::TearDown();
+    }
+
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                               : window->contentItem();
+        return shownItem(root, name);
+    }
+    // Clicks a shown, enabled control where the last frame drew it: a
+    // control made this moment has no place yet.
+    bool click(const QString &name) const
+    {
+        if (!nextFrame(window))
+            return false;
+        QQuickItem *target = find(name);
+        if (!target || !target->isEnabled())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    // Whether the popup holding `item`, if any, is fully in: its enter
+    // transition fades and grows it, and a click before the end may land
+    // where the control is not yet.
+    static bool entered(QQuickItem *item)
+    {
+        for (QQuickItem *up = item; up; up = up->parentItem())
+            if (up->inherits("QQuickPopupItem"))
+                return qFuzzyCompare(up->opacity(), 1.0) && qFuzzyCompare(up->scale(), 1.0);
+        return true;
+    }
+    // Clicks a dialog's button once its opening transition is over.
+    void confirm(const QString &button) const
+    {
+        WAIT_FOR(find(button) && entered(find(button)));
+        ASSERT_TRUE(click(button));
+    }
+    QString lastMessage() const
+    {
+        MessageService *bar = MessageService::instance();
+        const int n = bar->rowCount();
+        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+    const FakeRequest *lastTo(const QString &path) const
+    {
+        const FakeRequest *found = nullptr;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path)
+                found = &r;
+        return found;
+    }
+
+    FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromItsPage)
+{
+    server.on("POST", u"/api/returns"_s, FakeReply::json(kReturn));
+    server.on("POST", u"/api/return/action/validate/50"_s,
+        FakeReply::json("{\"id\":50,\"status\":1,\"shop_id\":3,\"order\":{\"id\":31,\"reference\":\"O31\"}}"));
+    server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    ReturnController *returns = ReturnController::instance();
+    ASSERT_NE(returns, nullptr);
+    returns->newReturn();
+    startUp->router()->offAll(u"/businesses/3/new_return?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnFormPage"_s));
+    returns->chooseOrder(validatedOrder());
+    WAIT_FOR(find(u"returnLineToggle_0"_s));
+    ASSERT_TRUE(click(u"returnLineToggle_0"_s));
+    WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
+    // Toggled off, then scanned back in; the quantity stays within what was ordered.
+    ASSERT_TRUE(click(u"returnLineToggle_0"_s));
+    WAIT_FOR(!returns->lineChosen(returns->orderReturn(), 0));
+    EXPECT_TRUE(returns->scanLine(u"TEA-1"_s));
+    returns->setLineQuantity(0, 9);
+    EXPECT_EQ(returns->lineQuantity(returns->orderReturn(), 0), 3);
+    Photo receipt;
+    receipt.name = u"receipt.jpg"_s;
+    receipt.bytes = QByteArray("jpeg");
+    returns->list().editCurrent().photos = QList<Photo> { receipt };
+
+    ASSERT_TRUE(click(u"returnFormSave"_s));
+    confirm(u"returnSaveProceed"_s);
+    WAIT_FOR(lastTo(u"/api/returns"_s) && lastTo(u"/api/returns"_s)->method == "POST");
+    const FakeRequest *posted = lastTo(u"/api/returns"_s);
+    EXPECT_NE(posted->part("api"), nullptr);
+    EXPECT_NE(posted->part("photo[]"), nullptr);
+    WAIT_EQ(lastMessage(), u"Return placed"_s);
+    ASSERT_FALSE(DataController::instance()->returnList().records().isEmpty());
+    EXPECT_EQ(DataController::instance()->returnList().records().first().id, 50);
+
+    startUp->router()->offAll(u"/businesses/3/returns/50"_s);
+    WAIT_FOR(find(u"returnStep"_s));
+    EXPECT_EQ(find(u"returnStep"_s)->property("text").toString(), u"Validate"_s);
+    ASSERT_TRUE(click(u"returnStep"_s));
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_EQ(returns->orderReturn().status, 1);
+    EXPECT_EQ(lastTo(u"/api/return/action/validate/50"_s)->body, "{}");
+    // A validated return offers no step labelled "-".
+    WAIT_FOR(!find(u"returnStep"_s));
+}
+
+TEST_F(ShipmentProgramTest, whatTheOrdersFormsSaveComesBackIntoTheOrder)
+{
+    server.on("POST", u"/api/returns"_s, FakeReply::json(kReturn));
+    const Order order = validatedOrder();
+    OrderFollowUps::Uses uses = OrderFollowUps::programUses();
+    std::optional<Return> broughtBack;
+    auto waiting = [](OrderFollowUps::Uses uses, Order order, std::optional<Return> *into) -> QCoro::Task<> {
+        auto opening = OrderFollowUps::newReturn(uses, order);
+        *into = co_await opening;
+    };
+    startDetached(waiting(uses, order, &broughtBack), u"test: a new return"_s);
+    WAIT_FOR(find(u"returnFormPage"_s));
+    ReturnController *returns = ReturnController::instance();
+    EXPECT_EQ(returns->orderReference(returns->orderReturn()), u"O31"_s);
+    returns->toggleLine(0);
+    returns->save();
+    WAIT_FOR(broughtBack.has_value());
+    EXPECT_EQ(broughtBack->id, 50);
+    const Order held = DataController::instance()->orders().first();
+    ASSERT_TRUE(held.returns.has_value());
+    ASSERT_EQ(held.returns->size(), 1);
+    EXPECT_EQ(held.returns->first().id, 50);
+
+    // A delivery from the same order: a reference free on this machine.
+    DeliveryController *deliveries = DeliveryController::instance();
+    const QDate today = QDate::currentDate();
+    const QString stem = u"D3"_s + QString::number(today.year()) + QString::number(today.month())
+        + QString::number(today.day());
+    Delivery taken;
+    taken.reference = stem + u"1"_s;
+    taken.shopId = 3;
+    DataController::instance()->addDelivery(taken);
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(stem + u"2"_s, 0)));
+    std::optional<Delivery> delivered;
+    auto sending = [](OrderFollowUps::Uses uses, Order order, std::optional<Delivery> *into) -> QCoro::Task<> {
+        auto opening = OrderFollowUps::newDelivery(uses, order);
+        *into = co_await opening;
+    };
+    startDetached(sending(uses, order, &delivered), u"test: a new delivery"_s);
+    WAIT_FOR(find(u"deliveryFormPage"_s));
+    EXPECT_EQ(deliveries->delivery().reference, stem + u"2"_s);
+    deliveries->save();
+    WAIT_FOR(delivered.has_value());
+    EXPECT_EQ(DataController::instance()->orders().first().deliveries.size(), 1);
+    EXPECT_TRUE(startUp->objectBox()->getDelivery(stem + u"2"_s).has_value());
+}
+
+TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    ASSERT_NE(deliveries, nullptr);
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveryFormPage"_s));
+    const QString reference = deliveries->delivery().reference;
+    ASSERT_TRUE(reference.startsWith(u"D3"_s));
+    deliveries->chooseOrder(validatedOrder());
+    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->setReceiverName(u"Ann"_s);
+    deliveries->setAddress(u"Rue 1, Douala"_s);
+    EXPECT_EQ(deliveries->lines().size(), 2);
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+    server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(reference, 1)));
+    server.on("POST", u"/api/delivery/action/shipped/60"_s, FakeReply::json(deliveryJson(reference, 2)));
+    server.on("POST", u"/api/delivery/action/delivered/60"_s, FakeReply::json(deliveryJson(reference, 3)));
+    server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, 3)));
+    WAIT_FOR(find(u"deliveryFormSave"_s));
+    ASSERT_TRUE(click(u"deliveryFormSave"_s));
+    confirm(u"deliverySaveProceed"_s);
+    WAIT_EQ(lastMessage(), u"Delivery placed"_s);
+
+    startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference);
+    const QStringList steps { u"Process"_s, u"Ship"_s, u"Delivered"_s };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        WAIT_EQ(find(u"deliveryStep"_s) ? find(u"deliveryStep"_s)->property("text").toString() : QString(), steps.at(i));
+        // The last step's dialog gone: while it fades out, its shade takes the click.
+        WAIT_FOR(!find(u"workflowConfirmOk"_s));
+        ASSERT_TRUE(click(u"deliveryStep"_s));
+        confirm(u"workflowConfirmOk"_s);
+        WAIT_EQ(deliveries->delivery().status, i + 1);
+    }
+    EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
+}
+
+TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
+{
+    server.on("POST", u"/api/deliveries"_s, FakeReply::noReply());
+    DeliveryController *deliveries = DeliveryController::instance();
+    deliveries->newDelivery();
+    const QString reference = deliveries->delivery().reference;
+    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->save();
+    WAIT_EQ(lastMessage(), u"No internet access. The delivery is kept on this device and will be sent again."_s);
+    ASSERT_TRUE(startUp->objectBox()->getDelivery(reference).has_value());
+    const qsizetype before = server.requestCount();
+    QCoro::waitFor(deliveries->list().cancel(deliveries->delivery()));
+    EXPECT_EQ(server.requestCount(), before);
+    EXPECT_FALSE(startUp->objectBox()->getDelivery(reference).has_value());
+    EXPECT_EQ(deliveries->list().select(3).size(), 0);
+}
+
+TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
+{
+    SettingController *settings = SettingController::instance();
+    QSignalSpy rebuilt(settings, &SettingController::shipmentTablesChanged);
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    EXPECT_GE(rebuilt.count(), 1);
+    const auto label = [](const QVariantList &table, int row) { return table.at(row).toMap().value(u"label"_s).toString(); };
+    EXPECT_NE(label(settings->deliveryStatuses(), 0), u"Cancelled"_s);
+    EXPECT_NE(label(settings->returnReasons(), 1), u"Broken"_s);
+    EXPECT_NE(label(settings->returnActions(), 0), u"Exchange"_s);
+    Translator::instance()->setLanguage(u"en_US"_s);
+}
+
+} // namespace
