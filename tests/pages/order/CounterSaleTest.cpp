@@ -421,6 +421,8 @@ TEST_F(CounterSaleTest, aSaleStartedFromThePhoneOrderListIsPaidPrintedAndSharedF
     ASSERT_TRUE(tapWhenShown(u"ordersAdd"_s));
     WAIT_FOR(startUp.router()->location().startsWith(u"/businesses/2/new_order"_s));
     WAIT_FOR(find(u"searchField"_s) != nullptr);
+    // The form's first load has brought the branch stock the code is looked up in.
+    WAIT_EQ(startUp.registry().find<DataController>()->stockList().size(), qsizetype(2));
     const QString reference = orders->order().reference;
     ASSERT_TRUE(typeInto(u"searchField"_s, u"A1"_s, true));
     WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), qsizetype(1));
