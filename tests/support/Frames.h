@@ -27,6 +27,17 @@ inline bool popupOpened(QObject *root, QQuickItem *inside)
     return false;
 }
 
+// True when the popup holding `item` (if any) is fully in: its enter
+// transition fades and grows it, and a click before the end may land where
+// the control is not yet. Unlike popupOpened, this needs no root: it walks
+// up from the item.
+inline bool popupEntered(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem())
+        if (up->inherits("QQuickPopupItem"))
+            return qFuzzyCompare(up->opacity(), 1.0) && qFuzzyCompare(up->scale(), 1.0);
+    return item != nullptr;
+}
 
 // Runs the deferred deletions and queued calls, then waits until `window` has
 // drawn a fresh frame, so that what they changed is laid out (rows made anew,

@@ -15,6 +15,7 @@
 #include "pages/order/FollowUpForms.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "support/QmlHarness.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 #include "widgets/tiles/HomeSections.h"
 
@@ -315,7 +316,7 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
     EXPECT_EQ(h.item(u"receptionReference"_s)->property("text").toString(), u"#O7"_s);
     EXPECT_TRUE(h.item(u"receptionInstruction"_s)->isVisible()) << "the buyer is asked to confirm the parcel";
     h.item(u"description"_s)->setProperty("text", u"All good"_s);
-    QTest::qWait(300); // the dialog's opening transition
+    WAIT_FOR(popupEntered(h.item(u"receptionContinue"_s)));
     ASSERT_TRUE(h.click(u"receptionContinue"_s));
     WAIT_EQ(count(u"/api/orders/update/received"_s), 1);
     const Json body = Json::parse(server.lastRequest().body);
@@ -469,6 +470,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         { QString(), false, false, false, QString() },
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
         OrderProduct line = cardLine(u"Line"_s);
         line.type = c.type;
         if (c.withProduct)
@@ -492,8 +494,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         QObject::connect(clicks, &ListingClicks::collectionOpened,
             [&opened](const Collection &r) { opened = u"collection %1"_s.arg(r.id.value_or(0)); });
         ASSERT_TRUE(h.click(u"linePicture"_s)) << c.type.toStdString();
-        QTest::qWait(20);
-        EXPECT_EQ(opened, c.opened) << c.type.toStdString();
+        WAIT_EQ(opened, c.opened);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/SaleOrder.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -98,8 +99,7 @@ TEST_F(OrderPageProgramTest, theRouteFetchesTheOrderAndTheNextStepReachesTheHubA
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->property("text").toString(), u"Validate"_s);
     ASSERT_TRUE(click(window, next));
-    WAIT_FOR(find(window, u"nextStepDialogConfirm"_s));
-    QTest::qWait(300); // the dialog's opening transition
+    WAIT_FOR(popupEntered(find(window, u"nextStepDialogConfirm"_s)));
     ASSERT_TRUE(click(window, find(window, u"nextStepDialogConfirm"_s)));
 
     WAIT_EQ(OrderController::instance()->order().status, 3);

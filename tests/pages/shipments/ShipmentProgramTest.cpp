@@ -151,20 +151,10 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
-    // Whether the popup holding `item`, if any, is fully in: its enter
-    // transition fades and grows it, and a click before the end may land
-    // where the control is not yet.
-    static bool entered(QQuickItem *item)
-    {
-        for (QQuickItem *up = item; up; up = up->parentItem())
-            if (up->inherits("QQuickPopupItem"))
-                return qFuzzyCompare(up->opacity(), 1.0) && qFuzzyCompare(up->scale(), 1.0);
-        return true;
-    }
     // Clicks a dialog's button once its opening transition is over.
     void confirm(const QString &button) const
     {
-        WAIT_FOR(find(button) && entered(find(button)));
+        WAIT_FOR(popupEntered(find(button)));
         ASSERT_TRUE(click(button));
     }
     QString lastMessage() const
