@@ -3,7 +3,9 @@
 #include "models/Ordinal.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -49,6 +51,26 @@ public:
     QString dateType = {};
 };
 Q_DECLARE_METATYPE(ChartTab)
+
+// The chart of a chosen date range, titled by the range: its points by the
+// hour up to a day, by weekday up to a week, by day up to a month, by month
+// up to a year, else by year.
+inline ChartTab dateRangeChart(const QDateTime &start, const QDateTime &end)
+{
+    const QString text = QLocale().toString(start.date(), QLocale::ShortFormat) + QStringLiteral(" - ")
+        + QLocale().toString(end.date(), QLocale::ShortFormat);
+    const qint64 days = qAbs(start.secsTo(end)) / 86400;
+    QString groupBy = QStringLiteral("year");
+    if (days <= 1)
+        groupBy = QStringLiteral("hour");
+    else if (days <= 7)
+        groupBy = QStringLiteral("day_of_week");
+    else if (days <= 31)
+        groupBy = QStringLiteral("day_of_month");
+    else if (days <= 365)
+        groupBy = QStringLiteral("month");
+    return { text, text, groupBy, QString() };
+}
 
 // A period of a statistics dashboard ("Today", "Week", …) and its charts
 // (ChartTab values).

@@ -62,19 +62,7 @@ QList<OrderStatistics::Chart> OrderStatistics::tabs(bool dashboard) const
             QStringLiteral("month") });
         return charts;
     }
-    const QString text = QLocale().toString(m_lists.dateStart.date(), QLocale::ShortFormat) + QStringLiteral(" - ")
-        + QLocale().toString(m_lists.dateEnd.date(), QLocale::ShortFormat);
-    const qint64 days = qAbs(m_lists.dateStart.secsTo(m_lists.dateEnd)) / 86400;
-    QString groupBy = QStringLiteral("year");
-    if (days <= 1)
-        groupBy = QStringLiteral("hour");
-    else if (days <= 7)
-        groupBy = QStringLiteral("day_of_week");
-    else if (days <= 31)
-        groupBy = QStringLiteral("day_of_month");
-    else if (days <= 365)
-        groupBy = QStringLiteral("month");
-    charts.append({ text, text, groupBy, QString() });
+    charts.append(dateRangeChart(m_lists.dateStart, m_lists.dateEnd));
     return charts;
 }
 

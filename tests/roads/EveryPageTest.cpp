@@ -5,12 +5,11 @@
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
-#include "models/Account.h"
 #include "models/Shop.h"
-#include "models/User.h"
 #include "roads/Pressables.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
@@ -104,23 +103,11 @@ TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
     window->resize(width, width < 600 ? 844 : 900);
 
     // The owner of shop 5, signed in.
-    AuthController *auth = AuthController::instance();
-    ASSERT_NE(auth, nullptr);
-    User owner;
-    owner.id = 77;
-    owner.name = u"Amina"_s;
-    auth->setUser(owner);
+    ASSERT_NE(AuthController::instance(), nullptr);
     Shop shop;
     shop.id = 5;
     shop.title = u"Boutique Akwa"_s;
-    Account account;
-    account.id = 1;
-    account.type = u"shop"_s;
-    account.typeId = 5;
-    account.shop = shop;
-    auth->setAccount(account);
-    auth->setLogged(true);
-    ShopController::instance()->setCurrentShop(shop);
+    signInAsShopOwner(shop);
 
     int pages = 0;
     int pressable = 0;

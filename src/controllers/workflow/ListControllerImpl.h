@@ -611,19 +611,7 @@ template<class R> QList<ChartTab> ListController<R>::tabs() const
         charts.append({ title, title, QString::fromLatin1(key.group), QString() });
     }
     if (filterByDate) {
-        const QString text = QLocale().toString(dateStart.date(), QLocale::ShortFormat) + QStringLiteral(" - ")
-            + QLocale().toString(dateEnd.date(), QLocale::ShortFormat);
-        const qint64 days = qAbs(dateStart.secsTo(dateEnd)) / 86400;
-        QString group = QStringLiteral("year");
-        if (days <= 1)
-            group = QStringLiteral("hour");
-        else if (days <= 7)
-            group = QStringLiteral("day_of_week");
-        else if (days <= 31)
-            group = QStringLiteral("day_of_month");
-        else if (days <= 365)
-            group = QStringLiteral("month");
-        charts.append({ text, text, group, QString() });
+        charts.append(dateRangeChart(dateStart, dateEnd));
         return charts;
     }
     const char *const periods[][2]

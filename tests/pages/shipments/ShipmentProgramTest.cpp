@@ -14,15 +14,12 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/Account.h"
-#include "models/Administrator.h"
 #include "models/OrderProduct.h"
 #include "models/Stock.h"
-#include "models/Token.h"
-#include "models/User.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
@@ -93,37 +90,12 @@ protected:
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
         window->resize(390, 844);
-        // The owner of shop 3, signed in.
-        AuthController *auth = AuthController::instance();
-        ASSERT_NE(auth, nullptr);
-        User owner;
-        owner.id = 77;
-        owner.name = u"Amina"_s;
-        auth->setUser(owner);
+        // The owner of shop 3, signed in, with the shop's every right.
+        ASSERT_NE(AuthController::instance(), nullptr);
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
-        Account account;
-        account.id = 1;
-        account.type = u"shop"_s;
-        account.typeId = 3;
-        account.shop = shop;
-        auth->setAccount(account);
-        // A password sign-in holds a server token: the sign-in provider's
-        // first state (no identity) leaves the session signed in.
-        Token token;
-        token.accessToken = u"owner-token"_s;
-        auth->setToken(token);
-        auth->setLogged(true);
-        ShopController::instance()->setCurrentShop(shop);
-        // Rights come from the staff record: the owner is the shop's admin.
-        Administrator member;
-        member.id = 12;
-        member.shopId = 3;
-        member.userId = 77;
-        member.userRolesNames = { u"shop_admin"_s };
-        DataController::instance()->addAdministrator(member);
-        ShopController::instance()->setCurrentAdministrator(member);
+        signInAsShopOwner(shop, true);
         DataController::instance()->addOrder(validatedOrder());
     }
     void TearDown() override

@@ -1,0 +1,45 @@
+#pragma once
+
+// The owner of a shop (user 77, "Amina") signed in on a started program, as
+// a password sign-in leaves the session: a shop account, a server token (so
+// the sign-in provider's first state, which has no identity, keeps the
+// session signed in) and the shop current. With `asAdmin`, the owner's
+// staff record too, which gives every right of the shop.
+
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "models/Account.h"
+#include "models/Administrator.h"
+#include "models/Shop.h"
+#include "models/Token.h"
+#include "models/User.h"
+
+inline void signInAsShopOwner(const Shop &shop, bool asAdmin = false)
+{
+    AuthController *auth = AuthController::instance();
+    User owner;
+    owner.id = 77;
+    owner.name = QStringLiteral("Amina");
+    auth->setUser(owner);
+    Account account;
+    account.id = 1;
+    account.type = QStringLiteral("shop");
+    account.typeId = shop.id;
+    account.shop = shop;
+    auth->setAccount(account);
+    Token token;
+    token.accessToken = QStringLiteral("owner-token");
+    auth->setToken(token);
+    auth->setLogged(true);
+    ShopController::instance()->setCurrentShop(shop);
+    if (!asAdmin)
+        return;
+    Administrator member;
+    member.id = 12;
+    member.shopId = shop.id;
+    member.userId = owner.id;
+    member.userRolesNames = { QStringLiteral("shop_admin") };
+    DataController::instance()->addAdministrator(member);
+    ShopController::instance()->setCurrentAdministrator(member);
+}
