@@ -1,5 +1,6 @@
 #include "controllers/OrderStatistics.h"
 
+#include "controllers/ChartFetch.h"
 #include "controllers/OrderLists.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/DateText.h"

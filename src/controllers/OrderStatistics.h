@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/ChartFetch.h"
 #include "controllers/OrderDependencies.h"
 #include "controllers/workflow/QueryMap.h"
 #include "models/Ordinal.h"
@@ -24,13 +25,7 @@ public:
     // The statistics read the filters and the date range of `lists`.
     OrderStatistics(OrderDependencies uses, const OrderLists &lists);
 
-    struct Chart
-    {
-        QString tab = {};
-        QString title = {};
-        QString groupBy = {};
-        QString dateType = {};
-    };
+    using Chart = ChartTab;
     // The charts of the order statistics tabs, in tab order.
     QList<Chart> tabs(bool dashboard = false) const;
     // The charts of the branch and product panels: periods, each with its

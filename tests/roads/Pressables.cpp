@@ -176,8 +176,14 @@ private:
         // Its buttons are the pressable parts.
         if (item->inherits("QQuickDialogButtonBox"))
             return;
-        if (hasSignal(item, { "clicked", "tapped" }))
+        if (hasSignal(item, { "clicked", "tapped" })) {
+            // A widget that takes presses only when asked to (its
+            // "tappable") is no control while it is not.
+            const QVariant tappable = item->property("tappable");
+            if (tappable.isValid() && !tappable.toBool())
+                return;
             add(item, worksOnItsOwn(item) || listened(item, { "clicked", "tapped" }), typeName(item));
+        }
     }
 
     void checkTapHandler(QObject *handler)

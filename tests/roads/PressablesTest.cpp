@@ -89,6 +89,11 @@ Column {
         signal clicked()
         onClicked: root.presses++
     }
+    Item {
+        objectName: "figures only"; width: 10; height: 10
+        property bool tappable: false
+        signal tapped()
+    }
 }
 )")))
         << harness.errors().toStdString();
@@ -99,7 +104,7 @@ Column {
     EXPECT_EQ(deadOf(harness),
         (QStringList { u"Dead button at line 10"_s, u"dead area at line 15"_s, u"TapHandler at line 20"_s,
             u"dead tile at line 26"_s }));
-    // The hidden, the disabled, the one that only hovers and the shield are
-    // not counted.
+    // The hidden, the disabled, the one that only hovers, the shield and
+    // the tile that is not tappable are not counted.
     EXPECT_EQ(pressable, 11);
 }
