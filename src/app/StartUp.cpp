@@ -393,6 +393,17 @@ QCoro::Task<bool> StartUp::run()
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     shops->setRoutesContainer(m_store->container(Containers::routes));
+    {
+        ShopController::Sharing sharing;
+        sharing.webHost = m_settings.webHost;
+        QPointer<LanguageService> language(m_language.get());
+        sharing.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        sharing.buildLink = [](QString description, QString image, QString title, QString link, bool shortLink) {
+            return buildDynamicLinks(
+                std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+        };
+        shops->setSharing(std::move(sharing));
+    }
     m_controllers.users = std::make_unique<UserController>(session);
     {
         // The address book's people; a guest's book is not read.

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -201,10 +202,32 @@ public:
     QCoro::Task<bool> verify(QString referer);
     Q_INVOKABLE void submitVerification(const QString &referer);
 
+    // What sharing a shop needs: the service's web host, the stored
+    // language code and the link builder (null: the long link as it is).
+    struct Sharing
+    {
+        QString webHost = QStringLiteral("quorvel.com");
+        std::function<QString()> language = {};
+        std::function<QCoro::Task<QString>(
+            QString description, QString image, QString title, QString link, bool shortLink)>
+            buildLink = {};
+    };
+    void setSharing(Sharing sharing) { m_sharing = std::move(sharing); }
+    // The shop's page on the web host, in the stored language.
+    QString shareLink(const Shop &shop) const;
+    // Builds the shop's link and asks for the share page with it
+    // (shareRequested); gives the link.
+    QCoro::Task<QString> shareShop(Shop shop);
+    Q_INVOKABLE void share(const Shop &shop);
+
 Q_SIGNALS:
     void supportShopChanged();
+    // The share page is to open with this link; `text` is what its "Share"
+    // hands on.
+    void shareRequested(const QString &link, const QString &text);
 
 private:
+    Sharing m_sharing;
     Shop m_supportShop;
     bool m_supportShopFetched = false;
     bool m_supportShopLoading = false;

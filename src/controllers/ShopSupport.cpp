@@ -109,3 +109,35 @@ void ShopController::submitVerification(const QString &referer)
 {
     startDetached(verify(referer.toUpper()), QStringLiteral("Submitting the shop for verification"), TellUser::Yes);
 }
+
+// ---------------------------------------------------------------- sharing
+
+QString ShopController::shareLink(const Shop &shop) const
+{
+    const QString language = m_sharing.language ? m_sharing.language() : QString();
+    return QStringLiteral("https://") + m_sharing.webHost + QStringLiteral("/shops/") + QString::number(shop.id)
+        + QStringLiteral("?&l=") + (language.isEmpty() ? QStringLiteral("en") : language);
+}
+
+QCoro::Task<QString> ShopController::shareShop(Shop shop)
+{
+    QPointer<ShopController> self(this);
+    const QString longLink = shareLink(shop);
+    QString link = longLink;
+    if (m_sharing.buildLink) {
+        const QString title = tr_(QStringLiteral("@title on Quorvel"), { { QStringLiteral("title"), shop.title } });
+        // The long link is shared as it stands: no short one is asked for.
+        auto building = m_sharing.buildLink(shop.description, shop.getPhotoUrl(), title, longLink, false);
+        link = co_await building;
+    }
+    if (self)
+        Q_EMIT shareRequested(link,
+            tr_(QStringLiteral("Hi!, *@title* will make your wish come through on QuorVel >>> @link"),
+                { { QStringLiteral("title"), shop.title }, { QStringLiteral("link"), link } }));
+    co_return link;
+}
+
+void ShopController::share(const Shop &shop)
+{
+    startDetached(shareShop(shop), QStringLiteral("Sharing a shop"));
+}

@@ -55,6 +55,20 @@ Page {
         id: drawer
     }
 
+    // The share page on the shop's link, once the shop controller has built it.
+    SharePopup {
+        id: sharePopup
+    }
+    Connections {
+        id: shopShared
+        target: ShopController
+        enabled: false
+        function onShareRequested(link: string, text: string) {
+            shopShared.enabled = false
+            sharePopup.show(link, text)
+        }
+    }
+
     header: ToolBar {
         Material.background: page.dark ? "#303030" : "#fafafa"
         height: 56
@@ -81,6 +95,16 @@ Page {
                 highlighted: true
                 text: qsTr("New Order")
                 onClicked: board.newOrder()
+            }
+            Button {
+                objectName: "shareShop"
+                visible: board.shopId > 0
+                flat: true
+                text: qsTr("Share")
+                onClicked: {
+                    shopShared.enabled = true
+                    ShopController.share(page.current)
+                }
             }
             ToolButton {
                 objectName: "themeSwitch"

@@ -274,13 +274,22 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
 }
 
-// The ways in from the dashboard and the menu: the visits, the reviews, the
-// product list and its import, the order list's printer settings; a page
-// not built yet ends on the not-found screen.
+// The ways in from the dashboard and the menu: sharing the shop, the visits,
+// the reviews, the product list and its import, the order list's printer
+// settings; a page not built yet ends on the not-found screen.
 TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
 {
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+
+    // "Share": the share page opens on the shop's page of the web host.
+    ASSERT_TRUE(tap(u"shareShop"_s));
+    WAIT_FOR(shown(u"sharePage"_s));
+    EXPECT_TRUE(find(u"sharePage"_s)->property("link").toString().startsWith(u"https://quorvel.com/shops/2?&l="_s))
+        << find(u"sharePage"_s)->property("link").toString().toStdString();
+    EXPECT_TRUE(find(u"sharePage"_s)->property("canShare").toBool());
+    ASSERT_TRUE(tap(u"shareBack"_s));
+    WAIT_FOR(!shown(u"sharePage"_s));
 
     ASSERT_TRUE(tap(u"card_visits"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/views?&shop_id=2"_s);
