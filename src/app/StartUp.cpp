@@ -66,6 +66,13 @@
 
 namespace {
 
+// The link a share page shows: the long link, or the short-link service's
+// when one is asked for and configured.
+QCoro::Task<QString> sharedLink(QString description, QString image, QString title, QString link, bool shortLink)
+{
+    return buildDynamicLinks(std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+}
+
 } // namespace
 
 // What the notification handler asks of the session: start-up hands it the
@@ -398,10 +405,7 @@ QCoro::Task<bool> StartUp::run()
         sharing.webHost = m_settings.webHost;
         QPointer<LanguageService> language(m_language.get());
         sharing.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
-        sharing.buildLink = [](QString description, QString image, QString title, QString link, bool shortLink) {
-            return buildDynamicLinks(
-                std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
-        };
+        sharing.buildLink = sharedLink;
         shops->setSharing(std::move(sharing));
     }
     m_controllers.users = std::make_unique<UserController>(session);
@@ -471,10 +475,7 @@ QCoro::Task<bool> StartUp::run()
         catalogue.beforeRestore = m_options.beforeRestore;
         QPointer<LanguageService> language(m_language.get());
         catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
-        catalogue.buildLink = [](QString description, QString image, QString title, QString link, bool shortLink) {
-            return buildDynamicLinks(
-                std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
-        };
+        catalogue.buildLink = sharedLink;
         m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
         // The orders: the counter's current order and the shop's order lists.
         OrderController::Dependencies orders;
