@@ -274,13 +274,17 @@ QCoro::Task<bool> StartUp::run()
     setShortLinkService(m_shortLinks.get());
     step(QStringLiteral("cloudApp"));
 
-    // 6. The key-value containers: the default one, then the named ones in order.
+    // 6. The key-value containers: the default one, then the named ones in
+    // order, their files read and parsed on the store's loaders. The window
+    // does not wait for a big one (the cached product lists): whoever reads
+    // a container waits for its own file alone.
     m_store = std::make_unique<KvStore>(m_folder);
+    m_store->setBeforeLoad(m_options.beforeContainerLoad);
     // Said once for each run of failed saves, not for every retry.
     connect(m_store.get(), &KvStore::saveFailed, this, [] {
         MessageService::instance()->showError(tr_(QStringLiteral("Settings could not be saved.")));
     });
-    if (!m_store->openAll(containerNames())) {
+    if (!m_store->openAllInBackground(containerNames())) {
         qWarning() << "start-up: a key-value container cannot be opened";
         co_return false;
     }

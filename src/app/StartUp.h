@@ -65,6 +65,9 @@ public:
         // Runs on the worker before the controllers' stored lists are
         // decoded; tests hold the restore with it.
         std::function<void()> beforeRestore = {};
+        // Runs on a loader thread before a container's file is read, with
+        // its name; tests hold a container's load with it.
+        std::function<void(const QString &container)> beforeContainerLoad = {};
     };
 
     // The containers opened at start, in order, after the default one.

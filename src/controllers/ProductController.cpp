@@ -27,6 +27,7 @@
 #include "providers/ViewProvider.h"
 #include "services/RecordForms.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -169,17 +170,28 @@ QCoro::Task<> ProductController::restoreLists()
     KvContainer *box = m_deps.container;
     if (!box)
         co_return;
+    // Every list may have a stored copy until the container's file is in
+    // (it may still be loading): a change made meanwhile drops its list's copy.
+    const unsigned all = StoredProducts | StoredMine | StoredPopular;
+    m_unrestored |= all;
+    ++m_restoreRuns;
+    QPointer<ProductController> self(this);
+    if (!box->isLoaded()) {
+        co_await qCoro(box, &KvContainer::loaded);
+        if (!self)
+            co_return;
+    }
     // The texts are read here, where the lists live; only decoding moves.
     struct Stored
     {
         QByteArray products, mine, popular;
     };
     Stored stored { box->read(kProducts), box->read(kMyProducts), box->read(kPopular) };
-    if (stored.products.isNull() && stored.mine.isNull() && stored.popular.isNull())
+    if (stored.products.isNull() && stored.mine.isNull() && stored.popular.isNull()) {
+        m_unrestored &= ~all;
+        --m_restoreRuns;
         co_return;
-    m_unrestored |= (stored.products.isNull() ? 0u : StoredProducts)
-        | (stored.mine.isNull() ? 0u : StoredMine) | (stored.popular.isNull() ? 0u : StoredPopular);
-    ++m_restoreRuns;
+    }
     // One worker decodes the lists in turn: one parsed text at a time
     // while the window comes up.
     struct Restored
@@ -192,7 +204,6 @@ QCoro::Task<> ProductController::restoreLists()
         return Restored { decodedProductList(kProducts, stored.products),
             decodedProductList(kMyProducts, stored.mine), decodedProductList(kPopular, stored.popular) };
     };
-    QPointer<ProductController> self(this);
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));
     Restored restored = co_await std::move(decoding);
     if (!self)

@@ -76,7 +76,11 @@ protected:
         ASSERT_TRUE(store.flush());
     }
 
-    void TearDown() override { release(); }
+    void TearDown() override
+    {
+        release();
+        releaseLoad();
+    }
 
     // Runs the start-up with its restores held until release().
     void startHeld()
@@ -93,6 +97,14 @@ protected:
         ASSERT_TRUE(orders->restoring());
     }
 
+    void releaseLoad()
+    {
+        if (!loadReleased) {
+            loadReleased = true;
+            loadGate.set_value();
+        }
+    }
+
     void release()
     {
         if (!released) {
@@ -104,6 +116,9 @@ protected:
     FakeServer server;
     std::promise<void> gate;
     bool released = false;
+    // Holds the file of "products" from loading.
+    std::promise<void> loadGate;
+    bool loadReleased = false;
     std::unique_ptr<StartUp> startUp;
     ProductController *catalogue = nullptr;
     OrderController *orders = nullptr;
@@ -170,6 +185,51 @@ TEST_F(RestoredListsProgramTest, aListChangedDuringItsRestoreKeepsTheChangeAndSa
     EXPECT_EQ(idsOf(ProductController::instance()->myProducts()), (QList<qint64> { 9 }));
     ASSERT_EQ(OrderController::instance()->groupOrders().size(), 1);
     EXPECT_EQ(OrderController::instance()->groupOrders().constFirst().reference, u"G80"_s);
+}
+
+// The window comes up while the big product container is still loading; a
+// list changed meanwhile is neither lost nor overwritten by the file, the
+// lists nobody changed come from it, and the change is what the next run
+// restores.
+TEST_F(RestoredListsProgramTest, aListWrittenWhileItsContainerLoadsWinsOverTheFile)
+{
+    StartUp::Options options = programOptions(path(), server);
+    options.beforeContainerLoad = [held = loadGate.get_future().share()](const QString &name) {
+        if (name == u"products"_s)
+            held.wait();
+    };
+    startUp = std::make_unique<StartUp>(options);
+    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+    KvContainer *products = startUp->store()->container(u"products"_s);
+    ASSERT_NE(products, nullptr);
+    EXPECT_FALSE(products->isLoaded()) << "start-up waited for the product lists' file";
+    catalogue = ProductController::instance();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_TRUE(catalogue->restoring());
+
+    Product mine;
+    mine.id = 9;
+    mine.title = u"Made meanwhile"_s;
+    catalogue->addProductToMy(mine);
+    EXPECT_FALSE(products->isLoaded());
+
+    releaseLoad();
+    WAIT_FOR(!catalogue->restoring());
+    EXPECT_EQ(idsOf(catalogue->myProducts()), (QList<qint64> { 9 }));
+    EXPECT_EQ(idsOf(catalogue->products()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(idsOf(catalogue->popularProducts()), (QList<qint64> { 6 }));
+    EXPECT_EQ(catalogue->productsModel()->rowCount(), 3);
+    ASSERT_TRUE(startUp->store()->flush());
+    EXPECT_EQ(storedIds(products, u"myProducts"_s), (QList<qint64> { 9 }));
+    EXPECT_EQ(storedIds(products, u"products"_s), (QList<qint64> { 1, 2, 3 }));
+
+    startUp.reset();
+    StartUp again(programOptions(path(), server));
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    WAIT_FOR(!ProductController::instance()->restoring());
+    EXPECT_EQ(idsOf(ProductController::instance()->myProducts()), (QList<qint64> { 9 }));
+    EXPECT_EQ(idsOf(ProductController::instance()->products()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(idsOf(ProductController::instance()->popularProducts()), (QList<qint64> { 6 }));
 }
 
 } // namespace

@@ -21,27 +21,39 @@ KvContainer::KvContainer(KvStore *store, const QString &name, const QString &pat
 
 KvContainer::~KvContainer() = default;
 
+bool KvContainer::isLoaded() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_loaded;
+}
+
 QByteArray KvContainer::read(const QString &key) const
 {
     QMutexLocker lock(&m_mutex);
+    if (!m_writtenWhileLoading.contains(key))
+        waitLoaded();
     return m_values.value(key);
 }
 
 bool KvContainer::hasData(const QString &key) const
 {
     QMutexLocker lock(&m_mutex);
+    if (!m_writtenWhileLoading.contains(key))
+        waitLoaded();
     return m_values.contains(key);
 }
 
 QStringList KvContainer::keys() const
 {
     QMutexLocker lock(&m_mutex);
+    waitLoaded();
     return m_order;
 }
 
 bool KvContainer::isEmpty() const
 {
     QMutexLocker lock(&m_mutex);
+    waitLoaded();
     return m_values.isEmpty();
 }
 
@@ -55,6 +67,9 @@ bool KvContainer::write(const QString &key, const QByteArray &json)
     }
     {
         QMutexLocker lock(&m_mutex);
+        // While the file loads, the value goes over whatever it holds.
+        if (!m_loaded)
+            m_writtenWhileLoading.insert(key);
         auto it = m_values.find(key);
         if (it != m_values.end()) {
             if (*it == value)
@@ -74,6 +89,7 @@ void KvContainer::remove(const QString &key)
 {
     {
         QMutexLocker lock(&m_mutex);
+        waitLoaded();
         if (!m_values.remove(key))
             return;
         m_order.removeOne(key);
@@ -87,6 +103,7 @@ void KvContainer::erase()
     QStringList removed;
     {
         QMutexLocker lock(&m_mutex);
+        waitLoaded();
         removed.swap(m_order);
         m_values.clear();
     }
@@ -104,7 +121,21 @@ bool KvContainer::flush(int timeoutMs)
 
 void KvContainer::scheduleSave()
 {
+    {
+        // Saved once the file is in: a save now would write over what it holds.
+        QMutexLocker lock(&m_mutex);
+        if (!m_loaded) {
+            m_saveAfterLoad = true;
+            return;
+        }
+    }
     m_store->scheduleSave(this);
+}
+
+void KvContainer::waitLoaded() const
+{
+    while (!m_loaded)
+        m_loadedCondition.wait(&m_mutex);
 }
 
 // A save writes "<name>.json.saving-XXXXXX" first; one cut short (the process
@@ -126,53 +157,132 @@ static void removeUnfinishedSaves(const QString &path)
         dir.remove(name);
 }
 
-bool KvContainer::load()
+namespace {
+
+// The members of the container's file; false when it exists but cannot be
+// read. A damaged file is set aside (or, when it cannot be, `persist` turns
+// false) and reads as no members.
+bool readMembers(const QString &name, const QString &path, QList<QPair<QString, QByteArray>> &members,
+    bool &persist)
 {
-    removeUnfinishedSaves(m_path);
-    QFile file(m_path);
+    QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Key-value container" << m_name << "- cannot read"
-                             << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
+        qWarning().noquote() << "Key-value container" << name << "- cannot read"
+                             << QDir::toNativeSeparators(path) << ":" << file.errorString();
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "Key-value container" << m_name << "- cannot read"
-                             << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
+        qWarning().noquote() << "Key-value container" << name << "- cannot read"
+                             << QDir::toNativeSeparators(path) << ":" << file.errorString();
         return false;
     }
     file.close();
 
-    QList<QPair<QString, QByteArray>> members;
-    if (KvJson::parseObject(data, members)) {
-        m_values.reserve(members.size());
-        m_order.reserve(members.size());
-        for (auto &[key, value] : members) {
-            m_values.insert(key, value);
-            m_order.append(key);
-        }
+    if (KvJson::parseObject(data, members))
         return true;
-    }
+    members.clear();
 
     // Keep the damaged file for whoever wants to look at it; the container
     // starts empty and saves to a fresh file.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
-    QString aside = m_path + QStringLiteral(".corrupt-") + stamp;
+    QString aside = path + QStringLiteral(".corrupt-") + stamp;
     for (int n = 1; QFile::exists(aside); ++n)
-        aside = m_path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (QFile::rename(m_path, aside)) {
-        qWarning().noquote() << "Key-value container" << m_name << "- the file"
-                             << QDir::toNativeSeparators(m_path) << "is damaged; kept as"
+        aside = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(path, aside)) {
+        qWarning().noquote() << "Key-value container" << name << "- the file"
+                             << QDir::toNativeSeparators(path) << "is damaged; kept as"
                              << QDir::toNativeSeparators(aside) << "and starting empty";
     } else {
-        m_persist = false;
+        persist = false;
         qWarning().noquote()
-            << "Key-value container" << m_name << "- the file" << QDir::toNativeSeparators(m_path)
+            << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
             << "is damaged and cannot be set aside; starting empty, changes will not be saved";
     }
     return true;
+}
+
+} // namespace
+
+bool KvContainer::load()
+{
+    removeUnfinishedSaves(m_path);
+    QList<QPair<QString, QByteArray>> members;
+    bool persist = true;
+    if (!readMembers(m_name, m_path, members, persist))
+        return false;
+    takeLoaded(std::move(members), persist);
+    return true;
+}
+
+bool KvContainer::beginLoad()
+{
+    QFile file(m_path);
+    if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Key-value container" << m_name << "- cannot read"
+                             << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
+        return false;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_loaded = false;
+    return true;
+}
+
+void KvContainer::finishLoad()
+{
+    removeUnfinishedSaves(m_path);
+    QList<QPair<QString, QByteArray>> members;
+    bool persist = true;
+    if (!readMembers(m_name, m_path, members, persist)) {
+        // It could be opened a moment ago: whatever it holds stays on disk.
+        qWarning().noquote() << "Key-value container" << m_name
+                             << "- starting empty, changes will not be saved";
+        persist = false;
+    }
+    takeLoaded(std::move(members), persist);
+}
+
+void KvContainer::takeLoaded(QList<QPair<QString, QByteArray>> members, bool persist)
+{
+    bool save = false;
+    bool background = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        background = !m_loaded;
+        QHash<QString, QByteArray> values;
+        QStringList order;
+        values.reserve(members.size() + m_values.size());
+        order.reserve(members.size() + m_order.size());
+        // The file's keys in its order; a key written meanwhile keeps that
+        // value, and the keys new to the file follow.
+        for (auto &[key, value] : members) {
+            if (!values.contains(key))
+                order.append(key);
+            values.insert(key, m_writtenWhileLoading.contains(key) ? m_values.value(key) : std::move(value));
+        }
+        for (const QString &key : std::as_const(m_order)) {
+            if (values.contains(key))
+                continue;
+            order.append(key);
+            values.insert(key, m_values.value(key));
+        }
+        m_values = std::move(values);
+        m_order = std::move(order);
+        m_persist = m_persist && persist;
+        m_writtenWhileLoading.clear();
+        save = m_saveAfterLoad;
+        m_saveAfterLoad = false;
+        m_loaded = true;
+    }
+    m_loadedCondition.wakeAll();
+    if (save)
+        m_store->scheduleSave(this);
+    // Posted, not emitted here: whoever saw isLoaded() false in the
+    // container's thread is waiting for it by the time it arrives.
+    if (background)
+        QMetaObject::invokeMethod(this, &KvContainer::loaded, Qt::QueuedConnection);
 }
 
 bool KvContainer::save()
@@ -181,6 +291,7 @@ bool KvContainer::save()
     QStringList order;
     {
         QMutexLocker lock(&m_mutex);
+        waitLoaded();
         if (!m_persist)
             return true;
         values = m_values;

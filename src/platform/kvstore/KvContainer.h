@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <type_traits>
 #include <utility>
@@ -24,6 +26,10 @@ class KvStore;
 // A change is in memory at once and on disk soon after; `flush` waits for
 // the disk. Writes that follow each other quickly are saved together: the
 // file always holds the last state, never a half-written one.
+//
+// A container the store loads in the background is usable at once: a read
+// waits for its file unless the key was written since, and a write made
+// meanwhile is kept over what the file holds and saved once it is loaded.
 class KvContainer : public QObject
 {
     Q_OBJECT
@@ -33,6 +39,10 @@ public:
 
     QString name() const { return m_name; }
     QString filePath() const { return m_path; }
+
+    // False while the store still loads the file in the background; then
+    // `loaded` follows, in the container's thread.
+    bool isLoaded() const;
 
     QByteArray read(const QString &key) const;
     bool hasData(const QString &key) const;
@@ -66,6 +76,7 @@ public:
 
 Q_SIGNALS:
     void changed(const QString &key);
+    void loaded();
 
 private:
     friend class KvStore;
@@ -74,6 +85,17 @@ private:
     KvContainer(KvStore *store, const QString &name, const QString &path);
     // Loads the file; false only when an existing file cannot be read at all.
     bool load();
+    // For a load in the background: false when the file exists but cannot
+    // be opened; otherwise the container waits for finishLoad().
+    bool beginLoad();
+    // Reads and parses the file (on a loader thread) and puts what it holds
+    // under the changes made meanwhile.
+    void finishLoad();
+    // Takes the parsed members of the file, or none when it could not be read
+    // (`persist` false: the file stays as it is and nothing is saved over it).
+    void takeLoaded(QList<QPair<QString, QByteArray>> members, bool persist);
+    // With m_mutex held: waits until the file is in.
+    void waitLoaded() const;
     // Writes the file whole or not at all; false (with a console line) when
     // the old file had to stay.
     bool save();
@@ -87,5 +109,11 @@ private:
     QHash<QString, QByteArray> m_values;
     QStringList m_order; // keys in the order they were first written
     bool m_persist = true;
+    // While a background load runs: the keys written since (their values are
+    // in m_values), and whether a save waits for the load.
+    bool m_loaded = true;
+    QSet<QString> m_writtenWhileLoading;
+    bool m_saveAfterLoad = false;
+    mutable QWaitCondition m_loadedCondition;
     bool m_queued = false; // guarded by the writer's lock
 };

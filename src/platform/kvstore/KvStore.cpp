@@ -2,12 +2,15 @@
 
 #include "platform/kvstore/KvContainer.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -174,15 +177,26 @@ KvStore::KvStore(const QString &folder, QObject *parent)
         qWarning().noquote() << "Key-value store: cannot create the folder"
                              << QDir::toNativeSeparators(m_folder);
     m_writer = std::make_unique<KvWriter>([this](const QString &name) { Q_EMIT saveFailed(name); });
+    // A big file loads beside the small ones, which the program reads first.
+    m_loaders = std::make_unique<QThreadPool>();
+    m_loaders->setMaxThreadCount(3);
+    m_loaders->setObjectName(QStringLiteral("KvStore loaders"));
 }
 
 KvStore::~KvStore()
 {
+    // A load still running may hand its container a save.
+    m_loaders->waitForDone();
     m_writer.reset();
     qDeleteAll(m_containers);
 }
 
 KvContainer *KvStore::open(const QString &name)
+{
+    return openContainer(name, false);
+}
+
+KvContainer *KvStore::openContainer(const QString &name, bool inBackground)
 {
     if (!isValidName(name)) {
         qWarning().noquote() << "Key-value store: refused container name" << name;
@@ -196,13 +210,20 @@ KvContainer *KvStore::open(const QString &name)
         return nullptr;
     }
     auto *container = new KvContainer(this, name, QDir(m_folder).filePath(name + QStringLiteral(".json")));
-    if (!container->load()) {
+    if (!(inBackground ? container->beginLoad() : container->load())) {
         delete container;
         return nullptr;
     }
     if (container->thread() != thread())
         container->moveToThread(thread());
     m_containers.insert(name, container);
+    if (inBackground) {
+        m_loaders->start([container, hook = m_beforeLoad, name] {
+            if (hook)
+                hook(name);
+            container->finishLoad();
+        });
+    }
     return container;
 }
 
@@ -217,6 +238,23 @@ bool KvStore::openAll(const QStringList &names)
     return true;
 }
 
+bool KvStore::openAllInBackground(const QStringList &names)
+{
+    if (!openContainer(defaultName(), true))
+        return false;
+    for (const QString &name : names) {
+        if (!openContainer(name, true))
+            return false;
+    }
+    return true;
+}
+
+void KvStore::setBeforeLoad(std::function<void(const QString &name)> hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_beforeLoad = std::move(hook);
+}
+
 KvContainer *KvStore::container(const QString &name) const
 {
     QMutexLocker lock(&m_mutex);
@@ -225,7 +263,10 @@ KvContainer *KvStore::container(const QString &name) const
 
 bool KvStore::flush(int timeoutMs)
 {
-    return m_writer->flush(timeoutMs);
+    QDeadlineTimer deadline(timeoutMs);
+    if (!m_loaders->waitForDone(timeoutMs))
+        return false;
+    return m_writer->flush(int(std::max<qint64>(0, deadline.remainingTime())));
 }
 
 void KvStore::scheduleSave(KvContainer *container)

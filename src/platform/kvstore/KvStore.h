@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class KvContainer;
+class QThreadPool;
 class KvWriter;
 
 // The key-value store: named containers kept as "<name>.json" files (mode
@@ -46,11 +48,20 @@ public:
     // Opens the default container and then each of `names`, in order,
     // stopping at the first that fails. False when one failed.
     bool openAll(const QStringList &names);
+    // The same, without waiting for the files: each container is there at
+    // once and its file is read and parsed on the store's loader threads. A
+    // read waits for its container's file; a write made meanwhile is kept
+    // over it. False, as with openAll, for a bad name or a file that exists
+    // but cannot be opened.
+    bool openAllInBackground(const QStringList &names);
+    // Runs on a loader thread before a container's file is read in the
+    // background, with its name; tests hold a load with it.
+    void setBeforeLoad(std::function<void(const QString &name)> hook);
     // The container when it is open, else null.
     KvContainer *container(const QString &name = defaultName()) const;
 
-    // Waits until every change made so far is on disk. False on time-out and
-    // while a save keeps failing.
+    // Waits until every container is loaded and every change made so far is
+    // on disk. False on time-out and while a save keeps failing.
     bool flush(int timeoutMs = 10000);
 
 Q_SIGNALS:
@@ -60,10 +71,13 @@ Q_SIGNALS:
 private:
     friend class KvContainer;
     void scheduleSave(KvContainer *container);
+    KvContainer *openContainer(const QString &name, bool inBackground);
 
     QString m_folder;
     bool m_folderReady = false;
     mutable QMutex m_mutex;
     QHash<QString, KvContainer *> m_containers;
     std::unique_ptr<KvWriter> m_writer;
+    std::unique_ptr<QThreadPool> m_loaders;
+    std::function<void(const QString &name)> m_beforeLoad;
 };

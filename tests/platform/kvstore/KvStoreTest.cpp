@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <future>
 #include <memory>
 
 namespace {
@@ -264,9 +265,69 @@ TEST_F(KvStoreTest, AFileThatCannotBeReadFailsTheOpenAndIsLeftAlone)
     MessageLog log;
     EXPECT_EQ(store.open(QStringLiteral("locked")), nullptr);
     EXPECT_FALSE(store.openAll({ QStringLiteral("locked") }));
+    EXPECT_FALSE(store.openAllInBackground({ QStringLiteral("locked") }));
     EXPECT_TRUE(log.all().contains(filePath(QStringLiteral("locked.json"))));
     EXPECT_EQ(dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("locked.json") });
+}
+
+// Containers loaded in the background are there at once; what is written
+// while a file loads goes over what the file holds and is saved, and a read
+// of anything else waits for the file.
+TEST_F(KvStoreTest, WritesMadeWhileABackgroundLoadRunsWinOverTheFileAndAreSaved)
+{
+    writeFile(filePath(QStringLiteral("lists.json")), R"({"a":[1],"b":[2],"c":{"x":3}})");
+    writeFile(filePath(QStringLiteral("damaged.json")), R"({"a":[1)");
+    writeFile(filePath(QStringLiteral("lists.json.saving-XYZ123")), "{\"a\":");
+    {
+        std::promise<void> gate;
+        std::shared_future<void> held = gate.get_future().share();
+        KvStore store(path());
+        store.setBeforeLoad([held](const QString &name) {
+            if (name != KvStore::defaultName())
+                held.wait();
+        });
+        MessageLog log;
+        ASSERT_TRUE(store.openAllInBackground({ QStringLiteral("lists"), QStringLiteral("damaged") }));
+        KvContainer *lists = store.container(QStringLiteral("lists"));
+        KvContainer *damaged = store.container(QStringLiteral("damaged"));
+        ASSERT_NE(lists, nullptr);
+        ASSERT_NE(damaged, nullptr);
+        EXPECT_FALSE(lists->isLoaded());
+        QSignalSpy loadedSpy(lists, &KvContainer::loaded);
+
+        ASSERT_TRUE(lists->write(QStringLiteral("b"), "[20]"));
+        ASSERT_TRUE(lists->write(QStringLiteral("d"), "[4]"));
+        ASSERT_TRUE(damaged->write(QStringLiteral("a"), "[10]"));
+        EXPECT_EQ(lists->read(QStringLiteral("b")), QByteArrayLiteral("[20]"));
+        EXPECT_FALSE(lists->isLoaded());
+        // Nothing is saved over a file that is not in yet.
+        EXPECT_EQ(readFile(filePath(QStringLiteral("lists.json"))), QByteArrayLiteral(R"({"a":[1],"b":[2],"c":{"x":3}})"));
+
+        // A read of a key the file holds waits for it rather than seeing nothing.
+        auto reading = QtConcurrent::run([lists] { return lists->read(QStringLiteral("a")); });
+        QThread::msleep(50);
+        EXPECT_FALSE(reading.isFinished());
+        gate.set_value();
+        EXPECT_EQ(reading.result(), QByteArrayLiteral("[1]"));
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(lists->isLoaded());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loadedSpy.count() == 1; }));
+        EXPECT_EQ(lists->keys(), (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                     QStringLiteral("d") }));
+        EXPECT_EQ(lists->read(QStringLiteral("c")), QByteArrayLiteral(R"({"x":3})"));
+        EXPECT_EQ(lists->read(QStringLiteral("b")), QByteArrayLiteral("[20]"));
+        EXPECT_EQ(damaged->keys(), QStringList { QStringLiteral("a") });
+        EXPECT_TRUE(log.all().contains(filePath(QStringLiteral("damaged.json")))) << log.all().toStdString();
+    }
+    EXPECT_EQ(readFile(filePath(QStringLiteral("lists.json"))),
+        QByteArrayLiteral(R"({"a":[1],"b":[20],"c":{"x":3},"d":[4]})"));
+    EXPECT_EQ(filesOf(QStringLiteral("lists")), QStringList { QStringLiteral("lists.json") });
+    KvStore again(path());
+    EXPECT_EQ(again.open(QStringLiteral("damaged"))->read(QStringLiteral("a")), QByteArrayLiteral("[10]"));
+    const QStringList damagedFiles = filesOf(QStringLiteral("damaged"));
+    ASSERT_EQ(damagedFiles.size(), 2) << damagedFiles.join(u' ').toStdString();
+    EXPECT_TRUE(damagedFiles[1].startsWith(QStringLiteral("damaged.json.corrupt-")));
 }
 
 // The child keeps rewriting one big value and says how far it got; the
