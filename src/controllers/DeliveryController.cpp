@@ -766,8 +766,11 @@ QVariantList DeliveryController::dashboardFigures(const Shop &shop, int statusTa
     };
     QVariantList out;
     for (const auto &c : cards)
-        out.append(QVariantMap { { u"name"_s, QString::fromLatin1(c.name) }, { u"caption"_s, tr_(c.caption) },
-            { u"value"_s, c.value }, { u"text"_s, QString::number(c.count) }, { u"selected"_s, c.value == statusTab } });
+        out.append(QVariant::fromValue(FigureCard { .name = QString::fromLatin1(c.name),
+            .caption = tr_(c.caption),
+            .text = QString::number(c.count),
+            .value = c.value,
+            .selected = c.value == statusTab }));
     return out;
 }
 

@@ -174,8 +174,8 @@ public:
     // "<quantity> x <amount>" of a line, in the shop's currency.
     Q_INVOKABLE QString lineText(const DeliveryProduct &line) const;
     Q_INVOKABLE int quantityAt(const Delivery &record, int index) const;
-    // The six dashboard cards of `shop` ({ name, caption, value, text,
-    // selected }), the one of `statusTab` selected.
+    // The six dashboard cards of `shop` (FigureCard values), the one of
+    // `statusTab` selected.
     Q_INVOKABLE QVariantList dashboardFigures(const Shop &shop, int statusTab) const;
     // The signed-in user receives the parcel; a shipped delivery shows the
     // reception button to the receiver and to the shop's staff.

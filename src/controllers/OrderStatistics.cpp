@@ -135,22 +135,7 @@ QCoro::Task<std::optional<QList<Ordinal>>> OrderStatistics::searchOrderProductsS
         ApiReply reply = co_await sending;
         if (!reply.ok())
             co_return std::nullopt;
-        const JsonIn rows = reply.json();
-        QList<Ordinal> points;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const JsonIn row = rows.at(i);
-            const double total = row.decimal("total");
-            if (!(total > 0))
-                continue;
-            Ordinal point;
-            point.label = Ordinal::getLabel(groupBy, row.member("label"));
-            point.title = Ordinal::getLabel(groupBy, row.member("title"));
-            point.total = total;
-            point.formattedLabel = point.title + QStringLiteral(" - ") + formatPrice(currency, total);
-            point.count = row.whole("count");
-            points.append(point);
-        }
-        co_return points;
+        co_return Ordinal::pointsOf(reply.json(), groupBy, currency);
     } catch (const std::exception &e) {
         qWarning().noquote() << QStringLiteral("orders: statistics failed:") << e.what();
         co_return std::nullopt;

@@ -1,5 +1,6 @@
 #include "models/Ordinal.h"
 
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
@@ -145,4 +146,23 @@ QString Ordinal::getDeliveryLabel(const QString &groupBy, const JsonIn &value)
 QString Ordinal::getExpenseLabel(const QString &groupBy, const JsonIn &value)
 {
     return labelOf(groupBy, value, &Expense::getStatusTextByStatus);
+}
+
+QList<Ordinal> Ordinal::pointsOf(const JsonIn &rows, const QString &groupBy, const QString &currencyCode, const LabelOf &label)
+{
+    QList<Ordinal> points;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const JsonIn row = rows.at(i);
+        const double total = row.decimal("total");
+        if (!(total > 0))
+            continue;
+        Ordinal point;
+        point.label = label(groupBy, row.member("label"));
+        point.title = getLabel(groupBy, row.member("title"));
+        point.total = total;
+        point.formattedLabel = point.title + QStringLiteral(" - ") + formatPrice(currencyCode, total);
+        point.count = row.whole("count");
+        points.append(point);
+    }
+    return points;
 }

@@ -2,10 +2,12 @@
 
 #include "core/json/Json.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class JsonIn;
@@ -59,6 +61,14 @@ public:
     static QString getPurchaseLabel(const QString &groupBy, const JsonIn &value);
     static QString getDeliveryLabel(const QString &groupBy, const JsonIn &value);
     static QString getExpenseLabel(const QString &groupBy, const JsonIn &value);
+
+    // The points of a statistics reply (an array of rows with "label",
+    // "title", "total" and "count"): each row with a total above 0, its axis
+    // text from `label` (getLabel or a kind's variant), its title and its
+    // total in `currencyCode`. Throws a JsonError as the labels do.
+    using LabelOf = std::function<QString(const QString &groupBy, const JsonIn &value)>;
+    static QList<Ordinal> pointsOf(
+        const JsonIn &rows, const QString &groupBy, const QString &currencyCode, const LabelOf &label = &getLabel);
 
     bool operator==(const Ordinal &) const = default;
 };

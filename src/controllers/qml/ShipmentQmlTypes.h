@@ -59,3 +59,4 @@ public:
 
 FOREIGN_QML_VALUE(FilterChoice, filterChoice, "Filter values come from the controllers.")
 FOREIGN_QML_VALUE(FilterChip, filterChip, "Filter chips come from the controllers.")
+FOREIGN_QML_VALUE(FigureCard, figureCard, "Figure cards come from the controllers.")

@@ -60,6 +60,27 @@ public:
     bool operator==(const FilterChip &) const = default;
 };
 
+// A card of a list's figures (FigureCardsGrid): its object name, caption
+// and figure; a card that filters the list by a status tab has that tab's
+// value and says whether it is the chosen one.
+struct FigureCard
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString caption MEMBER caption)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(int value MEMBER value)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString name = {};
+    QString caption = {};
+    QString text = {};
+    int value = 0;
+    bool selected = false;
+    bool operator==(const FigureCard &) const = default;
+};
+
 // One filter of a workflow list: the query key its ids go under, its
 // title (tile and statistics tab), its statistics group, the one-letter
 // prefix of its chips (staff), and the picker kind that fills it.

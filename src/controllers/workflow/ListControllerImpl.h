@@ -665,22 +665,7 @@ QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString gro
         ApiReply reply = co_await sending;
         if (!reply.ok())
             co_return std::nullopt;
-        const JsonIn rows = reply.json();
-        QList<Ordinal> out;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const JsonIn row = rows.at(i);
-            const double total = row.decimal("total");
-            if (!(total > 0))
-                continue;
-            Ordinal point;
-            point.label = label(group, row.member("label"));
-            point.title = Ordinal::getLabel(group, row.member("title"));
-            point.total = total;
-            point.formattedLabel = point.title + QStringLiteral(" - ") + formatPrice(code, total);
-            point.count = row.whole("count");
-            out.append(point);
-        }
-        co_return out;
+        co_return Ordinal::pointsOf(reply.json(), group, code, label);
     } catch (const std::exception &e) {
         qWarning().noquote() << QStringLiteral("statistics failed:") << e.what();
         co_return std::nullopt;

@@ -225,8 +225,9 @@ TYPED_TEST(WorkflowListTest, pagesAreSingleFlightMergeInPlaceAndStopAtTheEnd)
     EXPECT_DOUBLE_EQ(this->list().total(), 1500.5);
     EXPECT_EQ(this->list().pagination.to, 0);
     EXPECT_EQ(this->list().pagination.shopId, 3);
+    // At the end no page is asked for: a request would be in flight now.
     EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
-    QTest::qWait(20);
+    EXPECT_FALSE(this->list().fetching());
     EXPECT_EQ(this->server.requestCount(), 1);
 
     // A page without the figure sets the total back to 0; one that never

@@ -279,6 +279,24 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
 }
 
+// The delivery list's figure cards show the shop's counts; a tap on one
+// shows its status tab.
+TEST_F(ShipmentProgramTest, theDeliveryFiguresShowTheShopsCountsAndATapShowsTheirTab)
+{
+    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    Shop shop = ShopController::instance()->currentShop();
+    shop.pendingDeliveriesCount = 4;
+    ShopController::instance()->setCurrentShop(shop);
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"pendingDeliveries"_s));
+    QQuickItem *figure = shownItem(find(u"pendingDeliveries"_s), u"figure"_s);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->property("text").toString(), u"4"_s);
+    ASSERT_NE(DeliveryController::instance()->statusTab(), 3);
+    ASSERT_TRUE(click(u"deliveredDeliveries"_s));
+    WAIT_EQ(DeliveryController::instance()->statusTab(), 3);
+}
+
 TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
 {
     server.on("POST", u"/api/deliveries"_s, FakeReply::noReply());
