@@ -11,6 +11,10 @@ if(QUORVEL_BUILD_TESTS)
   add_library(quorvel_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   target_link_libraries(quorvel_test_pch PRIVATE Qt6::Core QCoro6::Core GTest::gtest GTest::gmock)
   target_precompile_headers(quorvel_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tests.h")
+  # The tests' own code compiles unoptimised in the CI build: a fifth less compile time for test
+  # units, full of gtest's expanded macros, while the code under test keeps its -O1. Every test
+  # target takes the same flag (quorvel_test()), or the shared header would not fit it.
+  target_compile_options(quorvel_test_pch PRIVATE ${QUORVEL_TEST_OPT})
 endif()
 
 foreach(t quorvel_pch quorvel_test_pch)
