@@ -4,16 +4,44 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// Writes the text into buf (32 chars are enough) and returns its length.
-std::size_t writeDecimalText(char *buf, double value)
+// Most decimals written are amounts with at most two decimals. When the whole
+// number of hundredths gives back exactly the same double, the shortest text
+// that reads back to it has those digits and no others (below 1e12 two doubles
+// lie far closer together than 0.01), so it is laid out from that number
+// without the general shortest-digits search. Returns false, writing nothing,
+// for any other value.
+bool writeHundredths(char *&out, double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e12))
+        return false;
+    const auto hundredths = static_cast<std::int64_t>(magnitude * 100.0 + 0.5);
+    if (static_cast<double>(hundredths) / 100.0 != magnitude)
+        return false;
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 20, hundredths / 100).ptr;
+    *out++ = '.';
+    const int cents = static_cast<int>(hundredths % 100);
+    *out++ = static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0)
+        *out++ = static_cast<char>('0' + cents % 10);
+    return true;
+}
+
+// Writes the text into buf (decimalTextRoom chars are enough) and returns its length.
+std::size_t decimalTextInto(char *buf, double value)
 {
     char *out = buf;
+    if (writeHundredths(out, value))
+        return std::size_t(out - buf);
     const auto put = [&](const char *text, std::size_t n) {
         std::memcpy(out, text, n);
         out += n;
@@ -57,7 +85,7 @@ std::size_t writeDecimalText(char *buf, double value)
         }
         *out++ = 'e';
         *out++ = exponent < 0 ? '-' : '+';
-        out = std::to_chars(out, buf + 32, std::abs(exponent)).ptr;
+        out = std::to_chars(out, buf + decimalTextRoom, std::abs(exponent)).ptr;
         return std::size_t(out - buf);
     }
     if (exponent < 0) {
@@ -83,22 +111,27 @@ std::size_t writeDecimalText(char *buf, double value)
 
 } // namespace
 
+char *writeDecimalText(char *to, double value)
+{
+    return to + decimalTextInto(to, value);
+}
+
 void appendDecimalText(std::string &out, double value)
 {
-    char buf[32];
-    out.append(buf, writeDecimalText(buf, value));
+    char buf[decimalTextRoom];
+    out.append(buf, decimalTextInto(buf, value));
 }
 
 void appendDecimalText(QByteArray &out, double value)
 {
-    char buf[32];
-    out.append(buf, qsizetype(writeDecimalText(buf, value)));
+    char buf[decimalTextRoom];
+    out.append(buf, qsizetype(decimalTextInto(buf, value)));
 }
 
 QString decimalText(double value)
 {
-    char buf[32];
-    return QString::fromLatin1(buf, qsizetype(writeDecimalText(buf, value)));
+    char buf[decimalTextRoom];
+    return QString::fromLatin1(buf, qsizetype(decimalTextInto(buf, value)));
 }
 
 double roundTo(double x, int digits)

@@ -13,9 +13,12 @@
 // goes through this one function.
 QString decimalText(double value);
 
-// The same text appended to bytes, for writers that build byte strings.
+// The same text appended to bytes, for writers that build byte strings, or
+// written at `to` (decimalTextRoom bytes are enough), returning its end.
 void appendDecimalText(std::string &out, double value);
 void appendDecimalText(QByteArray &out, double value);
+inline constexpr int decimalTextRoom = 32;
+char *writeDecimalText(char *to, double value);
 
 // x rounded to `digits` decimals, halves away from zero.
 double roundTo(double x, int digits);

@@ -53,6 +53,13 @@ struct JsonAccess
         return json.m_impl && json.m_impl->pending.load(std::memory_order_acquire);
     }
     static const QByteArray &encoding(const Json &json) { return json.m_impl->encoded; }
+    // Takes the encoding out of a value still encoded, leaving it null.
+    static QByteArray takeEncoding(Json &json)
+    {
+        QByteArray bytes = std::move(json.m_impl->encoded);
+        json.m_impl.reset();
+        return bytes;
+    }
     // Builds the tree of an encoded value, once, whichever thread reads first.
     static void build(Json::Impl &impl);
 };

@@ -5,6 +5,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -14,6 +21,71 @@ constexpr bool plain(char16_t c)
     return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\';
 }
 
+// Copies plain characters to `dst` as bytes and returns the end, or nullptr
+// at the first character that is not plain. Eight at a time while they are.
+char *copyPlain(char *dst, const char16_t *src, qsizetype size)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi16(0x20);
+    const __m128i span = _mm_set1_epi16(0x80 - 0x20 - 1);
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i backslash = _mm_set1_epi16('\\');
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        // Past the plain range (below 0x20 wraps around) when c - 0x20 > 0x5f.
+        const __m128i past = _mm_subs_epu16(_mm_sub_epi16(units, below), span);
+        const __m128i inRange = _mm_cmpeq_epi16(past, zero);
+        const __m128i special
+            = _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash));
+        if (_mm_movemask_epi8(_mm_andnot_si128(special, inRange)) != 0xFFFF)
+            break; // the loop below stops at the character that is not plain
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_packus_epi16(units, units));
+        dst += 8;
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = src[i];
+        if (!plain(c))
+            return nullptr;
+        *dst++ = char(c);
+    }
+    return dst;
+}
+
+char *copyPlain(char *dst, const QChar *src, qsizetype size)
+{
+    return copyPlain(dst, reinterpret_cast<const char16_t *>(src), size);
+}
+
+char *copyPlain(char *dst, const char *src, qsizetype size)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
+    // Whether a byte of the word is zero, and whether one is below 0x20: both
+    // exact as a whole (which byte they flag may not be).
+    const auto hasZero = [](quint64 w) { return (w - ones) & ~w & highs; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, src + i, 8);
+        const quint64 special = (w & highs) | ((w - ones * 0x20) & ~w & highs) | hasZero(w ^ (ones * '"'))
+            | hasZero(w ^ (ones * '\\'));
+        if (special)
+            break; // the loop below stops at the byte that is not plain
+        std::memcpy(dst, &w, 8);
+        dst += 8;
+    }
+    for (; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(src[i]);
+        if (!plain(c))
+            return nullptr;
+        *dst++ = char(c);
+    }
+    return dst;
+}
+
 // Appends UTF-16 text as a JSON string: the common all-ASCII text is narrowed
 // in place; anything else goes through Qt's UTF-8 conversion so that every
 // text is encoded exactly as QString::toUtf8() does.
@@ -21,18 +93,15 @@ void appendUtf16String(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size() + 2);
-    char *dst = out.data() + start;
-    *dst++ = '"';
-    for (const QChar c : text) {
-        if (!plain(c.unicode())) {
-            out.truncate(start);
-            const QByteArray utf8 = text.toUtf8();
-            appendJsonString(out, std::string_view(utf8.constData(), std::size_t(utf8.size())));
-            return;
-        }
-        *dst++ = char(c.unicode());
+    char *const first = out.data() + start;
+    *first = '"';
+    if (char *end = copyPlain(first + 1, text.utf16(), text.size())) {
+        *end = '"';
+        return;
     }
-    *dst = '"';
+    out.truncate(start);
+    const QByteArray utf8 = text.toUtf8();
+    appendJsonString(out, std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 void appendKey(QByteArray &out, QAnyStringView key)
@@ -45,12 +114,6 @@ void appendKey(QByteArray &out, QAnyStringView key)
             withUtf8Key(view, [&](std::string_view k) { appendJsonString(out, k); });
         }
     });
-}
-
-void appendWhole(QByteArray &out, qint64 value)
-{
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr - buf);
 }
 
 // A buffer past this size is large: it grows into the thread's spare buffer
@@ -68,19 +131,50 @@ QByteArray &spareBuffer()
     return spare;
 }
 
-constexpr quint32 hashStart = 2166136261u;
-constexpr quint32 hashStep(quint32 h, quint8 byte)
+// Buffers of records written on this thread whose bytes have gone into an
+// enclosing record or list, emptied, for the next records: a list of records
+// then allocates no buffer per record, and each one starts with the room the
+// one before it grew to.
+constexpr qsizetype recordBuffer = 512;
+constexpr qsizetype largestKeptRecord = qsizetype(64) << 10;
+constexpr std::size_t keptRecordBuffers = 8;
+
+std::vector<QByteArray> &recordBuffers()
 {
-    return (h ^ byte) * 16777619u;
+    thread_local std::vector<QByteArray> buffers;
+    return buffers;
 }
 
-// FNV-1a over a quoted key's bytes.
+void keepRecordBuffer(QByteArray &&bytes)
+{
+    std::vector<QByteArray> &buffers = recordBuffers();
+    if (buffers.size() >= keptRecordBuffers || !bytes.isDetached() || bytes.capacity() < recordBuffer
+        || bytes.capacity() > largestKeptRecord)
+        return;
+    bytes.resize(0); // keeps the capacity
+    buffers.push_back(std::move(bytes));
+}
+
+// A quoted key's bytes hashed eight at a time: keys are hashed once per
+// member written, and a hash per byte would cost more than copying them.
 quint32 hashOf(const char *bytes, qsizetype size)
 {
-    quint32 h = hashStart;
-    for (qsizetype i = 0; i < size; ++i)
-        h = hashStep(h, quint8(bytes[i]));
-    return h;
+    constexpr quint64 factor = 0x9E3779B97F4A7C15ull;
+    quint64 h = factor ^ quint64(size);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * factor;
+        h ^= h >> 29;
+    }
+    if (i < size) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + i, std::size_t(size - i));
+        h = (h ^ word) * factor;
+        h ^= h >> 29;
+    }
+    return quint32(h ^ (h >> 32));
 }
 
 } // namespace
@@ -92,8 +186,14 @@ JsonOut::JsonOut()
 
 void JsonOut::openObject()
 {
-    // Most records take a few hundred bytes: fewer regrowths.
-    m_bytes.reserve(512);
+    std::vector<QByteArray> &buffers = recordBuffers();
+    if (m_bytes.capacity() == 0 && !buffers.empty()) {
+        m_bytes = std::move(buffers.back());
+        buffers.pop_back();
+    } else {
+        // Most records take a few hundred bytes: fewer regrowths.
+        m_bytes.reserve(recordBuffer);
+    }
     m_bytes += '{';
 }
 JsonOut::JsonOut(JsonOut &&) noexcept = default;
@@ -132,65 +232,40 @@ void JsonOut::releaseBuffer()
     m_bytes = QByteArray();
 }
 
-namespace {
-
-constexpr char16_t codeUnit(char c)
+char *JsonOut::grow(qsizetype more)
 {
-    return static_cast<unsigned char>(c);
-}
-constexpr char16_t codeUnit(QChar c)
-{
-    return c.unicode();
+    makeRoom(more);
+    const qsizetype size = m_bytes.size();
+    m_bytes.resize(size + more);
+    return m_bytes.data() + size;
 }
 
-// The member's comma, quoted key and colon in one piece, hashing the quoted
-// key as it goes; false, with nothing written, for a key that is long or has
-// a character to escape or encode.
-template<class View>
-bool plainKeyInto(char (&buf)[128], qsizetype &size, quint32 &hash, View key, bool comma)
-{
-    if (key.size() > qsizetype(sizeof buf) - 4)
-        return false;
-    qsizetype n = 0;
-    quint32 h = hashStart;
-    if (comma)
-        buf[n++] = ',';
-    buf[n++] = '"';
-    h = hashStep(h, '"');
-    for (const auto c : key) {
-        const char16_t u = codeUnit(c);
-        if (!plain(u))
-            return false;
-        buf[n++] = char(u);
-        h = hashStep(h, quint8(u));
-    }
-    buf[n++] = '"';
-    h = hashStep(h, '"');
-    buf[n++] = ':';
-    size = n;
-    hash = h;
-    return true;
-}
-
-} // namespace
-
-qsizetype JsonOut::beginMember(Key key)
+char *JsonOut::beginMember(Key key, qsizetype valueRoom, qsizetype &start)
 {
     if (m_bytes.isEmpty())
         openObject();
-    const qsizetype start = m_bytes.size();
+    start = m_bytes.size();
     const bool comma = !m_members.isEmpty();
-    // Keys are nearly always short ASCII names, written in one append.
-    char buf[128];
-    qsizetype size = 0;
-    const bool plainKey
-        = key.visit([&](auto view) { return plainKeyInto(buf, size, m_open.hash, view, comma); });
-    if (plainKey) {
-        m_bytes.append(buf, size);
-        m_open.keyStart = start + (comma ? 1 : 0);
-        m_open.keyEnd = start + size - 1;
-        m_open.valueStart = start + size;
-        return start;
+    // Keys are nearly always short ASCII names: copied straight into the
+    // bytes, with room for the value after them.
+    if (key.size() <= maxPlainKey) {
+        char *const first = grow(key.size() + 4 + valueRoom);
+        char *p = first;
+        if (comma)
+            *p++ = ',';
+        char *const quoted = p;
+        *p++ = '"';
+        p = key.visit([&](auto view) { return copyPlain(p, view.data(), view.size()); });
+        if (p) {
+            *p++ = '"';
+            m_open.hash = hashOf(quoted, p - quoted);
+            *p++ = ':';
+            m_open.keyStart = start + (quoted - first);
+            m_open.keyEnd = start + (p - 1 - first);
+            m_open.valueStart = start + (p - first);
+            return p;
+        }
+        m_bytes.truncate(start);
     }
     if (comma)
         m_bytes += ',';
@@ -200,7 +275,21 @@ qsizetype JsonOut::beginMember(Key key)
     m_open.hash = hashOf(m_bytes.constData() + m_open.keyStart, m_open.keyEnd - m_open.keyStart);
     m_bytes += ':';
     m_open.valueStart = m_bytes.size();
+    return grow(valueRoom);
+}
+
+qsizetype JsonOut::beginMember(Key key)
+{
+    qsizetype start = 0;
+    const char *valueStart = beginMember(key, 0, start);
+    m_bytes.truncate(valueStart - m_bytes.constData());
     return start;
+}
+
+JsonOut &JsonOut::endMember(qsizetype start, const char *valueEnd)
+{
+    m_bytes.truncate(valueEnd - m_bytes.constData());
+    return endMember(start);
 }
 
 JsonOut &JsonOut::endMember(qsizetype start)
@@ -240,16 +329,18 @@ JsonOut &JsonOut::endMember(qsizetype start)
 
 JsonOut &JsonOut::literal(Key key, QByteArrayView bytes)
 {
-    const qsizetype start = beginMember(key);
-    m_bytes.append(bytes);
-    return endMember(start);
+    qsizetype start = 0;
+    char *p = beginMember(key, bytes.size(), start);
+    std::memcpy(p, bytes.data(), std::size_t(bytes.size()));
+    return endMember(start, p + bytes.size());
 }
 
 JsonOut &JsonOut::whole(Key key, qint64 value)
 {
-    const qsizetype start = beginMember(key);
-    appendWhole(m_bytes, value);
-    return endMember(start);
+    constexpr qsizetype room = 20; // "-9223372036854775808"
+    qsizetype start = 0;
+    char *p = beginMember(key, room, start);
+    return endMember(start, std::to_chars(p, p + room, value).ptr);
 }
 
 JsonOut &JsonOut::wholeOpt(Key key, std::optional<qint64> value)
@@ -260,11 +351,12 @@ JsonOut &JsonOut::wholeOpt(Key key, std::optional<qint64> value)
 JsonOut &JsonOut::decimal(Key key, double value)
 {
     // Decimal texts hold no character that needs escaping.
-    const qsizetype start = beginMember(key);
-    m_bytes += '"';
-    appendDecimalText(m_bytes, value);
-    m_bytes += '"';
-    return endMember(start);
+    qsizetype start = 0;
+    char *p = beginMember(key, decimalTextRoom + 2, start);
+    *p++ = '"';
+    p = writeDecimalText(p, value);
+    *p++ = '"';
+    return endMember(start, p);
 }
 
 JsonOut &JsonOut::decimalOpt(Key key, std::optional<double> value)
@@ -277,9 +369,9 @@ JsonOut &JsonOut::decimalNumber(Key key, double value)
     // JSON has no nan or infinity.
     if (!std::isfinite(value))
         return null(key);
-    const qsizetype start = beginMember(key);
-    appendDecimalText(m_bytes, value);
-    return endMember(start);
+    qsizetype start = 0;
+    char *p = beginMember(key, decimalTextRoom, start);
+    return endMember(start, writeDecimalText(p, value));
 }
 
 JsonOut &JsonOut::decimalTextOrNullText(Key key, std::optional<double> value)
@@ -289,7 +381,14 @@ JsonOut &JsonOut::decimalTextOrNullText(Key key, std::optional<double> value)
 
 JsonOut &JsonOut::text(Key key, const QString &value)
 {
-    const qsizetype start = beginMember(key);
+    qsizetype start = 0;
+    char *p = beginMember(key, value.size() + 2, start);
+    *p = '"';
+    if (char *end = copyPlain(p + 1, value.constData(), value.size())) {
+        *end++ = '"';
+        return endMember(start, end);
+    }
+    m_bytes.truncate(p - m_bytes.constData());
     appendUtf16String(m_bytes, value);
     return endMember(start);
 }
@@ -332,7 +431,7 @@ void JsonOut::closeList(ElementForm form)
     m_bytes += form == ElementForm::Text ? QByteArrayView("]\"") : QByteArrayView("]");
 }
 
-void JsonOut::appendElement(const Json &element, bool first, ElementForm form)
+void JsonOut::appendElement(Json &&element, bool first, ElementForm form)
 {
     // A record's toJson() is normally still its encoding; anything else is
     // encoded here first.
@@ -353,6 +452,8 @@ void JsonOut::appendElement(const Json &element, bool first, ElementForm form)
         appendJsonStringBody(m_bytes, std::string_view(bytes.data(), std::size_t(bytes.size())));
     else
         m_bytes.append(bytes);
+    if (JsonAccess::isEncoded(element))
+        keepRecordBuffer(JsonAccess::takeEncoding(element));
 }
 
 JsonOut &JsonOut::dateTime(Key key, const MicroDateTime &value)
@@ -377,6 +478,14 @@ JsonOut &JsonOut::json(Key key, const Json &value)
         makeRoom(JsonAccess::encoding(value).size());
     JsonAccess::appendTo(m_bytes, value);
     return endMember(start);
+}
+
+JsonOut &JsonOut::json(Key key, Json &&value)
+{
+    json(key, std::as_const(value));
+    if (JsonAccess::isEncoded(value))
+        keepRecordBuffer(JsonAccess::takeEncoding(value));
+    return *this;
 }
 
 JsonOut &JsonOut::null(Key key)

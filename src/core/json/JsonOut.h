@@ -46,6 +46,9 @@ public:
     JsonOut &dateTimeOrNullText(Key key, const std::optional<MicroDateTime> &value);
     JsonOut &dateTimeOrNull(Key key, const std::optional<MicroDateTime> &value);
     JsonOut &json(Key key, const Json &value); // any value as it is
+    // The same; a record's written form handed over is written and its
+    // buffer kept for the next record this thread writes.
+    JsonOut &json(Key key, Json &&value);
     JsonOut &null(Key key);
 
     // T::toJson() as an object, or null.
@@ -89,6 +92,15 @@ private:
     // comma or key begins).
     qsizetype beginMember(Key key);
     JsonOut &endMember(qsizetype start);
+    // The same for a value of at most `valueRoom` bytes, written straight
+    // after the key: returns where it goes, and endMember() takes where it
+    // ends.
+    char *beginMember(Key key, qsizetype valueRoom, qsizetype &start);
+    JsonOut &endMember(qsizetype start, const char *valueEnd);
+    // `more` bytes added at the end, to be written; returns where they begin.
+    char *grow(qsizetype more);
+    // Keys up to this length are copied without a check of their length.
+    static constexpr qsizetype maxPlainKey = 256;
     // Writes the opening brace of a new object.
     void openObject();
     // A value of ready-made bytes.
@@ -114,7 +126,7 @@ private:
     }
     void openList(ElementForm form);
     void closeList(ElementForm form);
-    void appendElement(const Json &element, bool first, ElementForm form);
+    void appendElement(Json &&element, bool first, ElementForm form);
     // Room for `more` bytes. A buffer growing past a megabyte continues in
     // the thread's spare one when that is large enough: large writes then
     // reuse memory that is already mapped instead of fresh pages.

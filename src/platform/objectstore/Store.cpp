@@ -687,10 +687,10 @@ public:
             : INT64_MAX;
         bool empty = end.empty();
         for (std::size_t i = 0; i < m_changes.size(); ++i) {
+            if (superseded(i))
+                continue;
             const Change &c = m_changes[i];
             const std::string_view key = keyOf(c);
-            if (i + 1 < m_changes.size() && m_changes[i + 1].id == c.id && keyOf(m_changes[i + 1]) == key)
-                continue; // a later change to the same entry decides
             IdBytes idBytes(c.id);
             MDB_val k = val(key), v = idBytes.val();
             if (!c.add) {
@@ -719,36 +719,105 @@ public:
                 v = idBytes.val();
                 rc = mdb_cursor_put(cursor, &k, &v, flags);
             }
-            if (rc == MDB_KEYEXIST)
-                continue; // the entry is there already
-            check(rc, "writing a value index");
+            if (rc != MDB_KEYEXIST)
+                check(rc, "writing a value index");
             if (flags != MDB_NODUPDATA) {
                 lastKey.assign(key);
                 lastId = c.id;
                 empty = false;
             }
+            // The adds that follow under the same key (higher ids) go in with
+            // one call, appended when this one was.
+            const std::size_t run = addRun(i + 1, key);
+            if (run == 0)
+                continue;
+            const std::int64_t last = putRun(cursor, key, i + 1, run, flags != MDB_NODUPDATA);
+            if (flags != MDB_NODUPDATA)
+                lastId = last;
+            i += run;
         }
         m_changes.clear();
         m_bytes.clear();
     }
 
+    // Room for the changes of `records` records with `indexes` value indexes
+    // each: the buffers of a large batch grow once instead of doubling.
+    void reserve(std::size_t records, std::size_t indexes)
+    {
+        m_changes.reserve(m_changes.size() + records * indexes);
+        m_bytes.reserve(m_bytes.size() + records * indexes * integerKeySize);
+    }
+
 private:
+    // An integer's key: entity and property ids, 'i' and the value.
+    static constexpr std::size_t integerKeySize = 8 + 1 + 8;
+    // Sixteen bytes a change: a large batch keeps one per record and index.
     struct Change
     {
-        std::size_t at;
-        std::size_t length;
         std::int64_t id;
+        std::uint32_t at; // where the key lies in m_bytes
+        std::uint16_t length;
         bool add;
     };
     std::string_view keyOf(const Change &c) const { return std::string_view(m_bytes).substr(c.at, c.length); }
     void push(std::string_view key, std::int64_t id, bool add)
     {
-        m_changes.push_back({ m_bytes.size(), key.size(), id, add });
+        if (m_bytes.size() + key.size() > UINT32_MAX)
+            throw StoreError("store: one write changes more value index entries than it can hold");
+        m_changes.push_back(
+            { id, static_cast<std::uint32_t>(m_bytes.size()), static_cast<std::uint16_t>(key.size()), add });
         m_bytes.append(key);
+    }
+    // A later change to the same entry decides.
+    bool superseded(std::size_t i) const
+    {
+        return i + 1 < m_changes.size() && m_changes[i + 1].id == m_changes[i].id
+            && keyOf(m_changes[i + 1]) == keyOf(m_changes[i]);
+    }
+    // How many changes from `from` on are adds under `key` that no later
+    // change overrides (ids ascending, each above the one before).
+    std::size_t addRun(std::size_t from, std::string_view key) const
+    {
+        std::size_t n = 0;
+        while (from + n < m_changes.size()) {
+            const Change &c = m_changes[from + n];
+            if (!c.add || keyOf(c) != key || superseded(from + n))
+                break;
+            ++n;
+        }
+        return n;
+    }
+    // Puts the ids of changes [from, from + count) under `key` with
+    // MDB_MULTIPLE; appended after the key's last id when `append`. An id
+    // found there already is left as it is. Returns the last id.
+    std::int64_t putRun(
+        MDB_cursor *cursor, std::string_view key, std::size_t from, std::size_t count, bool append)
+    {
+        m_ids.resize(count * 8);
+        for (std::size_t j = 0; j < count; ++j)
+            putBigEndian64(m_ids.data() + 8 * j, static_cast<std::uint64_t>(m_changes[from + j].id));
+        std::size_t done = 0;
+        while (done < count) {
+            MDB_val k = val(key);
+            MDB_val items[2] = { { 8, m_ids.data() + 8 * done }, { count - done, nullptr } };
+            const unsigned flags = MDB_MULTIPLE | (append ? MDB_APPENDDUP : MDB_NODUPDATA);
+            const int rc = mdb_cursor_put(cursor, &k, items, flags);
+            done += items[1].mv_size;
+            if (rc == MDB_SUCCESS)
+                break;
+            if (rc != MDB_KEYEXIST)
+                check(rc, "writing a value index");
+            if (append)
+                append = false; // not past the end after all: ordinary inserts for the rest
+            else
+                ++done; // the entry is there already
+        }
+        return m_changes[from + count - 1].id;
     }
 
     std::string m_bytes;
     std::vector<Change> m_changes;
+    std::vector<std::uint8_t> m_ids;
 };
 
 // What the writes of one transaction on one kind share: the kind's indexed
@@ -1464,6 +1533,7 @@ std::vector<std::int64_t> RawBox::putMany(std::size_t count, const detail::Recor
         std::vector<std::int64_t> ids;
         ids.reserve(count);
         WriteScope w(core, txn, *m_entity);
+        w.values.reserve(count, w.indexed.values.size());
         for (std::size_t i = 0; i < count; ++i) {
             const auto [record, id] = source(i);
             ids.push_back(putRecord(w, record, id));

@@ -322,3 +322,59 @@ TEST(JsonOutRules, KeysOfEveryShape)
         .whole(longKey, 6);
     EXPECT_EQ(out.dump(), R"({"a":3,")" + longKey.toUtf8() + R"(":6,"q\"\\\n":5})");
 }
+
+// Texts and keys are written several characters at a time while they are
+// plain: a character to escape or encode anywhere in a text or key of any
+// length is written as the general encoder writes it.
+TEST(JsonOutRules, TextsAndKeysWithOneSpecialCharacterAnywhere)
+{
+    const QString specials[] = { u"\""_s, u"\\"_s, u"\n"_s, u"\u0001"_s, u"\u001f"_s, u"\u007f"_s, u"\u0080"_s,
+        u"é"_s, u"中"_s, u"😀"_s };
+    for (int length = 0; length <= 24; ++length) {
+        for (const QString &special : specials) {
+            for (int at = 0; at <= length; ++at) {
+                const QString text = QString(at, u'a') + special + QString(length - at, u'b');
+                const QByteArray encoded = Json(text).dump();
+                JsonOut out;
+                out.text("t", text);
+                ASSERT_EQ(out.dump(), "{\"t\":" + encoded + "}") << text.toStdString();
+                const QByteArray utf8 = text.toUtf8();
+                JsonOut keys;
+                keys.whole(text, 1).whole(QUtf8StringView(utf8), 2);
+                ASSERT_EQ(keys.dump(), "{" + encoded + ":2}") << text.toStdString();
+            }
+        }
+        const QString plainText = QString(length, u'~');
+        JsonOut out;
+        out.text(u"t", plainText);
+        ASSERT_EQ(out.dump(), "{\"t\":\"" + plainText.toUtf8() + "\"}");
+    }
+}
+
+namespace {
+// A record whose written form is a value held elsewhere.
+struct Held
+{
+    Json form;
+    Json toJson() const { return form; }
+};
+} // namespace
+
+// Written records hand their buffers on to the next ones: a value shared with
+// a written list stays whole, and nothing of one record shows in the next.
+TEST(JsonOutRules, RecordBuffersPassedOnLeaveOtherValuesAlone)
+{
+    const Json kept = Photo { 1, u"kept"_s }.toJson();
+    const QByteArray keptBytes = R"({"id":1,"url":"kept"})";
+    JsonOut out;
+    out.listArray("held", QList<Held> { { kept }, { kept } })
+        .nested("photo", Nullable<Photo>(Photo { 2, u"a longer url than the next one"_s }))
+        .listText("photos", QList<Photo> { { 3, u"b"_s } });
+    JsonOut next;
+    next.nested("photo", Nullable<Photo>(Photo { 4, u"c"_s })).whole("z", 1);
+    EXPECT_EQ(kept.dump(), keptBytes);
+    EXPECT_EQ(out.dump(),
+        R"({"held":[)" + keptBytes + "," + keptBytes
+            + R"(],"photo":{"id":2,"url":"a longer url than the next one"},"photos":"[{\"id\":3,\"url\":\"b\"}]"})");
+    EXPECT_EQ(next.dump(), QByteArray(R"({"photo":{"id":4,"url":"c"},"z":1})"));
+}

@@ -2,6 +2,7 @@
 
 #include "JsonTestSupport.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -52,6 +53,36 @@ TEST(Numbers, DecimalTextReadsBackToTheSameDouble)
         const double back = decimalText(d).toDouble(&ok);
         ASSERT_TRUE(ok) << decimalText(d).toStdString();
         ASSERT_EQ(back, d) << decimalText(d).toStdString();
+    }
+}
+
+// Amounts of a few decimals, and values near them that are not, against the
+// shortest plain text the standard library gives.
+TEST(Numbers, DecimalTextOfAmountsIsTheShortestPlainText)
+{
+    const auto shortestPlain = [](double value) {
+        char buf[64];
+        const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
+        QString text = QString::fromLatin1(buf, end - buf);
+        if (!text.contains(u'.'))
+            text += u".0";
+        return text;
+    };
+    std::mt19937_64 random(11);
+    std::vector<double> values = { 0.01, 0.05, 0.1, 0.15, 0.5, 0.99, 1.01, 9.99, 10.1, 100.05, 849.15,
+        1234567.89, 999999999999.99, 999999999999.995, 1e12 - 1, 0.1 + 0.2, 0.1 * 3, 2.675, 1.005, 0.001,
+        0.125, 1.0 / 3 };
+    for (int i = 0; i < 3000; ++i) {
+        const auto cents = static_cast<std::int64_t>(random() % 100'000'000'000'000ull);
+        values.push_back(static_cast<double>(cents) / 100.0);
+        values.push_back(static_cast<double>(cents % 100'000) / 100.0);
+        values.push_back(static_cast<double>(cents) / 1000.0);
+    }
+    for (const double value : values) {
+        for (const double v : { value, -value }) {
+            ASSERT_EQ(decimalText(v), shortestPlain(v)) << v;
+            ASSERT_EQ(decimalText(v).toDouble(), v);
+        }
     }
 }
 
