@@ -361,6 +361,9 @@ QCoro::Task<bool> StartUp::run()
     // printer list.
     auto settingController = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
     settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
+    SettingController *referenceData = settingController.get();
+    connect(Translator::instance(), &Translator::languageChanged, referenceData,
+        &SettingController::relabelOrderStatuses);
     // The returns' and deliveries' tables follow the language.
     connect(Translator::instance(), &Translator::languageChanged, settingController.get(),
         &SettingController::shipmentTablesChanged);
@@ -402,6 +405,12 @@ QCoro::Task<bool> StartUp::run()
     // The home sections' lists, restored from their containers.
     m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
+    // The reference lists hand the staff roles to the hub and the shop
+    // types' categories to the cache; the lists kept in "settings" first.
+    referenceData->setDataController(hub);
+    referenceData->setAuthController(session);
+    referenceData->setCategoryCache(m_controllers.categories.get());
+    referenceData->restoreLists();
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     shops->setRoutesContainer(m_store->container(Containers::routes));
     {
@@ -547,6 +556,11 @@ QCoro::Task<bool> StartUp::run()
     m_language->setReloadProfile([signedInSession] {
         if (signedInSession)
             startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
+    });
+    // ... and the reference lists.
+    m_language->setReloadSettings([settings = QPointer<SettingController>(referenceData)] {
+        if (settings)
+            settings->loadData();
     });
     LanguageService::setInstance(m_language.get());
     // The permission checks read the current shop, its staff member and the

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "core/json/Json.h"
+#include "models/Attribute.h"
+#include "models/Interest.h"
+#include "models/Language.h"
+#include "models/Occasion.h"
 #include "models/Pagination.h"
 #include "models/PaymentMethod.h"
+#include "models/Role.h"
+#include "models/ShopType.h"
+#include "models/Transporter.h"
 #include "platform/Singleton.h"
 #include "services/printing/Printer.h"
 
@@ -9,8 +17,12 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 
+class AuthController;
+class CategoryCache;
+class DataController;
 class KvContainer;
 
 // The program's reference lists: the payment methods the service offers,
@@ -31,7 +43,7 @@ class SettingController : public QObject, public Singleton<SettingController>
     // Each a `printer` record.
     Q_PROPERTY(QVariantList printers READ printerList NOTIFY printersChanged)
     // Ten maps of "id", "label" and "color", placed first to completed.
-    Q_PROPERTY(QVariantList orderStatuses READ orderStatuses CONSTANT)
+    Q_PROPERTY(QVariantList orderStatuses READ orderStatuses NOTIFY shipmentTablesChanged)
     // The returns' and deliveries' tables, built in the current language
     // (ShipmentTables.cpp): maps of "id", "label" and, for statuses, "color".
     Q_PROPERTY(QVariantList returnStatuses READ returnStatuses NOTIFY shipmentTablesChanged)
@@ -107,4 +119,132 @@ private:
     quint64 m_printersWrite = 0; // the newest write started
     quint64 m_printersWritten = 0; // the newest one landed from a worker
     QVariantList m_orderStatuses;
+
+    // The other reference lists, the price calculator's choices and the
+    // status tables (SettingLists.cpp).
+    Q_PROPERTY(QVariantList languages READ languageList NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList roles READ roleList NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList shopTypes READ shopTypeList NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList attributes READ attributeList NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList transporters READ transporterList NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList occasions READ occasionList NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList interests READ interestList NOTIFY listsChanged)
+    Q_PROPERTY(bool shopTypesLoading READ shopTypesLoading NOTIFY listsChanged)
+    Q_PROPERTY(QString reductionType READ reductionType WRITE setReductionType NOTIFY listsChanged)
+    Q_PROPERTY(QString profitType READ profitType WRITE setProfitType NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList purchaseStatuses READ purchaseStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList expenseStatuses READ expenseStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList supplyStatuses READ supplyStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList promotionStatuses READ promotionStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList trackableStatuses READ trackableStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList customerStatuses READ customerStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList supplierStatuses READ supplierStatuses NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QStringList weekDays READ weekDays NOTIFY shipmentTablesChanged)
+
+public:
+    // One list fetched from the server: its rows, its paging record, whether
+    // a request is out, and whether its rows came from the container
+    // "settings" or a reply (then it is not asked for again).
+    template<class T> struct ReferenceList
+    {
+        QList<T> rows;
+        Pagination paging;
+        bool loading = false;
+        bool held = false;
+    };
+
+    // The hub that gets the staff roles, the session loadData asks about and
+    // the category cache the shop types' rows also fill; without them, their
+    // instance().
+    void setDataController(DataController *data) { m_data = data; }
+    void setAuthController(AuthController *auth) { m_auth = auth; }
+    void setCategoryCache(CategoryCache *categories) { m_categories = categories; }
+
+    // Restores every list kept in the container "settings" (set by
+    // setSettingsContainer); each is written back whole after each change.
+    void restoreLists();
+
+    // Unless a load runs or the list holds rows of the server's or of the
+    // container: GET the list's path with its paging query; the rows are
+    // merged by key (the languages by code, the others by id; the roles
+    // replace the list). Each yields at once.
+    bool searchLanguagesFromServer();
+    bool searchRolesFromServer();
+    bool searchAttributesFromServer();
+    bool searchTransportersFromServer();
+    bool searchOccasionsFromServer();
+    bool searchInterestsFromServer();
+    // The shop types and catalogue categories from "/types": nothing once
+    // the last page came, unless `reload`, which starts again from page 1 at
+    // 1000 a page (for `shopId`, when above 0). A first page replaces the
+    // shop types. False when the reply failed.
+    QCoro::Task<bool> searchTypeFromServer(bool reload = false, qint64 shopId = 0);
+    Q_INVOKABLE void loadShopTypes(bool reload = false, double shopId = 0);
+    // What every session needs: the shop types, attributes, languages and
+    // transporters, and, signed in, the roles and the user's profile.
+    Q_INVOKABLE void loadData();
+
+    const QList<Language> &languages() const { return m_languages.rows; }
+    const QList<Role> &roles() const { return m_roles.rows; }
+    const QList<ShopType> &shopTypes() const { return m_shopTypes.rows; }
+    const QList<Attribute> &attributes() const { return m_attributes.rows; }
+    const QList<Transporter> &transporters() const { return m_transporters.rows; }
+    const QList<Occasion> &occasions() const { return m_occasions.rows; }
+    const QList<Interest> &interests() const { return m_interests.rows; }
+    Pagination shopTypesPaging() const { return m_shopTypes.paging; }
+    bool shopTypesLoading() const { return m_shopTypes.loading; }
+    QVariantList languageList() const;
+    QVariantList roleList() const;
+    QVariantList shopTypeList() const;
+    QVariantList attributeList() const;
+    QVariantList transporterList() const;
+    QVariantList occasionList() const;
+    QVariantList interestList() const;
+
+    QString reductionType() const { return m_reductionType; }
+    QString profitType() const { return m_profitType; }
+    void setReductionType(const QString &type);
+    void setProfitType(const QString &type);
+
+    QVariantList purchaseStatuses() const;
+    QVariantList expenseStatuses() const;
+    QVariantList supplyStatuses() const;
+    QVariantList promotionStatuses() const;
+    QVariantList trackableStatuses() const;
+    QVariantList customerStatuses() const;
+    QVariantList supplierStatuses() const;
+    QStringList weekDays() const;
+    // The language changed: the order table's labels are read anew.
+    void relabelOrderStatuses();
+
+Q_SIGNALS:
+    void listsChanged();
+
+private:
+    template<class T>
+    bool fetchList(ReferenceList<T> SettingController::*list, const QString &path, const QString &key, Json extra,
+        bool replace);
+    template<class T> void keepList(const QString &key, const QList<T> &rows);
+    DataController *data() const;
+    AuthController *auth() const;
+    CategoryCache *categoryCache() const;
+
+    DataController *m_data = nullptr;
+    AuthController *m_auth = nullptr;
+    CategoryCache *m_categories = nullptr;
+    // English and French, in that order.
+    static QList<Language> builtInLanguages();
+    static Pagination pageOf(qint64 perPage)
+    {
+        Pagination paging;
+        paging.perPage = perPage;
+        return paging;
+    }
+    ReferenceList<Language> m_languages { builtInLanguages(), pageOf(500) };
+    ReferenceList<Role> m_roles { {}, pageOf(500) };
+    ReferenceList<ShopType> m_shopTypes { {}, pageOf(500) };
+    ReferenceList<Attribute> m_attributes { {}, pageOf(500) };
+    ReferenceList<Transporter> m_transporters { {}, pageOf(500) };
+    ReferenceList<Occasion> m_occasions { {}, pageOf(500) };
+    ReferenceList<Interest> m_interests { {}, pageOf(500) };
 };

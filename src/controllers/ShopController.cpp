@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
+#include "controllers/SettingController.h"
 #include "controllers/StockController.h"
 #include "core/messages/Detached.h"
 #include "models/User.h"
@@ -119,6 +120,9 @@ QCoro::Task<> ShopController::loadShopInfo(qint64 shopId, bool staff)
         co_await std::move(third);
         if (!self)
             co_return;
+        // The shop's own categories beside the service's.
+        if (SettingController *settings = SettingController::instance())
+            settings->loadShopTypes(true, double(shopId));
     }
     notifyListeners();
     viewShop();

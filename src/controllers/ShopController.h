@@ -2,6 +2,7 @@
 
 #include "core/RecordListModel.h"
 #include "models/Administrator.h"
+#include "models/Pagination.h"
 #include "models/Shop.h"
 #include "platform/Singleton.h"
 
@@ -155,6 +156,9 @@ private:
     Q_PROPERTY(bool newShopsLoading READ newShopsLoading NOTIFY changed)
     Q_PROPERTY(bool newShopsLoaded READ newShopsLoaded NOTIFY changed)
     Q_PROPERTY(int wizardStep READ wizardStep NOTIFY changed)
+    // The shops known to the program, which the shop search fills page by page.
+    Q_PROPERTY(RecordListModelBase *knownShops READ knownShopsModel CONSTANT)
+    Q_PROPERTY(bool shopSearchLoading READ shopSearchLoading NOTIFY changed)
 
 public:
     // Restores the new and known shops from the container "shops" and keeps
@@ -172,6 +176,15 @@ public:
     Q_INVOKABLE void loadNewShops(bool reload = false);
     // Each shop replaces the known one of its id where it stands, or goes first.
     void addShops(const QList<Shop> &shops);
+    RecordListModel<Shop> *knownShopsModel();
+    // The next page of the shop search (GET "/v1/shops"), unless one is on its
+    // way or the last page came; each shop replaces the known one of its id
+    // where it stands (keeping whether it is new), or is appended. `restart`
+    // starts again from the first page.
+    QCoro::Task<> searchShopsFromServer(bool restart = false);
+    Q_INVOKABLE void searchShops(bool restart = false);
+    bool shopSearchLoading() const { return m_shopSearchLoading; }
+    const Pagination &shopSearchPaging() const { return m_shopSearchPaging; }
     // The shop-creation wizard at its first step, and its page opened.
     Q_INVOKABLE void startShopCreation();
     int wizardStep() const { return m_wizardStep; }
@@ -227,12 +240,78 @@ Q_SIGNALS:
     void shareRequested(const QString &link, const QString &text);
 
 private:
+    // Saving the shop and the creation wizard's steps (ShopSaving.cpp).
+    Q_PROPERTY(Shop shopUnderEdit READ shopUnderEdit NOTIFY changed)
+    Q_PROPERTY(QString usernameDraft READ usernameDraft WRITE setUsernameDraft NOTIFY changed)
+
+public:
+    // Saves the current shop: checked first (name, address, country and
+    // currency, a new shop's phone; the first gap said and nothing sent),
+    // then posted with its new photos and documents. The saved shop becomes
+    // current and joins the user's shops. `silence` shows no spinner; a
+    // failure is said all the same.
+    QCoro::Task<bool> save(bool silence = false);
+    // The save bar's "Save": a shop saved for the first time opens its
+    // business page.
+    Q_INVOKABLE void saveCurrentShop();
+    // Posts `shop` with its photos picked or made here; the shop's list
+    // keeps only those already uploaded. The saved shop joins the user's
+    // shops; the current shop is left alone.
+    QCoro::Task<std::optional<Shop>> saveShop(Shop shop);
+    // The server's suggestions for `shop` (categories, descriptions), which
+    // join the user's shops; the current shop is left alone.
+    QCoro::Task<std::optional<Shop>> getShopInfo(Shop shop);
+
+    // The shop being created, blank when the wizard opens.
+    const Shop &shopUnderEdit() const { return m_shopUnderEdit; }
+    void setShopUnderEdit(const Shop &shop) { m_shopUnderEdit = shop; }
+
+    // The current shop's @username: the draft starts from its username and
+    // the dialog "shopUserName" is asked for; saveUserName posts the draft.
+    Q_INVOKABLE void createUserName();
+    QString usernameDraft() const { return m_usernameDraft; }
+    // Trimmed, without white space and in lower case.
+    void setUsernameDraft(const QString &draft);
+    // "Save" of the dialog: 3 to 29 characters, other than the username.
+    Q_INVOKABLE bool canSaveUserName() const;
+    QCoro::Task<bool> postUserName();
+    Q_INVOKABLE void saveUserName();
+
+    // What moving the creation wizard from page `step` to page `index` does:
+    // a forward move past an unfilled page is sent back to it with a message;
+    // a visitor leaving the first page goes to the privacy screen first.
+    struct StepMove
+    {
+        int step = 0; // the wizard's step afterwards
+        int page = -1; // the page jumped to instead (-1: none)
+        QString message = {}; // the error said
+        bool signIn = false; // the privacy screen replaces the wizard
+        bool moved = false; // listeners are told
+    };
+    static StepMove checkStep(int step, int index, const Shop &shop, bool signedIn);
+    // The wizard's page change: applies checkStep to the shop under edit and
+    // gives the page to show.
+    Q_INVOKABLE int changeTabIndex(int index);
+
+Q_SIGNALS:
+    // A dialog of the shop's is to open or to close.
+    void dialogRequested(const QString &name);
+    void dialogClosed(const QString &name);
+
+private:
+    Shop m_shopUnderEdit;
+    QString m_usernameDraft;
+
+private:
     Sharing m_sharing;
     Shop m_supportShop;
     bool m_supportShopFetched = false;
     bool m_supportShopLoading = false;
 
     std::unique_ptr<RecordListModel<Shop>> m_newShops;
+    std::unique_ptr<RecordListModel<Shop>> m_knownShopsModel;
+    Pagination m_shopSearchPaging;
+    bool m_shopSearchLoading = false;
     QList<Shop> m_knownShops;
     KvContainer *m_shopsBox = nullptr;
     double m_latitude = 0;

@@ -62,8 +62,66 @@ void ShopController::keepServiceShop()
         m_shopsBox->write(kServiceShop, m_supportShop.toJson().dump());
 }
 
+RecordListModel<Shop> *ShopController::knownShopsModel()
+{
+    if (!m_knownShopsModel) {
+        m_knownShopsModel = std::make_unique<RecordListModel<Shop>>([](const Shop &s) { return s.id; });
+        m_knownShopsModel->assign(m_knownShops);
+    }
+    return m_knownShopsModel.get();
+}
+
+QCoro::Task<> ShopController::searchShopsFromServer(bool restart)
+{
+    if (restart && !m_shopSearchLoading)
+        m_shopSearchPaging = Pagination();
+    Q_EMIT changed();
+    if (m_shopSearchLoading || m_shopSearchPaging.to == 0)
+        co_return;
+    QPointer<ShopController> self(this);
+    m_shopSearchLoading = true;
+    Json query = m_shopSearchPaging.toJson();
+    query.set(u"api", Json(QStringLiteral("true")));
+    if (m_latitude != 0 && m_longitude != 0) {
+        query.set(u"latitude", Json(QString::number(m_latitude, 'g', 12)));
+        query.set(u"longitude", Json(QString::number(m_longitude, 'g', 12)));
+    }
+    auto loading = ShopProvider::instance().getShops(query);
+    const ApiResult<Page<Shop>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_shopSearchLoading = false;
+    // A failed page is asked again next time.
+    if (!reply.ok()) {
+        qInfo().noquote() << "error searching shops" << reply.errorMessage();
+        Q_EMIT changed();
+        co_return;
+    }
+    if (reply->meta)
+        m_shopSearchPaging = *reply->meta;
+    for (Shop shop : reply->data) {
+        auto at = std::find_if(
+            m_knownShops.begin(), m_knownShops.end(), [&](const Shop &known) { return known.id == shop.id; });
+        if (at != m_knownShops.end()) {
+            shop.isNew = at->isNew;
+            *at = shop;
+        } else {
+            m_knownShops.append(shop);
+        }
+    }
+    keepShops();
+    Q_EMIT changed();
+}
+
+void ShopController::searchShops(bool restart)
+{
+    startDetached(searchShopsFromServer(restart), QStringLiteral("Searching shops"));
+}
+
 void ShopController::keepShops()
 {
+    if (m_knownShopsModel)
+        m_knownShopsModel->assign(m_knownShops);
     if (!m_shopsBox)
         return;
     m_shopsBox->write(kKnownShops, jsonArrayOf(m_knownShops).dump());
@@ -132,6 +190,7 @@ void ShopController::startShopCreation()
 {
     m_wizardStep = 0;
     m_wizardTab = 0;
+    m_shopUnderEdit = Shop();
     Q_EMIT changed();
     Navigation::to(QStringLiteral("/create-shop"));
 }

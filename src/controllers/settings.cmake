@@ -4,3 +4,6 @@ target_sources(quorvel_controllers PRIVATE SettingController.h SettingController
 target_link_libraries(quorvel_controllers PUBLIC quorvel_printing)
 # The returns' and deliveries' tables, in the current language.
 target_sources(quorvel_controllers PRIVATE ShipmentTables.cpp)
+# The other reference lists kept in "settings", and the business lists'
+# status tables.
+target_sources(quorvel_controllers PRIVATE SettingLists.cpp)

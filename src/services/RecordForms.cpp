@@ -3,6 +3,7 @@
 #include "models/Delivery.h"
 #include "models/Photo.h"
 #include "models/Return.h"
+#include "models/Shop.h"
 #include "platform/media/LocalFiles.h"
 
 #include <QDateTime>
@@ -15,16 +16,21 @@ std::optional<QByteArray> photoUploadContent(const Photo &photo)
     return LocalFiles::read(photo.path.value_or(QString()));
 }
 
-void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos)
+bool isNewPhoto(const Photo &photo, NewPhotos rule)
+{
+    const bool local = !photo.id && photo.path && !photo.path->isEmpty();
+    return local || (rule == NewPhotos::LocalOrHeld && photo.bytes);
+}
+
+void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos, NewPhotos rule, const QString &part)
 {
     if (!photos)
         return;
     for (const Photo &photo : *photos) {
-        const bool local = !photo.id && photo.path && !photo.path->isEmpty();
-        if (!local && !photo.bytes)
+        if (!isNewPhoto(photo, rule))
             continue;
         ApiForm::File file;
-        file.name = QStringLiteral("photo[]");
+        file.name = part;
         // Only the bare name travels: never a folder of this machine.
         file.fileName = QString::number(QDateTime::currentMSecsSinceEpoch())
             + QFileInfo(photo.name.value_or(QString())).fileName();
@@ -52,4 +58,13 @@ ApiForm returnForm(const Return &orderReturn)
 ApiForm deliveryForm(const Delivery &delivery)
 {
     return recordForm(delivery.toServerJson(), delivery.photos);
+}
+
+ApiForm shopForm(const Shop &shop, NewPhotos rule, bool documents)
+{
+    ApiForm form = recordForm(shop.toJsonSimple(), std::nullopt);
+    addNewPhotos(form, shop.photos, rule);
+    if (documents)
+        addNewPhotos(form, shop.documents, NewPhotos::LocalOnly, QStringLiteral("document[]"));
+    return form;
 }

@@ -10,6 +10,7 @@
 struct Delivery;
 struct Photo;
 struct Return;
+struct Shop;
 
 // The multipart forms of records saved that way: every value of the server form that is not null
 // as one text field, "api" = "true", and one "photo[]" part per new photo.
@@ -19,10 +20,16 @@ struct Return;
 // (said on the console) otherwise, or when it cannot be read.
 std::optional<QByteArray> photoUploadContent(const Photo &photo);
 
-// Appends a "photo[]" part for each photo not yet uploaded: one without an id that has a local
-// path, or one holding its content. The part is named by the current time in milliseconds and the
-// photo's bare name; a local file that may not or cannot be read is left out.
-void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos);
+// Which photos count as not yet uploaded: one without an id that has a local path, and, unless only
+// local files count, one holding its content.
+enum class NewPhotos { LocalOrHeld, LocalOnly };
+bool isNewPhoto(const Photo &photo, NewPhotos rule = NewPhotos::LocalOrHeld);
+
+// Appends a `part` ("photo[]") for each photo not yet uploaded. The part is named by the current
+// time in milliseconds and the photo's bare name; a local file that may not or cannot be read is
+// left out.
+void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos,
+    NewPhotos rule = NewPhotos::LocalOrHeld, const QString &part = QStringLiteral("photo[]"));
 
 // The multipart form of a record's server form and its photos: the fields above, then "api",
 // then the new photos.
@@ -33,3 +40,7 @@ ApiForm returnForm(const Return &orderReturn);
 
 // The form that saves a delivery.
 ApiForm deliveryForm(const Delivery &delivery);
+
+// The form that saves a shop or asks for its suggestions: its reduced form, "api", the new photos
+// by `rule` and, with `documents`, a "document[]" part per new local document.
+ApiForm shopForm(const Shop &shop, NewPhotos rule, bool documents);

@@ -475,4 +475,33 @@ TEST_F(ShopControllerTest, FailedListsAreAskedAgainAndTheServiceShopIsKept)
     EXPECT_EQ(again.supportShop().title, u"Support"_s);
 }
 
+// The shop search pages on into the known shops: a known shop is replaced
+// where it stands and stays new, a failed page is asked again, and nothing
+// is asked past the last page until a restart.
+TEST_F(ShopControllerTest, TheShopSearchPagesIntoTheKnownShops)
+{
+    Shop fresh = shopWithId(4);
+    fresh.isNew = true;
+    fresh.title = u"Old"_s;
+    shops.addShops({ fresh });
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Renamed"},{"id":6}],
+        "meta":{"current_page":1,"per_page":20,"page":2,"to":0}})"));
+    QCoro::waitFor(shops.searchShopsFromServer());
+    EXPECT_EQ(shops.knownShops().size(), 1);
+    QCoro::waitFor(shops.searchShopsFromServer());
+    ASSERT_EQ(shops.knownShops().size(), 2);
+    EXPECT_EQ(shops.knownShops().at(0).title, u"Renamed");
+    EXPECT_TRUE(shops.knownShops().at(0).isNew);
+    EXPECT_EQ(shops.knownShops().at(1).id, 6);
+    EXPECT_EQ(server.lastRequest().queryValue(u"api"_s), u"true");
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    EXPECT_EQ(shops.knownShopsModel()->rowCount(), 2);
+
+    QCoro::waitFor(shops.searchShopsFromServer());
+    EXPECT_EQ(count(u"/api/v1/shops"_s), 2);
+    QCoro::waitFor(shops.searchShopsFromServer(true));
+    EXPECT_EQ(count(u"/api/v1/shops"_s), 3);
+}
+
 } // namespace

@@ -57,6 +57,8 @@ const TextTable textTables[] = {
     { "src/pages/printing/PrintConfiguration.qml", R"re(label: "([^"]+)")re" },
     { "src/pages/printing/PrintConfiguration.qml", R"re(\["([^"]+)",\s*(?:"[a-z][A-Za-z]+"\]|parent\.))re" },
     { "src/pages/shop/ShopBoard.cpp", R"re(\{ u"\w+", "([^"]+)")re" },
+    { "src/controllers/ShopSaving.cpp", R"re(const char \*const kShop\w+ = "([^"]+)")re" },
+    { "src/controllers/SettingLists.cpp", R"re(tableEntry\([^,]+, "([^"]+)")re" },
 };
 
 struct Gathered

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops
 
-// One shop's body: its name and description, then, for a member of its
-// staff who may edit it, its dashboard.
+// One shop's body: its name, description and actions, then, for a member
+// of its staff who may edit it, its dashboard.
 ColumnLayout {
     id: details
     objectName: "businessDetailsPage"
@@ -23,6 +23,7 @@ ColumnLayout {
             objectName: "shopPageTitle"
             Layout.fillWidth: true
             text: details.shop.title || " "
+            textFormat: Text.PlainText
             font.pixelSize: 22
             font.bold: true
             wrapMode: Text.WordWrap
@@ -31,8 +32,13 @@ ColumnLayout {
             visible: details.shop.description.length > 0
             Layout.fillWidth: true
             text: details.shop.description || " "
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             opacity: 0.8
+        }
+        ShopToolBar {
+            Layout.fillWidth: true
+            shop: details.shop
         }
     }
     PhoneDashboard {

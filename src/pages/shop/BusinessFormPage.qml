@@ -16,7 +16,8 @@ import Quorvel.Widgets
 // One shop's page ("/shops/<id>"): the shop loaded once for its id, then
 // its business page under a bar with the back arrow. Until the shop
 // arrives no other shop shows; a refusal or an unknown shop shows the error
-// screen with "Reload".
+// screen with "Reload". Those who may edit the shop save it from the bar
+// at the bottom.
 Page {
     id: page
     objectName: "businessFormPage"
@@ -82,6 +83,9 @@ Page {
                         font.pixelSize: 20
                         font.bold: true
                     }
+                    ShopShareButton {
+                        shop: page.current
+                    }
                 }
             }
             Flickable {
@@ -105,6 +109,9 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: ShopController.shopLoading
                 visible: ShopController.shopLoading
+            }
+            footer: ShopSaveBar {
+                visible: page.current.canEdit()
             }
         }
     }

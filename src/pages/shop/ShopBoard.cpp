@@ -10,6 +10,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
+#include "models/Category.h"
 #include "models/Role.h"
 #include "models/Shop.h"
 #include "models/User.h"
@@ -574,4 +575,12 @@ ChartFetch ShopBoard::chartFetch(const QString &groupBy, const QString &dateType
         co_return points;
     };
     return fetch;
+}
+
+QVariantList ShopBoard::categoriesOf(const Shop &shop) const
+{
+    QVariantList out;
+    for (const Category &category : shop.categories.value_or(QList<Category> {}))
+        out.append(QVariant::fromValue(category));
+    return out;
 }

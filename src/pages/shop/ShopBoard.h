@@ -86,6 +86,8 @@ public:
     int accountShopId() const;
     // A shop's id as views read it.
     Q_INVOKABLE int idOf(const Shop &shop) const { return int(shop.id); }
+    // A shop's categories as `category` records, in the shop's order.
+    Q_INVOKABLE QVariantList categoriesOf(const Shop &shop) const;
     QVariantList orderPeriods() const;
     QVariantList orderDashboardPeriods() const;
     QVariantList productPeriods() const;

@@ -7,6 +7,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/ViewController.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
@@ -346,6 +347,54 @@ TEST_F(BusinessHomeTest, TheModeChoiceIsKeptAndTheVisitsTotalFollowsIt)
     ASSERT_NO_FATAL_FAILURE(start(390));
     EXPECT_EQ(startUp->registry().find<DataController>()->mode(), 2);
     EXPECT_TRUE(startUp->registry().find<ViewController>()->offline());
+}
+
+// The shop page's save bar posts the current shop as a form and the saved
+// shop replaces it.
+TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})"));
+    server->on("POST", u"/api/v1/shops"_s,
+        FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF","user_id":5,"status":1})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    router()->offAll(u"/shops/2"_s);
+    WAIT_FOR(shown(u"shopPageBody"_s));
+    WAIT_EQ(shops()->currentShop().address, u"Rue 12"_s);
+    ASSERT_TRUE(tap(u"saveShopButton"_s));
+    WAIT_EQ(shops()->currentShop().title, u"Boutique Akwa"_s);
+    const FakeRequest sent = lastTo(u"/api/v1/shops"_s);
+    EXPECT_EQ(sent.method, "POST");
+    ASSERT_NE(sent.part("title"), nullptr);
+    EXPECT_EQ(sent.part("title")->data, "Boutique");
+    ASSERT_NE(sent.part("api"), nullptr);
+    MessageService *messages = MessageService::instance();
+    const int n = messages->rowCount();
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(messages->data(messages->index(n - 1), MessageService::MessageRole).toString(),
+        u"Shop successfully saved"_s);
+    // The saved shop stays on its own page.
+    EXPECT_EQ(router()->location(), u"/shops/2"_s);
+}
+
+// A shop's details page shows the shop as it stands and, to its staff, the
+// save bar.
+TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique <b>Akwa</b>",
+        "currency_code":"XAF","user_id":5,"status":1,"address":"Rue 12","email":"shop@example.test"})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    menuShown();
+    ASSERT_TRUE(tap(u"menu_details"_s));
+    WAIT_EQ(router()->location(), u"/shop/details/2?&shop_id=2"_s);
+    WAIT_FOR(shown(u"shopDetailsBody"_s));
+    WAIT_EQ(find(u"shopDetailsTitle"_s)->property("text").toString(), u"Boutique <b>Akwa</b>"_s);
+    // What a shop entered is shown as it stands, never as markup.
+    EXPECT_EQ(find(u"shopDetailsTitle"_s)->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_TRUE(shown(u"saveShopButton"_s));
+    EXPECT_TRUE(shown(u"shopToolBar"_s));
 }
 
 } // namespace
