@@ -26,9 +26,11 @@ QString deliveryTableLanguage()
     return language ? language->loadLanguageFromBox() : u"en"_s;
 }
 
-QString deliveryTableDate(const QDateTime &at, const QString &language)
+// A date the delivery holds; none when it has none (its readers fall back
+// on the present moment, which the table must not show as a date).
+QString deliveryTableDate(const Json &held, const QDateTime &at, const QString &language)
 {
-    return at.isValid() ? formatDateToShortLocale(at, language, false) : QString();
+    return held.isNull() || !at.isValid() ? QString() : formatDateToShortLocale(at, language, false);
 }
 
 // The route of a delivery's form, which also shows it.
@@ -134,9 +136,9 @@ DeliveryTableRow DeliveryTableModel::rowOf(const Delivery &delivery, const QStri
         .photo = delivery.getPhoto(),
         .hasCustomer = receiver != nullptr };
     row.status = { .text = delivery.getStatusText(), .color = delivery.getStatusColor() };
-    row.createdAt = deliveryTableDate(delivery.createdDate(), language);
-    row.expectedAt = deliveryTableDate(delivery.expectedDeliveryAtDate(), language);
-    row.deliveredAt = deliveryTableDate(delivery.deliveredAtDate(), language);
+    row.createdAt = deliveryTableDate(delivery.createdAt, delivery.createdDate(), language);
+    row.expectedAt = deliveryTableDate(delivery.expectedDeliveryDate, delivery.expectedDeliveryAtDate(), language);
+    row.deliveredAt = deliveryTableDate(delivery.deliveredDate, delivery.deliveredAtDate(), language);
     row.address = delivery.getAddress();
     row.city = receiver && receiver->city ? receiver->city->name : QString();
     row.quarter = receiver && receiver->quarter ? receiver->quarter->name : QString();

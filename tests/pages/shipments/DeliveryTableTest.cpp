@@ -95,6 +95,9 @@ TEST_F(DeliveryTableTest, sortsAndPageSizesAskAgainFromTheFirstPageAndAMissingRe
     EXPECT_EQ(row.receiver.text, u"Ann"_s);
     EXPECT_EQ(row.receiver.reference, u"D1"_s);
     EXPECT_EQ(row.act.text, u"(0)"_s);
+    // Dates the delivery does not hold stay empty.
+    EXPECT_TRUE(row.deliveredAt.isEmpty());
+    EXPECT_TRUE(row.expectedAt.isEmpty());
     EXPECT_DOUBLE_EQ(table->totalNumber(), 7);
 
     // The receiver column: ascending, then descending, each from the first page.

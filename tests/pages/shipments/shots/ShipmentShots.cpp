@@ -112,7 +112,7 @@ Delivery shipmentShotDelivery(int n, const ShipmentShot &s, qint64 shopId)
 {
     Delivery d;
     d.id = 6100 + n;
-    d.reference = QStringLiteral("D%1202405%2").arg(shopId).arg(12 - n, 2, 10, QChar(u'0'));
+    d.reference = u'D' + QString::number(shopId) + QStringLiteral("202405") + QStringLiteral("%1").arg(12 - n, 2, 10, QChar(u'0'));
     d.shopId = shopId;
     d.status = s.status;
     d.currencyCode = QStringLiteral("XAF");
