@@ -131,6 +131,16 @@ public:
     QCoro::Task<> loadLocal(qint64 shopId);
     // The hub's records of `shopId` (0: any) that pass the filters.
     QList<R> select(qint64 shopId) const;
+    // One page of the wide table, apart from the list's own paging: the
+    // server's page that `paging` names, with the filters; offline, the
+    // hub's records that pass them, `paging.perPage` at a time. None when
+    // the server gave no page.
+    struct TablePage
+    {
+        QList<R> rows;
+        Pagination paging;
+    };
+    QCoro::Task<std::optional<TablePage>> tablePage(Pagination paging, qint64 shopId) const;
 
     // ---- One record ------------------------------------------------------------------
     // The record of `key` from the hub, else (or with `refresh`) from the

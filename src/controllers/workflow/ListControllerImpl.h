@@ -338,6 +338,37 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
     tell(Change::List);
 }
 
+template<class R>
+QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController<R>::tablePage(Pagination paging,
+    qint64 shopId) const
+{
+    if (m_uses.data && m_uses.data->isOffline()) {
+        const QList<R> all = select(shopId);
+        const qint64 size = std::max<qint64>(paging.perPage, 1);
+        TablePage out { {}, paging };
+        out.paging.page = std::max<qint64>(paging.page, 1);
+        out.paging.currentPage = out.paging.page;
+        out.paging.total = all.size();
+        out.paging.lastPage = (all.size() + size - 1) / size;
+        out.rows = all.mid((out.paging.page - 1) * size, size);
+        co_return out;
+    }
+    const Json payload = listQuery(paging, shopId).toJson();
+    const QString kind = m_traits.many;
+    const std::shared_ptr<bool> alive = m_alive;
+    auto fetching = Provider::fetch<Page<R>>(*m_traits.list, { .payload = payload });
+    ApiResult<Page<R>> result = co_await fetching;
+    if (!*alive || !result.ok()) {
+        if (!result.ok())
+            qInfo().noquote() << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
+        co_return std::nullopt;
+    }
+    TablePage out { result.value().data, result.value().meta ? *result.value().meta : paging };
+    out.paging.term = paging.term;
+    out.paging.shopId = shopId;
+    co_return out;
+}
+
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const
 {
     QList<R> out;

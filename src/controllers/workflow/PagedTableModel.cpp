@@ -309,3 +309,22 @@ void PagedTableModel::setError(const QString &error)
     m_error = error;
     Q_EMIT errorChanged();
 }
+
+Pagination PagedTableModel::pagingFor(qint64 shopId, int size, const Sort &sort, const QString &token,
+    const QString &term)
+{
+    Pagination paging;
+    paging.id = 0;
+    paging.shopId = shopId;
+    paging.perPage = size;
+    paging.to = 1;
+    paging.total = 0;
+    paging.currentPage = 0;
+    paging.lastPage = 0;
+    paging.page = token.isEmpty() ? 0 : token.toLongLong();
+    paging.direction = sort.order == Ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    paging.orderBy = sort.key.isEmpty() || sort.order == None ? QStringLiteral("updated_at") : sort.key;
+    paging.term = term;
+    paging.my = false;
+    return paging;
+}

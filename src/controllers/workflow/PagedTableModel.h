@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/Pagination.h"
+
 #include <QAbstractTableModel>
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -59,6 +61,12 @@ public:
         QString key = {}; // empty: unsorted
         SortOrder order = None;
     };
+
+    // The paging record a table page asks the server for: `size` rows of
+    // the page the token names (0 for the first), sorted by the sorted
+    // column's key ("updated_at", newest first, when none is), with the
+    // search words.
+    static Pagination pagingFor(qint64 shopId, int size, const Sort &sort, const QString &token, const QString &term);
 
     void setColumns(QList<Column> columns);
 

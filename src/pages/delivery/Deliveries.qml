@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Core
-import Quorvel.Orders
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
@@ -16,7 +15,8 @@ import Quorvel.Widgets
 // file's ids into them.
 // qmllint disable unqualified
 
-// A shop's deliveries: the search bar, the shop's delivery counters (a tap
+// A shop's deliveries. On wide windows, the wide table beside its panel;
+// otherwise the search bar, the shop's delivery counters (a tap
 // shows that status tab), the statistics, the active filters, the count
 // line with the exports and the total, and one delivery card per delivery,
 // the next page each time the end is reached.
@@ -27,6 +27,8 @@ Page {
     property var params: ({})
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
+    // Wide windows and tablets held sideways show the table.
+    readonly property bool wide: page.width >= 1200 || (page.width >= 600 && page.width > page.height)
 
     function reload() {
         DeliveryController.start(page.shopId)
@@ -93,8 +95,21 @@ Page {
         }
     }
 
+    Loader {
+        objectName: "deliveriesDesktopSlot"
+        anchors.fill: parent
+        active: page.wide
+        sourceComponent: DeliveriesDesktop {
+            shopId: page.shopId
+            onFilterAsked: filterSheet.openWithPlaces()
+            onExportAsked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId),
+                                                DeliveryController.getDeliveriesProductsUrl(page.shopId))
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
+        visible: !page.wide
         spacing: 0
 
         RowLayout {
@@ -109,19 +124,14 @@ Page {
                 onTextEdited: DeliveryController.search = search.text
                 onAccepted: page.reload()
             }
-            ToolButton {
+            ScanButton {
                 objectName: "deliveriesScan"
-                contentItem: Icon {
-                    name: "qr"
-                    color: Themes.primary
-                }
-                onClicked: scanner.open()
             }
             ToolButton {
                 objectName: "deliveriesFilterButton"
                 text: "\u2637"
                 font.pixelSize: 20
-                onClicked: filterSheet.open()
+                onClicked: filterSheet.openWithPlaces()
             }
         }
 
@@ -234,9 +244,6 @@ Page {
         texts: [qsTr("Export Deliveries as CSV"), qsTr("Export Delivered products as CSV"),
             qsTr("Export Deliveries as PDF"), qsTr("Export Delivered products as PDF")]
         names: ["exportDeliveriesCsv", "exportDeliveredCsv", "exportDeliveriesPdf", "exportDeliveredPdf"]
-    }
-    OrderScan {
-        id: scanner
     }
     WorkflowConfirm {
         id: confirmDialog

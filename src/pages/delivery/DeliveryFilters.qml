@@ -1,130 +1,55 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Returns
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
+// The body is made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// it.
 // qmllint disable unqualified
 
 // The deliveries filter sheet: the date range, the statuses, and the shop's
 // cities and quarters with their delivery counts. The choices go straight
 // into the deliveries controller; "Show Result" and "Reset" reload the list
 // (applied).
-Item {
+FilterSheet {
     id: filters
 
     required property int shopId
 
     signal applied()
 
-    function open() {
+    function openWithPlaces() {
         DeliveryController.loadPlaces(filters.shopId)
-        sheet.open()
+        filters.open()
     }
 
-    BottomSheet {
-        id: sheet
-        objectName: "deliveryFilterSheet"
-        initialChildSize: 0.7
-        showTop: false
-        content: Component {
-            ColumnLayout {
-                spacing: 8
-
-                Label {
-                    Layout.margins: 12
-                    text: qsTr("Filter")
-                    font.pixelSize: 20
-                    font.bold: true
-                }
-                Switch {
-                    objectName: "deliveryFilterByDate"
-                    Layout.leftMargin: 12
-                    text: qsTr("Filter by date")
-                    checked: DeliveryController.filterByDate
-                    onToggled: DeliveryController.filterByDate = checked
-                }
-                RowLayout {
-                    visible: DeliveryController.filterByDate
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    DateFieldWidget {
-                        objectName: "deliveryFilterStart"
-                        Layout.fillWidth: true
-                        label: qsTr("Start date")
-                        date: DeliveryController.dateStart
-                        onChanged: value => DeliveryController.dateStart = value
-                    }
-                    DateFieldWidget {
-                        objectName: "deliveryFilterEnd"
-                        Layout.fillWidth: true
-                        label: qsTr("End date")
-                        date: DeliveryController.dateEnd
-                        onChanged: value => DeliveryController.dateEnd = value
-                    }
-                }
-                Label {
-                    Layout.leftMargin: 12
-                    text: qsTr("Statuses")
-                    font.bold: true
-                }
-                Flow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    spacing: 6
-                    Repeater {
-                        model: SettingController.deliveryStatuses
-                        delegate: CheckBox {
-                            id: tile
-                            required property var modelData
-                            objectName: "deliveryStatus_" + tile.modelData.id
-                            text: String(tile.modelData.label)
-                            checked: DeliveryController.statuses.indexOf(Number(tile.modelData.id)) >= 0
-                            onToggled: DeliveryController.toggleStatus(Number(tile.modelData.id))
-                        }
-                    }
-                }
-                PlaceChoices {
-                    title: qsTr("Cities")
-                    kind: "cities"
-                    places: DeliveryController.cities
-                }
-                PlaceChoices {
-                    title: qsTr("Quarters")
-                    kind: "quarters"
-                    places: DeliveryController.quarters
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    Button {
-                        objectName: "deliveryFilterReset"
-                        Layout.fillWidth: true
-                        text: qsTr("Reset")
-                        onClicked: {
-                            sheet.close()
-                            DeliveryController.resetFilters(filters.shopId)
-                            filters.applied()
-                        }
-                    }
-                    Button {
-                        objectName: "deliveryFilterApply"
-                        Layout.fillWidth: true
-                        highlighted: true
-                        text: qsTr("Show Result")
-                        onClicked: {
-                            sheet.close()
-                            filters.applied()
-                        }
-                    }
-                }
-            }
+    namePrefix: "delivery"
+    initialChildSize: 0.7
+    onResetClicked: {
+        DeliveryController.resetFilters(filters.shopId)
+        filters.applied()
+    }
+    onApplyClicked: filters.applied()
+    body: ColumnLayout {
+        spacing: 8
+        WorkflowFilterChoices {
+            Layout.fillWidth: true
+            namePrefix: "delivery"
+            controller: DeliveryController
+            statusTable: SettingController.deliveryStatuses
+        }
+        PlaceChoices {
+            title: qsTr("Cities")
+            kind: "cities"
+            places: DeliveryController.cities
+        }
+        PlaceChoices {
+            title: qsTr("Quarters")
+            kind: "quarters"
+            places: DeliveryController.quarters
         }
     }
 

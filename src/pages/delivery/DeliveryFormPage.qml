@@ -7,7 +7,6 @@ import Quorvel.Core
 import Quorvel.Deliveries
 import Quorvel.Records
 import Quorvel.Returns
-import Quorvel.Screens
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -19,14 +18,12 @@ import Quorvel.Widgets
 // The delivery being written: its lines (from an order, toggled or scanned,
 // and lines typed by hand), the receiver and the address, the amount and
 // the description; "Save" asks first, the next step asks too. A delivery
-// opened by its reference waits for it (the loading screen, or "Delivery
+// opened by its reference waits for it (a waiting mark, or "Delivery
 // not found").
-Page {
+RecordFormPage {
     id: page
     objectName: "deliveryFormPage"
 
-    property var params: ({})
-    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
     readonly property string deliveryId: String(page.routeParams["deliveryId"] || "")
     readonly property bool editing: page.deliveryId.length > 0 && page.deliveryId !== "0"
@@ -48,210 +45,165 @@ Page {
             DeliveryController.newDelivery()
     }
 
-    header: ToolBar {
-        Material.background: Material.backgroundColor
-        Material.foreground: Material.primaryTextColor
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 4
-            ToolButton {
-                objectName: "deliveryFormBack"
-                contentItem: Icon {
-                    name: "back"
-                    color: Material.foreground
-                }
-                onClicked: page.leave()
+    namePrefix: "delivery"
+    titleText: qsTr("Delivery") + " #" + page.current.reference
+    openState: page.editing ? DeliveryController.openState : 1
+    busy: DeliveryController.busy
+    missingTitle: qsTr("Delivery not found")
+    missingMessage: qsTr("The delivery you are trying see could not load. Please try again.")
+    saveTitle: qsTr("Confirm delivery")
+    saveQuestion: qsTr("Are you sure you want to proceed with saving the delivery?")
+    bodyWidth: 1100
+    bodyGap: 24
+    bodySpace: 500
+    onBackClicked: page.leave()
+    onSaveClicked: {
+        if (page.lines.length === 0)
+            MessageService.showError(qsTr("Please add delivery items to delivery"))
+        else
+            page.askSave()
+    }
+    onSaveConfirmed: DeliveryController.save()
+
+    actions: [
+        Button {
+            objectName: "deliveryFormList"
+            flat: true
+            text: qsTr("Deliveries")
+            onClicked: Router.to("/businesses/" + page.shopId + "/deliveries?&shop_id=" + page.shopId)
+        },
+        Button {
+            objectName: "deliveryFormAdd"
+            visible: DeliveryController.can("create")
+            flat: true
+            text: qsTr("Add")
+            onClicked: {
+                DeliveryController.closeForm(DeliveryController.serverIdOf(page.current) > 0)
+                DeliveryController.newDelivery()
             }
+        },
+        Button {
+            objectName: "deliveryFormStep"
+            visible: DeliveryController.canStep(page.current)
+            flat: true
+            text: page.current.getActionText()
+            onClicked: stepDialog.open()
+        }
+    ]
+
+    body: ColumnLayout {
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
             Label {
                 Layout.fillWidth: true
-                text: qsTr("Delivery") + " #" + page.current.reference
-                font.pixelSize: 20
+                text: qsTr("Delivery Items")
                 font.bold: true
-                elide: Text.ElideRight
+                font.pixelSize: 16
             }
-            Button {
-                objectName: "deliveryFormList"
-                flat: true
-                text: qsTr("Deliveries")
-                onClicked: Router.to("/businesses/" + page.shopId + "/deliveries?&shop_id=" + page.shopId)
+            TextField {
+                objectName: "deliveryFormSearch"
+                Layout.preferredWidth: 180
+                placeholderText: qsTr("Search...")
+                text: DeliveryController.productSearch
+                onTextEdited: DeliveryController.productSearch = text
             }
-            Button {
-                objectName: "deliveryFormAdd"
-                visible: DeliveryController.can("create")
-                flat: true
-                text: qsTr("Add")
-                onClicked: {
-                    DeliveryController.closeForm(DeliveryController.serverIdOf(page.current) > 0)
-                    DeliveryController.newDelivery()
+            ToolButton {
+                objectName: "deliveryFormScan"
+                contentItem: Icon {
+                    name: "qr"
+                    color: Themes.primary
                 }
+                onClicked: scanner.open()
             }
-            Button {
-                objectName: "deliveryFormStep"
-                visible: DeliveryController.canStep(page.current)
-                flat: true
-                text: page.current.getActionText()
-                onClicked: stepDialog.open()
-            }
-            Button {
-                objectName: "deliveryFormSave"
-                highlighted: true
-                enabled: !DeliveryController.busy
-                text: qsTr("Save")
-                onClicked: {
-                    if (page.lines.length === 0)
-                        MessageService.showError(qsTr("Please add delivery items to delivery"))
-                    else
-                        saveDialog.open()
+        }
+        Repeater {
+            model: page.lines.length
+            delegate: RowLayout {
+                id: row
+                required property int index
+                readonly property deliveryProduct line: page.lines[row.index]
+                objectName: "deliveryLine_" + row.index
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: row.line.getTitle()
+                    elide: Text.ElideRight
+                }
+                SpinBox {
+                    objectName: "deliveryLineQuantity_" + row.index
+                    from: 0
+                    to: 100000
+                    value: DeliveryController.quantityAt(page.current, row.index)
+                    editable: true
+                    onValueModified: DeliveryController.setLineQuantity(row.index, value)
+                }
+                ToolButton {
+                    objectName: "deliveryLineRemove_" + row.index
+                    text: "\u2715"
+                    onClicked: DeliveryController.removeLine(row.index)
                 }
             }
         }
-    }
-
-    Loader {
-        anchors.fill: parent
-        sourceComponent: !page.editing || DeliveryController.openState === 1 ? form
-            : DeliveryController.openState === 2 ? missing : waiting
-    }
-
-    Component {
-        id: waiting
-        LoadingScreen {}
-    }
-    Component {
-        id: missing
-        ErrorScreen {
-            title: qsTr("Delivery not found")
-            message: qsTr("The delivery you are trying see could not load. Please try again.")
-        }
-    }
-
-    Component {
-        id: form
-        Flickable {
-            id: scroller
-            contentWidth: width
-            contentHeight: column.implicitHeight + 500
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-
-            ColumnLayout {
-                id: column
-                x: Math.max(0, (scroller.width - width) / 2)
-                width: Math.min(scroller.width - 24, 1100)
-                spacing: 12
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 12
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Delivery Items")
-                        font.bold: true
-                        font.pixelSize: 16
-                    }
-                    TextField {
-                        objectName: "deliveryFormSearch"
-                        Layout.preferredWidth: 180
-                        placeholderText: qsTr("Search...")
-                        text: DeliveryController.productSearch
-                        onTextEdited: DeliveryController.productSearch = text
-                    }
-                    ToolButton {
-                        objectName: "deliveryFormScan"
-                        contentItem: Icon {
-                            name: "qr"
-                            color: Themes.primary
-                        }
-                        onClicked: scanner.open()
-                    }
-                }
-                Repeater {
-                    model: page.lines.length
-                    delegate: RowLayout {
-                        id: row
-                        required property int index
-                        readonly property deliveryProduct line: page.lines[row.index]
-                        objectName: "deliveryLine_" + row.index
-                        Layout.fillWidth: true
-                        Label {
-                            Layout.fillWidth: true
-                            text: row.line.getTitle()
-                            elide: Text.ElideRight
-                        }
-                        SpinBox {
-                            objectName: "deliveryLineQuantity_" + row.index
-                            from: 0
-                            to: 100000
-                            value: DeliveryController.quantityAt(page.current, row.index)
-                            editable: true
-                            onValueModified: DeliveryController.setLineQuantity(row.index, value)
-                        }
-                        ToolButton {
-                            objectName: "deliveryLineRemove_" + row.index
-                            text: "\u2715"
-                            onClicked: DeliveryController.removeLine(row.index)
-                        }
-                    }
-                }
-                RowLayout {
-                    Button {
-                        objectName: "deliveryFormNewItem"
-                        text: qsTr("Add new item")
-                        onClicked: page.addingItem = !page.addingItem
-                    }
-                    Button {
-                        objectName: "deliveryFormFromOrders"
-                        text: qsTr("Add items from orders")
-                        onClicked: orderPicker.open()
-                    }
-                }
-                DeliveryProductEmptyWidget {
-                    Layout.fillWidth: true
-                    visible: page.addingItem
-                    onAdded: page.addingItem = false
-                }
-                Label {
-                    visible: page.orderLines.length > 0
-                    text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
-                    font.bold: true
-                }
-                Repeater {
-                    model: page.orderLines.length
-                    delegate: CheckBox {
-                        id: orderLine
-                        required property int index
-                        readonly property orderProduct line: page.orderLines[orderLine.index]
-                        objectName: "deliveryOrderLine_" + orderLine.index
-                        text: orderLine.line.getTitle()
-                        checked: DeliveryController.lineChosen(page.current, orderLine.index)
-                        onToggled: DeliveryController.toggleOrderLine(orderLine.index)
-                    }
-                }
-
-                DeliveryReceiverWidget {
-                    Layout.fillWidth: true
-                }
-
-                Label {
-                    text: qsTr("Details")
-                    font.bold: true
-                    font.pixelSize: 16
-                }
-                TextField {
-                    objectName: "deliveryFormAmount"
-                    Layout.fillWidth: true
-                    placeholderText: qsTr("Amount")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
-                    onEditingFinished: DeliveryController.setAmount(text)
-                }
-                TextArea {
-                    objectName: "deliveryFormDescription"
-                    Layout.fillWidth: true
-                    placeholderText: qsTr("Description")
-                    onEditingFinished: DeliveryController.setDescription(text)
-                }
+        RowLayout {
+            Button {
+                objectName: "deliveryFormNewItem"
+                text: qsTr("Add new item")
+                onClicked: page.addingItem = !page.addingItem
             }
+            Button {
+                objectName: "deliveryFormFromOrders"
+                text: qsTr("Add items from orders")
+                onClicked: orderPicker.open()
+            }
+        }
+        DeliveryProductEmptyWidget {
+            Layout.fillWidth: true
+            visible: page.addingItem
+            onAdded: page.addingItem = false
+        }
+        Label {
+            visible: page.orderLines.length > 0
+            text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
+            font.bold: true
+        }
+        Repeater {
+            model: page.orderLines.length
+            delegate: CheckBox {
+                id: orderLine
+                required property int index
+                readonly property orderProduct line: page.orderLines[orderLine.index]
+                objectName: "deliveryOrderLine_" + orderLine.index
+                text: orderLine.line.getTitle()
+                checked: DeliveryController.lineChosen(page.current, orderLine.index)
+                onToggled: DeliveryController.toggleOrderLine(orderLine.index)
+            }
+        }
+
+        DeliveryReceiverWidget {
+            Layout.fillWidth: true
+        }
+
+        Label {
+            text: qsTr("Details")
+            font.bold: true
+            font.pixelSize: 16
+        }
+        TextField {
+            objectName: "deliveryFormAmount"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Amount")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
+            onEditingFinished: DeliveryController.setAmount(text)
+        }
+        TextArea {
+            objectName: "deliveryFormDescription"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Description")
+            onEditingFinished: DeliveryController.setDescription(text)
         }
     }
 
@@ -300,41 +252,6 @@ Page {
         qrOnly: false
         lineColor: "#ff6666"
         onFinished: code => DeliveryController.scanLine(code)
-    }
-
-    Dialog {
-        id: saveDialog
-        objectName: "deliverySaveDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Confirm delivery")
-        Label {
-            text: qsTr("Are you sure you want to proceed with saving the delivery?")
-            wrapMode: Text.Wrap
-        }
-        footer: Item {
-            implicitHeight: saveButtons.implicitHeight
-            Row {
-                id: saveButtons
-                anchors.right: parent.right
-                padding: 8
-                spacing: 8
-                Button {
-                    objectName: "deliverySaveCancel"
-                    text: qsTr("Cancel")
-                    flat: true
-                    onClicked: saveDialog.reject()
-                }
-                Button {
-                    objectName: "deliverySaveProceed"
-                    text: qsTr("Proceed")
-                    highlighted: true
-                    onClicked: saveDialog.accept()
-                }
-            }
-        }
-        onAccepted: DeliveryController.save()
     }
 
     WorkflowConfirm {

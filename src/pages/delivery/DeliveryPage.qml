@@ -6,8 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Deliveries
 import Quorvel.Returns
-import Quorvel.Screens
-import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The body is made by a loader, which on this Qt cannot make components
@@ -15,16 +13,14 @@ import Quorvel.Widgets
 // it.
 // qmllint disable unqualified
 
-// The page of one delivery: the loading screen until it comes, "Delivery not
+// The page of one delivery: a waiting mark until it comes, "Delivery not
 // found" when it cannot be had, else its card unfolded, with its step,
 // cancel, reception, share and chat. After a step or a cancel the page shows
 // the delivery the server sent back.
-Page {
+RecordDetailsPage {
     id: page
     objectName: "deliveryPage"
 
-    property var params: ({})
-    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string deliveryId: String(page.routeParams["deliveryId"] || "")
 
     function ask(kind: string, record: delivery) {
@@ -38,104 +34,60 @@ Page {
 
     Component.onCompleted: DeliveryController.open(page.deliveryId, "refresh" in page.routeParams)
 
-    header: ToolBar {
-        Material.background: Material.backgroundColor
-        Material.foreground: Material.primaryTextColor
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 4
-            ToolButton {
-                objectName: "deliveryBack"
-                contentItem: Icon {
-                    name: "back"
-                    color: Material.foreground
-                }
-                onClicked: Shell.back()
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Delivery")
-                font.pixelSize: 20
-                font.bold: true
-            }
-            Button {
-                objectName: "deliveryPageEdit"
-                visible: DeliveryController.openState === 1 && DeliveryController.canCancel(DeliveryController.delivery)
-                flat: true
-                text: qsTr("Edit")
-                onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/edit_delivery/"
-                                     + DeliveryController.delivery.reference + "?&shop_id="
-                                     + DeliveryController.shopIdOf(DeliveryController.delivery))
-            }
-            Button {
-                objectName: "deliveryPageShare"
-                visible: DeliveryController.openState === 1
-                highlighted: true
-                text: qsTr("Share")
-                onClicked: Helpers.openLink(DeliveryController.shareLink(DeliveryController.delivery), true)
-            }
-            ToolButton {
-                objectName: "deliveryPageChat"
-                visible: DeliveryController.openState === 1
-                text: qsTr("Chat")
-                onClicked: chat.open(DeliveryController.delivery, DeliveryController.serverIdOf(DeliveryController.delivery),
-                                     "delivery")
-            }
-        }
-    }
+    titleText: qsTr("Delivery")
+    backName: "deliveryBack"
+    openState: DeliveryController.openState
+    busy: DeliveryController.busy
+    missingTitle: qsTr("Delivery not found")
+    missingMessage: qsTr("The delivery you are trying see could not load. Please try again.")
+    onBackClicked: Shell.back()
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: DeliveryController.openState === 1 ? shown : DeliveryController.openState === 2 ? missing : waiting
-    }
-    Component {
-        id: waiting
-        LoadingScreen {}
-    }
-    Component {
-        id: missing
-        ErrorScreen {
-            title: qsTr("Delivery not found")
-            message: qsTr("The delivery you are trying see could not load. Please try again.")
+    actions: [
+        Button {
+            objectName: "deliveryPageEdit"
+            visible: DeliveryController.openState === 1 && DeliveryController.canCancel(DeliveryController.delivery)
+            flat: true
+            text: qsTr("Edit")
+            onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/edit_delivery/"
+                                 + DeliveryController.delivery.reference + "?&shop_id="
+                                 + DeliveryController.shopIdOf(DeliveryController.delivery))
+        },
+        Button {
+            objectName: "deliveryPageShare"
+            visible: DeliveryController.openState === 1
+            highlighted: true
+            text: qsTr("Share")
+            onClicked: Helpers.openLink(DeliveryController.shareLink(DeliveryController.delivery), true)
+        },
+        ToolButton {
+            objectName: "deliveryPageChat"
+            visible: DeliveryController.openState === 1
+            text: qsTr("Chat")
+            onClicked: chat.open(DeliveryController.delivery, DeliveryController.serverIdOf(DeliveryController.delivery),
+                                 "delivery")
         }
-    }
-    Component {
-        id: shown
-        Flickable {
-            id: scroller
-            contentWidth: width
-            contentHeight: column.implicitHeight + 40
-            clip: true
-            ColumnLayout {
-                id: column
-                x: Math.max(0, (scroller.width - width) / 2)
-                width: Math.min(scroller.width, 900)
-                spacing: 12
-                DeliveryShopWidget {
-                    objectName: "deliveryPageCard"
-                    Layout.fillWidth: true
-                    Layout.margins: 8
-                    record: DeliveryController.delivery
-                    unfolded: true
-                    showLinks: false
-                    onStepAsked: r => page.ask("step", r)
-                    onCancelAsked: r => page.ask("cancel", r)
-                }
-                Button {
-                    objectName: "deliveryPageOrder"
-                    Layout.leftMargin: 8
-                    visible: DeliveryController.orderReference(DeliveryController.delivery).length > 0
-                    flat: true
-                    text: qsTr("View Order")
-                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/orders/"
-                                         + DeliveryController.orderReference(DeliveryController.delivery))
-                }
-                BusyIndicator {
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: DeliveryController.busy
-                    running: visible
-                }
-            }
+    ]
+
+    body: ColumnLayout {
+        spacing: 12
+        DeliveryShopWidget {
+            objectName: "deliveryPageCard"
+            Layout.fillWidth: true
+            Layout.margins: 8
+            record: DeliveryController.delivery
+            unfolded: true
+            showLinks: false
+            onStepAsked: r => page.ask("step", r)
+            onCancelAsked: r => page.ask("cancel", r)
+        }
+        Button {
+            objectName: "deliveryPageOrder"
+            Layout.leftMargin: 8
+            visible: DeliveryController.orderReference(DeliveryController.delivery).length > 0
+            flat: true
+            text: qsTr("View Order")
+            onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/orders/"
+                                 + DeliveryController.orderReference(DeliveryController.delivery))
         }
     }
 

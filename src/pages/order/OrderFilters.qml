@@ -20,7 +20,6 @@ Item {
 
     required property OrderListModel listModel
     property bool desktop: false
-    readonly property bool dark: Material.theme === Material.Dark
 
     function open() {
         sheet.open()
@@ -32,139 +31,80 @@ Item {
         filters.listModel.loadPicker(kind)
     }
 
-    BottomSheet {
+    FilterSheet {
         id: sheet
-        objectName: "orderFilterSheet"
-        initialChildSize: 0.9
-        showTop: false
-        content: Component {
-            ColumnLayout {
-                spacing: 8
+        namePrefix: "order"
+        desktop: filters.desktop
+        onResetClicked: filters.listModel.reset()
+        onApplyClicked: filters.listModel.showResult()
+        body: ColumnLayout {
+            spacing: 8
 
-                RowLayout {
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                spacing: 10
+                DateFieldWidget {
+                    objectName: "orderDateStart"
                     Layout.fillWidth: true
-                    Layout.margins: 12
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Filter")
-                        font.pixelSize: 20
-                        font.bold: true
-                    }
-                    Button {
-                        objectName: "orderFilterResetTop"
-                        visible: filters.desktop
-                        text: qsTr("Reset")
-                        onClicked: {
-                            sheet.close()
-                            filters.listModel.reset()
-                        }
-                    }
-                    Button {
-                        objectName: "orderFilterApplyTop"
-                        visible: filters.desktop
-                        highlighted: true
-                        text: qsTr("Show Result")
-                        onClicked: {
-                            sheet.close()
-                            filters.listModel.showResult()
-                        }
-                    }
+                    name: "dateOfCreation"
+                    label: qsTr("Date start")
+                    date: filters.listModel.dateStart
+                    firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+                    lastDate: new Date()
+                    onChanged: value => filters.listModel.setDate("start", value)
                 }
-                Rectangle {
+                DateFieldWidget {
+                    objectName: "orderDateEnd"
                     Layout.fillWidth: true
-                    height: 1
-                    color: filters.dark ? "#707070" : "#E0E0E0"
+                    name: "dateOfCreation"
+                    label: qsTr("Date end")
+                    date: filters.listModel.dateEnd
+                    firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+                    lastDate: new Date()
+                    onChanged: value => filters.listModel.setDate("end", value)
                 }
-                RowLayout {
+            }
+            Repeater {
+                model: filters.listModel.tiles
+                delegate: ItemDelegate {
+                    id: tileRow
+                    required property var modelData
+                    objectName: "tile_" + tileRow.modelData.kind
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    spacing: 10
-                    DateFieldWidget {
-                        objectName: "orderDateStart"
-                        Layout.fillWidth: true
-                        name: "dateOfCreation"
-                        label: qsTr("Date start")
-                        date: filters.listModel.dateStart
-                        firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
-                        lastDate: new Date()
-                        onChanged: value => filters.listModel.setDate("start", value)
-                    }
-                    DateFieldWidget {
-                        objectName: "orderDateEnd"
-                        Layout.fillWidth: true
-                        name: "dateOfCreation"
-                        label: qsTr("Date end")
-                        date: filters.listModel.dateEnd
-                        firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
-                        lastDate: new Date()
-                        onChanged: value => filters.listModel.setDate("end", value)
-                    }
-                }
-                Repeater {
-                    model: filters.listModel.tiles
-                    delegate: ItemDelegate {
-                        id: tileRow
-                        required property var modelData
-                        objectName: "tile_" + tileRow.modelData.kind
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
-                        contentItem: RowLayout {
-                            spacing: 12
-                            ImageWidgetNoEvent {
-                                visible: String(tileRow.modelData.image).length > 0
-                                Layout.preferredWidth: 40
-                                Layout.preferredHeight: 40
-                                url: String(tileRow.modelData.image)
-                            }
-                            ColumnLayout {
+                    onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
+                    contentItem: RowLayout {
+                        spacing: 12
+                        ImageWidgetNoEvent {
+                            visible: String(tileRow.modelData.image).length > 0
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            url: String(tileRow.modelData.image)
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                objectName: "tileTitle_" + tileRow.modelData.kind
                                 Layout.fillWidth: true
-                                spacing: 2
-                                Label {
-                                    objectName: "tileTitle_" + tileRow.modelData.kind
-                                    Layout.fillWidth: true
-                                    text: String(tileRow.modelData.title)
-                                    font.bold: true
-                                    elide: Text.ElideRight
-                                }
-                                Label {
-                                    objectName: "tileSubtitle_" + tileRow.modelData.kind
-                                    Layout.fillWidth: true
-                                    text: String(tileRow.modelData.subtitle)
-                                    opacity: 0.7
-                                    elide: Text.ElideRight
-                                }
+                                text: String(tileRow.modelData.title)
+                                font.bold: true
+                                elide: Text.ElideRight
                             }
                             Label {
-                                text: "\u203A"
-                                font.pixelSize: 22
+                                objectName: "tileSubtitle_" + tileRow.modelData.kind
+                                Layout.fillWidth: true
+                                text: String(tileRow.modelData.subtitle)
+                                opacity: 0.7
+                                elide: Text.ElideRight
                             }
                         }
-                    }
-                }
-                RowLayout {
-                    visible: !filters.desktop
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    Button {
-                        objectName: "orderFilterReset"
-                        Layout.fillWidth: true
-                        text: qsTr("Reset")
-                        onClicked: {
-                            sheet.close()
-                            filters.listModel.reset()
-                        }
-                    }
-                    Button {
-                        objectName: "orderFilterApply"
-                        Layout.fillWidth: true
-                        highlighted: true
-                        text: qsTr("Show Result")
-                        onClicked: {
-                            sheet.close()
-                            filters.listModel.showResult()
+                        Label {
+                            text: "\u203A"
+                            font.pixelSize: 22
                         }
                     }
                 }

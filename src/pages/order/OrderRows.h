@@ -22,6 +22,19 @@ template<class T, class Take> void takeRecordRows(const QVariantList &rows, Take
             take(row.value<T>());
 }
 
+// The logo of a payment method or operator code ("MTNMOMO", "ORANGEMONEY",
+// "CASH"; any other code the default logo).
+inline QString paymentLogoOf(const QString &code)
+{
+    if (code == u"MTNMOMO")
+        return QStringLiteral("qrc:/Quorvel/assets/images/CM_MTNMOBILEMONEY.png");
+    if (code == u"ORANGEMONEY")
+        return QStringLiteral("qrc:/Quorvel/assets/images/CM_ORANGEMONEY.png");
+    if (code == u"CASH")
+        return QStringLiteral("qrc:/Quorvel/assets/images/CASH.png");
+    return QStringLiteral("qrc:/Quorvel/assets/images/logos/logo.png");
+}
+
 // A cell of the wide order table that its page draws itself: the text the
 // table shows and what the drawing needs beside it. Each column fills only
 // the parts it draws.

@@ -123,19 +123,7 @@ void OrderTableModel::reload()
 
 QCoro::Task<PagedTable<OrderTableRow>::Page> OrderTableModel::fetch(int size, PagedTableModel::Sort sort, QString token)
 {
-    Pagination paging;
-    paging.id = 0;
-    paging.shopId = m_shopId;
-    paging.perPage = size;
-    paging.to = 1;
-    paging.total = 0;
-    paging.currentPage = 0;
-    paging.lastPage = 0;
-    paging.page = token.isEmpty() ? 0 : token.toLongLong();
-    paging.direction = sort.order == PagedTableModel::Ascending ? u"ASC"_s : u"DESC"_s;
-    paging.orderBy = sort.key.isEmpty() || sort.order == PagedTableModel::None ? u"updated_at"_s : sort.key;
-    paging.term = m_searchText;
-    paging.my = false;
+    Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
     PagedTable<OrderTableRow>::Page page;
     if (!m_controller)
         co_return page;

@@ -126,13 +126,8 @@ Page {
                         text: "\u2715"
                         onClicked: orders.clearSearch()
                     }
-                    ToolButton {
+                    ScanButton {
                         objectName: "ordersScan"
-                        contentItem: Icon {
-                            name: "qr"
-                            color: Themes.primary
-                        }
-                        onClicked: scanner.open()
                     }
                     ToolButton {
                         objectName: "ordersFilterButton"
@@ -273,9 +268,6 @@ Page {
             }
             OrderExportSheet {
                 id: exportSheet
-            }
-            OrderScan {
-                id: scanner
             }
         }
     }

@@ -124,13 +124,8 @@ Page {
                             orders.reload()
                         }
                     }
-                    ToolButton {
+                    ScanButton {
                         objectName: "ordersDesktopScan"
-                        contentItem: Icon {
-                            name: "qr"
-                            color: Themes.primary
-                        }
-                        onClicked: scanner.open()
                     }
                     ToolButton {
                         objectName: "ordersDesktopFilterButton"
@@ -240,86 +235,15 @@ Page {
     // The cells the table draws for this page.
     Component {
         id: actCell
-        TableCell {
-            id: act
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 2
-                spacing: 0
-                ToolButton {
-                    objectName: "rowMenuButton_" + act.row
-                    implicitWidth: 36
-                    text: "\u22EE"
-                    font.pixelSize: 18
-                    onClicked: rowMenu.openFor(act.row)
-                }
-                Label {
-                    objectName: "rowProducts_" + act.row
-                    Layout.fillWidth: true
-                    text: act.display
-                    color: Themes.primary
-                    font.underline: true
-                    TapHandler {
-                        onTapped: desktop.showProducts(act.row)
-                    }
-                }
-            }
+        MenuCountCell {
+            onMenuAsked: row => rowMenu.openFor(row, orders.rowActions(row))
+            onCountTapped: row => desktop.showProducts(row)
         }
     }
     Component {
         id: customerCell
-        TableCell {
-            id: person
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 6
-                anchors.rightMargin: 4
-                spacing: 6
-                Rectangle {
-                    objectName: "rowAvatar_" + person.row
-                    implicitWidth: 30
-                    implicitHeight: 30
-                    radius: 15
-                    color: "#FFE0E0E0"
-                    clip: true
-                    Icon {
-                        anchors.centerIn: parent
-                        visible: avatar.status !== Image.Ready
-                        name: "person"
-                        size: 20
-                        color: "grey"
-                    }
-                    Image {
-                        id: avatar
-                        anchors.fill: parent
-                        source: person.value ? person.value.photo : ""
-                        fillMode: Image.PreserveAspectCrop
-                        asynchronous: true
-                        visible: status === Image.Ready
-                    }
-                    TapHandler {
-                        onTapped: orders.toggleCustomer(person.row)
-                    }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        Layout.fillWidth: true
-                        text: person.display
-                        font.pointSize: 12
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: person.value ? person.value.reference : ""
-                        font.pointSize: 10
-                        opacity: 0.7
-                        elide: Text.ElideRight
-                    }
-                }
-            }
+        PersonCell {
+            onPhotoTapped: row => orders.toggleCustomer(row)
         }
     }
     Component {
@@ -342,52 +266,11 @@ Page {
     }
     Component {
         id: statusCell
-        TableCell {
-            id: chip
-            Rectangle {
-                objectName: "statusChip_" + chip.row
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.leftMargin: 6
-                width: Math.min(chipText.implicitWidth + 20, chip.width - 12)
-                height: 28
-                radius: 8
-                color: Qt.alpha(chip.value ? chip.value.color : "grey", 0.2)
-                Label {
-                    id: chipText
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 12)
-                    elide: Text.ElideRight
-                    text: chip.display
-                    color: chip.value ? chip.value.color : "grey"
-                    font.weight: Font.Medium
-                }
-            }
-        }
+        StatusChipCell {}
     }
     Component {
         id: logosCell
-        TableCell {
-            id: methods
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.leftMargin: 8
-                spacing: 4
-                Repeater {
-                    model: methods.value ? methods.value.logos : []
-                    delegate: Image {
-                        required property string modelData
-                        width: 20
-                        height: 20
-                        sourceSize.width: 40
-                        sourceSize.height: 40
-                        fillMode: Image.PreserveAspectFit
-                        source: modelData
-                    }
-                }
-            }
-        }
+        LogosCell {}
     }
 
     function showProducts(row: int) {
@@ -444,44 +327,10 @@ Page {
     }
 
     // The row menu: what the order of the row allows, made when it opens.
-    Menu {
+    RowMenu {
         id: rowMenu
         objectName: "orderRowMenu"
-        property int row: -1
-        property var entries: []
-
-        function openFor(row: int) {
-            rowMenu.row = row
-            rowMenu.entries = orders.rowActions(row)
-            rowMenu.popup()
-        }
-
-        Repeater {
-            model: rowMenu.entries
-            delegate: MenuItem {
-                id: entry
-                required property var modelData
-                objectName: "rowAction_" + entry.modelData.action
-                text: String(entry.modelData.text)
-                contentItem: RowLayout {
-                    spacing: 12
-                    Label {
-                        Layout.preferredWidth: 22
-                        text: String(entry.modelData.icon)
-                        color: entry.modelData.accentIcon ? Material.color(Material.Red, Material.ShadeA200)
-                                                          : Material.foreground
-                        font.pixelSize: 16
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: entry.text
-                        color: entry.modelData.accentText ? Material.color(Material.Red, Material.ShadeA200)
-                                                          : Material.foreground
-                    }
-                }
-                onTriggered: desktop.runRowAction(rowMenu.row, entry.modelData)
-            }
-        }
+        onChosen: (row, entry) => desktop.runRowAction(row, entry)
     }
 
     function runRowAction(row: int, entry: var) {
@@ -683,8 +532,5 @@ Page {
     }
     OrderExportSheet {
         id: exportSheet
-    }
-    OrderScan {
-        id: scanner
     }
 }

@@ -8,7 +8,6 @@ quorvel_qml(
     OrderFilterChips.qml
     OrderStatistics.qml
     OrderExportSheet.qml
-    OrderScan.qml
   SOURCES
     OrderCard.h
     OrderRows.h

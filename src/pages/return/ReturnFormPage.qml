@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
-import Quorvel.Screens
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -18,13 +17,11 @@ import Quorvel.Widgets
 // taken against, the order's lines (each toggled or scanned in, its
 // quantity between 0 and what was ordered), the reason, the action and the
 // description; "Save" asks first. A return opened by its id waits for it
-// (the loading screen, or "Return not found").
-Page {
+// (a waiting mark, or "Return not found").
+RecordFormPage {
     id: page
     objectName: "returnFormPage"
 
-    property var params: ({})
-    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
     readonly property string returnId: String(page.routeParams["returnId"] || "")
     readonly property bool editing: page.returnId.length > 0 && page.returnId !== "0"
@@ -42,217 +39,169 @@ Page {
             ReturnController.open(page.returnId, "refresh" in page.routeParams)
     }
 
-    header: ToolBar {
-        Material.background: Material.backgroundColor
-        Material.foreground: Material.primaryTextColor
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 4
-            ToolButton {
-                objectName: "returnFormBack"
-                contentItem: Icon {
-                    name: "back"
-                    color: Material.foreground
-                }
-                onClicked: page.leave()
+    namePrefix: "return"
+    titleText: qsTr("Return")
+    openState: page.editing ? ReturnController.openState : 1
+    busy: ReturnController.loading
+    missingTitle: qsTr("Return not found")
+    missingMessage: qsTr("The orderReturn you are trying see could not load. Please try again.")
+    saveTitle: qsTr("Confirm return")
+    saveQuestion: qsTr("Are you sure you want to proceed with saving the return?")
+    onBackClicked: page.leave()
+    onSaveClicked: {
+        if (ReturnController.linesOf(page.current).length === 0)
+            MessageService.showError(qsTr("Please add items returned"))
+        else
+            page.askSave()
+    }
+    onSaveConfirmed: ReturnController.save()
+
+    actions: [
+        Button {
+            objectName: "returnFormList"
+            flat: true
+            text: qsTr("Returns")
+            onClicked: Router.to("/businesses/" + page.shopId + "/returns?&shop_id=" + page.shopId)
+        },
+        Button {
+            objectName: "returnFormAdd"
+            visible: ReturnController.can("create")
+            flat: true
+            text: qsTr("Add")
+            onClicked: {
+                ReturnController.closeForm(ReturnController.keyOf(page.current).length > 0)
+                ReturnController.newReturn()
             }
+        }
+    ]
+
+    body: ColumnLayout {
+        spacing: 12
+
+        Label {
+            Layout.topMargin: 12
+            Layout.leftMargin: 12
+            text: qsTr("Select an order")
+            font.bold: true
+        }
+        ItemDelegate {
+            objectName: "returnFormOrder"
+            Layout.fillWidth: true
+            text: ReturnController.orderReference(page.current).length > 0
+                  ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
+                  : qsTr("Tap here to select the order of this return")
+            onClicked: orderPicker.open()
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
             Label {
                 Layout.fillWidth: true
-                text: qsTr("Return")
-                font.pixelSize: 20
+                text: qsTr("Return Items")
                 font.bold: true
-                elide: Text.ElideRight
             }
-            Button {
-                objectName: "returnFormList"
-                flat: true
-                text: qsTr("Returns")
-                onClicked: Router.to("/businesses/" + page.shopId + "/returns?&shop_id=" + page.shopId)
-            }
-            Button {
-                objectName: "returnFormAdd"
-                visible: ReturnController.can("create")
-                flat: true
-                text: qsTr("Add")
-                onClicked: {
-                    ReturnController.closeForm(ReturnController.keyOf(page.current).length > 0)
-                    ReturnController.newReturn()
+            ToolButton {
+                objectName: "returnFormScan"
+                contentItem: Icon {
+                    name: "qr"
+                    color: Themes.primary
                 }
+                onClicked: scanner.open()
             }
-            Button {
-                objectName: "returnFormSave"
-                highlighted: true
-                enabled: !ReturnController.loading
-                text: qsTr("Save")
-                onClicked: {
-                    if (ReturnController.linesOf(page.current).length === 0)
-                        MessageService.showError(qsTr("Please add items returned"))
-                    else
-                        saveDialog.open()
+        }
+        Repeater {
+            model: page.orderLines.length
+            delegate: RowLayout {
+                id: row
+                required property int index
+                readonly property orderProduct line: page.orderLines[row.index]
+                readonly property bool chosen: ReturnController.lineChosen(page.current, row.index)
+                objectName: "returnLine_" + row.index
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                CheckBox {
+                    objectName: "returnLineToggle_" + row.index
+                    checked: row.chosen
+                    onToggled: ReturnController.toggleLine(row.index)
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: row.line.getTitle()
+                    elide: Text.ElideRight
+                }
+                SpinBox {
+                    objectName: "returnLineQuantity_" + row.index
+                    visible: row.chosen
+                    from: 0
+                    to: ReturnController.orderedQuantity(page.current, row.index)
+                    value: ReturnController.lineQuantity(page.current, row.index)
+                    editable: true
+                    onValueModified: ReturnController.setLineQuantity(row.index, value)
                 }
             }
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: !page.editing || ReturnController.openState === 1 ? form
-            : ReturnController.openState === 2 ? missing : waiting
-    }
-
-    Component {
-        id: waiting
-        LoadingScreen {}
-    }
-    Component {
-        id: missing
-        ErrorScreen {
-            title: qsTr("Return not found")
-            message: qsTr("The orderReturn you are trying see could not load. Please try again.")
+        Label {
+            Layout.leftMargin: 12
+            text: qsTr("Reason")
+            font.bold: true
         }
-    }
-
-    Component {
-        id: form
-        Flickable {
-            id: scroller
-            contentWidth: width
-            contentHeight: column.implicitHeight + 100
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-
-            ColumnLayout {
-                id: column
-                x: Math.max(0, (scroller.width - width) / 2)
-                width: Math.min(scroller.width, 900)
-                spacing: 12
-
-                Label {
-                    Layout.topMargin: 12
-                    Layout.leftMargin: 12
-                    text: qsTr("Select an order")
-                    font.bold: true
-                }
-                ItemDelegate {
-                    objectName: "returnFormOrder"
-                    Layout.fillWidth: true
-                    text: ReturnController.orderReference(page.current).length > 0
-                          ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
-                          : qsTr("Tap here to select the order of this return")
-                    onClicked: orderPicker.open()
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Return Items")
-                        font.bold: true
-                    }
-                    ToolButton {
-                        objectName: "returnFormScan"
-                        contentItem: Icon {
-                            name: "qr"
-                            color: Themes.primary
-                        }
-                        onClicked: scanner.open()
-                    }
-                }
-                Repeater {
-                    model: page.orderLines.length
-                    delegate: RowLayout {
-                        id: row
-                        required property int index
-                        readonly property orderProduct line: page.orderLines[row.index]
-                        readonly property bool chosen: ReturnController.lineChosen(page.current, row.index)
-                        objectName: "returnLine_" + row.index
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        CheckBox {
-                            objectName: "returnLineToggle_" + row.index
-                            checked: row.chosen
-                            onToggled: ReturnController.toggleLine(row.index)
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: row.line.getTitle()
-                            elide: Text.ElideRight
-                        }
-                        SpinBox {
-                            objectName: "returnLineQuantity_" + row.index
-                            visible: row.chosen
-                            from: 0
-                            to: ReturnController.orderedQuantity(page.current, row.index)
-                            value: ReturnController.lineQuantity(page.current, row.index)
-                            editable: true
-                            onValueModified: ReturnController.setLineQuantity(row.index, value)
-                        }
-                    }
-                }
-
-                Label {
-                    Layout.leftMargin: 12
-                    text: qsTr("Reason")
-                    font.bold: true
-                }
-                ComboBox {
-                    objectName: "returnFormReason"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    model: SettingController.returnReasons
-                    textRole: "label"
-                    valueRole: "id"
-                    displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
-                                                           : qsTr("Tap here to select a reason to take")
-                    onActivated: ReturnController.setReason(Number(currentValue))
-                }
-                Label {
-                    Layout.leftMargin: 12
-                    text: qsTr("Action")
-                    font.bold: true
-                }
-                ComboBox {
-                    objectName: "returnFormAction"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    model: SettingController.returnActions
-                    textRole: "label"
-                    valueRole: "id"
-                    displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
-                                                           : qsTr("Tap here to select an action to take")
-                    onActivated: ReturnController.setReturnAction(Number(currentValue))
-                }
-                TextArea {
-                    objectName: "returnFormDescription"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    placeholderText: qsTr("Description")
-                    text: page.current.description
-                    onTextChanged: {
-                        if (text !== page.current.description)
-                            ReturnController.setDescription(text)
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Total")
-                        font.bold: true
-                    }
-                    Label {
-                        objectName: "returnFormTotal"
-                        text: Helpers.formatPrice(page.currency, page.current.totalAmount)
-                        font.bold: true
-                    }
-                }
+        ComboBox {
+            objectName: "returnFormReason"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            model: SettingController.returnReasons
+            textRole: "label"
+            valueRole: "id"
+            displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
+                                                   : qsTr("Tap here to select a reason to take")
+            onActivated: ReturnController.setReason(Number(currentValue))
+        }
+        Label {
+            Layout.leftMargin: 12
+            text: qsTr("Action")
+            font.bold: true
+        }
+        ComboBox {
+            objectName: "returnFormAction"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            model: SettingController.returnActions
+            textRole: "label"
+            valueRole: "id"
+            displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
+                                                   : qsTr("Tap here to select an action to take")
+            onActivated: ReturnController.setReturnAction(Number(currentValue))
+        }
+        TextArea {
+            objectName: "returnFormDescription"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            placeholderText: qsTr("Description")
+            text: page.current.description
+            onTextChanged: {
+                if (text !== page.current.description)
+                    ReturnController.setDescription(text)
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Total")
+                font.bold: true
+            }
+            Label {
+                objectName: "returnFormTotal"
+                text: Helpers.formatPrice(page.currency, page.current.totalAmount)
+                font.bold: true
             }
         }
     }
@@ -302,40 +251,5 @@ Page {
         qrOnly: false
         lineColor: "#ff6666"
         onFinished: code => ReturnController.scanLine(code)
-    }
-
-    Dialog {
-        id: saveDialog
-        objectName: "returnSaveDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Confirm return")
-        Label {
-            text: qsTr("Are you sure you want to proceed with saving the return?")
-            wrapMode: Text.Wrap
-        }
-        footer: Item {
-            implicitHeight: saveButtons.implicitHeight
-            Row {
-                id: saveButtons
-                anchors.right: parent.right
-                padding: 8
-                spacing: 8
-                Button {
-                    objectName: "returnSaveCancel"
-                    text: qsTr("Cancel")
-                    flat: true
-                    onClicked: saveDialog.reject()
-                }
-                Button {
-                    objectName: "returnSaveProceed"
-                    text: qsTr("Proceed")
-                    highlighted: true
-                    onClicked: saveDialog.accept()
-                }
-            }
-        }
-        onAccepted: ReturnController.save()
     }
 }

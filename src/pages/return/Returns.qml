@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Core
-import Quorvel.Orders
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
@@ -108,13 +107,8 @@ Page {
                 onTextEdited: ReturnController.search = search.text
                 onAccepted: page.reload()
             }
-            ToolButton {
+            ScanButton {
                 objectName: "returnsScan"
-                contentItem: Icon {
-                    name: "qr"
-                    color: Themes.primary
-                }
-                onClicked: scanner.open()
             }
             ToolButton {
                 objectName: "returnsFilterButton"
@@ -231,9 +225,6 @@ Page {
         texts: [qsTr("Export Returns as CSV"), qsTr("Export Returned products as CSV"), qsTr("Export Returns as PDF"),
             qsTr("Export Returned products as PDF")]
         names: ["exportReturnsCsv", "exportReturnedCsv", "exportReturnsPdf", "exportReturnedPdf"]
-    }
-    OrderScan {
-        id: scanner
     }
     WorkflowConfirm {
         id: confirmDialog

@@ -244,6 +244,55 @@ TYPED_TEST(WorkflowListTest, pagesAreSingleFlightMergeInPlaceAndStopAtTheEnd)
     ASSERT_TRUE(settles([&] { return this->server.requestCount() >= 1 && !this->list().fetching(); }));
 }
 
+TYPED_TEST(WorkflowListTest, aTablePageIsTheOneItsPagingNamesWithTheFiltersAndLeavesTheListAlone)
+{
+    using K = typename TestFixture::K;
+    this->list().statuses = { 1 };
+    Pagination paging;
+    paging.perPage = 50;
+    paging.page = 3;
+    paging.orderBy = u"created_at"_s;
+    paging.direction = u"ASC"_s;
+    paging.term = u"tea"_s;
+    this->server.on("GET", K::list, FakeReply::json(page({ K::json(1), K::json(2) }, 1).toUtf8()));
+    const auto got = QCoro::waitFor(this->list().tablePage(paging, 3));
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->rows.size(), 2);
+    // The reply's paging, with the page's own term and shop.
+    EXPECT_EQ(got->paging.page, 2);
+    EXPECT_EQ(got->paging.total, 9);
+    EXPECT_EQ(got->paging.term, u"tea"_s);
+    EXPECT_EQ(got->paging.shopId, 3);
+    const FakeRequest request = this->server.lastRequest();
+    EXPECT_EQ(request.queryValue(u"per_page"_s), u"50"_s);
+    EXPECT_EQ(request.queryValue(u"page"_s), u"3"_s);
+    EXPECT_EQ(request.queryValue(u"order_by"_s), u"created_at"_s);
+    EXPECT_EQ(request.queryValue(u"direction"_s), u"ASC"_s);
+    EXPECT_EQ(request.queryValue(u"term"_s), u"tea"_s);
+    EXPECT_EQ(request.queryValue(u"statuses"_s), u"[1]"_s);
+    // The rows are the table's: neither the hub nor the list's paging moves.
+    EXPECT_TRUE(this->hub().isEmpty());
+    EXPECT_NE(this->list().pagination.page, 2);
+
+    this->server.reset();
+    this->server.on("GET", K::list, FakeReply::noReply());
+    EXPECT_FALSE(QCoro::waitFor(this->list().tablePage(paging, 3)).has_value());
+
+    // Offline: the hub's records that pass the filters, a page at a time.
+    this->list().statuses = {};
+    for (qint64 id = 1; id <= 5; ++id)
+        this->data->add(K::record(id), false);
+    this->data->setMode(DataController::Offline);
+    this->server.reset();
+    paging.perPage = 2;
+    const auto last = QCoro::waitFor(this->list().tablePage(paging, 3));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->rows.size(), 1);
+    EXPECT_EQ(last->paging.total, 5);
+    EXPECT_EQ(last->paging.lastPage, 3);
+    EXPECT_EQ(this->server.requestCount(), 0);
+}
+
 TYPED_TEST(WorkflowListTest, localPagesReadTheStoreWithTheirCount)
 {
     using K = typename TestFixture::K;

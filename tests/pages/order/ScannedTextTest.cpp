@@ -1,5 +1,5 @@
 #include "core/messages/Navigation.h"
-#include "pages/order/ScannedText.h"
+#include "widgets/workflow/ScannedText.h"
 #include "utils/Links.h"
 
 #include <QUrl>

@@ -279,6 +279,42 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
 }
 
+// The receiver of a shipped delivery confirms it from its page.
+TEST_F(ShipmentProgramTest, theReceiverConfirmsAShippedDeliveryFromItsPage)
+{
+    const QString reference = u"D3R1"_s;
+    server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, 2)));
+    server.on("POST", u"/api/deliveries/update/received"_s, FakeReply::json(deliveryJson(reference, 3)));
+    startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference);
+    WAIT_FOR(find(u"confirmReception"_s));
+    ASSERT_TRUE(click(u"confirmReception"_s));
+    confirm(u"receptionContinue"_s);
+    WAIT_FOR(lastTo(u"/api/deliveries/update/received"_s));
+    const QByteArray body = lastTo(u"/api/deliveries/update/received"_s)->body;
+    EXPECT_TRUE(body.contains("\"id\":60")) << body.constData();
+    WAIT_EQ(DeliveryController::instance()->delivery().status, 3);
+}
+
+// On a wide window the deliveries are a table whose row menu moves a
+// delivery on.
+TEST_F(ShipmentProgramTest, theWideDeliveryTableStepsADeliveryFromItsRowMenu)
+{
+    window->resize(1440, 900);
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[" + deliveryJson(u"D3T1"_s, 0) + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+    server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(u"D3T1"_s, 1)));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesTable"_s));
+    WAIT_FOR(find(u"rowMenuButton_0"_s));
+    ASSERT_TRUE(click(u"rowMenuButton_0"_s));
+    WAIT_FOR(popupEntered(find(u"rowAction_next"_s)));
+    EXPECT_TRUE(find(u"rowAction_share"_s));
+    ASSERT_TRUE(click(u"rowAction_next"_s));
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_FOR(lastTo(u"/api/delivery/action/processed/60"_s));
+    EXPECT_EQ(lastTo(u"/api/delivery/action/processed/60"_s)->body, "{}");
+}
+
 // The delivery list's figure cards show the shop's counts; a tap on one
 // shows its status tab.
 TEST_F(ShipmentProgramTest, theDeliveryFiguresShowTheShopsCountsAndATapShowsTheirTab)

@@ -150,13 +150,7 @@ QString OrderCardModel::price(double amount) const
 
 QString OrderCardModel::logoOf(const QString &code)
 {
-    if (code == u"MTNMOMO")
-        return QStringLiteral("qrc:/Quorvel/assets/images/CM_MTNMOBILEMONEY.png");
-    if (code == u"ORANGEMONEY")
-        return QStringLiteral("qrc:/Quorvel/assets/images/CM_ORANGEMONEY.png");
-    if (code == u"CASH")
-        return QStringLiteral("qrc:/Quorvel/assets/images/CASH.png");
-    return QStringLiteral("qrc:/Quorvel/assets/images/logos/logo.png");
+    return paymentLogoOf(code);
 }
 
 QString OrderCardModel::headerTitle() const

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtQmlIntegration>
 
-// What a code scanned on the order lists opens. A program path under
+// What a code scanned on a workflow list opens. A program path under
 // "/businesses/" opens through the router, which applies the route table and
 // its guard; an http or https address opens outside the program only once
 // the user has confirmed; any other text opens nothing.

@@ -1,17 +1,13 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel.Orders
 import Quorvel.Widgets
 
-// The QR scan of the order lists: a program path under "/businesses/" opens
-// that route; a web address opens only once the user agrees; a cancel or
-// any other text opens nothing.
-Item {
+// The QR scan of the workflow lists: a program path under "/businesses/"
+// opens that route; a web address opens only once the user agrees; a cancel
+// or any other text opens nothing.
+ToolButton {
     id: scan
 
-    function open() {
-        scanner.open()
-    }
     function handle(code: string) {
         const kind = scanned.kindOf(code)
         if (kind === ScannedText.Route) {
@@ -21,6 +17,12 @@ Item {
             confirm.open()
         }
     }
+
+    contentItem: Icon {
+        name: "qr"
+        color: Themes.primary
+    }
+    onClicked: scanner.open()
 
     ScannedText {
         id: scanned
@@ -35,7 +37,7 @@ Item {
     }
     Dialog {
         id: confirm
-        objectName: "orderScanConfirm"
+        objectName: scan.objectName + "Confirm"
         property string address: ""
         parent: Overlay.overlay
         anchors.centerIn: parent

@@ -1,4 +1,4 @@
-#include "pages/order/ScannedText.h"
+#include "widgets/workflow/ScannedText.h"
 
 #include "core/messages/Navigation.h"
 #include "utils/Links.h"

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Widgets
+
+// The body is made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// it.
+// qmllint disable unqualified
+
+// The frame of a workflow record's page: the title bar (back, the title,
+// then the page's own buttons), a waiting mark while the record is asked
+// for, the error line when it cannot be had, else the page's body in one
+// centred column that scrolls; a busy mark over it while a request runs.
+Page {
+    id: frame
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(frame.params).length > 0 ? frame.params : Router.params()
+    property string titleText: ""
+    property string backName: "recordBack"
+    // 0: asked for, 1: shown, 2: cannot be had (missingTitle, missingMessage).
+    property int openState: 1
+    property bool busy: false
+    property string missingTitle: qsTr("Not found")
+    property string missingMessage: ""
+    property int bodyWidth: 900
+    property int bodySpace: 40
+    // Kept free at the body's sides on narrow windows.
+    property int bodyGap: 0
+    property Component body: null
+    // The title bar's buttons after the title, then those of a frame made
+    // on this one.
+    property alias actions: actionRow.data
+    property alias lastActions: lastRow.data
+
+    signal backClicked()
+
+    header: ToolBar {
+        Material.background: Material.backgroundColor
+        Material.foreground: Material.primaryTextColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            ToolButton {
+                objectName: frame.backName
+                contentItem: Icon {
+                    name: "back"
+                    color: Material.foreground
+                }
+                onClicked: frame.backClicked()
+            }
+            Label {
+                objectName: frame.backName + "Title"
+                Layout.fillWidth: true
+                text: frame.titleText
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            RowLayout {
+                id: actionRow
+                spacing: 0
+            }
+            RowLayout {
+                id: lastRow
+                spacing: 0
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        visible: frame.openState === 1
+        contentWidth: width
+        contentHeight: bodySlot.implicitHeight + frame.bodySpace
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Loader {
+            id: bodySlot
+            x: Math.max(0, (scroller.width - width) / 2)
+            width: Math.min(scroller.width - frame.bodyGap, frame.bodyWidth)
+            active: frame.openState === 1
+            sourceComponent: frame.body
+        }
+    }
+
+    LoadingWidget {
+        objectName: frame.backName + "Waiting"
+        anchors.centerIn: parent
+        visible: frame.openState === 0 || (frame.openState === 1 && frame.busy)
+    }
+
+    Column {
+        objectName: frame.backName + "Missing"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 480)
+        spacing: 12
+        visible: frame.openState === 2
+        HeadingLarge {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: frame.missingTitle
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Material.color(Material.Red)
+            text: frame.missingMessage
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The menu's entries are made by a view, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The menu of a workflow table's row: the entries its record allows (each
+// with action, text, icon and the accents of its icon and text), made when
+// it opens; a choice says chosen.
+Menu {
+    id: rowMenu
+
+    property int row: -1
+    property var entries: []
+
+    signal chosen(int row, var entry)
+
+    function openFor(row: int, entries: var) {
+        rowMenu.row = row
+        rowMenu.entries = entries
+        rowMenu.popup()
+    }
+
+    Repeater {
+        model: rowMenu.entries
+        delegate: MenuItem {
+            id: entry
+            required property var modelData
+            objectName: "rowAction_" + entry.modelData.action
+            text: String(entry.modelData.text)
+            contentItem: RowLayout {
+                spacing: 12
+                Label {
+                    Layout.preferredWidth: 22
+                    text: String(entry.modelData.icon)
+                    color: entry.modelData.accentIcon ? Material.color(Material.Red, Material.ShadeA200)
+                                                      : Material.foreground
+                    font.pixelSize: 16
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: entry.text
+                    color: entry.modelData.accentText ? Material.color(Material.Red, Material.ShadeA200)
+                                                      : Material.foreground
+                }
+            }
+            onTriggered: rowMenu.chosen(rowMenu.row, entry.modelData)
+        }
+    }
+}

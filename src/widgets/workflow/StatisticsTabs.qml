@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The chart slots are made by views, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The statistics of a workflow list: one tab per chart entry (its `tab`),
+// and under it the chart made from `chart`, which is given the entry as its
+// modelData. A chart is made once its tab is first shown, with the filters
+// of that moment, and kept.
+ColumnLayout {
+    id: statistics
+
+    property var charts: []
+    property Component chart: null
+    property string tabsName: "statisticsTabs"
+
+    spacing: 0
+
+    TabBar {
+        id: bar
+        objectName: statistics.tabsName
+        Layout.fillWidth: true
+        Layout.preferredHeight: 36
+        Repeater {
+            model: statistics.charts
+            delegate: TabButton {
+                required property var modelData
+                // Tabs too wide for a narrow panel share it instead of
+                // scrolling the first one out of sight.
+                width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
+                text: String(modelData.tab)
+            }
+        }
+    }
+    StackLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        currentIndex: bar.currentIndex
+        Repeater {
+            model: statistics.charts
+            delegate: Item {
+                id: slot
+                required property var modelData
+                required property int index
+                readonly property bool current: bar.currentIndex === slot.index
+                property bool shown: false
+
+                onCurrentChanged: slot.shown = slot.shown || slot.current
+                Component.onCompleted: slot.shown = slot.current
+
+                Repeater {
+                    model: slot.shown ? [slot.modelData] : []
+                    delegate: statistics.chart
+                    onItemAdded: (index, item) => item.anchors.fill = slot
+                }
+            }
+        }
+    }
+}

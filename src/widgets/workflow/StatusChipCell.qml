@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Widgets
+
+// A table cell that shows the row's status as a chip: the text in the
+// value's colour on that colour at 20 % opacity.
+TableCell {
+    id: chip
+
+    Rectangle {
+        objectName: "statusChip_" + chip.row
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: 6
+        width: Math.min(chipText.implicitWidth + 20, chip.width - 12)
+        height: 28
+        radius: 8
+        color: Qt.alpha(chip.value ? chip.value.color : "grey", 0.2)
+        Label {
+            id: chipText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 12)
+            elide: Text.ElideRight
+            text: chip.display
+            color: chip.value ? chip.value.color : "grey"
+            font.weight: Font.Medium
+        }
+    }
+}
