@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
+import Quorvel.Printing
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -119,6 +120,9 @@ ApplicationWindow {
             afterFirstFrame.start()
         }
     }
+
+    // Asks for the Bluetooth printer of a pushed print that has none.
+    BluetoothPromptHost {}
 
     // Above the pages and above any open sheet or dialog.
     MessageOverlay {

@@ -4,6 +4,7 @@
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -116,7 +117,8 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
     holding.bytes = pngOf(Qt::green);
     ASSERT_NO_FATAL_FAILURE(openEditor(held, holding));
     EXPECT_TRUE(canvasShown(held));
-    QTest::qWait(50);
+    // Drawn from what it holds: a fetch would have been asked before this.
+    WAIT_FOR(held.item(u"editorCanvas"_s)->property("status").toInt() == 1);
     EXPECT_EQ(server.requestCount(), 2);
 }
 
@@ -221,7 +223,7 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
 
     // A cancelled pick adds nothing.
     ASSERT_TRUE(h.click(u"photosGallery"_s));
-    QTest::qWait(50);
+    WAIT_EQ(picker.asks().size(), 3);
     EXPECT_EQ(photos(h).size(), 3);
 }
 

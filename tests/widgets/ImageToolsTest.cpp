@@ -1,5 +1,8 @@
 #include "widgets/ImageTools.h"
 #include "core/messages/MessageService.h"
+#include "platform/media/MediaPicker.h"
+#include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -97,13 +100,24 @@ TEST(ImageTools, BrokenPictureReportsFailureAndClosesLoader)
     EXPECT_EQ(await(ImageTools::compressImage(u"/no/such/picture.jpg"_s)), std::nullopt);
 }
 
+namespace {
+
+// A 200 x 100 picture of one colour, saved in `dir`; empty when it was not.
+QString solidPicture(const QTemporaryDir &dir, const QString &name, Qt::GlobalColor colour)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
+} // namespace
+
 TEST(ImageTools, CropWritesTheChosenPartAsJpeg)
 {
     QTemporaryDir dir;
-    const QString source = dir.filePath(u"in.png"_s);
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(source));
+    const QString source = solidPicture(dir, u"in.png"_s, Qt::red);
+    ASSERT_FALSE(source.isEmpty());
 
     const QString out = ImageTools::cropToFile(source, QRectF(0.25, 0, 0.5, 1), 70);
     ASSERT_FALSE(out.isEmpty());
@@ -114,4 +128,35 @@ TEST(ImageTools, CropWritesTheChosenPartAsJpeg)
 
     EXPECT_TRUE(ImageTools::cropToFile(dir.filePath(u"missing.png"_s), QRectF(0, 0, 1, 1), 70).isEmpty());
     EXPECT_TRUE(ImageTools::cropToFile(source, QRectF(2, 2, 1, 1), 70).isEmpty()) << "outside the picture";
+}
+
+// The cropper a view shows for its model: "Crop" answers the JPEG copy,
+// "Cancel" answers none.
+TEST(ImageTools, TheHostsCropperAnswersTheCroppedCopyOrNoneWhenCancelled)
+{
+    QTemporaryDir dir;
+    const QString source = solidPicture(dir, u"taken.png"_s, Qt::blue);
+    ASSERT_FALSE(source.isEmpty());
+    QObject model;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/capture/MediaPickerHost.qml"_s),
+        { { u"owner"_s, QVariant::fromValue(&model) } }))
+        << h.errors().toStdString();
+    const auto cropperIn = [&] { return h.find(u"cropScreen"_s)->property("opened").toBool(); };
+
+    std::optional<std::optional<QString>> cut;
+    auto cutting = storeResult(MediaPicker::instance()->cropPicture(&model, source, 70), &cut);
+    WAIT_FOR(cropperIn());
+    ASSERT_TRUE(h.click(u"cropConfirm"_s));
+    WAIT_FOR(cut.has_value());
+    ASSERT_TRUE(*cut);
+    EXPECT_EQ(QImageReader(**cut).format(), "jpeg");
+    QFile::remove(**cut);
+
+    std::optional<std::optional<QString>> kept;
+    auto keeping = storeResult(MediaPicker::instance()->cropPicture(&model, source, 70), &kept);
+    WAIT_FOR(cropperIn());
+    ASSERT_TRUE(h.click(u"cropCancel"_s));
+    WAIT_FOR(kept.has_value());
+    EXPECT_FALSE(*kept);
 }

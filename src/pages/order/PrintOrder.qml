@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Orders
+import Quorvel.Printing
 import Quorvel.Widgets
 
 // The sheet's content is made by a loader, which on this Qt cannot make
@@ -29,6 +30,10 @@ Item {
     PrintOrderModel {
         id: printing
         order: button.order
+    }
+    // A Bluetooth printer without a device asks for one here.
+    BluetoothPromptHost {
+        owner: printing
     }
 
     Loader {

@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/print/PrintError.h"
 #include "services/LanguageService.h"
@@ -45,7 +46,7 @@ PrintOrderModel::PrintOrderModel(QObject *parent)
 
 void PrintOrderModel::setServices(Services services)
 {
-    m_services = services;
+    m_services = std::move(services);
 }
 
 PrinterSettings *PrintOrderModel::settings() const
@@ -255,9 +256,15 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
     bool ok = false;
     try {
         const Order toPrint = m_order;
-        auto printing = used.printOrder(toPrint, PrintOptions { .language = printLanguage() });
+        // A Bluetooth printer without a device asks for one over this sheet.
+        const PrintOptions options { .service = m_services.printing,
+            .pick = BluetoothPrompt::instance()->pickerFor(this),
+            .language = printLanguage() };
+        auto printing = used.printOrder(toPrint, options);
         const PrintOutcome outcome = co_await printing;
         ok = outcome.ok();
+        if (outcome.sent && self && settings())
+            settings()->keepPickedPrinter(stored.value_or(row), *outcome.sent);
         if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error)
             messages()->showError(printErrorMessage(*outcome.sent->result.error));
     } catch (const PrintError &error) {

@@ -2,6 +2,7 @@
 
 #include "models/Order.h"
 #include "models/Pagination.h"
+#include "platform/print/PlatformService.h"
 #include "services/printing/Printer.h"
 
 #include <QCoro/QCoroTask>
@@ -36,6 +37,8 @@ public:
     {
         PrinterSettings *settings = nullptr;
         MessageService *messages = nullptr;
+        // How the documents reach the printers.
+        PlatformService printing {};
     };
 
     explicit PrintOrderModel(QObject *parent = nullptr);

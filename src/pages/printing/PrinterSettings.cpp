@@ -67,6 +67,15 @@ void PrinterSettings::store(const Printer &printer)
         m_printer->write(printer.code, printer.toJson().dump());
 }
 
+void PrinterSettings::keepPickedPrinter(Printer printer, const ModeSend &sent)
+{
+    if (!sent.picked || !sent.result.ok())
+        return;
+    printer.bluetoothAddress = sent.picked->address;
+    printer.bluetoothName = sent.picked->name;
+    store(printer);
+}
+
 void PrinterSettings::setLoading(bool loading)
 {
     if (m_loading == loading)

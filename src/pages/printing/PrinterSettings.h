@@ -10,6 +10,7 @@
 #include "models/Pagination.h"
 #include "platform/Singleton.h"
 #include "services/printing/Printer.h"
+#include "services/printing/SendByMode.h"
 
 #include <QList>
 #include <QObject>
@@ -44,6 +45,10 @@ public:
     std::optional<Printer> stored(const QString &code) const;
     // Writes the whole record under its code.
     void store(const Printer &printer);
+    // After a print that asked for the Bluetooth printer: the printer picked
+    // becomes `printer`'s own (stored under its code) once the document went
+    // out to it, so that the next print does not ask again.
+    void keepPickedPrinter(Printer printer, const ModeSend &sent);
 
     const QList<Printer> &templates() const;
     // Rows that replace the templates of the same code or are appended.

@@ -8,11 +8,13 @@
 #include "core/messages/MessageService.h"
 #include "models/Order.h"
 #include "models/Stock.h"
+#include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <QCoroTask>
 
@@ -25,12 +27,22 @@ template<class T> T pushedRecord(const Json &json)
     return readJson<T>(json.dump());
 }
 
-// Tells the person how the print went wrong; success stays quiet.
-QCoro::Task<> reportPushPrint(QCoro::Task<PrintOutcome> printing)
+// Tells the person how the print went wrong; success stays quiet. A
+// Bluetooth printer picked on the way becomes the record's own.
+QCoro::Task<> reportPushPrint(
+    QCoro::Task<PrintOutcome> printing, Printer record, QPointer<PrinterSettings> settings)
 {
     const PrintOutcome outcome = co_await printing;
+    if (outcome.sent && settings)
+        settings->keepPickedPrinter(std::move(record), *outcome.sent);
     if (outcome.sent && !outcome.sent->result.ok())
         MessageService::instance()->showError(printErrorMessage(*outcome.sent->result.error));
+}
+
+// The prints no page asked for ask the window's host for a Bluetooth printer.
+PrintOptions pushPrintOptions(QString language = u"en"_s)
+{
+    return PrintOptions { .pick = BluetoothPrompt::instance()->pickerFor(nullptr), .language = std::move(language) };
 }
 
 // A pushed record into its list; one that does not read is left out.
@@ -45,10 +57,13 @@ template<class T> void addPushed(const Json &json, const std::function<void(cons
     }
 }
 
-void startPushPrint(const std::function<QCoro::Task<PrintOutcome>()> &print)
+void startPushPrint(
+    const Json &printer, PrinterSettings *settings, const std::function<QCoro::Task<PrintOutcome>(Printer &)> &print)
 {
     try {
-        startDetached(reportPushPrint(print()), u"printing a pushed request"_s);
+        Printer record = pushedRecord<Printer>(printer);
+        const Printer asStored = record;
+        startDetached(reportPushPrint(print(record), asStored, settings), u"printing a pushed request"_s);
     } catch (const PrintError &error) {
         qWarning().noquote() << u"A pushed print was not built:"_s << error.what();
         MessageService::instance()->showError(printErrorMessage(error));
@@ -104,20 +119,18 @@ std::optional<Json> PushPrinting::printerSettings(const QString &group) const
 void PushPrinting::printOrder(const Json &printer, const Json &order)
 {
     const QString language = m_language ? m_language() : u"en"_s;
-    startPushPrint([&]() -> QCoro::Task<PrintOutcome> {
-        Printer record = pushedRecord<Printer>(printer);
+    startPushPrint(printer, m_settings, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
         const Order toPrint = pushedRecord<Order>(order);
-        return record.printOrder(toPrint, PrintOptions { .language = language });
+        return record.printOrder(toPrint, pushPrintOptions(language));
     });
 }
 
 void PushPrinting::printStock(const Json &printer, const QList<Json> &stocks)
 {
-    startPushPrint([&]() -> QCoro::Task<PrintOutcome> {
-        const Printer record = pushedRecord<Printer>(printer);
+    startPushPrint(printer, m_settings, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
         QList<Stock> list;
         for (const Json &stock : stocks)
             list.append(pushedRecord<Stock>(stock));
-        return record.printStock(list, PrintOptions {});
+        return record.printStock(list, pushPrintOptions());
     });
 }

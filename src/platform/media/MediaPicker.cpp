@@ -38,8 +38,24 @@ void MediaPicker::setInstance(MediaPicker *picker)
 QCoro::Task<QStringList> ViewMediaPicker::ask(QObject *owner, Kind kind, bool camera, int maxSeconds)
 {
     const int id = ++m_nextId;
-    QPointer<ViewMediaPicker> self(this);
     Q_EMIT requested(owner, id, int(kind), camera, maxSeconds);
+    const QStringList paths = co_await awaitAnswer(id);
+    co_return paths;
+}
+
+QCoro::Task<std::optional<QString>> ViewMediaPicker::cropPicture(QObject *owner, QString path, int quality)
+{
+    const int id = ++m_nextId;
+    Q_EMIT cropRequested(owner, id, path, quality);
+    const QStringList paths = co_await awaitAnswer(id);
+    if (paths.isEmpty() || paths.first().isEmpty())
+        co_return std::nullopt;
+    co_return paths.first();
+}
+
+QCoro::Task<QStringList> ViewMediaPicker::awaitAnswer(int id)
+{
+    QPointer<ViewMediaPicker> self(this);
     while (self) {
         auto answer = co_await qCoro(this, &ViewMediaPicker::answered);
         if (std::get<0>(answer) == id) {
@@ -112,4 +128,29 @@ QCoro::Task<std::optional<PickedFile>> FakeMediaPicker::pickVideo(
     if (files.isEmpty())
         co_return std::nullopt;
     co_return files.first();
+}
+
+QCoro::Task<std::optional<QString>> FakeMediaPicker::cropPicture(QObject *, QString path, int quality)
+{
+    m_cropsAsked.append({ path, quality });
+    std::optional<QString> cropped;
+    if (!m_crops.empty()) {
+        cropped = std::move(m_crops.front());
+        m_crops.pop_front();
+    }
+    co_return cropped;
+}
+
+int cameraCropQuality(qint64 byteCount)
+{
+    const double kilobytes = double(byteCount) / 1024.0;
+    if (kilobytes <= 100)
+        return 100;
+    if (kilobytes < 500)
+        return 80;
+    if (kilobytes < 1000)
+        return 70;
+    if (kilobytes < 1500)
+        return 50;
+    return 10;
 }

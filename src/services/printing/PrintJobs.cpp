@@ -9,7 +9,6 @@
 #include "services/printing/DeliverySlip.h"
 #include "services/printing/Invoice.h"
 #include "services/printing/Printer.h"
-#include "services/printing/StockLabel.h"
 
 #include <QDebug>
 
@@ -39,13 +38,6 @@ QCoro::Task<PrintOutcome> pdfStarted()
 QCoro::Task<PrintOutcome> awaitPdf(std::shared_ptr<DeliverySlip> slip)
 {
     QCoro::Task<bool> built = slip->buildPdf();
-    const bool opened = co_await built;
-    co_return PrintOutcome { .pdf = opened };
-}
-
-QCoro::Task<PrintOutcome> awaitLabels(std::shared_ptr<const StockLabel> labels)
-{
-    QCoro::Task<bool> built = labels->buildPdf();
     const bool opened = co_await built;
     co_return PrintOutcome { .pdf = opened };
 }
@@ -147,10 +139,10 @@ QCoro::Task<PrintOutcome> Printer::printOrder(const Order &toPrint)
     return printOrder(toPrint, PrintOptions {});
 }
 
+// Stock labels are receipt-printer labels whatever the record's type: the
+// office PDF labels are StockLabel's, which the stock page's dialog makes.
 QCoro::Task<PrintOutcome> Printer::printStock(const QList<Stock> &stocks, const PrintOptions &options) const
 {
-    if (type == kOffice)
-        return awaitLabels(std::make_shared<StockLabel>(stocks, *this));
     QList<LabelItem> items;
     items.reserve(stocks.size());
     for (const Stock &stock : stocks)

@@ -187,9 +187,10 @@ public:
     // The print operations (PrintJobs.h). Each builds its whole document
     // first and throws PrintError, before anything is sent, for a text or
     // code the printer cannot print; then it sends the document by `mode`.
-    // An "OFFICE" record prints an order, a delivery or stocks as a PDF
-    // document that opens in the preview (Invoice, DeliverySlip,
-    // StockLabel); asset labels are ESC/POS whatever the type.
+    // An "OFFICE" record prints an order or a delivery as a PDF document
+    // that opens in the preview (Invoice, DeliverySlip); stock and asset
+    // labels are ESC/POS whatever the type (the office stock labels are
+    // StockLabel's own).
     QCoro::Task<PrintOutcome> printOrder(const Order &toPrint);
     QCoro::Task<PrintOutcome> printOrder(const Order &toPrint, const PrintOptions &options);
     QCoro::Task<PrintOutcome> printStock(const QList<Stock> &stocks) const;

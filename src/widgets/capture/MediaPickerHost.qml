@@ -3,8 +3,9 @@ import QtQuick.Dialogs
 import Quorvel.Widgets
 
 // Answers the picks that its owner (a view's model) asks the picker for:
-// the file dialog for the gallery, the camera page for the camera. A
-// cancelled pick answers an empty list.
+// the file dialog for the gallery, the camera page for the camera, the
+// cropper for a picture to cut to shape. A cancelled pick or crop answers an
+// empty list.
 Item {
     id: host
 
@@ -34,6 +35,18 @@ Item {
                 : [qsTr("Photos") + " (*.jpg *.jpeg *.png *.webp *.bmp *.gif)"]
             files.open()
         }
+        onCrop: (id, path, quality) => {
+            host.pendingId = id
+            cropper.path = path
+            cropper.quality = quality
+            cropper.open()
+        }
+    }
+
+    CropScreen {
+        id: cropper
+        onCropped: path => host.answer([path])
+        onCancelled: host.answer([])
     }
 
     FileDialog {

@@ -7,12 +7,18 @@ PickRequests::PickRequests(QObject *parent)
     : QObject(parent)
 {
     // Only the view-backed picker asks a view; a test double answers itself.
-    if (auto *picker = qobject_cast<ViewMediaPicker *>(MediaPicker::instance()))
+    if (auto *picker = qobject_cast<ViewMediaPicker *>(MediaPicker::instance())) {
         connect(picker, &ViewMediaPicker::requested, this,
             [this](QObject *owner, int id, int kind, bool camera, int maxSeconds) {
                 if (owner && owner == m_owner)
                     Q_EMIT pick(id, kind, camera, maxSeconds);
             });
+        connect(picker, &ViewMediaPicker::cropRequested, this,
+            [this](QObject *owner, int id, const QString &path, int quality) {
+                if (owner && owner == m_owner)
+                    Q_EMIT crop(id, path, quality);
+            });
+    }
 }
 
 void PickRequests::setOwner(QObject *owner)

@@ -24,6 +24,8 @@ public:
 Q_SIGNALS:
     void ownerChanged();
     void pick(int id, int kind, bool camera, int maxSeconds);
+    // The photo cropper on `path`, writing a JPEG of `quality`.
+    void crop(int id, const QString &path, int quality);
 
 private:
     QPointer<QObject> m_owner;

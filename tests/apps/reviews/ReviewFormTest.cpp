@@ -5,6 +5,7 @@
 #include "apps/reviews/widgets/ReviewsBlock.h"
 #include "controllers/AuthController.h"
 #include "platform/media/LocalFiles.h"
+#include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
 
 #include <QScopeGuard>
@@ -175,6 +176,52 @@ TEST_F(ReviewFormTest, UploadsAPhotoIntoTheReviewsFolderAndKeepsItsAddress)
     EXPECT_EQ(form.review().thumb, u"");
     EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
     EXPECT_FALSE(form.uploading());
+}
+
+TEST(CameraCropQuality, TheSizeOfThePhotoSetsTheQuality)
+{
+    const struct
+    {
+        qint64 kilobytes;
+        int extraBytes;
+        int quality;
+    } cases[] = { { 2, 0, 100 }, { 100, 0, 100 }, { 100, 1, 80 }, { 400, 0, 80 }, { 500, 0, 70 }, { 999, 0, 70 },
+        { 1000, 0, 50 }, { 1499, 1023, 50 }, { 1500, 0, 10 }, { 2000, 0, 10 } };
+    for (const auto &c : cases)
+        EXPECT_EQ(cameraCropQuality(c.kilobytes * 1024 + c.extraBytes), c.quality) << c.kilobytes << " KB";
+}
+
+TEST_F(ReviewFormTest, ACameraPhotoIsCroppedAtTheQualityOfItsSizeAndACancelledCropKeepsItAsTaken)
+{
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    const auto restore = qScopeGuard([] { MediaPicker::setInstance(nullptr); });
+    const auto fileOf = [&](const QString &name, const QByteArray &marker, qsizetype size) {
+        const QString path = filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(marker + QByteArray(size - marker.size(), 'x'));
+        LocalFiles::noteOwn(path); // taken or cut here
+        return path;
+    };
+    const QString taken = fileOf(u"taken.jpg"_s, "TAKEN-PHOTO", 400 * 1024);
+    const QString cut = fileOf(u"cut.jpg"_s, "CROPPED-PHOTO", 2000);
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
+    form.setReview(newReviewOfProduct(7));
+
+    picker.script({ PickedFile::fromPath(taken) });
+    picker.scriptCrop(cut);
+    QCoro::waitFor(form.pickAndUpload(false));
+    ASSERT_EQ(picker.crops().size(), 1);
+    EXPECT_EQ(picker.crops().at(0).path, taken);
+    EXPECT_EQ(picker.crops().at(0).quality, 80) << "400 KB";
+    EXPECT_TRUE(server.lastRequest().body.contains("CROPPED-PHOTO")) << "the cropped copy goes";
+    EXPECT_EQ(form.review().image, u"https://img/shot.jpg");
+
+    picker.script({ PickedFile::fromPath(taken) });
+    QCoro::waitFor(form.pickAndUpload(false));
+    EXPECT_EQ(picker.crops().size(), 2);
+    EXPECT_TRUE(server.lastRequest().body.contains("TAKEN-PHOTO")) << "a cancelled crop keeps the photo";
 }
 
 // A recorded video over 10 MB is compressed before it goes; the copy goes

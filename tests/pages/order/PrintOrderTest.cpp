@@ -5,12 +5,14 @@
 #include "core/messages/MessageService.h"
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/PrintOrderModel.h"
+#include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
 #include "services/ApiTestSupport.h"
 #include "services/printing/PdfPreview.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,8 @@ TEST_F(PrintOrderTest, theSheetListsTheOrderGroupAndARowOfAnotherGroupOnlyWhenNo
               {"code":"order_a4","name":"Office","type":"OFFICE","size":"a4"}])");
     ASSERT_EQ(model.printers().size(), 3);
     EXPECT_EQ(model.printers().at(0).code, u"order_pos"_s);
+    EXPECT_TRUE(QString::fromUtf8(store->container(u"printers"_s)->read(u"printers"_s)).contains(u"\"order_roll\""_s))
+        << "the printers fetched are kept in \"printers\"";
     EXPECT_EQ(server.lastRequest().queryValue(u"group"_s), u"order"_s);
     // Only roll-paper PDF printers offer the sizes.
     EXPECT_FALSE(model.showsSizes(0));
@@ -160,3 +164,61 @@ TEST_F(PrintOrderTest, sizeEditsJoinTheProgramsPrintersAndLoadMoreAddsTheNextPag
 }
 
 } // namespace
+
+TEST_F(PrintOrderTest, aBluetoothPrinterWithoutADeviceAsksOverTheSheetAndKeepsTheOnePicked)
+{
+    // This machine's Bluetooth link reaches the printer listening on loopback.
+    LoopbackPrinter listener;
+    ASSERT_TRUE(listener.server.isListening());
+    QStringList dialled;
+    const quint16 port = listener.server.serverPort();
+    model.setServices({ .settings = settings.get(),
+        .messages = &messages,
+        .printing = PlatformService({ .links = {
+                                          .bluetooth =
+                                              [&dialled, port](const QString &address) {
+                                                  dialled.append(address);
+                                                  return std::make_unique<TcpPrintLink>(u"127.0.0.1"_s, port);
+                                              },
+                                          .hasBluetoothAdapter = [] { return true; },
+                                      } }) });
+    model.setOrder(ordered(2));
+    serve(R"([{"code":"order_bt","name":"Pocket","type":"POS","mode":"BLUETOOTH"}])");
+
+    // No sheet shows this print: there is nobody to ask, and the person is told.
+    EXPECT_FALSE(QCoro::waitFor(model.printNow(0)));
+    EXPECT_EQ(lastMessage(), u"Select a bluetooth printer"_s);
+    EXPECT_TRUE(dialled.isEmpty());
+
+    struct Case
+    {
+        const char *what;
+        QString address;
+        bool printed;
+    };
+    for (const Case &c : { Case { "the picker closed", QString(), false },
+             Case { "a printer picked", u"00:11:22:33:44:55"_s, true } }) {
+        SCOPED_TRACE(c.what);
+        BluetoothPromptRequests sheet;
+        sheet.setOwner(&model);
+        sheet.componentComplete();
+        int asked = 0;
+        QObject::connect(&sheet, &BluetoothPromptRequests::ask, &sheet, [&](int id) {
+            ++asked;
+            QTimer::singleShot(0, &sheet, [&sheet, id, &c] { sheet.answer(id, c.address, u"Pocket 58"_s); });
+        });
+        EXPECT_EQ(QCoro::waitFor(model.printNow(0)), c.printed);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(settings->stored(u"order_bt"_s).has_value(), c.printed);
+    }
+    EXPECT_EQ(dialled, QStringList { u"00:11:22:33:44:55"_s });
+    WAIT_FOR(listener.received.contains("O1"));
+    const std::optional<Printer> kept = settings->stored(u"order_bt"_s);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->bluetoothName, u"Pocket 58"_s);
+
+    // The next print goes to the printer kept, without asking anyone.
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(0)));
+    EXPECT_EQ(dialled.size(), 2);
+    EXPECT_EQ(dialled.last(), u"00:11:22:33:44:55"_s);
+}

@@ -121,7 +121,8 @@ TEST_F(PrintConfigurationTest, ThePickerListsTheGroupsTemplatesAndTheFormStartsF
         askedForGroup |= r.queryValue(u"group"_s) == u"order" && r.queryValue(u"available"_s) == u"1"
             && r.queryValue(u"per_page"_s) == u"100";
     EXPECT_TRUE(askedForGroup);
-    EXPECT_TRUE(box(u"printers"_s)->hasData(u"printers"_s));
+    EXPECT_TRUE(QString::fromUtf8(box(u"printers"_s)->read(u"printers"_s)).contains(u"\"order-a4\""_s))
+        << "the templates fetched are kept in \"printers\"";
     model->setSearch(u"OFFICE"_s);
     EXPECT_EQ(codesOf(model->templates()), QStringList { u"order-a4"_s }) << "names match ignoring case";
     model->setSearch(QString());

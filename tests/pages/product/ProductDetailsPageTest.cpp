@@ -192,8 +192,8 @@ TEST_F(ProductDetailsPageTest, CopyingAProductSaysSoListsTheCopyAndAsksTheStoreF
         EXPECT_TRUE(std::any_of(products.products().cbegin(), products.products().cend(),
             [](const Product &p) { return p.id == 77; }))
             << "the copy joins the product list";
-        QTest::qWait(50);
-        EXPECT_EQ(prompt.requests, c.requests);
+        // The store is asked in the same step that shows the bar.
+        WAIT_EQ(prompt.requests, c.requests);
     }
 }
 

@@ -9,7 +9,10 @@
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
 
+#include <QNetworkReply>
 #include <QQuickItem>
+
+#include <algorithm>
 
 // A saved product of user `userId` priced 1250 XAF, with the shop 9 record
 // when `withShop`.
@@ -67,6 +70,13 @@ protected:
     {
         QQuickItem *i = harness.item(name);
         return i && i->isVisible();
+    }
+    // Every request the pages sent has had its answer, so the server has
+    // seen it (a reply lives on as the network's child until it is deleted).
+    bool nothingInFlight() const
+    {
+        const QList<QNetworkReply *> replies = network.findChildren<QNetworkReply *>();
+        return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
     }
 
     FakeContext context;

@@ -65,7 +65,7 @@ TEST_F(ProductPagesTest, OwnerEditsThePriceOnTheStageAndInTheList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().price == 2000; }));
     EXPECT_EQ(products.products().constFirst().price, 2000) << "the list shows the edit at once";
     EXPECT_TRUE(text(u"stagePrice"_s).contains(u"000"_s)) << text(u"stagePrice"_s).toStdString();
-    QTest::qWait(50);
+    WAIT_FOR(nothingInFlight());
     EXPECT_EQ(count(u"/api/views"_s), 0) << "an owner's open is no view";
 }
 
@@ -213,7 +213,7 @@ TEST_F(ProductPagesTest, EveryPageOfASectionsListCarriesTheSectionAndTheShop)
     server.reset();
     products.setPagination(ProductController::freshPagination());
     open(u"/products?shopId=twelve"_s);
-    QTest::qWait(50);
+    WAIT_FOR(nothingInFlight());
     EXPECT_EQ(count(u"/api/v3/products"_s), 0);
 }
 

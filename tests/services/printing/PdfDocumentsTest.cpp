@@ -292,8 +292,7 @@ TEST_F(PdfDocuments, StockLabelsFillAFourColumnGridOnA4Sheets)
     }
     StockLabel labels(stocks, printer);
     EXPECT_NEAR(labels.cellWidth(), 114.47, 0.01);
-    const PrintOutcome outcome = finish(printer.printStock(stocks));
-    EXPECT_TRUE(outcome.ok());
+    EXPECT_TRUE(QCoro::waitFor(labels.buildPdf()));
     ASSERT_EQ(catcher.previews.size(), 1);
     EXPECT_EQ(catcher.previews.first().initialFormat, u"A5"_s) << "only the preview's format follows the size";
     EXPECT_TRUE(catcher.previews.first().title.startsWith(u"stocks-"_s));

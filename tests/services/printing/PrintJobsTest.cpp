@@ -209,7 +209,7 @@ TEST(PrintJobs, TheReceiptReadsPeopleAndDeliveryOfTheOrder)
     EXPECT_EQ(r.address, u"Douala - Point Akwa"_s);
 }
 
-TEST(PrintJobs, AnOfficePrinterSendsNothingToTheReceiptPrinterButAssetLabels)
+TEST(PrintJobs, AnOfficePrinterSendsNothingToTheReceiptPrinterButStockAndAssetLabels)
 {
     QList<QString> previews;
     PdfPreviews::installHook([&](const PdfPreview &p) { previews.append(p.title); });
@@ -234,6 +234,15 @@ TEST(PrintJobs, AnOfficePrinterSendsNothingToTheReceiptPrinterButAssetLabels)
     asset.code = u"T-1"_s;
     EXPECT_TRUE(finishPrint(printer.printTrackable(asset, options)).ok());
     EXPECT_TRUE(escLines(interpretEscPos(spooler->written, 32)).contains(u"   T-1"_s));
+
+    spooler->written.clear();
+    Stock stock;
+    stock.code = u"ST-9"_s;
+    const PrintOutcome labels = finishPrint(printer.printStock({ stock }, options));
+    ASSERT_TRUE(labels.sent) << "stock labels are receipt-printer labels";
+    EXPECT_TRUE(labels.ok());
+    EXPECT_TRUE(escLines(interpretEscPos(spooler->written, 32)).contains(u"   ST-9"_s));
+    EXPECT_EQ(previews.size(), 2) << "no PDF labels";
     PdfPreviews::installHook({});
 }
 

@@ -184,7 +184,19 @@ QCoro::Task<> ReviewForm::pickAndUpload(bool video)
     const std::optional<PickedFile> picked = co_await picking;
     if (!self || !picked)
         co_return;
-    auto uploading = upload(picked->path, video ? u"video"_s : u"image"_s);
+    QString path = picked->path;
+    if (!video) {
+        // The photo is cut to shape first, at a quality its size sets; a
+        // cancelled crop keeps the photo as taken.
+        const qint64 bytes = picked->size.value_or(QFileInfo(path).size());
+        auto cropping = picker->cropPicture(this, path, cameraCropQuality(bytes));
+        const std::optional<QString> cropped = co_await cropping;
+        if (!self)
+            co_return;
+        if (cropped)
+            path = *cropped;
+    }
+    auto uploading = upload(path, video ? u"video"_s : u"image"_s);
     co_await uploading;
 }
 

@@ -53,8 +53,9 @@ public:
     Q_INVOKABLE void removeImage();
     // The video goes with its thumbnail.
     Q_INVOKABLE void removeVideo();
-    // "Camera": a picture taken with the camera page, uploaded as the
-    // review's photo; "Record": a video of at most 30 seconds recorded
+    // "Camera": a picture taken with the camera page, cut to shape in the
+    // cropper at the quality its size sets (the picture as taken when the
+    // crop is cancelled), uploaded as the review's photo; "Record": a video of at most 30 seconds recorded
     // there, uploaded with its thumbnail. Nothing happens without one.
     Q_INVOKABLE void takePhoto();
     Q_INVOKABLE void recordVideo();

@@ -1,0 +1,58 @@
+import QtQuick
+import Quorvel.Printing
+import Quorvel.Widgets
+
+// The sheet's content is made by a loader, unbound to this file.
+// qmllint disable unqualified
+
+// Answers the questions "which Bluetooth printer?" that come up while a
+// document waits to be sent: the printer picker in a sheet over the screen.
+// A pick answers with the device; closing the sheet answers none. Without an
+// owner it answers for the prints no page asked for (push messages).
+Item {
+    id: host
+
+    property QtObject owner: null
+    property int pendingId: 0
+
+    function finish(address: string, name: string) {
+        if (host.pendingId === 0)
+            return
+        const id = host.pendingId
+        host.pendingId = 0
+        requests.answer(id, address, name)
+    }
+
+    BluetoothPromptRequests {
+        id: requests
+        owner: host.owner
+        onAsk: question => {
+            // One question at a time: a newer one replaces an open one.
+            host.finish("", "")
+            host.pendingId = question
+            sheet.open()
+        }
+    }
+
+    BottomSheet {
+        id: sheet
+        objectName: "bluetoothPromptSheet"
+        showTop: false
+        initialChildSize: 0.5
+        // Discovery runs only while the sheet is open.
+        content: sheet.visible ? picker : null
+        onClosed: host.finish("", "")
+    }
+
+    Component {
+        id: picker
+        BluetoothPrinterPicker {
+            objectName: "bluetoothPromptPicker"
+            width: parent ? parent.width : host.width
+            onPicked: (address, name) => {
+                host.finish(address, name)
+                sheet.close()
+            }
+        }
+    }
+}
