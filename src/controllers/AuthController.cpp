@@ -14,14 +14,19 @@
 #include "services/LanguageService.h"
 
 #include "core/Upsert.h"
+#include "core/Worker.h"
 #include "core/messages/Detached.h"
 #include "models/Product.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "services/BaseService.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace authsession;
@@ -315,22 +320,134 @@ void AuthController::restore()
     if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes, BadEntry::SkipsEntry))
         d->wishes = *wishes;
     d->watchWishes = true;
-    // A list stored before it was bounded: only its head is read, and the
-    // bounded list is stored back so that later starts read no more.
-    bool shopsCut = false;
-    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, BadEntry::SkipsEntry, maxShops, &shopsCut))
-        d->shops = sessionShops(*shops);
+    // 10, 11. The shops and accounts, each of them a full shop record, are
+    // the largest part of the session: they are decoded on a worker while
+    // the window comes up.
     d->watchShops = true;
-    if (shopsCut)
-        setShops(d->shops);
-    if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts, BadEntry::SkipsEntry)) {
-        d->accounts = *accounts;
-        for (Account &a : d->accounts)
-            if (a.shop)
-                boundNesting(*a.shop, 1);
-    }
+    d->listsPending = true;
+    startDetached(restoreLists(), u"Restoring the stored shops and accounts"_s);
     // 12.
     d->watchCounters = true;
+}
+
+namespace {
+
+// The records of a JSON array as a container keeps it, at most `limit`;
+// an entry that cannot be read is left out. None when nothing is kept or the
+// text is no list (the next change writes it anew).
+template<class T>
+std::optional<QList<T>> storedRecords(const QString &key, const QByteArray &stored, qsizetype limit, bool *cut)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        const JsonIn root = doc.root();
+        if (!root.isArray()) {
+            warnStoredList(key, "is no list");
+            return std::nullopt;
+        }
+        const qsizetype count = root.size();
+        *cut = count > limit;
+        QList<T> out;
+        out.reserve(std::min(count, limit));
+        qsizetype seen = 0;
+        // One pass over the elements: looking each up by index walks the
+        // array from its start every time.
+        root.forEach([&](const JsonIn &entry) {
+            if (seen++ >= limit || !entry.isObject())
+                return;
+            try {
+                out.append(T::fromJson(entry));
+            } catch (const JsonError &e) {
+                warnStoredList(key, e.what());
+            }
+        });
+        return out;
+    } catch (const JsonError &e) {
+        warnStoredList(key, e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QCoro::Task<> AuthController::restoreLists()
+{
+    QPointer<AuthController> self(this);
+    const quint64 generation = d->generation;
+    KvContainer *userBox = container(kUser);
+    KvContainer *accountBox = container(kAccount);
+    // The texts are read here, where the lists live, once their files are
+    // in; only the decoding moves.
+    for (KvContainer *box : { userBox, accountBox }) {
+        if (box && !box->isLoaded()) {
+            co_await qCoro(box, &KvContainer::loaded);
+            if (!self)
+                co_return;
+        }
+    }
+    struct Restored
+    {
+        std::optional<QList<Shop>> shops;
+        bool shopsCut = false;
+        std::optional<QList<Account>> accounts;
+    };
+    auto decode = [shopsText = userBox ? userBox->read(ContainerKeys::shops) : QByteArray(),
+                      accountsText = accountBox ? accountBox->read(ContainerKeys::accounts) : QByteArray(),
+                      limit = maxShops, hold = d->deps.beforeListsRestore] {
+        if (hold)
+            hold();
+        Restored r;
+        // A list stored before it was bounded: only its head is read.
+        r.shops = storedRecords<Shop>(ContainerKeys::shops, shopsText, limit, &r.shopsCut);
+        if (r.shops)
+            r.shops = sessionShops(std::move(*r.shops));
+        bool unused = false;
+        r.accounts = storedRecords<Account>(
+            ContainerKeys::accounts, accountsText, std::numeric_limits<qsizetype>::max(), &unused);
+        if (r.accounts)
+            for (Account &a : *r.accounts)
+                if (a.shop)
+                    boundNesting(*a.shop, 1);
+        return r;
+    };
+    QCoro::Task<Restored> decoding = onWorker(std::move(decode));
+    Restored restored = co_await std::move(decoding);
+    if (!self)
+        co_return;
+    d->listsPending = false;
+    // A sign-out meanwhile ended the session these lists belong to.
+    if (d->generation == generation) {
+        if (!d->shopsReplaced) {
+            QList<Shop> shops = restored.shops.value_or(QList<Shop>());
+            for (const Shop &added : std::as_const(d->shopsAdded))
+                upsertById(shops, added);
+            // A bounded list (or one with the shops added meanwhile) is
+            // stored back, so that later starts read no more.
+            if (restored.shopsCut || !d->shopsAdded.isEmpty())
+                setShops(shops);
+            else
+                d->shops = std::move(shops);
+        }
+        if (restored.accounts)
+            d->accounts = std::move(*restored.accounts);
+    }
+    d->shopsReplaced = false;
+    d->shopsAdded.clear();
+    notifyListeners();
+    Q_EMIT storedListsRestored();
+}
+
+bool AuthController::listsRestored() const
+{
+    return !d->listsPending;
+}
+
+QCoro::Task<> AuthController::waitForLists()
+{
+    if (d->listsPending)
+        co_await qCoro(this, &AuthController::storedListsRestored);
 }
 
 void AuthController::tokenCleared()
@@ -453,6 +570,8 @@ const QList<Shop> &AuthController::shops() const
 
 void AuthController::setShops(const QList<Shop> &shops)
 {
+    if (d->listsPending)
+        d->shopsReplaced = true;
     d->shops = sessionShops(shops);
     if (d->watchShops) {
         startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->shops), kUser, ContainerKeys::shops),
@@ -727,6 +846,10 @@ void AuthController::syncLists()
 QCoro::Task<> AuthController::createAccounts()
 {
     QPointer<AuthController> self(this);
+    // The stored accounts first: the list only ever grows.
+    co_await waitForLists();
+    if (!self)
+        co_return;
     const Account mine = userAccount(d->user);
     bool replaced = false;
     for (Account &a : d->accounts) {
@@ -764,6 +887,13 @@ QList<Shop> AuthController::getMyShops() const
 
 void AuthController::addShop(const Shop &shop)
 {
+    if (d->listsPending && !d->shopsReplaced) {
+        // Shown now, stored with the stored list once it is in.
+        d->shopsAdded.append(shop);
+        upsertById(d->shops, shop);
+        notifyListeners();
+        return;
+    }
     QList<Shop> shops = d->shops;
     upsertById(shops, shop);
     setShops(shops);
