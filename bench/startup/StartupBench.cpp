@@ -18,6 +18,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -141,11 +142,14 @@ int child(int argc, char **argv, bool program)
     sinceStart();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    auto done = [] {
+    // "settle": the run goes on a while after its first frame, so that what
+    // it stores back once the window is up reaches the disk.
+    const bool settle = argc >= 5 && qstrcmp(argv[4], "settle") == 0;
+    auto done = [settle] {
         std::printf("RSS %ld\n", residentKb());
         std::puts("FRAME");
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        QTimer::singleShot(settle ? 3000 : 0, [] { QCoreApplication::exit(0); });
     };
     if (program) {
         StartUp::Options options;
@@ -177,13 +181,16 @@ int child(int argc, char **argv, bool program)
     return QGuiApplication::exec();
 }
 
-double runChild(bool program, std::vector<double> &rss, const QString &folder = g_dataFolder, StepLog *log = nullptr)
+double runChild(bool program, std::vector<double> &rss, const QString &folder = g_dataFolder, StepLog *log = nullptr,
+    bool settle = false)
 {
     QProcess p;
     QStringList args { QStringLiteral("--child"),
         program ? QStringLiteral("program") : QStringLiteral("floor") };
     if (program)
         args << folder;
+    if (settle)
+        args << QStringLiteral("settle");
     QElapsedTimer timer;
     timer.start();
     p.start(g_self, args);
@@ -222,7 +229,7 @@ void BM_ProgramWithStoredShopsToFirstFrame(benchmark::State &state)
 {
     // The run that finds the 5 MB list stores it back bounded; the restarts are timed.
     std::vector<double> unused;
-    runChild(true, unused, g_shopsFolder);
+    runChild(true, unused, g_shopsFolder, nullptr, true);
     g_storedUserBytes = QFileInfo(QDir(g_shopsFolder).filePath(QStringLiteral("user.json"))).size();
     for (auto _ : state) {
         const double ms = runChild(true, g_programShopsRss, g_shopsFolder, &g_shopsSteps);

@@ -283,7 +283,6 @@ void AuthController::restore()
 {
     KvContainer *box = container();
     KvContainer *accountBox = container(kAccount);
-    KvContainer *userBox = container(kUser);
 
     // 3. The token lives in the credential store only.
     if (CredentialStore *s = secrets(d->deps); s && s->contains(kSecretToken)) {
@@ -304,9 +303,8 @@ void AuthController::restore()
     if (std::optional<Account> account = storedRecord<Account>(accountBox, kAccount))
         d->account = *account;
     d->watchAccount = true;
-    // 6.
-    d->imageSearchCount = int(storedWhole(userBox, ContainerKeys::imageSearch, d->imageSearchCount));
-    d->lensoraTerms = storedBool(userBox, ContainerKeys::lensoraTerms, d->lensoraTerms);
+    // 6. With the wishes and shops, below: the user container holds the
+    // user's shops, the largest file of the session.
     // 7.
     d->watchToken = true;
     // 8. The guest's token comes from the credential store.
@@ -316,13 +314,11 @@ void AuthController::restore()
             d->guest.token = QString::fromUtf8(s->read(kSecretGuestToken));
     }
     d->watchGuest = true;
-    // 9-11.
-    if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes, BadEntry::SkipsEntry))
-        d->wishes = *wishes;
+    // 6, 9-11. The counters, wishes, shops and accounts: the shops (in the
+    // shops and in the accounts, each a full shop record) are the largest
+    // part of the session. Their files are read and decoded off the UI
+    // thread while the window comes up.
     d->watchWishes = true;
-    // 10, 11. The shops and accounts, each of them a full shop record, are
-    // the largest part of the session: they are decoded on a worker while
-    // the window comes up.
     d->watchShops = true;
     d->listsPending = true;
     startDetached(restoreLists(), u"Restoring the stored shops and accounts"_s);
@@ -389,21 +385,28 @@ QCoro::Task<> AuthController::restoreLists()
     }
     struct Restored
     {
+        std::optional<QList<Wish>> wishes;
         std::optional<QList<Shop>> shops;
         bool shopsCut = false;
         std::optional<QList<Account>> accounts;
     };
-    auto decode = [shopsText = userBox ? userBox->read(ContainerKeys::shops) : QByteArray(),
+    if (!d->countersSet) {
+        d->imageSearchCount = int(storedWhole(userBox, ContainerKeys::imageSearch, d->imageSearchCount));
+        d->lensoraTerms = storedBool(userBox, ContainerKeys::lensoraTerms, d->lensoraTerms);
+    }
+    auto decode = [wishesText = userBox ? userBox->read(ContainerKeys::wishes) : QByteArray(),
+                      shopsText = userBox ? userBox->read(ContainerKeys::shops) : QByteArray(),
                       accountsText = accountBox ? accountBox->read(ContainerKeys::accounts) : QByteArray(),
                       limit = maxShops, hold = d->deps.beforeListsRestore] {
         if (hold)
             hold();
         Restored r;
+        bool unused = false;
+        r.wishes = storedRecords<Wish>(ContainerKeys::wishes, wishesText, std::numeric_limits<qsizetype>::max(), &unused);
         // A list stored before it was bounded: only its head is read.
         r.shops = storedRecords<Shop>(ContainerKeys::shops, shopsText, limit, &r.shopsCut);
         if (r.shops)
             r.shops = sessionShops(std::move(*r.shops));
-        bool unused = false;
         r.accounts = storedRecords<Account>(
             ContainerKeys::accounts, accountsText, std::numeric_limits<qsizetype>::max(), &unused);
         if (r.accounts)
@@ -432,9 +435,17 @@ QCoro::Task<> AuthController::restoreLists()
         }
         if (restored.accounts)
             d->accounts = std::move(*restored.accounts);
+        QList<Wish> wishes = restored.wishes.value_or(QList<Wish>());
+        for (const Wish &added : std::as_const(d->wishesAdded))
+            upsertById(wishes, added);
+        d->wishes = std::move(wishes);
+        if (!d->wishesAdded.isEmpty())
+            startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
+                u"Storing the wishes"_s);
     }
     d->shopsReplaced = false;
     d->shopsAdded.clear();
+    d->wishesAdded.clear();
     notifyListeners();
     Q_EMIT storedListsRestored();
 }
@@ -594,6 +605,13 @@ const QList<Will> &AuthController::wills() const
 
 void AuthController::addWish(const Wish &wish)
 {
+    if (d->listsPending) {
+        // Shown now, stored with the stored wishes once they are in.
+        d->wishesAdded.append(wish);
+        upsertById(d->wishes, wish);
+        notifyListeners();
+        return;
+    }
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
         startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
@@ -713,6 +731,7 @@ bool AuthController::lensoraTerms() const
 }
 void AuthController::setLensoraTerms(bool value)
 {
+    d->countersSet = true;
     d->lensoraTerms = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
@@ -725,6 +744,7 @@ int AuthController::imageSearchCount() const
 }
 void AuthController::setImageSearchCount(int value)
 {
+    d->countersSet = true;
     d->imageSearchCount = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))

@@ -144,9 +144,9 @@ public:
     QCoro::Task<> storeAccount();
     const QList<Account> &accounts() const;
     const QList<Shop> &shops() const;
-    // The stored shops and accounts are decoded on a worker at start and
-    // arrive after the first frame: until then shops() and accounts() hold
-    // only what this run set. Completes at once when they are in.
+    // The stored wishes, shops and accounts (and the photo-search counters)
+    // are read on a worker at start and arrive after the first frame: until
+    // then they hold only what this run set. Completes at once when they are in.
     bool listsRestored() const;
     QCoro::Task<> waitForLists();
     // Keeps (and stores) the first `maxShops` of them: a server cannot make

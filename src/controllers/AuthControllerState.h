@@ -83,6 +83,9 @@ struct AuthController::State
     bool listsPending = false;
     bool shopsReplaced = false;
     QList<Shop> shopsAdded;
+    QList<Wish> wishesAdded;
+    // The photo-search counters were set before the stored ones were read.
+    bool countersSet = false;
     // One subscription per message stream.
     bool foregroundSubscribed = false;
     bool openedSubscribed = false;

@@ -320,17 +320,17 @@ TEST_F(StartUpTest, TheRunningProgramsSocketRaisesForItsOneWordOnly)
         peer.connectToServer(name);
         ASSERT_TRUE(peer.waitForConnected(2000)) << said.left(20).constData();
         peer.write(said);
-        peer.waitForBytesWritten(2000);
+        peer.flush();
         // The program hangs up on what it does not expect.
-        if (peer.state() == QLocalSocket::ConnectedState)
-            EXPECT_TRUE(peer.waitForDisconnected(5000)) << said.left(20).constData();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 5000))
+            << said.left(20).constData();
     }
     EXPECT_EQ(forward.size(), 0);
     QLocalSocket peer;
     peer.connectToServer(name);
     ASSERT_TRUE(peer.waitForConnected(2000));
     peer.write("raise\n");
-    peer.waitForBytesWritten(2000);
+    peer.flush();
     EXPECT_TRUE(forward.wait(5000));
 }
 
