@@ -9,13 +9,16 @@
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,9 +40,16 @@ std::vector<double> g_floor;
 // Resident memory at the first frame, in MB.
 std::vector<double> g_programRss;
 std::vector<double> g_floorRss;
-// Per step of the program's start, the times it ended in each run.
-std::map<std::string, std::vector<double>> g_steps;
-std::vector<std::string> g_stepOrder;
+// Per case and step of the program's start, the times it ended in each run.
+struct StepLog
+{
+    std::map<std::string, std::vector<double>> times;
+    std::vector<std::string> order;
+};
+StepLog g_steps;
+StepLog g_shopsSteps;
+// The size of "user.json" once the first run stored the shop list back.
+qint64 g_storedUserBytes = 0;
 
 double sinceStart()
 {
@@ -132,11 +142,14 @@ int child(int argc, char **argv, bool program)
     sinceStart();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    auto done = [] {
+    // "settle": the run goes on a while after its first frame, so that what
+    // it stores back once the window is up reaches the disk.
+    const bool settle = argc >= 5 && qstrcmp(argv[4], "settle") == 0;
+    auto done = [settle] {
         std::printf("RSS %ld\n", residentKb());
         std::puts("FRAME");
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        QTimer::singleShot(settle ? 3000 : 0, [] { QCoreApplication::exit(0); });
     };
     if (program) {
         StartUp::Options options;
@@ -168,13 +181,16 @@ int child(int argc, char **argv, bool program)
     return QGuiApplication::exec();
 }
 
-double runChild(bool program, std::vector<double> &rss, const QString &folder = g_dataFolder)
+double runChild(bool program, std::vector<double> &rss, const QString &folder = g_dataFolder, StepLog *log = nullptr,
+    bool settle = false)
 {
     QProcess p;
     QStringList args { QStringLiteral("--child"),
         program ? QStringLiteral("program") : QStringLiteral("floor") };
     if (program)
         args << folder;
+    if (settle)
+        args << QStringLiteral("settle");
     QElapsedTimer timer;
     timer.start();
     p.start(g_self, args);
@@ -190,13 +206,12 @@ double runChild(bool program, std::vector<double> &rss, const QString &folder = 
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2 && parts[0] == "RSS")
             rss.push_back(parts[1].toDouble() / 1024);
-        // The step log is the first case's.
-        if (parts.size() != 3 || parts[0] != "STEP" || folder != g_dataFolder)
+        if (parts.size() != 3 || parts[0] != "STEP" || !log)
             continue;
         const std::string name = parts[1].toStdString();
-        if (!g_steps.count(name))
-            g_stepOrder.push_back(name);
-        g_steps[name].push_back(parts[2].toDouble());
+        if (!log->times.count(name))
+            log->order.push_back(name);
+        log->times[name].push_back(parts[2].toDouble());
     }
     return ms;
 }
@@ -204,7 +219,7 @@ double runChild(bool program, std::vector<double> &rss, const QString &folder = 
 void BM_ProgramToFirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double ms = runChild(true, g_programRss);
+        const double ms = runChild(true, g_programRss, g_dataFolder, &g_steps);
         g_program.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
@@ -214,9 +229,10 @@ void BM_ProgramWithStoredShopsToFirstFrame(benchmark::State &state)
 {
     // The run that finds the 5 MB list stores it back bounded; the restarts are timed.
     std::vector<double> unused;
-    runChild(true, unused, g_shopsFolder);
+    runChild(true, unused, g_shopsFolder, nullptr, true);
+    g_storedUserBytes = QFileInfo(QDir(g_shopsFolder).filePath(QStringLiteral("user.json"))).size();
     for (auto _ : state) {
-        const double ms = runChild(true, g_programShopsRss, g_shopsFolder);
+        const double ms = runChild(true, g_programShopsRss, g_shopsFolder, &g_shopsSteps);
         g_programShops.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
@@ -271,14 +287,20 @@ int main(int argc, char **argv)
         std::printf("start-up after a 5 MB stored shop list: program %.1f ms, bare window %.1f ms, ratio %.2fx "
                     "(goal <= 2x)\n",
             withShops, floor, withShops / floor);
+    if (g_storedUserBytes > 0)
+        std::printf("user.json after the first run with the 5 MB shop list: %.1f KB\n", g_storedUserBytes / 1024.0);
     const double floorRss = median(g_floorRss);
     const double programRss = median(g_programRss);
     if (floorRss > 0)
         std::printf("resident memory at the first frame: program %.1f MB, bare window %.1f MB, ratio %.2fx "
                     "(goal <= 2x)\n",
             programRss, floorRss, programRss / floorRss);
-    std::printf("the program's steps, median ms since its process began:\n");
-    for (const std::string &name : g_stepOrder)
-        std::printf("  %-20s %7.1f\n", name.c_str(), median(g_steps[name]));
+    const auto printSteps = [](const char *what, StepLog &log) {
+        std::printf("the program's steps %s, median ms since its process began:\n", what);
+        for (const std::string &name : log.order)
+            std::printf("  %-20s %7.1f\n", name.c_str(), median(log.times[name]));
+    };
+    printSteps("with the cached product lists", g_steps);
+    printSteps("after the stored shop list", g_shopsSteps);
     return 0;
 }

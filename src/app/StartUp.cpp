@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/AppRecordContext.h"
+#include "app/InstanceGuard.h"
 #include "utils/Router.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
@@ -55,7 +56,6 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QDir>
-#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -200,22 +200,28 @@ bool StartUp::remoteConfigDone() const
 
 bool StartUp::lockDataFolder()
 {
-    QDir().mkpath(m_folder);
-    m_instanceLock = std::make_unique<QLockFile>(QDir(m_folder).filePath(QStringLiteral("quorvel.lock")));
-    // A lock left by a program that died is taken over: only a running
-    // one counts.
-    m_instanceLock->setStaleLockTime(0);
-    if (m_instanceLock->tryLock(0))
+    m_instance = std::make_unique<InstanceGuard>(m_folder);
+    if (m_instance->take()) {
+        connect(m_instance.get(), &InstanceGuard::raiseRequested, this, &StartUp::bringForward);
         return true;
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    m_instanceLock->getLockInfo(&pid, &host, &app);
+    }
     qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
-                                           "this start ends; use the window that is open.")
-                                .arg(pid);
-    m_instanceLock.reset();
+                                           "its window is brought forward and this start ends.")
+                                .arg(m_instance->runningPid());
+    m_instance.reset();
     return false;
+}
+
+void StartUp::bringForward()
+{
+    if (m_engine && !m_engine->rootObjects().isEmpty())
+        if (auto *window = qobject_cast<QWindow *>(m_engine->rootObjects().constFirst())) {
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    Q_EMIT broughtForward();
 }
 
 QCoro::Task<bool> StartUp::run()
@@ -227,7 +233,7 @@ QCoro::Task<bool> StartUp::run()
         co_return false;
     }
     // Two programs on one data folder would each write the other's settings
-    // and store over: the second one says so and ends.
+    // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())
         co_return false;
     step(QStringLiteral("binding"));

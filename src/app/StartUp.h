@@ -32,7 +32,7 @@ class ObjectBox;
 }
 class KvStore;
 class LanguageService;
-class QLockFile;
+class InstanceGuard;
 class QNetworkAccessManager;
 class PictureCache;
 class QQmlApplicationEngine;
@@ -113,13 +113,17 @@ Q_SIGNALS:
     void stepDone(const QString &name);
     // The window's first frame is on screen.
     void firstFrame();
+    // A second start on the data folder asked for this program: its window
+    // (when it shows one) is raised.
+    void broughtForward();
 
 private:
     class SessionOfNotifications;
     void step(const QString &name);
     // Takes the data folder's instance lock; false (with a console line) when
-    // another running program holds it.
+    // another running program holds it, which is asked to come forward.
     bool lockDataFolder();
+    void bringForward();
     void settleLocale();
     void applyLocale(const QString &localeName);
     bool loadWindow();
@@ -127,7 +131,7 @@ private:
     Options m_options;
     QString m_folder;
     // Held while this program runs on the data folder: one instance per folder.
-    std::unique_ptr<QLockFile> m_instanceLock;
+    std::unique_ptr<InstanceGuard> m_instance;
     QStringList m_steps;
     QString m_initialRoute;
     QString m_localeName;

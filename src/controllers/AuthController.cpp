@@ -14,14 +14,19 @@
 #include "services/LanguageService.h"
 
 #include "core/Upsert.h"
+#include "core/Worker.h"
 #include "core/messages/Detached.h"
 #include "models/Product.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "services/BaseService.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace authsession;
@@ -278,7 +283,6 @@ void AuthController::restore()
 {
     KvContainer *box = container();
     KvContainer *accountBox = container(kAccount);
-    KvContainer *userBox = container(kUser);
 
     // 3. The token lives in the credential store only.
     if (CredentialStore *s = secrets(d->deps); s && s->contains(kSecretToken)) {
@@ -299,9 +303,8 @@ void AuthController::restore()
     if (std::optional<Account> account = storedRecord<Account>(accountBox, kAccount))
         d->account = *account;
     d->watchAccount = true;
-    // 6.
-    d->imageSearchCount = int(storedWhole(userBox, ContainerKeys::imageSearch, d->imageSearchCount));
-    d->lensoraTerms = storedBool(userBox, ContainerKeys::lensoraTerms, d->lensoraTerms);
+    // 6. With the wishes and shops, below: the user container holds the
+    // user's shops, the largest file of the session.
     // 7.
     d->watchToken = true;
     // 8. The guest's token comes from the credential store.
@@ -311,26 +314,151 @@ void AuthController::restore()
             d->guest.token = QString::fromUtf8(s->read(kSecretGuestToken));
     }
     d->watchGuest = true;
-    // 9-11.
-    if (auto wishes = storedList<Wish>(userBox, ContainerKeys::wishes, BadEntry::SkipsEntry))
-        d->wishes = *wishes;
+    // 6, 9-11. The counters, wishes, shops and accounts: the shops (in the
+    // shops and in the accounts, each a full shop record) are the largest
+    // part of the session. Their files are read and decoded off the UI
+    // thread while the window comes up.
     d->watchWishes = true;
-    // A list stored before it was bounded: only its head is read, and the
-    // bounded list is stored back so that later starts read no more.
-    bool shopsCut = false;
-    if (auto shops = storedList<Shop>(userBox, ContainerKeys::shops, BadEntry::SkipsEntry, maxShops, &shopsCut))
-        d->shops = sessionShops(*shops);
     d->watchShops = true;
-    if (shopsCut)
-        setShops(d->shops);
-    if (auto accounts = storedList<Account>(accountBox, ContainerKeys::accounts, BadEntry::SkipsEntry)) {
-        d->accounts = *accounts;
-        for (Account &a : d->accounts)
-            if (a.shop)
-                boundNesting(*a.shop, 1);
-    }
+    d->listsPending = true;
+    startDetached(restoreLists(), u"Restoring the stored shops and accounts"_s);
     // 12.
     d->watchCounters = true;
+}
+
+namespace {
+
+// The records of a JSON array as a container keeps it, at most `limit`;
+// an entry that cannot be read is left out. None when nothing is kept or the
+// text is no list (the next change writes it anew).
+template<class T>
+std::optional<QList<T>> storedRecords(const QString &key, const QByteArray &stored, qsizetype limit, bool *cut)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        const JsonIn root = doc.root();
+        if (!root.isArray()) {
+            warnStoredList(key, "is no list");
+            return std::nullopt;
+        }
+        const qsizetype count = root.size();
+        *cut = count > limit;
+        QList<T> out;
+        out.reserve(std::min(count, limit));
+        qsizetype seen = 0;
+        // One pass over the elements: looking each up by index walks the
+        // array from its start every time.
+        root.forEach([&](const JsonIn &entry) {
+            if (seen++ >= limit || !entry.isObject())
+                return;
+            try {
+                out.append(T::fromJson(entry));
+            } catch (const JsonError &e) {
+                warnStoredList(key, e.what());
+            }
+        });
+        return out;
+    } catch (const JsonError &e) {
+        warnStoredList(key, e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QCoro::Task<> AuthController::restoreLists()
+{
+    QPointer<AuthController> self(this);
+    const quint64 generation = d->generation;
+    KvContainer *userBox = container(kUser);
+    KvContainer *accountBox = container(kAccount);
+    // The texts are read here, where the lists live, once their files are
+    // in; only the decoding moves.
+    for (KvContainer *box : { userBox, accountBox }) {
+        if (box && !box->isLoaded()) {
+            co_await qCoro(box, &KvContainer::loaded);
+            if (!self)
+                co_return;
+        }
+    }
+    struct Restored
+    {
+        std::optional<QList<Wish>> wishes;
+        std::optional<QList<Shop>> shops;
+        bool shopsCut = false;
+        std::optional<QList<Account>> accounts;
+    };
+    if (!d->countersSet) {
+        d->imageSearchCount = int(storedWhole(userBox, ContainerKeys::imageSearch, d->imageSearchCount));
+        d->lensoraTerms = storedBool(userBox, ContainerKeys::lensoraTerms, d->lensoraTerms);
+    }
+    auto decode = [wishesText = userBox ? userBox->read(ContainerKeys::wishes) : QByteArray(),
+                      shopsText = userBox ? userBox->read(ContainerKeys::shops) : QByteArray(),
+                      accountsText = accountBox ? accountBox->read(ContainerKeys::accounts) : QByteArray(),
+                      limit = maxShops, hold = d->deps.beforeListsRestore] {
+        if (hold)
+            hold();
+        Restored r;
+        bool unused = false;
+        r.wishes = storedRecords<Wish>(ContainerKeys::wishes, wishesText, std::numeric_limits<qsizetype>::max(), &unused);
+        // A list stored before it was bounded: only its head is read.
+        r.shops = storedRecords<Shop>(ContainerKeys::shops, shopsText, limit, &r.shopsCut);
+        if (r.shops)
+            r.shops = sessionShops(std::move(*r.shops));
+        r.accounts = storedRecords<Account>(
+            ContainerKeys::accounts, accountsText, std::numeric_limits<qsizetype>::max(), &unused);
+        if (r.accounts)
+            for (Account &a : *r.accounts)
+                if (a.shop)
+                    boundNesting(*a.shop, 1);
+        return r;
+    };
+    QCoro::Task<Restored> decoding = onWorker(std::move(decode));
+    Restored restored = co_await std::move(decoding);
+    if (!self)
+        co_return;
+    d->listsPending = false;
+    // A sign-out meanwhile ended the session these lists belong to.
+    if (d->generation == generation) {
+        if (!d->shopsReplaced) {
+            QList<Shop> shops = restored.shops.value_or(QList<Shop>());
+            for (const Shop &added : std::as_const(d->shopsAdded))
+                upsertById(shops, added);
+            // A bounded list (or one with the shops added meanwhile) is
+            // stored back, so that later starts read no more.
+            if (restored.shopsCut || !d->shopsAdded.isEmpty())
+                setShops(shops);
+            else
+                d->shops = std::move(shops);
+        }
+        if (restored.accounts)
+            d->accounts = std::move(*restored.accounts);
+        QList<Wish> wishes = restored.wishes.value_or(QList<Wish>());
+        for (const Wish &added : std::as_const(d->wishesAdded))
+            upsertById(wishes, added);
+        d->wishes = std::move(wishes);
+        if (!d->wishesAdded.isEmpty())
+            startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
+                u"Storing the wishes"_s);
+    }
+    d->shopsReplaced = false;
+    d->shopsAdded.clear();
+    d->wishesAdded.clear();
+    notifyListeners();
+    Q_EMIT storedListsRestored();
+}
+
+bool AuthController::listsRestored() const
+{
+    return !d->listsPending;
+}
+
+QCoro::Task<> AuthController::waitForLists()
+{
+    if (d->listsPending)
+        co_await qCoro(this, &AuthController::storedListsRestored);
 }
 
 void AuthController::tokenCleared()
@@ -453,6 +581,8 @@ const QList<Shop> &AuthController::shops() const
 
 void AuthController::setShops(const QList<Shop> &shops)
 {
+    if (d->listsPending)
+        d->shopsReplaced = true;
     d->shops = sessionShops(shops);
     if (d->watchShops) {
         startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->shops), kUser, ContainerKeys::shops),
@@ -475,6 +605,13 @@ const QList<Will> &AuthController::wills() const
 
 void AuthController::addWish(const Wish &wish)
 {
+    if (d->listsPending) {
+        // Shown now, stored with the stored wishes once they are in.
+        d->wishesAdded.append(wish);
+        upsertById(d->wishes, wish);
+        notifyListeners();
+        return;
+    }
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
         startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
@@ -594,6 +731,7 @@ bool AuthController::lensoraTerms() const
 }
 void AuthController::setLensoraTerms(bool value)
 {
+    d->countersSet = true;
     d->lensoraTerms = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
@@ -606,6 +744,7 @@ int AuthController::imageSearchCount() const
 }
 void AuthController::setImageSearchCount(int value)
 {
+    d->countersSet = true;
     d->imageSearchCount = value;
     if (d->watchCounters)
         if (KvContainer *box = container(kUser))
@@ -727,6 +866,10 @@ void AuthController::syncLists()
 QCoro::Task<> AuthController::createAccounts()
 {
     QPointer<AuthController> self(this);
+    // The stored accounts first: the list only ever grows.
+    co_await waitForLists();
+    if (!self)
+        co_return;
     const Account mine = userAccount(d->user);
     bool replaced = false;
     for (Account &a : d->accounts) {
@@ -764,6 +907,13 @@ QList<Shop> AuthController::getMyShops() const
 
 void AuthController::addShop(const Shop &shop)
 {
+    if (d->listsPending && !d->shopsReplaced) {
+        // Shown now, stored with the stored list once it is in.
+        d->shopsAdded.append(shop);
+        upsertById(d->shops, shop);
+        notifyListeners();
+        return;
+    }
     QList<Shop> shops = d->shops;
     upsertById(shops, shop);
     setShops(shops);

@@ -116,6 +116,9 @@ public:
         NotificationController *notifications = nullptr;
         // The current shop a staff sign-in sets.
         ShopController *shopController = nullptr;
+        // Runs on the worker before the stored shops and accounts are
+        // decoded; tests hold that restore with it.
+        std::function<void()> beforeListsRestore = {};
     };
 
     explicit AuthController(QObject *parent = nullptr);
@@ -141,6 +144,11 @@ public:
     QCoro::Task<> storeAccount();
     const QList<Account> &accounts() const;
     const QList<Shop> &shops() const;
+    // The stored wishes, shops and accounts (and the photo-search counters)
+    // are read on a worker at start and arrive after the first frame: until
+    // then they hold only what this run set. Completes at once when they are in.
+    bool listsRestored() const;
+    QCoro::Task<> waitForLists();
     // Keeps (and stores) the first `maxShops` of them: a server cannot make
     // every start read an unbounded list.
     void setShops(const QList<Shop> &shops);
@@ -291,6 +299,8 @@ Q_SIGNALS:
     // afresh at their next use.
     void sessionCleared();
     void profileFormDone(bool finished);
+    // The stored shops and accounts are in (see listsRestored()).
+    void storedListsRestored();
 
 private:
     struct State;
@@ -307,6 +317,7 @@ private:
 
     void attachWatchers();
     void restore();
+    QCoro::Task<> restoreLists();
     void tokenCleared();
     void tokenRenewed(const JsonIn &tokenMap);
     void writeToken();

@@ -77,6 +77,15 @@ struct AuthController::State
     // Raised by sign-out: a worker write started before it is dropped, so
     // that a signed-out session is never written back.
     quint64 generation = 0;
+    // While the stored shops and accounts are decoded: whether this run set
+    // the shops meanwhile (its list wins over the stored one), and the shops
+    // added meanwhile (they go into the stored list once it is in).
+    bool listsPending = false;
+    bool shopsReplaced = false;
+    QList<Shop> shopsAdded;
+    QList<Wish> wishesAdded;
+    // The photo-search counters were set before the stored ones were read.
+    bool countersSet = false;
     // One subscription per message stream.
     bool foregroundSubscribed = false;
     bool openedSubscribed = false;

@@ -123,6 +123,14 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         out = blank;
         co_return out;
     }
+    if (AuthController *session = authController(); session && !session->listsRestored()) {
+        // The user's stored shops are still on their way in at start.
+        QPointer<ShopController> waiting(this);
+        co_await session->waitForLists();
+        if (!waiting)
+            co_return out;
+        auth = authController();
+    }
     const Shop *mine = auth ? shopOfId(auth->shops(), id) : nullptr;
     const Shop *known = shopOfId(m_knownShops, id);
     if (!query.refresh && (mine || known)) {

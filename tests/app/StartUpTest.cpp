@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "app/InstanceGuard.h"
 #include "database/objectbox/ObjectBox.h"
 #include "utils/Router.h"
 #include "app/bindings/Registry.h"
@@ -31,6 +32,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -266,12 +270,17 @@ TEST_F(StartUpTest, AnUnreadableContainerStopsTheSequence)
 }
 
 // One program per data folder: a second start on the folder of a running one
-// says so and ends before it opens anything; once the first is gone, the
-// folder is free again.
-TEST_F(StartUpTest, ASecondStartOnARunningDataFolderSaysSoAndEnds)
+// says so, brings the running one's window forward (out of the taskbar) and
+// ends before it opens anything; once the first is gone, the folder is free
+// again.
+TEST_F(StartUpTest, ASecondStartOnARunningDataFolderBringsTheFirstForwardAndEnds)
 {
-    auto first = std::make_unique<StartUp>(options());
+    auto first = std::make_unique<StartUp>(options(true));
     ASSERT_TRUE(QCoro::waitFor(first->run()));
+    auto *window = qobject_cast<QWindow *>(first->engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->showMinimized();
+    QSignalSpy forward(first.get(), &StartUp::broughtForward);
     {
         static QStringList lines;
         lines.clear();
@@ -284,9 +293,45 @@ TEST_F(StartUpTest, ASecondStartOnARunningDataFolderSaysSoAndEnds)
         EXPECT_FALSE(second.steps().contains(u"containers"));
         EXPECT_EQ(lines.filter(QStringLiteral("already running on this data folder")).size(), 1);
     }
+    ASSERT_TRUE(forward.wait(5000));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowStates() & Qt::WindowMinimized);
     first.reset();
     StartUp again(options());
     EXPECT_TRUE(QCoro::waitFor(again.run()));
+}
+
+// The socket answers one word: a peer that says anything else, or says it
+// with more after it, raises nothing; a dead program's socket is taken over.
+TEST_F(StartUpTest, TheRunningProgramsSocketRaisesForItsOneWordOnly)
+{
+    // A file left where the socket goes, as by a program that died.
+    const QString name = InstanceGuard::socketName(path());
+    if (name.contains(u'/')) {
+        QFile left(name);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    StartUp first(options());
+    ASSERT_TRUE(QCoro::waitFor(first.run()));
+    QSignalSpy forward(&first, &StartUp::broughtForward);
+    for (const QByteArray &said : { QByteArray("open /etc/passwd\n"), QByteArray("raise\nraise\n"),
+             QByteArray(1 << 20, 'r') }) {
+        QLocalSocket peer;
+        peer.connectToServer(name);
+        ASSERT_TRUE(peer.waitForConnected(2000)) << said.left(20).constData();
+        peer.write(said);
+        peer.flush();
+        // The program hangs up on what it does not expect.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 5000))
+            << said.left(20).constData();
+    }
+    EXPECT_EQ(forward.size(), 0);
+    QLocalSocket peer;
+    peer.connectToServer(name);
+    ASSERT_TRUE(peer.waitForConnected(2000));
+    peer.write("raise\n");
+    peer.flush();
+    EXPECT_TRUE(forward.wait(5000));
 }
 
 TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)

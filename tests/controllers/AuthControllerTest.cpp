@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -106,7 +108,7 @@ protected:
         auth = std::make_unique<AuthController>(uses());
         AuthController::setInstance(auth.get());
         auth->onInit();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return auth->authResolved(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return auth->authResolved() && auth->listsRestored(); }));
         return *auth;
     }
     // `count` replies have come back and been handled: a reply's handler
@@ -324,9 +326,11 @@ TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
         auth = std::make_unique<AuthController>(uses());
         AuthController::setInstance(auth.get());
         auth->onInit();
-        // What was stored shows before the provider's first state.
+        // What was stored shows before the provider's first state; the
+        // shops and accounts come in from a worker.
         EXPECT_TRUE(auth->isLogged());
         EXPECT_EQ(auth->user().id, 5);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->listsRestored(); }));
         ASSERT_EQ(auth->shops().size(), 1);
         EXPECT_EQ(auth->accounts().size(), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return auth->authResolved(); }));
@@ -454,6 +458,83 @@ TEST_F(AuthControllerTest, ProfileLoadReplacesShopsAndAddShopUpserts)
     QCoro::waitFor(session.loadUser());
     EXPECT_EQ(session.shops().size(), 3);
     EXPECT_FALSE(session.isLoadingUser());
+}
+
+// The stored shops and accounts come in from a worker after the start. What
+// the session does meanwhile is kept: a shop added joins the stored list, a
+// list set by the server wins over it, a sign-out leaves nothing to come
+// back, and accounts built meanwhile start from the stored ones.
+TEST_F(AuthControllerTest, ChangesMadeBeforeTheStoredShopsArriveAreKept)
+{
+    enum class Meanwhile { AddShop, ServerList, SignOut, BuildAccounts };
+    struct Case
+    {
+        const char *name;
+        Meanwhile meanwhile;
+        QList<qint64> shops; // the session's shops once the stored lists are in
+        qsizetype accounts;
+    };
+    const Case cases[] {
+        { "a shop added", Meanwhile::AddShop, { 8, 9, 10 }, 1 },
+        { "the server's list", Meanwhile::ServerList, { 7 }, 1 },
+        { "a sign-out", Meanwhile::SignOut, {}, 0 },
+        { "accounts built", Meanwhile::BuildAccounts, { 8, 9 }, 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSession(u"tok"_s);
+        box(u"user"_s)->write(u"shops"_s, R"([{"id":8,"title":"Boutique"},{"id":9,"title":"Kiosque"}])");
+        box(u"account"_s)->write(u"accounts"_s, R"([{"id":0,"type":"user","type_id":5,"status":1}])");
+        QSemaphore held;
+        AuthController::Dependencies d = uses();
+        d.beforeListsRestore = [&held] { held.acquire(); };
+        auth = std::make_unique<AuthController>(d);
+        AuthController::setInstance(auth.get());
+        auth->onInit();
+        EXPECT_FALSE(auth->listsRestored());
+        EXPECT_TRUE(auth->shops().isEmpty());
+        std::optional<QCoro::Task<>> accounts;
+        switch (c.meanwhile) {
+        case Meanwhile::AddShop: {
+            Shop added;
+            added.id = 10;
+            added.title = u"Nouveau"_s;
+            auth->addShop(added);
+            EXPECT_EQ(auth->shops().size(), 1) << "shown at once";
+            break;
+        }
+        case Meanwhile::ServerList: {
+            Shop fresh;
+            fresh.id = 7;
+            auth->setShops({ fresh });
+            break;
+        }
+        case Meanwhile::SignOut:
+            QCoro::waitFor(auth->logout());
+            break;
+        case Meanwhile::BuildAccounts:
+            accounts.emplace(auth->createAccounts());
+            break;
+        }
+        held.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->listsRestored(); }));
+        if (accounts)
+            QCoro::waitFor(std::move(*accounts));
+        settle();
+        QList<qint64> ids;
+        for (const Shop &shop : auth->shops())
+            ids.append(shop.id);
+        EXPECT_EQ(ids, c.shops);
+        EXPECT_EQ(auth->accounts().size(), c.accounts);
+        QList<qint64> storedIds;
+        const Json kept = stored(u"shops"_s, u"user"_s);
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            storedIds.append(kept.at(i).value(u"id").toWhole());
+        EXPECT_EQ(storedIds, c.shops);
+        auth.reset();
+        AuthController::setInstance(nullptr);
+        server.reset();
+    }
 }
 
 TEST_F(AuthControllerTest, ShopListsSendTheFullPageQuery)

@@ -60,6 +60,7 @@ protected:
         ASSERT_TRUE(QCoro::waitFor(startUp->run()));
         auth = AuthController::instance();
         ASSERT_NE(auth, nullptr);
+        WAIT_FOR(auth->listsRestored());
     }
     qint64 userFileBytes() const { return QFileInfo(filePath(u"user.json"_s)).size(); }
 

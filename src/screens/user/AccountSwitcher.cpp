@@ -39,6 +39,10 @@ QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
     QPointer<AuthController> auth(AuthController::instance());
     if (!auth)
         co_return false;
+    // The session's stored shops come in after the first frame.
+    co_await auth->waitForLists();
+    if (!auth)
+        co_return false;
 
     if (account.type == u"shop") {
         // The session's copy of the shop is the fresh one; the account may
