@@ -15,6 +15,11 @@ std::optional<QByteArray> photoUploadContent(const Photo &photo)
     return LocalFiles::read(photo.path.value_or(QString()));
 }
 
+bool photoMayBeSent(const Photo &photo)
+{
+    return photo.bytes || (photo.path && !photo.path->isEmpty() && LocalFiles::mayRead(*photo.path));
+}
+
 void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos)
 {
     if (!photos)

@@ -19,6 +19,11 @@ struct Return;
 // (said on the console) otherwise, or when it cannot be read.
 std::optional<QByteArray> photoUploadContent(const Photo &photo);
 
+// True when a save may send this photo's content: it is held in memory, or its
+// local file was picked or made here (LocalFiles). A path that came with JSON,
+// directly or through the store, never names a file to upload.
+bool photoMayBeSent(const Photo &photo);
+
 // Appends a "photo[]" part for each photo not yet uploaded: one without an id that has a local
 // path, or one holding its content. The part is named by the current time in milliseconds and the
 // photo's bare name; a local file that may not or cannot be read is left out.
