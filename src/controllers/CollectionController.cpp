@@ -1296,3 +1296,11 @@ QList<Product> CollectionController::collectionProducts() const
             out.append(*wish.product);
     return out;
 }
+
+QList<Product> CollectionController::productsMatching(const QString &term) const
+{
+    QList<Product> out = collectionProducts();
+    if (!term.isEmpty())
+        out.removeIf([&term](const Product &p) { return !p.title.contains(term, Qt::CaseInsensitive); });
+    return out;
+}

@@ -43,11 +43,13 @@ class CollectionController : public QObject, public Singleton<CollectionControll
     Q_PROPERTY(QList<Collection> selectedCollections READ selectedCollections WRITE setSelectedCollections NOTIFY
             changed)
     // What the pages read of the current collection.
-    Q_PROPERTY(qint64 collectionId READ collectionId NOTIFY collectionChanged)
-    Q_PROPERTY(qint64 collectionShopId READ collectionShopId NOTIFY collectionChanged)
+    Q_PROPERTY(double collectionId READ collectionId NOTIFY collectionChanged)
+    Q_PROPERTY(double collectionShopId READ collectionShopId NOTIFY collectionChanged)
+    Q_PROPERTY(bool collectionPublished READ collectionPublished NOTIFY collectionChanged)
     Q_PROPERTY(bool collectionHasShop READ collectionHasShop NOTIFY collectionChanged)
     // A bundle's products, or the products a wish list's wishes name.
     Q_PROPERTY(QList<Product> collectionProducts READ collectionProducts NOTIFY collectionChanged)
+    Q_PROPERTY(double collectionsTotal READ collectionsTotal NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadingMyCollections READ loadingMyCollections NOTIFY changed)
     Q_PROPERTY(bool loadingCollection READ loadingCollection NOTIFY changed)
@@ -103,11 +105,15 @@ public:
     void setSelectedCollections(const QList<Collection> &chosen);
     const Collection &collection() const { return m_collection; }
     void setCollection(const Collection &collection);
-    qint64 collectionId() const { return m_collection.id.value_or(0); }
-    qint64 collectionShopId() const { return m_collection.shopId.value_or(0); }
+    double collectionId() const { return double(m_collection.id.value_or(0)); }
+    double collectionShopId() const { return double(m_collection.shopId.value_or(0)); }
+    bool collectionPublished() const { return m_collection.status == CollectionStatus::Published; }
     bool collectionHasShop() const { return bool(m_collection.shop); }
     QList<Product> collectionProducts() const;
-    Q_INVOKABLE static qint64 idOf(const Collection &collection) { return collection.id.value_or(0); }
+    // The products of collectionProducts whose title holds `term`, in any case.
+    Q_INVOKABLE QList<Product> productsMatching(const QString &term) const;
+    Q_INVOKABLE static double idOf(const Collection &collection) { return double(collection.id.value_or(0)); }
+    double collectionsTotal() const { return double(m_pagination.total); }
     bool loading() const { return m_loading; }
     bool loadingMyCollections() const { return m_loadingMine; }
     bool loadingCollection() const { return m_loadingCollection; }
@@ -183,7 +189,8 @@ public:
     // the current collection, or out of it, told to the server at once. A
     // refused change is undone and the server's word shown.
     Q_INVOKABLE void toggleProduct(const Product &product, qint64 variantId = 0);
-    Q_INVOKABLE bool holdsProduct(qint64 productId, qint64 variantId = 0) const;
+    bool holdsProduct(qint64 productId, qint64 variantId = 0) const;
+    Q_INVOKABLE bool holds(const Product &product) const { return holdsProduct(product.id); }
     // True when the server took the status the collection carries.
     QCoro::Task<bool> updateStatus(Collection collection);
     Q_INVOKABLE void togglePublished();
@@ -208,7 +215,8 @@ public:
 
     // The picker's choice (MyCollectionsPage).
     Q_INVOKABLE void toggleSelected(const Collection &collection);
-    Q_INVOKABLE bool isSelected(qint64 id) const;
+    bool isSelected(qint64 id) const;
+    Q_INVOKABLE bool chosen(const Collection &collection) const { return isSelected(collection.id.value_or(0)); }
     // Opens the picker on `initial` and gives the choice once it is left.
     QCoro::Task<QList<Collection>> selectCollections(QList<Collection> initial);
     // The product details' "Select": the choice becomes the current

@@ -382,6 +382,10 @@ TEST_F(CollectionControllerTest, ProductTogglesSendTheirRequestsAndRefusalsAreUn
     WAIT_FOR(controller->holdsProduct(21, 3));
     EXPECT_EQ(bars().constLast(), u"Not your collection"_s);
 
+    // The grid's search ignores the case of the letters.
+    EXPECT_EQ(controller->productsMatching(u"CAKE"_s).size(), 2);
+    EXPECT_TRUE(controller->productsMatching(u"tea"_s).isEmpty());
+
     server.on("DELETE", u"/api/collections/7/21"_s, FakeReply::json("{}"));
     controller->toggleProduct(productOf(21, u"Cake"_s));
     WAIT_EQ(requestsTo(u"/api/collections/7/21"_s).size(), 3);
