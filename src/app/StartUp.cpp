@@ -2,6 +2,7 @@
 
 #include "app/AppRecordContext.h"
 #include "app/InstanceGuard.h"
+#include "utils/RecordRoutes.h"
 #include "utils/Router.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
@@ -10,6 +11,7 @@
 #include "controllers/ContactController.h"
 #include "platform/device/AddressBook.h"
 #include "controllers/NotificationController.h"
+#include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -495,7 +497,27 @@ QCoro::Task<bool> StartUp::run()
         QPointer<LanguageService> language(m_language.get());
         catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         catalogue.buildLink = sharedLink;
-        m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
+        Registry *collectionRegistry = m_registry.get();
+        catalogue.addToCollection = [collectionRegistry](const Collection &collection, const Product &product) {
+            if (CollectionController *collections = collectionRegistry->find<CollectionController>())
+                collections->addProductToCollection(collection, product);
+        };
+        ProductController *catalogueController
+            = m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
+        // The collections: their lists live in "collections".
+        CollectionController::Dependencies collectionUses;
+        collectionUses.hub = hub;
+        collectionUses.shops = shops;
+        collectionUses.session = session;
+        collectionUses.products = catalogueController;
+        collectionUses.container = m_store->container(QStringLiteral("collections"));
+        collectionUses.messages = MessageService::instance();
+        collectionUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
+            return RecordRoutes::collectionShareLink(host, id, language);
+        };
+        collectionUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        collectionUses.buildLink = sharedLink;
+        m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
         // The orders: the counter's current order and the shop's order lists.
         OrderController::Dependencies orders;
         orders.data = hub;

@@ -470,8 +470,7 @@ QList<ApiForm::File> ProductController::photoParts(const Product &product, bool 
 {
     QList<ApiForm::File> parts;
     for (const Photo &photo : product.unsavedPhotos) {
-        const bool fromFile = photo.path && LocalFiles::mayRead(*photo.path);
-        if (!photo.bytes && !fromFile) {
+        if (!photoMayBeSent(photo)) {
             if (photo.path && !photo.id)
                 qWarning("A photo whose file was not picked here is left out of the form");
             continue;

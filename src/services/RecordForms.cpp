@@ -16,6 +16,11 @@ std::optional<QByteArray> photoUploadContent(const Photo &photo)
     return LocalFiles::read(photo.path.value_or(QString()));
 }
 
+bool photoMayBeSent(const Photo &photo)
+{
+    return photo.bytes || (photo.path && !photo.path->isEmpty() && LocalFiles::mayRead(*photo.path));
+}
+
 bool isNewPhoto(const Photo &photo, NewPhotos rule)
 {
     const bool local = !photo.id && photo.path && !photo.path->isEmpty();

@@ -20,6 +20,11 @@ struct Shop;
 // (said on the console) otherwise, or when it cannot be read.
 std::optional<QByteArray> photoUploadContent(const Photo &photo);
 
+// True when a save may send this photo's content: it is held in memory, or its
+// local file was picked or made here (LocalFiles). A path that came with JSON,
+// directly or through the store, never names a file to upload.
+bool photoMayBeSent(const Photo &photo);
+
 // Which photos count as not yet uploaded: one without an id that has a local path, and, unless only
 // local files count, one holding its content.
 enum class NewPhotos { LocalOrHeld, LocalOnly };

@@ -61,6 +61,7 @@ QList<RouteEntry> buildTable()
         R("/collection", "CollectionPage", "Collections/CollectionPage.qml", F),
         R("/collections/:collectionId", "CollectionPage", "Collections/CollectionPage.qml"),
         R("/collections", "CollectionsPage", "Collections/CollectionsPage.qml", F),
+        R("/mycollections", "MyCollectionsPage", "Pages/MyCollectionsPage.qml", F),
         R("/contacts", "ContactsPage", "Profile/ContactsPage.qml", F),
         R("/withdraws", "WithdrawsPage", "Profile/WithdrawsPage.qml", F),
         R("/payments", "PaymentsPage", "Carts/PaymentsPage.qml", F),

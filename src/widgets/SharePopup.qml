@@ -52,6 +52,21 @@ Popup {
         }
     }
 
+    // The same for a collection, asked of the collection controller.
+    function shareCollection(record: collection, shortLink: bool) {
+        collectionAnswer.enabled = true
+        CollectionController.share(record, shortLink)
+    }
+    Connections {
+        id: collectionAnswer
+        target: CollectionController
+        enabled: false
+        function onShareRequested(link: string, text: string) {
+            collectionAnswer.enabled = false
+            popup.show(link, text)
+        }
+    }
+
     contentItem: Loader {
         active: popup.visible
         sourceComponent: SharePage {

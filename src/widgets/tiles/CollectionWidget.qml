@@ -55,6 +55,8 @@ Rectangle {
     }
     function share(longLink: bool) {
         tile.shareRequested(longLink)
+        sharer.active = true
+        (sharer.item as SharePopup).shareCollection(tile.collection, !longLink)
     }
     function copy() {
         if (!Shell.signedIn) {
@@ -613,6 +615,15 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // Made at the first share only: a grid holds many cards.
+    Loader {
+        id: sharer
+        active: false
+        sourceComponent: SharePopup {
+            objectName: "collectionCardShare"
         }
     }
 }

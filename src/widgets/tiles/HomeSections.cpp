@@ -1,10 +1,13 @@
 #include "widgets/tiles/HomeSections.h"
 
+#include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "models/Shop.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
+#include "utils/RecordRoutes.h"
 
 #include <QDebug>
 #include <QQmlComponent>
@@ -159,8 +162,14 @@ void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const
 void ListingClicks::collectionClick(const Collection &record)
 {
     Q_EMIT collectionOpened(record);
-    if (record.id.value_or(0) > 0)
-        Navigation::to(QStringLiteral("/collections/") + QString::number(*record.id));
+    // The collection page shows, and its editors change, the current collection.
+    if (CollectionController *collections = CollectionController::instance())
+        collections->setCollection(record);
+    const qint64 shopId = record.shopId.value_or(record.shop ? record.shop->id : 0);
+    const QString route = RecordRoutes::collection(record.id.value_or(0),
+        shopId > 0 ? std::optional<qint64>(shopId) : std::nullopt, std::nullopt,
+        record.id.value_or(0) > 0 || record.uid.value_or(QString()).isEmpty() ? std::nullopt : record.uid);
+    Navigation::to(route);
 }
 
 void ListingClicks::shopClick(const Shop &record, bool)

@@ -254,7 +254,8 @@ ColumnLayout {
             title: qsTr("Product collections")
             tiles: list.details.collections
             canSelect: list.owner
-            canOpenSelection: PageFiles.exists("qrc:/Quorvel/Pages/MyCollectionsPage.qml")
+            canOpenSelection: true
+            onSelectRequested: CollectionController.chooseProductCollections()
             onOpened: index => Router.to("/collections/" + list.details.collections[index].id)
             onMoved: (from, to) => list.details.moveCollection(from, to)
         }

@@ -1,0 +1,2 @@
+# Collections: lists, loading, saving, filling, sharing.
+target_sources(quorvel_controllers PRIVATE CollectionController.h CollectionController.cpp)

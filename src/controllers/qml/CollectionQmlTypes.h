@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controllers/CollectionController.h"
+
+#include <QQmlEngine>
+
+// CollectionController as a QML singleton: the instance start-up made (owned
+// by C++), or one of the view's own for a page loaded alone.
+struct CollectionControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CollectionController)
+    QML_NAMED_ELEMENT(CollectionController)
+    QML_SINGLETON
+
+public:
+    static CollectionController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (CollectionController *c = CollectionController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new CollectionController(CollectionController::Dependencies {});
+    }
+};

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Collections
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Widgets
+
+// One collection, shown, made or edited: a buyer's wish list or a shop's
+// bundle. The route names it ("collectionId", 0 or none for a new one; "uid"
+// for one kept on this machine; "shopId" for a new one of a shop). Its
+// state is CollectionController's current collection; nothing reaches the
+// server before Save but the product toggles, publishing and deleting.
+Page {
+    id: page
+    objectName: "collectionPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property string routeId: String(page.routeParams["collectionId"] || "")
+    readonly property string routeShopId: String(page.routeParams["shopId"] || "")
+    readonly property string routeUid: String(page.routeParams["uid"] || "")
+    readonly property collection current: CollectionController.collection
+    readonly property bool saved: CollectionController.collectionId > 0
+    readonly property bool wide: page.width >= 1200
+
+    Component.onCompleted: CollectionController.open(page.routeId, page.routeShopId, page.routeUid)
+
+    Connections {
+        target: CollectionController
+        function onSaved(record: collection) {
+            MessageService.showSuccess(qsTr("Collection saved successfully."))
+            const id = CollectionController.idOf(record)
+            if (String(id) !== page.routeId)
+                Router.off("/collections/" + id + "?" + (page.routeShopId !== "" ? "shopId=" + page.routeShopId : ""))
+        }
+        function onCollectionDeleted() {
+            Router.back()
+        }
+    }
+
+    SharePopup {
+        id: share
+        objectName: "collectionSharePage"
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "collectionBack"
+                icon.name: "go-previous"
+                text: qsTr("Back")
+                display: AbstractButton.IconOnly
+                onClicked: Router.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: page.current.title !== "" ? page.current.title : qsTr("Collection")
+                font.pixelSize: 18
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "collectionShare"
+                visible: page.saved
+                icon.name: "emblem-shared"
+                text: qsTr("Share")
+                onClicked: share.shareCollection(page.current, false)
+            }
+        }
+    }
+
+    GridLayout {
+        anchors.fill: parent
+        columns: page.wide ? 2 : 1
+        columnSpacing: 20
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: page.wide ? 4 : 1
+            Layout.maximumWidth: page.wide ? page.width * 4 / 17 : page.width
+            TabBar {
+                id: tabs
+                visible: !page.wide
+                Layout.fillWidth: true
+                TabButton { text: qsTr("Details") }
+                TabButton {
+                    objectName: "collectionProductsTab"
+                    text: qsTr("Products")
+                }
+            }
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: page.wide ? 0 : tabs.currentIndex
+                CollectionForm {
+                    editable: CollectionController.canEdit(page.current)
+                    record: page.current
+                }
+                CollectionProductGrid {
+                    columns: 2
+                }
+            }
+            CollectionEditBar {
+                Layout.fillWidth: true
+                record: page.current
+                onPickRequested: picker.open()
+            }
+        }
+
+        CollectionProductGrid {
+            visible: page.wide
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 13
+            columns: 6
+        }
+    }
+
+    BusyIndicator {
+        objectName: "collectionLoading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        running: CollectionController.loadingCollection
+        visible: running
+    }
+
+    CollectionProductPicker {
+        id: picker
+        shopId: Number(page.routeShopId) || 0
+    }
+}

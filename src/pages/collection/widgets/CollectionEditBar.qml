@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The collection's edit bar, for those who may edit it: the status, Save,
+// the product picker and the menu with delete, publish and "View shop".
+// An unsaved collection says it must be saved before products go in.
+Pane {
+    id: bar
+    objectName: "collectionEditBar"
+
+    property collection record
+    readonly property bool saved: CollectionController.collectionId > 0
+    readonly property bool mayEdit: CollectionController.canEdit(bar.record)
+
+    signal pickRequested()
+
+    visible: bar.record.canEdit()
+    padding: 12
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        Label {
+            objectName: "saveFirstBanner"
+            visible: !bar.saved
+            Layout.fillWidth: true
+            padding: 12
+            color: "red"
+            text: qsTr("Save to start adding products")
+            background: Rectangle { color: Qt.rgba(1, 0.75, 0, 0.2) }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Label { text: qsTr("Status") }
+            Item { Layout.fillWidth: true }
+            Label {
+                objectName: "collectionStatus"
+                text: bar.record.getStatusText()
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Button {
+                objectName: "saveCollectionButton"
+                text: qsTr("Save")
+                enabled: !CollectionController.loadingCollection
+                onClicked: CollectionController.saveCollection()
+            }
+            Item { Layout.fillWidth: true }
+            ToolButton {
+                objectName: "collectionPickerButton"
+                visible: bar.mayEdit && bar.saved
+                icon.name: "view-list-details"
+                text: qsTr("Products")
+                display: AbstractButton.IconOnly
+                onClicked: bar.pickRequested()
+            }
+            ToolButton {
+                objectName: "collectionMenuButton"
+                visible: bar.mayEdit
+                icon.name: "view-more-symbolic"
+                text: qsTr("More")
+                display: AbstractButton.IconOnly
+                onClicked: menu.open()
+                Menu {
+                    id: menu
+                    MenuItem {
+                        objectName: "deleteCollectionEntry"
+                        visible: bar.saved
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("Delete")
+                        onTriggered: confirmDelete.open()
+                    }
+                    MenuItem {
+                        objectName: "publishCollectionEntry"
+                        visible: bar.saved
+                        height: visible ? implicitHeight : 0
+                        text: CollectionController.collectionPublished ? qsTr("Unpublish") : qsTr("Publish")
+                        onTriggered: CollectionController.togglePublished()
+                    }
+                    MenuItem {
+                        objectName: "viewShopEntry"
+                        visible: CollectionController.collectionShopId > 0
+                        height: visible ? implicitHeight : 0
+                        text: qsTr("View shop")
+                        onTriggered: Router.to("/shops/" + CollectionController.collectionShopId)
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmDelete
+        objectName: "confirmDeleteCollection"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Confirm delete")
+        Label { text: qsTr("Are you sure to delete?") }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "confirmDeleteButton"
+                text: qsTr("Confirm")
+                flat: true
+                onClicked: confirmDelete.accept()
+            }
+            Button {
+                text: qsTr("Cancel")
+                flat: true
+                onClicked: confirmDelete.reject()
+            }
+        }
+        onAccepted: CollectionController.removeCollection(bar.record)
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Widgets
+
+
+// The delegates are made by views, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// What goes into the current collection: the shop's products for a bundle,
+// the market's and the user's own for a wish list. A tap puts a product in
+// or takes it out, told to the server at once.
+Popup {
+    id: picker
+    objectName: "collectionProductPicker"
+
+    property int shopId: 0
+    property string term: ""
+    readonly property var sources: CollectionController.collectionHasShop
+        ? [{ label: qsTr("Products"), rows: ProductController.myProducts }]
+        : [{ label: qsTr("Market"), rows: ProductController.products }, { label: qsTr("My products"), rows: ProductController.myProducts }]
+
+    parent: Overlay.overlay
+    width: parent ? parent.width : 0
+    height: parent ? parent.height * 0.9 : 0
+    y: parent ? parent.height - height : 0
+    modal: true
+
+    ColumnLayout {
+        anchors.fill: parent
+        TabBar {
+            id: tabs
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                model: picker.sources
+                TabButton {
+                    required property var modelData
+                    text: modelData.label
+                    leftPadding: 20
+                    rightPadding: 20
+                }
+            }
+        }
+        TextField {
+            objectName: "pickerSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Search...")
+            onTextChanged: picker.term = text.toLowerCase()
+        }
+        ListView {
+            objectName: "pickerList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: picker.sources[Math.min(tabs.currentIndex, picker.sources.length - 1)].rows
+            delegate: ColumnLayout {
+                id: line
+                required property product record
+                readonly property bool shown: picker.term === "" || line.record.title.toLowerCase().indexOf(picker.term) >= 0
+                width: ListView.view.width
+                visible: line.shown
+                height: line.shown ? implicitHeight : 0
+                spacing: 0
+                ItemDelegate {
+                    objectName: "pickerProduct"
+                    Layout.fillWidth: true
+                    text: line.record.title
+                    highlighted: CollectionController.collectionProducts.length >= 0
+                        && CollectionController.holds(line.record)
+                    onClicked: CollectionController.toggleProduct(line.record)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Widgets
+
+// The collection listing's top bar: its title and a new collection (the
+// sign-in first for a guest).
+ToolBar {
+    id: bar
+    objectName: "collectionsBar"
+
+    RowLayout {
+        anchors.fill: parent
+        ToolButton {
+            icon.name: "go-previous"
+            text: qsTr("Back")
+            display: AbstractButton.IconOnly
+            onClicked: Router.back()
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Collections")
+            font.pixelSize: 20
+            font.bold: true
+        }
+        ToolButton {
+            objectName: "newCollectionAction"
+            icon.name: "folder-new"
+            text: qsTr("New collection")
+            display: AbstractButton.IconOnly
+            onClicked: Router.to(Shell.signedIn ? "/collection?" : "/onboarding")
+        }
+    }
+}
