@@ -582,7 +582,8 @@ QCoro::Task<bool> StartUp::run()
     // A switch asks the server for the signed-in user's profile again, in
     // the new language.
     m_language->setReloadProfile([signedInSession] {
-        if (signedInSession)
+        // The reference lists' reload below may have asked for it already.
+        if (signedInSession && !signedInSession->isLoadingUser())
             startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
     });
     // ... and the reference lists.

@@ -61,6 +61,7 @@ const Row kRows[] = {
     { "/collection?uid=C-1", "CollectionPage", P({ { "uid", "C-1" } }), R },
     { "/collections/12?&shopId=3", "CollectionPage", P({ { "collectionId", "12" }, { "shopId", "3" } }) },
     { "/collections", "CollectionsPage", {}, R },
+    { "/mycollections", "MyCollectionsPage", {}, R },
     { "/contacts", "ContactsPage", {}, R },
     { "/withdraws", "WithdrawsPage", {}, R },
     { "/payments", "PaymentsPage", {}, R },

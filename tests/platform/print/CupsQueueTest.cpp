@@ -193,7 +193,7 @@ TEST(CupsQueue, AJobOfTheSpoolerRoadReachesTheQueuesDeviceByteForByte)
 {
     PrivateCups cups;
     if (!cups.installed())
-        GTEST_SKIP() << "cupsd is not installed here (Debian package \"cups\"); CI installs it";
+        GTEST_SKIP() << "cupsd is not installed here (Debian packages \"cups-daemon\" and \"cups-core-drivers\"); CI installs it";
     ASSERT_TRUE(cups.start()) << "cupsd did not start:\n" << cups.log().toStdString();
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(cups.port()));
 
