@@ -353,7 +353,13 @@ TEST_F(BusinessHomeTest, TheModeChoiceIsKeptAndTheVisitsTotalFollowsIt)
 // shop replaces it.
 TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+    // The page and the dashboard ask for the shop before the save; what the
+    // page asks after it (the session's shops rebuilt) is the saved shop.
+    const FakeReply before = FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})");
+    server->on("GET", u"/api/v1/shops/2"_s, before);
+    server->on("GET", u"/api/v1/shops/2"_s, before);
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF",
         "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})"));
     server->on("POST", u"/api/v1/shops"_s,
         FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF","user_id":5,"status":1})"));
