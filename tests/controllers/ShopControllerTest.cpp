@@ -494,8 +494,13 @@ TEST_F(ShopControllerTest, TheShopSearchPagesIntoTheKnownShops)
     EXPECT_EQ(shops.knownShops().at(0).title, u"Renamed");
     EXPECT_TRUE(shops.knownShops().at(0).isNew);
     EXPECT_EQ(shops.knownShops().at(1).id, 6);
-    EXPECT_EQ(server.lastRequest().queryValue(u"api"_s), u"true");
-    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1");
+    // Other requests of the controller may come after it: the search's own.
+    FakeRequest search;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/v1/shops")
+            search = r;
+    EXPECT_EQ(search.queryValue(u"api"_s), u"true");
+    EXPECT_EQ(search.queryValue(u"page"_s), u"1");
     EXPECT_EQ(shops.knownShopsModel()->rowCount(), 2);
 
     QCoro::waitFor(shops.searchShopsFromServer());
