@@ -249,7 +249,7 @@ TEST_F(CollectionControllerTest, GetCollectionAsksTheServerOnlyWhenItMust)
     auto again = QCoro::waitFor(controller->getCollection(u"0"_s, std::nullopt, std::nullopt, fresh->uid));
     EXPECT_EQ(again->uid, fresh->uid);
     EXPECT_EQ(controller->collection().uid, fresh->uid) << "the answer is a copy: the current one keeps its values";
-    QTest::qWait(50);
+    WAIT_FOR(nothingInFlight());
     EXPECT_EQ(requestsTo(u"/api/views"_s).size(), views) << "no view for a new collection";
 
     // Refused: nothing, and the current one stays.

@@ -103,8 +103,7 @@ TEST_F(SettingListsTest, theFirstRunFetchesEachListOnceAndTheNextRunAsksOnlyForT
     EXPECT_EQ(second->shopTypes().size(), 1);
     EXPECT_EQ(second->reductionType(), u"percentage");
     second->loadData();
-    WAIT_FOR(server.requests().size() > before);
-    QTest::qWait(50);
+    WAIT_FOR(server.requests().size() > before && nothingInFlight());
     ASSERT_EQ(server.requests().size(), before + 1);
     EXPECT_EQ(server.requests().last().path, u"/api/types");
 }

@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStringList>
 
 #include <memory>
@@ -94,6 +95,13 @@ protected:
         map.set(u"id", Json(1));
         map.set(u"access_token", Json(access));
         secrets.write(QStringLiteral("token"), map.dump());
+    }
+    // Every request sent has had its answer, so the server has seen it (a
+    // reply lives on as the network's child until it is deleted).
+    bool nothingInFlight() const
+    {
+        const QList<QNetworkReply *> replies = network.findChildren<QNetworkReply *>();
+        return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
     }
     qsizetype count(const QString &p) const
     {
