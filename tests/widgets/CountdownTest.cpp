@@ -23,11 +23,12 @@ QUrl countdownProbe()
         QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/CountdownProbe.qml")).absoluteFilePath());
 }
 
-// The clock is held at a whole second near the machine's time, so that a
-// date the record cannot parse (read as the machine's time) lands there too.
+// The clock is held at a whole second a little ahead of the machine's time, so
+// that a date the record cannot parse (read as the machine's time when it is
+// read, a moment later) lies just behind it, however slowly the test runs.
 QDateTime anchor()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime().addSecs(10);
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
 }
 
