@@ -33,6 +33,8 @@ class AttributeForm : public QObject
     Q_PROPERTY(QString priceText READ priceText NOTIFY recordChanged)
     Q_PROPERTY(QString originalPriceText READ originalPriceText NOTIFY recordChanged)
     Q_PROPERTY(bool showStock READ showStock NOTIFY recordChanged)
+    // The variant's stock level, shown while `showStock`.
+    Q_PROPERTY(int quantity READ quantity NOTIFY recordChanged)
     // Rows of the three pickers: maps of "id", "name" and "selected" ("photo" for photos).
     Q_PROPERTY(QVariantList attributeRows READ attributeRows NOTIFY listsChanged)
     Q_PROPERTY(QVariantList valueRows READ valueRows NOTIFY listsChanged)
@@ -62,6 +64,7 @@ public:
     QString priceText() const;
     QString originalPriceText() const;
     bool showStock() const { return m_attribute.productAttributeId >= 1; }
+    int quantity() const { return int(m_attribute.quantity); }
     QVariantList attributeRows() const;
     QVariantList valueRows() const;
     QVariantList photoRows() const;

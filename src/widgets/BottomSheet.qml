@@ -69,7 +69,7 @@ Popup {
             url: "qrc:/Quorvel/Products/PhotoViewPage.qml"
             title: qsTr("Preview")
             icon: "camera"
-            properties: ({ "photo": String(sheet.image), "photos": [] })
+            properties: ({ "photo": String(sheet.image), "photos": [], "host": photoView })
         }
     }
 

@@ -17,6 +17,6 @@ Popup {
     contentItem: PageSlot {
         url: "qrc:/Quorvel/Products/PhotoViewPage.qml"
         title: qsTr("Preview")
-        properties: ({ "photo": view.photo, "photos": [] })
+        properties: ({ "photo": view.photo, "photos": [], "host": view })
     }
 }

@@ -1,6 +1,6 @@
 # The media widgets: the photo and video manager, the video player, the
-# file picker and download buttons, the link preview, the variant editor
-# and the location field.
+# file picker and download buttons, the link preview, the variant editor's
+# state and the location field.
 quorvel_qml(
   QML
     PhotosManagerWidget.qml
@@ -9,7 +9,6 @@ quorvel_qml(
     DownloadWidget.qml
     LinkWidget.qml
     LocationWidget.qml
-    AttributeFormWidget.qml
   SOURCES
     PhotosManager.h PhotosManager.cpp
     VideoUpload.h VideoUpload.cpp

@@ -186,8 +186,9 @@ void PrintOrderModel::setFontSizeText(int index, const QString &text)
     m_fontSize = *value;
     m_rows[index].bodySize = *value;
     registerRow(index);
+    // Not `rowsChanged`: the sheet would make its rows again under the field
+    // being typed in, and the field would lose the person's keys.
     Q_EMIT sizesChanged();
-    Q_EMIT rowsChanged();
 }
 
 void PrintOrderModel::setPageHeightText(int index, const QString &text)
@@ -199,7 +200,6 @@ void PrintOrderModel::setPageHeightText(int index, const QString &text)
     m_rows[index].pageHeight = *value;
     registerRow(index);
     Q_EMIT sizesChanged();
-    Q_EMIT rowsChanged();
 }
 
 void PrintOrderModel::print(int index)

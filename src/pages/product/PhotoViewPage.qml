@@ -21,6 +21,9 @@ Page {
     // The names some openers give the two.
     property alias photo: page.url
     property alias photos: page.urls
+    // Given by a host that shows the page over another (a full-window
+    // popup): the back arrow then closes the host, not a step of the router's.
+    property Popup host: null
 
     // The position of the current picture in `urls`, -1 when the one shown
     // first is not among them; the address shared.
@@ -118,7 +121,7 @@ Page {
                 text: "‹"
                 font.pixelSize: 22
                 palette.buttonText: "white"
-                onClicked: Router.back()
+                onClicked: page.host !== null ? page.host.close() : Router.back()
             }
             Label {
                 Layout.fillWidth: true

@@ -11,6 +11,9 @@ Page {
 
     property photo photo
     readonly property string videoUrl: page.photo.videoUrl
+    // Given by a host that shows the page over another (PreviewPopup): the
+    // back arrow then closes the host, not a step of the router's.
+    property Popup host: null
 
     background: Rectangle { color: "black" }
 
@@ -18,12 +21,19 @@ Page {
         background: Rectangle { color: "black" }
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            ToolButton { text: "‹"; font.pixelSize: 22; palette.buttonText: "white"; onClicked: Router.back() }
+            ToolButton {
+                objectName: "previewBack"
+                text: "‹"
+                font.pixelSize: 22
+                palette.buttonText: "white"
+                onClicked: page.host !== null ? page.host.close() : Router.back()
+            }
             Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Preview"); color: "white"; font.bold: true }
         }
     }
 
     Video {
+        objectName: "previewVideo"
         anchors.centerIn: parent
         width: parent.width
         height: parent.height * 0.6

@@ -43,6 +43,32 @@ protected:
         return i && i->isVisible();
     }
 
+    // The reviews block of product 7 in `view`; null when it does not load.
+    static ReviewsBlock *loadBlock(QmlHarness &view)
+    {
+        Product p;
+        p.id = 7;
+        if (!view.load(QmlHarness::module(u"Reviews/widgets/ReviewsWidget.qml"_s),
+                { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } })) {
+            ADD_FAILURE() << view.errors().toStdString();
+            return nullptr;
+        }
+        return view.root()->property("block").value<ReviewsBlock *>();
+    }
+    // The full-screen preview `popup` plays the review's video, and its back
+    // arrow closes it.
+    static void expectPreviewPlays(QmlHarness &h, const QString &popup, const Review &r)
+    {
+        WAIT_FOR(h.find(u"previewVideo"_s) != nullptr);
+        ASSERT_NE(h.find(popup), nullptr);
+        const Photo played = h.find(u"previewVideo"_s)->property("photo").value<Photo>();
+        EXPECT_EQ(played.videoUrl, r.video);
+        EXPECT_EQ(played.type, u"video");
+        EXPECT_EQ(played.url, r.image);
+        QMetaObject::invokeMethod(h.find(u"previewBack"_s), "clicked");
+        WAIT_FOR(h.find(popup) == nullptr);
+    }
+
     QmlHarness harness;
 };
 
@@ -76,13 +102,7 @@ TEST_F(ReviewViewsTest, ThePhotoZoomsTheVideoPlaysAndTheCameraPageTakesBoth)
     ASSERT_TRUE(shown(u"reviewVideoThumb"_s));
     EXPECT_EQ(harness.item(u"reviewVideoThumb"_s)->property("url").toString(), r.thumb);
     QMetaObject::invokeMethod(harness.find(u"reviewVideoThumb"_s), "tap");
-    WAIT_FOR(harness.find(u"reviewVideoView"_s)->property("visible").toBool());
-    WAIT_FOR(harness.find(u"reviewVideoPlayer"_s) != nullptr);
-    const Photo played = harness.find(u"reviewVideoPlayer"_s)->property("photo").value<Photo>();
-    EXPECT_EQ(played.videoUrl, r.video);
-    EXPECT_EQ(played.type, u"video");
-    QMetaObject::invokeMethod(harness.find(u"reviewVideoView"_s), "close");
-    WAIT_FOR(!harness.find(u"reviewVideoView"_s)->property("visible").toBool());
+    expectPreviewPlays(harness, u"reviewVideoView"_s, r);
 
     ASSERT_TRUE(harness.click(u"reviewCamera"_s));
     ASSERT_TRUE(harness.click(u"reviewRecord"_s));
@@ -159,14 +179,10 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
         FakeReply::json(R"({"data": [{"id": 8, "user_id": 5, "type": "product", "type_id": 7, "description": "Mine"},
             {"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Theirs"}], "meta": {"per_page": 20}})"));
     server.on("DELETE", u"/api/reviews/8"_s, FakeReply::json("{}"));
-    Product p;
-    p.id = 7;
     // Made after the session, so that it goes first.
     QmlHarness view;
-    ASSERT_TRUE(view.load(QmlHarness::module(u"Reviews/widgets/ReviewsWidget.qml"_s),
-        { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } }))
-        << view.errors().toStdString();
-    auto *block = view.root()->property("block").value<ReviewsBlock *>();
+    ReviewsBlock *block = loadBlock(view);
+    ASSERT_NE(block, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !block->loading() && view.item(u"reviewModify1"_s); }));
     // Only the block's list was asked for: no form is made before it opens.
     EXPECT_EQ(server.requestCount(), 1);
@@ -188,6 +204,30 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
     AuthController::setInstance(nullptr);
+}
+
+// A review of the list with a video: its row shows the thumbnail, whose tap
+// plays the video full screen.
+TEST_F(ReviewViewsTest, AListedReviewsVideoThumbnailPlaysTheVideo)
+{
+    server.on("GET", u"/api/reviews"_s,
+        FakeReply::json(R"({"data": [{"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Look",
+            "image": "https://pictures.test/shot.jpg", "video": "https://videos.test/clip.mp4",
+            "thumb": "https://pictures.test/clip.jpg"}], "meta": {"per_page": 20}})"));
+    QmlHarness view;
+    ReviewsBlock *block = loadBlock(view);
+    ASSERT_NE(block, nullptr);
+    WAIT_FOR(!block->loading() && view.item(u"reviewRow0"_s));
+    view.item(u"reviewRow0"_s)->setProperty("unfolded", true);
+    QQuickItem *thumb = view.item(u"reviewVideoThumb0"_s);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_TRUE(thumb->isVisible());
+    EXPECT_EQ(thumb->property("url").toString(), u"https://pictures.test/clip.jpg"_s);
+    QMetaObject::invokeMethod(thumb, "tap");
+    Review r;
+    r.image = u"https://pictures.test/shot.jpg"_s;
+    r.video = u"https://videos.test/clip.mp4"_s;
+    expectPreviewPlays(view, u"reviewVideoPreview"_s, r);
 }
 
 TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)

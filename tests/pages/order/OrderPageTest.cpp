@@ -10,9 +10,11 @@
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/printing/PrinterSettings.h"
+#include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -209,6 +211,53 @@ TEST_F(OrderPageTest, printOnThePageSendsTheReceiptToTheOrdersPrinter)
     ASSERT_TRUE(harness->click(u"printer_order_pos"_s));
     WAIT_FOR(printer.received.contains("O1"));
     EXPECT_TRUE(printer.received.startsWith("\x1B@"));
+}
+
+TEST_F(OrderPageTest, aPrintSizeTypedKeepsItsFieldAndEveryKey)
+{
+    ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
+    PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
+    PrinterSettings::setInstance(&settings);
+    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
+        {"code":"order_roll","name":"Roll","type":"PDF","size":"mm80","bodySize":8,"pageHeight":300}]})"));
+
+    data->addOrder(heldOrder(31, u"O1"_s, 3));
+    open(u"/businesses/3/orders/O1"_s);
+    WAIT_FOR(shown(u"orderBody"_s));
+    auto *sheet = qvariant_cast<QQuickItem *>(harness->item(u"printButton"_s)->property("item"));
+    ASSERT_TRUE(sheet);
+    harness->window()->grabWindow();
+    ASSERT_TRUE(harness->click(sheet));
+    WAIT_FOR(shown(u"fontSizeField"_s));
+
+    const struct
+    {
+        QString field;
+        const char *keys;
+        double Printer::*kept;
+    } cases[] = {
+        { u"fontSizeField"_s, "12", &Printer::bodySize },
+        { u"pageHeightField"_s, "640", &Printer::pageHeight },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        QPointer<QQuickItem> field = harness->item(c.field);
+        ASSERT_TRUE(field);
+        WAIT_FOR(popupEntered(field));
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        for (const char *key = c.keys; *key; ++key) {
+            QTest::keyClick(harness->window(), *key);
+            // A row made anew under the typing would take the field away.
+            ASSERT_TRUE(nextFrame(harness->window()));
+            ASSERT_TRUE(field) << "the field went with the key " << *key;
+            EXPECT_TRUE(field->hasActiveFocus()) << "the focus went with the key " << *key;
+        }
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(c.keys));
+        ASSERT_EQ(settings.templates().size(), 1);
+        EXPECT_DOUBLE_EQ(settings.templates().first().*c.kept, QString::fromLatin1(c.keys).toDouble())
+            << "the size joins the program's printers";
+    }
 }
 
 TEST_F(OrderPageTest, eachNextStepReplacesTheOrderInTheListTheStoreAndThePage)

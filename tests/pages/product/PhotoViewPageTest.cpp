@@ -1,5 +1,9 @@
 #include "models/Photo.h"
+#include "support/Frames.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
+
+#include <QPointer>
 
 #include <QQuickItem>
 #include <QTest>
@@ -110,6 +114,22 @@ TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
     const auto labels = h.root()->findChildren<QQuickItem *>();
     EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
         [](QQuickItem *item) { return item->property("text").toString() == u"Blue kente"_s; }));
+}
+
+// A zoomed picture's viewer stands over the page it was opened from: its
+// back arrow closes the viewer, not a step of the router's under it.
+TEST(PhotoViewHostTest, TheBackArrowOfAZoomedPictureClosesItsViewer)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidget.qml"_s), { { u"url"_s, a }, { u"zoomable"_s, true } },
+        { 390, 844 }))
+        << h.errors().toStdString();
+    QMetaObject::invokeMethod(h.root(), "tap");
+    WAIT_FOR(h.item(u"photoViewBack"_s) && popupEntered(h.item(u"photoViewBack"_s)));
+    const QPointer<QObject> view = h.find(u"photoView"_s);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(h.click(u"photoViewBack"_s));
+    WAIT_FOR(!view || !view->property("visible").toBool());
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "pages/product/FeatureModelForm.h"
 #include "pages/product/VariantAttributeForm.h"
+#include "widgets/AttributeForm.h"
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
 #include "services/ApiTestSupport.h"
+#include "support/Frames.h"
+#include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -247,6 +251,68 @@ TEST_F(VariantPickersTest, TheFeaturePickerAsksForBothChoicesAndWithoutAShopForS
     const Feature chosen = saved.at(0).at(0).value<Feature>();
     EXPECT_EQ(chosen.valueId, 51);
     EXPECT_EQ(chosen.name, u"Material"_s);
+}
+
+// The priced-variant editor: its stock once stored, its prices set in the
+// catalogue's price calculator, and the product's saved photos with their
+// pictures in the photo list.
+TEST_F(VariantPickersTest, ThePricedVariantEditorShowsItsStockCalculatesItsPricesAndPicturesItsPhotos)
+{
+    server.on("GET", u"/api/attributes"_s, FakeReply::json(R"({"data": []})"));
+    Photo red;
+    red.id = 5;
+    red.url = u"https://pictures.test/red.png"_s;
+    red.description = u"Red"_s;
+    Photo unsent;
+    unsent.description = u"Not sent yet"_s;
+    product.photos = QList<Photo> { red, unsent };
+
+    struct Case
+    {
+        const char *what;
+        qint64 link;
+        bool stock;
+    };
+    for (const Case &c : { Case { "a stored variant", 41, true }, Case { "a variant never stored", 0, false } }) {
+        SCOPED_TRACE(c.what);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/AttributeFormWidget.qml"_s), {}, { 390, 844 }))
+            << h.errors().toStdString();
+        auto *form = h.root()->property("form").value<AttributeForm *>();
+        ASSERT_NE(form, nullptr);
+        form->setServices(attributes, &messages);
+        Attribute variant = size;
+        variant.valueId = 11;
+        variant.productAttributeId = c.link;
+        variant.quantity = 3;
+        variant.price = 2500;
+        form->setUp(variant, product, shop);
+        ASSERT_TRUE(nextFrame(h.window()));
+        EXPECT_EQ(h.item(u"attributeStock"_s)->isVisible(), c.stock);
+        if (c.stock) {
+            EXPECT_EQ(h.item(u"attributeStock"_s)->property("text").toString(), u"3 in stock"_s)
+                << "shown whatever the level";
+        }
+
+        ASSERT_TRUE(h.click(u"attributePrice"_s));
+        WAIT_FOR(h.item(u"costField"_s) && popupEntered(h.item(u"costField"_s)));
+        QQuickItem *cost = h.item(u"costField"_s);
+        cost->forceActiveFocus();
+        QMetaObject::invokeMethod(cost, "selectAll");
+        for (const char key : { '1', '9', '0', '0' })
+            QTest::keyClick(h.window(), key);
+        EXPECT_DOUBLE_EQ(form->attribute().costPrice, 1900) << "the calculator's change is in the record";
+        QMetaObject::invokeMethod(h.find(u"attributePrices"_s), "close");
+        WAIT_FOR(!h.find(u"attributePrices"_s)->property("visible").toBool());
+
+        ASSERT_TRUE(h.click(u"attributePhoto"_s));
+        WAIT_FOR(h.item(u"attributePickerRow_5"_s));
+        QQuickItem *picture = h.item(u"attributePickerRow_5"_s)->findChild<QQuickItem *>(u"attributePickerPicture"_s);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_EQ(picture->property("url").toString(), red.url.value());
+        EXPECT_EQ(form->photoRows().size(), 1) << "a photo the server does not hold is not offered";
+    }
 }
 
 } // namespace

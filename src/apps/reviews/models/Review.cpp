@@ -121,6 +121,16 @@ QString Review::getPhoto() const
     return getTitle();
 }
 
+Photo Review::videoPreview() const
+{
+    Photo p;
+    p.type = QStringLiteral("video");
+    p.videoUrl = video;
+    p.url = image;
+    p.thumbnail = image;
+    return p;
+}
+
 QDateTime Review::updatedDate() const
 {
     if (updatedAt.isString())

@@ -3,6 +3,7 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "models/Collection.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
@@ -74,6 +75,9 @@ public:
     Q_INVOKABLE QDateTime updatedDate() const;
     // The score's text form ("4.0").
     Q_INVOKABLE QString scoreText() const;
+    // The media record the full-screen preview plays: the kind "video", the
+    // review's video, and its photo as the address and the thumbnail.
+    Q_INVOKABLE Photo videoPreview() const;
 
     bool isSaved() const { return id > 0; }
     QString userName() const;

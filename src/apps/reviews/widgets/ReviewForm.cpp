@@ -265,12 +265,7 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
 
 Photo ReviewForm::videoPhoto() const
 {
-    Photo p;
-    p.type = u"video"_s;
-    p.videoUrl = m_review.video;
-    p.url = m_review.image;
-    p.thumbnail = m_review.image;
-    return p;
+    return m_review.videoPreview();
 }
 
 void ReviewForm::cancelRequest()

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// The player is made by a loader, which on this Qt cannot make components
+// The video's preview is made from a component, which on this Qt cannot be
 // bound to the file; unbound, the linter cannot follow the file's ids into it.
 // qmllint disable unqualified
 
@@ -125,7 +125,7 @@ Item {
                     url: editor.review.thumb
                     minHeight: 74
                     errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
-                    onTapped: videoView.open()
+                    onTapped: (videoView.createObject(root, { "photo": editor.videoPhoto() }) as Popup).open()
                 }
                 Button {
                     objectName: "reviewRemoveVideo"
@@ -200,36 +200,10 @@ Item {
     }
 
     // The review's video, played full screen.
-    Popup {
+    Component {
         id: videoView
-        objectName: "reviewVideoView"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        background: Rectangle { color: "black" }
-        contentItem: Item {
-            Loader {
-                anchors.centerIn: parent
-                width: parent.width
-                height: parent.height * 0.6
-                active: videoView.visible
-                sourceComponent: Video {
-                    objectName: "reviewVideoPlayer"
-                    photo: editor.videoPhoto()
-                    autoPlay: true
-                }
-            }
-            ToolButton {
-                objectName: "reviewVideoClose"
-                anchors.top: parent.top
-                anchors.left: parent.left
-                text: "✕"
-                palette.buttonText: "white"
-                onClicked: videoView.close()
-            }
+        PreviewPopup {
+            objectName: "reviewVideoView"
         }
     }
 }

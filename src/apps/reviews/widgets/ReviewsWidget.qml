@@ -132,12 +132,16 @@ ColumnLayout {
                         fillMode: Image.PreserveAspectCrop
                         source: row.record.image
                     }
-                    Image {
+                    // The video's thumbnail; a tap plays the video full screen.
+                    ImageWidget {
+                        objectName: "reviewVideoThumb" + row.index
                         visible: row.record.video.length > 0
                         Layout.preferredWidth: 100
                         Layout.preferredHeight: 100
-                        fillMode: Image.PreserveAspectCrop
-                        source: row.record.thumb
+                        url: row.record.thumb
+                        minHeight: 100
+                        errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
+                        onTapped: (videoPreview.createObject(root, { "photo": row.record.videoPreview() }) as Popup).open()
                     }
                     Button {
                         objectName: "reviewUseful" + row.index
@@ -157,6 +161,13 @@ ColumnLayout {
                     }
                 }
             }
+        }
+    }
+
+    Component {
+        id: videoPreview
+        PreviewPopup {
+            objectName: "reviewVideoPreview"
         }
     }
 

@@ -121,7 +121,8 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.leftMargin: 14
-        anchors.bottomMargin: stage.inSheet ? 60 : 10
+        // Above the sheet's photo and variant buttons.
+        anchors.bottomMargin: stage.inSheet ? 72 : 10
         width: stage.screenWidth * 0.8
         height: texts.implicitHeight + 16
         radius: 8
@@ -349,32 +350,40 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 12
-        spacing: 12
-        ReductionBadge {
-            objectName: "stageReduction"
-            visible: stage.details.reductionLabel.length > 0
-            text: stage.details.reductionLabel
-        }
-        Label {
-            objectName: "flashSale"
-            visible: stage.details.flashQuantity > 0
-            text: "⚡ " + qsTr("@count available for flash sales").replace("@count", stage.details.flashLeft)
-            color: stage.details.flashLeft < 1 ? "red" : "lightgreen"
-            padding: 4
-            background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38); radius: 5 }
-        }
-        BottomWidget {
-            objectName: "serviceBadge"
-            visible: stage.details.mayEditProducts && stage.owner
-            width: serviceText.implicitWidth
-            height: serviceText.implicitHeight
-            sheet: serviceSwitch
+        // The 350 of the quick-view sheet hold the badges above the text
+        // block only when they stand closer.
+        spacing: stage.inSheet ? 6 : 12
+        // The reduction, the flash sale and the service switch, side by side
+        // as far as they go.
+        Flow {
+            width: stage.screenWidth * 0.6
+            spacing: 6
+            ReductionBadge {
+                objectName: "stageReduction"
+                visible: stage.details.reductionLabel.length > 0
+                text: stage.details.reductionLabel
+            }
             Label {
-                id: serviceText
-                text: qsTr("Service")
-                color: stage.current.isService ? "lightgreen" : "white"
+                objectName: "flashSale"
+                visible: stage.details.flashQuantity > 0
+                text: "⚡ " + qsTr("@count available for flash sales").replace("@count", stage.details.flashLeft)
+                color: stage.details.flashLeft < 1 ? "red" : "lightgreen"
                 padding: 4
                 background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38); radius: 5 }
+            }
+            BottomWidget {
+                objectName: "serviceBadge"
+                visible: stage.details.mayEditProducts && stage.owner
+                width: serviceText.implicitWidth
+                height: serviceText.implicitHeight
+                sheet: serviceSwitch
+                Label {
+                    id: serviceText
+                    text: qsTr("Service")
+                    color: stage.current.isService ? "lightgreen" : "white"
+                    padding: 4
+                    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38); radius: 5 }
+                }
             }
         }
         BottomWidget {

@@ -20,6 +20,6 @@ Popup {
     contentItem: PageSlot {
         url: "qrc:/Quorvel/Products/PhotoViewPage.qml"
         title: qsTr("Preview")
-        properties: ({ "url": popup.url, "urls": popup.urls })
+        properties: ({ "url": popup.url, "urls": popup.urls, "host": popup })
     }
 }

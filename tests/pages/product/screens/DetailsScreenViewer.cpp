@@ -1,5 +1,6 @@
 #include "pages/product/screens/DetailsScreenViewer.h"
 
+#include "apps/reviews/models/Review.h"
 #include "models/Shop.h"
 #include "models/support/RecordContext.h"
 
@@ -67,4 +68,18 @@ void DetailsScreenViewer::signOut()
 {
     RecordContext::install(nullptr);
     ownerContext().reset();
+}
+
+QVariant DetailsScreenViewer::reviewWithVideo(const QString &photo, const QString &thumb) const
+{
+    Review r;
+    r.id = 9;
+    r.type = QStringLiteral("product");
+    r.typeId = 21;
+    r.score = 4;
+    r.description = QStringLiteral("Très beau pagne, les couleurs tiennent au lavage.");
+    r.image = photo;
+    r.video = QStringLiteral("https://gallery.test/videos/kente.mp4");
+    r.thumb = thumb;
+    return QVariant::fromValue(r);
 }

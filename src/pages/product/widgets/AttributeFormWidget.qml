@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Products
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The sheets' rows are made by loaders, which on this Qt cannot make
@@ -9,8 +11,9 @@ import Quorvel.Widgets
 // file's ids into them.
 // qmllint disable unqualified
 
-// The editor of one variant of a product: its price, attribute, value and
-// photo, with "Delete" and "Save". The caller sets it up through `form`
+// The editor of one variant of a product: its stock once it is stored, its
+// price (set in the price calculator's sheet), attribute, value and photo,
+// with "Delete" and "Save". The caller sets it up through `form`
 // (form.setUp is C++ only: pages hand the records through their own model)
 // and hears `saved` and `deleted`; it closes the sheet itself.
 Item {
@@ -33,9 +36,10 @@ Item {
         onTriggered: form.loadAttributes()
     }
 
-    function openPicker(rows, choose) {
+    function openPicker(rows, choose, pictures) {
         picker.rows = rows
         picker.choose = choose
+        picker.pictures = pictures
         picker.open()
     }
 
@@ -46,6 +50,16 @@ Item {
             width: widget.width
             spacing: 0
 
+            // The stock of a variant the server holds, whatever its level.
+            StockWidget {
+                objectName: "attributeStock"
+                visible: form.showStock
+                Layout.fillWidth: true
+                Layout.margins: 12
+                canEdit: true
+                level: form.quantity
+            }
+            MenuSeparator { Layout.fillWidth: true; visible: form.showStock }
             ItemDelegate {
                 objectName: "attributePrice"
                 Layout.fillWidth: true
@@ -68,7 +82,7 @@ Item {
                     Label { text: qsTr("Variant"); Layout.fillWidth: true }
                     Label { text: form.variantName }
                 }
-                onClicked: widget.openPicker(form.attributeRows, id => form.chooseAttribute(id))
+                onClicked: widget.openPicker(form.attributeRows, id => form.chooseAttribute(id), false)
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -78,7 +92,7 @@ Item {
                     Label { text: qsTr("Variant value"); Layout.fillWidth: true }
                     Label { text: form.valueName }
                 }
-                onClicked: widget.openPicker(form.valueRows, id => form.chooseValue(id))
+                onClicked: widget.openPicker(form.valueRows, id => form.chooseValue(id), false)
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -94,7 +108,7 @@ Item {
                     }
                     Label { text: form.photoDescription }
                 }
-                onClicked: widget.openPicker(form.photoRows, id => form.choosePhoto(id))
+                onClicked: widget.openPicker(form.photoRows, id => form.choosePhoto(id), true)
             }
             MenuSeparator { Layout.fillWidth: true }
             RowLayout {
@@ -132,6 +146,8 @@ Item {
         objectName: "attributePicker"
         property var rows: []
         property var choose: null
+        // The rows are photos: each shows its picture before its description.
+        property bool pictures: false
         parent: Overlay.overlay
         width: parent ? parent.width : 0
         y: parent ? parent.height - height : 0
@@ -148,10 +164,27 @@ Item {
                 searchLabel: qsTr("Search...")
                 filter: (row, text) => String(row.name).toLowerCase().includes(text)
                 itemBuilder: ItemDelegate {
+                    id: pickerRow
                     required property var modelData
+                    objectName: "attributePickerRow_" + modelData.id
                     width: parent ? parent.width : 0
-                    text: modelData.name
                     highlighted: modelData.selected
+                    contentItem: RowLayout {
+                        spacing: 12
+                        ImageWidgetNoEvent {
+                            objectName: "attributePickerPicture"
+                            visible: picker.pictures
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            url: picker.pictures ? String(pickerRow.modelData.photo) : ""
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: pickerRow.modelData.name
+                            color: pickerRow.highlighted ? Material.accent : Material.foreground
+                            elide: Text.ElideRight
+                        }
+                    }
                     onClicked: {
                         picker.close()
                         picker.choose(modelData.id)
@@ -175,47 +208,16 @@ Item {
         Loader {
             width: parent.width
             active: prices.visible
-            // The price, cost price and reduction of the variant; each change goes back at once.
-            sourceComponent: ColumnLayout {
-                id: calculator
-                property real price: form.attribute.price
-                property real costPrice: form.attribute.costPrice
-                property real reduction: form.attribute.reduction
-                property bool percentage: form.attribute.reductionType === "percentage"
-                function report() {
-                    form.setPrices(calculator.price, calculator.costPrice, form.attribute.profit,
-                                   calculator.reduction, form.attribute.profitType,
-                                   calculator.percentage ? "percentage" : "amount")
-                }
-                TextFieldWidget {
-                    Layout.fillWidth: true
-                    label: qsTr("Price")
-                    name: "price"
-                    keyboardType: "number"
-                    initialValue: String(form.attribute.price)
-                    onChanged: text => { calculator.price = Number(text) || 0; calculator.report() }
-                }
-                TextFieldWidget {
-                    Layout.fillWidth: true
-                    label: qsTr("Cost price")
-                    name: "cost_price"
-                    keyboardType: "number"
-                    initialValue: String(form.attribute.costPrice)
-                    onChanged: text => { calculator.costPrice = Number(text) || 0; calculator.report() }
-                }
-                TextFieldWidget {
-                    Layout.fillWidth: true
-                    label: qsTr("Reduction")
-                    name: "reduction"
-                    keyboardType: "number"
-                    initialValue: String(form.attribute.reduction)
-                    onChanged: text => { calculator.reduction = Number(text) || 0; calculator.report() }
-                }
-                Switch {
-                    text: qsTr("Percentage")
-                    checked: calculator.percentage
-                    onToggled: { calculator.percentage = checked; calculator.report() }
-                }
+            // The variant's prices in the catalogue's price calculator; each
+            // change it reports goes into the record at once.
+            sourceComponent: PriceCalculatorWidget {
+                price: form.attribute.price
+                costPrice: form.attribute.costPrice
+                profit: form.attribute.profit
+                reduction: form.attribute.reduction
+                profitType: form.attribute.profitType
+                reductionType: form.attribute.reductionType
+                onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
             }
         }
     }
