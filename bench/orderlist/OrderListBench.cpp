@@ -12,7 +12,6 @@
 #include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,7 +19,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QStringListModel>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,20 +98,7 @@ void runOrders(benchmark::State &state)
 
 void runPlain(benchmark::State &state)
 {
-    QStringList rows;
-    rows.reserve(kOrders);
-    for (int i = 1; i <= kOrders; ++i)
-        rows.append(QStringLiteral("Order O2024%1").arg(i));
-    QStringListModel model(rows);
-    const QUrl url = QUrl::fromLocalFile(
-        QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml")).absoluteFilePath());
-    for (auto _ : state) {
-        Scene scene = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
-            QStringLiteral("plainList"));
-        const std::vector<double> costs = scroll(scene);
-        g_plain.insert(g_plain.end(), costs.begin(), costs.end());
-        state.SetIterationTime(p95(costs) / 1000.0);
-    }
+    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Order"), kOrders, g_plain);
 }
 
 } // namespace

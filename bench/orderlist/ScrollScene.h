@@ -5,12 +5,16 @@
 // scroll step to the rendered frame.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringListModel>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,6 +101,27 @@ inline double p95(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[size_t(double(v.size() - 1) * 0.95)];
+}
+
+// The floor the lists are measured against: `count` one-line text rows
+// ("<word> O2024<n>") of the plain list in `plainList` (a file name),
+// scrolled as they are; every frame's cost joins `into`.
+inline void scrollPlainRows(benchmark::State &state, const QString &plainList, const QString &word, int count,
+    std::vector<double> &into)
+{
+    QStringList rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        rows.append(word + QStringLiteral(" O2024%1").arg(i));
+    QStringListModel model(rows);
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(plainList).absoluteFilePath());
+    for (auto _ : state) {
+        Scene scene = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
+            QStringLiteral("plainList"));
+        const std::vector<double> costs = scroll(scene);
+        into.insert(into.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
 }
 
 } // namespace scrollscene

@@ -17,7 +17,6 @@
 #include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,7 +24,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QStringListModel>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -155,20 +153,8 @@ void runDeliveries(benchmark::State &state)
 
 void runPlain(benchmark::State &state)
 {
-    QStringList rows;
-    rows.reserve(kRecords);
-    for (int i = 1; i <= kRecords; ++i)
-        rows.append(QStringLiteral("Return O2024%1").arg(i));
-    QStringListModel model(rows);
-    const QUrl url = QUrl::fromLocalFile(
-        QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml")).absoluteFilePath());
-    for (auto _ : state) {
-        Scene scene = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
-            QStringLiteral("plainList"));
-        const std::vector<double> costs = scroll(scene);
-        g_plain.insert(g_plain.end(), costs.begin(), costs.end());
-        state.SetIterationTime(p95(costs) / 1000.0);
-    }
+    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml"), QStringLiteral("Return"),
+        kRecords, g_plain);
 }
 
 // Each keystroke selects what both lists show, returns then deliveries.

@@ -739,7 +739,11 @@ QString DeliveryController::lineText(const DeliveryProduct &line) const
 {
     const ShopController *shops = m_list->uses().shops;
     const QString currency = shops ? shops->currentShop().currencyCode : QString();
-    return QString::number(line.quantity) + u" x "_s + formatPrice(currency, line.totalAmount);
+    // The unit price; a line that carries none is priced by its amount.
+    const double unit = line.unitPrice > 0 ? line.unitPrice
+        : line.quantity > 0                ? line.totalAmount / double(line.quantity)
+                                           : line.totalAmount;
+    return QString::number(line.quantity) + u" x "_s + formatPrice(currency, unit);
 }
 
 int DeliveryController::quantityAt(const Delivery &record, int index) const

@@ -34,6 +34,8 @@ class DeliveryController : public QObject, public Singleton<DeliveryController>
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
     Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
     Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
+    // How many deliveries the list counts (the local store's offline).
+    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(QString productSearch READ productSearch WRITE setProductSearch NOTIFY deliveryChanged)
     Q_PROPERTY(int statusTab READ statusTab WRITE setStatusTab NOTIFY filtersChanged)
@@ -82,6 +84,7 @@ public:
     double total() const { return m_list->total(); }
     Pagination pagination() const { return m_list->pagination; }
     Pagination localPagination() const { return m_list->localPagination; }
+    double shownTotal() const { return double(m_list->shownTotal()); }
     QString search() const { return m_list->search; }
     void setSearch(const QString &text);
     QString productSearch() const { return m_productSearch; }
@@ -171,7 +174,7 @@ public:
     Q_INVOKABLE QVariantList linesOf(const Delivery &record) const;
     Q_INVOKABLE QString createdText(const Delivery &record) const;
     Q_INVOKABLE int shopIdOf(const Delivery &record) const { return int(record.shopId); }
-    // "<quantity> x <amount>" of a line, in the shop's currency.
+    // "<quantity> x <unit price>" of a line, in the shop's currency.
     Q_INVOKABLE QString lineText(const DeliveryProduct &line) const;
     Q_INVOKABLE int quantityAt(const Delivery &record, int index) const;
     // The six dashboard cards of `shop` (FigureCard values), the one of

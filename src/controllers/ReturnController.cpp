@@ -105,7 +105,19 @@ KindTraits<Return> ReturnController::traits()
     // A status whose step has no name of its own offers no step.
     t.hasStep = [](const Return &r) { return r.hasAction() && r.getActionText() != u"-"; };
     t.form = &returnForm;
-    t.store = [](objectbox::ObjectBox &box, const Return &r) { r.toObjectBox(*box.store); };
+    t.store = [](objectbox::ObjectBox &box, const Return &r) {
+        // Read back, a return finds its order and its lines through the
+        // order the store holds: one it does not hold yet is kept with the
+        // return (one it holds is left as it is, the fuller record).
+        if (r.order && r.order->id.value_or(0) > 0) {
+            constexpr auto orderUid = objectstore::queryProperty<&objectbox::SaleOrder::uid>();
+            if (!box.store->box<objectbox::SaleOrder>().query(orderUid.equals(std::int64_t(*r.order->id))).findFirst()) {
+                Order order = *r.order;
+                order.toObjectBox(*box.store);
+            }
+        }
+        r.toObjectBox(*box.store);
+    };
     t.forget = [](objectbox::ObjectBox &box, Return r) -> QCoro::Task<> {
         // A return never sent has no uid of the server's: only its lines
         // and the memory copy hold it.
@@ -483,6 +495,16 @@ QString ReturnController::orderReference(const Return &record) const
     return record.order ? record.order->reference : QString();
 }
 
+QString ReturnController::cardTitle(const Return &record) const
+{
+    QStringList parts;
+    if (!orderReference(record).isEmpty())
+        parts.append(orderReference(record));
+    if (record.id.value_or(0) > 0)
+        parts.append(QString::number(*record.id));
+    return parts.isEmpty() ? tr_(QStringLiteral("Return")) : tr_(QStringLiteral("Ref: #")) + parts.join(u' ');
+}
+
 QString ReturnController::reasonText(int reasonId) const
 {
     static const char *const reasons[] = { "Wrong choice", "Broken", "Delayed delivery" };
@@ -513,7 +535,10 @@ QString ReturnController::lineText(const ReturnProduct &line) const
 {
     const ShopController *shops = m_list->uses().shops;
     const QString currency = shops ? shops->currentShop().currencyCode : QString();
-    return QString::number(line.quantity) + QStringLiteral(" x ") + formatPrice(currency, line.totalAmount);
+    // The unit price of the order line returned: the line's amount is that
+    // times the quantity.
+    const double unit = line.orderItem ? line.orderItem->price : 0;
+    return QString::number(line.quantity) + QStringLiteral(" x ") + formatPrice(currency, unit);
 }
 
 int ReturnController::orderedQuantity(const Return &record, int orderLine) const

@@ -31,6 +31,8 @@ class ReturnController : public QObject, public Singleton<ReturnController>
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
     Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
     Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
+    // How many returns the list counts (the local store's offline).
+    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(int status READ status WRITE setStatus NOTIFY filtersChanged)
     Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
@@ -69,6 +71,7 @@ public:
     double total() const { return m_list->total(); }
     Pagination pagination() const { return m_list->pagination; }
     Pagination localPagination() const { return m_list->localPagination; }
+    double shownTotal() const { return double(m_list->shownTotal()); }
     QString search() const { return m_list->search; }
     void setSearch(const QString &text);
     int status() const { return int(m_list->statusTab); }
@@ -143,12 +146,15 @@ public:
     Q_INVOKABLE QString keyOf(const Return &record) const { return m_list->traits().key(record); }
     Q_INVOKABLE QString customerName(const Return &record) const;
     Q_INVOKABLE QString orderReference(const Return &record) const;
+    // The card's title: "Ref: #" with the order's reference and the
+    // return's id, each when the return has it; "Return" with neither.
+    Q_INVOKABLE QString cardTitle(const Return &record) const;
     Q_INVOKABLE QString reasonText(int reasonId) const;
     Q_INVOKABLE QString actionText(int actionId) const;
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
     Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
-    // "<quantity> x <amount>" of a returned line, in the shop's currency.
+    // "<quantity> x <unit price>" of a returned line, in the shop's currency.
     Q_INVOKABLE QString lineText(const ReturnProduct &line) const;
     // What was ordered of an order line (its index in the order).
     Q_INVOKABLE int orderedQuantity(const Return &record, int orderLine) const;

@@ -96,6 +96,9 @@ public:
     bool loading() const { return m_loading; }
     bool reloading() const { return m_reloading; }
     double total() const { return m_total; }
+    // How many records the list counts: the local store's in the offline
+    // mode, else the server's.
+    qint64 shownTotal() const;
 
     // The current filters, search and branch rule, as the queries and the
     // selection read them.

@@ -369,6 +369,11 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
     co_return out;
 }
 
+template<class R> qint64 ListController<R>::shownTotal() const
+{
+    return m_uses.data && m_uses.data->isOffline() ? localPagination.total : pagination.total;
+}
+
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const
 {
     QList<R> out;

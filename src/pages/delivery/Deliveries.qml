@@ -92,6 +92,12 @@ Page {
                     Router.to("/businesses/" + page.shopId + "/new_delivery?&shop_id=" + page.shopId)
                 }
             }
+            ToolButton {
+                objectName: "deliveriesPrinters"
+                visible: page.wide
+                text: "\u2699"
+                onClicked: Router.to("/printer_settings/delivery")
+            }
         }
     }
 
@@ -185,7 +191,7 @@ Page {
                         objectName: "deliveriesCount"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": DeliveryController.pagination.total })
+                                                  { "count": list.count, "total": DeliveryController.shownTotal })
                     }
                     ToolButton {
                         objectName: "deliveriesExport"

@@ -40,6 +40,9 @@ Item {
             confirm.question = String(entry.question)
             confirm.actionText = action === "next" ? String(entry.text) : qsTr("Cancel")
             confirm.open()
+        } else if (action === "print") {
+            printer.delivery = deliveries.rowDelivery(row)
+            printer.open()
         } else if (action === "share") {
             sharePopup.link = deliveries.rowShareLink(row)
             sharePopup.open()
@@ -249,6 +252,17 @@ Item {
     SharePopup {
         id: sharePopup
         objectName: "deliverySharePopup"
+    }
+
+    // The print sheet of the delivery whose "Print" was chosen. Its own
+    // button is not drawn; it stays visible, as a hidden item shows no sheet.
+    PrintDelivery {
+        id: printer
+        objectName: "deliveryRowPrint"
+        delivery: deliveries.rowDelivery(-1)
+        width: 0
+        height: 0
+        opacity: 0
     }
 
     // The lines of a row: a header with the reference and the date, which

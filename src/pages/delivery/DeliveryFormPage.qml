@@ -88,6 +88,15 @@ RecordFormPage {
             flat: true
             text: page.current.getActionText()
             onClicked: stepDialog.open()
+        },
+        PrintDelivery {
+            objectName: "deliveryFormPrint"
+            delivery: page.current
+        },
+        ToolButton {
+            objectName: "deliveryFormPrinters"
+            text: "\u2699"
+            onClicked: Router.to("/printer_settings/delivery")
         }
     ]
 

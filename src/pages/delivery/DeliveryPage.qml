@@ -65,6 +65,17 @@ RecordDetailsPage {
             text: qsTr("Chat")
             onClicked: chat.open(DeliveryController.delivery, DeliveryController.serverIdOf(DeliveryController.delivery),
                                  "delivery")
+        },
+        PrintDelivery {
+            objectName: "deliveryPagePrint"
+            visible: DeliveryController.openState === 1
+            delivery: DeliveryController.delivery
+        },
+        ToolButton {
+            objectName: "deliveryPagePrinters"
+            visible: DeliveryController.openState === 1
+            text: "\u2699"
+            onClicked: Router.to("/printer_settings/delivery")
         }
     ]
 

@@ -184,6 +184,7 @@ QVariantList DeliveryTableModel::rowActions(int row) const
     // A cancelled delivery takes no change.
     if (mayUpdate && (!sent || (delivery.status >= DeliveryStatus::Pending && delivery.status < DeliveryStatus::Shipped)))
         entry(u"edit"_s, tr_(u"Edit Delivery"_s), u"\u270E"_s);
+    entry(u"print"_s, tr_(u"Print"_s), u"\U0001F5A8"_s);
     if (m_controller->canCancel(delivery) || (!sent && mayUpdate))
         entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the delivery?"_s), true);
     entry(u"share"_s, tr_(u"Share Delivery"_s), u"\U0001F441"_s);

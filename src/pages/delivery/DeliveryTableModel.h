@@ -84,7 +84,7 @@ public:
     // From the first page again.
     Q_INVOKABLE void reload();
     // What the row menu offers for a row (OrderRowAction values), in menu
-    // order: "next", "view", "edit", "cancel", "share".
+    // order: "next", "view", "edit", "print", "cancel", "share".
     Q_INVOKABLE QVariantList rowActions(int row) const;
     // Runs "next" or "cancel" (the user agreed), "view" or "edit".
     Q_INVOKABLE void runAction(int row, const QString &action);

@@ -16,11 +16,11 @@
 
 namespace {
 
-const QString kOrderGroup = QStringLiteral("order");
+const QString kDeliveryGroup = QStringLiteral("delivery");
 
-bool isOrderPrinter(const Printer &printer)
+double pageHeightOfLines(qsizetype lines)
 {
-    return printer.code.contains(kOrderGroup);
+    return std::max(12.0 * double(lines), 220.0) + 200.0;
 }
 
 std::optional<double> printSizeOf(const QString &text)
@@ -61,19 +61,40 @@ MessageService *PrintOrderModel::messages() const
 
 double PrintOrderModel::pageHeightFor(const Order &order)
 {
-    const qsizetype lines = order.products ? order.products->size() : 0;
-    return std::max(12.0 * double(lines), 220.0) + 200.0;
+    return pageHeightOfLines(order.products ? order.products->size() : 0);
+}
+
+double PrintOrderModel::pageHeightFor(const Delivery &delivery)
+{
+    return pageHeightOfLines(delivery.products ? delivery.products->size() : 0);
+}
+
+void PrintOrderModel::setDocument(double pageHeight)
+{
+    if (!m_orderGiven) {
+        m_orderGiven = true;
+        m_pageHeight = pageHeight;
+        Q_EMIT sizesChanged();
+    }
+    Q_EMIT orderChanged();
 }
 
 void PrintOrderModel::setOrder(const Order &order)
 {
     m_order = order;
-    if (!m_orderGiven) {
-        m_orderGiven = true;
-        m_pageHeight = pageHeightFor(order);
-        Q_EMIT sizesChanged();
-    }
-    Q_EMIT orderChanged();
+    setDocument(pageHeightFor(order));
+}
+
+void PrintOrderModel::setDelivery(const Delivery &delivery)
+{
+    m_delivery = delivery;
+    m_group = kDeliveryGroup;
+    setDocument(pageHeightFor(delivery));
+}
+
+bool PrintOrderModel::inGroup(const Printer &printer) const
+{
+    return printer.code.contains(m_group);
 }
 
 QVariantList PrintOrderModel::rows() const
@@ -87,7 +108,7 @@ QVariantList PrintOrderModel::rows() const
 void PrintOrderModel::merge(const Printer &row)
 {
     // A row of another group stands in only while nothing else is shown.
-    const bool shown = isOrderPrinter(row)
+    const bool shown = inGroup(row)
         ? std::any_of(m_rows.cbegin(), m_rows.cend(), [&row](const Printer &held) { return held.code == row.code; })
         : !m_rows.isEmpty();
     if (!shown)
@@ -106,7 +127,7 @@ QCoro::Task<> PrintOrderModel::loadNow()
     m_rows.clear();
     if (known)
         for (const Printer &printer : known->templates())
-            if (isOrderPrinter(printer))
+            if (inGroup(printer))
                 m_rows.append(printer);
     Q_EMIT rowsChanged();
     if (!known)
@@ -123,7 +144,7 @@ QCoro::Task<> PrintOrderModel::fetchPage()
     if (!known)
         co_return;
     const Pagination paging = m_paging;
-    auto fetching = known->fetchGroupTemplates(kOrderGroup, paging);
+    auto fetching = known->fetchGroupTemplates(m_group, paging);
     const PrinterSettings::TemplatePage page = co_await fetching;
     if (!self || !page.ok)
         co_return;
@@ -221,7 +242,8 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
     if (index < 0 || index >= m_rows.size())
         co_return false;
     QPointer<PrintOrderModel> self(this);
-    const bool saved = (m_order.id && *m_order.id != 0) || m_order.saleOrder;
+    const bool delivery = m_group == kDeliveryGroup;
+    const bool saved = delivery ? m_delivery.id.value_or(0) != 0 : (m_order.id && *m_order.id != 0) || m_order.saleOrder;
     if (!saved)
         messages()->showError(tr_(QStringLiteral("Please save the order")));
     Printer row = m_rows.at(index);
@@ -255,12 +277,14 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
     Q_EMIT printingChanged();
     bool ok = false;
     try {
+        // Copies: the sheet's records may change while the job goes out.
         const Order toPrint = m_order;
+        const Delivery toShip = m_delivery;
         // A Bluetooth printer without a device asks for one over this sheet.
         const PrintOptions options { .service = m_services.printing,
             .pick = BluetoothPrompt::instance()->pickerFor(this),
             .language = printLanguage() };
-        auto printing = used.printOrder(toPrint, options);
+        auto printing = delivery ? used.printDeliveryLabel(toShip, options) : used.printOrder(toPrint, options);
         const PrintOutcome outcome = co_await printing;
         ok = outcome.ok();
         if (outcome.sent && self && settings())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/Pagination.h"
 #include "platform/print/PlatformService.h"
@@ -15,16 +16,20 @@
 class MessageService;
 class PrinterSettings;
 
-// The print sheet of one order: the printers of the "order" group (those
-// known here, then the server's), the two sizes of the PDF layout, and the
-// print itself. An office printer makes the PDF invoice, any other the
-// receipt; settings stored on this machine for a printer are the ones the
-// job goes out with.
+// The print sheet of one order, or of one delivery: the printers of the
+// document's group ("order" or "delivery"; those known here, then the
+// server's), the two sizes of the PDF layout, and the print itself. An
+// office printer makes the PDF invoice or delivery slip, any other the
+// receipt or the delivery label; settings stored on this machine for a
+// printer are the ones the job goes out with.
 class PrintOrderModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Order order READ order WRITE setOrder NOTIFY orderChanged)
+    // Given, the sheet prints this delivery on the "delivery" group's printers.
+    Q_PROPERTY(Delivery delivery READ delivery WRITE setDelivery NOTIFY orderChanged)
+    Q_PROPERTY(QString group READ group NOTIFY orderChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY sizesChanged)
     Q_PROPERTY(double pageHeight READ pageHeight NOTIFY sizesChanged)
@@ -47,6 +52,9 @@ public:
     const Order &order() const { return m_order; }
     // The page height follows the order's lines when it is first given.
     void setOrder(const Order &order);
+    const Delivery &delivery() const { return m_delivery; }
+    void setDelivery(const Delivery &delivery);
+    const QString &group() const { return m_group; }
     QVariantList rows() const;
     const QList<Printer> &printers() const { return m_rows; }
     double fontSize() const { return m_fontSize; }
@@ -55,6 +63,7 @@ public:
 
     // max(12 × lines, 220) + 200.
     static double pageHeightFor(const Order &order);
+    static double pageHeightFor(const Delivery &delivery);
 
     // The printers of the group known here, then a page of the server's.
     Q_INVOKABLE void load();
@@ -85,12 +94,16 @@ private:
     PrinterSettings *settings() const;
     MessageService *messages() const;
     void merge(const Printer &row);
+    bool inGroup(const Printer &printer) const;
+    void setDocument(double pageHeight);
     // Registers the row's sizes with the printers the program knows.
     void registerRow(int index);
     QCoro::Task<> fetchPage();
 
     Services m_services;
     Order m_order;
+    Delivery m_delivery;
+    QString m_group = QStringLiteral("order");
     bool m_orderGiven = false;
     QList<Printer> m_rows;
     double m_fontSize = 7;

@@ -8,6 +8,7 @@ quorvel_qml(
     OrderPaymentMethod.qml
     OrderProductEmptyWidget.qml
     PrintOrder.qml
+    PrintSheetButton.qml
     OrderMarketingTiles.qml
     OrderStocksGrid.qml
     OrderLineRow.qml

@@ -167,7 +167,7 @@ Page {
                         objectName: "returnsCount"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": ReturnController.pagination.total })
+                                                  { "count": list.count, "total": ReturnController.shownTotal })
                     }
                     ToolButton {
                         objectName: "returnsExport"

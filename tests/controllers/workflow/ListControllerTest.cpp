@@ -5,6 +5,7 @@
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
+#include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/DeliveryProduct.h"
@@ -302,6 +303,9 @@ TYPED_TEST(WorkflowListTest, localPagesReadTheStoreWithTheirCount)
     this->list().localPagination.perPage = 3;
     QCoro::waitFor(this->list().loadLocal(3));
     EXPECT_EQ(this->list().localPagination.total, 4);
+    // The list's count line reads the store's count, not the server's none.
+    EXPECT_EQ(this->list().pagination.total, 0);
+    EXPECT_EQ(this->list().shownTotal(), 4);
     EXPECT_EQ(this->hub().size(), 3);
     EXPECT_FALSE(this->list().localFetching());
     QCoro::waitFor(this->list().loadLocal(3));
@@ -564,6 +568,17 @@ TEST_F(DeliveryListTest, resetDropsOnlyWhatTheServerHolds)
     EXPECT_FALSE(hub().first().id.has_value());
 }
 
+// A card's line reads "quantity x unit price": the amount is that product.
+TEST_F(DeliveryListTest, aLineShowsItsQuantityTimesItsUnitPrice)
+{
+    DeliveryProduct line;
+    line.quantity = 2;
+    line.totalAmount = 6000;
+    EXPECT_EQ(controller->lineText(line), u"2 x "_s + formatPrice(u"XAF"_s, 3000));
+    line.unitPrice = 2500;
+    EXPECT_EQ(controller->lineText(line), u"2 x "_s + formatPrice(u"XAF"_s, 2500));
+}
+
 TEST_F(DeliveryListTest, freeLinesGoByTheirKeyAndAmountsAreTypedNumbersAboveZero)
 {
     controller->addFreeLine(u"Box"_s, 2, 500);
@@ -586,7 +601,8 @@ TEST_F(DeliveryListTest, freeLinesGoByTheirKeyAndAmountsAreTypedNumbersAboveZero
 
 using ReturnListTest = WorkflowListTest<ReturnController>;
 
-TEST_F(ReturnListTest, linesComeFromTheOrderClampedAndPricedByTheUnit)
+// Order 5 of shop 3: three teas at 200.
+Order teaOrder()
 {
     Order order;
     order.id = 5;
@@ -597,11 +613,17 @@ TEST_F(ReturnListTest, linesComeFromTheOrderClampedAndPricedByTheUnit)
     tea.quantity = 3;
     tea.price = 200;
     tea.totalPrice = 600;
+    tea.productName = u"Tea"_s;
     Stock stock;
     stock.sku = u"TEA-1"_s;
     tea.stock = stock;
     order.products = QList<OrderProduct> { tea };
-    controller->chooseOrder(order);
+    return order;
+}
+
+TEST_F(ReturnListTest, linesComeFromTheOrderClampedAndPricedByTheUnit)
+{
+    controller->chooseOrder(teaOrder());
     EXPECT_FALSE(controller->scanLine(u"-1"_s));
     EXPECT_TRUE(controller->scanLine(u"TEA"_s));
     EXPECT_TRUE(controller->lineChosen(controller->orderReturn(), 0));
@@ -617,6 +639,65 @@ TEST_F(ReturnListTest, linesComeFromTheOrderClampedAndPricedByTheUnit)
     }
     controller->toggleLine(0);
     EXPECT_FALSE(controller->lineChosen(controller->orderReturn(), 0));
+}
+
+TEST_F(ReturnListTest, aLineShowsItsQuantityTimesTheOrderedUnitPrice)
+{
+    ReturnProduct line;
+    line.quantity = 2;
+    line.totalAmount = 400;
+    line.orderItem = teaOrder().products->first();
+    EXPECT_EQ(controller->lineText(line), u"2 x "_s + formatPrice(u"XAF"_s, 200));
+}
+
+// Offline, a return is read back with its order and the order's lines,
+// though only the return was stored; an order the store holds is left as
+// it was.
+TEST_F(ReturnListTest, aStoredReturnIsReadBackWithItsOrderAndItsLines)
+{
+    const Order order = teaOrder();
+    Return r = Kind<ReturnController>::record(51);
+    r.order = order;
+    r.orderId = 5;
+    ReturnProduct line;
+    line.quantity = 1;
+    line.orderItemId = 11;
+    line.orderItem = order.products->first();
+    r.products = QList<ReturnProduct> { line };
+    list().traits().store(*objects, r);
+    Return again = r;
+    again.id = 52;
+    again.order->reference = u"changed"_s;
+    list().traits().store(*objects, again);
+
+    data->setMode(DataController::Offline);
+    QCoro::waitFor(list().loadLocal(3));
+    ASSERT_EQ(hub().size(), 2);
+    for (const Return &read : hub()) {
+        ASSERT_TRUE(read.order) << read.id.value_or(0);
+        EXPECT_EQ(read.order->reference, u"O5"_s);
+        ASSERT_TRUE(read.order->products);
+        EXPECT_EQ(read.order->products->size(), 1);
+        EXPECT_EQ(controller->orderLinesOf(read).size(), 1);
+    }
+    EXPECT_EQ(controller->orderReference(hub().first()), u"O5"_s);
+}
+
+// A return without an order (or not yet sent) has a card title all the
+// same, and no "null" in it.
+TEST_F(ReturnListTest, theCardTitleNamesWhatTheReturnHas)
+{
+    Return both = Kind<ReturnController>::record(51);
+    Return noOrder = both;
+    noOrder.order.reset();
+    Return unsent = Kind<ReturnController>::record(std::nullopt);
+    unsent.order->reference = u"O7"_s;
+    Return neither = noOrder;
+    neither.id.reset();
+    EXPECT_EQ(controller->cardTitle(both), u"Ref: #O51 51"_s);
+    EXPECT_EQ(controller->cardTitle(noOrder), u"Ref: #51"_s);
+    EXPECT_EQ(controller->cardTitle(unsent), u"Ref: #O7"_s);
+    EXPECT_EQ(controller->cardTitle(neither), u"Return"_s);
 }
 
 TEST_F(ReturnListTest, aTitleTypedInFullShowsTheReturnPastTheStatusFilter)

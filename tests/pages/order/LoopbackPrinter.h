@@ -22,11 +22,11 @@ struct LoopbackPrinter
     LoopbackPrinter(const LoopbackPrinter &) = delete;
     LoopbackPrinter &operator=(const LoopbackPrinter &) = delete;
 
-    // The POS printer "order_pos" as kept on this machine, printing here.
-    Printer kept() const
+    // The POS printer `code` as kept on this machine, printing here.
+    Printer kept(const QString &code = QStringLiteral("order_pos")) const
     {
         Printer printer;
-        printer.code = QStringLiteral("order_pos");
+        printer.code = code;
         printer.name = QStringLiteral("Counter");
         printer.type = QStringLiteral("POS");
         printer.mode = PrintMode::NETWORK;

@@ -3,6 +3,7 @@
 // loopback.
 
 #include "core/messages/MessageService.h"
+#include "models/DeliveryProduct.h"
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/PrintOrderModel.h"
 #include "pages/printing/BluetoothPrompt.h"
@@ -35,6 +36,23 @@ Order ordered(qsizetype lines, std::optional<qint64> id = 9)
     order.total = 100.0 * double(lines);
     order.orderTotal = order.total;
     return order;
+}
+
+Delivery shipped(qsizetype lines, std::optional<qint64> id = 60)
+{
+    Delivery delivery;
+    delivery.id = id;
+    delivery.reference = u"D3R7"_s;
+    delivery.shopId = 3;
+    QList<DeliveryProduct> list;
+    for (qsizetype i = 0; i < lines; ++i) {
+        DeliveryProduct line;
+        line.productName = u"Box %1"_s.arg(i);
+        line.quantity = 1;
+        list.append(line);
+    }
+    delivery.products = list;
+    return delivery;
 }
 
 class PrintOrderTest : public ApiTest
@@ -83,6 +101,46 @@ TEST(PrintOrderPageHeight, followsTheLinesWithAFloor)
             order.products.reset();
         EXPECT_DOUBLE_EQ(PrintOrderModel::pageHeightFor(order), c.height);
     }
+}
+
+TEST(PrintOrderPageHeight, aDeliveryFollowsItsLinesWithTheSameFloor)
+{
+    EXPECT_DOUBLE_EQ(PrintOrderModel::pageHeightFor(shipped(5)), 420);
+    EXPECT_DOUBLE_EQ(PrintOrderModel::pageHeightFor(shipped(30)), 560);
+    Delivery none = shipped(0);
+    none.products.reset();
+    EXPECT_DOUBLE_EQ(PrintOrderModel::pageHeightFor(none), 420);
+}
+
+// A delivery's sheet lists the "delivery" group; a receipt printer prints
+// the label, an office printer the PDF slip, and an unsent delivery is
+// printed after the person is told to save it.
+TEST_F(PrintOrderTest, aDeliveryPrintsItsLabelOnAReceiptPrinterAndItsSlipOnAnOfficePrinter)
+{
+    LoopbackPrinter listener;
+    ASSERT_TRUE(listener.server.isListening());
+    settings->store(listener.kept(u"delivery_pos"_s));
+    model.setDelivery(shipped(5));
+    EXPECT_EQ(model.group(), u"delivery"_s);
+    EXPECT_DOUBLE_EQ(model.pageHeight(), 420);
+    serve(R"([{"code":"delivery_pos","name":"Counter","type":"POS"},
+              {"code":"delivery_pos","name":"Again","type":"POS"},
+              {"code":"order_pos","name":"Orders","type":"POS"},
+              {"code":"delivery_office","name":"Office","type":"OFFICE","size":"mm80"}])");
+    EXPECT_EQ(server.lastRequest().queryValue(u"group"_s), u"delivery"_s);
+    ASSERT_EQ(model.printers().size(), 2);
+    EXPECT_EQ(model.printers().at(1).code, u"delivery_office"_s);
+
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(0)));
+    WAIT_FOR(listener.received.contains("D3R7"));
+    EXPECT_TRUE(listener.received.startsWith("\x1B@"));
+    EXPECT_TRUE(pdfs.isEmpty());
+
+    model.setDelivery(shipped(2, std::nullopt));
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(1)));
+    EXPECT_EQ(lastMessage(), u"Please save the order"_s);
+    WAIT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
 }
 
 TEST_F(PrintOrderTest, theSheetListsTheOrderGroupAndARowOfAnotherGroupOnlyWhenNothingElseShows)

@@ -136,16 +136,16 @@ TEST_F(DeliveryTableTest, theRowMenuFollowsTheStatusAndTheRights)
     };
     const QList<Case> cases {
         { R"({"id":1,"reference":"D1","status":0,"shop_id":3})", true,
-            { u"next"_s, u"view"_s, u"edit"_s, u"cancel"_s, u"share"_s } },
-        { R"({"id":2,"reference":"D2","status":1,"shop_id":3})", true, { u"next"_s, u"view"_s, u"edit"_s, u"share"_s } },
-        { R"({"id":3,"reference":"D3","status":2,"shop_id":3})", true, { u"next"_s, u"view"_s, u"share"_s } },
-        { R"({"id":4,"reference":"D4","status":3,"shop_id":3})", true, { u"view"_s, u"share"_s } },
+            { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
+        { R"({"id":2,"reference":"D2","status":1,"shop_id":3})", true, { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"share"_s } },
+        { R"({"id":3,"reference":"D3","status":2,"shop_id":3})", true, { u"next"_s, u"view"_s, u"print"_s, u"share"_s } },
+        { R"({"id":4,"reference":"D4","status":3,"shop_id":3})", true, { u"view"_s, u"print"_s, u"share"_s } },
         // Cancelled: no step and no change.
-        { R"({"id":5,"reference":"D5","status":-1,"shop_id":3})", true, { u"view"_s, u"share"_s } },
+        { R"({"id":5,"reference":"D5","status":-1,"shop_id":3})", true, { u"view"_s, u"print"_s, u"share"_s } },
         // Never sent: nothing to step or view; it may be edited and cancelled.
-        { R"({"reference":"D6","status":0,"shop_id":3})", true, { u"edit"_s, u"cancel"_s, u"share"_s } },
-        // Without the right to change deliveries, only looking and sharing.
-        { R"({"id":7,"reference":"D7","status":0,"shop_id":3})", false, { u"view"_s, u"share"_s } },
+        { R"({"reference":"D6","status":0,"shop_id":3})", true, { u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
+        // Without the right to change deliveries, only looking, printing and sharing.
+        { R"({"id":7,"reference":"D7","status":0,"shop_id":3})", false, { u"view"_s, u"print"_s, u"share"_s } },
     };
     for (const Case &c : cases) {
         if (c.mayUpdate)

@@ -16,6 +16,9 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/OrderProduct.h"
 #include "models/Stock.h"
+#include "pages/order/LoopbackPrinter.h"
+#include "pages/printing/PrinterSettings.h"
+#include "services/printing/PdfPreview.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
@@ -313,6 +316,50 @@ TEST_F(ShipmentProgramTest, theWideDeliveryTableStepsADeliveryFromItsRowMenu)
     confirm(u"workflowConfirmOk"_s);
     WAIT_FOR(lastTo(u"/api/delivery/action/processed/60"_s));
     EXPECT_EQ(lastTo(u"/api/delivery/action/processed/60"_s)->body, "{}");
+}
+
+// The wide table's row menu prints a delivery's label on the receipt
+// printer this machine keeps; the delivery's page prints its PDF slip on
+// an office printer.
+TEST_F(ShipmentProgramTest, aDeliveryPrintsItsLabelFromTheTableAndItsSlipFromItsPage)
+{
+    LoopbackPrinter listener;
+    ASSERT_TRUE(listener.server.isListening());
+    ASSERT_NE(PrinterSettings::instance(), nullptr);
+    PrinterSettings::instance()->store(listener.kept(u"delivery_pos"_s));
+    QList<QByteArray> pdfs;
+    PdfPreviews::installHook([&pdfs](const PdfPreview &preview) { pdfs.append(preview.bytes); });
+    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
+        {"code":"delivery_pos","name":"Counter","type":"POS"},
+        {"code":"delivery_office","name":"Office","type":"OFFICE","size":"a4"}]})"));
+
+    window->resize(1440, 900);
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[" + deliveryJson(u"D3P1"_s, 1) + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesTable"_s));
+    WAIT_FOR(find(u"rowMenuButton_0"_s));
+    // A click while the table lays its rows out anew may land on nothing:
+    // the menu is asked for until it shows.
+    WAIT_FOR(click(u"rowMenuButton_0"_s) && QTest::qWaitFor([this] { return find(u"rowAction_print"_s) != nullptr; }, 1000));
+    WAIT_FOR(popupEntered(find(u"rowAction_print"_s)));
+    ASSERT_TRUE(click(u"rowAction_print"_s));
+    WAIT_FOR(popupEntered(find(u"printer_delivery_pos"_s)));
+    EXPECT_EQ(lastTo(u"/api/printers"_s)->queryValue(u"group"_s), u"delivery"_s);
+    ASSERT_TRUE(click(u"printer_delivery_pos"_s));
+    WAIT_FOR(listener.received.contains("D3P1"));
+    EXPECT_TRUE(pdfs.isEmpty());
+
+    window->resize(390, 844);
+    server.on("GET", u"/api/deliveries/D3P1"_s, FakeReply::json(deliveryJson(u"D3P1"_s, 1)));
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3P1?refresh=1"_s);
+    WAIT_FOR(find(u"deliveryPagePrint"_s));
+    ASSERT_TRUE(click(u"deliveryPagePrint"_s));
+    WAIT_FOR(popupEntered(find(u"printer_delivery_office"_s)));
+    ASSERT_TRUE(click(u"printer_delivery_office"_s));
+    WAIT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
+    PdfPreviews::installHook({});
 }
 
 // The delivery list's figure cards show the shop's counts; a tap on one

@@ -22,7 +22,7 @@ ExpandableCard {
     required property orderReturn record
     property bool showLinks: true
 
-    title: qsTr("Ref: #") + card.record.getTitle()
+    title: ReturnController.cardTitle(card.record)
     subtitle: ReturnController.customerName(card.record)
     status: card.record.getStatusText()
     statusColor: card.record.getStatusColor()

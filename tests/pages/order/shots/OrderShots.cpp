@@ -1,10 +1,7 @@
 #include "pages/order/shots/OrderShots.h"
 
-#include "controllers/DataController.h"
 #include "controllers/OrderController.h"
-#include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "database/objectbox/ObjectBox.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Customer.h"
@@ -17,11 +14,11 @@
 #include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "models/support/HeldDate.h"
+#include "pages/order/shots/ShotHub.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -29,10 +26,11 @@ namespace {
 
 struct ShotWorld
 {
-    QTemporaryDir folder;
-    std::shared_ptr<objectbox::ObjectBox> objects;
-    std::unique_ptr<ShopController> shops;
-    std::unique_ptr<DataController> data;
+    explicit ShotWorld(const Shop &shop)
+        : hub(shop)
+    {
+    }
+    ShotHub hub;
     std::unique_ptr<OrderController> orders;
 };
 
@@ -84,7 +82,7 @@ constexpr struct
     double price;
 } shotItems[] = { { "Wax print, 6 yards", 12500 }, { "Kola nuts, 1 kg", 3000 }, { "Shea butter jar", 4500 } };
 
-Order shotOrder(int n, const ShotOrder &o, qint64 shopId)
+Order shotOrderOf(int n, const ShotOrder &o, qint64 shopId)
 {
     Order order;
     order.id = 4100 + n;
@@ -162,6 +160,31 @@ Order shotOrder(int n, const ShotOrder &o, qint64 shopId)
 
 } // namespace
 
+ShotHub::ShotHub(const Shop &shop)
+{
+    objects = QCoro::waitFor(objectbox::ObjectBox::create(QDir(folder.path()).filePath(QStringLiteral("quorvel.db"))));
+    shops = std::make_unique<ShopController>();
+    shops->setCurrentShop(shop);
+    ShopController::setInstance(shops.get());
+    data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = shops.get() });
+    data->setMode(DataController::Offline);
+    DataController::setInstance(data.get());
+}
+
+Shop shotShop(double shopId, const QString &title)
+{
+    Shop shop;
+    shop.id = qint64(shopId);
+    shop.title = title;
+    shop.currencyCode = QStringLiteral("XAF");
+    return shop;
+}
+
+Order shotOrder(int n, qint64 shopId)
+{
+    return shotOrderOf(n, shotOrders[n % std::size(shotOrders)], shopId);
+}
+
 OrderShots::~OrderShots() = default;
 
 void OrderShots::open(double shopId, const QString &title)
@@ -169,30 +192,16 @@ void OrderShots::open(double shopId, const QString &title)
     auto &world = shotWorld();
     if (world)
         return;
-    world = std::make_unique<ShotWorld>();
-    world->objects = QCoro::waitFor(objectbox::ObjectBox::create(QDir(world->folder.path()).filePath(QStringLiteral("quorvel.db"))));
-    world->shops = std::make_unique<ShopController>();
-    Shop shop;
-    shop.id = qint64(shopId);
-    shop.title = title;
-    shop.currencyCode = QStringLiteral("XAF");
-    world->shops->setCurrentShop(shop);
-    ShopController::setInstance(world->shops.get());
-    world->data = std::make_unique<DataController>(
-        DataController::Dependencies { .objects = world->objects, .shops = world->shops.get() });
-    world->data->setMode(DataController::Offline);
-    DataController::setInstance(world->data.get());
+    world = std::make_unique<ShotWorld>(shotShop(shopId, title));
+    ShotHub &hub = world->hub;
     OrderController::Dependencies uses;
-    uses.data = world->data.get();
-    uses.shops = world->shops.get();
-    uses.objects = world->objects;
+    uses.data = hub.data.get();
+    uses.shops = hub.shops.get();
+    uses.objects = hub.objects;
     uses.messages = MessageService::instance();
     uses.isShopAdmin = [] { return true; };
     world->orders = std::make_unique<OrderController>(std::move(uses));
     OrderController::setInstance(world->orders.get());
-    int n = 0;
-    for (const ShotOrder &o : shotOrders) {
-        Order order = shotOrder(n++, o, shop.id);
-        order.toObjectBox(*world->objects->store);
-    }
+    for (int n = 0; n < int(std::size(shotOrders)); ++n)
+        shotOrder(n, qint64(shopId)).toObjectBox(*hub.objects->store);
 }

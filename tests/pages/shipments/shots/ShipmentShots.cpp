@@ -1,28 +1,22 @@
 #include "pages/shipments/shots/ShipmentShots.h"
 
-#include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
-#include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "database/objectbox/ObjectBox.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Delivery.h"
 #include "models/DeliveryProduct.h"
-#include "models/Order.h"
 #include "models/OrderProduct.h"
+#include "models/Product.h"
 #include "models/Quarter.h"
 #include "models/Receiver.h"
 #include "models/Return.h"
 #include "models/ReturnProduct.h"
-#include "models/Shop.h"
 #include "models/support/HeldDate.h"
+#include "pages/order/shots/ShotHub.h"
 
-#include <QCoro/QCoroTask>
-#include <QDir>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -30,10 +24,11 @@ namespace {
 
 struct ShipmentShotWorld
 {
-    QTemporaryDir folder;
-    std::shared_ptr<objectbox::ObjectBox> objects;
-    std::unique_ptr<ShopController> shops;
-    std::unique_ptr<DataController> data;
+    explicit ShipmentShotWorld(const Shop &shop)
+        : hub(shop)
+    {
+    }
+    ShotHub hub;
     std::unique_ptr<ReturnController> returns;
     std::unique_ptr<DeliveryController> deliveries;
 };
@@ -51,92 +46,63 @@ void registerShipmentShots()
 }
 Q_CONSTRUCTOR_FUNCTION(registerShipmentShots)
 
+// Where the order shots' customers receive their deliveries, and how far
+// each delivery went.
 struct ShipmentShot
 {
-    const char *person;
     const char *city;
     const char *quarter;
     qint64 status;
-    int lines;
 };
 
-// Receivers and customers of a market shop in Douala, newest first.
 constexpr ShipmentShot shipmentShots[] = {
-    { "Amina Njoya", "Douala", "Akwa", 0, 2 },
-    { "Paul Ekambi", "Douala", "Bonapriso", 1, 1 },
-    { "Chantal Mbarga", "Yaoundé", "Bastos", 2, 3 },
-    { "Eric Fotso", "Douala", "Deido", 3, 1 },
-    { "Grace Tchoua", "Bafoussam", "Tamdja", 4, 2 },
-    { "Samuel Ewane", "Limbe", "Down Beach", -1, 1 },
-    { "Brigitte Essomba", "Douala", "Bonanjo", 0, 2 },
-    { "Luc Manga", "Kribi", "Centre", 2, 1 },
+    { "Douala", "Akwa", 0 },
+    { "Douala", "Bonapriso", 1 },
+    { "Yaoundé", "Bastos", 2 },
+    { "Douala", "Deido", 3 },
+    { "Bafoussam", "Tamdja", 4 },
+    { "Douala", "Bali", -1 },
+    { "Douala", "Makepe", 0 },
+    { "Limbe", "Down Beach", 2 },
 };
-
-constexpr struct
-{
-    const char *title;
-    double price;
-} shipmentShotItems[] = { { "Wax print, 6 yards", 12500 }, { "Kola nuts, 1 kg", 3000 }, { "Shea butter jar", 4500 } };
 
 QDateTime shipmentShotTime(int n)
 {
     return QDateTime(QDate(2024, 5, 12), QTime(18, 0)).addSecs(-5400 * n);
 }
 
-Order shipmentShotOrder(int n, const ShipmentShot &s, qint64 shopId)
+QString shipmentShotDate(const QDateTime &at)
 {
-    Order order;
-    order.id = 4100 + n;
-    order.reference = QStringLiteral("O2024051%1").arg(12 - n, 2, 10, QChar(u'0'));
-    order.shopId = shopId;
-    order.status = 5;
-    order.currencyCode = QStringLiteral("XAF");
-    order.customerName = QString::fromUtf8(s.person);
-    QList<OrderProduct> lines;
-    for (int i = 0; i < s.lines; ++i) {
-        const auto &item = shipmentShotItems[(n + i) % 3];
-        OrderProduct line;
-        line.id = 9000 + 10 * n + i;
-        line.orderId = *order.id;
-        line.quantity = 1 + (n + i) % 3;
-        line.price = item.price;
-        line.totalPrice = double(line.quantity) * item.price;
-        line.productName = QString::fromUtf8(item.title);
-        lines.append(line);
-    }
-    order.products = lines;
-    return order;
+    return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-Delivery shipmentShotDelivery(int n, const ShipmentShot &s, qint64 shopId)
+Delivery shipmentShotDelivery(int n, const ShipmentShot &s, const Order &order)
 {
     Delivery d;
     d.id = 6100 + n;
-    d.reference = u'D' + QString::number(shopId) + QStringLiteral("202405") + QStringLiteral("%1").arg(12 - n, 2, 10, QChar(u'0'));
-    d.shopId = shopId;
+    d.reference = u'D' + QString::number(order.shopId) + QStringLiteral("202405")
+        + QStringLiteral("%1").arg(12 - n, 2, 10, QChar(u'0'));
+    d.shopId = order.shopId;
     d.status = s.status;
-    d.currencyCode = QStringLiteral("XAF");
-    d.paymentMethod = n % 2 ? QStringLiteral("MTNMOMO") : QStringLiteral("CASH");
-    d.createdAt = Json(shipmentShotTime(n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    d.expectedDeliveryDate = Json(shipmentShotTime(n).addDays(2).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    d.currencyCode = order.currencyCode;
+    d.paymentMethod = order.paymentMethod;
+    d.createdAt = Json(shipmentShotDate(shipmentShotTime(n)));
+    d.expectedDeliveryDate = Json(shipmentShotDate(shipmentShotTime(n).addDays(2)));
     if (s.status == 3)
-        d.deliveredDate = Json(shipmentShotTime(n).addDays(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        d.deliveredDate = Json(shipmentShotDate(shipmentShotTime(n).addDays(1)));
     QList<DeliveryProduct> lines;
-    double total = 0;
-    for (int i = 0; i < s.lines; ++i) {
-        const auto &item = shipmentShotItems[(n + i) % 3];
+    for (const OrderProduct &item : *order.products) {
         DeliveryProduct line;
-        line.quantity = 1 + (n + i) % 3;
-        line.totalAmount = double(line.quantity) * item.price;
-        line.productName = QString::fromUtf8(item.title);
-        total += line.totalAmount;
+        line.quantity = item.quantity;
+        line.totalAmount = item.totalPrice;
+        line.productName = item.productName;
+        d.totalAmount += line.totalAmount;
         lines.append(line);
     }
     d.products = lines;
-    d.totalAmount = total;
     Receiver receiver;
     receiver.id = 300 + n;
-    receiver.name = QString::fromUtf8(s.person);
+    receiver.name = order.customerName;
     receiver.phone = QStringLiteral("+2376770000%1").arg(n, 2, 10, QChar(u'0'));
     City city;
     city.name = QString::fromUtf8(s.city);
@@ -149,36 +115,42 @@ Delivery shipmentShotDelivery(int n, const ShipmentShot &s, qint64 shopId)
     receiver.country = country;
     d.receiver = receiver;
     d.receiverId = receiver.id;
+    // Brought to the receiver's door.
+    d.deliveryType = QStringLiteral("home");
+    d.city = city;
+    d.quarter = quarter;
+    d.country = country;
     d.address = QStringLiteral("Rue %1, %2").arg(10 + n).arg(QString::fromUtf8(s.quarter));
     return d;
 }
 
-Return shipmentShotReturn(int n, const ShipmentShot &s, qint64 shopId)
+Return shipmentShotReturn(int n, const ShipmentShot &s, const Order &order)
 {
     Return r;
     r.id = 5100 + n;
-    r.shopId = shopId;
+    r.shopId = order.shopId;
     r.status = std::max<qint64>(s.status, -1) % 3;
     r.reasonId = 1 + n % 3;
     r.actionId = 1 + n % 2;
     r.description = QStringLiteral("Returned at the counter");
     r.createdAt = HeldDate(MicroDateTime(shipmentShotTime(n)));
-    const Order order = shipmentShotOrder(n, s, shopId);
     r.order = order;
     r.orderId = *order.id;
     QList<ReturnProduct> lines;
-    double total = 0;
     for (const OrderProduct &item : *order.products) {
         ReturnProduct line;
         line.quantity = 1;
         line.orderItemId = item.id;
         line.orderItem = item;
+        // What was returned, as the form takes it from the order's line.
+        line.type = item.type;
+        line.typeId = item.typeId;
+        line.product = item.product;
         line.totalAmount = item.price;
-        total += line.totalAmount;
+        r.totalAmount += line.totalAmount;
         lines.append(line);
     }
     r.products = lines;
-    r.totalAmount = total;
     return r;
 }
 
@@ -191,26 +163,15 @@ void ShipmentShots::open(double shopId, const QString &title)
     auto &world = shipmentShotWorld();
     if (world)
         return;
-    world = std::make_unique<ShipmentShotWorld>();
-    world->objects = QCoro::waitFor(
-        objectbox::ObjectBox::create(QDir(world->folder.path()).filePath(QStringLiteral("quorvel.db"))));
-    world->shops = std::make_unique<ShopController>();
-    Shop shop;
-    shop.id = qint64(shopId);
-    shop.title = title;
-    shop.currencyCode = QStringLiteral("XAF");
+    Shop shop = shotShop(shopId, title);
     shop.pendingDeliveriesCount = 2;
-    world->shops->setCurrentShop(shop);
-    ShopController::setInstance(world->shops.get());
-    world->data = std::make_unique<DataController>(
-        DataController::Dependencies { .objects = world->objects, .shops = world->shops.get() });
-    world->data->setMode(DataController::Offline);
-    DataController::setInstance(world->data.get());
-    const auto uses = [&world] {
+    world = std::make_unique<ShipmentShotWorld>(shop);
+    ShotHub &hub = world->hub;
+    const auto uses = [&hub] {
         ListDependencies out;
-        out.data = world->data.get();
-        out.shops = world->shops.get();
-        out.objects = world->objects;
+        out.data = hub.data.get();
+        out.shops = hub.shops.get();
+        out.objects = hub.objects;
         out.messages = MessageService::instance();
         out.isShopAdmin = [] { return true; };
         return out;
@@ -221,14 +182,14 @@ void ShipmentShots::open(double shopId, const QString &title)
     DeliveryController::setInstance(world->deliveries.get());
     int n = 0;
     for (const ShipmentShot &s : shipmentShots) {
-        const Delivery d = shipmentShotDelivery(n, s, shop.id);
-        const Return r = shipmentShotReturn(n, s, shop.id);
-        const Order order = shipmentShotOrder(n, s, shop.id);
-        world->deliveries->list().traits().store(*world->objects, d);
-        world->returns->list().traits().store(*world->objects, r);
-        world->data->add(d, false);
-        world->data->add(r, false);
-        world->data->addOrder(order);
+        const Order order = shotOrder(n, shop.id);
+        const Delivery d = shipmentShotDelivery(n, s, order);
+        const Return r = shipmentShotReturn(n, s, order);
+        world->deliveries->list().traits().store(*hub.objects, d);
+        world->returns->list().traits().store(*hub.objects, r);
+        hub.data->add(d, false);
+        hub.data->add(r, false);
+        hub.data->addOrder(order);
         if (n == 0) {
             world->deliveries->setCurrentDelivery(d);
             world->returns->setCurrentReturn(r);
