@@ -1,8 +1,12 @@
 // Start-up to first frame: the program (its containers holding the cached
 // product lists of a shop with 10,000 products) beside a bare Qt Quick
-// window with one text, each in a fresh process, side by side in one run;
-// with each process's resident memory at that frame. A second case starts the
+// window with one text, each in a fresh process, in turn in one run; with
+// each process's resident memory at that frame. A second case starts the
 // program again after a run that found a 5 MB shop list stored for the user.
+//
+//   quorvel_startup_bench                          the runs and their ratios
+//   quorvel_startup_bench --fill products|shops D  one case's data folder, in D
+//   quorvel_startup_bench --child program D        one start of the program on D, to its first frame
 #include "app/StartUp.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -23,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -216,33 +221,37 @@ double runChild(bool program, std::vector<double> &rss, const QString &folder = 
     return ms;
 }
 
-void BM_ProgramToFirstFrame(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const double ms = runChild(true, g_programRss, g_dataFolder, &g_steps);
-        g_program.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-}
-
-void BM_ProgramWithStoredShopsToFirstFrame(benchmark::State &state)
+// The three kinds of start run in turn, each round in another order, so that
+// a load that comes and goes on the machine falls on all of them alike.
+void BM_StartsInTurn(benchmark::State &state)
 {
     // The run that finds the 5 MB list stores it back bounded; the restarts are timed.
     std::vector<double> unused;
     runChild(true, unused, g_shopsFolder, nullptr, true);
     g_storedUserBytes = QFileInfo(QDir(g_shopsFolder).filePath(QStringLiteral("user.json"))).size();
+    const std::function<double()> starts[] = {
+        [] {
+            const double ms = runChild(false, g_floorRss);
+            g_floor.push_back(ms);
+            return ms;
+        },
+        [] {
+            const double ms = runChild(true, g_programRss, g_dataFolder, &g_steps);
+            g_program.push_back(ms);
+            return ms;
+        },
+        [] {
+            const double ms = runChild(true, g_programShopsRss, g_shopsFolder, &g_shopsSteps);
+            g_programShops.push_back(ms);
+            return ms;
+        },
+    };
+    int round = 0;
     for (auto _ : state) {
-        const double ms = runChild(true, g_programShopsRss, g_shopsFolder, &g_shopsSteps);
-        g_programShops.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-}
-
-void BM_BareWindowToFirstFrame(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const double ms = runChild(false, g_floorRss);
-        g_floor.push_back(ms);
+        double ms = 0;
+        for (int i = 0; i < 3; ++i)
+            ms += starts[(round + i) % 3]();
+        ++round;
         state.SetIterationTime(ms / 1000);
     }
 }
@@ -255,15 +264,25 @@ double median(std::vector<double> v)
 
 } // namespace
 
-BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramWithStoredShopsToFirstFrame)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+// Each round's time is that of its three starts together; the ratios below
+// come from each kind's median.
+BENCHMARK(BM_StartsInTurn)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv, qstrcmp(argv[2], "program") == 0);
     QCoreApplication app(argc, argv);
+    // "--fill products|shops <folder>": leaves one case's data folder there, for a profiler
+    // to start "--child program <folder>" on.
+    if (argc == 4 && qstrcmp(argv[1], "--fill") == 0) {
+        const QString folder = QString::fromLocal8Bit(argv[3]);
+        if (qstrcmp(argv[2], "shops") == 0)
+            fillShops(folder);
+        else
+            fillContainers(folder);
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM",
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     g_self = QCoreApplication::applicationFilePath();
@@ -295,6 +314,17 @@ int main(int argc, char **argv)
         std::printf("resident memory at the first frame: program %.1f MB, bare window %.1f MB, ratio %.2fx "
                     "(goal <= 2x)\n",
             programRss, floorRss, programRss / floorRss);
+    const auto spread = [](const char *what, std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        std::printf("  %-34s", what);
+        for (double ms : v)
+            std::printf(" %6.1f", ms);
+        std::printf("\n");
+    };
+    std::printf("each start's time to its first frame, ms, sorted:\n");
+    spread("bare window", g_floor);
+    spread("program", g_program);
+    spread("program after the stored shop list", g_programShops);
     const auto printSteps = [](const char *what, StepLog &log) {
         std::printf("the program's steps %s, median ms since its process began:\n", what);
         for (const std::string &name : log.order)
