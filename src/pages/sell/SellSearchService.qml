@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Sells
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // "/sells/search?section=…" or "?categoryId=…": the search over listings,
 // titled with the section's title or the category's name, a query field,

@@ -102,6 +102,10 @@ Page {
                 chosen.id = routeShop
             page.shop = chosen
             page.hasShop = true
+        } else if (page.routeShopId !== "" && ShopController.currentShop.id === Number(page.routeShopId)) {
+            // A shop's own listings, opened from its pages.
+            page.shop = ShopController.currentShop
+            page.hasShop = true
         }
         listings.begin()
     }

@@ -59,35 +59,37 @@ Item {
         stripHeight: 30
         model: strip.categories
         onAction: strip.filterRequested()
-        delegate: Rectangle {
+        delegate: AbstractButton {
             id: chip
             required property var modelData
             readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData)
             objectName: "categoryChip_" + TileRules.categoryId(chip.modelData)
             width: chipRow.implicitWidth + 16
             height: 30
-            radius: 15
-            border.color: "#2196f3"
-            color: chip.selected ? "#ff4081" : Qt.rgba(0, 0, 0, 0.05)
-            Row {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: 4
-                ImageWidget {
-                    visible: chip.modelData.photo !== ""
-                    width: 22
-                    height: 22
-                    url: chip.modelData.photo
-                    errorWidget: Component { Icon { name: "image"; size: 22 } }
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
-                    color: chip.selected ? "white" : "black"
-                }
+            onClicked: strip.toggled(chip.modelData)
+            background: Rectangle {
+                radius: 15
+                border.color: "#2196f3"
+                color: chip.selected ? "#ff4081" : Qt.rgba(0, 0, 0, 0.05)
             }
-            TapHandler {
-                onTapped: strip.toggled(chip.modelData)
+            contentItem: Item {
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    ImageWidget {
+                        visible: chip.modelData.photo !== ""
+                        width: 22
+                        height: 22
+                        url: chip.modelData.photo
+                        errorWidget: Component { Icon { name: "image"; size: 22 } }
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
+                        color: chip.selected ? "white" : "black"
+                    }
+                }
             }
         }
     }
