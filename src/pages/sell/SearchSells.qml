@@ -197,8 +197,12 @@ Item {
                             chipReload.start(2000)
                         }
                         onFilterRequested: {
-                            categoryDialog.selection = SellController.selectedCategories.length >= 0 ? SellController.categoryList().filter(
-                                c => SellController.isSelectedCategory(TileRules.categoryId(c))) : []
+                            const all = SellController.categoryList()
+                            const chosen = []
+                            for (let i = 0; i < all.length; ++i)
+                                if (SellController.isSelectedCategory(TileRules.categoryId(all[i])))
+                                    chosen.push(all[i])
+                            categoryDialog.selection = chosen
                             categoryDialog.open()
                         }
                     }
@@ -271,7 +275,6 @@ Item {
         id: categoryDialog
         items: SellController.categories.length >= 0 ? SellController.categoryList() : []
         labelOf: category => category.name + "(" + category.sellsCount + ")"
-        keyOf: category => TileRules.categoryId(category)
         onApplied: chosen => {
             SellController.chooseCategories(chosen)
             FilterController.requery(search.term)

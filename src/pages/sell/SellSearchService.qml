@@ -6,6 +6,10 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
+// The tab is made by a loader, which on this Qt cannot make components bound
+// to the file; unbound, the linter cannot follow the file's ids into it.
+// qmllint disable unqualified
+
 // "/sells/search?section=…" or "?categoryId=…": the search over listings,
 // titled with the section's title or the category's name, a query field,
 // and the "Products" tab (SearchSells) showing the results at once.

@@ -44,9 +44,12 @@ Page {
     property double administratorUserId: 0
 
     readonly property string routeShopId: String(page.routeParams["shopId"] || "")
-    readonly property string widthClass: width >= 1200 ? "desktop" : width >= 600 ? "tablet" : "phone"
+    // Widths are the window's: a routed page may stand in a narrower column.
+    readonly property real screenWidth: page.Window.window ? page.Window.window.width : page.width
+    readonly property real screenHeight: page.Window.window ? page.Window.window.height : page.height
+    readonly property string widthClass: page.screenWidth >= 1200 ? "desktop" : page.screenWidth >= 600 ? "tablet" : "phone"
     readonly property bool wideLayout: !page.isChild
-        && (page.widthClass === "desktop" || (page.widthClass === "tablet" && page.width > page.height))
+        && (page.widthClass === "desktop" || (page.widthClass === "tablet" && page.screenWidth > page.screenHeight))
     readonly property bool titleShown: page.full && page.promotionId <= 0
         && (page.isMain || (!page.isChild && !SellController.swipeView) || (!page.isChild && page.routeShopId !== ""))
     readonly property var orders: [
@@ -158,7 +161,7 @@ Page {
                     if (!AuthController.isLogged)
                         Router.to("/onboarding")
                     else
-                        Router.to("/collection?shopId=" + (page.hasShop && page.shop.id > 0 ? page.shop.id : page.routeShopId))
+                        Router.to("/collection?shopId=" + (listings.shopId > 0 ? listings.shopId : page.routeShopId))
                 }
             }
             ToolButton {
@@ -201,8 +204,11 @@ Page {
         id: scanButton
         ToolButton {
             objectName: "sellsScan"
-            text: "⌗"
-            font.pixelSize: 20
+            contentItem: Icon {
+                name: "qr"
+                color: "white"
+                size: 22
+            }
             onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true
         }
     }
@@ -563,7 +569,6 @@ Page {
         id: categoryDialog
         items: listings.categories
         labelOf: category => category.name
-        keyOf: category => TileRules.categoryId(category)
         onApplied: chosen => listings.applyCategories(chosen)
     }
 

@@ -28,6 +28,8 @@ class SellsPageModel : public QObject
     Q_PROPERTY(bool isChild MEMBER m_isChild NOTIFY paramsChanged)
     Q_PROPERTY(Shop shop READ shop WRITE setShop NOTIFY paramsChanged)
     Q_PROPERTY(bool hasShop READ hasShop WRITE setHasShop NOTIFY paramsChanged)
+    // The page's shop's id; 0 without one.
+    Q_PROPERTY(double shopId READ shopId NOTIFY paramsChanged)
     Q_PROPERTY(QString fixedType MEMBER m_fixedType NOTIFY paramsChanged)
     Q_PROPERTY(QString titleText MEMBER m_titleText NOTIFY paramsChanged)
     Q_PROPERTY(QString routeShopId MEMBER m_routeShopId NOTIFY paramsChanged)
@@ -67,6 +69,7 @@ public:
     const Shop &shop() const { return m_shop; }
     void setShop(const Shop &shop);
     bool hasShop() const { return m_hasShop; }
+    double shopId() const { return m_hasShop ? double(m_shop.id) : 0; }
     void setHasShop(bool has);
 
     RecordListModel<Sell, QString> *rowsModel() { return &m_rows; }

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Tiles
 
 // The delegates are made by a view, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids into
 // them.
 // qmllint disable unqualified
 
-// The searchable multiple-choice filter dialog: a search field over the
-// entries, one check row per entry (labelled by `labelOf`, kept by
+// The searchable multiple-choice filter dialog over categories: a search
+// field over the entries, one check row per entry (labelled by `labelOf`, kept by
 // `matches` for the typed text), a count of the chosen entries, and "All",
 // "Reset" and "Apply". `applied` hands the choice over; the dialog closes.
 Dialog {
@@ -19,19 +20,18 @@ Dialog {
     property var selection: []
     property var labelOf: item => String(item)
     property var matches: (item, query) => dialog.labelOf(item).toLowerCase().indexOf(query.toLowerCase()) >= 0
-    property var keyOf: item => item
     property string query: ""
     readonly property var shown: dialog.items.filter(item => dialog.query === "" || dialog.matches(item, dialog.query))
 
     signal applied(var chosen)
 
     function has(item) {
-        const key = dialog.keyOf(item)
-        return dialog.selection.some(s => dialog.keyOf(s) === key)
+        const key = TileRules.categoryId(item)
+        return dialog.selection.some(s => TileRules.categoryId(s) === key)
     }
     function toggle(item) {
-        const key = dialog.keyOf(item)
-        dialog.selection = dialog.has(item) ? dialog.selection.filter(s => dialog.keyOf(s) !== key)
+        const key = TileRules.categoryId(item)
+        dialog.selection = dialog.has(item) ? dialog.selection.filter(s => TileRules.categoryId(s) !== key)
                                             : dialog.selection.concat([item])
     }
 

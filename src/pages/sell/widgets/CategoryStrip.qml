@@ -64,31 +64,29 @@ Item {
             required property var modelData
             readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData)
             objectName: "categoryChip_" + TileRules.categoryId(chip.modelData)
-            width: chipRow.implicitWidth + 16
             height: 30
+            leftPadding: 8
+            rightPadding: 8
             onClicked: strip.toggled(chip.modelData)
             background: Rectangle {
                 radius: 15
                 border.color: "#2196f3"
                 color: chip.selected ? "#ff4081" : Qt.rgba(0, 0, 0, 0.05)
             }
-            contentItem: Item {
-                Row {
-                    id: chipRow
-                    anchors.centerIn: parent
-                    spacing: 4
-                    ImageWidget {
-                        visible: chip.modelData.photo !== ""
-                        width: 22
-                        height: 22
-                        url: chip.modelData.photo
-                        errorWidget: Component { Icon { name: "image"; size: 22 } }
-                    }
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
-                        color: chip.selected ? "white" : "black"
-                    }
+            contentItem: Row {
+                spacing: 4
+                ImageWidget {
+                    visible: chip.modelData.photo !== ""
+                    width: 22
+                    height: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    url: chip.modelData.photo
+                    errorWidget: Component { Icon { name: "image"; size: 22 } }
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
+                    color: chip.selected ? "white" : "black"
                 }
             }
         }
