@@ -5,6 +5,7 @@
 // the text out. The ratios are printed at the end; the
 // goal is 2 or less.
 #include "core/json/Json.h"
+#include "models/Product.h"
 #include "pages/sell/SellsPageModel.h"
 
 #include <QGuiApplication>
