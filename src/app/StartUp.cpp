@@ -14,6 +14,7 @@
 #include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
+#include "controllers/FilterController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SellController.h"
 #include "utils/Permissions.h"
@@ -413,6 +414,11 @@ QCoro::Task<bool> StartUp::run()
     // The home sections' lists, restored from their containers.
     m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
+    m_controllers.sells->setCategoryCache(m_controllers.categories.get());
+    m_controllers.sells->setNewShopsLoader([shops = QPointer<ShopController>(shops)] {
+        if (shops)
+            shops->loadNewShops(true);
+    });
     // The reference lists hand the staff roles to the hub and the shop
     // types' categories to the cache; the lists kept in "settings" first.
     referenceData->setDataController(hub);
@@ -483,6 +489,8 @@ QCoro::Task<bool> StartUp::run()
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
     // The stock's branch filter, which the order form and its stock grid read.
+    // The listing search, over the market's category choice.
+    m_registry->putEager(std::make_unique<FilterController>(m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
     m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub, .shops = shops }));
     {
         // The catalogue: its lists live in "products"; shares and links take
@@ -517,6 +525,11 @@ QCoro::Task<bool> StartUp::run()
         };
         collectionUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         collectionUses.buildLink = sharedLink;
+        collectionUses.sellCollectionChanged = [market = QPointer<SellController>(m_controllers.sells.get())](
+                                                   const Collection &collection) {
+            if (market)
+                market->collectionChanged(collection);
+        };
         m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
         // The orders: the counter's current order and the shop's order lists.
         OrderController::Dependencies orders;

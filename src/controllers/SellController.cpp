@@ -1,5 +1,7 @@
 #include "controllers/SellController.h"
 
+#include "core/Worker.h"
+#include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
@@ -8,6 +10,7 @@
 #include "providers/HomeProvider.h"
 #include "providers/SellProvider.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QPointer>
 
@@ -17,6 +20,27 @@ const QString kPopularSells = QStringLiteral("popular_sells");
 const QString kNewSells = QStringLiteral("newsells");
 const QString kTopCollections = QStringLiteral("top_collections");
 const QString kCategoriesKey = QStringLiteral("categories");
+const QString kSellsKey = QStringLiteral("sells");
+const QString kGridKey = QStringLiteral("gridview");
+const QString kStyleKey = QStringLiteral("view_style_sell");
+const QString kSwipeKey = QStringLiteral("swipeView");
+const QString kSlidesKey = QStringLiteral("slides");
+const QString kGiftKey = QStringLiteral("gift");
+
+// The values the start hook restores; each bit is cleared once the value is
+// set, so a value set while the restore runs is not overwritten by it.
+enum StoredSellValue : unsigned {
+    StoredSells = 1,
+    StoredGrid = 2,
+    StoredStyle = 4,
+    StoredSwipe = 8,
+    StoredSlides = 16,
+    StoredGift = 32,
+    StoredAll = 63,
+};
+
+const QStringList kStyles { QStringLiteral("grid"), QStringLiteral("list"), QStringLiteral("list-tile"),
+    QStringLiteral("swipe") };
 
 qint64 sellKey(const Sell &s) { return s.id; }
 qint64 collectionKey(const Collection &c) { return c.id.value_or(0); }
@@ -42,6 +66,76 @@ template<class T> QList<T> restored(const KvContainer *box, const QString &key)
     return storedList<T>(box, key, BadEntry::DropsList).value_or(QList<T> {});
 }
 
+// A kept JSON list read with T::fromJson; none when nothing or no list is
+// kept, or an entry cannot be read (`what` is printed then).
+template<class T> std::optional<QList<T>> decodedList(const QByteArray &stored, const char *what)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        const JsonIn root = doc.root();
+        if (!root.isArray())
+            return std::nullopt;
+        QList<T> out;
+        out.reserve(root.size());
+        root.forEach([&out](const JsonIn &entry) { out.append(T::fromJson(entry)); });
+        return out;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << error.what() << what;
+        return std::nullopt;
+    }
+}
+
+// A kept JSON boolean or text; none when nothing of that kind is kept.
+std::optional<bool> decodedBool(const QByteArray &stored)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        if (doc.root().kind() != Json::Kind::Bool)
+            return std::nullopt;
+        return doc.root().textForm() == u"true";
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> decodedText(const QByteArray &stored)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        if (doc.root().kind() != Json::Kind::String)
+            return std::nullopt;
+        return doc.root().textForm();
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Gift> decodedGift(const QByteArray &stored)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(stored);
+        if (!doc.root().isObject())
+            return std::nullopt;
+        return Gift::fromJson(doc.root());
+    } catch (const std::exception &error) {
+        qWarning().noquote() << error.what() << "error loading gift";
+        return std::nullopt;
+    }
+}
+
+bool sameCategory(const Category &a, const Category &b)
+{
+    return a.id.value_or(0) == b.id.value_or(0);
+}
+
 } // namespace
 
 SellController::SellController(KvContainer *sells, QObject *parent)
@@ -52,6 +146,9 @@ SellController::SellController(KvContainer *sells, QObject *parent)
     , m_promotions(sellKey)
     , m_topCollections(collectionKey)
     , m_topCategories(categoryKey)
+    , m_sells(sellKey)
+    , m_sellsPagination(firstPage(20))
+    , m_categoriesPagination(firstPage(500))
     , m_topCollectionsPagination(firstPage(9))
     , m_topCategoriesPagination(firstPage(20))
 {
@@ -124,13 +221,8 @@ void SellController::setPopularLoaded(bool loaded)
 void SellController::setSells(QList<Sell> sells)
 {
     fillCurrency(sells);
-    m_sells = std::move(sells);
-    Q_EMIT changed();
-}
-
-void SellController::setCategoryFilter(const QList<Category> &categories)
-{
-    m_categoryFilter = categories;
+    m_unrestored &= ~unsigned(StoredSells);
+    m_sells.assign(sells);
     Q_EMIT changed();
 }
 
@@ -257,9 +349,434 @@ void SellController::loadTopCollections()
 
 void SellController::productChanged(const Product &product)
 {
-    for (Sell &s : m_sells)
-        if (s.type == QStringLiteral("product") && s.typeId == product.id) {
+    const QList<Sell> &rows = m_sells.records();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i).type == QStringLiteral("product") && rows.at(i).typeId == product.id) {
+            Sell s = rows.at(i);
             s.product = product;
+            m_sells.upsert(s);
+            break;
+        }
+    Q_EMIT changed();
+}
+
+// ---- Start hook and the kept values ----------------------------------------------------
+
+void SellController::onInit()
+{
+    startDetached(restore(), QStringLiteral("Restoring the market"));
+}
+
+void SellController::keepValue(const QString &key, const QByteArray &json, unsigned restoredBit)
+{
+    m_unrestored &= ~restoredBit;
+    if (m_box && !m_box->write(key, json))
+        qWarning().noquote() << QStringLiteral("stored %1 not written").arg(key);
+}
+
+QCoro::Task<> SellController::restore()
+{
+    if (!m_box)
+        co_return;
+    m_unrestored |= StoredAll;
+    ++m_restoreRuns;
+    QPointer<SellController> self(this);
+    if (!m_box->isLoaded()) {
+        co_await qCoro(m_box, &KvContainer::loaded);
+        if (!self)
+            co_return;
+    }
+    struct Restored
+    {
+        std::optional<QList<Sell>> sells;
+        std::optional<QList<Slide>> slides;
+        std::optional<Gift> gift;
+        std::optional<bool> grid, swipe;
+        std::optional<QString> style;
+    };
+    auto decode = [sells = m_box->read(kSellsKey), slides = m_box->read(kSlidesKey), gift = m_box->read(kGiftKey),
+                      grid = m_box->read(kGridKey), swipe = m_box->read(kSwipeKey),
+                      style = m_box->read(kStyleKey)] {
+        Restored r;
+        r.sells = decodedList<Sell>(sells, "error loading sells");
+        if (r.sells)
+            fillCurrency(*r.sells);
+        r.slides = decodedList<Slide>(slides, "error loading slides");
+        r.gift = decodedGift(gift);
+        r.grid = decodedBool(grid);
+        r.swipe = decodedBool(swipe);
+        r.style = decodedText(style);
+        return r;
+    };
+    QCoro::Task<Restored> decoding = onWorker(std::move(decode));
+    Restored restored = co_await std::move(decoding);
+    if (!self)
+        co_return;
+    --m_restoreRuns;
+    if ((m_unrestored & StoredGrid) && restored.grid)
+        m_gridView = *restored.grid;
+    if ((m_unrestored & StoredStyle) && restored.style && kStyles.contains(*restored.style))
+        m_viewStyle = *restored.style;
+    if ((m_unrestored & StoredSwipe) && restored.swipe)
+        m_swipeView = *restored.swipe;
+    if ((m_unrestored & StoredSlides) && restored.slides && !restored.slides->isEmpty())
+        m_slides = std::move(*restored.slides);
+    if ((m_unrestored & StoredSells) && restored.sells)
+        m_sells.assign(*restored.sells);
+    if ((m_unrestored & StoredGift) && restored.gift)
+        m_gift = std::move(*restored.gift);
+    m_unrestored = 0;
+    Q_EMIT changed();
+}
+
+void SellController::setSlides(QList<Slide> slides)
+{
+    m_slides = std::move(slides);
+    keepValue(kSlidesKey, jsonArrayOf(m_slides).dump(), StoredSlides);
+}
+
+// ---- Listing queries ----------------------------------------------------------------------
+
+Pagination SellController::freshPagination(qint64 perPage)
+{
+    return firstPage(perPage);
+}
+
+void SellController::putPriceRange(Json &query, qint64 &minPrice, qint64 &maxPrice)
+{
+    if (minPrice <= 0 && maxPrice <= 0)
+        return;
+    if (maxPrice > 0 && maxPrice < minPrice)
+        std::swap(minPrice, maxPrice);
+    if (minPrice > 0)
+        query.set(u"min_price", Json(QString::number(minPrice)));
+    if (maxPrice > 0)
+        query.set(u"max_price", Json(QString::number(maxPrice)));
+}
+
+void SellController::putOrder(Json &query, const QString &order)
+{
+    if (order.isEmpty())
+        return;
+    query.set(u"order_by", Json(order.section(u':', 0, 0)));
+    query.set(u"direction", Json(order.section(u':', 1)));
+}
+
+std::optional<Search> SellController::searchOf(const Json &extra)
+{
+    if (!extra.isObject() || !extra.value(u"search").isObject())
+        return std::nullopt;
+    try {
+        const JsonDoc doc = JsonDoc::parse(extra.value(u"search").dump());
+        return Search::fromJson(doc.root());
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "stored search not read:" << error.what();
+        return std::nullopt;
+    }
+}
+
+QString SellController::categoryIds(const QList<Category> &categories, qint64 extra)
+{
+    Json ids = Json::array();
+    for (const Category &c : categories)
+        ids.append(Json(c.id.value_or(0)));
+    if (extra > 0)
+        ids.append(Json(extra));
+    return QString::fromUtf8(ids.dump());
+}
+
+// ---- The market feed --------------------------------------------------------------------
+
+QCoro::Task<> SellController::getSellsFromServer(bool newSells)
+{
+    if (m_sellsPagination.to == 0 || m_loadingSells)
+        co_return;
+    m_loadingSells = true;
+    if (newSells)
+        m_sellsPagination = firstPage(20);
+    Q_EMIT changed();
+    Json query = m_sellsPagination.toJson();
+    query.set(u"api", Json(QStringLiteral("true")));
+    if (!m_selectedCategories.isEmpty())
+        query.set(u"types", Json(categoryIds(m_selectedCategories)));
+    QPointer<SellController> self(this);
+    auto loading = SellProvider::instance().getSells(std::move(query));
+    const ApiResult<Page<Sell>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_loadingSells = false;
+    if (!reply.ok()) {
+        Q_EMIT changed();
+        co_return;
+    }
+    if (reply->meta)
+        m_sellsPagination = *reply->meta;
+    QList<Sell> rows = reply->data;
+    fillCurrency(rows);
+    m_unrestored &= ~unsigned(StoredSells);
+    if (!newSells && m_sells.count() > 0) {
+        for (const Sell &s : std::as_const(rows))
+            m_sells.upsert(s);
+    } else {
+        m_sells.assign(rows);
+    }
+    Q_EMIT changed();
+    // Only this page is kept: the next start shows it at once.
+    auto encode = [rows] { return jsonArrayOf(rows).dump(); };
+    QCoro::Task<QByteArray> encoding = onWorker(std::move(encode));
+    const QByteArray kept = co_await std::move(encoding);
+    if (self && m_box)
+        m_box->write(kSellsKey, kept);
+}
+
+void SellController::loadSells(bool newSells)
+{
+    startDetached(getSellsFromServer(newSells), QStringLiteral("Loading the market"));
+}
+
+void SellController::loadData()
+{
+    m_sellsPagination = firstPage(20);
+    m_categoriesPagination = firstPage(500);
+    searchTypeFromServer(false);
+    loadSells(true);
+    if (m_loadNewShops)
+        m_loadNewShops();
+}
+
+// ---- Categories --------------------------------------------------------------------------
+
+void SellController::setCategoryCache(CategoryCache *cache)
+{
+    m_categoryCache = cache;
+    if (cache)
+        connect(cache, &CategoryCache::changed, this, &SellController::changed);
+    Q_EMIT changed();
+}
+
+const QList<Category> &SellController::categories() const
+{
+    return m_categoryCache ? m_categoryCache->categories() : m_ownCategories;
+}
+
+void SellController::setSelectedCategories(const QList<Category> &categories)
+{
+    m_selectedCategories = categories;
+    Q_EMIT changed();
+}
+
+void SellController::toggleSelectedCategory(const Category &category)
+{
+    const qsizetype before = m_selectedCategories.size();
+    m_selectedCategories.removeIf([&](const Category &c) { return sameCategory(c, category); });
+    if (m_selectedCategories.size() == before)
+        m_selectedCategories.append(category);
+    Q_EMIT changed();
+}
+
+QList<Category> SellController::categoriesOf(const QVariantList &categories)
+{
+    QList<Category> out;
+    for (const QVariant &v : categories)
+        if (v.canConvert<Category>())
+            out.append(v.value<Category>());
+    return out;
+}
+
+void SellController::chooseCategories(const QVariantList &categories)
+{
+    setSelectedCategories(categoriesOf(categories));
+}
+
+bool SellController::isSelectedCategory(double categoryId) const
+{
+    return std::any_of(m_selectedCategories.cbegin(), m_selectedCategories.cend(),
+        [categoryId](const Category &c) { return c.id.value_or(0) == qint64(categoryId); });
+}
+
+void SellController::setCategoriesPagination(const Pagination &paging)
+{
+    m_categoriesPagination = paging;
+    Q_EMIT changed();
+}
+
+void SellController::setCategoryFilter(const QString &text)
+{
+    if (m_categoryFilter == text)
+        return;
+    m_categoryFilter = text;
+    Q_EMIT changed();
+}
+
+QVariantList SellController::getCategories() const
+{
+    QVariantList out;
+    for (const Category &c : filteredCategories())
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+QVariantList SellController::categoryList() const
+{
+    QVariantList out;
+    for (const Category &c : categories())
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+QList<Category> SellController::filteredCategories() const
+{
+    const QString filter = m_categoryFilter.toLower();
+    QList<Category> out;
+    for (const Category &c : categories())
+        if (filter.isEmpty() || c.name.toLower().contains(filter))
+            out.append(c);
+    return out;
+}
+
+Category SellController::category(double categoryId) const
+{
+    const qint64 id = qint64(categoryId);
+    if (id < 1)
+        return {};
+    for (const QList<Category> *list : { &topCategories(), &categories() })
+        for (const Category &c : *list)
+            if (c.id.value_or(0) == id)
+                return c;
+    return {};
+}
+
+void SellController::searchTypeFromServer(bool reload)
+{
+    qDebug().noquote() << "loading types";
+    if (!reload && (!categories().isEmpty() || m_loadingCategories))
+        return;
+    if (reload) {
+        m_categoriesPagination = firstPage(500);
+        if (categories().isEmpty())
+            qDebug().noquote() << "reload";
+    }
+    startDetached(fetchTypes(reload), QStringLiteral("Loading the categories"));
+}
+
+void SellController::categoriesEndReached()
+{
+    // The next page of the last reply's paging; none once a page ended them.
+    if (m_loadingCategories || m_categoriesPagination.to == 0)
+        return;
+    startDetached(fetchTypes(false), QStringLiteral("Loading more categories"));
+}
+
+QCoro::Task<> SellController::fetchTypes(bool reload)
+{
+    Q_UNUSED(reload);
+    m_loadingCategories = true;
+    Q_EMIT changed();
+    Json query = m_categoriesPagination.toJson();
+    query.set(u"with_counts", Json(QStringLiteral("1")));
+    QPointer<SellController> self(this);
+    auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
+    const ApiResult<Page<Category>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_loadingCategories = false;
+    if (!reply.ok()) {
+        Q_EMIT changed();
+        co_return;
+    }
+    if (reply->meta)
+        m_categoriesPagination = *reply->meta;
+    if (m_categoryCache) {
+        m_categoryCache->put(reply->data);
+    } else {
+        for (const Category &c : reply->data) {
+            auto at = std::find_if(m_ownCategories.begin(), m_ownCategories.end(),
+                [&](const Category &known) { return sameCategory(known, c); });
+            if (at != m_ownCategories.end())
+                *at = c;
+            else
+                m_ownCategories.append(c);
+        }
+    }
+    Q_EMIT changed();
+}
+
+// ---- How listing lists are drawn ------------------------------------------------------
+
+void SellController::setGridView(bool grid)
+{
+    m_gridView = grid;
+    keepValue(kGridKey, Json(grid).dump(), StoredGrid);
+    Q_EMIT changed();
+}
+
+void SellController::setViewStyle(const QString &style)
+{
+    m_viewStyle = style;
+    keepValue(kStyleKey, Json(style).dump(), StoredStyle);
+    Q_EMIT changed();
+}
+
+void SellController::setSwipeView(bool swipe)
+{
+    m_swipeView = swipe;
+    keepValue(kSwipeKey, Json(swipe).dump(), StoredSwipe);
+    Q_EMIT changed();
+}
+
+void SellController::setShowFilters(bool shown)
+{
+    if (m_showFilters == shown)
+        return;
+    m_showFilters = shown;
+    Q_EMIT changed();
+}
+
+QVariantList SellController::displayStyles() const
+{
+    static const struct
+    {
+        const char *style;
+        const char *icon;
+        int size;
+    } buttons[] = { { "grid", "grid", 25 }, { "list", "list", 32 }, { "list-tile", "list-outlined", 32 },
+        { "swipe", "swipe-vertical", 32 } };
+    QVariantList out;
+    for (const auto &b : buttons) {
+        const QString style = QString::fromLatin1(b.style);
+        out.append(QVariantMap { { QStringLiteral("style"), style }, { QStringLiteral("icon"), QString::fromLatin1(b.icon) },
+            { QStringLiteral("size"), b.size }, { QStringLiteral("current"), style == m_viewStyle } });
+    }
+    return out;
+}
+
+void SellController::chooseStyle(const QString &style)
+{
+    if (!kStyles.contains(style))
+        return;
+    m_viewStyle = style;
+    m_swipeView = style == QStringLiteral("swipe");
+    keepValue(kStyleKey, Json(m_viewStyle).dump(), StoredStyle);
+    keepValue(kSwipeKey, Json(m_swipeView).dump(), StoredSwipe);
+    Q_EMIT changed();
+}
+
+void SellController::setGift(const Gift &gift)
+{
+    m_gift = gift;
+    keepValue(kGiftKey, m_gift.toJson().dump(), StoredGift);
+    Q_EMIT changed();
+}
+
+void SellController::collectionChanged(const Collection &collection)
+{
+    const qint64 id = collection.id.value_or(0);
+    const QList<Sell> &rows = m_sells.records();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i).type == QStringLiteral("collection") && rows.at(i).typeId == id) {
+            Sell s = rows.at(i);
+            s.collection = collection;
+            m_sells.upsert(s);
             break;
         }
     Q_EMIT changed();

@@ -3,20 +3,30 @@
 #include "core/RecordListModel.h"
 #include "models/Category.h"
 #include "models/Collection.h"
+#include "models/Gift.h"
 #include "models/Pagination.h"
 #include "models/Product.h"
+#include "models/Search.h"
 #include "models/Sell.h"
 #include "models/Slide.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QVariantList>
 
+#include <functional>
+
+class CategoryCache;
+class Json;
 class KvContainer;
 
-// The marketplace listings that the home sections show, held for the whole
-// run: the popular, new and promotion listings, the top collections and
-// categories, and the category filter that the listing search applies.
+// The marketplace listings shared by every screen, held for the whole run:
+// the market feed with its paging, the popular, new and promotion listings,
+// the top collections and categories, every category (the one list of
+// CategoryCache), the categories chosen as market filter, and how listing
+// lists are drawn. "sells", the display style and the gift request are
+// restored from the container "sells" by the start hook, off the UI thread.
 // Views bound to it are drawn again on `changed`.
 //
 // Every list is filled where its rows enter: a listing without a currency
@@ -33,7 +43,19 @@ class SellController : public QObject, public Singleton<SellController>
     Q_PROPERTY(bool newSellsLoading READ newSellsLoading NOTIFY changed)
     Q_PROPERTY(bool newSellsLoaded READ newSellsLoaded NOTIFY changed)
     Q_PROPERTY(bool promotionLoading READ promotionLoading NOTIFY changed)
-    Q_PROPERTY(QList<Category> categoryFilter READ categoryFilter NOTIFY changed)
+    Q_PROPERTY(RecordListModelBase *sells READ sellsModel CONSTANT)
+    Q_PROPERTY(Pagination sellsPagination READ sellsPagination NOTIFY changed)
+    Q_PROPERTY(bool loadingSells READ loadingSells NOTIFY changed)
+    Q_PROPERTY(QList<Category> selectedCategories READ selectedCategories WRITE setSelectedCategories NOTIFY changed)
+    Q_PROPERTY(QList<Category> categories READ categories NOTIFY changed)
+    Q_PROPERTY(Pagination categoriesPagination READ categoriesPagination WRITE setCategoriesPagination NOTIFY changed)
+    Q_PROPERTY(bool loadingCategories READ loadingCategories NOTIFY changed)
+    Q_PROPERTY(QString categoryFilter READ categoryFilter WRITE setCategoryFilter NOTIFY changed)
+    Q_PROPERTY(bool gridView READ gridView WRITE setGridView NOTIFY changed)
+    Q_PROPERTY(QString viewStyle READ viewStyle WRITE setViewStyle NOTIFY changed)
+    Q_PROPERTY(bool swipeView READ swipeView WRITE setSwipeView NOTIFY changed)
+    Q_PROPERTY(bool showFilters READ showFilters WRITE setShowFilters NOTIFY changed)
+    Q_PROPERTY(Gift gift READ gift WRITE setGift NOTIFY changed)
     Q_PROPERTY(Pagination topCollectionsPagination READ topCollectionsPagination NOTIFY changed)
     Q_PROPERTY(Pagination topCategoriesPagination READ topCategoriesPagination NOTIFY changed)
 
@@ -42,6 +64,31 @@ public:
     // are restored from and kept in; none keeps them in memory only.
     explicit SellController(KvContainer *sells, QObject *parent = nullptr);
     ~SellController() override;
+
+    // Start hook: restores "sells", "gridview", "view_style_sell",
+    // "swipeView", "slides" and "gift" (decoded off the UI thread); a value
+    // set before its restore ends is kept. Each is written back on change.
+    void onInit();
+    bool restoring() const { return m_restoreRuns > 0; }
+
+    // The one category list (kept in "settings"); none: this controller's own.
+    void setCategoryCache(CategoryCache *cache);
+    // Asked by loadData for the newest shops near the user.
+    void setNewShopsLoader(std::function<void()> load) { m_loadNewShops = std::move(load); }
+
+    // ---- Listing queries, shared by every listing list --------------------------------
+    // The price range: a maximum below a given minimum swaps the two (in the
+    // fields too); a minimum alone is sent as a minimum, a maximum alone as a
+    // maximum. Nothing is sent when both are 0.
+    static void putPriceRange(Json &query, qint64 &minPrice, qint64 &maxPrice);
+    // "order_by" and "direction" from "field:direction"; nothing for "".
+    static void putOrder(Json &query, const QString &order);
+    // The JSON text of the categories' ids, then `extra` when above 0.
+    static QString categoryIds(const QList<Category> &categories, qint64 extra = 0);
+    // The stored search a listing reply's "extra" carries, if any.
+    static std::optional<Search> searchOf(const Json &extra);
+    // A fresh paging record of `perPage`, newest first.
+    Q_INVOKABLE static Pagination freshPagination(qint64 perPage = 20);
 
     // A listing (and the product and collection it offers) without a
     // currency code takes its shop's, or "" without a shop.
@@ -72,14 +119,67 @@ public:
     Pagination topCollectionsPagination() const { return m_topCollectionsPagination; }
     Pagination topCategoriesPagination() const { return m_topCategoriesPagination; }
 
-    // The main list of listings (the marketplace page's).
-    const QList<Sell> &sells() const { return m_sells; }
-    void setSells(QList<Sell> sells);
+    // ---- The market feed ----------------------------------------------------------------
+    RecordListModel<Sell> *sellsModel() { return &m_sells; }
+    const QList<Sell> &sells() const { return m_sells.records(); }
+    Q_INVOKABLE void setSells(QList<Sell> sells);
+    Pagination sellsPagination() const { return m_sellsPagination; }
+    bool loadingSells() const { return m_loadingSells; }
+    // The next page of the feed (with `newSells`, page 1 again); merged by
+    // id, and only this page's rows kept under "sells".
+    QCoro::Task<> getSellsFromServer(bool newSells = false);
+    Q_INVOKABLE void loadSells(bool newSells = false);
+    // The market again from page 1, with the categories and newest shops.
+    Q_INVOKABLE void loadData();
 
-    QList<Category> categoryFilter() const { return m_categoryFilter; }
-    Q_INVOKABLE void setCategoryFilter(const QList<Category> &categories);
-    Q_INVOKABLE void filterByCategory(const Category &category) { setCategoryFilter({ category }); }
-    Q_INVOKABLE void clearCategoryFilter() { setCategoryFilter({}); }
+    // ---- Categories ---------------------------------------------------------------------
+    QList<Category> selectedCategories() const { return m_selectedCategories; }
+    Q_INVOKABLE void setSelectedCategories(const QList<Category> &categories);
+    Q_INVOKABLE void selectCategory(const Category &category) { setSelectedCategories({ category }); }
+    Q_INVOKABLE void clearSelectedCategories() { setSelectedCategories({}); }
+    // Out of the chosen categories when there, else in.
+    Q_INVOKABLE void toggleSelectedCategory(const Category &category);
+    // The category dialog's choice (a list of categories from a view).
+    Q_INVOKABLE void chooseCategories(const QVariantList &categories);
+    static QList<Category> categoriesOf(const QVariantList &categories);
+    Q_INVOKABLE bool isSelectedCategory(double categoryId) const;
+    const QList<Category> &categories() const;
+    Pagination categoriesPagination() const { return m_categoriesPagination; }
+    void setCategoriesPagination(const Pagination &paging);
+    bool loadingCategories() const { return m_loadingCategories; }
+    QString categoryFilter() const { return m_categoryFilter; }
+    void setCategoryFilter(const QString &text);
+    // The categories whose name holds categoryFilter, in any case.
+    QList<Category> filteredCategories() const;
+    // The same, and every category, for views.
+    Q_INVOKABLE QVariantList getCategories() const;
+    Q_INVOKABLE QVariantList categoryList() const;
+    // The category of that id among the top categories, else all; none: id 0.
+    Q_INVOKABLE Category category(double categoryId) const;
+    // Asks "/types" (500 a page, with counts) unless categories are held or
+    // loading; `reload` asks again from a fresh paging record.
+    Q_INVOKABLE void searchTypeFromServer(bool reload = false);
+    // The categories page's end: page 1 of 20 by "updated_at", asked only
+    // while no category is held.
+    Q_INVOKABLE void categoriesEndReached();
+
+    // ---- How listing lists are drawn ---------------------------------------------------
+    bool gridView() const { return m_gridView; }
+    void setGridView(bool grid);
+    QString viewStyle() const { return m_viewStyle; }
+    void setViewStyle(const QString &style);
+    bool swipeView() const { return m_swipeView; }
+    void setSwipeView(bool swipe);
+    bool showFilters() const { return m_showFilters; }
+    void setShowFilters(bool shown);
+    // The style switch's items: its label, then the grid, list, list-tile
+    // and swipe buttons ({ "style", "icon", "size", "current" }).
+    Q_INVOKABLE QVariantList displayStyles() const;
+    // A style button: "swipe" sets swipeView, any other clears it.
+    Q_INVOKABLE void chooseStyle(const QString &style);
+
+    const Gift &gift() const { return m_gift; }
+    void setGift(const Gift &gift);
 
     // The loaders of the sections. Each gives whether it started (or
     // succeeded, as its comment says).
@@ -99,6 +199,8 @@ public:
 
     // The first listing of type "product" offering this product takes it.
     void productChanged(const Product &product);
+    // The first listing of type "collection" offering it takes it.
+    void collectionChanged(const Collection &collection);
 
     Q_INVOKABLE void notifyListeners() { Q_EMIT changed(); }
 
@@ -106,7 +208,7 @@ public:
     // placeholder slide without an id until the first slide show's load
     // answers. Whether they were asked for stays set for the whole run.
     const QList<Slide> &slides() const { return m_slides; }
-    void setSlides(QList<Slide> slides) { m_slides = std::move(slides); }
+    void setSlides(QList<Slide> slides);
     bool slidesLoaded() const { return m_slidesLoaded; }
     void setSlidesLoaded(bool loaded) { m_slidesLoaded = loaded; }
 
@@ -116,6 +218,9 @@ Q_SIGNALS:
 private:
     void keep(const QString &key, const QList<Sell> &sells);
     void keepCollections();
+    void keepValue(const QString &key, const QByteArray &json, unsigned restoredBit);
+    QCoro::Task<> restore();
+    QCoro::Task<> fetchTypes(bool reload);
 
     KvContainer *m_box = nullptr;
     RecordListModel<Sell> m_popular;
@@ -123,8 +228,23 @@ private:
     RecordListModel<Sell> m_promotions;
     RecordListModel<Collection> m_topCollections;
     RecordListModel<Category> m_topCategories;
-    QList<Sell> m_sells;
-    QList<Category> m_categoryFilter;
+    RecordListModel<Sell> m_sells;
+    Pagination m_sellsPagination;
+    bool m_loadingSells = false;
+    QList<Category> m_selectedCategories;
+    CategoryCache *m_categoryCache = nullptr;
+    QList<Category> m_ownCategories;
+    Pagination m_categoriesPagination;
+    bool m_loadingCategories = false;
+    QString m_categoryFilter;
+    bool m_gridView = true;
+    QString m_viewStyle = QStringLiteral("grid");
+    bool m_swipeView = false;
+    bool m_showFilters = false;
+    Gift m_gift;
+    std::function<void()> m_loadNewShops;
+    unsigned m_unrestored = 0;
+    int m_restoreRuns = 0;
     Pagination m_topCollectionsPagination;
     Pagination m_topCategoriesPagination;
     bool m_popularLoaded = false;

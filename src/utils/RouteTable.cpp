@@ -49,6 +49,7 @@ QList<RouteEntry> buildTable()
         R("/cart", "CartsPage", "Carts/CartsPage.qml", F),
         R("/categories", "CategoriesPage", "Categories/CategoriesPage.qml", F),
         R("/categories/:categoryId", "SellsPage", "Sells/SellsPage.qml", F),
+        R("/sells/search", "SellSearchService", "Sells/SellSearchService.qml", F),
         R("/gift_finder", "SearchGiftPage", "Wishes/SearchGiftPage.qml", F),
         R("/wishes/:wishId", "WishPage", "Wishes/WishPage.qml", F),
         R("/wishes", "WishListsPage", "Wishes/WishListsPage.qml", C),

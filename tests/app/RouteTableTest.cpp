@@ -49,6 +49,7 @@ const Row kRows[] = {
     { "/cart?groupId=8", "CartsPage", P({ { "groupId", "8" } }), R },
     { "/categories", "CategoriesPage", {}, R },
     { "/categories/6?shopId=3", "SellsPage", P({ { "categoryId", "6" }, { "shopId", "3" } }), R },
+    { "/sells/search?section=new", "SellSearchService", P({ { "section", "new" } }), R },
     { "/gift_finder", "SearchGiftPage", {}, R },
     { "/wishes/5?shopId=3", "WishPage", P({ { "wishId", "5" }, { "shopId", "3" } }), R },
     { "/wishes", "WishListsPage", {}, RouteFrame::RouteCentred },

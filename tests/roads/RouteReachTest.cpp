@@ -41,6 +41,7 @@ const FromOutside fromOutside[] = {
 const FromOutside waitingForTheirWayIn[] = {
     { "/myshops", "the profile page's \"Shops\" entry" },
     { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
+    { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
 };
 
 // One location the code builds: literal pieces, and nullopt for a value.

@@ -27,23 +27,34 @@ DialogWidget {
             width: dialog.width
             height: dialog.height
             active: dialog.visible
-            sourceComponent: CustomGridsWidget {
-                objectName: "categorySellsGrid"
-                title: dialog.category.name
-                kind: "sell"
-                items: dialog.sells
-                searchPath: "/v1/sells"
-                query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" })
-                crossAxisCount: dialog.wide ? 5 : 3
-                aspectRatio: dialog.wide ? 0.6 : 0.5
-                mainAxisSpacing: 16
-                crossAxisSpacing: 16
-                itemBuilder: Component {
-                    SellCell {
-                        property int index
-                        property sell record
-                        sell: record
-                        showDetails: true
+            sourceComponent: Column {
+                // The category's bar (its picture and "See all"), from the categories' module.
+                Loader {
+                    id: categoryBar
+                    width: dialog.width
+                    Component.onCompleted: setSource("qrc:/Quorvel/Categories/widgets/CategoryToolBar.qml",
+                        { "category": dialog.category, "showPhoto": true })
+                }
+                CustomGridsWidget {
+                    width: dialog.width
+                    height: dialog.height - categoryBar.height
+                    objectName: "categorySellsGrid"
+                    title: dialog.category.name
+                    kind: "sell"
+                    items: dialog.sells
+                    searchPath: "/v1/sells"
+                    query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" })
+                    crossAxisCount: dialog.wide ? 5 : 3
+                    aspectRatio: dialog.wide ? 0.6 : 0.5
+                    mainAxisSpacing: 16
+                    crossAxisSpacing: 16
+                    itemBuilder: Component {
+                        SellCell {
+                            property int index
+                            property sell record
+                            sell: record
+                            showDetails: true
+                        }
                     }
                 }
             }

@@ -40,7 +40,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: {
-            SellController.filterByCategory(cell.category)
+            SellController.selectCategory(cell.category)
             if (TileRules.categoryId(cell.category) > 0)
                 Shell.to("/sells/search?categoryId=" + TileRules.categoryId(cell.category))
         }

@@ -55,7 +55,7 @@ Item {
     readonly property int shownTiles: tileLimit < 0 ? count : Math.min(tileLimit, count)
 
     function openListingSearch() {
-        SellController.clearCategoryFilter()
+        SellController.clearSelectedCategories()
         section.seeAll()
         Shell.to("/sells/search?section=" + section.sectionCode)
     }

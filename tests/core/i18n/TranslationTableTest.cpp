@@ -61,7 +61,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
     // the shop, return and delivery pages' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1832);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1834);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -299,7 +299,7 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     router()->offAll(u"/businesses/2"_s);
     ASSERT_TRUE(tap(u"card_products"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/myproducts?shopId=2"_s);
-    ASSERT_TRUE(tap(u"myProductsImport"_s));
+    ASSERT_TRUE(tap(u"sellsImport"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/import_products"_s);
     WAIT_FOR(shown(u"importProductsPage"_s));
 

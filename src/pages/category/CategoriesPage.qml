@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The delegates are made by a view, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// "/categories": every category, searched by name, each with its number of
+// listings; a tap opens the listing search of that category. The list and
+// the search text live in SellController; every visit asks the list again.
+Page {
+    id: page
+    objectName: "categoriesPage"
+
+    property var params: ({})
+
+    function back() {
+        if (Router.depth <= 1)
+            Router.offAll("/")
+        else
+            Router.back()
+    }
+
+    // After the first frame.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: SellController.searchTypeFromServer(true)
+    }
+
+    header: ColumnLayout {
+        spacing: 0
+        ToolBar {
+            Layout.fillWidth: true
+            RowLayout {
+                anchors.fill: parent
+                ToolButton {
+                    objectName: "categoriesBack"
+                    text: "←"
+                    font.pixelSize: 20
+                    onClicked: page.back()
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Categories")
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+            }
+        }
+        TextField {
+            objectName: "categoriesSearch"
+            Layout.fillWidth: true
+            Layout.margins: 8
+            placeholderText: qsTr("Search...")
+            text: SellController.categoryFilter
+            onTextEdited: SellController.categoryFilter = text
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "categoriesList"
+        anchors.fill: parent
+        clip: true
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        model: SellController.categories.length >= 0 && SellController.categoryFilter.length >= 0 ? SellController.getCategories() : []
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            objectName: "categoryRow_" + TileRules.categoryId(row.modelData)
+            width: list.width
+            height: 72
+            onClicked: {
+                SellController.selectCategory(row.modelData)
+                Router.to("/sells/search?categoryId=" + TileRules.categoryId(row.modelData))
+            }
+            contentItem: RowLayout {
+                spacing: 12
+                Item {
+                    Layout.preferredWidth: 50
+                    Layout.preferredHeight: 50
+                    ImageWidget {
+                        anchors.fill: parent
+                        visible: row.modelData.photo !== ""
+                        url: row.modelData.photo
+                        borderRadius: 25
+                        errorWidget: Component { Icon { name: "category"; size: 30 } }
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: row.modelData.photo === ""
+                        name: "category"
+                        size: 30
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.modelData.name
+                        font.weight: Font.Medium
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.modelData.description !== "" ? row.modelData.description : " "
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        opacity: 0.7
+                    }
+                }
+                Label {
+                    objectName: "categoryCount"
+                    text: String(row.modelData.sellsCount)
+                }
+            }
+        }
+        // The end of the list asks the next page; pulled down past its top,
+        // the list is asked again.
+        onMovementEnded: {
+            if (atYEnd && !SellController.loadingCategories)
+                SellController.categoriesEndReached()
+        }
+        onDragEnded: {
+            if (contentY < originY - 70)
+                SellController.searchTypeFromServer(true)
+        }
+    }
+}

@@ -1,0 +1,590 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Sells
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The layouts and sheets are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The one page of listings: a category's ("/categories/<id>"), a shop's
+// ("/shops/<id>/products", "/businesses/<id>/products"), the user's own
+// (`my`), a staff member's and a promotion's. Its state and loading are
+// SellsPageModel's; this file lays them out: a filter panel beside the
+// listings on wide windows, a pinned search bar with a filter sheet and the
+// swipe view on narrow ones.
+Page {
+    id: page
+    objectName: "sellsPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    // Where the router opened the page, read once.
+    property string openedAt: ""
+    readonly property bool shopRoute: /^\/(shops|businesses)\/[^/]+\/products/.test(page.openedAt)
+
+    property bool my: false
+    property bool isChild: false
+    property bool isMain: page.shopRoute
+    property bool full: true
+    property bool withDrawer: /^\/businesses\//.test(page.openedAt) && page.shopRoute
+    property string pageTitle: qsTr("Articles")
+    property string fixedType: ""
+    property shop shop
+    property bool hasShop: false
+    property double promotionId: 0
+    property double administratorId: 0
+    property double administratorUserId: 0
+
+    readonly property string routeShopId: String(page.routeParams["shopId"] || "")
+    // Widths are the window's: a routed page may stand in a narrower column.
+    readonly property real screenWidth: page.Window.window ? page.Window.window.width : page.width
+    readonly property real screenHeight: page.Window.window ? page.Window.window.height : page.height
+    readonly property string widthClass: page.screenWidth >= 1200 ? "desktop" : page.screenWidth >= 600 ? "tablet" : "phone"
+    readonly property bool wideLayout: !page.isChild
+        && (page.widthClass === "desktop" || (page.widthClass === "tablet" && page.screenWidth > page.screenHeight))
+    readonly property bool titleShown: page.full && page.promotionId <= 0
+        && (page.isMain || (!page.isChild && !SellController.swipeView) || (!page.isChild && page.routeShopId !== ""))
+    readonly property var orders: [
+        { "value": "", "label": qsTr("Latest") },
+        { "value": "created_at:asc", "label": qsTr("Oldest") },
+        { "value": "price:asc", "label": qsTr("Sort by Price (Low to High)") },
+        { "value": "price:desc", "label": qsTr("Sort by Price (High to Low)") }]
+    readonly property var types: [
+        { "value": "", "label": qsTr("All") },
+        { "value": "product", "label": qsTr("Products") },
+        { "value": "collection", "label": qsTr("Collections") }]
+
+    function orderLabel(value) {
+        const found = page.orders.find(o => o.value === value)
+        return found ? found.label : ""
+    }
+    function back() {
+        if (Router.depth <= 1)
+            Router.offAll("/")
+        else
+            Router.back()
+    }
+    function reload() {
+        listings.loadData(true)
+    }
+    function openCategoryDialog() {
+        categoryDialog.selection = listings.selectedCategories
+        categoryDialog.open()
+    }
+
+    SellsPageModel {
+        id: listings
+        my: page.my
+        isChild: page.isChild
+        shop: page.shop
+        hasShop: page.hasShop
+        fixedType: page.fixedType
+        titleText: page.pageTitle
+        routeShopId: page.routeShopId
+        routeCategoryId: String(page.routeParams["categoryId"] || "")
+        promotionId: page.promotionId
+        administratorId: page.administratorId
+        administratorUserId: page.administratorUserId
+    }
+
+    Component.onCompleted: {
+        page.openedAt = Router.location
+        if (page.shopRoute) {
+            // The shop of the route: the current shop when it is that one.
+            const routeShop = Number(page.routeParams["shop_id"] || 0)
+            let chosen = ShopController.currentShop
+            if (routeShop > 0 && chosen.id !== routeShop)
+                chosen.id = routeShop
+            page.shop = chosen
+            page.hasShop = true
+        } else if (page.routeShopId !== "" && ShopController.currentShop.id === Number(page.routeShopId)) {
+            // A shop's own listings, opened from its pages.
+            page.shop = ShopController.currentShop
+            page.hasShop = true
+        }
+        listings.begin()
+    }
+    Component.onDestruction: listings.clearRows()
+    // After the first frame.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: listings.start()
+    }
+    // Each chip tap reloads 2 seconds later, on its own.
+    DelayedCall {
+        id: chipReload
+        onFired: {
+            listings.loadData(true)
+            listings.loadShop()
+        }
+    }
+
+    header: ToolBar {
+        id: titleBar
+        objectName: "sellsTitleBar"
+        visible: page.titleShown
+        height: visible ? 56 : 0
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "sellsBack"
+                visible: Router.depth > 1
+                text: "←"
+                font.pixelSize: 20
+                onClicked: page.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                objectName: "sellsTitle"
+                text: listings.title
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "sellsNewCollection"
+                text: "+"
+                font.pixelSize: 22
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("New collection")
+                onClicked: {
+                    if (!AuthController.isLogged)
+                        Router.to("/onboarding")
+                    else
+                        Router.to("/collection?shopId=" + (listings.shopId > 0 ? listings.shopId : page.routeShopId))
+                }
+            }
+            ToolButton {
+                objectName: "sellsImport"
+                visible: page.routeShopId !== ""
+                text: "⇪"
+                font.pixelSize: 20
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Import")
+                onClicked: Router.to("/businesses/" + page.routeShopId + "/import_products")
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: page.wideLayout ? desktopLayout : mobileLayout
+    }
+    LoadingWidget {
+        objectName: "sellsLoading"
+        anchors.centerIn: parent
+        width: 30
+        height: 30
+        visible: listings.loading
+    }
+
+    // ---- Pieces shared by both layouts ---------------------------------------------------------
+
+    Component {
+        id: searchField
+        TextField {
+            objectName: "sellsSearch"
+            placeholderText: qsTr("Search...")
+            text: listings.term
+            onTextEdited: listings.textEdited(text)
+            onAccepted: listings.submit(text)
+        }
+    }
+    Component {
+        id: scanButton
+        ToolButton {
+            objectName: "sellsScan"
+            contentItem: Icon {
+                name: "qr"
+                color: "white"
+                size: 22
+            }
+            onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true
+        }
+    }
+    Component {
+        id: typeSelector
+        ComboBox {
+            objectName: "sellsType"
+            visible: page.fixedType === ""
+            model: page.types
+            textRole: "label"
+            valueRole: "value"
+            currentIndex: Math.max(0, page.types.findIndex(t => t.value === listings.type))
+            onActivated: {
+                listings.type = currentValue
+                page.reload()
+            }
+        }
+    }
+    Component {
+        id: orderSelector
+        ComboBox {
+            objectName: "sellsOrder"
+            model: page.orders
+            textRole: "label"
+            valueRole: "value"
+            currentIndex: Math.max(0, page.orders.findIndex(o => o.value === listings.order))
+            onActivated: {
+                listings.order = currentValue
+                page.reload()
+            }
+        }
+    }
+    Component {
+        id: priceRange
+        RowLayout {
+            spacing: 8
+            TextField {
+                objectName: "sellsMinPrice"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Min Price")
+                inputMethodHints: Qt.ImhDigitsOnly
+                text: String(listings.minPrice)
+                onTextEdited: listings.editMinPrice(text)
+            }
+            TextField {
+                objectName: "sellsMaxPrice"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Max Price")
+                inputMethodHints: Qt.ImhDigitsOnly
+                text: String(listings.maxPrice)
+                onTextEdited: listings.editMaxPrice(text)
+            }
+        }
+    }
+    Component {
+        id: categoriesTools
+        CategoryStrip {
+            categories: listings.categories
+            loading: listings.loadingCategories
+            revision: listings.revision
+            chosen: category => listings.isSelected(category)
+            onToggled: category => {
+                listings.toggleCategory(category)
+                chipReload.start(2000)
+            }
+            onFilterRequested: page.openCategoryDialog()
+        }
+    }
+    Component {
+        id: paginationTools
+        Flow {
+            spacing: 8
+            Label {
+                objectName: "sellsCount"
+                height: 40
+                verticalAlignment: Text.AlignVCenter
+                text: listings.filtered
+                    ? Translator.fillText(qsTr("@count found"), { count: listings.rows.count })
+                    : Translator.fillText(qsTr("Total: @count/@total"), { count: listings.rows.count, total: listings.meta.total })
+            }
+            DisplayStyleButtons {}
+        }
+    }
+    Component {
+        id: filterChips
+        Flow {
+            objectName: "sellsChips"
+            visible: listings.revision >= 0 && listings.chipsShown()
+            spacing: 6
+            FilterChip {
+                visible: listings.order !== ""
+                objectName: "orderChip"
+                text: qsTr("Order By") + ": " + page.orderLabel(listings.order)
+                onRemoved: {
+                    listings.order = ""
+                    page.reload()
+                }
+            }
+            FilterChip {
+                visible: listings.type !== "" && page.fixedType === ""
+                objectName: "typeChip"
+                text: qsTr("Type") + ": " + (listings.type === "product" ? qsTr("Products") : qsTr("Collections"))
+                onRemoved: {
+                    listings.type = ""
+                    page.reload()
+                }
+            }
+            FilterChip {
+                visible: listings.revision >= 0 && listings.priceChipShown()
+                objectName: "priceChip"
+                text: qsTr("Price") + ": " + listings.priceChipRange()
+                onRemoved: listings.clearPrice()
+            }
+        }
+    }
+    Component {
+        id: categoryHeader
+        Column {
+            objectName: "sellsCategoryHeader"
+            visible: listings.hasCategory
+            spacing: 4
+            ImageWidget {
+                visible: listings.category.photo !== ""
+                width: parent.width
+                height: visible ? 160 : 0
+                url: listings.category.photo
+                zoomable: true
+                errorWidget: Component { NotFoundWidget {} }
+            }
+            Label {
+                text: listings.category.name !== "" ? listings.category.name : qsTr("Category")
+                font.pixelSize: 24
+                font.bold: true
+            }
+            Label {
+                width: parent.width
+                text: listings.category.description
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+    Component {
+        id: notFound
+        Column {
+            objectName: "sellsNotFound"
+            visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
+            spacing: 8
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "💼"
+                font.pixelSize: 50
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("No products found")
+                font.pixelSize: 18
+                font.weight: Font.Medium
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Try changing your search criteria")
+            }
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "sellsReload"
+                text: qsTr("Reload")
+                onClicked: page.reload()
+            }
+        }
+    }
+    Component {
+        id: listingView
+        SellsListing {
+            sells: listings.rows
+            showImages: DataController.showImages
+            onEndReached: {
+                if (!listings.loading)
+                    listings.loadData(false)
+            }
+            onPulled: listings.refresh()
+        }
+    }
+
+    // ---- Desktop: the filter panel beside the listings --------------------------------------
+
+    Component {
+        id: desktopLayout
+        Item {
+            RowLayout {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height * 0.05
+                width: parent.width - 32
+                height: parent.height * 0.9
+                spacing: 20
+                Pane {
+                    objectName: "sellsFilterPanel"
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 4
+                    Layout.fillWidth: true
+                    Material.elevation: 2
+                    ColumnLayout {
+                        anchors.fill: parent
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Loader { Layout.fillWidth: true; sourceComponent: searchField }
+                            Loader { sourceComponent: scanButton }
+                            Button {
+                                objectName: "sellsSearchButton"
+                                text: qsTr("Search")
+                                onClicked: page.reload()
+                            }
+                        }
+                        Flickable {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            clip: true
+                            contentHeight: panelColumn.implicitHeight
+                            ColumnLayout {
+                                id: panelColumn
+                                width: parent.width
+                                spacing: 8
+                                Loader { Layout.fillWidth: true; sourceComponent: categoryHeader }
+                                Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" }
+                                Loader { Layout.fillWidth: true; sourceComponent: orderSelector }
+                                Loader { Layout.fillWidth: true; sourceComponent: priceRange }
+                                Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
+                                Loader { Layout.fillWidth: true; sourceComponent: filterChips }
+                            }
+                        }
+                    }
+                }
+                Pane {
+                    objectName: "sellsListingPane"
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: page.width >= 1200 ? 11 : 8
+                    Layout.fillWidth: true
+                    Material.elevation: 2
+                    ColumnLayout {
+                        anchors.fill: parent
+                        Loader { Layout.fillWidth: true; sourceComponent: paginationTools }
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Loader { anchors.fill: parent; sourceComponent: listingView }
+                            Loader { anchors.centerIn: parent; sourceComponent: notFound }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Phone and narrow windows: search bar, filter sheet, swipe view ----------------------
+
+    Component {
+        id: mobileLayout
+        ColumnLayout {
+            spacing: 0
+            ToolBar {
+                objectName: "sellsSearchBar"
+                Layout.fillWidth: true
+                height: 56
+                RowLayout {
+                    anchors.fill: parent
+                    ToolButton {
+                        objectName: "sellsSearchBack"
+                        visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1)
+                        text: "←"
+                        font.pixelSize: 20
+                        onClicked: page.back()
+                    }
+                    Loader { Layout.fillWidth: true; sourceComponent: searchField }
+                    Loader { sourceComponent: scanButton }
+                    ToolButton {
+                        objectName: "sellsFilterSheetButton"
+                        text: "☷"
+                        font.pixelSize: 20
+                        onClicked: filterSheet.open()
+                    }
+                }
+            }
+            Loader {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: page.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody
+            }
+        }
+    }
+    Component {
+        id: scrollBody
+        ColumnLayout {
+            spacing: 4
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
+            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips }
+            Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
+            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Loader { anchors.fill: parent; sourceComponent: listingView }
+                Loader { anchors.centerIn: parent; sourceComponent: notFound }
+            }
+        }
+    }
+    Component {
+        id: swipeBody
+        SellsSwipeView {
+            sells: listings.rows
+            showImages: DataController.showImages
+            onMovementEnded: {
+                if (atYEnd && !listings.loading)
+                    listings.loadData(false)
+            }
+        }
+    }
+
+    Drawer {
+        id: filterSheet
+        objectName: "sellsFilterSheet"
+        edge: Qt.BottomEdge
+        width: page.width
+        height: page.height * 0.9
+        parent: page
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: 12
+            clip: true
+            contentHeight: sheetColumn.implicitHeight
+            ColumnLayout {
+                id: sheetColumn
+                width: parent.width
+                spacing: 8
+                Label {
+                    text: qsTr("Filter")
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+                Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" && filterSheet.visible }
+                Loader { Layout.fillWidth: true; sourceComponent: orderSelector; active: filterSheet.visible }
+                Loader { Layout.fillWidth: true; sourceComponent: priceRange; active: filterSheet.visible }
+                Loader { Layout.fillWidth: true; sourceComponent: categoriesTools; active: filterSheet.visible }
+                Loader { Layout.fillWidth: true; sourceComponent: paginationTools; active: filterSheet.visible }
+                Button {
+                    objectName: "sellsShowResults"
+                    Layout.fillWidth: true
+                    text: qsTr("Show Results")
+                    highlighted: true
+                    onClicked: {
+                        filterSheet.close()
+                        page.reload()
+                    }
+                }
+            }
+        }
+    }
+
+    CategoryFilterDialog {
+        id: categoryDialog
+        items: listings.categories
+        labelOf: category => category.name
+        onApplied: chosen => listings.applyCategories(chosen)
+    }
+
+    // The code scanner: a scanned code becomes the term ("-1": cancelled).
+    Loader {
+        id: scanner
+        active: false
+        sourceComponent: ScannerPage {
+            objectName: "sellsScanner"
+            title: qsTr("Scan")
+            cancelText: qsTr("Cancel")
+            lineColor: "#ff6666"
+            showFlash: true
+            qrOnly: true
+            onFinished: code => listings.scanned(code)
+        }
+        onLoaded: (item as ScannerPage).open()
+    }
+}

@@ -1,0 +1,533 @@
+// The market listings through the running program: the start-up, the
+// router, the real controllers and the window, against the fake server.
+
+#include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
+#include "controllers/DataController.h"
+#include "controllers/FilterController.h"
+#include "controllers/SellController.h"
+#include "controllers/ShopController.h"
+#include "core/json/Json.h"
+#include "models/Administrator.h"
+#include "models/Token.h"
+#include "models/User.h"
+#include "pages/sell/ListingClock.h"
+#include "pages/sell/SellsPageModel.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "support/FakeServer.h"
+#include "support/ProgramOptions.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+#include "widgets/tiles/WishListPicker.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A listing row as the server sends it.
+QByteArray sellRow(int id, const char *title, int price = 1000, int shop = 5, const char *type = "product")
+{
+    return u"{\"id\":%1,\"type\":\"%4\",\"type_id\":%1,\"shop_id\":%3,\"price\":%2,"
+           "\"sellable\":{\"id\":%1,\"title\":\"%5\",\"price\":%2,\"shop_id\":%3}}"_s
+        .arg(id)
+        .arg(price)
+        .arg(shop)
+        .arg(QString::fromLatin1(type), QString::fromLatin1(title))
+        .toUtf8();
+}
+
+QByteArray page(const QList<QByteArray> &rows, int currentPage, int to, int total = 0, const QByteArray &extra = {})
+{
+    QByteArray body = "{\"data\":[";
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        body += (i ? "," : "") + rows.at(i);
+    body += u"],\"meta\":{\"current_page\":%1,\"to\":%2,\"total\":%3,\"per_page\":20}"_s.arg(currentPage).arg(to).arg(total).toUtf8();
+    if (!extra.isEmpty())
+        body += ",\"extra\":" + extra;
+    return body + "}";
+}
+
+QList<qint64> idsOf(const QList<Sell> &sells)
+{
+    QList<qint64> out;
+    for (const Sell &s : sells)
+        out.append(s.id);
+    return out;
+}
+
+class SellsProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+        server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":0}],"meta":{"current_page":1,"to":2,"per_page":500}})"));
+    }
+    void TearDown() override
+    {
+        ListingClock::install(nullptr);
+        startUp.reset();
+        TempDir::TearDown();
+    }
+
+    void start(int width = 390, int height = 844)
+    {
+        startUp = std::make_unique<StartUp>(programOptions(path(), server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->show();
+        window->setWidth(width);
+        window->setHeight(height);
+        market = SellController::instance();
+        ASSERT_NE(market, nullptr);
+        WAIT_FOR(!market->restoring());
+        settle();
+    }
+    void signIn()
+    {
+        AuthController *auth = AuthController::instance();
+        User user;
+        user.id = 12;
+        user.name = u"Ama"_s;
+        auth->setUser(user);
+        Token token;
+        token.accessToken = u"token"_s;
+        auth->setToken(token);
+        auth->setLogged(true);
+    }
+
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        return findUnder(root, name);
+    }
+    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = findUnder(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    SellsPageModel *pageModel() const
+    {
+        QQuickItem *p = find(u"sellsPage"_s);
+        return p ? p->findChild<SellsPageModel *>() : nullptr;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(15);
+        }
+    }
+    QList<FakeRequest> gets(const QString &path) const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.method == "GET" && r.path == path)
+                out.append(r);
+        return out;
+    }
+    // The market's category loads (the listings page asks its own without counts).
+    QList<FakeRequest> typesAsked() const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : gets(u"/api/types"_s))
+            if (r.query.hasQueryItem(u"with_counts"_s) && !r.query.hasQueryItem(u"section"_s))
+                out.append(r);
+        return out;
+    }
+    Router *router() const { return startUp->router(); }
+
+    FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+    SellController *market = nullptr;
+};
+
+TEST_F(SellsProgramTest, TheStoredMarketFillsTheWishListPickerBeforeAnyRequestAndTheStyleSurvivesARestart)
+{
+    {
+        KvStore store(path());
+        KvContainer *sells = store.open(u"sells"_s);
+        sells->write(u"sells"_s, "[" + sellRow(1, "Cake") + "," + sellRow(2, "Bread") + "]");
+        sells->write(u"view_style_sell"_s, "\"list\"");
+        ASSERT_TRUE(store.flush());
+    }
+    start();
+    EXPECT_EQ(idsOf(market->sells()), (QList<qint64> { 1, 2 }));
+    WishListPicker picker;
+    ASSERT_EQ(picker.firstItems().size(), 2);
+    EXPECT_EQ(picker.firstItems().constFirst().title, u"Cake"_s);
+    EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "the picker's market tab was filled from the store";
+    EXPECT_EQ(market->viewStyle(), u"list"_s);
+
+    // The style switch changes every listing list at once.
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 1, 1)));
+    router()->to(u"/categories/7"_s);
+    WAIT_FOR(find(u"sellsListingList"_s) != nullptr);
+    market->chooseStyle(u"swipe"_s);
+    EXPECT_TRUE(market->swipeView());
+    WAIT_FOR(find(u"sellsSwipeView"_s) != nullptr);
+    market->chooseStyle(u"grid"_s);
+    EXPECT_FALSE(market->swipeView());
+    WAIT_FOR(find(u"sellsListingGrid"_s) != nullptr);
+    market->chooseStyle(u"list-tile"_s);
+    WAIT_FOR(find(u"sellsListingTiles"_s) != nullptr);
+
+    startUp.reset();
+    start();
+    EXPECT_EQ(market->viewStyle(), u"list-tile"_s);
+    EXPECT_FALSE(market->swipeView());
+}
+
+TEST_F(SellsProgramTest, MarketPagesMergeByIdAndOnlyTheLastPageIsKept)
+{
+    start();
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1, "Cake"), sellRow(2, "Bread") }, 1, 2)));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2, "Rye bread"), sellRow(3, "Tea") }, 2, 0)));
+    market->loadSells(true);
+    WAIT_EQ(idsOf(market->sells()), (QList<qint64> { 1, 2 }));
+    market->loadSells(false);
+    WAIT_EQ(idsOf(market->sells()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(market->sells().at(1).getTitle(), u"Rye bread"_s);
+    const QList<FakeRequest> asked = gets(u"/api/v1/sells"_s);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.at(1).queryValue(u"page"_s), u"2"_s);
+    EXPECT_EQ(asked.at(1).queryValue(u"api"_s), u"true"_s);
+    EXPECT_FALSE(asked.at(1).query.hasQueryItem(u"types"_s));
+
+    KvContainer *box = startUp->store()->container(u"sells"_s);
+    WAIT_EQ(Json::parse(box->read(u"sells"_s)).at(0).value(u"id").toWhole(), 2);
+    const Json kept = Json::parse(box->read(u"sells"_s));
+    EXPECT_EQ(kept.at(0).value(u"id").toWhole(), 2);
+    EXPECT_EQ(kept.at(1).value(u"id").toWhole(), 3);
+
+    // The last page reached: nothing more is asked, not even from page 1.
+    market->loadSells(true);
+    settle();
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
+}
+
+TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
+{
+    start();
+    signIn();
+    Shop shop;
+    shop.id = 5;
+    shop.title = u"Bakery"_s;
+    ShopController::instance()->setCurrentShop(shop);
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 0, 1)));
+
+    struct Case
+    {
+        const char *route;
+        std::vector<std::pair<const char *, const char *>> sent;
+        std::vector<const char *> absent;
+    };
+    const Case cases[] = {
+        // The route's category is sent last (and once more first when the market knows it).
+        { "/categories/7", { { "types", "*7]" }, { "term", "" }, { "type", "" }, { "page", "1" }, { "my", "false" } }, { "shop" } },
+        { "/shops/5/products", { { "shop", "5" }, { "shop_id", "5" }, { "my", "false" } }, { "types" } },
+        { "/myproducts", { { "my", "true" } }, { "shop" } },
+        // A shop's own listings are the shop's, not the user's.
+        { "/businesses/5/myproducts", { { "shop", "5" }, { "my", "false" } }, {} },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        const qsizetype before = gets(u"/api/v1/sells"_s).size();
+        router()->to(QString::fromLatin1(c.route));
+        if (!QTest::qWaitFor([&] { return gets(u"/api/v1/sells"_s).size() > before; }, 5000)) {
+            failures += QString::fromLatin1(c.route) + u": nothing asked\n"_s;
+            continue;
+        }
+        const FakeRequest asked = gets(u"/api/v1/sells"_s).constLast();
+        for (const auto &[key, value] : c.sent) {
+            const QString got = asked.queryValue(QString::fromLatin1(key));
+            const QString want = QString::fromLatin1(value);
+            const bool same = want.startsWith(u'*') ? got.endsWith(want.mid(1)) : got == want;
+            if (!same || !asked.query.hasQueryItem(QString::fromLatin1(key)))
+                failures += u"%1: %2 is \"%3\"\n"_s.arg(QString::fromLatin1(c.route), QString::fromLatin1(key), got);
+        }
+        for (const char *key : c.absent)
+            if (asked.query.hasQueryItem(QString::fromLatin1(key)))
+                failures += u"%1: %2 sent\n"_s.arg(QString::fromLatin1(c.route), QString::fromLatin1(key));
+        settle();
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // A staff member's and a promotion's listings, as their pages set them.
+    SellsPageModel staff;
+    Shop bakery = shop;
+    staff.setShop(bakery);
+    staff.setHasShop(true);
+    staff.setProperty("isChild", true);
+    staff.setProperty("administratorId", 31.0);
+    staff.setProperty("administratorUserId", 44.0);
+    staff.begin();
+    staff.start();
+    WAIT_FOR(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"administrators"_s));
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"administrators"_s), u"[31]"_s);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"users"_s), u"[44]"_s);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"shop_id"_s), u"5"_s);
+
+    SellsPageModel promotion;
+    promotion.setProperty("promotionId", 9.0);
+    promotion.begin();
+    promotion.start();
+    WAIT_FOR(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"promotion_id"_s));
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"promotion_id"_s), u"9"_s);
+}
+
+TEST_F(SellsProgramTest, ACategoryChipReloadsTwoSecondsLaterByTheInjectedClockAndLoadMoreStopsAtToZero)
+{
+    ListingClock clock;
+    ListingClock::install(&clock);
+    start();
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe"), sellRow(4, "Boot") }, 1, 0, 2)));
+    router()->to(u"/categories/7"_s);
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 1);
+    WAIT_FOR(find(u"categoryChip_5"_s) != nullptr);
+    SellsPageModel *model = pageModel();
+    ASSERT_NE(model, nullptr);
+    WAIT_EQ(model->rowsModel()->count(), 2);
+
+    QMetaObject::invokeMethod(find(u"categoryChip_5"_s), "clicked");
+    WAIT_FOR(model->isSelected(model->categories().constFirst()));
+    EXPECT_EQ(clock.pending(), 1);
+    clock.advance(1999);
+    settle();
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).size(), 1) << "not before 2 seconds";
+    clock.advance(1);
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
+    const QString types = gets(u"/api/v1/sells"_s).constLast().queryValue(u"types"_s);
+    EXPECT_TRUE(types.contains(u"5"_s) && types.endsWith(u",7]"_s)) << types.toStdString();
+
+    // The reply said "to" 0: the end of the list asks nothing more.
+    WAIT_FOR(!model->loading());
+    model->loadData(false);
+    settle();
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
+}
+
+TEST_F(SellsProgramTest, InOfflineModeTheStaffsOwnListingsComeFromTheStoreWithTheLocalCount)
+{
+    start();
+    signIn();
+    DataController *hub = DataController::instance();
+    for (int id : { 61, 62, 63 }) {
+        Sell s;
+        s.id = id;
+        s.type = u"product"_s;
+        s.shopId = 5;
+        s.price = 100 * id;
+        hub->addSell(s);
+    }
+    QCoro::waitFor(hub->writeSellsToDB());
+    hub->sellList().reset();
+    Shop shop;
+    shop.id = 5;
+    ShopController::instance()->setCurrentShop(shop);
+    Administrator staff;
+    staff.id = 8;
+    staff.shopId = 5;
+    staff.userId = 12;
+    ShopController::instance()->setCurrentAdministrator(staff);
+    hub->setMode(2);
+
+    router()->to(u"/businesses/5/myproducts"_s);
+    WAIT_FOR(pageModel() != nullptr);
+    SellsPageModel *model = pageModel();
+    WAIT_EQ(model->rowsModel()->count(), 3);
+    EXPECT_EQ(model->meta().total, 3);
+    EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "offline, the store answers";
+    WAIT_FOR(find(u"sellsCount"_s) != nullptr);
+    EXPECT_EQ(find(u"sellsCount"_s)->property("text").toString(), u"Total: 3/3"_s);
+}
+
+TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWithTheirResults)
+{
+    start();
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 0, 1, R"({"search":{"id":14,"query":"new"}})")));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(8, "Cake", 500, 5) }, 1, 0, 1)));
+    // The strip's "See all" of the newest listings.
+    router()->to(u"/sells/search?section=new"_s);
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 1);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"section"_s), u"new"_s)
+        << gets(u"/api/v1/sells"_s).constLast().query.toString().toStdString();
+    FilterController *search = FilterController::instance();
+    ASSERT_NE(search, nullptr);
+    WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3 }));
+    EXPECT_EQ(search->currentSearch().id, 14);
+    WAIT_FOR(find(u"sellSearchTitle"_s) != nullptr);
+    EXPECT_EQ(find(u"sellSearchTitle"_s)->property("text").toString(), u"New Arrivals"_s);
+    WAIT_FOR(market->showFilters());
+
+    // A category tile: that category chosen, its listings asked.
+    market->searchTypeFromServer(true);
+    WAIT_FOR(market->categories().size() >= 2);
+    const auto known = std::find_if(market->categories().cbegin(), market->categories().cend(),
+        [](const Category &c) { return c.id.value_or(0) == 7; });
+    ASSERT_NE(known, market->categories().cend());
+    const Category cakes = *known;
+    market->selectCategory(cakes);
+    router()->to(u"/sells/search?categoryId=7"_s);
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"types"_s), u"[7]"_s);
+    EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"section"_s));
+    WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 8 }));
+    WAIT_EQ(find(u"sellSearchTitle"_s)->property("text").toString(), u"Cakes"_s);
+}
+
+TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
+{
+    start();
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe", 400), sellRow(4, "Boot", 900) }, 1, 1, 2)));
+    router()->to(u"/categories/7"_s);
+    WAIT_FOR(pageModel() != nullptr);
+    SellsPageModel *model = pageModel();
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 1);
+    WAIT_FOR(!model->loading());
+
+    struct Case
+    {
+        int min, max;
+        const char *sentMin, *sentMax; // nullptr: not sent
+        int fieldMin, fieldMax;
+    };
+    const Case cases[] = {
+        { 500, 0, "500", nullptr, 500, 0 },
+        { 0, 300, nullptr, "300", 0, 300 },
+        { 500, 100, "100", "500", 100, 500 },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        model->setMinPrice(c.min);
+        model->setMaxPrice(c.max);
+        const qsizetype before = gets(u"/api/v1/sells"_s).size();
+        model->loadData(true);
+        if (!QTest::qWaitFor([&] { return gets(u"/api/v1/sells"_s).size() > before && !model->loading(); }, 5000)) {
+            failures += u"nothing asked\n"_s;
+            continue;
+        }
+        const FakeRequest asked = gets(u"/api/v1/sells"_s).constLast();
+        const auto check = [&](const char *key, const char *want) {
+            const QString k = QString::fromLatin1(key);
+            if (want ? asked.queryValue(k) != QString::fromLatin1(want) : asked.query.hasQueryItem(k))
+                failures += u"%1..%2: %3 is \"%4\"\n"_s.arg(c.min).arg(c.max).arg(k, asked.queryValue(k));
+        };
+        check("min_price", c.sentMin);
+        check("max_price", c.sentMax);
+        if (model->minPrice() != c.fieldMin || model->maxPrice() != c.fieldMax)
+            failures += u"%1..%2: fields %3..%4\n"_s.arg(c.min).arg(c.max).arg(model->minPrice()).arg(model->maxPrice());
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+    // A minimum alone keeps the dearer listings on screen too.
+    model->setMaxPrice(0);
+    model->setMinPrice(500);
+    EXPECT_EQ(idsOf(model->filterSells()), (QList<qint64> { 4 }));
+
+    // The listing search sends it so as well.
+    FilterController *search = FilterController::instance();
+    search->setMinPrice(700);
+    search->setMaxPrice(0);
+    search->requery(QString());
+    WAIT_FOR(gets(u"/api/v1/sells"_s).constLast().queryValue(u"min_price"_s) == u"700"_s);
+    EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"max_price"_s));
+}
+
+TEST_F(SellsProgramTest, TheCategoriesPageFiltersByNameAndItsEndAsksTheNextPage)
+{
+    start();
+    router()->to(u"/categories"_s);
+    WAIT_EQ(typesAsked().size(), 1);
+    EXPECT_EQ(typesAsked().constLast().queryValue(u"per_page"_s), u"500"_s);
+    EXPECT_EQ(typesAsked().constLast().queryValue(u"with_counts"_s), u"1"_s);
+    WAIT_FOR(find(u"categoryRow_7"_s) != nullptr);
+    EXPECT_NE(find(u"categoryRow_5"_s), nullptr);
+    market->setCategoryFilter(u"CAK"_s);
+    WAIT_FOR(find(u"categoryRow_5"_s) == nullptr);
+    EXPECT_NE(find(u"categoryRow_7"_s), nullptr);
+    market->setCategoryFilter(QString());
+
+    // Categories held: the end still asks the page after the last one.
+    WAIT_FOR(!market->loadingCategories());
+    server.reset();
+    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[{"id":9,"name":"Tea"}],"meta":{"current_page":2,"per_page":20}})"));
+    market->categoriesEndReached();
+    WAIT_EQ(typesAsked().size(), 1);
+    EXPECT_EQ(typesAsked().constLast().queryValue(u"page"_s), u"2"_s);
+    WAIT_FOR(std::any_of(market->categories().cbegin(), market->categories().cend(),
+        [](const Category &c) { return c.id.value_or(0) == 9; }));
+    // That page had no "to": the list is whole, the end asks nothing more.
+    market->categoriesEndReached();
+    settle();
+    EXPECT_EQ(typesAsked().size(), 1);
+
+    // A tap opens the listing search of the category.
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({}, 1, 0, 0)));
+    WAIT_FOR(find(u"categoryRow_7"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"categoryRow_7"_s), "clicked");
+    WAIT_EQ(router()->location(), u"/sells/search?categoryId=7"_s);
+    EXPECT_EQ(market->selectedCategories().size(), 1);
+}
+
+TEST_F(SellsProgramTest, RefreshingOwnListingsKeepsTheHubsUnsavedListings)
+{
+    start();
+    signIn();
+    DataController *hub = DataController::instance();
+    Sell sent;
+    sent.id = 70;
+    sent.shopId = 0;
+    sent.type = u"product"_s;
+    hub->addSell(sent);
+    Sell unsaved;
+    unsaved.id = 0;
+    unsaved.unsaved = 1;
+    unsaved.uid = u"P-12-1"_s;
+    unsaved.type = u"product"_s;
+    hub->addSell(unsaved);
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(71, "Shoe", 300, 0) }, 1, 0, 1)));
+    router()->to(u"/myproducts"_s);
+    WAIT_FOR(pageModel() != nullptr);
+    SellsPageModel *model = pageModel();
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 1);
+    WAIT_FOR(!model->loading());
+    WAIT_EQ(model->loadedCount(), 3);
+
+    model->refresh();
+    QList<qint64> left;
+    for (const Sell &s : hub->sellList().records())
+        left.append(s.id);
+    EXPECT_TRUE(left.contains(0)) << "the unsaved listing has no other copy";
+    EXPECT_FALSE(left.contains(70));
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
+    WAIT_FOR(!model->loading());
+    EXPECT_TRUE(std::any_of(model->sells().cbegin(), model->sells().cend(), [](const Sell &s) { return s.unsaved == 1; }));
+}
+
+} // namespace
