@@ -15,7 +15,8 @@ import Quorvel.Widgets
 // The top of the collection's details: its photos turning by themselves
 // every 3 s in 800 ms (resting while touched), the dots that show and move
 // to a photo, the photo manager for those who may edit it, and the column of
-// similar products, sell, reviews and chat. Without photos, the collection's
+// similar products, reviews and chat (selling it comes with the listing
+// form). Without photos, the collection's
 // picture. The photo shown is the controller's photoIndex.
 Item {
     id: slider
@@ -129,11 +130,6 @@ Item {
             SimilarProductsWidget {
                 collection: slider.current
                 forCollection: true
-            }
-            SellWidget {
-                objectName: "collectionSellIcon"
-                visible: slider.collectionId > 0
-                mode: "icon"
             }
             ReviewWidget {
                 objectName: "collectionReviewIcon"
