@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
 #include "controllers/ShopController.h"
+#include "controllers/StoredRecordLists.h"
 #include "core/Worker.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -62,25 +63,6 @@ std::optional<qint64> integerOf(const std::optional<QString> &text)
     bool ok = false;
     const qint64 value = text->trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
-std::optional<QList<Collection>> decodedCollections(const QString &key, const QByteArray &stored)
-{
-    if (stored.isNull())
-        return std::nullopt;
-    try {
-        const JsonDoc doc = JsonDoc::parse(stored);
-        const JsonIn root = doc.root();
-        if (!root.isArray())
-            return std::nullopt;
-        QList<Collection> out;
-        out.reserve(root.size());
-        root.forEach([&out](const JsonIn &element) { out.append(Collection::fromJson(element)); });
-        return out;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
-        return std::nullopt;
-    }
 }
 
 // A listing of this collection's shop offering it: by its id, or by the
@@ -173,12 +155,7 @@ QString CollectionController::newCollectionUid(qint64 userId, std::optional<qint
 void CollectionController::writeList(const QString &key, const QList<Collection> &list) const
 {
     KvContainer *box = m_deps.container;
-    if (!box)
-        return;
-    Json array = Json::array();
-    for (const Collection &c : list)
-        array.append(c.toJson());
-    if (!box->write(key, array.dump()))
+    if (box && !writeRecordList(*box, key, list))
         qWarning().noquote() << QStringLiteral("stored %1 not written").arg(key);
 }
 
@@ -216,7 +193,7 @@ QCoro::Task<> CollectionController::restoreLists()
         std::optional<QList<Collection>> collections, fresh;
     };
     auto decode = [listed = box->read(kCollectionsKey), fresh = box->read(kNewCollectionsKey)] {
-        return Restored { decodedCollections(kCollectionsKey, listed), decodedCollections(kNewCollectionsKey, fresh) };
+        return Restored { decodedRecordList<Collection>(kCollectionsKey, listed), decodedRecordList<Collection>(kNewCollectionsKey, fresh) };
     };
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));
     Restored restored = co_await std::move(decoding);
@@ -631,6 +608,14 @@ void addImageParts(ApiForm &form, const std::optional<QList<Photo>> &photos)
 
 } // namespace
 
+void CollectionController::takeWish(const Wish &wish)
+{
+    if (m_deps.addMyWish)
+        m_deps.addMyWish(wish);
+    else if (m_deps.session)
+        m_deps.session->addWish(wish);
+}
+
 void CollectionController::tellSaved(const Collection &saved)
 {
     if (m_deps.wishCollectionChanged)
@@ -838,10 +823,7 @@ QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection 
             co_return std::nullopt;
         }
         saved = reply->collection ? *reply->collection : collection;
-        if (m_deps.addMyWish)
-            m_deps.addMyWish(reply.value());
-        else if (m_deps.session)
-            m_deps.session->addWish(reply.value());
+        takeWish(reply.value());
     }
     tellSaved(*saved);
     co_return saved;
@@ -879,6 +861,43 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
     }
     tellSaved(saved);
     co_return true;
+}
+
+QCoro::Task<bool> CollectionController::renameCollection(QString title)
+{
+    m_collection.title = title;
+    Json name = Json::object();
+    name.set(u"en", Json(title));
+    name.set(u"fr", Json(title));
+    m_collection.name = name;
+    notifyCollection();
+    const Collection sent = m_collection;
+    QPointer<CollectionController> self(this);
+    auto saving = saveNew(sent);
+    const std::optional<Collection> saved = co_await saving;
+    if (!self)
+        co_return false;
+    if (!saved) {
+        messages()->showError(tr_(QStringLiteral("Couldn't save wishlist")));
+        Q_EMIT renamed(false);
+        co_return false;
+    }
+    // The editor's own changes stay; it now names the collection the server
+    // made, so that the next rename updates it. A tap made meanwhile on
+    // another collection keeps that one current.
+    if (sameCollection(m_collection, sent) && saved->id) {
+        m_collection.id = saved->id;
+        if (saved->userId > 0)
+            m_collection.userId = saved->userId;
+        notifyCollection();
+    }
+    Q_EMIT renamed(true);
+    co_return true;
+}
+
+void CollectionController::rename(const QString &title)
+{
+    startDetached(renameCollection(title), QStringLiteral("Renaming a collection"));
 }
 
 // ---- Other operations -----------------------------------------------------------------------
@@ -977,6 +996,8 @@ void CollectionController::toggleProduct(const Product &product, qint64 variantI
         }
     }
     notifyCollection();
+    // Every list that shows the collection shows the change.
+    tellSaved(m_collection);
     startDetached(sendToggle(before, product, variantId, adding), QStringLiteral("Changing a collection's products"));
 }
 
@@ -1032,6 +1053,8 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
             m_collection.wishes[row] = *savedWish;
             notifyCollection();
         }
+        takeWish(*savedWish);
+        tellSaved(m_collection);
         co_return;
     }
     if (!undo)
@@ -1053,6 +1076,7 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
             m_collection.products.insert(std::min(old, m_collection.products.size()), before.products.at(old));
     }
     notifyCollection();
+    tellSaved(m_collection);
     messages()->showError(refused.isEmpty() ? tr_(kCollectionUnknownError) : refused);
 }
 
@@ -1236,6 +1260,31 @@ void CollectionController::editPrice(double price)
 {
     m_collection.price = price;
     notifyCollection();
+}
+
+void CollectionController::editPhotos(const QVariantList &photos)
+{
+    QList<Photo> taken;
+    taken.reserve(photos.size());
+    for (const QVariant &value : photos)
+        if (value.canConvert<Photo>())
+            taken.append(value.value<Photo>());
+    m_collection.photos = taken;
+    notifyCollection();
+}
+
+Shop CollectionController::collectionShop() const
+{
+    return m_collection.shop ? Shop(*m_collection.shop) : Shop();
+}
+
+QVariantList CollectionController::collectionPhotos() const
+{
+    QVariantList out;
+    if (m_collection.photos)
+        for (const Photo &photo : *m_collection.photos)
+            out.append(QVariant::fromValue(photo));
+    return out;
 }
 
 void CollectionController::toggleSelected(const Collection &collection)

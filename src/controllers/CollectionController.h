@@ -5,6 +5,7 @@
 #include "models/Collection.h"
 #include "models/Pagination.h"
 #include "models/Product.h"
+#include "models/Shop.h"
 #include "models/Variant.h"
 #include "platform/Singleton.h"
 #include "services/ApiForm.h"
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -47,8 +49,12 @@ class CollectionController : public QObject, public Singleton<CollectionControll
     Q_PROPERTY(double collectionShopId READ collectionShopId NOTIFY collectionChanged)
     Q_PROPERTY(bool collectionPublished READ collectionPublished NOTIFY collectionChanged)
     Q_PROPERTY(bool collectionHasShop READ collectionHasShop NOTIFY collectionChanged)
+    // The current collection's shop record (an empty shop when it has none).
+    Q_PROPERTY(Shop collectionShop READ collectionShop NOTIFY collectionChanged)
     // A bundle's products, or the products a wish list's wishes name.
     Q_PROPERTY(QList<Product> collectionProducts READ collectionProducts NOTIFY collectionChanged)
+    // The current collection's photos, as `photo` values.
+    Q_PROPERTY(QVariantList collectionPhotos READ collectionPhotos NOTIFY collectionChanged)
     Q_PROPERTY(double collectionsTotal READ collectionsTotal NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadingMyCollections READ loadingMyCollections NOTIFY changed)
@@ -109,7 +115,9 @@ public:
     double collectionShopId() const { return double(m_collection.shopId.value_or(0)); }
     bool collectionPublished() const { return m_collection.status == CollectionStatus::Published; }
     bool collectionHasShop() const { return bool(m_collection.shop); }
+    Shop collectionShop() const;
     QList<Product> collectionProducts() const;
+    QVariantList collectionPhotos() const;
     // The products of collectionProducts whose title holds `term`, in any case.
     Q_INVOKABLE QList<Product> productsMatching(const QString &term) const;
     Q_INVOKABLE static double idOf(const Collection &collection) { return double(collection.id.value_or(0)); }
@@ -180,6 +188,13 @@ public:
     QCoro::Task<std::optional<Collection>> saveNew(Collection collection);
     // Sends a collection whose listing was kept unsaved; true when taken.
     QCoro::Task<bool> saveOld(Collection collection);
+    // The products editor's rename: `title` becomes the current collection's
+    // title and its name in English and French, and saveNew sends it. The
+    // editor keeps its own changes; from the server's copy it takes the id
+    // (and owner), so that the next rename changes this collection instead
+    // of making another. "Couldn't save wishlist" when none comes back.
+    QCoro::Task<bool> renameCollection(QString title);
+    Q_INVOKABLE void rename(const QString &title);
 
     // ---- Other operations -----------------------------------------------------------
     // Puts a product into a collection here and on the server.
@@ -201,7 +216,7 @@ public:
     QCoro::Task<> copyCollection(Collection collection);
     Q_INVOKABLE void copy(const Collection &collection);
     // The link of shareLink with the language setting ("en" when none).
-    QString shareLink(const Collection &collection) const;
+    Q_INVOKABLE QString shareLink(const Collection &collection) const;
     static QString socialTitle(const Collection &collection);
     QCoro::Task<QString> shareCollection(Collection collection, bool shortLink = false);
     Q_INVOKABLE void share(const Collection &collection, bool shortLink = false);
@@ -211,6 +226,8 @@ public:
     Q_INVOKABLE void editTitle(const QString &title);
     Q_INVOKABLE void editDescription(const QString &description);
     Q_INVOKABLE void editPrice(double price);
+    // The photo manager's list (of `photo` values); sent by the next save.
+    Q_INVOKABLE void editPhotos(const QVariantList &photos);
     Q_INVOKABLE void notifyCollection();
 
     // The picker's choice (MyCollectionsPage).
@@ -234,12 +251,15 @@ Q_SIGNALS:
     void shareRequested(const QString &link, const QString &text);
     // The page's Save went through: the saved collection's route follows.
     void saved(const Collection &collection);
+    // The products editor's rename was answered.
+    void renamed(bool ok);
     void collectionDeleted(qint64 id);
     void selectionFinished(const QList<Collection> &chosen);
 
 private:
     MessageService *messages() const;
     void tellSaved(const Collection &saved);
+    void takeWish(const Wish &wish);
     void keepUnsaved(const Collection &collection);
     void mergeListing(const Sell &offer, const Collection &sent, bool byUid);
     void writeList(const QString &key, const QList<Collection> &list) const;

@@ -5,6 +5,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/StoredRecordLists.h"
 #include "core/Numbers.h"
 #include "core/Worker.h"
 #include "core/format/Format.h"
@@ -140,29 +141,6 @@ namespace {
 
 enum ProductStoredList : unsigned { StoredProducts = 1, StoredMine = 2, StoredPopular = 4 };
 
-// A stored list as the container holds it; none when it holds nothing there
-// or the text no longer reads (the next change writes it anew).
-std::optional<QList<Product>> decodedProductList(const QString &key, const QByteArray &stored)
-{
-    if (stored.isNull())
-        return std::nullopt;
-    try {
-        const JsonDoc doc = JsonDoc::parse(stored);
-        const JsonIn root = doc.root();
-        if (!root.isArray())
-            return std::nullopt;
-        QList<Product> out;
-        out.reserve(root.size());
-        // One pass over the elements: looking each up by index walks the
-        // array from its start every time.
-        root.forEach([&out](const JsonIn &element) { out.append(Product::fromJson(element)); });
-        return out;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QCoro::Task<> ProductController::restoreLists()
@@ -201,8 +179,8 @@ QCoro::Task<> ProductController::restoreLists()
     auto decode = [stored = std::move(stored), hold = m_deps.beforeRestore] {
         if (hold)
             hold();
-        return Restored { decodedProductList(kProducts, stored.products),
-            decodedProductList(kMyProducts, stored.mine), decodedProductList(kPopular, stored.popular) };
+        return Restored { decodedRecordList<Product>(kProducts, stored.products),
+            decodedRecordList<Product>(kMyProducts, stored.mine), decodedRecordList<Product>(kPopular, stored.popular) };
     };
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));
     Restored restored = co_await std::move(decoding);
@@ -233,13 +211,8 @@ QCoro::Task<> ProductController::restoreLists()
 
 void ProductController::writeList(const QString &key, const QList<Product> &list) const
 {
-    KvContainer *box = m_deps.container;
-    if (!box)
-        return;
-    Json array = Json::array();
-    for (const Product &p : list)
-        array.append(p.toJson());
-    box->write(key, array.dump());
+    if (KvContainer *box = m_deps.container)
+        writeRecordList(*box, key, list);
 }
 
 void ProductController::onInit()

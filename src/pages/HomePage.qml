@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel.Collections
 import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -79,6 +80,12 @@ Page {
                         }
                     }
                 }
+            }
+            // The user's wish lists, and a new one in one step.
+            SuggestedCollectionsWidget {
+                width: parent.width
+                height: implicitHeight
+                visible: Shell.signedIn
             }
         }
 

@@ -50,10 +50,13 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "collectionBack"
-                icon.name: "go-previous"
                 text: qsTr("Back")
                 display: AbstractButton.IconOnly
                 onClicked: Router.back()
+                contentItem: Icon {
+                    name: "back"
+                    color: "white"
+                }
             }
             Label {
                 Layout.fillWidth: true

@@ -5,11 +5,13 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Shop.h"
+#include "models/Wish.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 #include "utils/RecordRoutes.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -138,7 +140,22 @@ void ListingClicks::productClick(QQuickItem *anchor, const Product &record, cons
 void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties)
 {
     QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
-    if (!engine)
+    QQmlContext *context = anchor ? qmlContext(anchor) : nullptr;
+    QQuickItem *parent = anchor && anchor->window() ? anchor->window()->contentItem() : anchor;
+    if (!anchor) {
+        // A tap handled in C++ (an order line) names no item: the window the
+        // program shows.
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (!quick || !quick->isVisible() || !qmlEngine(quick))
+                continue;
+            engine = qmlEngine(quick);
+            context = qmlContext(quick);
+            parent = quick->contentItem();
+            break;
+        }
+    }
+    if (!engine || !parent)
         return;
     QQmlComponent popup(engine, QUrl(url));
     // Making an object of a component that failed to load crashes this Qt.
@@ -146,8 +163,7 @@ void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const
         qWarning().noquote() << popup.errorString();
         return;
     }
-    QQuickItem *parent = anchor->window() ? anchor->window()->contentItem() : anchor;
-    QObject *made = popup.createWithInitialProperties(properties, qmlContext(anchor));
+    QObject *made = popup.createWithInitialProperties(properties, context ? context : engine->rootContext());
     if (!made) {
         qWarning().noquote() << popup.errorString();
         return;
@@ -161,15 +177,64 @@ void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const
 
 void ListingClicks::collectionClick(const Collection &record)
 {
+    collectionClick(nullptr, record);
+}
+
+void ListingClicks::collectionClick(
+    QQuickItem *anchor, const Collection &record, bool grid, const QVariant &shop, const QVariant &wish)
+{
     Q_EMIT collectionOpened(record);
-    // The collection page shows, and its editors change, the current collection.
-    if (CollectionController *collections = CollectionController::instance())
-        collections->setCollection(record);
+    // The sheet and the products editor show, and change, the current collection.
+    // Both views read the controller: without one (a component shown on its
+    // own) nothing opens.
+    CollectionController *collections = CollectionController::instance();
+    if (!collections)
+        return;
+    collections->setCollection(record);
+    QQuickWindow *window = anchor ? anchor->window() : nullptr;
+    if (!window)
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && quick->isVisible()) {
+                window = quick;
+                break;
+            }
+    const bool wide = window && window->width() >= 600;
+    const bool editor = collections->canEdit(record);
+    const bool hasShop = shop.canConvert<Shop>() && shop.value<Shop>().id > 0;
+    const bool hasWish = wish.canConvert<Wish>() && wish.value<Wish>().id > 0;
+    if (!grid && editor && wide) {
+        QVariantMap properties;
+        if (hasShop) {
+            properties.insert(QStringLiteral("shop"), shop);
+            properties.insert(QStringLiteral("hasShop"), true);
+        }
+        if (hasWish)
+            properties.insert(QStringLiteral("wishId"), double(wish.value<Wish>().id));
+        openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Collections/CollectionSheet.qml"), properties);
+        return;
+    }
+    QVariantMap properties;
+    if (hasShop)
+        properties.insert(QStringLiteral("shopId"), double(shop.value<Shop>().id));
+    if (hasWish) {
+        properties.insert(QStringLiteral("wish"), wish);
+        properties.insert(QStringLiteral("hasWish"), true);
+    }
+    openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Collections/CollectionProducts.qml"), properties);
+}
+
+void ListingClicks::viewCollectionPage(double wishId)
+{
+    CollectionController *collections = CollectionController::instance();
+    if (!collections)
+        return;
+    const Collection record = collections->collection();
+    collections->setCollection(record);
     const qint64 shopId = record.shopId.value_or(record.shop ? record.shop->id : 0);
-    const QString route = RecordRoutes::collection(record.id.value_or(0),
-        shopId > 0 ? std::optional<qint64>(shopId) : std::nullopt, std::nullopt,
-        record.id.value_or(0) > 0 || record.uid.value_or(QString()).isEmpty() ? std::nullopt : record.uid);
-    Navigation::to(route);
+    const qint64 id = record.id.value_or(0);
+    Navigation::to(RecordRoutes::collection(id, shopId > 0 ? std::optional<qint64>(shopId) : std::nullopt,
+        wishId > 0 ? std::optional<qint64>(qint64(wishId)) : std::nullopt,
+        id > 0 || record.uid.value_or(QString()).isEmpty() ? std::nullopt : record.uid));
 }
 
 void ListingClicks::shopClick(const Shop &record, bool)

@@ -91,7 +91,17 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE void productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection);
+    // Makes the collection the current one and opens it: for its editor on
+    // a window at least 600 wide, its card in a sheet whose "View" opens its
+    // page; otherwise (or with `grid`) its products over the whole window.
+    // The opener's shop and wish go with it. Without an anchor it opens over
+    // the program's window.
     Q_INVOKABLE void collectionClick(const Collection &record);
+    Q_INVOKABLE void collectionClick(QQuickItem *anchor, const Collection &record, bool grid = false,
+        const QVariant &shop = {}, const QVariant &wish = {});
+    // The sheet's "View": the current collection's page, with its shop, the
+    // wish (0: none) and, unsaved, its uid.
+    Q_INVOKABLE void viewCollectionPage(double wishId = 0);
     Q_INVOKABLE void shopClick(const Shop &record, bool grid);
     // Records the view, then opens the category's listings over the window
     // of `anchor`, starting with the listings already known; without an
@@ -110,6 +120,7 @@ private:
     // Makes the popup at `url` over the window that holds `anchor` and opens
     // it; nothing without an anchor. The product's quick view belongs to the
     // catalogue's pages, which build on these tiles: it is named by its URL.
+    // Without an anchor: over the program's window.
     static void openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties);
 };
 

@@ -13,22 +13,39 @@
 #include "models/Token.h"
 #include "models/User.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
+#include "core/format/Format.h"
+#include "core/json/Json.h"
+#include "models/Photo.h"
+#include "models/Wish.h"
+#include "widgets/tiles/HomeSections.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A saved wish list of that owner.
+Collection wishList(qint64 id, qint64 userId, const QString &title)
+{
+    Collection c;
+    c.id = id;
+    c.userId = userId;
+    c.title = title;
+    return c;
+}
 
 class CollectionPagesTest : public TempDir
 {
@@ -84,6 +101,13 @@ protected:
         }
         return nullptr;
     }
+    // Any object of the window by its name: popups are no items.
+    QObject *findObject(const QString &name) const
+    {
+        if (QObject *found = window->findChild<QObject *>(name))
+            return found;
+        return window->contentItem()->findChild<QObject *>(name);
+    }
     bool tap(const QString &name)
     {
         if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000))
@@ -92,13 +116,9 @@ protected:
         settle();
         return true;
     }
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(15);
-        }
-    }
+    // The deferred deletions and queued calls run, and the window draws what
+    // they changed.
+    void settle() const { ASSERT_TRUE(nextFrame(window)); }
     QStringList bars() const
     {
         const MessageService *messages = MessageService::instance();
@@ -113,6 +133,15 @@ protected:
         for (const FakeRequest &r : server.requests())
             n += r.method == method && r.path == path;
         return n;
+    }
+    // The last request of that method to that path.
+    FakeRequest requestTo(const QByteArray &method, const QString &path) const
+    {
+        FakeRequest found;
+        for (const FakeRequest &r : server.requests())
+            if (r.method == method && r.path == path)
+                found = r;
+        return found;
     }
     Router *router() const { return startUp->router(); }
 
@@ -204,12 +233,232 @@ TEST_F(CollectionPagesTest, TheChoiceOfMyCollectionsBecomesTheProductsCollection
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"myCollectionsPage"_s) != nullptr; }, 5000));
     WAIT_EQ(collections->myCollections().size(), 2);
     settle();
-    EXPECT_EQ(server.lastRequest().queryValue(u"me"_s), u"true"_s);
+    EXPECT_EQ(requestTo("GET", u"/api/my/collections"_s).queryValue(u"me"_s), u"true"_s);
     ASSERT_TRUE(tap(u"myCollectionRow"_s));
     ASSERT_TRUE(tap(u"selectCollectionsButton"_s));
     const Product &chosen = ProductController::instance()->product();
     WAIT_FOR(chosen.collections && chosen.collections->size() == 1);
     EXPECT_EQ(ProductController::instance()->product().collections->constFirst().id, 3);
+}
+
+TEST_F(CollectionPagesTest, TheProductsEditorRenamesOneWishListHoweverOftenItIsRenamed)
+{
+    Collection fresh;
+    fresh.uid = u"C-12-1"_s;
+    ListingClicks clicks;
+    // A phone's window: the products over the whole window, never the sheet.
+    clicks.collectionClick(fresh);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
+    EXPECT_EQ(findObject(u"collectionSheet"_s), nullptr);
+    // Unsaved: renamed, not yet filled.
+    EXPECT_NE(find(u"renameCollectionButton"_s), nullptr);
+    EXPECT_EQ(find(u"collectionProductsPickerButton"_s), nullptr);
+
+    server.on("POST", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"id":90,"type":"collection","type_id":61,"user_id":12,)"
+                        R"("wishable":{"id":61,"title":"Trip","user_id":12}})"));
+    ASSERT_TRUE(tap(u"renameCollectionButton"_s));
+    QQuickItem *name = nullptr;
+    WAIT_FOR((name = find(u"collectionNameField"_s)) != nullptr);
+    name->setProperty("text", u"Trip"_s);
+    ASSERT_TRUE(tap(u"saveCollectionNameButton"_s));
+    WAIT_EQ(collections->collection().id, 61);
+    const FakeRequest first = requestTo("POST", u"/api/v1/collections"_s);
+    EXPECT_EQ(first.part("id"), nullptr);
+    ASSERT_NE(first.part("with_wish"), nullptr);
+    EXPECT_EQ(first.part("title")->data, "Trip");
+    EXPECT_EQ(collections->collection().title, u"Trip"_s);
+    // Saved: the picker shows; the second rename changes the same collection.
+    WAIT_FOR(find(u"collectionProductsPickerButton"_s) != nullptr);
+    collections->rename(u"Trip 2"_s);
+    WAIT_EQ(count("POST", u"/api/v1/collections"_s), 2);
+    const FakePart *id = requestTo("POST", u"/api/v1/collections"_s).part("id");
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->data, "61");
+
+    server.reset();
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    server.on("POST", u"/api/v1/collections"_s, FakeReply::error(422, u"Too long"_s));
+    collections->rename(u"Trip 3"_s);
+    WAIT_EQ(count("POST", u"/api/v1/collections"_s), 1);
+    WAIT_FOR(bars().contains(u"Couldn't save wishlist"_s)) << bars().join(u'|').toStdString();
+    EXPECT_EQ(collections->collection().id, 61);
+}
+
+TEST_F(CollectionPagesTest, AnEditorsTapOnAWideWindowOpensTheSheetWhoseViewOpensThePage)
+{
+    window->setWidth(1440);
+    window->setHeight(900);
+    Collection list = wishList(44, 12, u"Wedding"_s);
+    ListingClicks clicks;
+    clicks.collectionClick(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionSheet"_s) != nullptr; }, 5000));
+    EXPECT_EQ(collections->collection().id, 44);
+    QMetaObject::invokeMethod(findObject(u"collectionSheet"_s), "runView");
+    WAIT_EQ(router()->location(), u"/collections/44?"_s);
+    WAIT_FOR(find(u"collectionPage"_s) != nullptr);
+
+    // Someone else's collection, and any tap asking for the grid: the products.
+    Collection other = list;
+    other.id = 45;
+    other.userId = 99;
+    clicks.collectionClick(other);
+    WAIT_FOR(findObject(u"collectionProducts"_s) != nullptr);
+    EXPECT_EQ(find(u"renameCollectionButton"_s), nullptr) << "a viewer renames nothing";
+}
+
+TEST_F(CollectionPagesTest, ARefusedChangeInTheProductsEditorIsUndoneWithTheServersWord)
+{
+    Collection list = wishList(46, 12, u"Baby"_s);
+    Product bottle;
+    bottle.id = 31;
+    bottle.title = u"Bottle"_s;
+    Wish wished;
+    wished.id = 5;
+    wished.type = u"product"_s;
+    wished.typeId = 31;
+    wished.product = bottle;
+    list.wishes = { wished };
+    server.on("POST", u"/api/wishes"_s, FakeReply::error(403, u"Not your list"_s));
+    ListingClicks clicks;
+    clicks.collectionClick(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
+    // A long press on the card takes the product out; the server refuses.
+    QQuickItem *card = nullptr;
+    WAIT_FOR((card = find(u"collectionProductCard"_s)) != nullptr);
+    QMetaObject::invokeMethod(card, "hold");
+    WAIT_FOR(count("POST", u"/api/wishes"_s) == 1);
+    WAIT_FOR(bars().contains(u"Not your list"_s));
+    EXPECT_TRUE(collections->holdsProduct(31));
+    EXPECT_EQ(Json::parse(requestTo("POST", u"/api/wishes"_s).body).value(u"status"), Json(u"false"_s));
+}
+
+TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeItsPriceRounded)
+{
+    AuthController *auth = AuthController::instance();
+    Shop shop;
+    shop.id = 5;
+    shop.title = u"Cakes"_s;
+    shop.currencyCode = u"XAF"_s;
+    auth->setShops({ shop });
+    server.on("POST", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"id":300,"type":"collection","type_id":77,"shop_id":5,)"
+                        R"("sellable":{"id":77,"title":"Box","shop_id":5,"price":1250,"currency_code":"XAF","user_id":12}})"));
+    QSignalSpy saves(collections, &CollectionController::saved);
+    router()->to(u"/collections/0?&shopId=5"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
+    collections->editTitle(u"Box"_s);
+    collections->editPrice(1250);
+    ASSERT_TRUE(tap(u"saveCollectionButton"_s));
+    WAIT_FOR(bars().contains(u"Collection saved successfully."_s));
+    WAIT_EQ(router()->location(), u"/collections/77?shopId=5"_s);
+    collections->saveCollection();
+    WAIT_EQ(saves.count(), 2);
+    const auto &offers = DataController::instance()->sellList().records();
+    WAIT_EQ(std::count_if(offers.cbegin(), offers.cend(), [](const Sell &s) { return s.id == 300; }), 1);
+    EXPECT_EQ(offers.size(), 1);
+
+    // A buyer of the bundle: 1,250 shows as 1,300.
+    Collection seen = collections->collection();
+    seen.userId = 99;
+    seen.currencyCode = u"XAF"_s;
+    auth->setShops({});
+    collections->setCollection(seen);
+    settle();
+    QQuickItem *price = nullptr;
+    WAIT_FOR((price = find(u"collectionPriceShown"_s)) != nullptr);
+    EXPECT_EQ(price->property("text").toString(), formatPrice(u"XAF"_s, 1300));
+}
+
+TEST_F(CollectionPagesTest, ACollectionSharesItsLinkInTheUsersLanguage)
+{
+    Collection list = wishList(41, 12, u"Birthday"_s);
+    collections->addCollection(list);
+    router()->to(u"/collections/41"_s);
+    WAIT_EQ(collections->collection().id, 41);
+    ASSERT_TRUE(tap(u"collectionShare"_s));
+    QObject *page = nullptr;
+    WAIT_FOR((page = findObject(u"collectionSharePage"_s)) != nullptr && !page->property("link").toString().isEmpty());
+    // The language setting's code (the device's at a first start).
+    EXPECT_TRUE(page->property("link").toString().contains(u"/collections/41?&l="_s)) << page->property("link").toString().toStdString();
+    EXPECT_FALSE(page->property("link").toString().endsWith(u"&l="_s));
+    EXPECT_TRUE(page->property("message").toString().contains(u"*Birthday*"_s));
+}
+
+TEST_F(CollectionPagesTest, ThePhotoSliderStepsOnItsClockAndRestsWithOnePhoto)
+{
+    Collection list = wishList(48, 99, u"Trip"_s);
+    Photo a;
+    a.id = 1;
+    a.url = u"http://127.0.0.1:1/a.jpg"_s;
+    Photo b = a;
+    b.id = 2;
+    b.url = u"http://127.0.0.1:1/b.jpg"_s;
+    list.photos = QList<Photo> { a, b };
+    collections->addCollection(list);
+    collections->setPhotoIndex(0);
+    router()->to(u"/collections/48"_s);
+    QQuickItem *slider = nullptr;
+    WAIT_FOR((slider = find(u"collectionSlider"_s)) != nullptr);
+    auto *clock = slider->property("clock").value<QObject *>();
+    ASSERT_NE(clock, nullptr);
+    clock->setProperty("manual", true);
+    EXPECT_TRUE(clock->property("running").toBool());
+    EXPECT_NE(find(u"collectionSliderDots"_s), nullptr);
+    EXPECT_EQ(find(u"collectionAddPhoto"_s), nullptr) << "a viewer adds no photos";
+    QMetaObject::invokeMethod(clock, "tick");
+    WAIT_EQ(collections->photoIndex(), 1);
+    QMetaObject::invokeMethod(clock, "tick");
+    WAIT_EQ(collections->photoIndex(), 0);
+
+    list.photos = QList<Photo> { a };
+    collections->setCollection(list);
+    settle();
+    EXPECT_FALSE(clock->property("running").toBool());
+    EXPECT_EQ(find(u"collectionSliderDots"_s), nullptr);
+}
+
+TEST_F(CollectionPagesTest, TheTimelinesWishListCornerSuggestsUntilTheUserHasWishLists)
+{
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic"}},)"
+                        R"({"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic 2"}},)"
+                        R"({"id":2,"type":"collection","type_id":8,"sellable":{"id":8,"title":"Party"}}],"meta":{"to":0,"current_page":1,"per_page":3}})"));
+    router()->to(u"/timeline"_s);
+    QQuickItem *corner = nullptr;
+    WAIT_FOR((corner = find(u"suggestedCollectionsWidget"_s)) != nullptr);
+    WAIT_FOR(count("GET", u"/api/v1/sells"_s) == 1);
+    WAIT_EQ(corner->property("count").toInt(), 3);
+    const FakeRequest asked = requestTo("GET", u"/api/v1/sells"_s);
+    EXPECT_EQ(asked.queryValue(u"section"_s), u"suggested_collections"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"3"_s);
+    EXPECT_EQ(asked.queryValue(u"products_count"_s), u"8"_s);
+    EXPECT_EQ(asked.queryValue(u"type"_s), u"collection"_s);
+
+    // Own wish lists take the suggestions' place, three at most.
+    for (qint64 id = 1; id <= 4; ++id) {
+        Wish w;
+        w.id = id;
+        w.type = u"collection"_s;
+        w.typeId = 100 + id;
+        Collection c;
+        c.id = 100 + id;
+        c.title = u"List %1"_s.arg(id);
+        w.collection = c;
+        AuthController::instance()->addWish(w);
+    }
+    WAIT_EQ(corner->property("count").toInt(), 4);
+
+    // "Save" untouched names the new list "New Wishlist" and opens its products.
+    server.on("POST", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"id":95,"type":"collection","type_id":62,"user_id":12,"wishable":{"id":62,"title":"New Wishlist","user_id":12}})"));
+    QQuickItem *newCell = find(u"newWishlistCell"_s);
+    ASSERT_NE(newCell, nullptr);
+    QMetaObject::invokeMethod(newCell, "tapped");
+    ASSERT_TRUE(tap(u"saveWishlistButton"_s));
+    WAIT_FOR(findObject(u"collectionProducts"_s) != nullptr);
+    EXPECT_EQ(requestTo("POST", u"/api/v1/collections"_s).part("title")->data, "New Wishlist");
+    EXPECT_EQ(collections->collection().id, 62);
 }
 
 } // namespace

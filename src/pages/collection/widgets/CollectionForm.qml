@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
@@ -14,6 +15,8 @@ ScrollView {
 
     property collection record
     property bool editable: false
+    // What steps the photo slider on.
+    property SlideClock clock: SlideClock {}
 
     clip: true
     contentWidth: availableWidth
@@ -22,11 +25,10 @@ ScrollView {
         width: form.availableWidth
         spacing: 8
 
-        ImageWidgetNoEvent {
-            objectName: "collectionPhoto"
+        CollectionSlider {
             Layout.fillWidth: true
-            Layout.preferredHeight: 180
-            url: form.record.getPhotoUrl()
+            Layout.preferredHeight: implicitHeight
+            clock: form.clock
         }
         Label {
             text: qsTr("Title")
@@ -62,14 +64,34 @@ ScrollView {
             }
         }
         Label {
-            visible: CollectionController.collectionShopId > 0
+            visible: CollectionController.collectionShopId > 0 || (!form.editable && form.record.price !== 0)
             text: qsTr("Price")
             font.bold: true
             Layout.leftMargin: 12
         }
+        // What a buyer pays: the reduced price rounded up to the hundred,
+        // and the full price, rounded the same way, struck through.
+        Row {
+            objectName: "collectionPriceLine"
+            visible: !form.editable && form.record.price !== 0
+            Layout.leftMargin: 12
+            spacing: 8
+            Label {
+                objectName: "collectionPriceShown"
+                font.bold: true
+                text: Helpers.formatPrice(form.record.currencyCode, Helpers.calculateNumber(form.record.getPriceWithReduction()))
+            }
+            Label {
+                objectName: "collectionFullPriceShown"
+                visible: form.record.getPriceWithReduction() !== form.record.price
+                font.pixelSize: 12
+                font.strikeout: true
+                text: Helpers.formatPrice(form.record.currencyCode, Helpers.calculateNumber(form.record.price))
+            }
+        }
         TextField {
             objectName: "collectionPrice"
-            visible: CollectionController.collectionShopId > 0
+            visible: form.editable && CollectionController.collectionShopId > 0
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12

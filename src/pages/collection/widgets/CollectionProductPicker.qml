@@ -56,7 +56,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: picker.sources[Math.min(tabs.currentIndex, picker.sources.length - 1)].rows
+            model: picker.sources[Math.max(0, Math.min(tabs.currentIndex, picker.sources.length - 1))].rows
             delegate: ColumnLayout {
                 id: line
                 required property product record

@@ -1,0 +1,200 @@
+#include "pages/collection/CollectionViews.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/CollectionController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "models/Pagination.h"
+#include "models/Wish.h"
+#include "providers/SellProvider.h"
+#include "providers/ViewProvider.h"
+#include "widgets/PhotoImages.h"
+#include "widgets/tiles/HomeSections.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QUrl>
+
+#include <cmath>
+
+bool CollectionViews::isLocal(const Photo &photo)
+{
+    return photo.bytes || photo.urlText().isEmpty();
+}
+
+QString CollectionViews::sourceOf(const Photo &photo) const
+{
+    if (photo.bytes) {
+        PhotoImages::installFor(this);
+        return PhotoImages::address(*photo.bytes);
+    }
+    if (photo.urlText().isEmpty())
+        return photo.path && !photo.path->isEmpty() ? QUrl::fromLocalFile(*photo.path).toString() : QString();
+    return photo.urlText();
+}
+
+QStringList CollectionViews::addressesOf(const QVariantList &photos)
+{
+    QStringList out;
+    out.reserve(photos.size());
+    for (const QVariant &value : photos)
+        out.append(value.canConvert<Photo>() ? value.value<Photo>().urlText() : QString());
+    return out;
+}
+
+QList<Product> CollectionViews::productsOf(const Collection &collection)
+{
+    if (collection.shop)
+        return collection.products;
+    QList<Product> out;
+    for (const Wish &wish : collection.wishes)
+        if (wish.type == QStringLiteral("product") && wish.product)
+            out.append(*wish.product);
+    return out;
+}
+
+QVariantList CollectionViews::shownProducts(const Collection &collection, int most)
+{
+    QVariantList out;
+    for (const Product &p : productsOf(collection)) {
+        if (out.size() >= most)
+            break;
+        out.append(QVariant::fromValue(p));
+    }
+    return out;
+}
+
+QString CollectionViews::reductionLabel(const Product &product)
+{
+    if (product.reduction <= 0)
+        return {};
+    return QString::number(qint64(std::trunc(product.getReductionPercentage()))) + u'%';
+}
+
+// ---- Suggested collections ------------------------------------------------------------
+
+SuggestedCollections::SuggestedCollections(QObject *parent)
+    : QObject(parent)
+    , m_name(tr_(QStringLiteral("New Wishlist")))
+{
+    if (AuthController *session = AuthController::instance())
+        connect(session, &AuthController::sessionChanged, this, &SuggestedCollections::cellsChanged);
+}
+
+void SuggestedCollections::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT nameChanged();
+}
+
+QVariantList SuggestedCollections::cells() const
+{
+    const auto cell = [](const Collection &collection, const std::optional<Wish> &wish, bool isNew = false) {
+        return QVariantMap { { QStringLiteral("collection"), QVariant::fromValue(collection) },
+            { QStringLiteral("wish"), wish ? QVariant::fromValue(*wish) : QVariant::fromValue(Wish()) },
+            { QStringLiteral("hasWish"), bool(wish) }, { QStringLiteral("isNew"), isNew } };
+    };
+    QVariantList out { cell(Collection(), std::nullopt, true) };
+    bool ownLists = false;
+    if (const AuthController *session = AuthController::instance())
+        for (const Wish &wish : session->wishes()) {
+            if (wish.type != QStringLiteral("collection"))
+                continue;
+            ownLists = true;
+            if (out.size() < 4)
+                out.append(cell(wish.collection ? Collection(*wish.collection) : Collection(), wish));
+        }
+    if (ownLists)
+        return out;
+    for (const Sell &s : m_suggestions)
+        out.append(cell(s.collection ? Collection(*s.collection) : Collection(), std::nullopt));
+    return out;
+}
+
+QCoro::Task<> SuggestedCollections::load()
+{
+    if (m_asked)
+        co_return;
+    m_asked = true;
+    Pagination paging;
+    paging.perPage = 3;
+    Json query = paging.toJson();
+    query.set(u"section", Json(QStringLiteral("suggested_collections")));
+    query.set(u"products_count", Json(QStringLiteral("8")));
+    query.set(u"type", Json(QStringLiteral("collection")));
+    QPointer<SuggestedCollections> self(this);
+    auto request = SellProvider::instance().getSells(std::move(query));
+    const ApiResult<Page<Sell>> reply = co_await request;
+    if (!self)
+        co_return;
+    if (!reply.ok()) {
+        qWarning().noquote() << QStringLiteral("error getting") << reply.refusal().statusText << reply.refusal().bodyExcerpt();
+        Q_EMIT cellsChanged();
+        co_return;
+    }
+    handleSearchResult(reply->data);
+}
+
+void SuggestedCollections::start()
+{
+    startDetached(load(), QStringLiteral("Loading the suggested collections"));
+}
+
+void SuggestedCollections::handleSearchResult(const QList<Sell> &rows)
+{
+    qDebug().noquote() << QStringLiteral("sells length") << m_suggestions.size();
+    for (const Sell &row : rows) {
+        const auto same = std::find_if(
+            m_suggestions.begin(), m_suggestions.end(), [&row](const Sell &s) { return s.id == row.id; });
+        if (same != m_suggestions.end())
+            *same = row;
+        else
+            m_suggestions.append(row);
+    }
+    Q_EMIT cellsChanged();
+}
+
+void SuggestedCollections::newCollection()
+{
+    Json body = Json::object();
+    body.set(u"type", Json(QStringLiteral("new_collection_big_button")));
+    body.set(u"id", Json(nullptr));
+    startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a view"));
+    m_collection = Collection();
+}
+
+QCoro::Task<bool> SuggestedCollections::saveCollection(QQuickItem *anchor)
+{
+    CollectionController *collections = CollectionController::instance();
+    if (!collections)
+        co_return false;
+    Collection fresh = m_collection;
+    fresh.title = m_name;
+    Json names = Json::object();
+    names.set(u"en", Json(m_name));
+    names.set(u"fr", Json(m_name));
+    fresh.name = names;
+    QPointer<SuggestedCollections> self(this);
+    QPointer<QQuickItem> opener(anchor);
+    auto saving = collections->saveNew(fresh);
+    const std::optional<Collection> saved = co_await saving;
+    if (!self)
+        co_return false;
+    if (!saved) {
+        MessageService::instance()->showError(tr_(QStringLiteral("Couldn't save wishlist")));
+        co_return false;
+    }
+    Q_EMIT cellsChanged();
+    // Its products next, where the user fills it.
+    ListingClicks clicks;
+    clicks.collectionClick(opener.data(), *saved, true);
+    co_return true;
+}
+
+void SuggestedCollections::save(QQuickItem *anchor)
+{
+    startDetached(saveCollection(anchor), QStringLiteral("Saving a new wish list"));
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "models/Collection.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Sell.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QQuickItem>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+// What the collection's photo slider shows of a photo: the picture held in
+// memory (picked here, not sent yet), else its own file when it has no
+// address, else the server's picture; and the addresses the photo viewer
+// pages through (an empty text for a photo without one). And what a
+// collection's card shows of its products.
+class CollectionViews : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QString sourceOf(const Photo &photo) const;
+    // A photo shown from this machine is not opened in the viewer.
+    Q_INVOKABLE static bool isLocal(const Photo &photo);
+    Q_INVOKABLE static QStringList addressesOf(const QVariantList &photos);
+    // A bundle's products (it carries its shop); a wish list's, those of
+    // its wishes of type "product", in order.
+    static QList<Product> productsOf(const Collection &collection);
+    // The first `most` of them, as `product` values.
+    Q_INVOKABLE static QVariantList shownProducts(const Collection &collection, int most = 7);
+    Q_INVOKABLE static Product noProduct() { return Product(); }
+    // The reduction label: the whole percentage and "%"; "" without one.
+    Q_INVOKABLE static QString reductionLabel(const Product &product);
+};
+
+// The wish-list corner of the timeline: a "New Wishlist" cell, then the
+// user's first three wish lists, or, for a user who has none, the
+// collections the server suggests (asked once, three at most, one cell per
+// listing id).
+class SuggestedCollections : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // One map per cell: "isNew" for the first, the "New Wishlist" cell; then
+    // "collection", "wish" and "hasWish".
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    // The name the next "Save" gives; it keeps the last text typed.
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+
+public:
+    explicit SuggestedCollections(QObject *parent = nullptr);
+
+    QVariantList cells() const;
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    const QList<Sell> &suggestions() const { return m_suggestions; }
+
+    // The suggestion query: GET "/v1/sells", 3 a page, section
+    // "suggested_collections", 8 products each, type "collection".
+    QCoro::Task<> load();
+    Q_INVOKABLE void start();
+    // Each row in place of the suggestion with its id, else after them.
+    void handleSearchResult(const QList<Sell> &rows);
+    // The "New Wishlist" tap: recorded, and a fresh wish list to name.
+    Q_INVOKABLE void newCollection();
+    // Names the fresh wish list, saves it and, saved, opens its products
+    // over the window of `anchor`; "Couldn't save wishlist" otherwise.
+    QCoro::Task<bool> saveCollection(QQuickItem *anchor);
+    Q_INVOKABLE void save(QQuickItem *anchor);
+
+Q_SIGNALS:
+    void cellsChanged();
+    void nameChanged();
+
+private:
+    QList<Sell> m_suggestions;
+    Collection m_collection;
+    QString m_name;
+    bool m_asked = false;
+};

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Collections
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The cells are made by the view, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// The wish-list corner of the timeline: a big "New Wishlist" cell that makes
+// a wish list in one step, then the user's first three wish lists, or, for
+// a user who has none yet, the collections the server suggests. A tap on a
+// collection opens its products.
+GridView {
+    id: grid
+    objectName: "suggestedCollectionsWidget"
+
+    // The first frame is drawn before the suggestions are asked for.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: suggested.start()
+    }
+
+    SuggestedCollections {
+        id: suggested
+    }
+
+    readonly property int columns: 2
+    implicitHeight: contentHeight
+    cellWidth: width / columns
+    cellHeight: (cellWidth - 20) / 0.875 + 20
+    boundsBehavior: Flickable.DragOverBounds
+    interactive: contentHeight > height
+    model: suggested.cells
+
+    delegate: Item {
+        id: cell
+        required property var modelData
+        width: grid.cellWidth
+        height: grid.cellHeight
+        GridContainer {
+            objectName: "newWishlistCell"
+            visible: cell.modelData.isNew
+            anchors.fill: parent
+            anchors.margins: 10
+            columns: 1
+            caption: qsTr("New Wishlist")
+            content: Component {
+                Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "plus"
+                        size: 60
+                        color: "white"
+                    }
+                }
+            }
+            onTapped: {
+                suggested.newCollection()
+                nameField.text = ""
+                newDialog.open()
+            }
+        }
+        CollectionGrid {
+            visible: !cell.modelData.isNew
+            anchors.fill: parent
+            anchors.margins: 10
+            collection: cell.modelData.collection
+            wish: cell.modelData.wish
+            hasWish: cell.modelData.hasWish
+            opensCollection: true
+        }
+    }
+
+    // The name of the new wish list: the text typed, else the one typed
+    // before ("New Wishlist" at first).
+    Dialog {
+        id: newDialog
+        objectName: "newWishlistDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(400, parent ? parent.width - 32 : 400)
+        modal: true
+        title: qsTr("New Wishlist")
+        TextField {
+            id: nameField
+            objectName: "wishlistNameField"
+            width: parent.width
+            placeholderText: qsTr("Wishlist name")
+            onTextEdited: suggested.name = text
+        }
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "saveWishlistButton"
+                text: qsTr("Save")
+                flat: true
+                onClicked: {
+                    newDialog.close()
+                    suggested.save(grid)
+                }
+            }
+        }
+    }
+}
