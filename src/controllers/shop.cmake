@@ -3,4 +3,4 @@ target_sources(quorvel_controllers PRIVATE
   ShopController.h ShopController.cpp
   DataController.h DataController.cpp)
 # The home sections' lists of the shop and listing controllers.
-target_sources(quorvel_controllers PRIVATE ShopSections.cpp ShopSupport.cpp ShopLoading.cpp ShopSaving.cpp SellController.h SellController.cpp)
+target_sources(quorvel_controllers PRIVATE ShopSections.cpp ShopSupport.cpp ShopLoading.cpp ShopSaving.cpp ShopSearchController.h ShopSearchController.cpp SellController.h SellController.cpp)
