@@ -66,7 +66,7 @@ TEST_F(ShopSearchTest, aSearchKeepsItsTextOnceAndSendsItAsTyped)
 
 TEST_F(ShopSearchTest, aPositionIsSentWithItsDistanceOnlyWithBothCoordinates)
 {
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2}})"));
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2,"current_page":1,"per_page":20}})"));
     finder().startOver(u"akwa"_s);
     search(4.0511, 9.7679, 1000);
     const FakeRequest near = last(u"/api/v1/shops"_s);
@@ -83,9 +83,9 @@ TEST_F(ShopSearchTest, aPositionIsSentWithItsDistanceOnlyWithBothCoordinates)
 
 TEST_F(ShopSearchTest, aFailedPageKeepsTheResultsAndNoPageIsAskedPastTheLast)
 {
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2}})"));
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2,"current_page":1,"per_page":20}})"));
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa Centre"}],"meta":{"to":0}})"));
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa Centre"}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     finder().startOver(u"a"_s);
     search();
     search();

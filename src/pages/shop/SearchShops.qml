@@ -71,7 +71,7 @@ Item {
             }
             Label {
                 objectName: "shopsDistance"
-                text: Shell.shortNumber(Math.round(results.distance)) + "m"
+                text: Helpers.shortNumber(Math.round(results.distance), 0, false) + "m"
             }
         }
         Slider {

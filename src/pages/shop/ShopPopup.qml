@@ -13,9 +13,9 @@ import Quorvel.Widgets
 
 // A shop at a glance, opened by a tap on a shop card once the shop is the
 // current one: the shop's offers paged from the server in a searchable grid
-// titled with its name, above them its new offers, its popular ones (for a
-// shop that has sold any) and one tile per category of the shop, and the
-// shop's action bar with its picture at the bottom. Made for one opening:
+// titled with its name, above them its new offers and its popular ones (for
+// a shop that has sold any), and the shop's action bar with its picture at
+// the bottom. Made for one opening:
 // it goes when closed.
 DialogWidget {
     id: popup

@@ -1,12 +1,16 @@
 import QtQuick
-import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Tiles
 
+// The sections are made by a loader and a repeater, which on this Qt cannot
+// make components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
 // The sections of a shop's quick view above its offers, two to a row, 16
-// apart, each 8 wide for 7 high: the new offers, the popular ones when the
-// shop has sold any, then one tile per category of the shop in its order.
+// apart, each 8 wide for 7 high: the new offers, and the popular ones when
+// the shop has sold any.
 Item {
     id: sections
     objectName: "shopPopupSections"
@@ -22,37 +26,30 @@ Item {
         id: board
     }
 
-    GridLayout {
+    // Every cell has its size set: nothing here sizes itself from its
+    // content, so a tile's layout never runs back into the grid's.
+    Grid {
         id: grid
         width: sections.width
         columns: 2
-        columnSpacing: 16
-        rowSpacing: 16
+        spacing: 16
 
         ShopSellsSection {
-            Layout.preferredWidth: sections.cellWidth
-            Layout.preferredHeight: sections.cellHeight
+            width: sections.cellWidth
+            height: sections.cellHeight
             shop: sections.shop
             sectionCode: "new"
         }
         Loader {
             active: board.hasSold(sections.shop)
             visible: active
-            Layout.preferredWidth: sections.cellWidth
-            Layout.preferredHeight: sections.cellHeight
+            width: sections.cellWidth
+            height: sections.cellHeight
             sourceComponent: ShopSellsSection {
+                width: sections.cellWidth
+                height: sections.cellHeight
                 shop: sections.shop
                 sectionCode: "popular"
-            }
-        }
-        Repeater {
-            model: board.categoriesOf(sections.shop)
-            CategoryGrid {
-                required property var modelData
-                Layout.preferredWidth: sections.cellWidth
-                Layout.preferredHeight: sections.cellHeight
-                category: modelData
-                shop: sections.shop
             }
         }
     }
