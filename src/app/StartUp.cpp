@@ -21,6 +21,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
+#include "controllers/ShopSearchController.h"
 #include "controllers/StockController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
@@ -427,6 +428,7 @@ QCoro::Task<bool> StartUp::run()
     referenceData->restoreLists();
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     shops->setRoutesContainer(m_store->container(Containers::routes));
+    m_controllers.shopSearch = std::make_unique<ShopSearchController>(m_store->container(), shops);
     {
         ShopController::Sharing sharing;
         sharing.webHost = m_settings.webHost;

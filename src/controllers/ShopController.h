@@ -15,6 +15,7 @@
 #include <optional>
 
 class AuthController;
+struct ApiForm;
 class DataController;
 class KvContainer;
 class StockController;
@@ -176,6 +177,9 @@ public:
     Q_INVOKABLE void loadNewShops(bool reload = false);
     // Each shop replaces the known one of its id where it stands, or goes first.
     void addShops(const QList<Shop> &shops);
+    // The shop replaces the known one of its id, or is appended; a shop the
+    // user may edit also joins the user's shops.
+    void addShop(const Shop &shop);
     RecordListModel<Shop> *knownShopsModel();
     // The next page of the shop search (GET "/v1/shops"), unless one is on its
     // way or the last page came; each shop replaces the known one of its id
@@ -243,6 +247,7 @@ private:
     // Saving the shop and the creation wizard's steps (ShopSaving.cpp).
     Q_PROPERTY(Shop shopUnderEdit READ shopUnderEdit NOTIFY changed)
     Q_PROPERTY(QString usernameDraft READ usernameDraft WRITE setUsernameDraft NOTIFY changed)
+    Q_PROPERTY(bool userNameSavable READ canSaveUserName NOTIFY changed)
 
 public:
     // Saves the current shop: checked first (name, address, country and
@@ -299,6 +304,11 @@ Q_SIGNALS:
     void dialogClosed(const QString &name);
 
 private:
+    // A shop form posted (the shop saved, or the server's suggestions for
+    // it); the shop answered joins the user's shops.
+    enum class ShopForm { Save, Suggestions };
+    QCoro::Task<std::optional<Shop>> postShopForm(ApiForm form, ShopForm kind);
+
     Shop m_shopUnderEdit;
     QString m_usernameDraft;
 

@@ -167,10 +167,8 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         }
     }
     setCurrentShop(fetched);
-    addShops({ fetched });
-    // A shop of the user's keeps the user's own list up to date.
-    if (AuthController *session = authController(); session && fetched.canEdit())
-        session->addShop(fetched);
+    // A shop of the user's keeps the user's own list up to date too.
+    addShop(fetched);
     startDetached(loadAdmin(fetched.id), u"shops: the staff record of the shop"_s);
     out = fetched;
     co_return out;

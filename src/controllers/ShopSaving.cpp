@@ -100,14 +100,25 @@ void ShopController::saveCurrentShop()
 
 QCoro::Task<std::optional<Shop>> ShopController::saveShop(Shop shop)
 {
-    MessageService *messages = MessageService::instance();
-    std::optional<Shop> out;
-    QPointer<ShopController> self(this);
     ApiForm form = shopForm(shop, NewPhotos::LocalOnly, false);
     if (shop.photos)
         shop.photos = shopUploadedPhotos(*shop.photos);
+    return postShopForm(std::move(form), ShopForm::Save);
+}
+
+QCoro::Task<std::optional<Shop>> ShopController::getShopInfo(Shop shop)
+{
+    return postShopForm(shopForm(shop, NewPhotos::LocalOnly, false), ShopForm::Suggestions);
+}
+
+QCoro::Task<std::optional<Shop>> ShopController::postShopForm(ApiForm form, ShopForm kind)
+{
+    MessageService *messages = MessageService::instance();
+    std::optional<Shop> out;
+    QPointer<ShopController> self(this);
     LoaderHandle loader = messages->showLoader(true);
-    auto posting = ShopProvider::instance().postShop(std::move(form));
+    const ShopProvider &provider = ShopProvider::instance();
+    auto posting = kind == ShopForm::Save ? provider.postShop(std::move(form)) : provider.postGetShopInfo(std::move(form));
     const ApiResult<Shop> reply = co_await posting;
     loader.close();
     if (!self)
@@ -119,29 +130,9 @@ QCoro::Task<std::optional<Shop>> ShopController::saveShop(Shop shop)
     out = *reply;
     if (AuthController *auth = authController())
         auth->addShop(*out);
-    messages->showSuccess(tr_(kShopSaved));
-    co_return out;
-}
-
-QCoro::Task<std::optional<Shop>> ShopController::getShopInfo(Shop shop)
-{
-    MessageService *messages = MessageService::instance();
-    std::optional<Shop> out;
-    QPointer<ShopController> self(this);
-    ApiForm form = shopForm(shop, NewPhotos::LocalOnly, false);
-    LoaderHandle loader = messages->showLoader(true);
-    auto asking = ShopProvider::instance().postGetShopInfo(std::move(form));
-    const ApiResult<Shop> reply = co_await asking;
-    loader.close();
-    if (!self)
-        co_return out;
-    if (!reply.ok()) {
-        messages->showError(reply.errorMessage());
-        co_return out;
-    }
-    out = *reply;
-    if (AuthController *auth = authController())
-        auth->addShop(*out);
+    // Suggestions are shown by the page that asked for them.
+    if (kind == ShopForm::Save)
+        messages->showSuccess(tr_(kShopSaved));
     co_return out;
 }
 

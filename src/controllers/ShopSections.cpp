@@ -2,6 +2,7 @@
 // the known shops they are merged into.
 #include "controllers/ShopController.h"
 
+#include "controllers/AuthController.h"
 #include "core/json/JsonIn.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
@@ -17,6 +18,12 @@ namespace {
 const QString kKnownShops = QStringLiteral("shops");
 const QString kNewShops = QStringLiteral("newshops");
 const QString kServiceShop = QStringLiteral("quorvel");
+
+// The known shop of `id`, or the end.
+QList<Shop>::iterator knownShopOf(QList<Shop> &shops, qint64 id)
+{
+    return std::find_if(shops.begin(), shops.end(), [id](const Shop &known) { return known.id == id; });
+}
 
 QList<Shop> keptShops(const KvContainer *box, const QString &key)
 {
@@ -100,8 +107,7 @@ QCoro::Task<> ShopController::searchShopsFromServer(bool restart)
     if (reply->meta)
         m_shopSearchPaging = *reply->meta;
     for (Shop shop : reply->data) {
-        auto at = std::find_if(
-            m_knownShops.begin(), m_knownShops.end(), [&](const Shop &known) { return known.id == shop.id; });
+        auto at = knownShopOf(m_knownShops, shop.id);
         if (at != m_knownShops.end()) {
             shop.isNew = at->isNew;
             *at = shop;
@@ -175,14 +181,26 @@ void ShopController::loadNewShops(bool reload)
 void ShopController::addShops(const QList<Shop> &shops)
 {
     for (const Shop &shop : shops) {
-        auto at = std::find_if(
-            m_knownShops.begin(), m_knownShops.end(), [&](const Shop &known) { return known.id == shop.id; });
+        auto at = knownShopOf(m_knownShops, shop.id);
         if (at != m_knownShops.end())
             *at = shop;
         else
             m_knownShops.prepend(shop);
     }
     keepShops();
+    Q_EMIT changed();
+}
+
+void ShopController::addShop(const Shop &shop)
+{
+    auto at = knownShopOf(m_knownShops, shop.id);
+    if (at != m_knownShops.end())
+        *at = shop;
+    else
+        m_knownShops.append(shop);
+    keepShops();
+    if (AuthController *session = authController(); session && shop.canEdit())
+        session->addShop(shop);
     Q_EMIT changed();
 }
 

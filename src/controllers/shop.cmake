@@ -3,5 +3,5 @@ target_sources(quorvel_controllers PRIVATE
   ShopController.h ShopController.cpp
   DataController.h DataController.cpp)
 # The home sections' lists of the shop and listing controllers.
-target_sources(quorvel_controllers PRIVATE ShopSections.cpp ShopSupport.cpp ShopLoading.cpp ShopSaving.cpp SellController.h SellController.cpp
-  FilterController.h FilterController.cpp)
+target_sources(quorvel_controllers PRIVATE ShopSections.cpp ShopSupport.cpp ShopLoading.cpp ShopSaving.cpp ShopSearchController.h ShopSearchController.cpp
+  SellController.h SellController.cpp FilterController.h FilterController.cpp)

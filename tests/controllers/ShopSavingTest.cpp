@@ -82,16 +82,6 @@ protected:
                 found.append(part);
         return found;
     }
-    // The last request to the server's `path` (other requests of the session
-    // come between).
-    FakeRequest last(const QString &path) const
-    {
-        FakeRequest found;
-        for (const FakeRequest &r : server.requests())
-            if (r.path == path)
-                found = r;
-        return found;
-    }
 
     MessageService messages;
     AuthController auth { AuthController::Dependencies { .shopController = &shops } };

@@ -33,6 +33,7 @@ const FromOutside fromOutside[] = {
     { "/phoneverification", "no screen opens it: the phone screen verifies the code itself; kept for incoming links" },
     { "/shopform", "the business home's second name, without a shop; no screen opens it, kept for incoming links" },
     { "/collectionform/", "the collection page's form name for a new collection, kept for incoming links; the program opens /collection?" },
+    { "/shop/catalog/:shopId", "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's

@@ -103,6 +103,16 @@ protected:
         const QList<QNetworkReply *> replies = network.findChildren<QNetworkReply *>();
         return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
     }
+    // The last request to the server's `p` (other requests of the session
+    // may come between).
+    FakeRequest last(const QString &p) const
+    {
+        FakeRequest found;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == p)
+                found = r;
+        return found;
+    }
     qsizetype count(const QString &p) const
     {
         qsizetype n = 0;

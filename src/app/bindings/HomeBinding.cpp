@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
+#include "controllers/ShopSearchController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
 
@@ -43,6 +44,7 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     bindBuilt(registry, built.views, order);
     bindBuilt(registry, built.sells, order);
     bindBuilt(registry, built.categories, order);
+    bindBuilt(registry, built.shopSearch, order);
     order << ChatApp::bindings(registry);
     order << ReviewApp::bindings(registry);
     return order;

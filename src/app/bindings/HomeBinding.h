@@ -11,6 +11,7 @@ class DataController;
 class Registry;
 class SellController;
 class ShopController;
+class ShopSearchController;
 class UserController;
 class ViewController;
 
@@ -40,6 +41,8 @@ public:
         // The home sections' listings and the category tree seen so far.
         std::unique_ptr<SellController> sells;
         std::unique_ptr<CategoryCache> categories;
+        // The marketplace search's shops.
+        std::unique_ptr<ShopSearchController> shopSearch;
     };
 
     // Performs the registrations in order; returns the type names in the

@@ -292,6 +292,12 @@ void ShopBoard::newOrder()
     startDetached(orders->newOrder(), u"Starting a new order"_s, TellUser::Yes);
 }
 
+void ShopBoard::refreshMyShops()
+{
+    if (AuthController *session = AuthController::instance(); session && session->isLogged())
+        session->getShopsFromServer();
+}
+
 bool ShopBoard::cardShown(const QString &key, bool narrow) const
 {
     const Card *c = cardOf(key);

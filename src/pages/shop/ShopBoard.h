@@ -86,6 +86,8 @@ public:
     int accountShopId() const;
     // A shop's id as views read it.
     Q_INVOKABLE int idOf(const Shop &shop) const { return int(shop.id); }
+    // The shop has sold offers: its quick view shows its popular ones.
+    Q_INVOKABLE bool hasSold(const Shop &shop) const { return shop.orderProductsCount > 0; }
     // A shop's categories as `category` records, in the shop's order.
     Q_INVOKABLE QVariantList categoriesOf(const Shop &shop) const;
     QVariantList orderPeriods() const;
@@ -106,6 +108,9 @@ public:
     Q_INVOKABLE void openCard(const QString &key, bool narrow);
     // The new counter order of the menu's add button.
     Q_INVOKABLE void newOrder();
+    // The signed-in user's shops asked again from the server; on a failure
+    // they stay as they were.
+    Q_INVOKABLE void refreshMyShops();
     // The menu's language entry: the language switched, and the signed-in
     // user's profile sent with it.
     Q_INVOKABLE void chooseLanguage(const QString &code);

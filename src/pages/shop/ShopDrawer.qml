@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops as Shops
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The business drawer: the current shop's name and @username over the
 // business side menu.
@@ -15,6 +16,13 @@ Drawer {
 
     width: Math.min(320, (drawer.parent ? drawer.parent.width : 320) * 0.85)
     height: drawer.parent ? drawer.parent.height : 600
+
+    Shops.ShopBoard {
+        id: ids
+    }
+    Shops.UserNameDialog {
+        id: userName
+    }
 
     Flickable {
         anchors.fill: parent
@@ -30,8 +38,23 @@ Drawer {
                 Layout.fillWidth: true
                 Layout.margins: 16
                 spacing: 4
-                Item {
-                    Layout.preferredHeight: 20
+                RowLayout {
+                    Layout.fillWidth: true
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+                    }
+                    Button {
+                        objectName: "drawerEdit"
+                        // Written as it stands, in every language.
+                        text: "Edit"
+                        flat: true
+                        onClicked: {
+                            const id = ids.idOf(drawer.current)
+                            drawer.close()
+                            Router.to("/shop/details/" + id + "?&shop_id=" + id)
+                        }
+                    }
                 }
                 Label {
                     objectName: "drawerShopTitle"
@@ -41,10 +64,15 @@ Drawer {
                     font.bold: true
                     elide: Text.ElideRight
                 }
-                Label {
-                    objectName: "drawerUsername"
-                    text: drawer.current.slug.length > 0 ? "@" + drawer.current.slug : qsTr("Create @username")
-                    font.pixelSize: 12
+                AbstractButton {
+                    objectName: "drawerUsernameButton"
+                    contentItem: Label {
+                        objectName: "drawerUsername"
+                        text: drawer.current.slug.length > 0 ? "@" + drawer.current.slug : qsTr("Create @username")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                    }
+                    onClicked: userName.ask()
                 }
             }
             Shops.Menu {

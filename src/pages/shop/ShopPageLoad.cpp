@@ -32,7 +32,23 @@ void ShopPageLoad::setShopId(int id)
         return;
     m_shopId = id;
     Q_EMIT changed();
-    start(false);
+    if (!m_building)
+        start(false);
+}
+
+void ShopPageLoad::componentComplete()
+{
+    m_building = false;
+    if (m_shopId != -1)
+        start(false);
+}
+
+void ShopPageLoad::setWithFigures(bool on)
+{
+    if (on == m_withFigures)
+        return;
+    m_withFigures = on;
+    Q_EMIT changed();
 }
 
 void ShopPageLoad::reload()
@@ -68,13 +84,13 @@ void ShopPageLoad::start(bool refresh)
     setState(u"loading"_s);
     const quint64 attempt = ++m_attempt;
     auto run = [](QPointer<ShopPageLoad> self, QPointer<ShopController> controller, qint64 id, bool refresh,
-                   quint64 attempt) -> QCoro::Task<> {
+                   quint64 attempt, bool withFigures) -> QCoro::Task<> {
         ShopFetchQuery first;
         first.refresh = refresh;
-        first.today = true;
-        first.year = true;
-        first.customer = true;
-        first.supplier = true;
+        first.today = withFigures;
+        first.year = withFigures;
+        first.customer = withFigures;
+        first.supplier = withFigures;
         QCoro::Task<std::optional<Shop>> asking = controller->getShop(QString::number(id), first);
         const std::optional<Shop> shop = co_await std::move(asking);
         // A newer load of this page, or another shop, has taken over.
@@ -86,6 +102,8 @@ void ShopPageLoad::start(bool refresh)
             co_return;
         }
         self->setState(u"ready"_s);
+        if (!withFigures)
+            co_return;
         // The start actions: the staff of a shop the user may edit, else only
         // the visit; then the shop with the dashboard's figures.
         QCoro::Task<> info = controller->loadShopInfo(id, shop->canEdit());
@@ -95,6 +113,6 @@ void ShopPageLoad::start(bool refresh)
         QCoro::Task<std::optional<Shop>> figures = controller->getShop(QString::number(id), ShopController::dashboardQuery());
         co_await std::move(figures);
     };
-    startDetached(run(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), m_shopId, refresh, attempt),
+    startDetached(run(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), m_shopId, refresh, attempt, m_withFigures),
         u"Loading the shop page"_s);
 }

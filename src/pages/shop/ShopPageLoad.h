@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,14 +14,18 @@ class ShopController;
 // error state, whose reload asks again. Once the shop is current, the
 // page's start actions run: the staff for a member who may edit it, the
 // visit for anyone else, and the shop with the dashboard's figures.
-class ShopPageLoad : public QObject
+class ShopPageLoad : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int shopId READ shopId WRITE setShopId NOTIFY changed)
     // "loading", "ready" or "error".
     Q_PROPERTY(QString state READ state NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    // False: only the shop, asked without figures, and no start actions
+    // (a page that shows the shop's catalogue). Set before `shopId`.
+    Q_PROPERTY(bool withFigures READ withFigures WRITE setWithFigures NOTIFY changed)
 
 public:
     explicit ShopPageLoad(QObject *parent = nullptr);
@@ -29,14 +34,20 @@ public:
     ~ShopPageLoad() override;
 
     int shopId() const { return m_shopId; }
-    // A new id starts its load; the same id again asks nothing.
+    // A new id starts its load (a view's, once all its properties are
+    // set); the same id again asks nothing.
     void setShopId(int id);
     QString state() const { return m_state; }
     QString error() const { return m_error; }
+    bool withFigures() const { return m_withFigures; }
+    void setWithFigures(bool on);
     // Asks for the shop again (the error screen's "Reload").
     Q_INVOKABLE void reload();
     // Pull to refresh: the shop and its staff again, unless a load runs.
     Q_INVOKABLE void refresh();
+
+    void classBegin() override { m_building = true; }
+    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();
@@ -51,4 +62,6 @@ private:
     quint64 m_attempt = 0;
     QString m_state = QStringLiteral("loading");
     QString m_error;
+    bool m_withFigures = true;
+    bool m_building = false;
 };

@@ -9,6 +9,7 @@
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 #include "utils/RecordRoutes.h"
+#include "widgets/PageFiles.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -237,10 +238,21 @@ void ListingClicks::viewCollectionPage(double wishId)
         id > 0 || record.uid.value_or(QString()).isEmpty() ? std::nullopt : record.uid));
 }
 
-void ListingClicks::shopClick(const Shop &record, bool)
+void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
 {
-    if (record.id > 0)
-        Navigation::to(QStringLiteral("/shops/") + QString::number(record.id));
+    if (record.id <= 0)
+        return;
+    if (ShopController *shops = ShopController::instance())
+        shops->setCurrentShop(record);
+    // The quick view belongs to the shop pages, which build on these tiles:
+    // a program without them opens the shop's page.
+    const QString quickView = QStringLiteral("qrc:/Quorvel/Shops/ShopPopup.qml");
+    if (grid && anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(quickView))) {
+        openOverWindow(anchor, quickView,
+            { { QStringLiteral("shop"), QVariant::fromValue(record) } });
+        return;
+    }
+    Navigation::to(QStringLiteral("/shops/") + QString::number(record.id));
 }
 
 void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, const QVariantList &known)

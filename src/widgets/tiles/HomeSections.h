@@ -79,8 +79,8 @@ private:
 
 // Opening a product, a collection, a shop, a category or a listing row from
 // a tap. A product becomes the catalogue's current product and opens its
-// quick view over the window that holds the tap; the rest open their pages
-// until their quick views exist.
+// quick view over the window that holds the tap; a shop becomes the current
+// shop and opens its quick view there; the rest open their pages.
 class ListingClicks : public QObject
 {
     Q_OBJECT
@@ -102,7 +102,10 @@ public:
     // The sheet's "View": the current collection's page, with its shop, the
     // wish (0: none) and, unsaved, its uid.
     Q_INVOKABLE void viewCollectionPage(double wishId = 0);
-    Q_INVOKABLE void shopClick(const Shop &record, bool grid);
+    // The shop made current; `grid` opens its quick view over the window of
+    // `anchor`, else (or without an anchor, or without the shop pages) its
+    // page "/shops/<id>".
+    Q_INVOKABLE void shopClick(QQuickItem *anchor, const Shop &record, bool grid);
     // Records the view, then opens the category's listings over the window
     // of `anchor`, starting with the listings already known; without an
     // anchor only the view is recorded.

@@ -29,7 +29,7 @@ Item {
         if (kind === "sell")
             ListingClicks.openSell(tile, record)
         else if (kind === "shop")
-            ListingClicks.shopClick(record, true)
+            ListingClicks.shopClick(tile, record, true)
         else if (kind === "collection")
             ListingClicks.collectionClick(record)
         else

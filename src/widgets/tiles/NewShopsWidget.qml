@@ -52,7 +52,7 @@ HomeSection {
                             url: shopCell.record.image
                             borderRadius: 20
                             zoomable: false
-                            onTapped: ListingClicks.shopClick(shopCell.record, true)
+                            onTapped: ListingClicks.shopClick(shopCell, shopCell.record, true)
                         }
                     }
                     Text {

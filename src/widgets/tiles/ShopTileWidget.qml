@@ -27,7 +27,7 @@ Rectangle {
     readonly property var photos: TileRules.shopPhotos(card.shop)
 
     function open() {
-        ListingClicks.shopClick(card.shop, true)
+        ListingClicks.shopClick(card, card.shop, true)
     }
 
     implicitWidth: 180

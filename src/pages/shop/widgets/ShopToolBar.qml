@@ -1,18 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvel.Records
+import QtQuick.Controls
 import Quorvel.Shops
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // A shop's actions in one rounded bar: its picture (with `showImage`), the
-// chat, the channels it has and its page (each opening only its own kind of
-// link, and counted for the shop), and "Share".
+// chat, the channels it has (each opening only its own kind of link, and
+// counted for the shop), "Share", and "Details", which opens the shop's
+// page "/shops/<id>".
 Rectangle {
     id: bar
     objectName: "shopToolBar"
 
     property shop shop
     property bool showImage: false
+
+    // "Details" opened the shop's page (a dialog holding the bar closes).
+    signal detailsOpened()
 
     implicitHeight: Math.max(56, row.implicitHeight + 8)
     implicitWidth: row.implicitWidth + 24
@@ -40,6 +46,12 @@ Rectangle {
             fit: Image.PreserveAspectCrop
             zoomable: true
         }
+        ChatWidget {
+            objectName: "shopToolBarChat"
+            small: true
+            itemId: TileRules.shopId(bar.shop)
+            itemType: "shop"
+        }
         ContactRow {
             objectName: "shopToolBarChannels"
             Layout.fillWidth: true
@@ -48,6 +60,15 @@ Rectangle {
         }
         ShopShareButton {
             shop: bar.shop
+        }
+        Button {
+            objectName: "shopToolBarDetails"
+            text: qsTr("Details")
+            highlighted: true
+            onClicked: {
+                bar.detailsOpened()
+                Router.to("/shops/" + TileRules.shopId(bar.shop))
+            }
         }
     }
 }

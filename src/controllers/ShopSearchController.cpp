@@ -1,0 +1,141 @@
+#include "controllers/ShopSearchController.h"
+
+#include "controllers/ShopController.h"
+#include "core/json/StoredJson.h"
+#include "core/messages/Detached.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/kvstore/KvContainer.h"
+#include "providers/ShopProvider.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSuggestions = u"suggestions"_s;
+const QString kSuggestion = u"suggestion"_s;
+
+} // namespace
+
+ShopSearchController::ShopSearchController(KvContainer *box, ShopController *shops, QObject *parent)
+    : QObject(parent)
+    , m_box(box)
+    , m_shops(shops)
+    , m_results(std::make_unique<RecordListModel<Shop>>([](const Shop &s) { return s.id; }))
+{
+    m_history = storedList<Search>(box, kSuggestions, BadEntry::DropsList).value_or(QList<Search> {});
+}
+
+ShopSearchController::~ShopSearchController() = default;
+
+ShopController *ShopSearchController::shopController() const
+{
+    return m_shops ? m_shops.data() : ShopController::instance();
+}
+
+QVariantList ShopSearchController::historyValues() const
+{
+    QVariantList out;
+    for (const Search &s : m_history)
+        out.append(QVariant::fromValue(s));
+    return out;
+}
+
+double ShopSearchController::maxDistance()
+{
+    const RemoteConfig *config = RemoteConfig::instance();
+    const double configured = config ? config->getDouble(u"max_search_radius"_s) : 0;
+    return configured > 0 ? configured : 5000;
+}
+
+QString ShopSearchController::decimal(double value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15)
+        return QString::number(value, 'f', 1);
+    return QString::number(value, 'g', 15);
+}
+
+void ShopSearchController::remember(const QString &query)
+{
+    const QString text = query.trimmed();
+    if (text.isEmpty())
+        return;
+    for (const Search &s : m_history)
+        if (s.query == text && s.type == kSuggestion)
+            return;
+    Search entry;
+    entry.query = text;
+    entry.term = text;
+    entry.type = kSuggestion;
+    m_history.append(entry);
+    if (m_box)
+        m_box->write(kSuggestions, jsonArrayOf(m_history).dump());
+    Q_EMIT changed();
+}
+
+void ShopSearchController::startOver(const QString &query)
+{
+    m_query = query;
+    m_paging = Pagination();
+    m_paging.term = query;
+    m_results->clear();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ShopSearchController::searchShopsFromServer(QString kind, double latitude, double longitude, double distance)
+{
+    if (m_paging.to == 0 || m_loading)
+        co_return;
+    QPointer<ShopSearchController> self(this);
+    m_loading = true;
+    m_paging.term = m_query;
+    Q_EMIT changed();
+    Json query = m_paging.toJson();
+    if (!kind.isEmpty())
+        query.set(u"type", Json(kind));
+    if (latitude != 0 && longitude != 0) {
+        query.set(u"latitude", Json(decimal(latitude)));
+        query.set(u"longitude", Json(decimal(longitude)));
+        query.set(u"distance", Json(decimal(distance)));
+    }
+    auto asking = ShopProvider::instance().getShops(query);
+    const ApiResult<Page<Shop>> reply = co_await asking;
+    if (!self)
+        co_return;
+    m_loading = false;
+    if (!reply.ok()) {
+        qInfo().noquote() << "error searching shops" << reply.errorMessage();
+        Q_EMIT changed();
+        co_return;
+    }
+    if (reply->meta)
+        m_paging = *reply->meta;
+    ShopController *known = shopController();
+    for (const Shop &shop : reply->data) {
+        if (known)
+            known->addShop(shop);
+        m_results->upsert(shop);
+    }
+    Q_EMIT changed();
+}
+
+void ShopSearchController::start(const QString &query)
+{
+    remember(query);
+    startOver(query);
+    startDetached(searchShopsFromServer(), u"Searching shops"_s);
+}
+
+void ShopSearchController::newSearch(const QString &query, double latitude, double longitude, double distance)
+{
+    startOver(query);
+    startDetached(searchShopsFromServer({}, latitude, longitude, distance), u"Searching shops"_s);
+}
+
+void ShopSearchController::more(double latitude, double longitude, double distance)
+{
+    startDetached(searchShopsFromServer({}, latitude, longitude, distance), u"Searching shops"_s);
+}

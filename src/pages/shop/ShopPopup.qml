@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The grid and its parts are made by the dialog's loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// A shop at a glance, opened by a tap on a shop card once the shop is the
+// current one: the shop's offers paged from the server in a searchable grid
+// titled with its name, above them its new offers and its popular ones (for
+// a shop that has sold any), and the shop's action bar with its picture at
+// the bottom. Made for one opening:
+// it goes when closed.
+DialogWidget {
+    id: popup
+    objectName: "shopPopup"
+
+    property shop shop
+    readonly property string shopId: String(TileRules.shopId(popup.shop))
+    readonly property bool wide: width >= 600
+
+    onClosed: destroy()
+    content: Component {
+        Loader {
+            width: popup.width
+            height: popup.height
+            active: popup.visible
+            sourceComponent: CustomGridsWidget {
+                objectName: "shopPopupGrid"
+                title: popup.shop.title
+                kind: "sell"
+                searchPath: "/v1/sells"
+                query: ({ "shop_id": popup.shopId, "shop": popup.shopId })
+                aspectRatio: 0.5
+                mainAxisSpacing: 16
+                crossAxisSpacing: 16
+                itemBuilder: Component {
+                    SellCell {
+                        property int index
+                        property sell record
+                        sell: record
+                        shop: popup.shop
+                        showDetails: false
+                    }
+                }
+                topSlivers: Component {
+                    ShopPopupSections {
+                        shop: popup.shop
+                    }
+                }
+                bottomBar: Component {
+                    Item {
+                        implicitHeight: bar.implicitHeight + 16
+                        ShopToolBar {
+                            id: bar
+                            x: 8
+                            y: 8
+                            width: parent.width - 16
+                            shop: popup.shop
+                            showImage: true
+                            onDetailsOpened: popup.close()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

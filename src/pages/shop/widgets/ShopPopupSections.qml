@@ -1,0 +1,56 @@
+import QtQuick
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Tiles
+
+// The sections are made by a loader and a repeater, which on this Qt cannot
+// make components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The sections of a shop's quick view above its offers, two to a row, 16
+// apart, each 8 wide for 7 high: the new offers, and the popular ones when
+// the shop has sold any.
+Item {
+    id: sections
+    objectName: "shopPopupSections"
+
+    property shop shop
+
+    readonly property real cellWidth: Math.floor((width - 16) / 2)
+    readonly property real cellHeight: Math.floor(cellWidth / 0.875)
+
+    implicitHeight: grid.implicitHeight + 20
+
+    ShopBoard {
+        id: board
+    }
+
+    // Every cell has its size set: nothing here sizes itself from its
+    // content, so a tile's layout never runs back into the grid's.
+    Grid {
+        id: grid
+        width: sections.width
+        columns: 2
+        spacing: 16
+
+        ShopSellsSection {
+            width: sections.cellWidth
+            height: sections.cellHeight
+            shop: sections.shop
+            sectionCode: "new"
+        }
+        Loader {
+            active: board.hasSold(sections.shop)
+            visible: active
+            width: sections.cellWidth
+            height: sections.cellHeight
+            sourceComponent: ShopSellsSection {
+                width: sections.cellWidth
+                height: sections.cellHeight
+                shop: sections.shop
+                sectionCode: "popular"
+            }
+        }
+    }
+}

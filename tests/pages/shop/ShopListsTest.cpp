@@ -1,0 +1,191 @@
+// The shop lists, the quick view of a shop, the shop search, a shop's
+// catalogue and the shop's @username, through the running program against
+// the fake server.
+
+#include "ShopProgram.h"
+
+#include "controllers/ShopSearchController.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ShopListsTest : public ShopProgram
+{
+protected:
+    QList<FakeRequest> requestsTo(const QString &path) const
+    {
+        QList<FakeRequest> found;
+        for (const FakeRequest &r : server->requests())
+            if (r.path == path)
+                found.append(r);
+        return found;
+    }
+    // The requests for `path` whose query holds `key` = `value`.
+    qsizetype asked(const QString &path, const QString &key, const QString &value) const
+    {
+        qsizetype n = 0;
+        for (const FakeRequest &r : requestsTo(path))
+            n += r.queryValue(key) == value;
+        return n;
+    }
+    int countShown(const QString &name) const
+    {
+        int n = 0;
+        countUnder(window->contentItem()->parentItem(), name, n);
+        return n;
+    }
+    static void countUnder(QQuickItem *under, const QString &name, int &n)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            n += child->objectName() == name;
+            countUnder(child, name, n);
+        }
+    }
+};
+
+// "/shops" fills its grid from the shop search; a tap on a shop makes it
+// current and opens its quick view: the shop's offers, its new and popular
+// ones (it has sold some) and the shop's action bar.
+TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
+{
+    server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
+        "order_products_count":3}],
+        "meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    router()->offAll(u"/shops"_s);
+    WAIT_FOR(shown(u"shopsPage"_s));
+    WAIT_FOR(shown(u"shopView"_s));
+    EXPECT_EQ(lastTo(u"/api/v1/shops"_s).queryValue(u"api"_s), u"true");
+    ASSERT_TRUE(tap(u"shopView"_s));
+    WAIT_FOR(shown(u"shopPopup"_s) || shown(u"shopPopupGrid"_s));
+    EXPECT_EQ(shops()->currentShopId(), 9);
+    WAIT_FOR(asked(u"/api/v1/sells"_s, u"section"_s, u"new"_s) >= 1);
+    // The popular section's own request; the category tiles ask for theirs
+    // with their category.
+    const auto popularOfTheShop = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : requestsTo(u"/api/v1/sells"_s))
+            n += r.queryValue(u"section"_s) == u"popular" && r.queryValue(u"types"_s).isEmpty()
+                && r.queryValue(u"shop"_s) == u"9";
+        return n;
+    };
+    WAIT_EQ(popularOfTheShop(), 1);
+    WAIT_FOR(asked(u"/api/v1/sells"_s, u"shop_id"_s, u"9"_s) >= 3);
+    for (const FakeRequest &r : requestsTo(u"/api/v1/sells"_s)) {
+        if (r.queryValue(u"section"_s) == u"new") {
+            EXPECT_EQ(r.queryValue(u"new"_s), u"1");
+            EXPECT_EQ(r.queryValue(u"shop"_s), u"9");
+        }
+    }
+    WAIT_FOR(shown(u"shopSellsEmpty"_s));
+    EXPECT_TRUE(shown(u"shopToolBarDetails"_s));
+}
+
+// A shop that has sold nothing shows no popular offers in its quick view.
+TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
+{
+    server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes"}],
+        "meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":70,"type":"product","product":
+        {"id":5,"title":"Sandal"}}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    router()->offAll(u"/shops"_s);
+    ASSERT_TRUE(tap(u"shopView"_s));
+    WAIT_FOR(shown(u"shopSells_new"_s));
+    WAIT_FOR(shown(u"mosaicTile_0"_s));
+    EXPECT_FALSE(shown(u"shopSells_popular"_s));
+    EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 0);
+}
+
+// The search button of the shops page asks for a text; the shops matching
+// it are asked for as typed, without a position until one is chosen, and
+// the text is kept once among the searches.
+TEST_F(ShopListsTest, TheShopSearchAsksForTheTextTyped)
+{
+    server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes"}],
+        "meta":{"to":0,"current_page":1,"per_page":20}})"));
+    ASSERT_NO_FATAL_FAILURE(start(820));
+    router()->offAll(u"/shops"_s);
+    WAIT_FOR(shown(u"shopsPage"_s));
+    ASSERT_TRUE(tap(u"shopsSearch"_s));
+    QQuickItem *field = find(u"shopsSearchField"_s);
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", u"shoes"_s);
+    QMetaObject::invokeMethod(field, "accepted");
+    WAIT_FOR(shown(u"searchShops"_s));
+    WAIT_FOR(asked(u"/api/v1/shops"_s, u"term"_s, u"shoes"_s) == 1);
+    const FakeRequest sent = lastTo(u"/api/v1/shops"_s);
+    EXPECT_TRUE(sent.queryValue(u"latitude"_s).isEmpty());
+    EXPECT_TRUE(sent.queryValue(u"distance"_s).isEmpty());
+    EXPECT_FALSE(shown(u"shopsDistanceSlider"_s));
+    WAIT_FOR(shown(u"searchShopsGrid"_s));
+    const ShopSearchController *finder = startUp->registry().find<ShopSearchController>();
+    ASSERT_NE(finder, nullptr);
+    WAIT_EQ(finder->shops().size(), 1);
+    ASSERT_EQ(finder->history().size(), 1);
+    EXPECT_EQ(finder->history().first().query, u"shoes");
+}
+
+// A shop's catalogue makes the shop current and shows its wishes; a shop
+// that cannot be loaded says so instead of waiting for ever.
+TEST_F(ShopListsTest, TheCatalogueShowsTheShopOrSaysNoneWasFound)
+{
+    server->on("GET", u"/api/v1/shops/5"_s, FakeReply::json(R"({"id":5,"title":"Bonapriso"})"));
+    server->on("GET", u"/api/v1/shops/6"_s, FakeReply::error(404));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    router()->offAll(u"/shop/catalog/5"_s);
+    WAIT_FOR(shown(u"catalogWishes"_s));
+    EXPECT_EQ(shops()->currentShopId(), 5);
+    const FakeRequest sent = lastTo(u"/api/v1/shops/5"_s);
+    EXPECT_TRUE(sent.queryValue(u"today"_s).isEmpty());
+    EXPECT_EQ(sent.queryValue(u"statistics"_s), u"true");
+
+    router()->offAll(u"/shop/catalog/6"_s);
+    WAIT_FOR(shown(u"catalogNoShop"_s));
+}
+
+// The drawer's username line opens the @username dialog: the draft is the
+// typed text without spaces, in small letters; a name taken keeps the
+// dialog open with the reason; a name the server took closes it and the
+// drawer shows it.
+TEST_F(ShopListsTest, TheDrawerClaimsTheShopsUsername)
+{
+    server->on("POST", u"/api/users/create_username"_s, FakeReply::text("@#EXIST"));
+    server->on("POST", u"/api/users/create_username"_s, FakeReply::text("myshop"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    menuShown();
+    WAIT_FOR(shown(u"drawerUsername"_s));
+    EXPECT_EQ(find(u"drawerUsername"_s)->property("text").toString(), u"Create @username");
+    ASSERT_TRUE(tap(u"drawerUsernameButton"_s));
+    WAIT_FOR(shown(u"shopUserNameField"_s));
+    EXPECT_FALSE(find(u"shopUserNameSave"_s)->property("enabled").toBool());
+    QQuickItem *editor = qvariant_cast<QQuickItem *>(find(u"shopUserNameField"_s)->property("editor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setProperty("text", u" My Shop "_s);
+    WAIT_EQ(shops()->usernameDraft(), u"myshop"_s);
+    EXPECT_EQ(find(u"shopUserNamePreview"_s)->property("text").toString(), u"@myshop");
+    WAIT_FOR(find(u"shopUserNameSave"_s)->property("enabled").toBool());
+
+    ASSERT_TRUE(tap(u"shopUserNameSave"_s));
+    MessageService *messages = MessageService::instance();
+    WAIT_FOR(messages->rowCount() > 0
+        && messages->data(messages->index(messages->rowCount() - 1), MessageService::MessageRole).toString()
+            == u"This @username is already taken");
+    EXPECT_TRUE(shown(u"shopUserNameField"_s));
+    EXPECT_TRUE(shops()->currentShop().slug.isEmpty());
+    const FakeRequest sent = lastTo(u"/api/users/create_username"_s);
+    EXPECT_TRUE(sent.body.contains("\"username\":\"myshop\"")) << sent.body.toStdString();
+    EXPECT_TRUE(sent.body.contains("\"shop\":\"2\"")) << sent.body.toStdString();
+
+    ASSERT_TRUE(tap(u"shopUserNameSave"_s));
+    WAIT_EQ(shops()->currentShop().slug, u"myshop"_s);
+    WAIT_FOR(!shown(u"shopUserNameField"_s));
+    WAIT_EQ(find(u"drawerUsername"_s)->property("text").toString(), u"@myshop"_s);
+}
+
+} // namespace

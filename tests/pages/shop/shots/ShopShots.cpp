@@ -1,0 +1,123 @@
+#include "pages/shop/shots/ShopShots.h"
+
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "controllers/ShopSearchController.h"
+#include "database/objectbox/ObjectBox.h"
+#include "database/objectbox/Shop.h"
+#include "models/Administrator.h"
+#include "models/Category.h"
+#include "models/Shop.h"
+#include "models/support/RecordContext.h"
+#include "platform/objectstore/Store.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The shop's administrator (user 5) signed in, at shop 2.
+class ShopShotContext : public RecordContext
+{
+public:
+    bool isSignedIn() const override { return true; }
+    qint64 signedInUserId() const override { return 5; }
+    std::optional<qint64> currentShopId() const override { return 2; }
+    std::optional<qint64> currentAdministratorShopId() const override { return 2; }
+    QList<AdministratorGrant> administrators() const override
+    {
+        return { AdministratorGrant { .userId = 5, .shopId = 2, .permissions = {}, .roles = { QStringLiteral("shop_admin") } } };
+    }
+};
+
+struct ShopShotWorld
+{
+    QTemporaryDir folder;
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    std::unique_ptr<ShopController> shops;
+    std::unique_ptr<DataController> data;
+    std::unique_ptr<ShopSearchController> search;
+    ShopShotContext context;
+};
+
+std::unique_ptr<ShopShotWorld> &shopShotWorld()
+{
+    static std::unique_ptr<ShopShotWorld> world;
+    return world;
+}
+
+void registerShopShots()
+{
+    qmlRegisterSingletonType<ShopShots>(
+        "QuorvelShopShots", 1, 0, "ShopShots", [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShopShots; });
+}
+Q_CONSTRUCTOR_FUNCTION(registerShopShots)
+
+Shop shopShotShop(qint64 id, const char *title, const char *address)
+{
+    Shop shop;
+    shop.id = id;
+    shop.title = QString::fromUtf8(title);
+    shop.address = QString::fromUtf8(address);
+    shop.currencyCode = QStringLiteral("XAF");
+    shop.description = QStringLiteral("Wax prints, shea butter and kola nuts from the Akwa market, delivered across Douala.");
+    shop.phone = QStringLiteral("+237677000012");
+    shop.email = QStringLiteral("akwa@example.test");
+    shop.status = 1;
+    shop.userId = 5;
+    shop.productsCount = 48;
+    shop.todaySales = 125000;
+    shop.yearSales = 18400000;
+    shop.customersCount = 312;
+    shop.suppliersCount = 14;
+    shop.pendingDeliveriesCount = 3;
+    shop.orderProductsCount = 9;
+    QList<Category> categories;
+    for (const char *name : { "Fabrics", "Beauty" }) {
+        Category c;
+        c.id = 30 + categories.size();
+        c.name = QString::fromUtf8(name);
+        categories.append(c);
+    }
+    shop.categories = categories;
+    return shop;
+}
+
+} // namespace
+
+ShopShots::~ShopShots() = default;
+
+void ShopShots::open()
+{
+    auto &world = shopShotWorld();
+    if (world)
+        return;
+    world = std::make_unique<ShopShotWorld>();
+    RecordContext::install(&world->context);
+    world->objects = QCoro::waitFor(
+        objectbox::ObjectBox::create(QDir(world->folder.path()).filePath(QStringLiteral("quorvel.db"))));
+    world->shops = std::make_unique<ShopController>();
+    const Shop shop = shopShotShop(2, "Boutique Akwa", "Rue Joss, Akwa, Douala");
+    shop.toObjectBox(*world->objects->store);
+    world->shops->setCurrentShop(shop);
+    Administrator member;
+    member.id = 12;
+    member.shopId = 2;
+    member.userId = 5;
+    member.username = QStringLiteral("ama");
+    member.userRolesNames = { QStringLiteral("shop_admin") };
+    world->shops->setCurrentAdministrator(member);
+    world->shops->addShops({ shopShotShop(3, "Bonapriso Shoes", "Bonapriso, Douala"),
+        shopShotShop(4, "Deido Crafts", "Deido, Douala"), shop });
+    ShopController::setInstance(world->shops.get());
+    world->data = std::make_unique<DataController>(
+        DataController::Dependencies { .objects = world->objects, .shops = world->shops.get() });
+    world->shops->setDataController(world->data.get());
+    DataController::setInstance(world->data.get());
+    world->search = std::make_unique<ShopSearchController>(nullptr, world->shops.get());
+    ShopSearchController::setInstance(world->search.get());
+}
