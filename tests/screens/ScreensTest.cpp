@@ -78,6 +78,9 @@ TEST(RouteView, FrameFollowsWindowSizeAndOrientation)
         const char *frame;
     } table[] = { { 390, 844, "page" }, { 1000, 800, "two" }, { 800, 1000, "page" }, { 900, 900, "page" },
         { 1300, 700, "three" } };
+    // The three-column frame's side column lists the known shops.
+    ShopController shops;
+    ShopController::setInstance(&shops);
     for (const auto &row : table) {
         SCOPED_TRACE(row.frame);
         QmlHarness h;

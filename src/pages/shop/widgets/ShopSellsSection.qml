@@ -104,7 +104,7 @@ Item {
                     columns: 3
                     onSeeAll: {
                         seeAll.close()
-                        SellController.clearCategoryFilter()
+                        SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=popular")
                     }
                 }
