@@ -50,3 +50,27 @@ inline bool nextFrame(QQuickWindow *window)
     window->update();
     return swapped.wait(5000);
 }
+
+// The visible item named `name` anywhere in the window, popups' items
+// included (the search starts at the window's top-most item); null when none
+// shows.
+inline QQuickItem *shownItemUnder(QQuickItem *under, const QString &name)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = shownItemUnder(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+inline QQuickItem *shownItem(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *root = window->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    return shownItemUnder(root, name);
+}

@@ -82,25 +82,7 @@ protected:
         TempDir::TearDown();
     }
 
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return findUnder(root, name);
-    }
-    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findUnder(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     // Any object of the window by its name: popups are no items.
     QObject *findObject(const QString &name) const
     {

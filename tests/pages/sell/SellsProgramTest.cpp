@@ -16,6 +16,7 @@
 #include "pages/sell/SellsPageModel.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "support/Frames.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
@@ -111,37 +112,15 @@ protected:
         auth->setLogged(true);
     }
 
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return findUnder(root, name);
-    }
-    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findUnder(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     SellsPageModel *pageModel() const
     {
         QQuickItem *p = find(u"sellsPage"_s);
         return p ? p->findChild<SellsPageModel *>() : nullptr;
     }
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(15);
-        }
-    }
+    // The deferred deletions and queued calls run, and the window draws what
+    // they changed.
+    void settle() const { ASSERT_TRUE(nextFrame(window)); }
     QList<FakeRequest> gets(const QString &path) const
     {
         QList<FakeRequest> out;

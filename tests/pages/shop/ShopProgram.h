@@ -11,6 +11,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "screens/user/LoginActions.h"
+#include "support/Frames.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopStaff.h"
@@ -72,25 +73,7 @@ protected:
     ShopController *shops() const { return startUp->registry().find<ShopController>(); }
     Router *router() const { return startUp->router(); }
 
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return findUnder(root, name);
-    }
-    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findUnder(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     bool shown(const QString &name) const { return find(name) != nullptr; }
     bool tap(const QString &name)
     {
