@@ -41,6 +41,11 @@ ColumnLayout {
         id: board
     }
 
+    // The index of the tab widget's slot holding a tab's page.
+    function slotIndex(slot): int {
+        return slot ? Number(slot.index) : -1
+    }
+
     function contentOf(key: string): Component {
         switch (key) {
         case "dashboard": return dashboardTab
@@ -89,8 +94,7 @@ ColumnLayout {
         id: lazyTab
         Loader {
             id: slot
-            // The tab's own slot of the tab widget knows its index.
-            readonly property int tabIndex: parent ? Number(parent["index"]) : -1
+            readonly property int tabIndex: details.slotIndex(parent)
             readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < details.tabList.length
                                           ? String(details.tabList[slot.tabIndex].key) : ""
             readonly property bool chosen: tabs.currentIndex === slot.tabIndex
