@@ -222,16 +222,11 @@ TEST_F(BusinessHomeTest, TheModeChoiceIsKeptAndTheVisitsTotalFollowsIt)
 // shop replaces it.
 TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
 {
-    // The page and the dashboard ask for the shop before the save; what the
-    // page asks after it (the session's shops rebuilt) is the saved shop.
     const FakeReply before = FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})");
+    const FakeReply saved = FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF",
+        "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})");
     server->on("GET", u"/api/v1/shops/2"_s, before);
-    server->on("GET", u"/api/v1/shops/2"_s, before);
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF",
-        "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})"));
-    server->on("POST", u"/api/v1/shops"_s,
-        FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF","user_id":5,"status":1})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
     router()->offAll(u"/shops/2"_s);
@@ -243,8 +238,21 @@ TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
     EXPECT_EQ(find(u"businessTabs"_s)->findChild<QQuickItem *>(u"ordersPage"_s), nullptr);
     find(u"tabBar"_s)->setProperty("currentIndex", 1);
     WAIT_FOR(shown(u"ordersPage"_s));
-    // The messages the save shows, in the order they come. The page's own
-    // fetch may bring the new title first: the save is over at its message.
+    // The page's own loads are over; from now on the server holds the
+    // saved shop.
+    const auto asked = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "GET" && r.path == u"/api/v1/shops/2";
+        return n;
+    };
+    WAIT_FOR(asked() >= 2 && !shops()->shopLoading());
+    server->reset();
+    server->on("GET", u"/api/v1/shops/2"_s, saved);
+    server->on("POST", u"/api/v1/shops"_s, saved);
+    const QString sentTitle = shops()->currentShop().title;
+
+    // The messages the save shows, in the order they come.
     MessageService *messages = MessageService::instance();
     QStringList said;
     const QMetaObject::Connection saying = QObject::connect(messages, &QAbstractItemModel::rowsInserted,
@@ -260,7 +268,7 @@ TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
     const FakeRequest sent = lastTo(u"/api/v1/shops"_s);
     EXPECT_EQ(sent.method, "POST");
     ASSERT_NE(sent.part("title"), nullptr);
-    EXPECT_EQ(sent.part("title")->data, "Boutique");
+    EXPECT_EQ(sent.part("title")->data, sentTitle.toUtf8());
     ASSERT_NE(sent.part("api"), nullptr);
     // The saved shop stays on its own page.
     EXPECT_EQ(router()->location(), u"/shops/2"_s);
