@@ -4,6 +4,7 @@
 #include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/ShopControllerState.h"
 #include "controllers/StockController.h"
 #include "core/messages/Detached.h"
 #include "models/User.h"
@@ -25,6 +26,7 @@ ShopController::ShopController(DataController *data, AuthController *auth, QObje
 
 ShopController::~ShopController()
 {
+    ShopSaves::forget(this);
 }
 
 void ShopController::setCurrentShop(const Shop &shop)

@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/ShopControllerState.h"
 #include "controllers/workflow/DateText.h"
 #include "core/messages/Detached.h"
 #include "models/User.h"
@@ -9,6 +10,7 @@
 #include "providers/ShopProvider.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -71,7 +73,30 @@ const Shop *shopOfId(const QList<Shop> &shops, qint64 id)
     return nullptr;
 }
 
+// Per controller, per shop id: the saves taken back from the server.
+QHash<const ShopController *, QHash<qint64, quint64>> &savesTaken()
+{
+    static QHash<const ShopController *, QHash<qint64, quint64>> taken;
+    return taken;
+}
+
 } // namespace
+
+quint64 ShopSaves::count(const ShopController *shops, qint64 shopId)
+{
+    return savesTaken().value(shops).value(shopId);
+}
+
+void ShopSaves::note(const ShopController *shops, qint64 shopId)
+{
+    if (shopId > 0)
+        ++savesTaken()[shops][shopId];
+}
+
+void ShopSaves::forget(const ShopController *shops)
+{
+    savesTaken().remove(shops);
+}
 
 Shop ShopController::withUnaskedFigures(Shop fetched, const ShopQuery &query) const
 {
@@ -133,14 +158,17 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     }
     const Shop *mine = auth ? shopOfId(auth->shops(), id) : nullptr;
     const Shop *known = shopOfId(m_knownShops, id);
-    if (!query.refresh && (mine || known)) {
-        const Shop found = mine ? *mine : *known;
+    // A shop held here becomes current without a request.
+    const auto adopt = [this](const Shop &found) {
         const bool another = found.id != m_currentShop.id;
         setCurrentShop(found);
         notifyListeners();
         if (another)
             startDetached(loadAdmin(found.id), u"shops: the staff record of the shop"_s);
-        out = found;
+        return found;
+    };
+    if (!query.refresh && (mine || known)) {
+        out = adopt(mine ? *mine : *known);
         co_return out;
     }
 
@@ -148,6 +176,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     m_shopLoading = true;
     notifyListeners();
     const Json params = shopStatisticsQuery(query);
+    const quint64 savesBefore = ShopSaves::count(this, id);
     auto request = ShopProvider::instance().getShop(id, params);
     const ApiResult<Shop> reply = co_await request;
     if (!self)
@@ -156,6 +185,17 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     if (!reply.ok()) {
         qInfo().noquote() << u"shops: shop"_s << id << u"not loaded:"_s << reply.errorMessage();
         notifyListeners();
+        co_return out;
+    }
+    if (ShopSaves::count(this, id) != savesBefore) {
+        // The shop was saved while this reply was on its way: the reply holds
+        // the shop as it stood before, and the saved one stays.
+        auth = authController();
+        const Shop *saved = id == m_currentShop.id ? &m_currentShop : auth ? shopOfId(auth->shops(), id) : nullptr;
+        if (saved)
+            out = adopt(*saved);
+        else
+            notifyListeners();
         co_return out;
     }
     const Shop fetched = withUnaskedFigures(*reply, query);

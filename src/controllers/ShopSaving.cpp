@@ -3,6 +3,7 @@
 #include "controllers/ShopController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ShopControllerState.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -78,6 +79,7 @@ QCoro::Task<bool> ShopController::save(bool silence)
         co_return false;
     }
     const Shop saved = *reply;
+    ShopSaves::note(this, saved.id);
     setCurrentShop(saved);
     if (AuthController *auth = authController())
         auth->addShop(saved);
@@ -128,6 +130,8 @@ QCoro::Task<std::optional<Shop>> ShopController::postShopForm(ApiForm form, Shop
         co_return out;
     }
     out = *reply;
+    if (kind == ShopForm::Save)
+        ShopSaves::note(this, out->id);
     if (AuthController *auth = authController())
         auth->addShop(*out);
     // Suggestions are shown by the page that asked for them.

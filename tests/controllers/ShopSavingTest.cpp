@@ -1,6 +1,7 @@
 // Saving a shop, its @username and the creation wizard's steps, against the
 // fake server.
 #include "services/ApiTestSupport.h"
+#include "support/Waits.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -225,6 +228,51 @@ TEST_F(ShopSavingTest, saveShopAndShopInfoUploadOnlyLocalFilesAndLeaveTheCurrent
     EXPECT_FALSE(QCoro::waitFor(shops.saveShop(draft)));
     EXPECT_EQ(said().last(), u"Refused");
     EXPECT_EQ(shops.currentShopId(), 9);
+}
+
+TEST_F(ShopSavingTest, aFetchAnsweredAfterASaveOfTheSameShopLeavesTheSavedShop)
+{
+    // Both saves: `save` of the current shop, `saveShop` of one that is not current.
+    struct Case
+    {
+        const char *name;
+        qint64 current;
+        std::function<bool(ShopController &)> run;
+    };
+    const Case cases[] = {
+        { "save", 3, [](ShopController &c) { return QCoro::waitFor(c.save()); } },
+        { "saveShop", 9, [](ShopController &c) { return QCoro::waitFor(c.saveShop(whole(3))).has_value(); } },
+    };
+    ShopController::ShopQuery refresh;
+    refresh.refresh = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        shops.setCurrentShop(whole(c.current));
+        // The fetch is answered from the shop as it stood before the save.
+        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Before"})").delayed(1500));
+        server.on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":3,"title":"Saved"})"));
+        QCoro::Task<std::optional<Shop>> fetching = shops.getShop(u"3"_s, refresh);
+        WAIT_FOR(count(u"/api/v1/shops/3"_s) == 1);
+        ASSERT_TRUE(c.run(shops));
+        ASSERT_FALSE(fetching.isReady()) << "the fetch must be answered after the save";
+        const std::optional<Shop> fetched = QCoro::waitFor(std::move(fetching));
+
+        ASSERT_TRUE(fetched);
+        EXPECT_EQ(fetched->title, u"Saved");
+        EXPECT_EQ(shops.currentShopId(), 3);
+        EXPECT_EQ(shops.currentShop().title, u"Saved");
+        ASSERT_EQ(auth.shops().size(), 1);
+        EXPECT_EQ(auth.shops().first().title, u"Saved");
+        EXPECT_FALSE(shops.shopLoading());
+    }
+
+    // A fetch asked for after the save takes the server's shop.
+    server.reset();
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Later"})"));
+    const auto later = QCoro::waitFor(shops.getShop(u"3"_s, refresh));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(shops.currentShop().title, u"Later");
 }
 
 TEST_F(ShopSavingTest, theUsernameDraftIsCleanedAndOnlyTheServersOwnAnswerTakesIt)
