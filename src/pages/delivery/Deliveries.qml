@@ -209,7 +209,7 @@ Page {
                 }
             }
 
-            delegate: DeliveryShopWidget {
+            delegate: DeliveryListTile {
                 x: 8
                 width: list.width - 16
                 onStepAsked: r => page.ask("step", r)

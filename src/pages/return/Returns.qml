@@ -185,7 +185,7 @@ Page {
                 }
             }
 
-            delegate: ReturnShopWidget {
+            delegate: ReturnListTile {
                 x: 8
                 width: list.width - 16
                 onStepAsked: r => page.ask("step", r)
