@@ -147,6 +147,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // Rows scrolled out are kept and handed the next rows' texts.
+            reuseItems: true
             model: DeliveryController.deliveries
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds

@@ -124,6 +124,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // Rows scrolled out are kept and handed the next rows' texts.
+            reuseItems: true
             model: ReturnController.returns
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds

@@ -5,7 +5,8 @@ import QtQuick
 // items, so that a long list scrolls as lightly as plain rows: the title
 // over the second line, the status chip over the amount. A tap unfolds it
 // into the full card (`card`), made for that row only; the card folds it
-// again through `unfolded`.
+// again through `unfolded`. In a list that reuses its rows, a row handed
+// another record starts folded.
 Item {
     id: tile
 
@@ -21,16 +22,22 @@ Item {
 
     implicitHeight: tile.unfolded ? loader.implicitHeight : 72
 
+    ListView.onReused: tile.unfolded = false
+
     Rectangle {
         objectName: "workflowTileTop"
         visible: !tile.unfolded
         anchors.fill: parent
-        radius: 4
         color: "white"
-        border.color: "#E0E0E0"
 
         TapHandler {
             onTapped: tile.unfolded = true
+        }
+        Rectangle {
+            y: parent.height - 1
+            width: parent.width
+            height: 1
+            color: "#E0E0E0"
         }
         Text {
             objectName: "workflowTileTitle"
