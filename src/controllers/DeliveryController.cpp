@@ -111,10 +111,10 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
             rule.ids.append({ ids, field });
     for (const FilterChoice &c : f.chosen.value(u"payment_methods"_s))
         rule.methods.append(c.label);
-    return [rule = std::move(rule)](const Delivery &d, const QStringList &texts) {
-        const QString &name = texts.at(0);
+    return [rule = std::move(rule)](const Delivery &d, const QString *texts) {
+        const QString &name = texts[0];
         const bool nameHas = containsAll(name, rule.words);
-        if (!(nameHas || rule.term == texts.at(1) || rule.term == name))
+        if (!(nameHas || rule.term == texts[1] || rule.term == name))
             return false;
         if (rule.tab >= -1 && d.status != rule.tab)
             return false;
@@ -128,7 +128,7 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
             if (!paid)
                 return false;
         }
-        if (!(nameHas || rule.term == name || rule.term == texts.at(2) || containsAll(texts.at(3), rule.words)))
+        if (!(nameHas || rule.term == name || rule.term == texts[2] || containsAll(texts[3], rule.words)))
             return false;
         return rule.allBranches || d.warehouseId == rule.ownBranch;
     };
@@ -184,6 +184,7 @@ KindTraits<Delivery> DeliveryController::traits()
     t.filters = kDeliveryFilters;
     t.statusTabKeys = &deliveryTabKeys;
     t.searchTexts = &deliveryTexts;
+    t.searchTextCount = 4;
     t.selector = &deliverySelector;
     t.statusLabel = &Delivery::getStatusTextByStatus;
     t.key = [](const Delivery &d) { return d.reference; };

@@ -40,15 +40,17 @@ KindTraits<Return>::Selects returnSelector(const ListFilters &f)
 {
     return [term = f.search.toLower(), words = f.words(), statuses = f.statuses,
                branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Return &r, const QStringList &texts) {
+               ownBranch = f.ownBranch](const Return &r, const QString *texts) {
+        const QString &title = texts[0];
+        const bool typed = title == term;
+        if (!typed)
+            for (const QString &word : words)
+                if (!title.contains(word))
+                    return false;
         if (!allBranches && r.warehouseId != 0 && r.warehouseId != ownBranch)
             return false;
-        const QString &title = texts.at(0);
-        if (title == term)
+        if (typed)
             return true;
-        for (const QString &word : words)
-            if (!title.contains(word))
-                return false;
         if (!statuses.isEmpty() && !statuses.contains(r.status))
             return false;
         return branches.isEmpty() || branches.contains(r.warehouseId);
@@ -101,6 +103,7 @@ KindTraits<Return> ReturnController::traits()
     t.containerKey = QStringLiteral("orderReturn");
     t.filters = kReturnFilters;
     t.searchTexts = &returnTexts;
+    t.searchTextCount = 1;
     t.selector = &returnSelector;
     t.statusLabel = [](qint64 status) {
         Return r;

@@ -158,12 +158,14 @@ template<class R> struct KindTraits
     // The query keys a status tab adds (and "statuses" it replaces).
     std::function<void(QueryMap &, qint64 statusTab)> statusTabKeys = {};
     // The lowered texts a record is searched by, worked out once as the
-    // record joins the hub's list.
+    // record joins the hub's list; always `searchTextCount` of them.
     std::function<QStringList(const R &)> searchTexts = {};
+    qsizetype searchTextCount = 1;
     // Made once for each selection from the filters of that moment: whether
     // a record, with its search texts, passes the filters and the search
-    // (the shop id is tested by the frame).
-    using Selects = std::function<bool(const R &, const QStringList &texts)>;
+    // (the shop id is tested by the frame). A record that fails on its
+    // texts is best refused before its own fields are read.
+    using Selects = std::function<bool(const R &, const QString *texts)>;
     std::function<Selects(const ListFilters &)> selector = {};
     // A status number's name (its chip).
     std::function<QString(qint64)> statusLabel = {};

@@ -200,6 +200,7 @@ private:
     // change and go.
     void followHub();
     void prepareTexts(qsizetype first, qsizetype last) const;
+    void prepareAll() const;
 
     KindTraits<R> m_traits;
     ListDependencies m_uses;
@@ -210,8 +211,10 @@ private:
     bool m_reloading = false;
     double m_total = 0;
     double m_localTotal = 0;
-    // The search texts of the hub's records, row for row.
-    mutable QList<QStringList> m_texts;
+    // The search texts of the hub's records, row for row, each row's
+    // `searchTextCount` texts side by side, and their shops.
+    mutable QList<QString> m_texts;
+    mutable QList<qint64> m_shops;
     QList<QMetaObject::Connection> m_hubLinks;
     // Outlives the coroutines that check it: a reply arriving after the
     // owner went changes nothing.

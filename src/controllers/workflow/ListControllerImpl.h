@@ -85,8 +85,21 @@ template<class R> ListController<R>::~ListController()
 template<class R> void ListController<R>::prepareTexts(qsizetype first, qsizetype last) const
 {
     const QList<R> &records = m_uses.data->list<R>().records();
-    for (qsizetype row = first; row <= last; ++row)
-        m_texts[row] = m_traits.searchTexts(records.at(row));
+    const qsizetype count = m_traits.searchTextCount;
+    for (qsizetype row = first; row <= last; ++row) {
+        const QStringList texts = m_traits.searchTexts(records.at(row));
+        for (qsizetype i = 0; i < count; ++i)
+            m_texts[row * count + i] = texts.value(i);
+        m_shops[row] = m_traits.shopOf(records.at(row));
+    }
+}
+
+template<class R> void ListController<R>::prepareAll() const
+{
+    const qsizetype rows = m_uses.data->list<R>().size();
+    m_texts = QList<QString>(rows * m_traits.searchTextCount);
+    m_shops = QList<qint64>(rows);
+    prepareTexts(0, rows - 1);
 }
 
 template<class R> void ListController<R>::followHub()
@@ -94,18 +107,20 @@ template<class R> void ListController<R>::followHub()
     if (!m_uses.data || !m_traits.searchTexts)
         return;
     HubList<R> &hub = m_uses.data->list<R>();
-    const auto all = [this] {
-        m_texts = QList<QStringList>(m_uses.data->list<R>().size());
-        prepareTexts(0, m_texts.size() - 1);
-    };
+    const auto all = [this] { prepareAll(); };
     all();
+    const qsizetype count = m_traits.searchTextCount;
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsInserted, &hub,
-        [this](const QModelIndex &, int first, int last) {
-            m_texts.insert(first, last - first + 1, QStringList());
+        [this, count](const QModelIndex &, int first, int last) {
+            m_texts.insert(first * count, (last - first + 1) * count, QString());
+            m_shops.insert(first, last - first + 1, 0);
             prepareTexts(first, last);
         }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsRemoved, &hub,
-        [this](const QModelIndex &, int first, int last) { m_texts.remove(first, last - first + 1); }));
+        [this, count](const QModelIndex &, int first, int last) {
+            m_texts.remove(first * count, (last - first + 1) * count);
+            m_shops.remove(first, last - first + 1);
+        }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::dataChanged, &hub,
         [this](const QModelIndex &from, const QModelIndex &to) { prepareTexts(from.row(), to.row()); }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::modelReset, &hub, all));
@@ -426,18 +441,15 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
     const QList<R> &records = m_uses.data->list<R>().records();
     // The hub's list is followed from the start: a list that outgrew the
     // texts was changed behind its signals and is read again whole.
-    if (m_texts.size() != records.size()) {
-        m_texts = QList<QStringList>(records.size());
-        prepareTexts(0, records.size() - 1);
-    }
+    if (m_shops.size() != records.size())
+        prepareAll();
     const typename KindTraits<R>::Selects selects = m_traits.selector(snapshot());
-    for (qsizetype row = 0; row < records.size(); ++row) {
-        const R &record = records.at(row);
-        if (shopId != 0 && m_traits.shopOf(record) != shopId)
-            continue;
-        if (selects(record, m_texts.at(row)))
+    const qsizetype count = m_traits.searchTextCount;
+    const QString *texts = m_texts.constData();
+    const qint64 *shops = m_shops.constData();
+    for (qsizetype row = 0; row < records.size(); ++row)
+        if ((shopId == 0 || shops[row] == shopId) && selects(records.at(row), texts + row * count))
             out.append(row);
-    }
     return out;
 }
 
