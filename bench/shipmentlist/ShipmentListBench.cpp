@@ -157,7 +157,7 @@ void runPlain(benchmark::State &state)
         kRecords, g_plain);
 }
 
-// Each keystroke selects what both lists show, returns then deliveries.
+// Each keystroke selects the rows both lists show, returns then deliveries.
 void runSelect(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -165,9 +165,9 @@ void runSelect(benchmark::State &state)
             QElapsedTimer clock;
             clock.start();
             g_hub->returns->list().search = word;
-            const qsizetype returns = g_hub->returns->list().select(3).size();
+            const qsizetype returns = g_hub->returns->list().selectRows(3).size();
             g_hub->deliveries->list().search = word;
-            const qsizetype deliveries = g_hub->deliveries->list().select(3).size();
+            const qsizetype deliveries = g_hub->deliveries->list().selectRows(3).size();
             benchmark::DoNotOptimize(returns + deliveries);
             g_select.push_back(double(clock.nsecsElapsed()) / 1e6);
         }

@@ -67,40 +67,71 @@ bool containsAll(const QString &text, const QStringList &words)
     return true;
 }
 
-bool deliverySelected(const Delivery &d, const ListFilters &f)
+// A delivery is searched by its receiver's name, its reference, its
+// contact phone and its search text, in that order.
+QStringList deliveryTexts(const Delivery &d)
 {
-    const QString term = f.search.toLower();
-    const QStringList words = f.words();
-    const QString name = d.receiver ? d.receiver->name.toLower() : QString();
-    if (!(term == d.reference.toLower() || term == name || containsAll(name, words)))
-        return false;
-    if (f.statusTab >= -1 && d.status != f.statusTab)
-        return false;
-    if (!f.statuses.isEmpty() && !f.statuses.contains(d.status))
-        return false;
-    const auto passes = [&f](const char *key, qint64 value) {
-        const QList<qint64> ids = f.ids(QString::fromLatin1(key));
-        return ids.isEmpty() || ids.contains(value);
+    return { d.receiver ? d.receiver->name.toLower() : QString(), d.reference.toLower(),
+        d.contactPhone.value_or(QString()).toLower(), d.getIndexes().toLower() };
+}
+
+// The field of a delivery each id filter compares, by filter key.
+const std::pair<const char16_t *, qint64 Delivery::*> kDeliveryIdFields[] = {
+    { u"cities", &Delivery::cityId },
+    { u"quarters", &Delivery::quarterId },
+    { u"receivers", &Delivery::receiverId },
+    { u"creators", &Delivery::creatorId },
+    { u"shippers", &Delivery::shipperId },
+    { u"delivery_agents", &Delivery::deliveryAgentId },
+    { u"validators", &Delivery::validatorId },
+    { u"processors", &Delivery::processorId },
+    { u"warehouses", &Delivery::warehouseId },
+};
+
+KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
+{
+    struct Rule
+    {
+        QString term = {};
+        QStringList words = {};
+        qint64 tab = 0;
+        // The chosen ids of each filter that has some, with the field they
+        // compare; the statuses as a filter of the status.
+        QList<std::pair<QList<qint64>, qint64 Delivery::*>> ids = {};
+        QStringList methods = {};
+        bool allBranches = true;
+        qint64 ownBranch = 0;
     };
-    if (!passes("cities", d.cityId) || !passes("quarters", d.quarterId) || !passes("receivers", d.receiverId)
-        || !passes("creators", d.creatorId) || !passes("shippers", d.shipperId)
-        || !passes("delivery_agents", d.deliveryAgentId) || !passes("validators", d.validatorId)
-        || !passes("processors", d.processorId) || !passes("warehouses", d.warehouseId))
-        return false;
-    QStringList methods;
+    Rule rule { .term = f.search.toLower(), .words = f.words(), .tab = f.statusTab, .allBranches = f.allBranches,
+        .ownBranch = f.ownBranch };
+    if (!f.statuses.isEmpty())
+        rule.ids.append({ f.statuses, &Delivery::status });
+    for (const auto &[key, field] : kDeliveryIdFields)
+        if (const QList<qint64> ids = f.ids(QString::fromUtf16(key)); !ids.isEmpty())
+            rule.ids.append({ ids, field });
     for (const FilterChoice &c : f.chosen.value(u"payment_methods"_s))
-        methods.append(c.label);
-    if (!methods.isEmpty() && !methods.contains(d.paymentMethod)) {
-        bool paid = false;
-        for (const Payment &payment : d.payments)
-            paid = paid || methods.contains(payment.operator_);
-        if (!paid)
+        rule.methods.append(c.label);
+    return [rule = std::move(rule)](const Delivery &d, const QString *texts) {
+        const QString &name = texts[0];
+        const bool nameHas = containsAll(name, rule.words);
+        if (!(nameHas || rule.term == texts[1] || rule.term == name))
             return false;
-    }
-    const QString phone = d.contactPhone.value_or(QString()).toLower();
-    if (!(term == name || term == phone || containsAll(name, words) || containsAll(d.getIndexes().toLower(), words)))
-        return false;
-    return f.allBranches || d.warehouseId == f.ownBranch;
+        if (rule.tab >= -1 && d.status != rule.tab)
+            return false;
+        for (const auto &[ids, field] : rule.ids)
+            if (!ids.contains(d.*field))
+                return false;
+        if (!rule.methods.isEmpty() && !rule.methods.contains(d.paymentMethod)) {
+            bool paid = false;
+            for (const Payment &payment : d.payments)
+                paid = paid || rule.methods.contains(payment.operator_);
+            if (!paid)
+                return false;
+        }
+        if (!(nameHas || rule.term == name || rule.term == texts[2] || containsAll(texts[3], rule.words)))
+            return false;
+        return rule.allBranches || d.warehouseId == rule.ownBranch;
+    };
 }
 
 objectbox::DeliveryFilter deliveryStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -152,12 +183,16 @@ KindTraits<Delivery> DeliveryController::traits()
     t.containerKey = u"delivery"_s;
     t.filters = kDeliveryFilters;
     t.statusTabKeys = &deliveryTabKeys;
-    t.selects = &deliverySelected;
+    t.searchTexts = &deliveryTexts;
+    t.searchTextCount = 4;
+    t.selector = &deliverySelector;
     t.statusLabel = &Delivery::getStatusTextByStatus;
     t.key = [](const Delivery &d) { return d.reference; };
     t.serverId = [](const Delivery &d) { return d.id; };
     t.shopOf = [](const Delivery &d) { return d.shopId; };
     t.hasLines = [](const Delivery &d) { return d.products && !d.products->isEmpty(); };
+    t.amount = [](const Delivery &d) { return d.totalAmount; };
+    t.linesAmount = [](const Delivery &d) { return workflowlist::linesTotal(d.products); };
     t.stepPath = [](const Delivery &d) { return d.getActionUrl(); };
     t.hasStep = [](const Delivery &d) { return d.hasNextAction() && d.getActionText() != u"-"; };
     t.form = &deliveryForm;
@@ -201,8 +236,17 @@ KindTraits<Delivery> DeliveryController::traits()
 DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
     : QObject(parent)
     , m_list(std::make_unique<ListController<Delivery>>(traits(), std::move(uses)))
-    , m_deliveries([](const Delivery &d) { return d.reference; })
+    , m_deliveries([](const Delivery &d) { return d.reference; },
+          [this](const Delivery &d) {
+              return CardTexts { .key = d.reference,
+                  .title = u"#"_s + d.reference,
+                  .subtitle = receiverName(d),
+                  .status = d.getStatusText(),
+                  .color = d.getStatusColor(),
+                  .amount = amountText(d) };
+          })
 {
+    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_deliveries.retell(); });
     workflow::bind(*this, *m_list, &DeliveryController::deliveryChanged);
     connect(this, &DeliveryController::deliveryChanged, this, &DeliveryController::currentDeliveryChanged);
 }
@@ -284,7 +328,7 @@ void DeliveryController::more(int shopId)
 
 void DeliveryController::refresh(int shopId)
 {
-    m_deliveries.assign(m_list->select(shopId));
+    m_deliveries.assign(m_list->shown(shopId));
 }
 
 void DeliveryController::resetFilters(int shopId)
@@ -410,7 +454,7 @@ void DeliveryController::newDelivery()
     fresh.receiver = Receiver {};
     fresh.products = QList<DeliveryProduct> {};
     const QDate today = m_list->uses().currentTime().toLocalTime().date();
-    fresh.reference = nextReference(shopId, today, m_list->select(shopId).size() + 1);
+    fresh.reference = nextReference(shopId, today, m_list->selectRows(shopId).size() + 1);
     setCurrentDelivery(fresh);
 }
 

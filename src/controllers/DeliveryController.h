@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
 #include "core/RecordListModel.h"
 #include "models/Delivery.h"
@@ -168,6 +169,9 @@ public:
     // ---- What the cards and pages show of a delivery ---------------------------------
     Q_INVOKABLE double serverIdOf(const Delivery &record) const { return record.id ? double(*record.id) : 0; }
     Q_INVOKABLE QString receiverName(const Delivery &record) const;
+    // The amount of `record` in the shop's currency: its own, or for one
+    // never sent that has none, its lines' (the offline total sums these).
+    Q_INVOKABLE QString amountText(const Delivery &record) const { return m_list->amountText(record); }
     Q_INVOKABLE QString receiverPhone(const Delivery &record) const;
     Q_INVOKABLE QString addressOf(const Delivery &record) const { return record.address; }
     Q_INVOKABLE QString orderReference(const Delivery &record) const;
@@ -218,7 +222,7 @@ private:
     void setOpenState(int state);
 
     std::unique_ptr<ListController<Delivery>> m_list;
-    RecordListModel<Delivery, QString> m_deliveries;
+    CardListModel<Delivery> m_deliveries;
     QString m_productSearch;
     QVariantList m_cities;
     QVariantList m_quarters;

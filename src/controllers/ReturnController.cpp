@@ -28,22 +28,33 @@ const QList<FilterKey> kReturnFilters {
     { "statuses", "Statuses", "status", "", "status" },
 };
 
+// A return is searched by its title.
+QStringList returnTexts(const Return &r)
+{
+    return { r.getTitle().toLower() };
+}
+
 // A return's title typed in full shows it whatever the status and branch
 // filters say; the branch rule holds all the same.
-bool returnSelected(const Return &r, const ListFilters &f)
+KindTraits<Return>::Selects returnSelector(const ListFilters &f)
 {
-    if (!f.allBranches && r.warehouseId != 0 && r.warehouseId != f.ownBranch)
-        return false;
-    const QString title = r.getTitle().toLower();
-    if (title == f.search.toLower())
-        return true;
-    for (const QString &word : f.words())
-        if (!title.contains(word))
+    return [term = f.search.toLower(), words = f.words(), statuses = f.statuses,
+               branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
+               ownBranch = f.ownBranch](const Return &r, const QString *texts) {
+        const QString &title = texts[0];
+        const bool typed = title == term;
+        if (!typed)
+            for (const QString &word : words)
+                if (!title.contains(word))
+                    return false;
+        if (!allBranches && r.warehouseId != 0 && r.warehouseId != ownBranch)
             return false;
-    if (!f.statuses.isEmpty() && !f.statuses.contains(r.status))
-        return false;
-    const QList<qint64> branches = f.ids(QStringLiteral("warehouses"));
-    return branches.isEmpty() || branches.contains(r.warehouseId);
+        if (typed)
+            return true;
+        if (!statuses.isEmpty() && !statuses.contains(r.status))
+            return false;
+        return branches.isEmpty() || branches.contains(r.warehouseId);
+    };
 }
 
 objectbox::ReturnFilter returnStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -91,7 +102,9 @@ KindTraits<Return> ReturnController::traits()
     t.container = QStringLiteral("returns");
     t.containerKey = QStringLiteral("orderReturn");
     t.filters = kReturnFilters;
-    t.selects = &returnSelected;
+    t.searchTexts = &returnTexts;
+    t.searchTextCount = 1;
+    t.selector = &returnSelector;
     t.statusLabel = [](qint64 status) {
         Return r;
         r.status = status;
@@ -101,6 +114,8 @@ KindTraits<Return> ReturnController::traits()
     t.serverId = [](const Return &r) { return r.id; };
     t.shopOf = [](const Return &r) { return r.shopId; };
     t.hasLines = [](const Return &r) { return r.products && !r.products->isEmpty(); };
+    t.amount = [](const Return &r) { return r.totalAmount; };
+    t.linesAmount = [](const Return &r) { return workflowlist::linesTotal(r.products); };
     t.stepPath = [](const Return &r) { return r.getActionUrl(); };
     // A status whose step has no name of its own offers no step.
     t.hasStep = [](const Return &r) { return r.hasAction() && r.getActionText() != u"-"; };
@@ -156,8 +171,17 @@ KindTraits<Return> ReturnController::traits()
 ReturnController::ReturnController(ListDependencies uses, QObject *parent)
     : QObject(parent)
     , m_list(std::make_unique<ListController<Return>>(traits(), std::move(uses)))
-    , m_returns([](const Return &r) { return r.id ? QString::number(*r.id) : r.getIndexes(); })
+    , m_returns([](const Return &r) { return r.id ? QString::number(*r.id) : r.getIndexes(); },
+          [this](const Return &r) {
+              return CardTexts { .key = r.id ? QString::number(*r.id) : r.getIndexes(),
+                  .title = cardTitle(r),
+                  .subtitle = customerName(r),
+                  .status = r.getStatusText(),
+                  .color = r.getStatusColor(),
+                  .amount = amountText(r) };
+          })
 {
+    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_returns.retell(); });
     workflow::bind(*this, *m_list, &ReturnController::orderReturnChanged);
     connect(this, &ReturnController::orderReturnChanged, this, &ReturnController::currentReturnChanged);
 }
@@ -238,7 +262,7 @@ void ReturnController::more(int shopId)
 
 void ReturnController::refresh(int shopId)
 {
-    m_returns.assign(m_list->select(shopId));
+    m_returns.assign(m_list->shown(shopId));
 }
 
 void ReturnController::resetFilters()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
 #include "core/RecordListModel.h"
 #include "models/Order.h"
@@ -144,6 +145,9 @@ public:
 
     // ---- What the cards and pages show of a return -----------------------------------
     Q_INVOKABLE QString keyOf(const Return &record) const { return m_list->traits().key(record); }
+    // The amount of `record` in the shop's currency: its own, or for one
+    // never sent that has none, its lines' (the offline total sums these).
+    Q_INVOKABLE QString amountText(const Return &record) const { return m_list->amountText(record); }
     Q_INVOKABLE QString customerName(const Return &record) const;
     Q_INVOKABLE QString orderReference(const Return &record) const;
     // The card's title: "Ref: #" with the order's reference and the
@@ -189,6 +193,6 @@ private:
     qint64 currentShopId() const;
 
     std::unique_ptr<ListController<Return>> m_list;
-    RecordListModel<Return, QString> m_returns;
+    CardListModel<Return> m_returns;
     int m_openState = 0;
 };

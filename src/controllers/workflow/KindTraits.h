@@ -157,9 +157,16 @@ template<class R> struct KindTraits
     QList<FilterKey> filters = {};
     // The query keys a status tab adds (and "statuses" it replaces).
     std::function<void(QueryMap &, qint64 statusTab)> statusTabKeys = {};
-    // Whether a record passes the filters and the search (the shop id is
-    // tested by the frame).
-    std::function<bool(const R &, const ListFilters &)> selects = {};
+    // The lowered texts a record is searched by, worked out once as the
+    // record joins the hub's list; always `searchTextCount` of them.
+    std::function<QStringList(const R &)> searchTexts = {};
+    qsizetype searchTextCount = 1;
+    // Made once for each selection from the filters of that moment: whether
+    // a record, with its search texts, passes the filters and the search
+    // (the shop id is tested by the frame). A record that fails on its
+    // texts is best refused before its own fields are read.
+    using Selects = std::function<bool(const R &, const QString *texts)>;
+    std::function<Selects(const ListFilters &)> selector = {};
     // A status number's name (its chip).
     std::function<QString(qint64)> statusLabel = {};
 
@@ -169,6 +176,9 @@ template<class R> struct KindTraits
     std::function<std::optional<qint64>(const R &)> serverId = {};
     std::function<qint64(const R &)> shopOf = {};
     std::function<bool(const R &)> hasLines = {};
+    // The amount a record stands for, and the sum of its lines' amounts.
+    std::function<double(const R &)> amount = {};
+    std::function<double(const R &)> linesAmount = {};
     // The next step: its path, and whether there is one a person may take
     // (never one labelled "-").
     std::function<QString(const R &)> stepPath = {};

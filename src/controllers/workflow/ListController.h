@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
+#include <QStringList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -95,7 +97,9 @@ public:
     bool localFetching() const { return m_localFetching; }
     bool loading() const { return m_loading; }
     bool reloading() const { return m_reloading; }
-    double total() const { return m_total; }
+    // The amount total of the list: the server's, or offline the sum of
+    // the amounts of the records the list last showed (shown()).
+    double total() const;
     // How many records the list counts: the local store's in the offline
     // mode, else the server's.
     qint64 shownTotal() const;
@@ -132,8 +136,18 @@ public:
     QCoro::Task<bool> searchFromServer(qint64 shopId);
     // The next local page of the shop into the hub's list, with the count.
     QCoro::Task<> loadLocal(qint64 shopId);
+    // The rows of the hub's list whose records are of `shopId` (0: any)
+    // and pass the filters; nothing is copied.
+    QList<qsizetype> selectRows(qint64 shopId) const;
     // The hub's records of `shopId` (0: any) that pass the filters.
     QList<R> select(qint64 shopId) const;
+    // What the list shows: select(), whose amounts make the offline total.
+    QList<R> shown(qint64 shopId);
+    // The amount of `record`: its own, or for one never sent that has none,
+    // the sum of its lines.
+    double amountOf(const R &record) const;
+    // That amount in the current shop's currency.
+    QString amountText(const R &record) const;
     // One page of the wide table, apart from the list's own paging: the
     // server's page that `paging` names, with the filters; offline, the
     // hub's records that pass them, `paging.perPage` at a time. None when
@@ -182,6 +196,11 @@ private:
     bool sameRecord(const R &a, const R &b) const;
     QString currency() const;
     MessageService *messages() const;
+    // Keeps m_texts row for row with the hub's list as records arrive,
+    // change and go.
+    void followHub();
+    void prepareTexts(qsizetype first, qsizetype last) const;
+    void prepareAll() const;
 
     KindTraits<R> m_traits;
     ListDependencies m_uses;
@@ -191,6 +210,12 @@ private:
     bool m_loading = false;
     bool m_reloading = false;
     double m_total = 0;
+    double m_localTotal = 0;
+    // The search texts of the hub's records, row for row, each row's
+    // `searchTextCount` texts side by side, and their shops.
+    mutable QList<QString> m_texts;
+    mutable QList<qint64> m_shops;
+    QList<QMetaObject::Connection> m_hubLinks;
     // Outlives the coroutines that check it: a reply arriving after the
     // owner went changes nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

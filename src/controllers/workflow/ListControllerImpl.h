@@ -48,6 +48,16 @@ inline QString numberArray(const QList<qint64> &values)
     return QString::fromUtf8(out.dump());
 }
 
+// The sum of the amounts of a record's lines; 0 without lines.
+template<class Line> double linesTotal(const std::optional<QList<Line>> &lines)
+{
+    double sum = 0;
+    if (lines)
+        for (const Line &line : *lines)
+            sum += line.totalAmount;
+    return sum;
+}
+
 // Payment methods travel as their codes, kept as the choice's label.
 inline bool sendsTexts(const FilterKey &key)
 {
@@ -62,11 +72,60 @@ ListController<R>::ListController(KindTraits<R> traits, ListDependencies uses)
 {
     dateStart = m_uses.currentTime();
     dateEnd = dateStart;
+    followHub();
 }
 
 template<class R> ListController<R>::~ListController()
 {
     *m_alive = false;
+    for (const QMetaObject::Connection &link : m_hubLinks)
+        QObject::disconnect(link);
+}
+
+template<class R> void ListController<R>::prepareTexts(qsizetype first, qsizetype last) const
+{
+    const QList<R> &records = m_uses.data->list<R>().records();
+    const qsizetype count = m_traits.searchTextCount;
+    for (qsizetype row = first; row <= last; ++row) {
+        const QStringList texts = m_traits.searchTexts(records.at(row));
+        for (qsizetype i = 0; i < count; ++i)
+            m_texts[row * count + i] = texts.value(i);
+        m_shops[row] = m_traits.shopOf(records.at(row));
+    }
+}
+
+template<class R> void ListController<R>::prepareAll() const
+{
+    const qsizetype rows = m_uses.data->list<R>().size();
+    m_texts = QList<QString>(rows * m_traits.searchTextCount);
+    m_shops = QList<qint64>(rows);
+    prepareTexts(0, rows - 1);
+}
+
+template<class R> void ListController<R>::followHub()
+{
+    if (!m_uses.data || !m_traits.searchTexts)
+        return;
+    HubList<R> &hub = m_uses.data->list<R>();
+    const auto all = [this] { prepareAll(); };
+    all();
+    const qsizetype count = m_traits.searchTextCount;
+    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsInserted, &hub,
+        [this, count](const QModelIndex &, int first, int last) {
+            m_texts.insert(first * count, (last - first + 1) * count, QString());
+            m_shops.insert(first, last - first + 1, 0);
+            prepareTexts(first, last);
+        }));
+    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsRemoved, &hub,
+        [this, count](const QModelIndex &, int first, int last) {
+            m_texts.remove(first * count, (last - first + 1) * count);
+            m_shops.remove(first, last - first + 1);
+        }));
+    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::dataChanged, &hub,
+        [this](const QModelIndex &from, const QModelIndex &to) { prepareTexts(from.row(), to.row()); }));
+    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::modelReset, &hub, all));
+    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::layoutChanged, &hub, all));
+    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsMoved, &hub, all));
 }
 
 template<class R> void ListController<R>::tell(Change change) const
@@ -374,19 +433,71 @@ template<class R> qint64 ListController<R>::shownTotal() const
     return m_uses.data && m_uses.data->isOffline() ? localPagination.total : pagination.total;
 }
 
+template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) const
+{
+    QList<qsizetype> out;
+    if (!m_uses.data)
+        return out;
+    const QList<R> &records = m_uses.data->list<R>().records();
+    // The hub's list is followed from the start: a list that outgrew the
+    // texts was changed behind its signals and is read again whole.
+    if (m_shops.size() != records.size())
+        prepareAll();
+    const typename KindTraits<R>::Selects selects = m_traits.selector(snapshot());
+    const qsizetype count = m_traits.searchTextCount;
+    const QString *texts = m_texts.constData();
+    const qint64 *shops = m_shops.constData();
+    for (qsizetype row = 0; row < records.size(); ++row)
+        if ((shopId == 0 || shops[row] == shopId) && selects(records.at(row), texts + row * count))
+            out.append(row);
+    return out;
+}
+
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const
 {
     QList<R> out;
     if (!m_uses.data)
         return out;
-    const ListFilters filters = snapshot();
-    for (const R &record : m_uses.data->list<R>().records()) {
-        if (shopId != 0 && m_traits.shopOf(record) != shopId)
-            continue;
-        if (m_traits.selects(record, filters))
-            out.append(record);
+    const QList<R> &records = m_uses.data->list<R>().records();
+    const QList<qsizetype> rows = selectRows(shopId);
+    out.reserve(rows.size());
+    for (qsizetype row : rows)
+        out.append(records.at(row));
+    return out;
+}
+
+template<class R> QList<R> ListController<R>::shown(qint64 shopId)
+{
+    QList<R> out = select(shopId);
+    if (m_uses.data && m_uses.data->isOffline()) {
+        double sum = 0;
+        for (const R &record : out)
+            sum += amountOf(record);
+        if (sum != m_localTotal) {
+            m_localTotal = sum;
+            tell(Change::Total);
+        }
     }
     return out;
+}
+
+template<class R> double ListController<R>::amountOf(const R &record) const
+{
+    const double own = m_traits.amount ? m_traits.amount(record) : 0;
+    const std::optional<qint64> id = m_traits.serverId(record);
+    if (own != 0 || (id && *id > 0) || !m_traits.linesAmount)
+        return own;
+    return m_traits.linesAmount(record);
+}
+
+template<class R> QString ListController<R>::amountText(const R &record) const
+{
+    return formatPrice(currency(), amountOf(record));
+}
+
+template<class R> double ListController<R>::total() const
+{
+    return m_uses.data && m_uses.data->isOffline() ? m_localTotal : m_total;
 }
 
 template<class R> bool ListController<R>::sameRecord(const R &a, const R &b) const

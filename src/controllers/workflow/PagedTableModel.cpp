@@ -1,6 +1,8 @@
 #include "controllers/workflow/PagedTableModel.h"
 
+#include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "services/LanguageService.h"
 
 #include <QRandomGenerator>
 
@@ -308,6 +310,17 @@ void PagedTableModel::setError(const QString &error)
         return;
     m_error = error;
     Q_EMIT errorChanged();
+}
+
+PagedTableModel::Column PagedTableModel::column(const char *key, const char *title, bool sortable, int width)
+{
+    return { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable, width };
+}
+
+QString PagedTableModel::language()
+{
+    LanguageService *language = LanguageService::instance();
+    return language ? language->loadLanguageFromBox() : QStringLiteral("en");
 }
 
 Pagination PagedTableModel::pagingFor(qint64 shopId, int size, const Sort &sort, const QString &token,

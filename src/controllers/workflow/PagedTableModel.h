@@ -56,6 +56,10 @@ public:
     // The key of the column of check boxes that select rows.
     static QString selectionKey() { return QStringLiteral("_select"); }
     static Column selectionColumn() { return { selectionKey(), QString(), false, 80 }; }
+    // A column whose title is `title` in the current language.
+    static Column column(const char *key, const char *title, bool sortable, int width);
+    // The language a table writes its dates in: the stored one, else "en".
+    static QString language();
     struct Sort
     {
         QString key = {}; // empty: unsorted

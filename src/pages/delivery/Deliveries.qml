@@ -147,6 +147,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // Rows scrolled out are kept and handed the next rows' texts.
+            reuseItems: true
             model: DeliveryController.deliveries
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
@@ -209,7 +211,7 @@ Page {
                 }
             }
 
-            delegate: DeliveryShopWidget {
+            delegate: DeliveryListTile {
                 x: 8
                 width: list.width - 16
                 onStepAsked: r => page.ask("step", r)

@@ -12,19 +12,12 @@
 #include "models/Quarter.h"
 #include "models/Receiver.h"
 #include "models/Warehouse.h"
-#include "services/LanguageService.h"
 
 #include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString deliveryTableLanguage()
-{
-    LanguageService *language = LanguageService::instance();
-    return language ? language->loadLanguageFromBox() : u"en"_s;
-}
 
 // A date the delivery holds; none when it has none (its readers fall back
 // on the present moment, which the table must not show as a date).
@@ -44,9 +37,7 @@ QString deliveryTableRoute(const Delivery &delivery)
 
 QList<PagedTableModel::Column> DeliveryTableModel::columns()
 {
-    const auto column = [](const char *key, const char *title, bool sortable, int width) {
-        return PagedTableModel::Column { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable, width };
-    };
+    const auto column = &PagedTableModel::column;
     return {
         PagedTableModel::selectionColumn(),
         column("act", "Products", false, 110),
@@ -115,7 +106,7 @@ QCoro::Task<PagedTable<DeliveryTableRow>::Page> DeliveryTableModel::fetch(int si
     }
     m_paging = result->paging;
     Q_EMIT pagingChanged();
-    const QString language = deliveryTableLanguage();
+    const QString language = PagedTableModel::language();
     for (const Delivery &delivery : result->rows)
         page.rows.append(rowOf(delivery, language));
     // A token is always given: the table treats every page as having a next.
@@ -145,15 +136,7 @@ DeliveryTableRow DeliveryTableModel::rowOf(const Delivery &delivery, const QStri
     row.country = receiver && receiver->country ? receiver->country->name : QString();
     // The table's prices carry no currency sign.
     row.total = formatPrice(QString(), delivery.totalAmount);
-    QStringList codes;
-    if (!delivery.paymentMethod.isEmpty() && delivery.payments.size() != 1)
-        codes.append(delivery.paymentMethod);
-    for (qsizetype i = 0; i < delivery.payments.size() && i < 4; ++i)
-        codes.append(delivery.payments.at(i).operator_);
-    QStringList logos;
-    for (const QString &code : std::as_const(codes))
-        logos.append(paymentLogoOf(code));
-    row.paymentMethod = { .text = codes.join(u" "_s), .logos = logos };
+    row.paymentMethod = paymentMethodCell(delivery.paymentMethod, delivery.payments);
     row.warehouse = delivery.warehouse ? delivery.warehouse->code : u"-"_s;
     return row;
 }
@@ -212,7 +195,7 @@ void DeliveryTableModel::runAction(int row, const QString &action)
             const std::optional<Delivery> saved = co_await opening;
             if (!saved || !self)
                 co_return;
-            self->m_table.replaceRow(row, rowOf(*saved, deliveryTableLanguage()));
+            self->m_table.replaceRow(row, rowOf(*saved, PagedTableModel::language()));
         };
         startDetached(edit(this, m_controller, deliveryTableRoute(delivery), row), u"deliveries: editing a delivery"_s);
     }
@@ -225,7 +208,7 @@ QString DeliveryTableModel::rowShareLink(int row) const
 
 QString DeliveryTableModel::rowDate(int row) const
 {
-    return formatDateToLocale(rowDelivery(row).createdDate(), deliveryTableLanguage());
+    return formatDateToLocale(rowDelivery(row).createdDate(), PagedTableModel::language());
 }
 
 QVariantList DeliveryTableModel::rowLines(int row) const

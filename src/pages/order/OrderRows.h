@@ -71,6 +71,25 @@ public:
 };
 Q_DECLARE_METATYPE(OrderTableCell)
 
+// The payment method cell of a wide table's row: the record's method (unless
+// it has exactly one payment) and the operators of its first four payments,
+// each with its logo.
+inline OrderTableCell paymentMethodCell(const QString &method, const QList<Payment> &payments)
+{
+    QStringList codes;
+    if (!method.isEmpty() && payments.size() != 1)
+        codes.append(method);
+    for (qsizetype i = 0; i < payments.size() && i < 4; ++i)
+        codes.append(payments.at(i).operator_);
+    QStringList logos;
+    for (const QString &code : std::as_const(codes))
+        logos.append(paymentLogoOf(code));
+    OrderTableCell cell;
+    cell.text = codes.join(u' ');
+    cell.logos = logos;
+    return cell;
+}
+
 // One row of the wide order table: a property per column, named by the
 // column's key, and the order itself for the row menu and the panels.
 struct OrderTableRow

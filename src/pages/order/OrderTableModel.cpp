@@ -8,7 +8,6 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "pages/order/widgets/OrderCardModel.h"
-#include "services/LanguageService.h"
 #include "utils/Permissions.h"
 
 #include <QCoro/QCoroTask>
@@ -22,12 +21,6 @@ QString tablePrice(double amount)
 {
     // The table's prices carry no currency sign.
     return formatPrice(QString(), amount);
-}
-
-QString tableLanguage()
-{
-    LanguageService *language = LanguageService::instance();
-    return language ? language->loadLanguageFromBox() : u"en"_s;
 }
 
 // The next step's icon in the row menu, by the order's status.
@@ -51,9 +44,7 @@ QString tableStepIcon(qint64 status)
 
 QList<PagedTableModel::Column> OrderTableModel::columns()
 {
-    const auto column = [](const char *key, const char *title, bool sortable, int width) {
-        return PagedTableModel::Column { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable, width };
-    };
+    const auto column = &PagedTableModel::column;
     return {
         PagedTableModel::selectionColumn(),
         column("act", "Products", false, 110),
@@ -145,7 +136,7 @@ QCoro::Task<PagedTable<OrderTableRow>::Page> OrderTableModel::fetch(int size, Pa
         orders = orders.mid((paging.page - 1) * size, size);
     m_paging = result.contains(u"pagination"_s) ? result.value(u"pagination"_s).value<Pagination>() : paging;
     Q_EMIT pagingChanged();
-    const QString language = tableLanguage();
+    const QString language = PagedTableModel::language();
     for (const Order &order : orders)
         page.rows.append(rowOf(order, language));
     // A token is always given: the table treats every page as having a next.
@@ -173,15 +164,7 @@ OrderTableRow OrderTableModel::rowOf(const Order &order, const QString &language
     row.paymentsLeft = { .text = owing ? tablePrice(left) : u"-"_s, .advanced = order.advanced, .owing = owing };
     row.status = { .text = order.getStatusText(), .color = order.getStatusColor() };
     row.createdAt = formatDateToShortLocale(order.createdDate().dateTime, language, true);
-    QStringList codes;
-    if (!order.paymentMethod.isEmpty() && order.payments.size() != 1)
-        codes.append(order.paymentMethod);
-    for (qsizetype i = 0; i < order.payments.size() && i < 4; ++i)
-        codes.append(order.payments.at(i).operator_);
-    QStringList logos;
-    for (const QString &code : std::as_const(codes))
-        logos.append(OrderCardModel::logoOf(code));
-    row.paymentMethod = { .text = codes.join(u" "_s), .logos = logos };
+    row.paymentMethod = paymentMethodCell(order.paymentMethod, order.payments);
     row.warehouse = order.warehouse ? order.warehouse->code : u"-"_s;
     const Customer *customer = order.customer ? &*order.customer : nullptr;
     row.address = customer && !customer->address.isEmpty() ? customer->address : order.address;
@@ -263,7 +246,7 @@ void OrderTableModel::runAction(int row, const QString &action)
                 co_return;
             orders->addShopOrder(*saved);
             Q_EMIT orders->orderChanged();
-            self->m_table.replaceRow(row, rowOf(*saved, tableLanguage()));
+            self->m_table.replaceRow(row, rowOf(*saved, PagedTableModel::language()));
         };
         startDetached(edit(this, m_controller, route, row), u"orders: editing an order"_s);
     } else if (action == u"return") {
@@ -293,7 +276,7 @@ QString OrderTableModel::rowShareLink(int row) const
 
 QString OrderTableModel::rowDate(int row) const
 {
-    return formatDateToLocale(rowOrder(row).createdDate().dateTime, tableLanguage());
+    return formatDateToLocale(rowOrder(row).createdDate().dateTime, PagedTableModel::language());
 }
 
 bool OrderTableModel::rowAdvanced(int row) const
@@ -307,7 +290,7 @@ QVariantList OrderTableModel::rowPayments(int row) const
     if (row < 0 || row >= m_table.rowCount())
         return out;
     const Order order = rowOrder(row);
-    const QString language = tableLanguage();
+    const QString language = PagedTableModel::language();
     for (const Payment &payment : order.payments)
         out.append(QVariant::fromValue(OrderPaymentLine { .logo = OrderCardModel::logoOf(payment.operator_),
             .amount = formatPrice(order.currencyCode, payment.amount),
@@ -335,7 +318,7 @@ void OrderTableModel::paymentSaved(int row, const Order &order)
         m_controller->addShopOrder(order);
         Q_EMIT m_controller->orderChanged();
     }
-    m_table.replaceRow(row, rowOf(order, tableLanguage()));
+    m_table.replaceRow(row, rowOf(order, PagedTableModel::language()));
 }
 
 void OrderTableModel::toggleCustomer(int row)

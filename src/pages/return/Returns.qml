@@ -124,6 +124,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // Rows scrolled out are kept and handed the next rows' texts.
+            reuseItems: true
             model: ReturnController.returns
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
@@ -185,7 +187,7 @@ Page {
                 }
             }
 
-            delegate: ReturnShopWidget {
+            delegate: ReturnListTile {
                 x: 8
                 width: list.width - 16
                 onStepAsked: r => page.ask("step", r)

@@ -59,9 +59,23 @@ Page {
                 font.bold: true
                 elide: Text.ElideRight
             }
-            RowLayout {
-                id: actionRow
-                spacing: 0
+            // On a narrow window the page's own buttons scroll sideways, so
+            // that the last ones ("Save") stay in view.
+            Flickable {
+                objectName: frame.backName + "Actions"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: actionRow.implicitWidth
+                Layout.maximumWidth: actionRow.implicitWidth
+                implicitHeight: actionRow.implicitHeight
+                contentWidth: actionRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                RowLayout {
+                    id: actionRow
+                    spacing: 0
+                }
             }
             RowLayout {
                 id: lastRow

@@ -21,6 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Lines of one piece each at these amounts.
+template<class Line> QList<Line> linesOf(const QList<double> &amounts)
+{
+    QList<Line> lines;
+    for (double amount : amounts) {
+        Line line;
+        line.quantity = 1;
+        line.totalAmount = amount;
+        lines.append(line);
+    }
+    return lines;
+}
+
 // What the suite needs to know of each kind: its replies, paths and texts.
 template<class C> struct Kind;
 
@@ -58,6 +71,16 @@ template<> struct Kind<ReturnController>
         return r;
     }
     static QString keyOf(const R &r) { return r.id ? QString::number(*r.id) : QString(); }
+    // A return searched by `text` (its title is its order's reference and
+    // its id).
+    static R named(qint64 id, const QString &text)
+    {
+        R r = record(id);
+        r.order->reference = text;
+        return r;
+    }
+    static void setLineAmounts(R &r, const QList<double> &amounts) { r.products = linesOf<ReturnProduct>(amounts); }
+    static RecordListModelBase *cards(ReturnController &c) { return c.returnsModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.returnBox.count()); }
     static const char *typeName() { return "returns"; }
 };
@@ -96,6 +119,17 @@ template<> struct Kind<DeliveryController>
         return d;
     }
     static QString keyOf(const R &d) { return d.reference; }
+    // A delivery searched by `text` (its receiver's name).
+    static R named(qint64 id, const QString &text)
+    {
+        R d = record(id);
+        Receiver receiver;
+        receiver.name = text;
+        d.receiver = receiver;
+        return d;
+    }
+    static void setLineAmounts(R &d, const QList<double> &amounts) { d.products = linesOf<DeliveryProduct>(amounts); }
+    static RecordListModelBase *cards(DeliveryController &c) { return c.deliveriesModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.deliveryBox.count()); }
     static const char *typeName() { return "deliveries"; }
 };
@@ -337,6 +371,70 @@ TYPED_TEST(WorkflowListTest, selectionTestsTheShopTheBranchAndTheStatuses)
     this->admin = false;
     EXPECT_TRUE(ids(3).contains(2));
     EXPECT_FALSE(ids(3).contains(3));
+}
+
+TYPED_TEST(WorkflowListTest, theSearchFollowsTheHubAsRecordsArriveChangeAndGo)
+{
+    using K = typename TestFixture::K;
+    using R = typename TestFixture::R;
+    for (qint64 id = 1; id <= 3; ++id)
+        this->data->add(K::named(id, u"Alpha %1"_s.arg(id)), false);
+    const auto found = [this](const QString &word) {
+        this->list().search = word;
+        QList<qint64> out;
+        for (const R &r : this->list().select(3))
+            out.append(r.id.value_or(0));
+        return out;
+    };
+    EXPECT_EQ(found(u"alpha 2"_s), (QList<qint64> { 2 }));
+    // A record changed in place is searched by its new text.
+    this->data->add(K::named(2, u"Beta 2"_s), false);
+    EXPECT_TRUE(found(u"alpha 2"_s).isEmpty());
+    EXPECT_EQ(found(u"BETA"_s), (QList<qint64> { 2 }));
+    // Rows that go or come before it leave each text with its own record.
+    this->data->template list<R>().removeIf([](const R &r) { return r.id == 1; });
+    this->data->add(K::named(4, u"Gamma 4"_s), true);
+    EXPECT_EQ(found(u"beta"_s), (QList<qint64> { 2 }));
+    EXPECT_EQ(found(u"gamma"_s), (QList<qint64> { 4 }));
+    EXPECT_EQ(found(u"alpha"_s), (QList<qint64> { 3 }));
+    this->data->template list<R>().reset({ K::named(5, u"Delta 5"_s) });
+    EXPECT_EQ(found(u"delta"_s), (QList<qint64> { 5 }));
+    EXPECT_TRUE(found(u"alpha"_s).isEmpty());
+}
+
+TYPED_TEST(WorkflowListTest, offlineTheTotalSumsTheShownRecordsAndAnUnsentOneCountsItsLines)
+{
+    using K = typename TestFixture::K;
+    using R = typename TestFixture::R;
+    R sent = K::record(1);
+    sent.totalAmount = 1000;
+    R unsent = K::record(std::nullopt);
+    K::setLineAmounts(unsent, { 500, 700 });
+    unsent.totalAmount = 0;
+    R other = K::record(2);
+    other.totalAmount = 90;
+    other.shopId = 9;
+    this->data->add(sent, false);
+    this->data->add(unsent, true);
+    this->data->add(other, false);
+    this->data->setMode(DataController::Offline);
+    this->controller->refresh(3);
+    EXPECT_DOUBLE_EQ(this->list().total(), 2200);
+    EXPECT_EQ(this->controller->amountText(unsent), formatPrice(u"XAF"_s, 1200));
+    // The folded card's amount is the same text.
+    RecordListModelBase *cards = K::cards(*this->controller);
+    ASSERT_EQ(cards->rowCount(), 2);
+    const int amountRole = cards->roleNames().key("cardAmount");
+    EXPECT_EQ(cards->data(cards->index(0), amountRole).toString(), formatPrice(u"XAF"_s, 1200));
+    EXPECT_EQ(cards->data(cards->index(1), amountRole).toString(), formatPrice(u"XAF"_s, 1000));
+    // A record the server holds keeps its own amount, whatever its lines.
+    R held = K::record(3);
+    K::setLineAmounts(held, { 400 });
+    EXPECT_EQ(this->controller->amountText(held), formatPrice(u"XAF"_s, 0));
+
+    // Online the total is the server's figure.
+    this->data->setMode(DataController::Online);
+    EXPECT_DOUBLE_EQ(this->list().total(), 0);
 }
 
 TYPED_TEST(WorkflowListTest, savingTellsEachOutcomeAndKeepsWhatTheServerTook)

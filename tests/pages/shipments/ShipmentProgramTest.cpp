@@ -10,6 +10,7 @@
 #include "controllers/ReturnController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -390,6 +391,14 @@ TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
     deliveries->save();
     WAIT_EQ(lastMessage(), u"No internet access. The delivery is kept on this device and will be sent again."_s);
     ASSERT_TRUE(startUp->objectBox()->getDelivery(reference).has_value());
+    // Offline, the list counts it at its lines' amount, the total with it.
+    DataController *hub = DataController::instance();
+    hub->setMode(DataController::Offline);
+    deliveries->refresh(3);
+    const QString currency = ShopController::instance()->currentShop().currencyCode;
+    EXPECT_DOUBLE_EQ(deliveries->total(), 500);
+    EXPECT_EQ(deliveries->amountText(deliveries->delivery()), formatPrice(currency, 500));
+    hub->setMode(DataController::Online);
     const qsizetype before = server.requestCount();
     QCoro::waitFor(deliveries->list().cancel(deliveries->delivery()));
     EXPECT_EQ(server.requestCount(), before);

@@ -31,7 +31,7 @@ ExpandableCard {
     subtitle: DeliveryController.receiverName(card.record)
     status: card.record.getStatusText()
     statusColor: card.record.getStatusColor()
-    amount: Helpers.formatPrice(ShopController.currentShop.currencyCode, card.record.totalAmount)
+    amount: DeliveryController.amountText(card.record)
 
     details: Component {
         ColumnLayout {

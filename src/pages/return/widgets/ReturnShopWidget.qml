@@ -26,7 +26,7 @@ ExpandableCard {
     subtitle: ReturnController.customerName(card.record)
     status: card.record.getStatusText()
     statusColor: card.record.getStatusColor()
-    amount: Helpers.formatPrice(ShopController.currentShop.currencyCode, card.record.totalAmount)
+    amount: ReturnController.amountText(card.record)
 
     signal cancelAsked(orderReturn record)
     signal stepAsked(orderReturn record)

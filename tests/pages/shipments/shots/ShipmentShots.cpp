@@ -18,6 +18,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -105,11 +107,18 @@ Delivery shipmentShotDelivery(int n, const ShipmentShot &s, const Order &order)
     receiver.name = order.customerName;
     receiver.phone = QStringLiteral("+2376770000%1").arg(n, 2, 10, QChar(u'0'));
     City city;
+    city.id = 70 + qint64(std::find_if(std::begin(shipmentShots), std::end(shipmentShots),
+                               [&s](const ShipmentShot &o) { return qstrcmp(o.city, s.city) == 0; })
+                      - std::begin(shipmentShots));
     city.name = QString::fromUtf8(s.city);
     receiver.city = city;
+    receiver.cityId = *city.id;
     Quarter quarter;
+    quarter.id = 80 + n;
     quarter.name = QString::fromUtf8(s.quarter);
+    quarter.cityId = *city.id;
     receiver.quarter = quarter;
+    receiver.quarterId = *quarter.id;
     Country country;
     country.name = QStringLiteral("Cameroon");
     receiver.country = country;
@@ -118,7 +127,9 @@ Delivery shipmentShotDelivery(int n, const ShipmentShot &s, const Order &order)
     // Brought to the receiver's door.
     d.deliveryType = QStringLiteral("home");
     d.city = city;
+    d.cityId = *city.id;
     d.quarter = quarter;
+    d.quarterId = *quarter.id;
     d.country = country;
     d.address = QStringLiteral("Rue %1, %2").arg(10 + n).arg(QString::fromUtf8(s.quarter));
     return d;
