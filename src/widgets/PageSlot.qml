@@ -15,7 +15,7 @@ Item {
     id: slot
 
     property url url
-    property url standInUrl
+    property string standInUrl: ""
     property string title: ""
     property var properties: ({})
     // False: the page is made only once this turns true (a slot not shown
@@ -29,7 +29,7 @@ Item {
             return
         if (slot.available)
             loader.setSource(slot.url, slot.properties)
-        else if (slot.standInUrl.toString() !== "")
+        else if (slot.standInUrl !== "")
             loader.setSource(slot.standInUrl, slot.properties)
         else
             loader.sourceComponent = standIn
