@@ -7,11 +7,8 @@
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/PagingRecords.h"
 
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
+#include "common/RatioBench.h"
 
-#include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -133,16 +130,7 @@ void PageLoop(benchmark::State &state)
         QList<Customer> records = held();
         records.reserve(kHeld + kPage);
         state.ResumeTiming();
-        for (const Customer &c : incoming) {
-            bool known = false;
-            for (const Customer &h : std::as_const(records))
-                if (h.id == c.id) {
-                    known = true;
-                    break;
-                }
-            if (!known)
-                records.append(c);
-        }
+        ratiobench::mergeById(records, incoming);
         plainShown(records, QStringLiteral("new"), shown);
         benchmark::DoNotOptimize(shown.size());
     }
@@ -153,51 +141,11 @@ BENCHMARK(KeystrokeLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PagePicker)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PageLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// CPU time, not wall time: the machine is often shared with builds.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration) {
-                const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
-            }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto line = [&](const char *what, const char *picker, const char *loop) {
-            const double p = m_times[picker], l = m_times[loop];
-            if (p > 0 && l > 0)
-                std::printf("%-40s %5.2f x the plain loop (goal 2 or less)\n", what, p / l);
-        };
-        std::printf("\nratios of CPU times, %d records held\n", kHeld);
-        line("keystroke: match and shown list:", "KeystrokePicker", "KeystrokeLoop");
-        line("page of 100 merged, shown list:", "PagePicker", "PageLoop");
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-// The picker writes a console line per keystroke; here it goes nowhere.
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return ratiobench::run(argc, argv, "ratios of CPU times, " + std::to_string(kHeld) + " records held",
+        { { "keystroke: match and shown list:", "KeystrokePicker", "KeystrokeLoop" },
+            { "page of 100 merged, shown list:", "PagePicker", "PageLoop" } });
 }

@@ -8,11 +8,8 @@
 #include "models/Product.h"
 #include "pages/sell/SellsPageModel.h"
 
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
+#include "common/RatioBench.h"
 
-#include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -118,16 +115,7 @@ void PageMergedLoop(benchmark::State &state)
         QList<Sell> records = held();
         records.reserve(kHeld + kPage);
         state.ResumeTiming();
-        for (const Sell &s : incoming) {
-            bool known = false;
-            for (const Sell &h : std::as_const(records))
-                if (h.id == s.id) {
-                    known = true;
-                    break;
-                }
-            if (!known)
-                records.append(s);
-        }
+        ratiobench::mergeById(records, incoming);
         plainShown(records, QStringLiteral("cake"), shown);
         benchmark::DoNotOptimize(shown.size());
     }
@@ -138,50 +126,11 @@ BENCHMARK(KeystrokeLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PageMergedPage)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PageMergedLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// CPU time, not wall time: the machine is often shared with builds.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration) {
-                const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
-            }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto line = [&](const char *what, const char *page, const char *loop) {
-            const double p = m_times[page], l = m_times[loop];
-            if (p > 0 && l > 0)
-                std::printf("%-40s %5.2f x the plain loop (goal 2 or less)\n", what, p / l);
-        };
-        std::printf("\nratios of CPU times, %d listings held\n", kHeld);
-        line("keystroke: filterSells:", "KeystrokePage", "KeystrokeLoop");
-        line("page of 100 merged, shown rows:", "PageMergedPage", "PageMergedLoop");
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return ratiobench::run(argc, argv, "ratios of CPU times, " + std::to_string(kHeld) + " listings held",
+        { { "keystroke: filterSells:", "KeystrokePage", "KeystrokeLoop" },
+            { "page of 100 merged, shown rows:", "PageMergedPage", "PageMergedLoop" } });
 }

@@ -96,6 +96,33 @@ qsizetype wishRow(const Collection &c, qint64 productId)
     return -1;
 }
 
+// A tap on a product of the picker: takes its entry out when `row` holds
+// one, else appends `make()`; true when it added.
+template<class Entry, class Make> bool flipEntry(QList<Entry> &entries, qsizetype row, Make make)
+{
+    if (row >= 0) {
+        entries.removeAt(row);
+        return false;
+    }
+    entries.append(make());
+    return true;
+}
+
+// Puts back what one tap changed in `now`'s `entries` (found by `rowOf`):
+// takes out the entry it added, or returns the one it removed to its former
+// place; later taps on other products stay.
+template<class Entry, class RowOf>
+void undoTap(Collection &now, const Collection &before, QList<Entry> Collection::*entries, RowOf rowOf, bool adding)
+{
+    QList<Entry> &list = now.*entries;
+    const qsizetype row = rowOf(now);
+    const qsizetype old = rowOf(before);
+    if (adding && row >= 0)
+        list.removeAt(row);
+    else if (!adding && row < 0 && old >= 0)
+        list.insert(std::min(old, list.size()), (before.*entries).at(old));
+}
+
 void upsertFront(QList<Collection> &list, const Collection &collection)
 {
     for (Collection &entry : list)
@@ -961,39 +988,31 @@ void CollectionController::toggleProduct(const Product &product, qint64 variantI
     const Collection before = m_collection;
     bool adding = false;
     if (!m_collection.shop) {
-        const qsizetype row = wishRow(m_collection, product.id);
-        adding = row < 0;
-        if (adding) {
+        adding = flipEntry(m_collection.wishes, wishRow(m_collection, product.id), [&] {
             Wish wish;
             wish.id = 0;
             wish.type = QStringLiteral("product");
             wish.typeId = product.id;
             wish.product = product;
-            m_collection.wishes.append(wish);
-        } else {
-            m_collection.wishes.removeAt(row);
-        }
+            return wish;
+        });
     } else {
-        const qsizetype row = productRow(m_collection, product.id, variantId);
-        adding = row < 0;
-        if (adding) {
+        adding = flipEntry(m_collection.products, productRow(m_collection, product.id, variantId), [&] {
             Product entry = product;
             entry.variantId = variantId > 0 ? std::optional<qint64>(variantId) : std::nullopt;
             entry.variant = nullptr;
             for (const Variant &v : product.variants)
                 if (v.id == variantId)
                     entry.variant = v;
-            m_collection.products.append(entry);
-            if (m_collection.photos && product.photos)
-                for (const Photo &photo : *product.photos) {
-                    const bool held = std::any_of(m_collection.photos->cbegin(), m_collection.photos->cend(),
-                        [&photo](const Photo &p) { return p.id && p.id == photo.id; });
-                    if (!held)
-                        m_collection.photos->append(photo);
-                }
-        } else {
-            m_collection.products.removeAt(row);
-        }
+            return entry;
+        });
+        if (adding && m_collection.photos && product.photos)
+            for (const Photo &photo : *product.photos) {
+                const bool held = std::any_of(m_collection.photos->cbegin(), m_collection.photos->cend(),
+                    [&photo](const Photo &p) { return p.id && p.id == photo.id; });
+                if (!held)
+                    m_collection.photos->append(photo);
+            }
     }
     notifyCollection();
     // Every list that shows the collection shows the change.
@@ -1060,21 +1079,12 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
     if (!undo)
         co_return;
     // Put back what this tap changed, leaving later taps on other products alone.
-    if (!before.shop) {
-        const qsizetype row = wishRow(m_collection, product.id);
-        const qsizetype old = wishRow(before, product.id);
-        if (adding && row >= 0)
-            m_collection.wishes.removeAt(row);
-        else if (!adding && row < 0 && old >= 0)
-            m_collection.wishes.insert(std::min(old, m_collection.wishes.size()), before.wishes.at(old));
-    } else {
-        const qsizetype row = productRow(m_collection, product.id, variantId);
-        const qsizetype old = productRow(before, product.id, variantId);
-        if (adding && row >= 0)
-            m_collection.products.removeAt(row);
-        else if (!adding && row < 0 && old >= 0)
-            m_collection.products.insert(std::min(old, m_collection.products.size()), before.products.at(old));
-    }
+    if (!before.shop)
+        undoTap(m_collection, before, &Collection::wishes,
+            [&](const Collection &c) { return wishRow(c, product.id); }, adding);
+    else
+        undoTap(m_collection, before, &Collection::products,
+            [&](const Collection &c) { return productRow(c, product.id, variantId); }, adding);
     notifyCollection();
     tellSaved(m_collection);
     messages()->showError(refused.isEmpty() ? tr_(kCollectionUnknownError) : refused);

@@ -744,8 +744,8 @@ QVariantList SellController::displayStyles() const
     QVariantList out;
     for (const auto &b : buttons) {
         const QString style = QString::fromLatin1(b.style);
-        out.append(QVariantMap { { QStringLiteral("style"), style }, { QStringLiteral("icon"), QString::fromLatin1(b.icon) },
-            { QStringLiteral("size"), b.size }, { QStringLiteral("current"), style == m_viewStyle } });
+        out.append(QVariant::fromValue(DisplayStyle {
+            .style = style, .icon = QString::fromLatin1(b.icon), .size = b.size, .current = style == m_viewStyle }));
     }
     return out;
 }

@@ -18,6 +18,25 @@
 #include <functional>
 
 class CategoryCache;
+
+// One button of the listing lists' style switch.
+struct DisplayStyle
+{
+    Q_GADGET
+    Q_PROPERTY(QString style MEMBER style)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(int size MEMBER size)
+    Q_PROPERTY(bool current MEMBER current)
+
+public:
+    bool operator==(const DisplayStyle &) const = default;
+    QString style;
+    QString icon;
+    int size = 32;
+    // The style the lists show now.
+    bool current = false;
+};
+Q_DECLARE_METATYPE(DisplayStyle)
 class Json;
 class KvContainer;
 
@@ -172,8 +191,8 @@ public:
     void setSwipeView(bool swipe);
     bool showFilters() const { return m_showFilters; }
     void setShowFilters(bool shown);
-    // The style switch's items: its label, then the grid, list, list-tile
-    // and swipe buttons ({ "style", "icon", "size", "current" }).
+    // The style switch's buttons (DisplayStyle values): grid, list,
+    // list-tile and swipe.
     Q_INVOKABLE QVariantList displayStyles() const;
     // A style button: "swipe" sets swipeView, any other clears it.
     Q_INVOKABLE void chooseStyle(const QString &style);

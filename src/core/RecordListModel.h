@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QMetaProperty>
 #include <QString>
@@ -20,7 +21,8 @@
 //
 // Changes are narrow: replacing a record reports only the roles whose value
 // changed; assigning a new list keeps the rows whose key stays, so a view's
-// delegates survive a refresh.
+// delegates survive a refresh, unless the list changes in many places at
+// once (then it is reset).
 class RecordListModelBase : public QAbstractListModel
 {
     Q_OBJECT
@@ -115,39 +117,29 @@ public:
 
     // Makes the list `records`: rows whose key is gone are removed, rows
     // whose key stays are moved into place and replaced (reporting only what
-    // changed), new keys are inserted.
+    // changed), new keys are inserted; removed and inserted rows are told a
+    // run at a time. A change of more than `kMaxEdits` runs and moves (a
+    // filter narrowed by a keystroke, a new sort) is told as one reset
+    // instead: a view redoes most of its rows then anyway.
     void assign(const QList<T> &records)
     {
         const int before = rowCount();
-        QList<Key> wanted;
+        QSet<Key> wanted;
         wanted.reserve(records.size());
         for (const T &r : records)
-            wanted.append(m_keyOf(r));
-        for (qsizetype i = m_records.size() - 1; i >= 0; --i)
-            if (!wanted.contains(m_keyOf(m_records.at(i))))
-                removeRowAt(i);
-        for (qsizetype i = 0; i < records.size(); ++i) {
-            const Key key = wanted.at(i);
-            std::optional<qsizetype> found;
-            for (qsizetype j = i; j < m_records.size(); ++j)
-                if (m_keyOf(m_records.at(j)) == key) {
-                    found = j;
-                    break;
-                }
-            if (!found) {
-                insertAt(i, records.at(i));
-                continue;
-            }
-            if (*found != i) {
-                beginMoveRows({}, int(*found), int(*found), {}, int(i));
-                m_records.move(*found, i);
-                endMoveRows();
-            }
-            replaceAt(i, records.at(i));
+            wanted.insert(m_keyOf(r));
+        QSet<Key> held;
+        held.reserve(m_records.size());
+        for (const T &r : std::as_const(m_records))
+            held.insert(m_keyOf(r));
+        if (editsOver(records, wanted, held)) {
+            beginResetModel();
+            m_records = records;
+            endResetModel();
+        } else {
+            removeGone(wanted);
+            place(records, held);
         }
-        // A list with a key twice keeps the later rows as they came.
-        while (m_records.size() > records.size())
-            removeRowAt(m_records.size() - 1);
         if (rowCount() != before)
             Q_EMIT countChanged();
     }
@@ -195,6 +187,104 @@ public:
     void clear() { assign({}); }
 
 private:
+    static constexpr qsizetype kMaxEdits = 32;
+
+    // Whether making `records` of the rows held takes more than `kMaxEdits`
+    // runs of removed or inserted rows and rows moved out of order.
+    bool editsOver(const QList<T> &records, const QSet<Key> &wanted, const QSet<Key> &held) const
+    {
+        qsizetype edits = 0;
+        bool inRun = false;
+        for (const T &r : m_records) {
+            const bool gone = !wanted.contains(m_keyOf(r));
+            edits += gone && !inRun;
+            inRun = gone;
+        }
+        inRun = false;
+        for (const T &r : records) {
+            const bool fresh = !held.contains(m_keyOf(r));
+            edits += fresh && !inRun;
+            inRun = fresh;
+        }
+        if (edits > kMaxEdits)
+            return true;
+        // Kept rows out of their new order each need a move.
+        QHash<Key, qsizetype> at;
+        at.reserve(records.size());
+        for (qsizetype i = 0; i < records.size(); ++i)
+            at.insert(m_keyOf(records.at(i)), i);
+        qsizetype last = -1;
+        for (const T &r : m_records) {
+            const auto found = at.constFind(m_keyOf(r));
+            if (found == at.cend())
+                continue;
+            if (*found < last && ++edits > kMaxEdits)
+                return true;
+            last = std::max(last, *found);
+        }
+        return false;
+    }
+
+    // Removes the rows whose key is not wanted, a run at a time from the end.
+    void removeGone(const QSet<Key> &wanted)
+    {
+        const auto gone = [&](qsizetype row) { return !wanted.contains(m_keyOf(m_records.at(row))); };
+        for (qsizetype end = m_records.size(); end > 0;) {
+            if (!gone(end - 1)) {
+                --end;
+                continue;
+            }
+            qsizetype first = end - 1;
+            while (first > 0 && gone(first - 1))
+                --first;
+            beginRemoveRows({}, int(first), int(end - 1));
+            m_records.remove(first, end - first);
+            endRemoveRows();
+            end = first;
+        }
+    }
+
+    // Puts the kept rows in the order of `records`, replacing each, and
+    // inserts the keys not `held` before a run at a time. A key given twice
+    // keeps the later rows as they came.
+    void place(const QList<T> &records, const QSet<Key> &held)
+    {
+        for (qsizetype i = 0; i < records.size();) {
+            const Key key = m_keyOf(records.at(i));
+            std::optional<qsizetype> found;
+            if (held.contains(key))
+                for (qsizetype j = i; j < m_records.size(); ++j)
+                    if (m_keyOf(m_records.at(j)) == key) {
+                        found = j;
+                        break;
+                    }
+            if (!found) {
+                qsizetype end = i + 1;
+                while (end < records.size() && !held.contains(m_keyOf(records.at(end))))
+                    ++end;
+                beginInsertRows({}, int(i), int(end - 1));
+                m_records.insert(i, end - i, T());
+                std::copy(records.begin() + i, records.begin() + end, m_records.begin() + i);
+                endInsertRows();
+                i = end;
+                continue;
+            }
+            if (*found != i) {
+                beginMoveRows({}, int(*found), int(*found), {}, int(i));
+                m_records.move(*found, i);
+                endMoveRows();
+            }
+            replaceAt(i, records.at(i));
+            ++i;
+        }
+        // A list with a key twice keeps the later rows as they came.
+        if (m_records.size() > records.size()) {
+            beginRemoveRows({}, int(records.size()), int(m_records.size() - 1));
+            m_records.resize(records.size());
+            endRemoveRows();
+        }
+    }
+
     void insertAt(qsizetype row, const T &record)
     {
         beginInsertRows({}, int(row), int(row));

@@ -59,6 +59,9 @@ Page {
         PageSlot {
             objectName: "marketTab"
             url: "qrc:/Quorvel/Search/SearchPage.qml"
+            // The market's welcome, the first page of the feed, until the
+            // market page itself is built.
+            standInUrl: "qrc:/Quorvel/Sells/Landing.qml"
             title: qsTr("Market")
             icon: "search"
         }

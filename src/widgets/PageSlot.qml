@@ -9,11 +9,13 @@ import QtQuick.Controls.Material
 // qmllint disable unqualified
 
 // Holds a page of another feature by its file in the module. Until that page
-// is built, a titled empty page stands in its place.
+// is built, the page at `standInUrl` stands in its place, or without one a
+// titled empty page.
 Item {
     id: slot
 
     property url url
+    property string standInUrl: ""
     property string title: ""
     property var properties: ({})
     // False: the page is made only once this turns true (a slot not shown
@@ -27,6 +29,8 @@ Item {
             return
         if (slot.available)
             loader.setSource(slot.url, slot.properties)
+        else if (slot.standInUrl !== "")
+            loader.setSource(slot.standInUrl, slot.properties)
         else
             loader.sourceComponent = standIn
     }

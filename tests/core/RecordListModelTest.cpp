@@ -139,4 +139,59 @@ TEST(RecordListModelTest, LoadingAndErrorAreToldOncePerChange)
     EXPECT_EQ(rows->error(), u"No connection"_s);
 }
 
+TEST(RecordListModelTest, LargeChangesAreToldAsOneResetSmallOnesAsRuns)
+{
+    auto rows = makeRows();
+    QAbstractItemModelTester tester(rows.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<Row> all;
+    for (qint64 id = 1; id <= 600; ++id)
+        all.append({ id, u"row %1"_s.arg(id), 0 });
+    const auto every = [&](int step, int from = 0) {
+        QList<Row> out;
+        for (qsizetype i = from; i < all.size(); i += step)
+            out.append(all.at(i));
+        return out;
+    };
+    rows->assign(all);
+    QSignalSpy resets(rows.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(rows.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(rows.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy values(rows.get(), &RecordListModelBase::valuesChanged);
+    QSignalSpy counts(rows.get(), &RecordListModelBase::countChanged);
+
+    // A filter keeping one row in three: hundreds of runs, one reset.
+    rows->assign(every(3));
+    EXPECT_EQ(rows->count(), 200);
+    EXPECT_EQ(rows->at(1).id, 4);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_TRUE(removes.isEmpty());
+    EXPECT_EQ(values.size(), 1);
+    EXPECT_EQ(counts.size(), 1);
+
+    // A page after the rows, a cut off end: one run each, the rows kept
+    // keeping their identity.
+    const QPersistentModelIndex kept = rows->index(10);
+    QList<Row> more = every(3);
+    more.append({ 1000, u"new"_s, 0 });
+    more.append({ 1001, u"new"_s, 0 });
+    rows->assign(more);
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts.first().at(1).toInt(), 200);
+    EXPECT_EQ(inserts.first().at(2).toInt(), 201);
+    rows->assign(more.mid(0, 150));
+    ASSERT_EQ(removes.size(), 1);
+    EXPECT_EQ(removes.first().at(1).toInt(), 150);
+    EXPECT_EQ(removes.first().at(2).toInt(), 201);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(kept.row(), 10);
+
+    // Every row in the reverse order: too many moves, one reset.
+    QList<Row> reversed = more.mid(0, 150);
+    std::reverse(reversed.begin(), reversed.end());
+    rows->assign(reversed);
+    EXPECT_EQ(resets.size(), 2);
+    EXPECT_EQ(rows->at(0).id, reversed.constFirst().id);
+    EXPECT_EQ(rows->count(), 150);
+}
+
 #include "RecordListModelTest.moc"

@@ -255,6 +255,82 @@ TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
     }
 }
 
+// The listing's list row: the prices rounded up to 100 in the listing's
+// currency, the former one only when reduced, the picture from the device
+// for a listing not on the server yet, the stock of the listed record (1
+// without one), and the marks only where they apply.
+TEST(SellListTile, TheRowShowsWhatTheListingHolds)
+{
+    const auto listing = [](qint64 id, const QString &type, double price, double reduction = 0) {
+        Sell s;
+        s.id = id;
+        s.type = type;
+        s.typeId = 30;
+        s.price = price;
+        s.reduction = reduction;
+        s.reductionType = u"amount"_s;
+        s.currencyCode = u"XAF"_s;
+        return s;
+    };
+    Sell reduced = listing(5, u"product"_s, 1000, 250);
+    Product cod = productPriced(1000);
+    cod.cod = true;
+    cod.stock = 7;
+    reduced.product = cod;
+    Sell plain = listing(6, u"product"_s, 1050);
+    plain.product = productPriced(1050);
+    Sell local = listing(0, u"collection"_s, 1000);
+    Collection box;
+    box.title = u"Box"_s;
+    box.stock = 3;
+    box.photo = u"/data/files/box.jpg"_s;
+    local.collection = box;
+    Sell variant = listing(8, u"variant"_s, 500);
+    Promotion endless;
+    endless.id = 2;
+    variant.promotion = endless;
+
+    struct Case
+    {
+        const char *what;
+        Sell sell;
+        QString price, original;
+        double stock;
+        bool cod, local;
+    };
+    const QList<Case> cases {
+        { "an amount off", reduced, formatPrice(u"XAF"_s, 800), formatPrice(u"XAF"_s, 1000), 7, true, false },
+        { "rounded up", plain, formatPrice(u"XAF"_s, 1100), {}, 1, false, false },
+        { "not on the server yet", local, formatPrice(u"XAF"_s, 1000), {}, 3, false, true },
+        { "a variant", variant, formatPrice(u"XAF"_s, 500), {}, 1, false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const SellListRow row = TileRules::sellListRow(c.sell);
+        EXPECT_EQ(row.priceText, c.price);
+        EXPECT_EQ(row.reduced, !c.original.isEmpty());
+        EXPECT_EQ(row.originalText, c.original);
+        EXPECT_EQ(row.stock, c.stock);
+        EXPECT_EQ(row.cod, c.cod);
+        EXPECT_EQ(row.localPicture.isEmpty(), !c.local);
+        if (c.local) {
+            EXPECT_TRUE(row.picture.isEmpty()) << "never a network request";
+        }
+        EXPECT_FALSE(row.rated);
+        EXPECT_FALSE(row.countdown) << "no promotion with an end";
+
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellListTile.qml"_s), { { u"sell"_s, QVariant::fromValue(c.sell) } }))
+            << qPrintable(h.errors());
+        EXPECT_EQ(text(h, u"sellListPrice"_s), c.price);
+        EXPECT_EQ(shown(h, u"sellListOriginalPrice"_s), !c.original.isEmpty());
+        EXPECT_EQ(shown(h, u"sellListCashOnDelivery"_s), c.cod);
+        EXPECT_EQ(shown(h, u"sellListLocalPicture"_s), c.local);
+        EXPECT_FALSE(shown(h, u"sellListCountdown"_s));
+        EXPECT_FALSE(shown(h, u"sellListReview"_s));
+    }
+}
+
 // A picture's parts made on demand: no spinner once the picture is there or
 // has failed, and the tap's ripple at the first press, rounded like the
 // picture.

@@ -93,9 +93,8 @@ void SuggestedCollections::setName(const QString &name)
 QVariantList SuggestedCollections::cells() const
 {
     const auto cell = [](const Collection &collection, const std::optional<Wish> &wish, bool isNew = false) {
-        return QVariantMap { { QStringLiteral("collection"), QVariant::fromValue(collection) },
-            { QStringLiteral("wish"), wish ? QVariant::fromValue(*wish) : QVariant::fromValue(Wish()) },
-            { QStringLiteral("hasWish"), bool(wish) }, { QStringLiteral("isNew"), isNew } };
+        return QVariant::fromValue(
+            SuggestedCell { .isNew = isNew, .collection = collection, .wish = wish.value_or(Wish()), .hasWish = bool(wish) });
     };
     QVariantList out { cell(Collection(), std::nullopt, true) };
     bool ownLists = false;

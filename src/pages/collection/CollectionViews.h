@@ -4,6 +4,7 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Sell.h"
+#include "models/Wish.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -41,6 +42,26 @@ public:
     Q_INVOKABLE static QString reductionLabel(const Product &product);
 };
 
+// One cell of the suggested collections: the "New Wishlist" cell, or a
+// collection with the wish that names it (when one does).
+struct SuggestedCell
+{
+    Q_GADGET
+    QML_NAMED_ELEMENT(suggestedCell)
+    QML_UNCREATABLE("Cells come from SuggestedCollections.")
+    Q_PROPERTY(bool isNew MEMBER isNew)
+    Q_PROPERTY(Collection collection MEMBER collection)
+    Q_PROPERTY(Wish wish MEMBER wish)
+    Q_PROPERTY(bool hasWish MEMBER hasWish)
+
+public:
+    bool isNew = false;
+    Collection collection;
+    Wish wish;
+    bool hasWish = false;
+};
+
+
 // The wish-list corner of the timeline: a "New Wishlist" cell, then the
 // user's first three wish lists, or, for a user who has none, the
 // collections the server suggests (asked once, three at most, one cell per
@@ -49,8 +70,7 @@ class SuggestedCollections : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // One map per cell: "isNew" for the first, the "New Wishlist" cell; then
-    // "collection", "wish" and "hasWish".
+    // One SuggestedCell per cell, the "New Wishlist" cell first.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
     // The name the next "Save" gives; it keeps the last text typed.
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Collections
 import Quorvel.Controllers
+import Quorvel.Products
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -43,11 +44,13 @@ Page {
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
             model: CollectionController.collections
-            delegate: CollectionWidget {
+            delegate: CollectionTile {
                 required property collection record
                 width: pages.width
                 height: pages.height
                 collection: record
+                hasShop: TileRules.collectionHasShop(record)
+                shop: TileRules.collectionShop(record)
             }
             footer: LoadingPage {
                 width: pages.width

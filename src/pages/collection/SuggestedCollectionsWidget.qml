@@ -39,7 +39,7 @@ GridView {
 
     delegate: Item {
         id: cell
-        required property var modelData
+        required property suggestedCell modelData
         width: grid.cellWidth
         height: grid.cellHeight
         GridContainer {

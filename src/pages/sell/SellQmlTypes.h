@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controllers/FilterController.h"
+#include "controllers/SellController.h"
+#include "core/QmlValueType.h"
 
 #include <QQmlEngine>
 
@@ -23,3 +25,5 @@ public:
         return new FilterController(nullptr, nullptr);
     }
 };
+
+FOREIGN_QML_VALUE(DisplayStyle, displayStyle, "Styles come from the listing controller.")

@@ -203,10 +203,11 @@ Page {
     Component {
         id: scanButton
         ToolButton {
+            id: scan
             objectName: "sellsScan"
             contentItem: Icon {
                 name: "qr"
-                color: "white"
+                color: scan.Material.foreground
                 size: 22
             }
             onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true

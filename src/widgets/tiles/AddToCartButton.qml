@@ -15,6 +15,8 @@ Rectangle {
     property collection collection
     property string type: "button"
     property bool showIcon: true
+    property real labelSize: type === "small" ? 11 : 13
+    property int labelWeight: Font.Normal
 
     readonly property bool down: press.pressed
     readonly property bool iconOnly: type === "icon"
@@ -47,7 +49,8 @@ Rectangle {
         // the view it sits in.
         text: visible ? qsTr("Buy") : " "
         color: "white"
-        font.pixelSize: buy.type === "small" ? 11 : 13
+        font.pixelSize: buy.labelSize
+        font.weight: buy.labelWeight
     }
     MouseArea {
         id: press

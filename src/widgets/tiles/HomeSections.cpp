@@ -268,7 +268,7 @@ void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)
     if (row.type == QStringLiteral("product") && row.product)
         productClick(anchor, *row.product, row.collection ? *row.collection : Collection());
     else if (row.type == QStringLiteral("collection") && row.collection)
-        collectionClick(*row.collection);
+        collectionClick(anchor, *row.collection, false, row.shop ? QVariant::fromValue(*row.shop) : QVariant());
 }
 
 void ViewRecords::openRoute(const QString &location)

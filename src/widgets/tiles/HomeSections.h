@@ -110,8 +110,9 @@ public:
     // of `anchor`, starting with the listings already known; without an
     // anchor only the view is recorded.
     Q_INVOKABLE void categoryClick(const Category &record, QQuickItem *anchor = nullptr, const QVariantList &known = {});
-    // A listing row: its product or collection; other kinds, and rows
-    // without their record, open nothing.
+    // A listing row: its product (with the listing's collection) or its
+    // collection (with the listing's shop); other kinds, and rows without
+    // their record, open nothing.
     Q_INVOKABLE void openSell(QQuickItem *anchor, const Sell &row);
 
 Q_SIGNALS:

@@ -119,6 +119,34 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
     return c;
 }
 
+SellListRow TileRules::sellListRow(const Sell &sell)
+{
+    SellListRow r;
+    const bool isProduct = sell.type == QStringLiteral("product");
+    r.title = sell.getTitle();
+    if (sell.id < 1)
+        r.localPicture = sell.getPhoto();
+    else
+        r.picture = sell.getPhoto150();
+    r.priceText = formatPrice(sell.currencyCode, calculateNumber(sell.getPriceWithReduction()));
+    r.reduced = sell.getReductionPercentage() > 0;
+    r.originalText = r.reduced ? formatPrice(sell.currencyCode, calculateNumber(sell.price)) : QString();
+    r.shopEditable = sell.shop && sell.shop->canEdit();
+    if (isProduct)
+        r.stock = sell.product ? double(sell.product->stock) : 1;
+    else
+        r.stock = sell.collection ? double(sell.collection->stock) : 1;
+    r.rated = sell.getRating() > 0;
+    r.countdown = sell.promotion && !sell.promotion->endDate.isNull();
+    if (r.countdown)
+        r.promotion = *sell.promotion;
+    r.cod = isProduct && sell.product && sell.product->cod;
+    r.product = sellProduct(sell);
+    r.collection = sellCollection(sell);
+    r.shop = sellShop(sell);
+    return r;
+}
+
 QVariantList TileRules::shopPhotos(const Shop &shop)
 {
     return PhotosManager::valuesOf(shop.photos.value_or(QList<Photo>()));

@@ -83,6 +83,52 @@ public:
     Promotion promotion = {};
 };
 
+// What a listing's list row shows, worked out once per row (Sell embeds
+// whole records, which a view would copy at every read).
+struct SellListRow
+{
+    Q_GADGET
+    QML_NAMED_ELEMENT(sellListRow)
+    QML_UNCREATABLE("Rows come from TileRules.sellListRow().")
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString localPicture MEMBER localPicture)
+    Q_PROPERTY(QString picture MEMBER picture)
+    Q_PROPERTY(QString priceText MEMBER priceText)
+    Q_PROPERTY(bool reduced MEMBER reduced)
+    Q_PROPERTY(QString originalText MEMBER originalText)
+    Q_PROPERTY(bool shopEditable MEMBER shopEditable)
+    Q_PROPERTY(double stock MEMBER stock)
+    Q_PROPERTY(bool rated MEMBER rated)
+    Q_PROPERTY(bool countdown MEMBER countdown)
+    Q_PROPERTY(Promotion promotion MEMBER promotion)
+    Q_PROPERTY(bool cod MEMBER cod)
+    Q_PROPERTY(Product product MEMBER product)
+    Q_PROPERTY(Collection collection MEMBER collection)
+    Q_PROPERTY(Shop shop MEMBER shop)
+
+public:
+    QString title;
+    // A listing not on the server yet shows its picture from the device.
+    QString localPicture;
+    QString picture;
+    // The prices rounded up to 100, in the listing's currency.
+    QString priceText;
+    bool reduced = false;
+    QString originalText;
+    bool shopEditable = false;
+    // The product's stock for a product, else the collection's; 1 without one.
+    double stock = 1;
+    bool rated = false;
+    bool countdown = false;
+    Promotion promotion = {};
+    // A product listing whose product is paid on delivery.
+    bool cod = false;
+    // What the row's rules and its buy control are given (empty when the listing has none).
+    Product product;
+    Collection collection;
+    Shop shop;
+};
+
 // What the tiles read of their records beyond the records' own properties:
 // the records a listing or a product embeds, and the few display rules the
 // tiles share (reduction texts, which controls show). Views call these;
@@ -100,6 +146,7 @@ public:
     Q_INVOKABLE static QString reductionLabel(double percentage);
     // `shop` is the card's shop (an empty one when it has none).
     Q_INVOKABLE static ProductCard productCard(const Product &product, const Shop &shop);
+    Q_INVOKABLE static SellListRow sellListRow(const Sell &sell);
     // "12%": the whole part of the percentage.
     Q_INVOKABLE static QString wholePercent(double percentage);
 

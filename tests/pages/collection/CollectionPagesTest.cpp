@@ -443,4 +443,17 @@ TEST_F(CollectionPagesTest, TheTimelinesWishListCornerSuggestsUntilTheUserHasWis
     EXPECT_EQ(collections->collection().id, 62);
 }
 
+TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTile)
+{
+    server.on("GET", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","shop_id":5,"shop":{"id":5,"title":"Ama's"}}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":10}})"));
+    router()->to(u"/collections"_s);
+    QQuickItem *tile = nullptr;
+    WAIT_FOR((tile = find(u"collectionTile"_s)) != nullptr);
+    EXPECT_EQ(tile->property("collection").value<Collection>().title, u"Picnic"_s);
+    EXPECT_TRUE(tile->property("hasShop").toBool());
+    EXPECT_EQ(tile->property("shop").value<Shop>().id, 5);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "models/Administrator.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "pages/sell/LandingState.h"
 #include "pages/sell/ListingClock.h"
 #include "pages/sell/SellsPageModel.h"
 #include "platform/kvstore/KvContainer.h"
@@ -510,3 +511,75 @@ TEST_F(SellsProgramTest, RefreshingOwnListingsKeepsTheHubsUnsavedListings)
 }
 
 } // namespace
+
+TEST(LandingBannerTest, TheAddressNamesTheLocalHourAndTurnsOnTheHour)
+{
+    struct Case
+    {
+        QDateTime at;
+        const char *ends;
+        int msToHour;
+    };
+    const QList<Case> cases {
+        { QDateTime(QDate(2024, 3, 5), QTime(9, 0)), "/images/home/2024-3-59", 3600 * 1000 },
+        { QDateTime(QDate(2024, 12, 31), QTime(23, 59)), "/images/home/2024-12-3123", 60 * 1000 },
+        { QDateTime(QDate(2025, 1, 1), QTime(0, 0, 30)), "/images/home/2025-1-10", 3570 * 1000 },
+    };
+    for (const Case &c : cases) {
+        EXPECT_TRUE(LandingState::bannerAddress(c.at).endsWith(QLatin1String(c.ends)))
+            << LandingState::bannerAddress(c.at).toStdString();
+        EXPECT_EQ(LandingState::msToNextHour(c.at), c.msToHour) << c.ends;
+    }
+}
+
+TEST_F(SellsProgramTest, TheMarketTabsLandingShowsTheHoursBannerHandsOnAtItsEndAndSendsCreateShopThroughSignIn)
+{
+    ListingClock clock;
+    clock.setNow(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+    ListingClock::install(&clock);
+    // On a phone's window the home screen's market tab welcomes.
+    start();
+    signIn();
+    router()->offAll(u"/"_s);
+    QQuickItem *banner = nullptr;
+    WAIT_FOR((banner = find(u"landingBanner"_s)) != nullptr);
+    EXPECT_EQ(banner->property("url").toString(), server.url(u"/api/images/home/2024-12-3123"_s).toString());
+    clock.advance(60 * 1000);
+    WAIT_EQ(banner->property("url").toString(), server.url(u"/api/images/home/2025-1-10"_s).toString());
+    // No flash sale held: the grid starts with the popular section.
+    QQuickItem *sections = find(u"landingSections"_s);
+    ASSERT_NE(sections, nullptr);
+    ASSERT_FALSE(sections->childItems().isEmpty());
+    QQuickItem *first = sections->childItems().constFirst();
+    EXPECT_EQ(first->objectName(), u"popularWidget"_s);
+
+    // Scrolled to its end, the page hands on: the hint stays away, also
+    // after a restart.
+    EXPECT_NE(find(u"swipeHint"_s), nullptr);
+    QMetaObject::invokeMethod(find(u"landing"_s), "handOn");
+    WAIT_FOR(find(u"swipeHint"_s) == nullptr);
+    startUp.reset();
+    start();
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"landing"_s) != nullptr);
+    EXPECT_EQ(find(u"swipeHint"_s), nullptr);
+
+    // Signed in: the view is recorded and the shop form opens at once.
+    QQuickItem *create = nullptr;
+    WAIT_FOR((create = find(u"createShopButton"_s)) != nullptr);
+    QMetaObject::invokeMethod(create, "clicked");
+    WAIT_EQ(router()->location(), u"/create-shop?&source=create-shop"_s);
+    WAIT_FOR(std::any_of(server.requests().cbegin(), server.requests().cend(), [](const FakeRequest &r) {
+        return r.path == u"/api/views"_s && r.body.contains("create-shop-home");
+    }));
+
+    // Signed out, "Create Shop" goes through the sign-in, which is told to
+    // go on to the shop form.
+    router()->offAll(u"/"_s);
+    WAIT_FOR((create = find(u"createShopButton"_s)) != nullptr);
+    AuthController::instance()->setLogged(false);
+    QMetaObject::invokeMethod(create, "clicked");
+    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    EXPECT_EQ(AuthController::instance()->source(), u"create-shop"_s);
+}

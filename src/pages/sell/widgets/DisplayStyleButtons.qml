@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Sells
 import Quorvel.Tiles
 
 // The delegates are made by a repeater, which on this Qt cannot make
@@ -24,7 +25,7 @@ Row {
     Repeater {
         model: SellController.viewStyle.length >= 0 ? SellController.displayStyles() : []
         ToolButton {
-            required property var modelData
+            required property displayStyle modelData
             objectName: "displayStyle_" + modelData.style
             text: styles.glyphs[modelData.style]
             font.pixelSize: modelData.size * 0.7
