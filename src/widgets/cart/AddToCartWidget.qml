@@ -17,12 +17,12 @@ ColumnLayout {
     property var product: null
     property var collection: null
     property var shop: null
-    readonly property alias model: state
+    readonly property alias model: cartModel
 
     spacing: 8
 
     AddToCartModel {
-        id: state
+        id: cartModel
         product: panel.product
         collection: panel.collection
         shop: panel.shop
@@ -44,19 +44,19 @@ ColumnLayout {
         ColumnLayout {
             spacing: 8
             Label {
-                visible: state.vendors.length > 1
+                visible: cartModel.vendors.length > 1
                 text: qsTr("Buying from")
                 font.weight: Font.Medium
             }
             ListView {
                 objectName: "vendorStrip"
-                visible: state.vendors.length > 1
+                visible: cartModel.vendors.length > 1
                 Layout.fillWidth: true
                 Layout.preferredHeight: 70
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
-                model: state.vendors
+                model: cartModel.vendors
                 delegate: Button {
                     id: vendor
                     required property var modelData
@@ -66,20 +66,20 @@ ColumnLayout {
                     width: 180
                     height: 64
                     checkable: false
-                    highlighted: vendor.record.id === state.chosenShopId
+                    highlighted: Number(vendor.modelData.id) === cartModel.chosenShopId
                     text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
-                    onClicked: state.shopTap(vendor.index)
+                    onClicked: cartModel.shopTap(vendor.index)
                 }
             }
             ListView {
                 objectName: "variantStrip"
-                visible: state.variants.length > 0
+                visible: cartModel.variants.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
-                model: state.variants
+                model: cartModel.variants
                 delegate: Button {
                     id: variantCard
                     required property var modelData
@@ -88,28 +88,28 @@ ColumnLayout {
                     objectName: "variantCard"
                     width: 160
                     height: 54
-                    highlighted: variantCard.record.id === state.chosenVariantId
+                    highlighted: Number(variantCard.modelData.id) === cartModel.chosenVariantId
                     text: variantCard.record.getName()
-                    onClicked: state.variantTap(variantCard.index)
+                    onClicked: cartModel.variantTap(variantCard.index)
                 }
             }
             Label {
                 objectName: "stockLine"
-                visible: state.stock < 6
-                text: qsTr("@quantity in stock").replace("@quantity", state.stock)
-                color: state.stock <= 0 ? "red" : "green"
+                visible: cartModel.stock < 6
+                text: qsTr("@quantity in stock").replace("@quantity", cartModel.stock)
+                color: cartModel.stock <= 0 ? "red" : "green"
             }
             RowLayout {
                 Layout.fillWidth: true
                 Label {
                     objectName: "priceLine"
                     Layout.fillWidth: true
-                    text: state.quantity + " x " + Helpers.formatPrice(state.currency, Helpers.calculateNumber(state.unitPrice))
+                    text: cartModel.quantity + " x " + Helpers.formatPrice(cartModel.currency, Helpers.calculateNumber(cartModel.unitPrice))
                 }
                 Label {
                     objectName: "priceTotal"
                     font.weight: Font.Bold
-                    text: Helpers.formatPrice(state.currency, Helpers.calculateNumber(state.quantity * state.unitPrice))
+                    text: Helpers.formatPrice(cartModel.currency, Helpers.calculateNumber(cartModel.quantity * cartModel.unitPrice))
                 }
             }
             RowLayout {
@@ -118,12 +118,12 @@ ColumnLayout {
                 NumberStepper {
                     objectName: "quantityStepper"
                     minimum: 1
-                    maximum: state.stock > 0 ? state.stock : -1
-                    value: state.quantity
-                    onIncremented: (value) => state.quantity = value
-                    onDecremented: (value) => state.quantity = value
-                    onSubmitted: (value) => state.quantity = value
-                    onTyped: (value) => state.quantity = value
+                    maximum: cartModel.stock > 0 ? cartModel.stock : -1
+                    value: cartModel.quantity
+                    onIncremented: (value) => cartModel.quantity = value
+                    onDecremented: (value) => cartModel.quantity = value
+                    onSubmitted: (value) => cartModel.quantity = value
+                    onTyped: (value) => cartModel.quantity = value
                 }
                 Button {
                     objectName: "buyNow"
@@ -131,24 +131,24 @@ ColumnLayout {
                     highlighted: true
                     text: qsTr("Buy now")
                     icon.source: DrawnImages.icon("cart", "white")
-                    onClicked: state.buyNow()
+                    onClicked: cartModel.buyNow()
                 }
                 ToolButton {
                     objectName: "removeFromCart"
-                    visible: state.hasLine
+                    visible: cartModel.hasLine
                     text: "\u2715"
                     palette.buttonText: "red"
-                    onClicked: state.removeFromCart()
+                    onClicked: cartModel.removeFromCart()
                 }
             }
         }
         Label {
             wrapMode: Text.Wrap
-            text: state.description === "" ? " " : state.description
+            text: cartModel.description === "" ? " " : cartModel.description
         }
         Label {
             wrapMode: Text.Wrap
-            text: state.sellingDescription === "" ? " " : state.sellingDescription
+            text: cartModel.sellingDescription === "" ? " " : cartModel.sellingDescription
         }
     }
 }

@@ -26,7 +26,8 @@ Pane {
     width: parent ? parent.width : 300
     padding: 10
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: block.availableWidth
         spacing: 6
         RowLayout {
             Layout.fillWidth: true
@@ -75,7 +76,7 @@ Pane {
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: row.line.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
+                        text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
                         opacity: 0.7
                         font.pixelSize: 12
                     }
