@@ -27,6 +27,8 @@ ColumnLayout {
         collection: panel.collection
         shop: panel.shop
         Component.onCompleted: initState()
+        // The sheet is made once and given each item as its button is pressed.
+        onInputsChanged: initState()
     }
 
     TabBar {
