@@ -16,6 +16,9 @@
 #include "controllers/DataController.h"
 #include "controllers/FilterController.h"
 #include "controllers/OrderController.h"
+#include "controllers/CartController.h"
+#include "controllers/GroupController.h"
+#include "controllers/PaymentController.h"
 #include "controllers/SellController.h"
 #include "utils/Permissions.h"
 #include "controllers/SettingController.h"
@@ -574,6 +577,61 @@ QCoro::Task<bool> StartUp::run()
         m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
         m_registry->putEager(std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
         m_registry->putEager(std::make_unique<ReceiverController>());
+    }
+    {
+        // The buyer's basket, checkout and wallet: their containers, the
+        // session, the buyer's orders, the cached shops.
+        CartDependencies buying;
+        buying.groups = m_store->container(QStringLiteral("groups"));
+        buying.carts = m_store->container(QStringLiteral("carts"));
+        buying.payments = m_store->container(QStringLiteral("payments"));
+        buying.messages = MessageService::instance();
+        buying.wait = m_options.paymentWait;
+        QPointer<AuthController> buyer(session);
+        buying.isLogged = [buyer] { return buyer && buyer->isLogged(); };
+        buying.user = [buyer] { return buyer ? buyer->user() : User(); };
+        buying.reloadUser = [buyer] {
+            if (buyer)
+                startDetached(buyer->loadUser(), QStringLiteral("Reloading the profile after a payment"));
+        };
+        Registry *buyingRegistry = m_registry.get();
+        buying.reloadBuyerOrders = [buyingRegistry] {
+            OrderController *orders = buyingRegistry->find<OrderController>();
+            orders->myPagination = Pagination();
+            Q_EMIT orders->changed();
+            startDetached(orders->searchOrdersFromServer(), QStringLiteral("Reloading the buyer's orders"));
+        };
+        QPointer<ShopController> cachedShops(shops);
+        buying.cachedShop = [cachedShops](qint64 shopId) -> std::optional<Shop> {
+            if (cachedShops)
+                for (const Shop &shop : cachedShops->knownShops())
+                    if (shop.id == shopId)
+                        return shop;
+            return std::nullopt;
+        };
+        QPointer<SettingController> methods(referenceData);
+        // The checkout's method row follows the list once it has come.
+        buying.loadPaymentMethods = [methods, buyingRegistry] {
+            auto load = [](QPointer<SettingController> methods, Registry *registry) -> QCoro::Task<> {
+                if (!methods)
+                    co_return;
+                co_await methods->searchPaymentMethodsFromServer();
+                registry->find<GroupController>()->refreshCheckoutGroup();
+            };
+            startDetached(load(methods, buyingRegistry), QStringLiteral("Loading the payment methods"));
+        };
+        QPointer<Analytics> analytics(m_analytics.get());
+        buying.logEvent = [analytics](QString name, QVariantMap parameters) {
+            if (analytics)
+                startDetached(analytics->logEvent(std::move(name), std::move(parameters)), QStringLiteral("Analytics event"));
+        };
+        GroupController *basket = m_registry->putEager(std::make_unique<GroupController>(buying));
+        m_registry->putEager(std::make_unique<CartController>(buying.carts));
+        m_registry->putEager(std::make_unique<PaymentController>(buying));
+        connect(session, &AuthController::signedOut, basket, [basket, registry = m_registry.get()] {
+            basket->forgetHistory();
+            registry->find<CartController>()->setCarts({});
+        });
     }
 
     // 11. The first route: the stored one, else "/".

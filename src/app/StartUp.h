@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ public:
         // Runs on a loader thread before a container's file is read, with
         // its name; tests hold a container's load with it.
         std::function<void(const QString &container)> beforeContainerLoad = {};
+        // The wait before each payment check of the basket and the wallet;
+        // empty: the event loop's timer (tests give a clock of their own).
+        std::function<QCoro::Task<>(std::chrono::milliseconds delay)> paymentWait = {};
     };
 
     // The containers opened at start, in order, after the default one.

@@ -4,6 +4,7 @@
 
 #include "controllers/AuthControllerState.h"
 
+#include "controllers/GroupController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -178,6 +179,12 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
         if (ShopController *shops = shopController())
             shops->notifyListeners();
         Navigation::to(u"/create-shop?page="_s + QString::number(d->shopFormPage));
+        co_return;
+    }
+    // A guest who signed in from checkout goes on with the basket's orders.
+    if (d->source == u"checkout") {
+        if (GroupController *groups = GroupController::instance())
+            groups->createOrders();
         co_return;
     }
     if (d->user.name != d->user.phone)

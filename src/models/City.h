@@ -8,6 +8,7 @@
 #include "models/support/RecordValue.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,14 @@ struct Country;
 // quarters, market zones and relay points.
 struct City
 {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString countryCode MEMBER countryCode)
+    Q_PROPERTY(int cityId READ cityId)
+
+public:
+    int cityId() const { return int(id.value_or(0)); }
     std::optional<qint64> id;
     QString code;
     QString name;

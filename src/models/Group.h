@@ -51,6 +51,16 @@ struct Group
     Q_PROPERTY(QString paymentType MEMBER paymentType)
     Q_PROPERTY(QString currencyCode MEMBER currencyCode)
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString paymentPhone MEMBER paymentPhone)
+    Q_PROPERTY(QString contactPhone MEMBER contactPhone)
+    Q_PROPERTY(QString whatsapp MEMBER whatsapp)
+    Q_PROPERTY(QString customerName MEMBER customerName)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString address MEMBER address)
+    Q_PROPERTY(double expressFee MEMBER expressFee)
+    Q_PROPERTY(double premiumFee MEMBER premiumFee)
+    Q_PROPERTY(double normalFee MEMBER normalFee)
+    Q_PROPERTY(int groupId READ groupId)
 
 public:
     std::optional<qint64> id;
@@ -106,6 +116,7 @@ public:
     RECORD_VALUE_MEMBERS(Group);
 
     static Group fromJson(const JsonIn &in);
+    int groupId() const { return int(id.value_or(0)); }
     Json toJson() const;
 
     Q_INVOKABLE QString getStatusText() const;

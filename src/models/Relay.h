@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,15 @@ class Store;
 // A pick-up relay point in a city, where a buyer collects goods, with its price.
 struct Relay
 {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString address MEMBER address)
+    Q_PROPERTY(double price MEMBER price)
+    Q_PROPERTY(int relayId READ relayId)
+
+public:
+    int relayId() const { return int(id.value_or(0)); }
     std::optional<qint64> id;
     std::optional<qint64> divisionId; // never read, never stored
     std::optional<qint64> cityId;

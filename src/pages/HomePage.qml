@@ -49,6 +49,14 @@ Page {
                     indent: 12
                     t: (150 - parent.height) / (150 - 56)
                 }
+                // The basket, for buyers signed in or not.
+                CartButtonWidget {
+                    objectName: "homeCart"
+                    anchors.right: actions.visible ? actions.left : parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    color: Themes.primary
+                }
                 Row {
                     id: actions
                     objectName: "homeActions"

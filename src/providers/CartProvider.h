@@ -35,6 +35,13 @@ public:
         return fetch<Done>(endpoints::cart::deleteCart, { .ids = { Provider::id(id) } });
     }
 
+    // A line into the basket: "/carts/addProduct" signed in, "/carts/no/addProduct" for a guest.
+    static const Endpoint &addProductRow(bool signedIn) { return signedIn ? endpoints::cart::addProduct : endpoints::cart::addGuestProduct; }
+    template<class Line> QCoro::Task<ApiResult<Line>> addProduct(Json body, bool signedIn) const
+    {
+        return fetch<Line>(addProductRow(signedIn), { .payload = std::move(body) });
+    }
+
 private:
     friend class Provider;
     CartProvider() = default;

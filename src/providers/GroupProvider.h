@@ -21,6 +21,26 @@ public:
         return fetch<Fees>(endpoints::group::checkTransport, { .payload = std::move(body) });
     }
 
+    // Each buyer request has a signed-in row and a guest row.
+    static const Endpoint &placeRow(bool signedIn) { return signedIn ? endpoints::group::postGroup : endpoints::group::postGuestGroup; }
+    static const Endpoint &historyRow(bool signedIn) { return signedIn ? endpoints::group::getGroups : endpoints::group::getGuestGroups; }
+    static const Endpoint &groupRow(bool signedIn) { return signedIn ? endpoints::group::getGroupById : endpoints::group::getGuestGroup; }
+
+    template<class Group> QCoro::Task<ApiResult<Group>> placeGroup(Json body, bool signedIn) const
+    {
+        return fetch<Group>(placeRow(signedIn), { .payload = std::move(body) });
+    }
+
+    template<class Group> QCoro::Task<ApiResult<Page<Group>>> getGroups(Json query, bool signedIn) const
+    {
+        return fetch<Page<Group>>(historyRow(signedIn), { .payload = std::move(query) });
+    }
+
+    template<class Group> QCoro::Task<ApiResult<Group>> getGroupById(qint64 id, bool signedIn) const
+    {
+        return fetch<Group>(groupRow(signedIn), { .ids = { Provider::id(id) } });
+    }
+
 private:
     friend class Provider;
     GroupProvider() = default;

@@ -68,6 +68,13 @@
 #include "models/Stock.h"
 #include "models/Supplier.h"
 #include "models/Trackable.h"
+// The basket's and checkout's records.
+#include "models/Cart.h"
+#include "models/CartProduct.h"
+#include "models/City.h"
+#include "models/Code.h"
+#include "models/Discount.h"
+#include "models/Relay.h"
 
 #include <QQmlEngine>
 
@@ -161,6 +168,16 @@ RECORD_QML_TYPE(PurchaseProduct, purchaseProduct)
 RECORD_QML_TYPE(Stock, stock)
 RECORD_QML_TYPE(Supplier, supplier)
 RECORD_QML_TYPE(Trackable, trackable)
+
+// The basket, its lines, codes and discounts, and the checkout's group,
+// cities and relays.
+RECORD_QML_TYPE(Group, group)
+RECORD_QML_TYPE(Cart, cart)
+RECORD_QML_TYPE(CartProduct, cartProduct)
+RECORD_QML_TYPE(Code, code)
+RECORD_QML_TYPE(Discount, discount)
+RECORD_QML_TYPE(City, city)
+RECORD_QML_TYPE(Relay, relay)
 
 // The paging record a home section hands to its see-all dialog.
 RECORD_QML_TYPE(Pagination, pagination)

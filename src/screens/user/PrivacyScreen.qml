@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
@@ -37,9 +38,8 @@ Page {
     function goOn() {
         Shell.to("/phonescreen?source=" + source);
     }
-    // The checkout group a guest goes on with; the checkout that opens this
-    // screen sets it (the program has no group controller to ask).
-    property int checkoutGroupId: 0
+    // The checkout group a guest goes on with.
+    readonly property int checkoutGroupId: GroupController.checkoutGroupId
     function continueAsGuest() {
         Shell.back();
         Shell.to("/groups/" + checkoutGroupId);
@@ -142,7 +142,7 @@ Page {
                             objectName: "accountDetails"
                             readonly property url file: "qrc:/Quorvel/Carts/AccountDetails.qml"
                             width: parent.width
-                            active: screen.checkout && PageFiles.exists(file)
+                            active: screen.checkout
                             source: active ? file : ""
                         }
                     }

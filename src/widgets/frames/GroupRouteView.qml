@@ -35,7 +35,7 @@ ResponsiveLayout {
                 objectName: "groupsColumn"
                 width: parent.width / 3
                 height: parent.height
-                url: "qrc:/Quorvel/Carts/OrderGroupsPage.qml"
+                url: "qrc:/Quorvel/Carts/GroupsPage.qml"
                 title: qsTr("Orders")
                 icon: "cart"
             }
@@ -61,7 +61,7 @@ ResponsiveLayout {
                 objectName: "groupsColumn"
                 width: row.unit * 2
                 height: parent.height
-                url: "qrc:/Quorvel/Carts/OrderGroupsPage.qml"
+                url: "qrc:/Quorvel/Carts/GroupsPage.qml"
                 title: qsTr("Orders")
                 icon: "cart"
             }

@@ -3,9 +3,9 @@ import Quorvel.Records
 import Quorvel.Widgets
 
 // The buy control of a product or collection: an icon, a small button or a
-// button ("type"). The cart it fills comes with the buying screens; until
-// then a press only shows. Four plain items rather than a control: grids
-// make one per cell as they scroll.
+// button ("type"). A press opens the add-to-cart sheet, made at the first
+// press. Four plain items rather than a control: grids make one per cell as
+// they scroll.
 Rectangle {
     id: buy
     objectName: "addToCartButton"
@@ -23,6 +23,20 @@ Rectangle {
     readonly property bool iconShown: showIcon || iconOnly
 
     signal clicked()
+
+    // The sheet, made at the first press and kept for the next ones.
+    property var sheet: null
+    function openSheet() {
+        if (!buy.sheet) {
+            const made = Qt.createComponent("qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml")
+            // Under the window, not the cell: a popup needs a shown parent.
+            buy.sheet = made.createObject(buy, { "parent": buy.Window.window ? buy.Window.window.contentItem : buy })
+        }
+        buy.sheet.product = buy.product
+        buy.sheet.collection = buy.collection
+        buy.sheet.shop = buy.shop
+        buy.sheet.open()
+    }
 
     implicitWidth: iconOnly ? 32 : label.x + label.implicitWidth + 8
     implicitHeight: type === "small" ? 26 : 32
@@ -55,6 +69,9 @@ Rectangle {
     MouseArea {
         id: press
         anchors.fill: parent
-        onClicked: buy.clicked()
+        onClicked: {
+            buy.clicked()
+            buy.openSheet()
+        }
     }
 }

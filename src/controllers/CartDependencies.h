@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/json/Json.h"
+#include "models/Address.h"
+#include "models/Shop.h"
+#include "models/User.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class KvContainer;
+class MessageService;
+
+// What the buyer's basket, checkout and wallet use, handed to GroupController,
+// CartController and PaymentController at start-up.
+struct CartDependencies
+{
+    // Waits `delay` before a payment check; tests give a clock of their own.
+    using Wait = std::function<QCoro::Task<>(std::chrono::milliseconds delay)>;
+
+    // The containers "groups", "carts" and "payments".
+    KvContainer *groups = nullptr;
+    KvContainer *carts = nullptr;
+    KvContainer *payments = nullptr;
+    MessageService *messages = nullptr;
+    // Whether a user is signed in; the signed-in user (phone, WhatsApp, credit).
+    std::function<bool()> isLogged = {};
+    std::function<User()> user = {};
+    Wait wait = {};
+    // Reloads the signed-in user's profile (the wallet's credit).
+    std::function<void()> reloadUser = {};
+    // The buyer's own orders again from their first page.
+    std::function<void()> reloadBuyerOrders = {};
+    // A shop the current-shop controller has cached.
+    std::function<std::optional<Shop>(qint64 shopId)> cachedShop = {};
+    // The last of the user's saved addresses, when there is one.
+    std::function<std::optional<Address>()> lastAddress = {};
+    // The cities of the checkout's city picker, from their first page.
+    std::function<void()> searchCities = {};
+    // An add-to-cart or remove-from-cart event for the analytics service.
+    std::function<void(QString name, QVariantMap parameters)> logEvent = {};
+    // Loads the service's payment methods (the checkout's method row).
+    std::function<void()> loadPaymentMethods = {};
+    // Today's date (the order lines' weekday).
+    std::function<QDate()> today = {};
+
+    bool signedIn() const { return isLogged && isLogged(); }
+    User currentUser() const { return user ? user() : User(); }
+    QDate currentDate() const { return today ? today() : QDate::currentDate(); }
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services/ApiReply.h"
+
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+
+// Small helpers the basket, checkout and wallet controllers share.
+namespace cartsupport {
+
+// The wait of a payment poll, on the event loop's timer.
+inline QCoro::Task<> timerWait(std::chrono::milliseconds delay)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(delay);
+    co_await timer;
+}
+
+// A 2xx answer that says the wallet is short, as bare text or as a JSON string.
+inline bool insufficientFunds(const ApiReply &reply)
+{
+    if (!reply.ok())
+        return false;
+    const QByteArray body = reply.bytes.trimmed();
+    return body == "INSUFFICIENT_FUNDS" || body == "\"INSUFFICIENT_FUNDS\"";
+}
+
+// A phone or WhatsApp number the profile leaves "Unset" counts as none.
+inline QString setNumber(const QString &number)
+{
+    return number == u"Unset" ? QString() : number;
+}
+
+inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
+
+} // namespace cartsupport

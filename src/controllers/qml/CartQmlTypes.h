@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controllers/CartController.h"
+#include "controllers/GroupController.h"
+#include "controllers/PaymentController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
+
+#include <QQmlEngine>
+
+// The basket and checkout, the older carts store and the wallet as QML
+// singletons.
+struct GroupControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GroupController)
+    QML_NAMED_ELEMENT(GroupController)
+    QML_SINGLETON
+
+public:
+    static GroupController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (GroupController *c = AppQml::handOver(GroupController::instance()))
+            return c;
+        return new GroupController(CartDependencies {});
+    }
+};
+
+struct CartControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CartController)
+    QML_NAMED_ELEMENT(CartController)
+    QML_SINGLETON
+
+public:
+    static CartController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (CartController *c = AppQml::handOver(CartController::instance()))
+            return c;
+        return new CartController(nullptr);
+    }
+};
+
+struct PaymentControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PaymentController)
+    QML_NAMED_ELEMENT(PaymentController)
+    QML_SINGLETON
+
+public:
+    static PaymentController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (PaymentController *c = AppQml::handOver(PaymentController::instance()))
+            return c;
+        return new PaymentController(CartDependencies {});
+    }
+};

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One line of a checkout block: a title, a subtitle and a mark (a green
+// check when the value is set, an amber warning when not); a tap asks for
+// its editor.
+ItemDelegate {
+    id: line
+
+    property string title: ""
+    property string subtitle: ""
+    property bool done: false
+
+    width: parent ? parent.width : 300
+    contentItem: RowLayout {
+        spacing: 8
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: line.title
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.fillWidth: true
+                text: line.subtitle === "" ? " " : line.subtitle
+                opacity: 0.7
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+        Label {
+            objectName: "lineMark"
+            text: line.done ? "\u2714" : "\u26A0"
+            color: line.done ? "green" : "#FFA000"
+            font.pixelSize: 18
+        }
+    }
+}

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Carts
+import Quorvel.Controllers
+import Quorvel.Screens
+import Quorvel.Widgets
+
+// qmllint disable unqualified
+
+// The checkout page of one order group: the loading screen until the group
+// comes, the error screen when it cannot be had; then, for a locked group,
+// its orders; the delivery and payment blocks; the bar with the totals and
+// "Validate Order".
+Page {
+    id: page
+    objectName: "groupPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property string groupId: String(page.routeParams["groupId"] || "")
+
+    Component.onCompleted: GroupController.openCheckout(page.groupId)
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: GroupController.checkoutState === GroupController.CheckoutReady ? shown
+            : GroupController.checkoutState === GroupController.CheckoutMissing ? failed : waiting
+    }
+
+    Component {
+        id: waiting
+        LoadingScreen {}
+    }
+
+    Component {
+        id: failed
+        ErrorScreen {
+            title: qsTr("Order not found")
+            message: qsTr("The order you are trying see could not load. Please try again.")
+        }
+    }
+
+    Component {
+        id: shown
+        Page {
+            id: body
+            objectName: "checkoutBody"
+            readonly property bool open: GroupController.checkoutOpen
+
+            header: ToolBar {
+                RowLayout {
+                    anchors.fill: parent
+                    ToolButton {
+                        objectName: "checkoutBack"
+                        contentItem: Icon { name: "back" }
+                        onClicked: Shell.back()
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Order")
+                        font.pixelSize: 20
+                        font.weight: Font.Medium
+                    }
+                    ToolButton {
+                        objectName: "checkoutChat"
+                        text: qsTr("Chat")
+                        icon.source: DrawnImages.icon("chat", Themes.primary)
+                        onClicked: CartActions.chatAboutCheckout()
+                    }
+                    ToolButton {
+                        objectName: "checkoutDetails"
+                        visible: body.open
+                        text: qsTr("Details")
+                        onClicked: details.open()
+                    }
+                }
+            }
+
+            Flickable {
+                id: scroller
+                objectName: "checkoutScroller"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: blocks.implicitHeight + 250
+                boundsBehavior: Flickable.DragOverBounds
+                onDragEnded: if (contentY < -80) GroupController.refreshCheckout()
+                Column {
+                    id: blocks
+                    width: scroller.width
+                    spacing: 10
+                    OrderSummary {
+                        visible: !body.open
+                        width: blocks.width
+                    }
+                    CheckoutDeliveryAddress { width: blocks.width }
+                    CheckoutPaymentMethod { width: blocks.width }
+                }
+            }
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: GroupController.loading
+                visible: running
+            }
+
+            footer: OrderBottomSheet {}
+
+            BottomSheet {
+                id: details
+                objectName: "orderSummarySheet"
+                title: qsTr("Order Summary")
+                initialChildSize: 0.9
+                content: Column {
+                    width: parent ? parent.width : 300
+                    spacing: 6
+                    Repeater {
+                        model: [
+                            [qsTr("Products total"), GroupController.checkoutGroup.total, false],
+                            [qsTr("Delivery fee"), GroupController.checkoutGroup.transport, true],
+                            [qsTr("Pickup fee"), GroupController.checkoutGroup.relayFee, true],
+                            [qsTr("Order total"), GroupController.checkoutGroup.groupTotal, false]
+                        ]
+                        delegate: RowLayout {
+                            id: amountRow
+                            required property var modelData
+                            width: parent ? parent.width : 300
+                            Label {
+                                Layout.fillWidth: true
+                                text: amountRow.modelData[0]
+                            }
+                            BusyIndicator {
+                                visible: amountRow.modelData[2] && GroupController.checking
+                                running: visible
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
+                            }
+                            Label {
+                                text: Helpers.formatPrice(GroupController.checkoutGroup.currencyCode, amountRow.modelData[1])
+                            }
+                        }
+                    }
+                    OrderSummary {
+                        width: parent ? parent.width : 300
+                        expanded: false
+                    }
+                }
+            }
+        }
+    }
+}

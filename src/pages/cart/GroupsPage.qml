@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Carts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Reviews
+import Quorvel.Widgets
+
+// qmllint disable unqualified
+
+// "Orders": the buyer's past order groups, newest first (the first 20 the
+// server gives); a row opens the group's checkout page.
+Page {
+    id: page
+    objectName: "groupsPage"
+
+    property var params: ({})
+
+    function statusColor(status) {
+        switch (status) {
+        case -2: return "orange"
+        case -1: return "red"
+        case 0: return "orange"
+        case 1: return "orange"
+        case 2: return "green"
+        case 3: return "blue"
+        case 4: return "purple"
+        }
+        return "black"
+    }
+
+    // After the first frame, as on every pull.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: GroupController.refreshHistory()
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "groupsBack"
+                contentItem: Icon { name: "back" }
+                onClicked: Shell.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Orders")
+                font.pixelSize: 20
+                font.weight: Font.Medium
+            }
+            Item { implicitWidth: 40 }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "groupsList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY < -80) GroupController.refreshHistory()
+        model: GroupController.groups
+        footer: Item { width: 1; height: 70 }
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            readonly property group record: modelData
+            objectName: "groupRow"
+            width: list.width
+            onClicked: Shell.to("/groups/" + row.record.groupId)
+            contentItem: RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        objectName: "groupTotal"
+                        text: Helpers.formatPrice(row.record.currencyCode, row.record.groupTotal)
+                        font.weight: Font.Bold
+                    }
+                    Label {
+                        text: "#" + row.record.groupId
+                        opacity: 0.7
+                    }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Label {
+                        objectName: "groupStatus"
+                        Layout.alignment: Qt.AlignRight
+                        text: row.record.getStatusText()
+                        color: page.statusColor(CartActions.groupStatus(row.record))
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignRight
+                        text: ReviewApp.timeAgo(GroupController.createdAt(row.record))
+                        font.pixelSize: 10
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: GroupController.loading
+        visible: running
+    }
+}

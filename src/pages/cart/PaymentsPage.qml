@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Carts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Reviews
+import Quorvel.Widgets
+
+// qmllint disable unqualified
+
+// "Payments": the wallet's credit and "Recharge my account" for a signed-in
+// user, and the payments kept; a pull asks the server for the newest 20.
+Page {
+    id: page
+    objectName: "paymentsPage"
+
+    property var params: ({})
+
+    function statusColor(status) {
+        return status === -1 ? "red" : status === 0 ? "#FFC107" : status === 1 ? "orange" : status === 2 ? "green" : "black"
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "paymentsBack"
+                contentItem: Icon { name: "back" }
+                onClicked: Shell.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Payments")
+                font.pixelSize: 20
+                font.weight: Font.Medium
+            }
+            Button {
+                objectName: "rechargeAccount"
+                visible: PaymentController.signedIn
+                highlighted: true
+                text: qsTr("Recharge my account")
+                onClicked: Shell.to("/payments/0")
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "paymentsList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY < -80) PaymentController.refreshHistory()
+        model: PaymentController.payments
+        header: Label {
+            objectName: "creditLine"
+            visible: PaymentController.signedIn
+            width: list.width
+            height: visible ? 30 : 0
+            leftPadding: 12
+            verticalAlignment: Text.AlignVCenter
+            color: "blue"
+            font.weight: Font.Bold
+            text: qsTr("Total credit | @count").replace("@count",
+                      Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit))
+        }
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            readonly property payment record: modelData
+            objectName: "paymentRow"
+            width: list.width
+            onClicked: {
+                const route = PaymentController.routeOf(row.record)
+                if (route !== "")
+                    Shell.to(route)
+            }
+            contentItem: RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        text: Helpers.formatPrice(row.record.currencyCode, row.record.amount)
+                        font.weight: Font.Bold
+                    }
+                    Label { text: row.record.operator + " "; opacity: 0.7 }
+                    Label { text: row.record.phone + " "; opacity: 0.7 }
+                }
+                ColumnLayout {
+                    Label {
+                        Layout.alignment: Qt.AlignRight
+                        text: row.record.getStatusText()
+                        color: page.statusColor(CartActions.paymentStatus(row.record))
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignRight
+                        text: ReviewApp.timeAgo(PaymentController.createdAt(row.record))
+                        font.pixelSize: 10
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: PaymentController.loadingHistory
+        visible: running
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "models/CartProduct.h"
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+// The add-to-cart sheet's state: the vendor shops of the item and the one
+// chosen, the variants that shop sells and the one chosen, the unit price,
+// the stock, the quantity, and the basket's line of the item when it has
+// one. "Buy now" puts the quantity shown into the basket at the price shown.
+class AddToCartModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY inputsChanged)
+    Q_PROPERTY(QVariant collection READ collectionValue WRITE setCollectionValue NOTIFY inputsChanged)
+    Q_PROPERTY(QVariant shop READ shopValue WRITE setShopValue NOTIFY inputsChanged)
+    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList variants READ variants NOTIFY stateChanged)
+    Q_PROPERTY(int chosenShopId READ chosenShopId NOTIFY stateChanged)
+    Q_PROPERTY(int chosenVariantId READ chosenVariantId NOTIFY stateChanged)
+    Q_PROPERTY(double unitPrice READ unitPrice NOTIFY stateChanged)
+    Q_PROPERTY(int stock READ stock NOTIFY stateChanged)
+    Q_PROPERTY(int quantity READ quantity WRITE setQuantity NOTIFY stateChanged)
+    Q_PROPERTY(QString currency READ currency NOTIFY stateChanged)
+    Q_PROPERTY(bool hasLine READ hasLine NOTIFY stateChanged)
+    Q_PROPERTY(QString description READ description NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(QString sellingDescription READ sellingDescription NOTIFY stateChanged)
+
+public:
+    explicit AddToCartModel(QObject *parent = nullptr);
+
+    QVariant productValue() const { return m_product ? QVariant::fromValue(*m_product) : QVariant(); }
+    QVariant collectionValue() const { return m_collection ? QVariant::fromValue(*m_collection) : QVariant(); }
+    QVariant shopValue() const { return m_shop ? QVariant::fromValue(*m_shop) : QVariant(); }
+    void setProductValue(const QVariant &value);
+    void setCollectionValue(const QVariant &value);
+    void setShopValue(const QVariant &value);
+
+    QVariantList vendors() const;
+    QVariantList variants() const;
+    int chosenShopId() const { return m_chosenShop ? int(m_chosenShop->id) : 0; }
+    int chosenVariantId() const { return m_chosenVariant ? int(m_chosenVariant->id) : 0; }
+    double unitPrice() const { return m_unitPrice; }
+    int stock() const { return int(m_stock); }
+    int quantity() const { return int(m_quantity); }
+    void setQuantity(int quantity);
+    QString currency() const { return m_currency; }
+    bool hasLine() const { return m_line.has_value(); }
+    QString description() const;
+    QString title() const;
+    QString sellingDescription() const;
+
+    // Computes the state from the inputs and the basket.
+    Q_INVOKABLE void initState();
+    Q_INVOKABLE void shopTap(int index);
+    Q_INVOKABLE void variantTap(int index);
+    // False, with the reason shown, when no vendor shop is chosen.
+    Q_INVOKABLE bool buyNow();
+    Q_INVOKABLE void removeFromCart();
+
+Q_SIGNALS:
+    void inputsChanged();
+    void stateChanged();
+
+private:
+    void setPrice();
+    void setPriceVariant();
+    void findLine();
+
+    std::optional<Product> m_product;
+    std::optional<Collection> m_collection;
+    std::optional<Shop> m_shop;
+    QList<Shop> m_vendors;
+    QList<Variant> m_variants;
+    std::optional<Shop> m_chosenShop;
+    std::optional<Variant> m_chosenVariant;
+    std::optional<CartProduct> m_line;
+    QString m_currency;
+    double m_unitPrice = 0;
+    qint64 m_stock = 0;
+    qint64 m_quantity = 1;
+};

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Widgets
+
+// qmllint disable unqualified
+
+// The sheet a buy control opens: the add-to-cart panel, and once a line is
+// saved the shopping list ("Place Order", "Negotiate Delivery Fee", the
+// basket's carts, folded).
+BottomSheet {
+    id: sheet
+    objectName: "addToCartSheet"
+
+    property var product: null
+    property var collection: null
+    property var shop: null
+    property bool added: false
+    property string addedSubtitle: ""
+
+    initialChildSize: added ? 0.9 : 0.7
+    minChildSize: 0.6
+    viewTitle: added ? qsTr("Shopping List") : ""
+    hasViewAction: added
+    onViewClicked: Shell.to("/cart")
+    onClosed: sheet.added = false
+
+    Connections {
+        target: GroupController
+        enabled: sheet.opened
+        function onLineAdded(line, title, subtitle, image) {
+            sheet.title = title
+            sheet.addedSubtitle = subtitle
+            sheet.image = image
+            sheet.added = true
+            sheet.fraction = sheet.openFraction
+        }
+    }
+
+    content: sheet.added ? shoppingList : panel
+
+    Component {
+        id: panel
+        AddToCartWidget {
+            width: parent ? parent.width : 300
+            product: sheet.product
+            collection: sheet.collection
+            shop: sheet.shop
+        }
+    }
+
+    Component {
+        id: shoppingList
+        ColumnLayout {
+            width: parent ? parent.width : 300
+            spacing: 8
+            Label {
+                Layout.fillWidth: true
+                text: sheet.addedSubtitle
+                opacity: 0.7
+                wrapMode: Text.Wrap
+            }
+            Button {
+                objectName: "sheetPlaceOrder"
+                Layout.fillWidth: true
+                highlighted: true
+                text: qsTr("Place Order")
+                onClicked: {
+                    sheet.close()
+                    GroupController.createOrders()
+                }
+            }
+            Button {
+                objectName: "sheetNegotiate"
+                Layout.fillWidth: true
+                text: qsTr("Negotiate Delivery Fee")
+                icon.source: DrawnImages.icon("chat", Themes.primary)
+                onClicked: {
+                    sheet.close()
+                    Shell.to("/cart")
+                }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Cart summary")
+                font.weight: Font.Medium
+            }
+            MenuSeparator { Layout.fillWidth: true }
+            Repeater {
+                model: GroupController.carts
+                delegate: CartShopWidget {
+                    required property var modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    cartIndex: index
+                    record: modelData
+                    expanded: false
+                }
+            }
+        }
+    }
+}
