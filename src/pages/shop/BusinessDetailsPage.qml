@@ -1,50 +1,205 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Orders
 import Quorvel.Records
+import Quorvel.Reviews
+import Quorvel.Sells
 import Quorvel.Shops
+import Quorvel.Tiles
+import Quorvel.Widgets
 
-// One shop's body: its name, description and actions, then, for a member
-// of its staff who may edit it, its dashboard.
+// The tabs' contents are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// One shop's body, shown for the current shop. A member of its staff who
+// may edit it sees the working tabs their rights allow, anyone else the
+// shop's public tabs; in a sheet, or for a shop not saved yet, only the
+// shop's details. A tab's page is made when it is first chosen. Those who
+// may edit the shop get room at the bottom for the save bar.
 ColumnLayout {
     id: details
     objectName: "businessDetailsPage"
 
-    required property shop shop
-    readonly property bool owner: details.shop.canEdit()
+    property bool bottomSheet: false
+    // The height a tab's page is given.
+    property real pageHeight: 600
+    readonly property shop current: ShopController.currentShop
+    readonly property bool editable: details.current.canEdit()
+    readonly property string display: details.bottomSheet || board.idOf(details.current) < 1 ? "details"
+                                                                                            : details.editable ? "owner" : "visitor"
+    readonly property var tabList: details.display === "owner" ? board.ownerTabs
+                                                               : details.display === "visitor" ? board.visitorTabs : []
 
-    spacing: 12
+    // The index of a tap on the tab bar.
+    signal tabTapped(int index)
 
-    ColumnLayout {
+    spacing: 0
+
+    ShopBoard {
+        id: board
+    }
+
+    // The index of the tab widget's slot holding a tab's page.
+    function slotIndex(slot): int {
+        return slot ? Number(slot.index) : -1
+    }
+
+    function contentOf(key: string): Component {
+        switch (key) {
+        case "dashboard": return dashboardTab
+        case "orders": return ordersTab
+        case "products": return productsTab
+        case "collections": return collectionsTab
+        case "catalogue": return catalogueTab
+        case "details": return detailsTab
+        case "reviews": return reviewsTab
+        }
+        console.warn("No page for the tab", key)
+        return null
+    }
+
+    ShopDetailsSection {
+        objectName: "businessDetailsOnly"
+        visible: details.display === "details"
         Layout.fillWidth: true
         Layout.margins: 16
-        spacing: 6
-        Label {
-            objectName: "shopPageTitle"
-            Layout.fillWidth: true
-            text: details.shop.title || " "
-            textFormat: Text.PlainText
-            font.pixelSize: 22
-            font.bold: true
-            wrapMode: Text.WordWrap
-        }
-        Label {
-            visible: details.shop.description.length > 0
-            Layout.fillWidth: true
-            text: details.shop.description || " "
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            opacity: 0.8
-        }
-        ShopToolBar {
-            Layout.fillWidth: true
-            shop: details.shop
+        shop: details.current
+    }
+
+    TabsWidget {
+        id: tabs
+        objectName: "businessTabs"
+        visible: details.display !== "details"
+        Layout.fillWidth: true
+        Layout.preferredHeight: implicitHeight
+        pageHeight: details.pageHeight
+        tabs: details.tabList.map(t => String(t.text))
+        contents: details.tabList.map(() => lazyTab)
+        onChange: index => {
+            console.log("This is the index " + index)
+            details.tabTapped(index)
         }
     }
-    PhoneDashboard {
-        objectName: "ownerDashboard"
-        visible: details.owner
-        Layout.fillWidth: true
-        shop: details.shop
+
+    // Room for the save bar laid over the bottom edge.
+    Item {
+        visible: details.editable
+        Layout.preferredHeight: 150
+    }
+
+    // A tab's page, made once its tab has been chosen.
+    Component {
+        id: lazyTab
+        Loader {
+            id: slot
+            readonly property int tabIndex: details.slotIndex(parent)
+            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < details.tabList.length
+                                          ? String(details.tabList[slot.tabIndex].key) : ""
+            readonly property bool chosen: tabs.currentIndex === slot.tabIndex
+            objectName: "businessTab_" + slot.key
+            // Kept once made.
+            active: false
+            onChosenChanged: if (slot.chosen) slot.active = true
+            Component.onCompleted: if (slot.chosen) slot.active = true
+            sourceComponent: slot.key.length > 0 ? details.contentOf(slot.key) : null
+        }
+    }
+
+    Component {
+        id: dashboardTab
+        // On desktops the order statistics stand beside the column, for
+        // those who may view orders.
+        Flickable {
+            id: dashboardView
+            objectName: "businessDashboardTab"
+            readonly property bool desktop: (dashboardView.Window.window ? dashboardView.Window.window.width
+                                                                         : dashboardView.width) >= 1200
+            readonly property real half: (dashboardView.width - 12) / 2
+            contentHeight: Math.max(dashboardColumn.implicitHeight, ordersBeside.visible ? ordersBeside.height : 0)
+            clip: true
+            PhoneDashboard {
+                id: dashboardColumn
+                width: dashboardView.desktop ? dashboardView.half : dashboardView.width
+                shop: details.current
+            }
+            StatisticsPanel {
+                id: ordersBeside
+                objectName: "businessOrdersPanel"
+                visible: dashboardView.desktop && board.showOrderPanels
+                x: dashboardView.half + 12
+                width: dashboardView.half
+                height: 360
+                title: qsTr("Orders")
+                periods: board.orderPeriods
+                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            }
+        }
+    }
+    Component {
+        id: ordersTab
+        Orders {
+            isChild: true
+            shopId: board.idOf(details.current)
+        }
+    }
+    Component {
+        id: productsTab
+        SellsPage {
+            isChild: true
+            fixedType: "product"
+            shop: details.current
+            hasShop: true
+            my: details.editable
+        }
+    }
+    Component {
+        id: collectionsTab
+        SellsPage {
+            isChild: true
+            fixedType: "collection"
+            shop: details.current
+            hasShop: true
+            my: details.editable
+        }
+    }
+    Component {
+        id: catalogueTab
+        SellsPage {
+            isChild: true
+            shop: details.current
+            hasShop: true
+            my: false
+        }
+    }
+    Component {
+        id: detailsTab
+        Flickable {
+            contentHeight: shownDetails.implicitHeight + 32
+            clip: true
+            ShopDetailsSection {
+                id: shownDetails
+                x: 16
+                y: 16
+                width: parent.width - 32
+                shop: details.current
+            }
+        }
+    }
+    Component {
+        id: reviewsTab
+        Flickable {
+            contentHeight: shopReviews.implicitHeight + 24
+            clip: true
+            ReviewsWidget {
+                id: shopReviews
+                x: 12
+                y: 12
+                width: parent.width - 24
+                mode: "icon"
+                review: ReviewApp.reviewFor(details.current, board.idOf(details.current), "shop")
+            }
+        }
     }
 }

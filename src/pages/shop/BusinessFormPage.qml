@@ -101,7 +101,8 @@ Page {
                 BusinessDetailsPage {
                     id: details
                     width: list.width
-                    shop: page.current
+                    // A tab's page fills the list under the tab bar.
+                    pageHeight: Math.max(320, list.height - 48)
                 }
             }
             BusyIndicator {

@@ -84,6 +84,28 @@ const MenuEntry menuEntries[] = {
     { u"language", "Language", none, nullptr, false },
 };
 
+// The tabs of a shop's business page whose pages the program has, in
+// their order.
+struct BusinessTab
+{
+    const char16_t *key;
+    const char *text;
+    Right right;
+};
+const BusinessTab ownerTabList[] = {
+    { u"dashboard", "Dashboard", none },
+    { u"orders", "Orders", { u"view", u"Order" } },
+    { u"products", "Products", none },
+    { u"collections", "Collections", none },
+    { u"details", "Details", none },
+    { u"reviews", "Reviews", { u"view", u"Review" } },
+};
+const BusinessTab visitorTabList[] = {
+    { u"catalogue", "Catalogue", none },
+    { u"details", "Details", none },
+    { u"reviews", "Reviews", none },
+};
+
 // The figure cards. The narrow column and the strip ask different rights
 // of a few; cards that open business data without one in either layout
 // need "view" on what they count.
@@ -247,6 +269,32 @@ QVariantList ShopBoard::menu() const
         out.append(entry);
     }
     return out;
+}
+
+namespace {
+
+template<std::size_t N>
+QVariantList tabsHeld(const BusinessTab (&tabs)[N])
+{
+    QVariantList out;
+    for (const BusinessTab &t : tabs) {
+        if (!holds(t.right))
+            continue;
+        out.append(QVariantMap { { u"key"_s, QString::fromUtf16(t.key) }, { u"text"_s, translated(t.text) } });
+    }
+    return out;
+}
+
+} // namespace
+
+QVariantList ShopBoard::ownerTabs() const
+{
+    return tabsHeld(ownerTabList);
+}
+
+QVariantList ShopBoard::visitorTabs() const
+{
+    return tabsHeld(visitorTabList);
 }
 
 QString ShopBoard::entryRoute(const QString &key, int windowWidth) const

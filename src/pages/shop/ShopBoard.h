@@ -52,6 +52,10 @@ class ShopBoard : public QObject
     Q_PROPERTY(int shopId READ shopId NOTIFY changed)
     // The shop of the signed-in account when it is a shop's, else 0.
     Q_PROPERTY(int accountShopId READ accountShopId NOTIFY changed)
+    // The tabs of a shop's business page, maps of "key" and "text": the
+    // working tabs its staff may see, and the public ones of any visitor.
+    Q_PROPERTY(QVariantList ownerTabs READ ownerTabs NOTIFY changed)
+    Q_PROPERTY(QVariantList visitorTabs READ visitorTabs NOTIFY changed)
     // The top products' and top branches' panels: periods (ChartPeriod
     // values), each with its charts (ChartTab values).
     Q_PROPERTY(QVariantList orderPeriods READ orderPeriods NOTIFY changed)
@@ -90,6 +94,8 @@ public:
     Q_INVOKABLE bool hasSold(const Shop &shop) const { return shop.orderProductsCount > 0; }
     // A shop's categories as `category` records, in the shop's order.
     Q_INVOKABLE QVariantList categoriesOf(const Shop &shop) const;
+    QVariantList ownerTabs() const;
+    QVariantList visitorTabs() const;
     QVariantList orderPeriods() const;
     QVariantList orderDashboardPeriods() const;
     QVariantList productPeriods() const;

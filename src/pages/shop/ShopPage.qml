@@ -13,8 +13,7 @@ import Quorvel.Widgets
 // file's ids.
 // qmllint disable unqualified
 
-// A shop's details ("/shop/details/<id>"): its picture, name, @username,
-// address, categories, description and actions under a bar with "Share".
+// A shop's details ("/shop/details/<id>") under a bar with "Share".
 // The shop is asked for once for its id; until it arrives no other shop
 // shows, and a refusal or an unknown shop shows the error screen with
 // "Reload". Those who may edit the shop save it from the bar at the bottom.
@@ -98,77 +97,12 @@ Page {
                     if (list.contentY < -80)
                         load.refresh()
                 }
-                ColumnLayout {
+                ShopDetailsSection {
                     id: column
                     x: 16
                     y: 16
                     width: list.width - 32
-                    spacing: 10
-                    ImageWidget {
-                        objectName: "shopDetailsPicture"
-                        visible: page.current.image.length > 0
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: Math.min(column.width, 480)
-                        Layout.preferredHeight: Layout.preferredWidth * 9 / 16
-                        url: page.current.image
-                        fit: Image.PreserveAspectCrop
-                        zoomable: true
-                    }
-                    Label {
-                        objectName: "shopDetailsTitle"
-                        Layout.fillWidth: true
-                        text: page.current.title || " "
-                        textFormat: Text.PlainText
-                        font.pixelSize: 22
-                        font.bold: true
-                        wrapMode: Text.WordWrap
-                    }
-                    Label {
-                        objectName: "shopDetailsUsername"
-                        visible: page.current.slug.length > 0
-                        text: "@" + page.current.slug
-                        textFormat: Text.PlainText
-                        color: "#1e88e5"
-                    }
-                    Label {
-                        objectName: "shopDetailsAddress"
-                        visible: page.current.address.length > 0
-                        Layout.fillWidth: true
-                        text: page.current.address || " "
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        opacity: 0.8
-                    }
-                    Flow {
-                        Layout.fillWidth: true
-                        spacing: 6
-                        Repeater {
-                            model: ids.categoriesOf(page.current)
-                            Label {
-                                required property var modelData
-                                text: modelData.name || " "
-                                textFormat: Text.PlainText
-                                padding: 6
-                                background: Rectangle {
-                                    radius: 12
-                                    color: "#e3f2fd"
-                                }
-                            }
-                        }
-                    }
-                    Label {
-                        objectName: "shopDetailsDescription"
-                        visible: page.current.description.length > 0
-                        Layout.fillWidth: true
-                        text: page.current.description || " "
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                    }
-                    ShopToolBar {
-                        Layout.fillWidth: true
-                        shop: page.current
-                        showImage: false
-                    }
+                    shop: page.current
                 }
             }
             BusyIndicator {

@@ -71,9 +71,9 @@ TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
 }
 
 // The side menu and the dashboard follow the member's rights at every
-// width: every entry, card and panel for a shop administrator or a holder
+// width: every entry, card, panel and tab for a shop administrator or a holder
 // of "manage-all"; for a member who may only view orders, that right's
-// entries and cards alone.
+// entries, cards and shop page tabs alone.
 TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
 {
     struct Row
@@ -85,16 +85,20 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         QStringList narrowCards; // at phone width
         QStringList stripCards; // at wider widths
         bool visitsPanel;
+        QStringList tabs; // of the shop's page
     };
     const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
         u"stocks"_s, u"in"_s, u"out"_s, u"assets"_s, u"returns"_s, u"expenses"_s, u"purchases"_s,
         u"branches"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
+    const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Details"_s,
+        u"Reviews"_s };
     const Row rows[] = {
-        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true },
-        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true },
+        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, everyTab },
+        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, everyTab },
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
-            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false },
+            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false,
+            { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Details"_s } },
     };
     QStringList wrong;
     for (const Row &row : rows) {
@@ -116,6 +120,11 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
             const QStringList entries = menuShown();
             if (entries != row.entries)
                 wrong << where + u": menu "_s + entries.join(u' ');
+            router()->offAll(u"/shops/2"_s);
+            WAIT_FOR(shown(u"businessTabs"_s));
+            const QStringList tabs = textsOf(u"businessTabs"_s, "tabs");
+            if (tabs != row.tabs)
+                wrong << where + u": tabs "_s + tabs.join(u' ');
             startUp->registry().find<AuthController>()->signOut();
             WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
             startUp.reset();
@@ -175,6 +184,15 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_EQ(router()->location(), u"/businesses/2/histories?shop_id=2"_s);
     WAIT_FOR(shown(u"errorScreen"_s)) << "the stock movements are not built yet";
 
+    // The promotions' table, whose bar holds its printers' entry, is not
+    // built yet either.
+    router()->offAll(u"/businesses/2"_s);
+    WAIT_FOR(shown(u"businessHomePage"_s));
+    menuShown();
+    ASSERT_TRUE(tap(u"menu_promotions"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/promotions?&shop_id=2"_s);
+    WAIT_FOR(shown(u"errorScreen"_s));
+
     // The wide dashboard's panels of top products and branches.
     router()->offAll(u"/businesses/2"_s);
     resize(1440);
@@ -204,33 +222,54 @@ TEST_F(BusinessHomeTest, TheModeChoiceIsKeptAndTheVisitsTotalFollowsIt)
 // shop replaces it.
 TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
 {
-    // The page and the dashboard ask for the shop before the save; what the
-    // page asks after it (the session's shops rebuilt) is the saved shop.
     const FakeReply before = FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})");
+    const FakeReply saved = FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF",
+        "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})");
     server->on("GET", u"/api/v1/shops/2"_s, before);
-    server->on("GET", u"/api/v1/shops/2"_s, before);
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF",
-        "user_id":5,"status":1,"address":"Rue 12","country_id":1,"country":{"id":1,"name":"Cameroon"}})"));
-    server->on("POST", u"/api/v1/shops"_s,
-        FakeReply::json(R"({"id":2,"title":"Boutique Akwa","currency_code":"XAF","user_id":5,"status":1})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
     router()->offAll(u"/shops/2"_s);
     WAIT_FOR(shown(u"shopPageBody"_s));
     WAIT_EQ(shops()->currentShop().address, u"Rue 12"_s);
+    // The first tab is the dashboard; another tab's page is made when chosen.
+    WAIT_FOR(shown(u"businessDashboardTab"_s));
+    EXPECT_TRUE(shown(u"businessOrdersPanel"_s));
+    EXPECT_EQ(find(u"businessTabs"_s)->findChild<QQuickItem *>(u"ordersPage"_s), nullptr);
+    find(u"tabBar"_s)->setProperty("currentIndex", 1);
+    WAIT_FOR(shown(u"ordersPage"_s));
+    // The page's own loads are over; from now on the server holds the
+    // saved shop.
+    const auto asked = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "GET" && r.path == u"/api/v1/shops/2";
+        return n;
+    };
+    WAIT_FOR(asked() >= 2 && !shops()->shopLoading());
+    server->reset();
+    server->on("GET", u"/api/v1/shops/2"_s, saved);
+    server->on("POST", u"/api/v1/shops"_s, saved);
+    const QString sentTitle = shops()->currentShop().title;
+
+    // The messages the save shows, in the order they come.
+    MessageService *messages = MessageService::instance();
+    QStringList said;
+    const QMetaObject::Connection saying = QObject::connect(messages, &QAbstractItemModel::rowsInserted,
+        [&](const QModelIndex &, int first, int last) {
+            for (int i = first; i <= last; ++i)
+                said << messages->data(messages->index(i), MessageService::MessageRole).toString();
+        });
     ASSERT_TRUE(tap(u"saveShopButton"_s));
-    WAIT_EQ(shops()->currentShop().title, u"Boutique Akwa"_s);
+    WAIT_FOR(said.contains(u"Shop successfully saved"_s));
+    QObject::disconnect(saying);
+    EXPECT_EQ(said, QStringList { u"Shop successfully saved"_s });
+    EXPECT_EQ(shops()->currentShop().title, u"Boutique Akwa"_s);
     const FakeRequest sent = lastTo(u"/api/v1/shops"_s);
     EXPECT_EQ(sent.method, "POST");
     ASSERT_NE(sent.part("title"), nullptr);
-    EXPECT_EQ(sent.part("title")->data, "Boutique");
+    EXPECT_EQ(sent.part("title")->data, sentTitle.toUtf8());
     ASSERT_NE(sent.part("api"), nullptr);
-    MessageService *messages = MessageService::instance();
-    const int n = messages->rowCount();
-    ASSERT_GT(n, 0);
-    EXPECT_EQ(messages->data(messages->index(n - 1), MessageService::MessageRole).toString(),
-        u"Shop successfully saved"_s);
     // The saved shop stays on its own page.
     EXPECT_EQ(router()->location(), u"/shops/2"_s);
 }

@@ -191,8 +191,8 @@ TEST_F(PrintStationTest, WithoutARealCodeTheStationSaysWhyAndTakesNothing)
         if (!c.token)
             messaging.answer = MessagingToken { .failed = true, .token = std::nullopt };
         auto station = openStation(2);
+        // Loading ends only once the reply, if any, has been taken.
         WAIT_FOR(!station->loading() && (!c.asks || codeRequests().size() == before + 1));
-        QTest::qWait(20);
         EXPECT_TRUE(station->code().isEmpty());
         EXPECT_EQ(shops.printStationShop(), 0);
         EXPECT_EQ(codeRequests().size(), before + (c.asks ? 1 : 0));

@@ -29,10 +29,15 @@ protected:
             n += r.queryValue(key) == value;
         return n;
     }
+    // Counted from the window's top-most item, popups' items included (the
+    // content item is that item itself when nothing stands above it).
     int countShown(const QString &name) const
     {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
         int n = 0;
-        countUnder(window->contentItem()->parentItem(), name, n);
+        countUnder(root, name, n);
         return n;
     }
     static void countUnder(QQuickItem *under, const QString &name, int &n)
@@ -48,11 +53,13 @@ protected:
 
 // "/shops" fills its grid from the shop search; a tap on a shop makes it
 // current and opens its quick view: the shop's offers, its new and popular
-// ones (it has sold some) and the shop's action bar.
+// ones (it has sold some), one tile per category of the shop and the
+// shop's action bar; "Details" opens the shop's page and closes the quick
+// view.
 TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
 {
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
-        "order_products_count":3}],
+        "order_products_count":3,"categories":[{"id":31,"name":"Shoes"},{"id":32,"name":"Bags"}]}],
         "meta":{"to":0,"current_page":1,"per_page":20}})"));
     server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     ASSERT_NO_FATAL_FAILURE(start(390));
@@ -82,14 +89,26 @@ TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
         }
     }
     WAIT_FOR(shown(u"shopSellsEmpty"_s));
-    EXPECT_TRUE(shown(u"shopToolBarDetails"_s));
+    WAIT_EQ(countShown(u"categoryGrid"_s), 2);
+    for (const QString &category : { u"31"_s, u"32"_s })
+        WAIT_EQ(asked(u"/api/v1/sells"_s, u"types"_s, u'[' + category + u']'), 1);
+
+    ASSERT_TRUE(tap(u"shopToolBarDetails"_s));
+    WAIT_EQ(router()->location(), u"/shops/9"_s);
+    WAIT_FOR(!shown(u"shopPopupGrid"_s));
+    // A visitor's tabs, and no save bar.
+    WAIT_FOR(shown(u"businessTabs"_s));
+    EXPECT_EQ(textsOf(u"businessTabs"_s, "tabs"),
+        (QStringList { u"Catalogue"_s, u"Details"_s, u"Reviews"_s }));
+    EXPECT_FALSE(shown(u"saveShopButton"_s));
 }
 
-// A shop that has sold nothing shows no popular offers in its quick view.
+// A shop that has sold nothing shows no popular offers in its quick view;
+// its category's tile shows the category's listings once they come.
 TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
 {
-    server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes"}],
-        "meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
+        "categories":[{"id":31,"name":"Shoes"}]}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":70,"type":"product","product":
         {"id":5,"title":"Sandal"}}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     ASSERT_NO_FATAL_FAILURE(start(390));
@@ -98,7 +117,12 @@ TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
     WAIT_FOR(shown(u"shopSells_new"_s));
     WAIT_FOR(shown(u"mosaicTile_0"_s));
     EXPECT_FALSE(shown(u"shopSells_popular"_s));
-    EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 0);
+    WAIT_FOR(shown(u"categoryGrid"_s) && find(u"categoryGrid"_s)->property("sellCount").toInt() == 1);
+    EXPECT_TRUE(shown(u"gridContainerGrid"_s));
+    // The tile's own request is the only popular one: the shop's popular
+    // section is not asked for.
+    EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 1);
+    EXPECT_EQ(asked(u"/api/v1/sells"_s, u"types"_s, u"[31]"_s), 1);
 }
 
 // The search button of the shops page asks for a text; the shops matching

@@ -22,6 +22,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -83,12 +84,18 @@ protected:
         settle();
         return true;
     }
-    static void settle()
+    // What the last step changed laid out and drawn.
+    void settle() const { ASSERT_TRUE(nextFrame(window)); }
+    // The texts of a view's list property (a script array or a list).
+    QStringList textsOf(const QString &name, const char *property) const
     {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(15);
-        }
+        const QQuickItem *item = find(name);
+        if (!item)
+            return {};
+        QVariant value = item->property(property);
+        if (value.metaType() == QMetaType::fromType<QJSValue>())
+            value = value.value<QJSValue>().toVariant();
+        return value.toStringList();
     }
     FakeRequest lastTo(const QString &path) const
     {

@@ -52,5 +52,15 @@ Item {
                 sectionCode: "popular"
             }
         }
+        Repeater {
+            model: board.categoriesOf(sections.shop)
+            CategoryGrid {
+                required property var modelData
+                width: sections.cellWidth
+                height: sections.cellHeight
+                category: modelData
+                shop: sections.shop
+            }
+        }
     }
 }

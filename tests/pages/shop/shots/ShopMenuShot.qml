@@ -21,7 +21,12 @@ Item {
             }
             ShopDrawer {
                 id: drawer
-                Component.onCompleted: drawer.open()
+            }
+            // Once the page stands in the window.
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: drawer.open()
             }
         }
     }

@@ -22,7 +22,12 @@ Item {
             ShopPopup {
                 id: popup
                 shop: ShopController.currentShop
-                Component.onCompleted: popup.open()
+            }
+            // Once the page stands in the window.
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: popup.open()
             }
         }
     }
