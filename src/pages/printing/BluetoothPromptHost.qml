@@ -31,7 +31,8 @@ Item {
             host.finish("", "")
             host.pendingId = question
             sheet.active = true
-            sheet.item.open()
+            const opened = sheet.item as BottomSheet
+            opened.open()
         }
     }
 
@@ -60,7 +61,8 @@ Item {
             width: parent ? parent.width : host.width
             onPicked: (address, name) => {
                 host.finish(address, name)
-                sheet.item.close()
+                const shown = sheet.item as BottomSheet
+                shown.close()
             }
         }
     }

@@ -71,7 +71,8 @@ Page {
         function onShareRequested(link: string, text: string) {
             shopShared.enabled = false
             sharePopup.active = true
-            sharePopup.item.show(link, text)
+            const share = sharePopup.item as SharePopup
+            share.show(link, text)
         }
     }
 
@@ -130,7 +131,8 @@ Page {
                 text: "👤 " + (board.staffName || " ")
                 onClicked: {
                     accountSheet.active = true
-                    accountSheet.item.open()
+                    const sheet = accountSheet.item as Popup
+                    sheet.open()
                 }
             }
             ToolButton {
