@@ -423,7 +423,7 @@ QCoro::Task<> AuthController::restoreLists()
     // A sign-out meanwhile ended the session these lists belong to.
     if (d->generation == generation) {
         if (!d->shopsReplaced) {
-            QList<Shop> shops = restored.shops.value_or(QList<Shop>());
+            QList<Shop> shops = std::move(restored.shops).value_or(QList<Shop>());
             for (const Shop &added : std::as_const(d->shopsAdded))
                 upsertById(shops, added);
             // A bounded list (or one with the shops added meanwhile) is
@@ -897,6 +897,9 @@ QCoro::Task<> AuthController::createAccounts()
 
 QList<Shop> AuthController::getMyShops() const
 {
+    // No search: the list itself, shared rather than copied.
+    if (d->shopSearchText.isEmpty())
+        return d->shops;
     const QString term = d->shopSearchText.toLower();
     QList<Shop> out;
     for (const Shop &shop : d->shops)

@@ -123,6 +123,17 @@ public:
     // instead: a view redoes most of its rows then anyway.
     void assign(const QList<T> &records)
     {
+        // Into an empty model the rows come in one insertion, sharing the
+        // list's data instead of copying each record.
+        if (m_records.isEmpty()) {
+            if (records.isEmpty())
+                return;
+            beginInsertRows({}, 0, int(records.size()) - 1);
+            m_records = records;
+            endInsertRows();
+            Q_EMIT countChanged();
+            return;
+        }
         const int before = rowCount();
         QSet<Key> wanted;
         wanted.reserve(records.size());

@@ -30,18 +30,28 @@ Item {
             // One question at a time: a newer one replaces an open one.
             host.finish("", "")
             host.pendingId = question
-            sheet.open()
+            sheet.active = true
+            const opened = sheet.item as BottomSheet
+            opened.open()
         }
     }
 
-    BottomSheet {
+    // Made at the first question.
+    Loader {
         id: sheet
-        objectName: "bluetoothPromptSheet"
-        showTop: false
-        initialChildSize: 0.5
-        // Discovery runs only while the sheet is open.
-        content: sheet.visible ? picker : null
-        onClosed: host.finish("", "")
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            BottomSheet {
+                id: bottomSheet
+                objectName: "bluetoothPromptSheet"
+                showTop: false
+                initialChildSize: 0.5
+                // Discovery runs only while the sheet is open.
+                content: bottomSheet.visible ? picker : null
+                onClosed: host.finish("", "")
+            }
+        }
     }
 
     Component {
@@ -51,7 +61,8 @@ Item {
             width: parent ? parent.width : host.width
             onPicked: (address, name) => {
                 host.finish(address, name)
-                sheet.close()
+                const shown = sheet.item as BottomSheet
+                shown.close()
             }
         }
     }

@@ -55,9 +55,14 @@ Page {
         id: drawer
     }
 
-    // The share page on the shop's link, once the shop controller has built it.
-    SharePopup {
+    // The share page on the shop's link, once the shop controller has built it;
+    // made the first time a link is shared.
+    Loader {
         id: sharePopup
+        active: false
+        sourceComponent: Component {
+            SharePopup {}
+        }
     }
     Connections {
         id: shopShared
@@ -65,7 +70,9 @@ Page {
         enabled: false
         function onShareRequested(link: string, text: string) {
             shopShared.enabled = false
-            sharePopup.show(link, text)
+            sharePopup.active = true
+            const share = sharePopup.item as SharePopup
+            share.show(link, text)
         }
     }
 
@@ -122,7 +129,11 @@ Page {
                 visible: page.wide
                 flat: true
                 text: "👤 " + (board.staffName || " ")
-                onClicked: accountSheet.open()
+                onClicked: {
+                    accountSheet.active = true
+                    const sheet = accountSheet.item as Popup
+                    sheet.open()
+                }
             }
             ToolButton {
                 objectName: "printStation"
@@ -171,66 +182,73 @@ Page {
         visible: ShopController.shopLoading
     }
 
-    Popup {
+    // Made the first time the account chip is pressed.
+    Loader {
         id: accountSheet
-        objectName: "accountSheet"
-        parent: Overlay.overlay
-        x: (parent.width - width) / 2
-        y: parent.height - height
-        width: Math.min(parent.width, 420)
-        modal: true
-        padding: 20
-        ColumnLayout {
-            width: parent.width
-            spacing: 8
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                text: "👤"
-                font.pixelSize: 64
-            }
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                text: board.staffName || " "
-                font.weight: Font.Medium
-            }
-            Label {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: board.staffRoles || " "
-                font.pixelSize: 12
-                font.weight: Font.Light
-                elide: Text.ElideRight
-            }
-            Label {
-                visible: board.staffBranch.length > 0
-                Layout.alignment: Qt.AlignHCenter
-                text: board.staffBranch || " "
-                color: "white"
-                padding: 6
-                background: Rectangle {
-                    radius: 12
-                    color: "#1e88e5"
-                }
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 20
-                spacing: 20
-                Button {
-                    objectName: "logout"
-                    text: qsTr("Logout")
-                    Material.foreground: Material.Red
-                    onClicked: {
-                        accountSheet.close()
-                        Router.to("/logout")
+        active: false
+        sourceComponent: Component {
+            Popup {
+                id: sheet
+                objectName: "accountSheet"
+                parent: Overlay.overlay
+                x: (parent.width - width) / 2
+                y: parent.height - height
+                width: Math.min(parent.width, 420)
+                modal: true
+                padding: 20
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "👤"
+                        font.pixelSize: 64
                     }
-                }
-                Button {
-                    objectName: "editProfile"
-                    text: qsTr("Edit Profile")
-                    onClicked: {
-                        accountSheet.close()
-                        Router.to("/profileform")
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: board.staffName || " "
+                        font.weight: Font.Medium
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: board.staffRoles || " "
+                        font.pixelSize: 12
+                        font.weight: Font.Light
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        visible: board.staffBranch.length > 0
+                        Layout.alignment: Qt.AlignHCenter
+                        text: board.staffBranch || " "
+                        color: "white"
+                        padding: 6
+                        background: Rectangle {
+                            radius: 12
+                            color: "#1e88e5"
+                        }
+                    }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: 20
+                        spacing: 20
+                        Button {
+                            objectName: "logout"
+                            text: qsTr("Logout")
+                            Material.foreground: Material.Red
+                            onClicked: {
+                                sheet.close()
+                                Router.to("/logout")
+                            }
+                        }
+                        Button {
+                            objectName: "editProfile"
+                            text: qsTr("Edit Profile")
+                            onClicked: {
+                                sheet.close()
+                                Router.to("/profileform")
+                            }
+                        }
                     }
                 }
             }

@@ -24,7 +24,14 @@ Loader {
         id: ids
     }
 
+    // The form and shop the made dashboard is for: the key is announced
+    // again while the page settles, and only a new one makes it afresh.
+    property string builtKey: ""
+
     function rebuild() {
+        if (dashboard.builtKey === dashboard.key)
+            return
+        dashboard.builtKey = dashboard.key
         dashboard.sourceComponent = null
         dashboard.sourceComponent = dashboard.form === "desktop" ? desktop
                                                                  : dashboard.form === "tablet" ? tablet : phone

@@ -13,7 +13,7 @@ import Quorvel.Visits
 // The shop's dashboard for wide windows: the row of figure cards, then the
 // statistics panels, `columns` to a row, each `panelHeight` high, the
 // visits alone in the last row. Panels of orders and visits need the right
-// to view them.
+// to view them, and are made only while it is held.
 ColumnLayout {
     id: wide
 
@@ -44,51 +44,63 @@ ColumnLayout {
         rowSpacing: 16
         columnSpacing: 16
 
-        StatisticsPanel {
-            objectName: "ordersPanel"
+        Loader {
+            active: board.showOrderPanels
             visible: board.showOrderPanels
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: wide.panelHeight
-            title: qsTr("Orders")
-            periods: board.orderPeriods
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            sourceComponent: StatisticsPanel {
+                objectName: "ordersPanel"
+                title: qsTr("Orders")
+                periods: board.orderPeriods
+                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            }
         }
-        StatisticsPanel {
-            objectName: "topProductsPanel"
+        Loader {
+            active: board.showOrderPanels
             visible: board.showOrderPanels
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: wide.panelHeight
-            title: qsTr("Top Products")
-            periods: board.productPeriods
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            sourceComponent: StatisticsPanel {
+                objectName: "topProductsPanel"
+                title: qsTr("Top Products")
+                periods: board.productPeriods
+                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            }
         }
-        StatisticsPanel {
-            objectName: "topBranchesPanel"
+        Loader {
+            active: board.showOrderPanels
             visible: board.showOrderPanels
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: wide.panelHeight
-            title: qsTr("Branches")
-            periods: board.branchPeriods
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            sourceComponent: StatisticsPanel {
+                objectName: "topBranchesPanel"
+                title: qsTr("Branches")
+                periods: board.branchPeriods
+                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            }
         }
-        Pane {
-            objectName: "visitsPanel"
+        Loader {
+            active: board.showVisitsPanel
             visible: board.showVisitsPanel
             Layout.fillWidth: true
             Layout.columnSpan: wide.columns
             Layout.preferredHeight: wide.panelHeight + wide.visitsExtra
-            padding: 8
-            background: Rectangle {
-                radius: 10
-                color: wide.dark ? "#66000000" : "#ffffff"
-                border.color: "#33808080"
-            }
-            VisitsDashboard {
-                anchors.fill: parent
-                shopId: board.shopId
+            sourceComponent: Pane {
+                objectName: "visitsPanel"
+                padding: 8
+                background: Rectangle {
+                    radius: 10
+                    color: wide.dark ? "#66000000" : "#ffffff"
+                    border.color: "#33808080"
+                }
+                VisitsDashboard {
+                    anchors.fill: parent
+                    shopId: board.shopId
+                }
             }
         }
     }
