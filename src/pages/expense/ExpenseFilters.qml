@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Widgets
 
