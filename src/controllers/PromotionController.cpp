@@ -169,6 +169,15 @@ QVariantList PromotionController::flashSalesList() const
     return out;
 }
 
+QVariantList PromotionController::flashSalesOfShop(const QVariantList &sales, int shopId) const
+{
+    QVariantList out;
+    for (const QVariant &sale : sales)
+        if (shopId <= 0 || sale.value<Promotion>().shopId == shopId)
+            out.append(sale);
+    return out;
+}
+
 QCoro::Task<> PromotionController::checkFlashSales()
 {
     Pagination paging;

@@ -3,6 +3,7 @@
 #include "controllers/workflow/ListController.h"
 #include "core/RecordListModel.h"
 #include "models/Promotion.h"
+#include "models/Sell.h"
 #include "platform/Singleton.h"
 
 #include <QDateTime>
@@ -137,6 +138,15 @@ public:
     Q_INVOKABLE QString phase(const Promotion &record) const { return phaseAt(record, now()); }
     Q_INVOKABLE QString phaseAt(const Promotion &record, const QDateTime &at) const;
     Q_INVOKABLE QDateTime now() const { return m_list->uses().currentTime(); }
+
+    // ---- Record values for the views (numbers QML reads) -------------------------------
+    Q_INVOKABLE double idOf(const Promotion &record) const { return double(record.id); }
+    Q_INVOKABLE int statusOf(const Promotion &record) const { return int(record.status); }
+    Q_INVOKABLE int shopIdOf(const Promotion &record) const { return int(record.shopId); }
+    Q_INVOKABLE double itemTypeIdOf(const PromotionProduct &item) const { return double(item.typeId); }
+    Q_INVOKABLE double sellTypeIdOf(const Sell &record) const { return double(record.typeId); }
+    // The flash sales of `sales` held by the shop `shopId` (all of them when it is 0).
+    Q_INVOKABLE QVariantList flashSalesOfShop(const QVariantList &sales, int shopId) const;
 
 Q_SIGNALS:
     void promotionChanged();

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -19,15 +21,15 @@ ListView {
     implicitHeight: 72
     clip: true
     visible: strip.count > 0
-    model: PromotionController.flashSales.filter(p => strip.shopId <= 0 || p.shopId === strip.shopId)
+    model: PromotionController.flashSalesOfShop(PromotionController.flashSales, strip.shopId)
     delegate: ItemDelegate {
         id: sale
         required property promotion modelData
-        objectName: "flashSale_" + sale.modelData.id
+        objectName: "flashSale_" + PromotionController.idOf(sale.modelData)
         width: 220
         height: strip.height
         opacity: strip.translucent ? 0.85 : 1
-        onClicked: Router.to("/promotions/" + sale.modelData.id)
+        onClicked: Router.to("/promotions/" + PromotionController.idOf(sale.modelData))
         contentItem: ColumnLayout {
             Label {
                 Layout.fillWidth: true

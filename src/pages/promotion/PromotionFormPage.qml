@@ -38,7 +38,7 @@ RecordDetailsPage {
 
     actions: ToolButton {
         objectName: "promotionFormDelete"
-        visible: page.current.id > 0 && PromotionController.can("create")
+        visible: PromotionController.idOf(page.current) > 0 && PromotionController.can("create")
         text: "\u{1F5D1}"
         Material.foreground: Material.Red
         onClicked: deleteDialog.open()
@@ -55,7 +55,7 @@ RecordDetailsPage {
             Layout.margins: 12
             ToolButton {
                 objectName: "promotionFormView"
-                visible: page.current.id > 0
+                visible: PromotionController.idOf(page.current) > 0
                 text: "\u{1F441}"
                 onClicked: Router.to("/promotions/" + page.current.id + "?&shop_id=" + page.current.shopId)
             }
@@ -235,7 +235,7 @@ RecordDetailsPage {
                 delegate: RowLayout {
                     id: itemRow
                     required property promotionProduct modelData
-                    objectName: "promotionItem_" + itemRow.modelData.type + "_" + itemRow.modelData.typeId
+                    objectName: "promotionItem_" + itemRow.modelData.type + "_" + PromotionController.itemTypeIdOf(itemRow.modelData)
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
@@ -246,7 +246,7 @@ RecordDetailsPage {
                         flat: true
                         text: qsTr("Remove")
                         Material.foreground: Material.Red
-                        onClicked: PromotionController.toggleItem(itemRow.modelData.type, itemRow.modelData.typeId, "")
+                        onClicked: PromotionController.toggleItem(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), "")
                     }
                 }
             }
@@ -266,7 +266,7 @@ RecordDetailsPage {
         title: qsTr("Confirm deletion")
         question: qsTr("Are you sure to delete this promotion?")
         actionText: qsTr("Proceed")
-        onConfirmed: PromotionController.remove(page.current.id)
+        onConfirmed: PromotionController.remove(PromotionController.idOf(page.current))
     }
 
     BottomSheet {
@@ -291,14 +291,14 @@ RecordDetailsPage {
                     delegate: ItemDelegate {
                         id: sellRow
                         required property sell record
-                        objectName: "promotionPickSell_" + sellRow.record.typeId
+                        objectName: "promotionPickSell_" + PromotionController.sellTypeIdOf(sellRow.record)
                         Layout.fillWidth: true
                         text: sellRow.record.getTitle()
                         highlighted: {
                             page.current
-                            return PromotionController.hasItem(sellRow.record.type, sellRow.record.typeId)
+                            return PromotionController.hasItem(sellRow.record.type, PromotionController.sellTypeIdOf(sellRow.record))
                         }
-                        onClicked: PromotionController.toggleItem(sellRow.record.type, sellRow.record.typeId,
+                        onClicked: PromotionController.toggleItem(sellRow.record.type, PromotionController.sellTypeIdOf(sellRow.record),
                                                                   sellRow.record.getTitle())
                     }
                 }

@@ -1,3 +1,4 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -53,6 +54,10 @@ RecordDetailsPage {
     }
 
     body: ColumnLayout {
+        id: bodyColumn
+        // The listings page's properties, read here: inside the slot, `page` is the slot's page.
+        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current), "full": false,
+                                                  "isChild": true, "params": page.routeParams })
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
@@ -98,7 +103,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(400, page.height - 160)
             url: "qrc:/Quorvel/Sells/SellsPage.qml"
-            properties: ({ "promotionId": page.current.id, "full": false, "isChild": true, "params": page.routeParams })
+            properties: bodyColumn.sellsProperties
         }
     }
 

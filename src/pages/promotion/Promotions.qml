@@ -34,7 +34,7 @@ Page {
     }
     function edit(record: promotion) {
         PromotionController.edit(record)
-        Router.to("/businesses/" + page.shopId + "/edit_promotion/" + record.id + "?&shop_id=" + page.shopId)
+        Router.to("/businesses/" + page.shopId + "/edit_promotion/" + PromotionController.idOf(record) + "?&shop_id=" + page.shopId)
     }
 
     Timer {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -47,7 +49,7 @@ ColumnLayout {
             id: row
             required property promotion record
             width: list.width
-            onClicked: Router.to("/promotions/" + row.record.id + "?&shop_id=" + row.record.shopId)
+            onClicked: Router.to("/promotions/" + PromotionController.idOf(row.record) + "?&shop_id=" + PromotionController.shopIdOf(row.record))
             contentItem: RowLayout {
                 Label {
                     Layout.fillWidth: true

@@ -26,8 +26,8 @@ ExpandableCard {
     title: card.record.name
     subtitle: Qt.formatDateTime(card.record.dateStart(), Locale.ShortFormat) + " - "
               + Qt.formatDateTime(card.record.dateEnd(), Locale.ShortFormat)
-    status: card.record.status > 0 ? qsTr("Validated") : qsTr("Created")
-    statusColor: card.record.status > 0 ? "#4CAF50" : "#FF5722"
+    status: PromotionController.statusOf(card.record) > 0 ? qsTr("Validated") : qsTr("Created")
+    statusColor: PromotionController.statusOf(card.record) > 0 ? "#4CAF50" : "#FF5722"
     amount: "-" + card.record.reduction + (card.record.reductionType === "percentage" ? "%" : "")
 
     details: Component {
