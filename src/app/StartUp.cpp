@@ -23,6 +23,8 @@
 #include "utils/Permissions.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShipmentControllers.h"
+#include "controllers/ExpenseController.h"
+#include "controllers/PromotionController.h"
 #include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
 #include "controllers/StockController.h"
@@ -431,6 +433,8 @@ QCoro::Task<bool> StartUp::run()
     referenceData->restoreLists();
     shops->restoreShops(m_store->open(QStringLiteral("shops")));
     shops->setRoutesContainer(m_store->container(Containers::routes));
+    // The income statement's export is built on the service's host.
+    shops->setServiceBase(m_settings.apiBase());
     m_controllers.shopSearch = std::make_unique<ShopSearchController>(m_store->container(), shops);
     {
         ShopController::Sharing sharing;
@@ -577,6 +581,9 @@ QCoro::Task<bool> StartUp::run()
         m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
         m_registry->putEager(std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
         m_registry->putEager(std::make_unique<ReceiverController>());
+        // The expenses and the promotions.
+        m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
+        m_registry->putEager(std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions"))));
     }
     {
         // The buyer's basket, checkout and wallet: their containers, the

@@ -2,6 +2,9 @@
 
 #include "core/RecordListModel.h"
 #include "models/Administrator.h"
+#include "models/ExpenseCategory.h"
+#include "models/IncomeStatement.h"
+#include "models/Warehouse.h"
 #include "models/Pagination.h"
 #include "models/Shop.h"
 #include "platform/Singleton.h"
@@ -9,6 +12,8 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
+#include <QUrl>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -330,4 +335,64 @@ private:
     bool m_newShopsLoaded = false;
     int m_wizardStep = 0;
     int m_wizardTab = 0;
+
+    // The current shop's income statement and its filters
+    // (ShopIncomeStatement.cpp).
+    Q_PROPERTY(IncomeStatement incomeStatement READ incomeStatement NOTIFY incomeStatementChanged)
+    Q_PROPERTY(bool incomeStatementLoading READ incomeStatementLoading NOTIFY incomeStatementChanged)
+    Q_PROPERTY(bool incomeStatementFailed READ incomeStatementFailed NOTIFY incomeStatementChanged)
+    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY incomeStatementChanged)
+    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY incomeStatementChanged)
+    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY incomeStatementChanged)
+    Q_PROPERTY(QVariantList categories READ categoriesList NOTIFY incomeStatementChanged)
+    Q_PROPERTY(QVariantList warehouses READ warehousesList NOTIFY incomeStatementChanged)
+
+public:
+    const IncomeStatement &incomeStatement() const { return m_incomeStatement; }
+    bool incomeStatementLoading() const { return m_incomeStatementLoading; }
+    // The last request ended without a statement.
+    bool incomeStatementFailed() const { return m_incomeStatementFailed; }
+    bool filterByDate() const { return m_incomeByDate; }
+    void setFilterByDate(bool on);
+    QDateTime dateStart() const { return m_incomeStart; }
+    void setDateStart(const QDateTime &at);
+    QDateTime dateEnd() const { return m_incomeEnd; }
+    void setDateEnd(const QDateTime &at);
+    const QList<ExpenseCategory> &categories() const { return m_incomeCategories; }
+    const QList<Warehouse> &warehouses() const { return m_incomeWarehouses; }
+    QVariantList categoriesList() const;
+    QVariantList warehousesList() const;
+    // Adds the category (or branch) of the filter, or takes out the one of its id.
+    Q_INVOKABLE void toggleIncomeCategory(const ExpenseCategory &category);
+    Q_INVOKABLE void toggleIncomeWarehouse(const Warehouse &warehouse);
+    Q_INVOKABLE bool incomeCategoryChosen(double id) const;
+    Q_INVOKABLE bool incomeWarehouseChosen(double id) const;
+    // Empties the categories and ends the date range; dates and branches stay.
+    Q_INVOKABLE void resetIncomeFilters();
+    // The statement of `shopId` (a decimal text): none or below 1 gives the
+    // empty statement; a refusal says the server's message and keeps the
+    // statement held.
+    QCoro::Task<std::optional<IncomeStatement>> getShopIncomeStatement(QString shopId);
+    Q_INVOKABLE void loadIncomeStatement(const QString &shopId);
+    // The statement's export on the service's host ("" for no shop); "&pdf=1"
+    // appended asks for the PDF.
+    Q_INVOKABLE QString getShopIncomeStatementUrl(const QString &shopId) const;
+    void setServiceBase(const QUrl &base) { m_serviceBase = base; }
+    // "<start> - <end>" of the statement held, short dates (today for a
+    // missing bound).
+    Q_INVOKABLE QString incomePeriodText() const;
+
+Q_SIGNALS:
+    void incomeStatementChanged();
+
+private:
+    IncomeStatement m_incomeStatement;
+    bool m_incomeStatementLoading = false;
+    bool m_incomeStatementFailed = false;
+    bool m_incomeByDate = false;
+    QDateTime m_incomeStart = QDateTime::currentDateTime();
+    QDateTime m_incomeEnd = m_incomeStart;
+    QList<ExpenseCategory> m_incomeCategories;
+    QList<Warehouse> m_incomeWarehouses;
+    QUrl m_serviceBase;
 };

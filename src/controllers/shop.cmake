@@ -1,6 +1,6 @@
 # The current shop, the data hub's staff and branches, the local staff sign-in.
 target_sources(quorvel_controllers PRIVATE
-  ShopController.h ShopControllerState.h ShopController.cpp
+  ShopController.h ShopControllerState.h ShopController.cpp ShopIncomeStatement.cpp
   DataController.h DataController.cpp)
 # The home sections' lists of the shop and listing controllers.
 target_sources(quorvel_controllers PRIVATE ShopSections.cpp ShopSupport.cpp ShopLoading.cpp ShopSaving.cpp ShopSearchController.h ShopSearchController.cpp

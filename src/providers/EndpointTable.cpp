@@ -73,6 +73,7 @@ const QList<Endpoint> &endpointTable()
         expense::getExpenseStatistics,
         expense::getCategories,
         expense::postExpense,
+        expense::postAction,
         feed::getFeeds,
         follow::postFollow,
         gift::postGift,

@@ -94,6 +94,8 @@ inline constexpr Endpoint getExpenses { "ExpenseProvider", "getExpenses", Method
 inline constexpr Endpoint getExpenseStatistics { "ExpenseProvider", "getExpenseStatistics", Method::Get, "/expense_statistics", Sends::Query };
 inline constexpr Endpoint getCategories { "ExpenseProvider", "getCategories", Method::Get, "/expense_categories", Sends::Query };
 inline constexpr Endpoint postExpense { "ExpenseProvider", "postExpense", Method::Post, "/expenses", Sends::Form };
+// The validation and the cancel: the caller gives the whole path.
+inline constexpr Endpoint postAction { "ExpenseProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace expense
 
 namespace feed {

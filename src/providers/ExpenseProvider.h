@@ -32,6 +32,11 @@ public:
         return fetch<Expense>(endpoints::expense::postExpense, { .form = std::move(form) });
     }
 
+    template<class Expense> QCoro::Task<ApiResult<Expense>> postAction(QString path) const
+    {
+        return fetch<Expense>(endpoints::expense::postAction, { .path = std::move(path) });
+    }
+
 private:
     friend class Provider;
     ExpenseProvider() = default;

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
+import Quorvel.Controllers
 import QtQuick.Controls
 
 // The components of this file are made by loaders and views, which on this
@@ -43,12 +44,15 @@ RouteView {
     }
 
     // Once the page is up. A timer of the page, not Qt.callLater: a later
-    // call outlives a page that a navigation has already destroyed. The flash
-    // sales are asked for here once the promotion controller exists.
+    // call outlives a page that a navigation has already destroyed. The
+    // current flash sales are asked for once.
     Timer {
         running: true
         interval: 0
-        // No application badge service on this platform: nothing to clear.
-        onTriggered: console.log("application badge: not supported here")
+        onTriggered: {
+            // No application badge service on this platform: nothing to clear.
+            console.log("application badge: not supported here")
+            PromotionController.askFlashSales()
+        }
     }
 }

@@ -120,7 +120,7 @@ QList<RouteEntry> buildTable()
         R("/new_warehouse", "WarehouseFormPage", "Warehouses/WarehouseFormPage.qml"),
         R("/businesses/:shop_id/edit_warehouse/:warehouseId", "WarehouseFormPage",
             "Warehouses/WarehouseFormPage.qml"),
-        R("/businesses/:shop_id/reports", "IncomeStatementPage", "Expenses/IncomeStatementPage.qml"),
+        R("/businesses/:shop_id/reports", "IncomeStatementPage", "Financials/IncomeStatementPage.qml"),
         R("/shop/details/:shopId", "ShopPage", "Shops/ShopPage.qml"),
         R("/groups", "GroupsPage", "Carts/GroupsPage.qml", F),
         R("/groups/:groupId", "GroupPage", "Carts/GroupPage.qml", G),

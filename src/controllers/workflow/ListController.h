@@ -157,7 +157,8 @@ public:
         QList<R> rows;
         Pagination paging;
     };
-    QCoro::Task<std::optional<TablePage>> tablePage(Pagination paging, qint64 shopId) const;
+    // `preset` keys (a staff member's table) join this page's query only.
+    QCoro::Task<std::optional<TablePage>> tablePage(Pagination paging, qint64 shopId, QueryMap preset = {}) const;
 
     // ---- One record ------------------------------------------------------------------
     // The record of `key` from the hub, else (or with `refresh`) from the
@@ -170,16 +171,19 @@ public:
     // ---- Saves, steps and the cancel ------------------------------------------------------
     // Saves the current record; what it was saved as, else none.
     QCoro::Task<std::optional<R>> save();
-    // Sends a record kept here once more; true when the server took it.
+    // Sends a record kept here once more; true when the server took it. A
+    // record the server took under another reference leaves no copy under
+    // its local one, here or in the store.
     QCoro::Task<bool> saveOld(R record);
     QCoro::Task<> action(R record, bool refresh);
     QCoro::Task<> cancel(R record);
 
     // ---- Charts and exports -----------------------------------------------------------
     QList<ChartTab> tabs() const;
-    QueryMap statisticsQuery(const QString &group, qint64 shopId) const;
-    ChartFetch chart(const QString &group, qint64 shopId) const;
-    QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId) const;
+    // Without a date range, the window is that of `dateType`, else of `group`.
+    QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
+    ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const;
+    QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId, QString dateType = {}) const;
     QString listExportUrl(qint64 shopId) const;
     QString figuresExportUrl(qint64 shopId) const;
 

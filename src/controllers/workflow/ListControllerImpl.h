@@ -399,7 +399,7 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
 
 template<class R>
 QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController<R>::tablePage(Pagination paging,
-    qint64 shopId) const
+    qint64 shopId, QueryMap preset) const
 {
     if (m_uses.data && m_uses.data->isOffline()) {
         const QList<R> all = select(shopId);
@@ -412,7 +412,10 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
         out.rows = all.mid((out.paging.page - 1) * size, size);
         co_return out;
     }
-    const Json payload = listQuery(paging, shopId).toJson();
+    QueryMap query = listQuery(paging, shopId);
+    for (const auto &item : preset.items())
+        query.set(item.first, item.second);
+    const Json payload = query.toJson();
     const QString kind = m_traits.many;
     const std::shared_ptr<bool> alive = m_alive;
     auto fetching = Provider::fetch<Page<R>>(*m_traits.list, { .payload = payload });
@@ -650,6 +653,16 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
         if (!*alive || !result.ok())
             co_return false;
         const R placed = result.value();
+        const QString local = m_traits.reference ? m_traits.reference(record) : QString();
+        if (!local.isEmpty() && local != m_traits.reference(placed)) {
+            if (m_uses.data)
+                m_uses.data->list<R>().removeIf(
+                    [this, &local](const R &held) { return m_traits.reference(held) == local; });
+            if (m_uses.objects && m_traits.forget) {
+                auto forgetting = m_traits.forget(*m_uses.objects, record);
+                co_await forgetting;
+            }
+        }
         merge(placed, false);
         keep(placed);
         tell(Change::List);
@@ -769,7 +782,8 @@ template<class R> QList<ChartTab> ListController<R>::tabs() const
     return charts;
 }
 
-template<class R> QueryMap ListController<R>::statisticsQuery(const QString &group, qint64 shopId) const
+template<class R>
+QueryMap ListController<R>::statisticsQuery(const QString &group, qint64 shopId, const QString &dateType) const
 {
     QueryMap query;
     query.setAll(Pagination().toJson());
@@ -790,7 +804,7 @@ template<class R> QueryMap ListController<R>::statisticsQuery(const QString &gro
         query.set(QStringLiteral("date_end"), DateText::of(dateEnd));
     } else {
         const QDateTime at = m_uses.currentTime();
-        const QDateTime start = DateText::windowStart(group, at);
+        const QDateTime start = DateText::windowStart(dateType.isEmpty() ? group : dateType, at);
         if (start.isValid()) {
             query.set(QStringLiteral("date_start"), DateText::of(start));
             query.set(QStringLiteral("date_end"), DateText::of(at));
@@ -802,9 +816,9 @@ template<class R> QueryMap ListController<R>::statisticsQuery(const QString &gro
 }
 
 template<class R>
-QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString group, qint64 shopId) const
+QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString group, qint64 shopId, QString dateType) const
 {
-    const Json payload = statisticsQuery(group, shopId).toJson();
+    const Json payload = statisticsQuery(group, shopId, dateType).toJson();
     const QString code = currency();
     const auto label = m_traits.pointLabel;
     try {
@@ -819,15 +833,15 @@ QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString gro
     }
 }
 
-template<class R> ChartFetch ListController<R>::chart(const QString &group, qint64 shopId) const
+template<class R> ChartFetch ListController<R>::chart(const QString &group, qint64 shopId, const QString &dateType) const
 {
     ChartFetch fetch;
-    fetch.key = QString::fromUtf8(statisticsQuery(group, shopId).toJson().dump());
+    fetch.key = QString::fromUtf8(statisticsQuery(group, shopId, dateType).toJson().dump());
     const std::shared_ptr<bool> alive = m_alive;
-    fetch.run = [this, alive, group, shopId]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
+    fetch.run = [this, alive, group, shopId, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
         if (!*alive)
             co_return std::nullopt;
-        auto loading = points(group, shopId);
+        auto loading = points(group, shopId, dateType);
         std::optional<QList<Ordinal>> result = co_await loading;
         co_return result;
     };

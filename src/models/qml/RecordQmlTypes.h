@@ -51,6 +51,7 @@
 #include "models/Day.h"
 #include "models/Delivery.h"
 #include "models/Expense.h"
+#include "models/IncomeStatement.h"
 #include "models/ExpenseCategory.h"
 #include "models/Feed.h"
 #include "models/Gift.h"
@@ -153,6 +154,8 @@ RECORD_QML_TYPE(ReturnProduct, returnProduct)
 RECORD_QML_TYPE(Receiver, receiver)
 RECORD_QML_TYPE(Expense, expense)
 RECORD_QML_TYPE(ExpenseCategory, expenseCategory)
+RECORD_QML_TYPE(IncomeStatement, incomeStatement)
+RECORD_QML_TYPE(Record, incomeStatementRecord)
 RECORD_QML_TYPE(Feed, feed)
 RECORD_QML_TYPE(Gift, gift)
 RECORD_QML_TYPE(GiftIdea, giftIdea)

@@ -293,16 +293,7 @@ Page {
                         }
                         BranchButton {}
                         Item { implicitWidth: 8 }
-                        ToolButton {
-                            objectName: "toggleImages"
-                            text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"
-                            onClicked: {
-                                DataController.showImages = !DataController.showImages
-                                MessageService.showInfo(DataController.showImages
-                                    ? qsTr("You can now see images")
-                                    : qsTr("Images are now off. Tap again to start seeing images"))
-                            }
-                        }
+                        ToggleImages {}
                         Item { implicitWidth: 8 }
                         ToolButton {
                             objectName: "printerSettings"

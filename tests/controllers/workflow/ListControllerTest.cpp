@@ -1,8 +1,9 @@
-// The workflow list frame over both kinds it serves, returns and deliveries,
-// against the fake server, a fresh store and a fresh data hub.
+// The workflow list frame over the kinds it serves, returns, deliveries and
+// expenses, against the fake server, a fresh store and a fresh data hub.
 
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
+#include "controllers/ExpenseController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
@@ -45,6 +46,10 @@ template<> struct Kind<ReturnController>
     static inline const QString statistics = u"/api/return_statistics"_s;
     static inline const QString placed = u"Return placed"_s;
     static inline const QString notSent = u"No internet access. The return was not changed."_s;
+    // A filter of record ids, and its chart's group; whether records have a branch.
+    static inline const QString multi = u"warehouses"_s;
+    static inline const QString group = u"warehouse"_s;
+    static constexpr bool branches = true;
     static QString step(qint64 id) { return u"/api/return/action/validate/%1"_s.arg(id); }
     static QString cancel(qint64 id) { return u"/api/orderReturn/action/cancel/%1"_s.arg(id); }
     static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString & = {})
@@ -93,6 +98,9 @@ template<> struct Kind<DeliveryController>
     static inline const QString statistics = u"/api/delivery_statistics"_s;
     static inline const QString placed = u"Delivery placed"_s;
     static inline const QString notSent = u"No internet access. The delivery was not changed."_s;
+    static inline const QString multi = u"warehouses"_s;
+    static inline const QString group = u"warehouse"_s;
+    static constexpr bool branches = true;
     static QString step(qint64 id) { return u"/api/delivery/action/processed/%1"_s.arg(id); }
     static QString cancel(qint64 id) { return u"/api/delivery/action/cancel/%1"_s.arg(id); }
     static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString &reference = {})
@@ -132,6 +140,42 @@ template<> struct Kind<DeliveryController>
     static RecordListModelBase *cards(DeliveryController &c) { return c.deliveriesModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.deliveryBox.count()); }
     static const char *typeName() { return "deliveries"; }
+};
+
+template<> struct Kind<ExpenseController>
+{
+    using R = Expense;
+    static inline const QString list = u"/api/expenses"_s;
+    static inline const QString save = u"/api/expenses"_s;
+    static inline const QString statistics = u"/api/expense_statistics"_s;
+    static inline const QString placed = u"Expense placed"_s;
+    static inline const QString notSent = u"No internet access. The expense was not changed."_s;
+    static inline const QString multi = u"categories"_s;
+    static inline const QString group = u"expense_category"_s;
+    static constexpr bool branches = false;
+    static QString step(qint64 id) { return u"/api/expense/action/validate/%1"_s.arg(id); }
+    static QString cancel(qint64 id) { return u"/api/expense/action/cancel/%1"_s.arg(id); }
+    static QByteArray json(qint64 id, qint64 status = 0, qint64 = 0, const QString &reference = {})
+    {
+        const QString ref = reference.isEmpty() ? u"E%1"_s.arg(id) : reference;
+        return u"{\"id\":%1,\"reference_number\":\"%3\",\"status\":%2,\"shop_id\":3,\"amount\":12.5}"_s.arg(id)
+            .arg(status)
+            .arg(ref)
+            .toUtf8();
+    }
+    static R record(std::optional<qint64> id, qint64 = 0)
+    {
+        R e;
+        e.id = id;
+        e.reference_number = u"E%1"_s.arg(id.value_or(99));
+        e.shopId = 3;
+        e.amount = 12.5;
+        e.photos = QList<Photo> {};
+        return e;
+    }
+    static QString keyOf(const R &e) { return e.reference_number; }
+    static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.expenseBox.count()); }
+    static const char *typeName() { return "expenses"; }
 };
 
 QString page(const QList<QByteArray> &rows, qint64 to, const QString &extra = {})
@@ -207,7 +251,7 @@ protected:
     bool admin = true;
 };
 
-using Kinds = ::testing::Types<ReturnController, DeliveryController>;
+using Kinds = ::testing::Types<ReturnController, DeliveryController, ExpenseController>;
 struct KindNames
 {
     template<class C> static std::string GetName(int) { return Kind<C>::typeName(); }
@@ -225,8 +269,8 @@ TYPED_TEST(WorkflowListTest, listQuerySendsStaffByUserIdRecordsByIdAndStatusesAl
     EXPECT_EQ(keys.count(u"shop_id"_s), 1);
 
     this->list().toggle(u"validators"_s, this->staff(40, 7));
-    this->list().toggle(u"warehouses"_s, this->plain(5));
-    this->list().toggle(u"warehouses"_s, this->plain(6));
+    this->list().toggle(K::multi, this->plain(5));
+    this->list().toggle(K::multi, this->plain(6));
     this->list().statuses = { 1 };
     this->list().filterByDate = true;
     this->list().dateStart = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
@@ -234,12 +278,12 @@ TYPED_TEST(WorkflowListTest, listQuerySendsStaffByUserIdRecordsByIdAndStatusesAl
     ASSERT_TRUE(settles([&] { return !this->list().fetching(); }));
     const FakeRequest request = this->server.lastRequest();
     EXPECT_EQ(request.queryValue(u"validators"_s), u"[7]"_s);
-    EXPECT_EQ(request.queryValue(u"warehouses"_s), u"[5,6]"_s);
+    EXPECT_EQ(request.queryValue(K::multi), u"[5,6]"_s);
     EXPECT_EQ(request.queryValue(u"statuses"_s), u"[1]"_s);
     EXPECT_EQ(request.queryValue(u"date_start"_s), u"2024-03-05 00:00:00.000"_s);
     // The kind's own order of the filter keys.
     const QStringList sent = this->keysAfter(request, u"date_start"_s);
-    EXPECT_LT(sent.indexOf(u"warehouses"_s), sent.indexOf(u"validators"_s));
+    EXPECT_LT(sent.indexOf(K::multi), sent.indexOf(u"validators"_s));
     EXPECT_LT(sent.indexOf(u"validators"_s), sent.indexOf(u"statuses"_s));
     EXPECT_FALSE(request.query.hasQueryItem(u"status"_s));
 }
@@ -366,6 +410,8 @@ TYPED_TEST(WorkflowListTest, selectionTestsTheShopTheBranchAndTheStatuses)
     this->list().statuses = { 2 };
     EXPECT_TRUE(ids(3).isEmpty());
     this->list().statuses.clear();
+    if (!K::branches)
+        return;
     // A member of branch 5 sees only that branch (and, for returns, those
     // without one).
     this->admin = false;
@@ -568,10 +614,10 @@ TYPED_TEST(WorkflowListTest, chartsFollowTheFiltersAndAskForTheirWindow)
     for (const ChartTab &tab : this->list().tabs())
         groups.append(tab.groupBy);
     EXPECT_EQ(groups, (QStringList { u"hour"_s, u"day_of_week"_s, u"day_of_month"_s, u"month"_s }));
-    this->list().toggle(u"warehouses"_s, this->plain(5));
+    this->list().toggle(K::multi, this->plain(5));
     EXPECT_EQ(this->list().tabs().size(), 4);
-    this->list().toggle(u"warehouses"_s, this->plain(6));
-    EXPECT_EQ(this->list().tabs().first().groupBy, u"warehouse"_s);
+    this->list().toggle(K::multi, this->plain(6));
+    EXPECT_EQ(this->list().tabs().first().groupBy, K::group);
 
     const struct
     {
@@ -609,6 +655,8 @@ TYPED_TEST(WorkflowListTest, exportsCarryTheFiltersOnTheServiceHost)
     EXPECT_TRUE(rows.startsWith(u"https://service.example.test/api"_s + this->list().traits().exportPath + u'?'));
     EXPECT_TRUE(rows.contains(u"statuses=%5B3%5D"_s));
     EXPECT_TRUE(rows.endsWith(u"&download=1"_s));
+    if (this->list().traits().figuresExportPath.isEmpty())
+        return;
     const QString figures = this->list().figuresExportUrl(3);
     EXPECT_TRUE(figures.startsWith(u"https://service.example.test/api"_s + this->list().traits().figuresExportPath));
     EXPECT_TRUE(figures.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000"_s)) << figures.toStdString();
@@ -827,3 +875,149 @@ TEST_F(ReturnListTest, noStepIsOfferedWhereItsLabelIsADash)
 }
 
 } // namespace
+
+// ---- Expenses --------------------------------------------------------------------------
+
+using ExpenseListTest = WorkflowListTest<ExpenseController>;
+
+TEST_F(ExpenseListTest, referencesMadeHereAreFreeAndKeepAnUnsentExpenseOneStoredEntry)
+{
+    // The hub holds the first number of the hour, the store the second.
+    Expense held = Kind<ExpenseController>::record(1);
+    held.reference_number = u"E32024030609-1"_s;
+    data->add(held, false);
+    Expense stored = Kind<ExpenseController>::record(2);
+    stored.reference_number = u"E32024030609-2"_s;
+    stored.toObjectBox(*objects->store);
+    EXPECT_EQ(controller->nextReference(3, 1), u"E32024030609-3"_s);
+
+    // Two expenses written in the same hour without a reply are both kept;
+    // saving one again replaces its own stored entry.
+    server.on("POST", u"/api/expenses"_s, FakeReply::noReply());
+    const qsizetype before = Kind<ExpenseController>::stored(*objects);
+    for (int i = 0; i < 2; ++i) {
+        controller->newExpense();
+        controller->setAmountText(u"10"_s);
+        QCoro::waitFor(controller->saveNow());
+        EXPECT_EQ(lastMessage(), u"Connection error. Saved locally."_s);
+    }
+    const QString second = controller->expense().reference_number;
+    EXPECT_EQ(Kind<ExpenseController>::stored(*objects), before + 2);
+    QCoro::waitFor(controller->saveNow());
+    EXPECT_EQ(controller->expense().reference_number, second);
+    EXPECT_EQ(Kind<ExpenseController>::stored(*objects), before + 2);
+
+    // Sent again, it is taken under the server's own reference: one copy stays.
+    server.reset();
+    server.on("POST", u"/api/expenses"_s, FakeReply::json(Kind<ExpenseController>::json(60, 0, 0, u"SRV-60"_s)));
+    const Expense unsent = controller->expense();
+    EXPECT_TRUE(QCoro::waitFor(controller->saveOld(unsent)));
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_FALSE(objects->getExpense(second).has_value());
+    EXPECT_TRUE(objects->getExpense(u"SRV-60"_s).has_value());
+    EXPECT_EQ(Kind<ExpenseController>::stored(*objects), before + 2);
+    qsizetype copies = 0;
+    for (const Expense &e : hub())
+        copies += e.reference_number == second || e.reference_number == u"SRV-60"_s;
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ExpenseListTest, theFormRefusesCategoryThenAmountThenDateAndNamesBoth)
+{
+    controller->newExpense();
+    EXPECT_EQ(controller->check(), u"Please select the expense category"_s);
+    ExpenseCategory rent;
+    rent.id = 4;
+    rent.name = u"Rent"_s;
+    controller->setCategory(rent);
+    EXPECT_EQ(controller->check(), u"Please enter the expense amount"_s);
+    controller->setAmountText(u"2500"_s);
+    controller->setAmountText(u"25x"_s); // not a number: the amount stays
+    EXPECT_DOUBLE_EQ(controller->expense().amount, 2500);
+    EXPECT_EQ(controller->check(), u"Please enter the expense date"_s);
+    controller->setDate(QDate(2024, 3, 5));
+    EXPECT_EQ(controller->check(), QString());
+    EXPECT_EQ(controller->confirmText(),
+        u"Do you want to proceed to store the expense of %1 for Rent?"_s.arg(formatPrice(u"XAF"_s, 2500)));
+}
+
+TEST_F(ExpenseListTest, cancellingAndValidatingNeedTheValidateRightAndACreatedExpense)
+{
+    QStringList granted;
+    ListDependencies uses;
+    uses.data = data.get();
+    uses.shops = &shops;
+    uses.messages = &messages;
+    uses.can = [&granted](const QString &action, const QString &resource) {
+        return resource == u"Expense" && granted.contains(action);
+    };
+    ExpenseController guarded(uses);
+    Expense created = Kind<ExpenseController>::record(5);
+    Expense validated = created;
+    validated.status = 1;
+    Expense cancelled = created;
+    cancelled.status = -1;
+    granted = { u"create"_s };
+    EXPECT_FALSE(guarded.canCancel(created));
+    EXPECT_FALSE(guarded.canStep(created));
+    granted = { u"validate"_s };
+    EXPECT_TRUE(guarded.canCancel(created));
+    EXPECT_TRUE(guarded.canStep(created));
+    EXPECT_FALSE(guarded.canCancel(validated));
+    EXPECT_FALSE(guarded.canEdit(validated));
+    EXPECT_TRUE(guarded.canEdit(cancelled));
+    EXPECT_FALSE(guarded.canStep(cancelled));
+    // Refused here, nothing is posted.
+    granted.clear();
+    guarded.cancel(created);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(ExpenseListTest, aFilterChangeStartsFromPageOneWithOnlyMatchingRows)
+{
+    Expense rent = Kind<ExpenseController>::record(1);
+    rent.categoryId = 4;
+    Expense food = Kind<ExpenseController>::record(2);
+    food.categoryId = 5;
+    data->add(rent, false);
+    data->add(food, false);
+    list().pagination.page = 4;
+    list().pagination.to = 0;
+    server.on("GET", u"/api/expenses"_s, FakeReply::json(page({}, 0).toUtf8()));
+    controller->toggleFilter(u"categories"_s, 4, 4, u"Rent"_s);
+    controller->start(3);
+    ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && !list().fetching(); }));
+    EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"1"_s);
+    EXPECT_EQ(server.lastRequest().queryValue(u"categories"_s), u"[4]"_s);
+    ASSERT_EQ(hub().size(), 1);
+    EXPECT_EQ(hub().first().id, 1);
+}
+
+TEST_F(ExpenseListTest, dateRangesPickTheirGroupingAtTheEdgesAndTheDashboardAsksItsPeriod)
+{
+    const struct
+    {
+        int days;
+        const char *group;
+    } spans[] = { { 1, "hour" }, { 2, "day_of_week" }, { 7, "day_of_week" }, { 8, "day_of_month" },
+        { 31, "day_of_month" }, { 32, "month" }, { 365, "month" }, { 366, "year" } };
+    const QDateTime from(QDate(2023, 1, 1), QTime(0, 0));
+    for (const auto &s : spans) {
+        EXPECT_EQ(dateRangeChart(from, from.addDays(s.days)).groupBy, QString::fromLatin1(s.group)) << s.days;
+        // A range given backwards is the same range.
+        EXPECT_EQ(dateRangeChart(from.addDays(s.days), from).groupBy, QString::fromLatin1(s.group)) << s.days;
+    }
+
+    // The week's category chart: by category, from this Monday to now.
+    const QVariantList periods = controller->tabsDashboard();
+    ASSERT_EQ(periods.size(), 4);
+    const ChartPeriod week = periods.at(1).value<ChartPeriod>();
+    const ChartTab categories = week.charts.at(1).value<ChartTab>();
+    EXPECT_EQ(categories.groupBy, u"expense_category"_s);
+    const QueryMap query = list().statisticsQuery(categories.groupBy, 3, categories.dateType);
+    EXPECT_EQ(query.value(u"group_by"_s), u"expense_category"_s);
+    EXPECT_EQ(query.value(u"date_start"_s), u"2024-03-04 00:00:00.000"_s);
+    EXPECT_EQ(query.value(u"date_end"_s), u"2024-03-06 09:07:02.000"_s);
+    // Without a period, a grouping of no period sends no dates.
+    EXPECT_FALSE(list().statisticsQuery(u"creator"_s, 3).contains(u"date_start"_s));
+}

@@ -6,3 +6,7 @@ quorvel_test(quorvel_workflow_list_tests
   SOURCES workflow/ListControllerTest.cpp
   LIBS quorvel_controllers quorvel_test_support)
 target_include_directories(quorvel_workflow_list_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/..")
+# The promotions and the income statement.
+quorvel_test(quorvel_promotion_tests
+  SOURCES workflow/PromotionControllerTest.cpp
+  LIBS quorvel_controllers quorvel_test_support)

@@ -1,0 +1,481 @@
+#include "controllers/ExpenseController.h"
+
+#include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/WorkflowBinding.h"
+#include "core/messages/Detached.h"
+#include "models/Photo.h"
+#include "models/User.h"
+#include "providers/EndpointTable.h"
+#include "services/RecordForms.h"
+
+using namespace Qt::StringLiterals;
+
+template class ListController<Expense>;
+
+namespace {
+
+const QList<FilterKey> kExpenseFilters {
+    { "categories", "Categories", "expense_category", "", "expense_category" },
+    { "sells", "Products", "sell", "", "sell" },
+    { "validators", "Validators", "validator", "V", "administrator" },
+    { "creators", "Creators", "creator", "C", "administrator" },
+    { "shippers", "Shippers", "shipper", "S", "administrator" },
+    { "rejectors", "Invalidators", "rejector", "I", "administrator" },
+    { "statuses", "Statuses", "status", "", "status" },
+};
+
+// The search finds the category's name or the description; the chosen
+// statuses and categories narrow it.
+bool expenseSelected(const Expense &e, const ListFilters &f)
+{
+    const QString term = f.search.toLower();
+    const QString name = e.category ? e.category->name.toLower() : QString();
+    if (!term.isEmpty() && !name.contains(term) && !e.description.toLower().contains(term)
+        && !e.reference_number.toLower().contains(term))
+        return false;
+    if (!f.statuses.isEmpty() && !f.statuses.contains(e.status))
+        return false;
+    const QList<qint64> categories = f.ids(u"categories"_s);
+    return categories.isEmpty() || categories.contains(e.categoryId);
+}
+
+objectbox::ExpenseFilter expenseStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+{
+    objectbox::ExpenseFilter filter;
+    filter.shopId = shopId;
+    filter.term = paging.term;
+    if (f.filterByDate) {
+        filter.startDate = f.dateStart;
+        filter.endDate = f.dateEnd;
+    }
+    filter.categories = f.ids(u"categories"_s);
+    filter.creators = f.ids(u"creators"_s);
+    filter.validators = f.ids(u"validators"_s);
+    filter.rejectors = f.ids(u"rejectors"_s);
+    filter.statuses = f.statuses;
+    return filter;
+}
+
+} // namespace
+
+KindTraits<Expense> ExpenseController::traits()
+{
+    KindTraits<Expense> t;
+    t.resource = u"Expense"_s;
+    t.one = u"expense"_s;
+    t.many = u"expenses"_s;
+    t.list = &endpoints::expense::getExpenses;
+    t.statistics = &endpoints::expense::getExpenseStatistics;
+    t.save = &endpoints::expense::postExpense;
+    t.action = &endpoints::expense::postAction;
+    t.cancelPath = u"/expense/action/cancel/"_s;
+    t.totalKey = u"expenses_total"_s;
+    t.exportPath = u"/expenses"_s;
+    t.container = u"expenses"_s;
+    t.containerKey = u"expense"_s;
+    t.filters = kExpenseFilters;
+    t.selects = &expenseSelected;
+    t.statusLabel = &Expense::getStatusTextByStatus;
+    t.key = [](const Expense &e) { return e.id ? QString::number(*e.id) : e.reference_number; };
+    t.serverId = [](const Expense &e) { return e.id; };
+    t.shopOf = [](const Expense &e) { return e.shopId; };
+    t.hasLines = [](const Expense &) { return true; };
+    t.stepPath = [](const Expense &e) { return e.getActionUrl(); };
+    t.hasStep = [](const Expense &e) { return e.status == ExpenseStatus::Created; };
+    t.form = [](const Expense &e) { return recordForm(e.toServerJson(), e.photos); };
+    t.store = [](objectbox::ObjectBox &box, const Expense &e) { e.toObjectBox(*box.store); };
+    t.forget = [](objectbox::ObjectBox &box, Expense e) -> QCoro::Task<> {
+        if (const std::optional<objectbox::Expense> stored = box.getExpense(e.reference_number); stored && stored->id)
+            box.expenseBox.remove(*stored->id);
+        co_return;
+    };
+    t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
+                      ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
+        auto loading = hub.loadExpenses(shopId, paging, expenseStoreFilter(shopId, paging, f));
+        const Pagination next = co_await loading;
+        co_return next;
+    };
+    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+        auto counting = hub.loadExpensesCount(shopId, paging, expenseStoreFilter(shopId, paging, f));
+        const qint64 count = co_await counting;
+        co_return count;
+    };
+    t.referenceStored = [](objectbox::ObjectBox &box, const QString &reference) {
+        return box.getExpense(reference).has_value();
+    };
+    t.reference = [](const Expense &e) { return e.reference_number; };
+    t.pointLabel = &Ordinal::getExpenseLabel;
+    t.periodTitles = { u"Today Expenses"_s, u"This Week Expenses"_s, u"This Month Expenses"_s,
+        u"This Year Expenses"_s };
+    t.placed = u"Expense placed"_s;
+    t.keepsUnsent = true;
+    t.holdsRefused = true;
+    t.unsentKept = u"Connection error. Saved locally."_s;
+    t.actionNotSent = u"No internet access. The expense was not changed."_s;
+    t.shareKind = u"expenses"_s;
+    return t;
+}
+
+ExpenseController::ExpenseController(ListDependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_list(std::make_unique<ListController<Expense>>(traits(), std::move(uses)))
+    , m_expenses([](const Expense &e) { return e.id ? QString::number(*e.id) : e.reference_number; })
+{
+    workflow::bind(*this, *m_list, &ExpenseController::expenseChanged);
+    Expense blank;
+    blank.date = Json();
+    m_list->setCurrent(blank);
+}
+
+ExpenseController::~ExpenseController() = default;
+
+qint64 ExpenseController::currentShopId() const
+{
+    const ShopController *shops = m_list->uses().shops;
+    return shops ? shops->currentShop().id : 0;
+}
+
+void ExpenseController::setSearchTerm(const QString &text)
+{
+    if (m_list->search == text)
+        return;
+    m_list->search = text;
+    Q_EMIT filtersChanged();
+}
+
+void ExpenseController::setFilterByDate(bool on)
+{
+    m_list->filterByDate = on;
+    Q_EMIT filtersChanged();
+}
+
+void ExpenseController::setDateStart(const QDateTime &at)
+{
+    m_list->dateStart = at;
+    Q_EMIT filtersChanged();
+}
+
+void ExpenseController::setDateEnd(const QDateTime &at)
+{
+    m_list->dateEnd = at;
+    Q_EMIT filtersChanged();
+}
+
+QVariantList ExpenseController::statuses() const
+{
+    return workflow::numbers(m_list->statuses);
+}
+
+QVariantList ExpenseController::chips() const
+{
+    return workflow::chips<FilterChip>(*m_list);
+}
+
+void ExpenseController::start(int shopId)
+{
+    m_list->resetPaging();
+    // Only the rows the filters keep stay while the first page comes.
+    if (DataController *hub = m_list->uses().data) {
+        const QList<Expense> kept = m_list->select(shopId);
+        hub->list<Expense>().removeIf([&kept](const Expense &e) { return !kept.contains(e); });
+    }
+    refresh(shopId);
+    more(shopId);
+}
+
+void ExpenseController::more(int shopId)
+{
+    workflow::more(*m_list, shopId);
+}
+
+void ExpenseController::refresh(int shopId)
+{
+    m_expenses.assign(m_list->select(shopId));
+}
+
+void ExpenseController::resetFilters()
+{
+    m_list->resetFilters();
+}
+
+void ExpenseController::toggleFilter(const QString &key, double id, double sent, const QString &label)
+{
+    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
+}
+
+void ExpenseController::toggleStatus(int status)
+{
+    m_list->toggleStatus(status);
+}
+
+QVariantList ExpenseController::chosen(const QString &key) const
+{
+    return workflow::chosen(*m_list, key);
+}
+
+void ExpenseController::removeChip(const QString &key, double id)
+{
+    m_list->removeChip(key, qint64(id));
+}
+
+QList<ExpenseCategory> ExpenseController::getExpenseCategories(qint64 shopId) const
+{
+    QList<ExpenseCategory> out;
+    if (DataController *hub = m_list->uses().data)
+        for (const ExpenseCategory &c : hub->list<ExpenseCategory>().records())
+            if (c.shopId.value_or(0) == 0 || shopId == 0 || c.shopId == shopId)
+                out.append(c);
+    return out;
+}
+
+QVariantList ExpenseController::expenseCategories(int shopId) const
+{
+    QVariantList out;
+    for (const ExpenseCategory &c : getExpenseCategories(shopId))
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+void ExpenseController::refreshCategories(int shopId)
+{
+    DataController *hub = m_list->uses().data;
+    if (!hub)
+        return;
+    QPointer<ExpenseController> self(this);
+    auto asking = [](QPointer<ExpenseController> self, DataController *hub, qint64 shopId) -> QCoro::Task<> {
+        auto pulling = hub->getExpensesCategoriesFromServer(shopId);
+        co_await pulling;
+        if (self) {
+            ++self->m_categoriesRevision;
+            Q_EMIT self->categoriesChanged();
+        }
+    };
+    startDetached(asking(self, hub, shopId), u"expenses: asking for the categories"_s);
+}
+
+void ExpenseController::newExpense()
+{
+    Expense fresh;
+    if (const ShopController *shops = m_list->uses().shops) {
+        fresh.shopId = shops->currentShop().id;
+        fresh.currencyCode = shops->currentShop().currencyCode;
+    }
+    fresh.photos = QList<Photo> {};
+    m_list->setCurrent(fresh);
+}
+
+void ExpenseController::edit(const Expense &record)
+{
+    m_list->setCurrent(record);
+}
+
+void ExpenseController::setCategory(const ExpenseCategory &category)
+{
+    Expense &e = m_list->editCurrent();
+    e.category = category;
+    e.categoryId = category.id.value_or(0);
+    Q_EMIT expenseChanged();
+}
+
+void ExpenseController::setDate(const QDate &date)
+{
+    Expense &e = m_list->editCurrent();
+    e.date = date.isValid() ? Json(QDateTime(date, QTime(0, 0)).toString(Qt::ISODateWithMs)) : Json();
+    Q_EMIT expenseChanged();
+}
+
+void ExpenseController::setAmountText(const QString &text)
+{
+    bool ok = false;
+    const double amount = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return;
+    m_list->editCurrent().amount = amount;
+    Q_EMIT expenseChanged();
+}
+
+void ExpenseController::setReference(const QString &text)
+{
+    m_list->editCurrent().reference_number = text;
+    Q_EMIT expenseChanged();
+}
+
+void ExpenseController::setDescription(const QString &text)
+{
+    m_list->editCurrent().description = text;
+    Q_EMIT expenseChanged();
+}
+
+void ExpenseController::setPhotos(const QVariantList &photos)
+{
+    QList<Photo> list;
+    for (const QVariant &v : photos)
+        if (v.canConvert<Photo>())
+            list.append(v.value<Photo>());
+    m_list->editCurrent().photos = list;
+    Q_EMIT expenseChanged();
+}
+
+QString ExpenseController::check() const
+{
+    const Expense &e = m_list->current();
+    if (!e.category && e.categoryId == 0)
+        return tr_(u"Please select the expense category"_s);
+    if (e.amount <= 0)
+        return tr_(u"Please enter the expense amount"_s);
+    if (e.date.isNull())
+        return tr_(u"Please enter the expense date"_s);
+    return {};
+}
+
+QString ExpenseController::confirmText() const
+{
+    const Expense &e = m_list->current();
+    return tr_(u"Do you want to proceed to store the expense of @amount for @cat?"_s)
+        .replace(u"@amount"_s, formatPrice(e.currencyCode, e.amount))
+        .replace(u"@cat"_s, e.category ? e.category->name : QString());
+}
+
+QString ExpenseController::nextReference(qint64 shopId, qint64 count) const
+{
+    const QString stem = u"E"_s + QString::number(shopId) + m_list->uses().currentTime().toString(u"yyyyMMddHH"_s) + u'-';
+    return m_list->freeReference(stem, count);
+}
+
+QCoro::Task<std::optional<Expense>> ExpenseController::saveNow()
+{
+    Expense &e = m_list->editCurrent();
+    // A reference made here keeps an unsent expense one stored entry however
+    // often it is saved again.
+    if (e.reference_number.isEmpty())
+        e.reference_number = nextReference(e.shopId, m_list->select(e.shopId).size() + 1);
+    Q_EMIT expenseChanged();
+    auto saving = m_list->save();
+    std::optional<Expense> placed = co_await saving;
+    co_return placed;
+}
+
+void ExpenseController::save()
+{
+    startDetached(saveNow(), u"expenses: saving an expense"_s);
+}
+
+void ExpenseController::action(const Expense &record)
+{
+    if (!canStep(record))
+        return;
+    startDetached(m_list->action(record, false), u"expenses: validating an expense"_s);
+}
+
+void ExpenseController::cancel(const Expense &record)
+{
+    if (!canCancel(record))
+        return;
+    startDetached(m_list->cancel(record), u"expenses: cancelling an expense"_s);
+}
+
+bool ExpenseController::can(const QString &action) const
+{
+    return m_list->uses().allows(action, m_list->traits().resource);
+}
+
+bool ExpenseController::canStep(const Expense &record) const
+{
+    return record.status == ExpenseStatus::Created && can(u"validate"_s);
+}
+
+bool ExpenseController::canCancel(const Expense &record) const
+{
+    return record.status == ExpenseStatus::Created && can(u"validate"_s);
+}
+
+bool ExpenseController::canEdit(const Expense &record) const
+{
+    return record.status == ExpenseStatus::Created || record.status == ExpenseStatus::Cancelled;
+}
+
+QString ExpenseController::amountText(const Expense &record) const
+{
+    return formatPrice(record.currencyCode, record.amount);
+}
+
+QString ExpenseController::dateText(const Expense &record) const
+{
+    return QLocale().toString(record.datePassed(), QLocale::LongFormat);
+}
+
+QString ExpenseController::categoryName(const Expense &record) const
+{
+    return record.category ? record.category->name : QString();
+}
+
+QString ExpenseController::personName(const Expense &record, const QString &role) const
+{
+    const Nullable<User> &person = role == u"validator" ? record.validator
+        : role == u"rejector"                           ? record.rejector
+                                                        : record.creator;
+    if (!person)
+        return {};
+    return person->firstname.isEmpty() ? u"-"_s : person->firstname;
+}
+
+QVariantList ExpenseController::photoUrls(const Expense &record) const
+{
+    QVariantList out;
+    for (const Photo &p : record.photos.value_or(QList<Photo> {}))
+        out.append(p.url.value_or(QString()));
+    return out;
+}
+
+QVariantList ExpenseController::photosOf(const Expense &record) const
+{
+    QVariantList out;
+    for (const Photo &p : record.photos.value_or(QList<Photo> {}))
+        out.append(QVariant::fromValue(p));
+    return out;
+}
+
+bool ExpenseController::categoryChosen(double id) const
+{
+    return m_list->snapshot().ids(u"categories"_s).contains(qint64(id));
+}
+
+QVariantList ExpenseController::tabs() const
+{
+    return workflow::tabs(*m_list);
+}
+
+QVariantList ExpenseController::tabsDashboard() const
+{
+    QVariantList out;
+    const char *const periods[][2]
+        = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
+    for (const auto &period : periods) {
+        const QString name = tr_(QString::fromLatin1(period[0]));
+        const QString group = QString::fromLatin1(period[1]);
+        ChartPeriod p;
+        p.title = name;
+        p.groupBy = group;
+        p.charts = {
+            QVariant::fromValue(ChartTab { tr_(u"Expenses"_s), tr_(name + u" Expenses"_s), group, QString() }),
+            QVariant::fromValue(ChartTab {
+                tr_(u"Categories"_s), tr_(name + u" Top Expense Categories"_s), u"expense_category"_s, group }),
+        };
+        out.append(QVariant::fromValue(p));
+    }
+    return out;
+}
+
+QVariantList ExpenseController::figureCards() const
+{
+    const ShopController *shops = m_list->uses().shops;
+    const Shop shop = shops ? shops->currentShop() : Shop {};
+    const std::pair<const char *, double> figures[] = { { "Today Expenses", shop.todayExpenses },
+        { "This Week Expenses", shop.weekExpenses }, { "This Month Exp.", shop.monthExpenses },
+        { "This Year Exp.", shop.yearExpenses } };
+    QVariantList out;
+    for (const auto &[caption, value] : figures)
+        out.append(QVariant::fromValue(FigureCard {
+            .caption = tr_(QString::fromLatin1(caption)), .text = formatPrice(shop.currencyCode, value) }));
+    return out;
+}

@@ -1,0 +1,565 @@
+#include "controllers/PromotionController.h"
+
+#include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/WorkflowBinding.h"
+#include "core/messages/Detached.h"
+#include "models/Category.h"
+#include "models/Collection.h"
+#include "models/Product.h"
+#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+using namespace Qt::StringLiterals;
+
+template class ListController<Promotion>;
+
+namespace {
+
+const QList<FilterKey> kPromotionFilters {
+    { "warehouses", "Warehouses", "warehouse", "", "warehouse" },
+    { "customers", "Customers", "customer", "", "customer" },
+    { "stocks", "Stocks", "stock", "", "stock" },
+    { "validators", "Validators", "validator", "V", "administrator" },
+    { "creators", "Creators", "creator", "C", "administrator" },
+    { "shippers", "Shippers", "shipper", "S", "administrator" },
+    { "processors", "Processors", "processor", "P", "administrator" },
+    { "statuses", "Statuses", "status", "", "status" },
+};
+
+// The whole text equals the name or the description, or each word (split at
+// every single space) is in one of them.
+bool promotionSelected(const Promotion &p, const ListFilters &f)
+{
+    const QString term = f.search.toLower();
+    const QString name = p.name.toLower();
+    const QString description = p.description.toLower();
+    if (term == name || term == description)
+        return true;
+    for (const QString &word : f.words())
+        if (!name.contains(word) && !description.contains(word))
+            return false;
+    return f.statuses.isEmpty() || f.statuses.contains(p.status);
+}
+
+objectbox::PromotionFilter promotionStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+{
+    objectbox::PromotionFilter filter;
+    filter.shopId = shopId;
+    filter.term = paging.term;
+    if (f.filterByDate) {
+        filter.startDate = f.dateStart;
+        filter.endDate = f.dateEnd;
+    }
+    filter.statuses = f.statuses;
+    return filter;
+}
+
+const QString kUnknown = u"An unknown error occurred. Please try again."_s;
+
+// A date-time as the promotion's server form holds it.
+Json dateJson(const QDateTime &at)
+{
+    return at.isValid() ? Json(at.toString(Qt::ISODateWithMs)) : Json();
+}
+
+} // namespace
+
+KindTraits<Promotion> PromotionController::traits()
+{
+    KindTraits<Promotion> t;
+    t.resource = u"Promotion"_s;
+    t.one = u"promotion"_s;
+    t.many = u"promotions"_s;
+    t.list = &endpoints::promotion::getPromotions;
+    t.get = &endpoints::promotion::getPromotion;
+    t.totalKey = u"promotions_total"_s;
+    t.exportPath = u"/promotions"_s;
+    t.figuresExportPath = u"/promotionproducts"_s;
+    t.filters = kPromotionFilters;
+    t.selects = &promotionSelected;
+    t.statusLabel = [](qint64 status) {
+        return status == 1 ? tr_(u"Validated"_s) : status == -1 ? tr_(u"Cancelled"_s) : tr_(u"Created"_s);
+    };
+    t.key = [](const Promotion &p) { return QString::number(p.id); };
+    t.serverId = [](const Promotion &p) { return p.id > 0 ? std::optional<qint64>(p.id) : std::nullopt; };
+    t.shopOf = [](const Promotion &p) { return p.shopId; };
+    t.hasLines = [](const Promotion &p) { return !p.items.isEmpty(); };
+    t.hasStep = [](const Promotion &) { return false; };
+    t.store = [](objectbox::ObjectBox &box, const Promotion &p) { p.toObjectBox(*box.store); };
+    t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
+                      ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
+        auto loading = hub.loadPromotions(shopId, paging, promotionStoreFilter(shopId, paging, f));
+        std::optional<Pagination> next = co_await loading;
+        co_return next;
+    };
+    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+        auto counting = hub.loadPromotionsCount(shopId, paging, promotionStoreFilter(shopId, paging, f));
+        const qint64 count = co_await counting;
+        co_return count;
+    };
+    t.reference = [](const Promotion &) { return QString(); };
+    t.shareKind = u"promotions"_s;
+    return t;
+}
+
+Promotion PromotionController::blankOf(qint64 shopId, const QDateTime &now, int days)
+{
+    Promotion p;
+    p.shopId = shopId;
+    p.reductionType = u"percentage"_s;
+    p.startDate = dateJson(now);
+    p.endDate = dateJson(now.addDays(days));
+    return p;
+}
+
+PromotionController::PromotionController(ListDependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_list(std::make_unique<ListController<Promotion>>(traits(), std::move(uses)))
+    , m_promotions([](const Promotion &p) { return QString::number(p.id) + u'/' + p.name; })
+{
+    workflow::bind(*this, *m_list, &PromotionController::promotionChanged);
+}
+
+PromotionController::~PromotionController()
+{
+    *m_alive = false;
+}
+
+void PromotionController::setSearchTerm(const QString &text)
+{
+    if (m_list->search == text)
+        return;
+    m_list->search = text;
+    Q_EMIT filtersChanged();
+}
+
+void PromotionController::setFilterByDate(bool on)
+{
+    m_list->filterByDate = on;
+    Q_EMIT filtersChanged();
+}
+
+void PromotionController::setDateStart(const QDateTime &at)
+{
+    m_list->dateStart = at;
+    Q_EMIT filtersChanged();
+}
+
+void PromotionController::setDateEnd(const QDateTime &at)
+{
+    m_list->dateEnd = at;
+    Q_EMIT filtersChanged();
+}
+
+QVariantList PromotionController::statuses() const
+{
+    return workflow::numbers(m_list->statuses);
+}
+
+QVariantList PromotionController::chips() const
+{
+    return workflow::chips<FilterChip>(*m_list);
+}
+
+QVariantList PromotionController::flashSalesList() const
+{
+    QVariantList out;
+    for (const Promotion &p : m_flashSales)
+        out.append(QVariant::fromValue(p));
+    return out;
+}
+
+QVariantList PromotionController::flashSalesOfShop(const QVariantList &sales, int shopId) const
+{
+    QVariantList out;
+    for (const QVariant &sale : sales)
+        if (shopId <= 0 || sale.value<Promotion>().shopId == shopId)
+            out.append(sale);
+    return out;
+}
+
+QCoro::Task<> PromotionController::checkFlashSales()
+{
+    Pagination paging;
+    paging.perPage = 5;
+    Json query = paging.toJson();
+    for (const char *key : { "flash", "with_future", "simple", "current", "active", "has_children" })
+        query.set(QString::fromLatin1(key), Json(u"1"_s));
+    const std::shared_ptr<bool> alive = m_alive;
+    auto fetching = Provider::fetch<Page<Promotion>>(endpoints::promotion::getPromotions, { .payload = query });
+    const ApiResult<Page<Promotion>> result = co_await fetching;
+    if (!*alive)
+        co_return;
+    m_flashSalesChecked = true;
+    if (result.ok() && !result.value().data.isEmpty()) {
+        m_hasFlashSales = true;
+        m_flashSales = result.value().data;
+    }
+    Q_EMIT flashSalesChanged();
+}
+
+void PromotionController::askFlashSales()
+{
+    startDetached(checkFlashSales(), u"promotions: asking for the flash sales"_s);
+}
+
+void PromotionController::start(int shopId)
+{
+    m_list->resetPaging();
+    more(shopId);
+}
+
+void PromotionController::more(int shopId)
+{
+    workflow::more(*m_list, shopId);
+}
+
+void PromotionController::refresh(int shopId)
+{
+    m_promotions.assign(getPromotions(shopId > 0 ? std::optional<qint64>(shopId) : std::nullopt));
+}
+
+void PromotionController::resetFilters()
+{
+    m_list->resetFilters();
+}
+
+void PromotionController::toggleFilter(const QString &key, double id, double sent, const QString &label)
+{
+    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
+}
+
+void PromotionController::toggleStatus(int status)
+{
+    m_list->toggleStatus(status);
+}
+
+QVariantList PromotionController::chosen(const QString &key) const
+{
+    return workflow::chosen(*m_list, key);
+}
+
+void PromotionController::removeChip(const QString &key, double id)
+{
+    m_list->removeChip(key, qint64(id));
+}
+
+QList<Promotion> PromotionController::getPromotions(std::optional<qint64> shopId) const
+{
+    return m_list->select(shopId.value_or(0));
+}
+
+void PromotionController::newPromotion()
+{
+    const ShopController *shops = m_list->uses().shops;
+    m_list->setCurrent(blankOf(shops ? shops->currentShop().id : 0, m_list->uses().currentTime(), 5));
+}
+
+void PromotionController::edit(const Promotion &record)
+{
+    m_list->setCurrent(record);
+}
+
+void PromotionController::setText(const QString &field, const QString &language, const QString &text)
+{
+    Promotion &p = m_list->editCurrent();
+    Json &map = field == u"description" ? p.info : p.label;
+    if (!map.isObject())
+        map = Json::object();
+    map.set(language, Json(text));
+    if (language == u"en" || (field == u"description" ? p.description : p.name).isEmpty()) {
+        if (field == u"description")
+            p.description = text;
+        else
+            p.name = text;
+    }
+    Q_EMIT promotionChanged();
+}
+
+QString PromotionController::text(const QString &field, const QString &language) const
+{
+    const Promotion &p = m_list->current();
+    const Json &map = field == u"description" ? p.info : p.label;
+    if (map.isObject() && map.contains(language))
+        return map.value(language).toText();
+    return language == u"en" ? (field == u"description" ? p.description : p.name) : QString();
+}
+
+void PromotionController::setDates(const QDateTime &start, const QDateTime &end)
+{
+    Promotion &p = m_list->editCurrent();
+    p.startDate = dateJson(start);
+    p.endDate = dateJson(end);
+    Q_EMIT promotionChanged();
+}
+
+void PromotionController::setReduction(double reduction, const QString &type)
+{
+    Promotion &p = m_list->editCurrent();
+    p.reduction = reduction;
+    p.reductionType = type;
+    Q_EMIT promotionChanged();
+}
+
+void PromotionController::setFlags(bool isFlash, bool onlyFollowers, bool onlyCustomers)
+{
+    Promotion &p = m_list->editCurrent();
+    p.isFlash = isFlash;
+    p.onlyFollowers = onlyFollowers;
+    p.onlyCustomers = onlyCustomers;
+    Q_EMIT promotionChanged();
+}
+
+void PromotionController::toggleItem(const QString &type, double typeId, const QString &name)
+{
+    Promotion &p = m_list->editCurrent();
+    PromotionProduct item;
+    item.type = type;
+    item.typeId = qint64(typeId);
+    item.shopId = p.shopId;
+    item.reduction = p.reduction;
+    item.reductionType = p.reductionType;
+    if (type == u"type") {
+        Category c;
+        c.id = qint64(typeId);
+        c.name = name;
+        item.category = c;
+    } else if (type == u"collection") {
+        Collection c;
+        c.id = qint64(typeId);
+        c.title = name;
+        item.collection = c;
+    } else {
+        Product product;
+        product.id = qint64(typeId);
+        product.name = name;
+        item.product = product;
+    }
+    p.addPromotionItem(item, true);
+    Q_EMIT promotionChanged();
+}
+
+bool PromotionController::hasItem(const QString &type, double typeId) const
+{
+    for (const PromotionProduct &item : m_list->current().items)
+        if (item.type == type && item.typeId == qint64(typeId))
+            return true;
+    return false;
+}
+
+QVariantList PromotionController::items() const
+{
+    QVariantList out;
+    for (const PromotionProduct &item : m_list->current().items)
+        out.append(QVariant::fromValue(item));
+    return out;
+}
+
+QVariantList PromotionController::chosenCategories() const
+{
+    QVariantList out;
+    for (const PromotionProduct &item : m_list->current().items)
+        if (item.type == u"type" && item.category)
+            out.append(QVariant::fromValue(Category(*item.category)));
+    return out;
+}
+
+QString PromotionController::check() const
+{
+    const Promotion &p = m_list->current();
+    if (p.items.isEmpty())
+        return tr_(u"Please add items to the promotion"_s);
+    if (p.name.trimmed().isEmpty())
+        return tr_(u"Please enter a name of the promotion"_s);
+    return {};
+}
+
+void PromotionController::setBusy(bool on)
+{
+    if (m_busy == on)
+        return;
+    m_busy = on;
+    Q_EMIT flagsChanged();
+}
+
+void PromotionController::setOpenState(int state)
+{
+    if (m_openState == state)
+        return;
+    m_openState = state;
+    Q_EMIT openStateChanged();
+}
+
+void PromotionController::keep(const Promotion &record)
+{
+    const auto &objects = m_list->uses().objects;
+    if (!objects)
+        return;
+    try {
+        record.toObjectBox(*objects->store);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << u"promotions: storing failed:"_s << e.what();
+    }
+}
+
+QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    const Promotion sent = m_list->current();
+    MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+    setBusy(true);
+    std::optional<Promotion> placed;
+    try {
+        auto posting
+            = Provider::fetch<Promotion>(endpoints::promotion::postPromotion, { .payload = sent.toServerJson() });
+        const ApiResult<Promotion> result = co_await posting;
+        if (!*alive)
+            co_return std::nullopt;
+        setBusy(false);
+        if (result.ok()) {
+            placed = result.value();
+            bar->showSuccess(tr_(u"Promotion saved"_s));
+            m_list->setCurrent(*placed);
+            addShopPromotion(*placed);
+        } else if (result.offline()) {
+            // Kept here under a key of its own, and listed.
+            addPromotion(sent);
+            keep(sent);
+            bar->showError(tr_(u"No internet access. You promotion will be saved once you are online."_s));
+        } else {
+            bar->showError(result.errorMessage());
+        }
+    } catch (const std::exception &e) {
+        qWarning().noquote() << u"promotions: saving failed:"_s << e.what();
+        if (!*alive)
+            co_return std::nullopt;
+        setBusy(false);
+    }
+    Q_EMIT promotionChanged();
+    const std::optional<Promotion> copy = placed;
+    co_return copy;
+}
+
+void PromotionController::save()
+{
+    startDetached(saveNow(), u"promotions: saving a promotion"_s);
+}
+
+QCoro::Task<bool> PromotionController::deletePromotion(qint64 id)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+    LoaderHandle loader = bar->showLoader(true);
+    auto deleting = Provider::fetch<Done>(endpoints::promotion::deletePromotion, { .ids = { QString::number(id) } });
+    const ApiResult<Done> result = co_await deleting;
+    loader.close();
+    if (!*alive)
+        co_return false;
+    if (!result.ok()) {
+        bar->showError(result.errorMessage());
+        co_return false;
+    }
+    if (DataController *hub = m_list->uses().data)
+        hub->list<Promotion>().removeIf([id](const Promotion &p) { return p.id == id; });
+    QList<Promotion> shown = m_promotions.records();
+    shown.removeIf([id](const Promotion &p) { return p.id == id; });
+    m_promotions.assign(shown);
+    Q_EMIT listChanged();
+    auto again = m_list->searchFromServer(m_list->current().shopId);
+    co_await again;
+    co_return true;
+}
+
+void PromotionController::remove(int id)
+{
+    if (!can(u"create"_s))
+        return;
+    startDetached(deletePromotion(id), u"promotions: deleting a promotion"_s);
+}
+
+QCoro::Task<std::optional<Promotion>> PromotionController::getPromotion(QString id)
+{
+    bool ok = false;
+    const qint64 number = id.toLongLong(&ok);
+    if (!ok)
+        co_return std::nullopt;
+    if (number == m_list->current().id || number <= 0) {
+        const Promotion copy = m_list->current();
+        co_return copy;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+    setBusy(true);
+    auto fetching = Provider::fetch<Promotion>(endpoints::promotion::getPromotion, { .ids = { id } });
+    const ApiResult<Promotion> result = co_await fetching;
+    if (!*alive)
+        co_return std::nullopt;
+    setBusy(false);
+    if (!result.ok()) {
+        bar->showError(result.errorMessage());
+        co_return std::nullopt;
+    }
+    const Promotion fetched = result.value();
+    addShopPromotion(fetched);
+    m_list->setCurrent(fetched);
+    co_return fetched;
+}
+
+void PromotionController::open(const QString &id)
+{
+    setOpenState(0);
+    QPointer<PromotionController> self(this);
+    auto opening = [](QPointer<PromotionController> self, QString id) -> QCoro::Task<> {
+        auto getting = self->getPromotion(id);
+        const std::optional<Promotion> found = co_await getting;
+        if (self)
+            self->setOpenState(found && found->id > 0 ? 1 : 2);
+    };
+    startDetached(opening(self, id), u"promotions: opening a promotion"_s);
+}
+
+void PromotionController::addShopPromotion(const Promotion &record)
+{
+    if (DataController *hub = m_list->uses().data) {
+        hub->add(record, false);
+        hub->list<Promotion>().refresh();
+    }
+    Q_EMIT listChanged();
+}
+
+void PromotionController::addPromotion(const Promotion &record)
+{
+    addShopPromotion(record);
+    if (record.id == m_list->current().id)
+        m_list->setCurrent(record);
+}
+
+bool PromotionController::can(const QString &action) const
+{
+    return m_list->uses().allows(action, m_list->traits().resource);
+}
+
+QString PromotionController::shareLink(const Promotion &record, bool withShop) const
+{
+    QString link = u"https://"_s + m_list->uses().webHost + u"/promotions/"_s + QString::number(record.id);
+    if (withShop)
+        link += u"?&shop_id="_s + QString::number(record.shopId);
+    return link;
+}
+
+QString PromotionController::shareText(const Promotion &record) const
+{
+    const QString title = record.name.isEmpty() ? tr_(u"a new promotion"_s) : record.name;
+    return tr_(u"Hey there! Checkout @title on Quorvel. @link"_s)
+        .replace(u"@title"_s, title)
+        .replace(u"@link"_s, shareLink(record, false));
+}
+
+QString PromotionController::phaseAt(const Promotion &record, const QDateTime &at) const
+{
+    if (at < record.dateStart())
+        return u"upcoming"_s;
+    if (at < record.dateEnd())
+        return u"running"_s;
+    return u"ended"_s;
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "controllers/workflow/ListController.h"
+#include "core/RecordListModel.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
+#include "platform/Singleton.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+// The shop's promotions and the current flash sales: the promotion of the
+// form or page (`promotion`), the lists' filters, search, dates and paging
+// on the workflow list frame, the JSON save, the delete and the fetch of
+// one promotion.
+class PromotionController : public QObject, public Singleton<PromotionController>
+{
+    Q_OBJECT
+    Q_PROPERTY(Promotion promotion READ promotion NOTIFY promotionChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY flagsChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY flagsChanged)
+    Q_PROPERTY(bool localLoading READ localLoading NOTIFY flagsChanged)
+    Q_PROPERTY(double promotionsTotal READ promotionsTotal NOTIFY totalChanged)
+    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
+    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
+    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
+    Q_PROPERTY(QString searchTerm READ searchTerm WRITE setSearchTerm NOTIFY filtersChanged)
+    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
+    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
+    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    Q_PROPERTY(RecordListModelBase *promotions READ promotionsModel CONSTANT)
+    Q_PROPERTY(QVariantList flashSales READ flashSalesList NOTIFY flashSalesChanged)
+    Q_PROPERTY(bool flashSalesChecked READ flashSalesChecked NOTIFY flashSalesChanged)
+    Q_PROPERTY(bool hasFlashSales READ hasFlashSales NOTIFY flashSalesChanged)
+
+public:
+    explicit PromotionController(ListDependencies uses = {}, QObject *parent = nullptr);
+    ~PromotionController() override;
+
+    static KindTraits<Promotion> traits();
+    // A blank promotion of `shopId`, by the percentage, running from `now`
+    // for `days` days.
+    static Promotion blankOf(qint64 shopId, const QDateTime &now, int days);
+
+    ListController<Promotion> &list() { return *m_list; }
+    const ListController<Promotion> &list() const { return *m_list; }
+
+    void onInit() {}
+
+    const Promotion &promotion() const { return m_list->current(); }
+    void setPromotion(const Promotion &record) { m_list->setCurrent(record); }
+    bool busy() const { return m_busy; }
+    bool loading() const { return m_list->fetching(); }
+    bool localLoading() const { return m_list->localFetching(); }
+    double promotionsTotal() const { return m_list->total(); }
+    Pagination pagination() const { return m_list->pagination; }
+    Pagination localPagination() const { return m_list->localPagination; }
+    double shownTotal() const { return double(m_list->shownTotal()); }
+    QString searchTerm() const { return m_list->search; }
+    void setSearchTerm(const QString &text);
+    bool filterByDate() const { return m_list->filterByDate; }
+    void setFilterByDate(bool on);
+    QDateTime dateStart() const { return m_list->dateStart; }
+    void setDateStart(const QDateTime &at);
+    QDateTime dateEnd() const { return m_list->dateEnd; }
+    void setDateEnd(const QDateTime &at);
+    QVariantList statuses() const;
+    QVariantList chips() const;
+    RecordListModelBase *promotionsModel() { return &m_promotions; }
+
+    const QList<Promotion> &flashSales() const { return m_flashSales; }
+    QVariantList flashSalesList() const;
+    bool flashSalesChecked() const { return m_flashSalesChecked; }
+    bool hasFlashSales() const { return m_hasFlashSales; }
+    // The start screen's one request of the current flash sales.
+    QCoro::Task<> checkFlashSales();
+    Q_INVOKABLE void askFlashSales();
+
+    // ---- The list ----------------------------------------------------------------
+    Q_INVOKABLE void start(int shopId);
+    Q_INVOKABLE void more(int shopId);
+    Q_INVOKABLE void refresh(int shopId);
+    Q_INVOKABLE void resetFilters();
+    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
+    Q_INVOKABLE void toggleStatus(int status);
+    Q_INVOKABLE QVariantList chosen(const QString &key) const;
+    Q_INVOKABLE void removeChip(const QString &key, double id);
+
+    QCoro::Task<bool> searchShopPromotionsFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
+    QList<Promotion> getPromotions(std::optional<qint64> shopId) const;
+
+    // ---- One promotion ---------------------------------------------------------------
+    Q_INVOKABLE void newPromotion();
+    Q_INVOKABLE void edit(const Promotion &record);
+    // The per-language name and description; the English ones are also the
+    // plain texts.
+    Q_INVOKABLE void setText(const QString &field, const QString &language, const QString &text);
+    Q_INVOKABLE QString text(const QString &field, const QString &language) const;
+    Q_INVOKABLE void setDates(const QDateTime &start, const QDateTime &end);
+    Q_INVOKABLE void setReduction(double reduction, const QString &type);
+    Q_INVOKABLE void setFlags(bool isFlash, bool onlyFollowers, bool onlyCustomers);
+    // Adds the item of (type, type_id), or takes it out when it is there.
+    Q_INVOKABLE void toggleItem(const QString &type, double typeId, const QString &name);
+    Q_INVOKABLE bool hasItem(const QString &type, double typeId) const;
+    Q_INVOKABLE QVariantList items() const;
+    // The categories the promotion holds as items (Category values).
+    Q_INVOKABLE QVariantList chosenCategories() const;
+    // What the form refuses first ("" when it may be saved): no items, then
+    // no name.
+    Q_INVOKABLE QString check() const;
+    Q_INVOKABLE void save();
+    QCoro::Task<std::optional<Promotion>> saveNow();
+    Q_INVOKABLE void remove(int id);
+    // True when the server deleted it; a refusal shows the server's message.
+    QCoro::Task<bool> deletePromotion(qint64 id);
+    // The promotion of `id` for its page (openState: 0 loading, 1 shown, 2 not found).
+    Q_INVOKABLE void open(const QString &id);
+    QCoro::Task<std::optional<Promotion>> getPromotion(QString id);
+    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
+    int openState() const { return m_openState; }
+    void addShopPromotion(const Promotion &record);
+    void addPromotion(const Promotion &record);
+    Q_INVOKABLE bool can(const QString &action) const;
+
+    // ---- Exports and links -------------------------------------------------------------
+    Q_INVOKABLE QString getPromotionsUrl(int shopId) const { return m_list->listExportUrl(shopId); }
+    Q_INVOKABLE QString getPromotionsProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
+    Q_INVOKABLE QString shareLink(const Promotion &record, bool withShop) const;
+    Q_INVOKABLE QString shareText(const Promotion &record) const;
+    // The phase of `record` at the clock's moment: "upcoming", "running" or "ended".
+    Q_INVOKABLE QString phase(const Promotion &record) const { return phaseAt(record, now()); }
+    Q_INVOKABLE QString phaseAt(const Promotion &record, const QDateTime &at) const;
+    Q_INVOKABLE QDateTime now() const { return m_list->uses().currentTime(); }
+
+    // ---- Record values for the views (numbers QML reads) -------------------------------
+    Q_INVOKABLE double idOf(const Promotion &record) const { return double(record.id); }
+    Q_INVOKABLE int statusOf(const Promotion &record) const { return int(record.status); }
+    Q_INVOKABLE int shopIdOf(const Promotion &record) const { return int(record.shopId); }
+    Q_INVOKABLE double itemTypeIdOf(const PromotionProduct &item) const { return double(item.typeId); }
+    Q_INVOKABLE double sellTypeIdOf(const Sell &record) const { return double(record.typeId); }
+    // The flash sales of `sales` held by the shop `shopId` (all of them when it is 0).
+    Q_INVOKABLE QVariantList flashSalesOfShop(const QVariantList &sales, int shopId) const;
+
+Q_SIGNALS:
+    void promotionChanged();
+    void flagsChanged();
+    void totalChanged();
+    void pagingChanged();
+    void filtersChanged();
+    void listChanged();
+    void flashSalesChanged();
+    void openStateChanged();
+
+private:
+    void setBusy(bool on);
+    void setOpenState(int state);
+    void keep(const Promotion &record);
+
+    std::unique_ptr<ListController<Promotion>> m_list;
+    RecordListModel<Promotion, QString> m_promotions;
+    QList<Promotion> m_flashSales;
+    bool m_flashSalesChecked = false;
+    bool m_hasFlashSales = false;
+    bool m_busy = false;
+    int m_openState = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

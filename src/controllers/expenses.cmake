@@ -1,0 +1,4 @@
+# The shop's expenses and promotions on the workflow list frame.
+target_sources(quorvel_controllers PRIVATE
+  ExpenseController.h ExpenseController.cpp
+  PromotionController.h PromotionController.cpp)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controllers/ExpenseController.h"
+#include "controllers/PromotionController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
+
+#include <QQmlEngine>
+
+// The expense and the promotion controllers as QML singletons.
+struct ExpenseControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ExpenseController)
+    QML_NAMED_ELEMENT(ExpenseController)
+    QML_SINGLETON
+
+public:
+    static ExpenseController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ExpenseController *c = AppQml::handOver(ExpenseController::instance()))
+            return c;
+        return new ExpenseController(ListDependencies {});
+    }
+};
+
+struct PromotionControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PromotionController)
+    QML_NAMED_ELEMENT(PromotionController)
+    QML_SINGLETON
+
+public:
+    static PromotionController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (PromotionController *c = AppQml::handOver(PromotionController::instance()))
+            return c;
+        return new PromotionController(ListDependencies {});
+    }
+};

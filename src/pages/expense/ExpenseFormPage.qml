@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Returns
+import Quorvel.Widgets
+
+// The body and the category sheet are made by loaders and views, which on
+// this Qt cannot make components bound to the file; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The expense being written, edited in place in the expense controller: its
+// category, date, amount, reference, description and receipt photos. "Save"
+// (for those who may create expenses) checks the category, the amount and
+// the date, then asks before saving. The back arrow hands the expense back.
+RecordDetailsPage {
+    id: page
+    objectName: "expenseFormPage"
+
+    readonly property string routeShop: String(page.routeParams["shop_id"] || "")
+    readonly property expense current: ExpenseController.expense
+    readonly property int ownShop: ExpenseController.shopIdOf(page.current)
+    readonly property int shopId: page.ownShop > 0 ? page.ownShop : (parseInt(page.routeShop) || 0)
+    readonly property int pickerShop: parseInt(page.routeShop) || page.ownShop
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: ExpenseController.refreshCategories(page.shopId)
+    }
+
+    titleText: qsTr("Expense")
+    backName: "expenseFormBack"
+    busy: ExpenseController.busy
+    bodyWidth: 640
+    bodySpace: 120
+    onBackClicked: Shell.back()
+
+    body: ColumnLayout {
+        spacing: 14
+
+        ItemDelegate {
+            objectName: "expenseFormCategory"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            onClicked: categorySheet.open()
+            contentItem: RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: ExpenseController.categoryName(page.current).length > 0
+                              ? ExpenseController.categoryName(page.current) : qsTr("Select expense category")
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Tap here to select an expense category")
+                        color: "grey"
+                        elide: Text.ElideRight
+                    }
+                }
+                Label {
+                    text: "\u276F"
+                }
+            }
+        }
+        DateFieldWidget {
+            objectName: "expenseFormDate"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            label: qsTr("Expense Date")
+            date: ExpenseController.formDate(page.current)
+            firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+            lastDate: new Date()
+            onChanged: value => ExpenseController.setDate(value)
+        }
+        TextField {
+            id: amount
+            objectName: "expenseFormAmount"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            placeholderText: qsTr("Expense Amount")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            text: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount)
+            onTextEdited: ExpenseController.setAmountText(amount.text)
+        }
+        TextField {
+            id: reference
+            objectName: "expenseFormReference"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            placeholderText: qsTr("Reference")
+            text: page.current.reference_number
+            onTextEdited: ExpenseController.setReference(reference.text)
+        }
+        TextArea {
+            id: description
+            objectName: "expenseFormDescription"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.preferredHeight: 90
+            placeholderText: qsTr("Description")
+            text: page.current.description
+            wrapMode: TextEdit.Wrap
+            onTextChanged: {
+                if (description.activeFocus)
+                    ExpenseController.setDescription(description.text)
+            }
+        }
+        Label {
+            Layout.leftMargin: 16
+            text: qsTr("Expense Attachments")
+            font.bold: true
+            font.pixelSize: 20
+        }
+        Label {
+            Layout.leftMargin: 16
+            Layout.fillWidth: true
+            text: qsTr("Snap or Upload photos of receipts or invoices")
+            wrapMode: Text.Wrap
+        }
+        PhotosManagerWidget {
+            id: photos
+            objectName: "expenseFormPhotos"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            photos: ExpenseController.photosOf(page.current)
+            tileWidth: 180
+            tileHeight: 180
+            withVideos: false
+            onChanged: ExpenseController.setPhotos(photos.manager.photos)
+        }
+    }
+
+    // Save, for those who may create expenses.
+    Pane {
+        objectName: "expenseFormSaveBar"
+        visible: ExpenseController.can("create")
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        Material.elevation: 4
+        Button {
+            objectName: "expenseFormSave"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            highlighted: true
+            enabled: !ExpenseController.busy
+            text: qsTr("Save")
+            onClicked: {
+                const problem = ExpenseController.check()
+                if (problem.length > 0) {
+                    MessageService.showError(problem)
+                    return
+                }
+                saveDialog.question = ExpenseController.confirmText()
+                saveDialog.open()
+            }
+        }
+    }
+
+    WorkflowConfirm {
+        id: saveDialog
+        objectName: "expenseSaveDialog"
+        title: qsTr("Confirm expense")
+        actionText: qsTr("Proceed")
+        onConfirmed: ExpenseController.save()
+    }
+
+    BottomSheet {
+        id: categorySheet
+        objectName: "expenseCategorySheet"
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                spacing: 0
+                Label {
+                    Layout.margins: 12
+                    text: qsTr("Expense Categories")
+                    font.bold: true
+                    font.pixelSize: 18
+                }
+                Repeater {
+                    model: {
+                        ExpenseController.categoriesRevision
+                        return ExpenseController.expenseCategories(page.pickerShop)
+                    }
+                    delegate: ItemDelegate {
+                        id: row
+                        required property expenseCategory modelData
+                        objectName: "expenseFormCategory_" + ExpenseController.categoryIdOf(row.modelData)
+                        Layout.fillWidth: true
+                        highlighted: ExpenseController.categoryIdOf(row.modelData) === ExpenseController.categoryIdOfExpense(page.current)
+                        text: row.modelData.name
+                        onClicked: {
+                            ExpenseController.setCategory(row.modelData)
+                            categorySheet.close()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,359 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Screens
+import Quorvel.Widgets
+
+// The rows and the sheets' contents are made by views and loaders, which on
+// this Qt cannot make components bound to the file; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// A shop's income statement as the server computes it: the period, one
+// entry per row by its type in the server's colours, and the net profit in
+// a panel fixed at the bottom; the filter sheet sets the period, the
+// categories and the branches and offers the CSV and PDF exports.
+Page {
+    id: page
+    objectName: "incomeStatementPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property string shopId: String(page.routeParams["shop_id"] || "")
+    readonly property incomeStatement statement: ShopController.incomeStatement
+    readonly property bool noShop: ShopController.currentShop.id < 1
+
+    function load() {
+        ShopController.loadIncomeStatement(page.shopId)
+    }
+    // "#RRGGBB": the six digits after the first character; none, the text colour.
+    function colourOf(text: string): color {
+        if (text.length < 7)
+            return Material.foreground
+        return "#" + text.substring(1, 7)
+    }
+    function money(text: string): string {
+        return Helpers.formatPrice(page.statement.currencyCode, parseFloat(text) || 0)
+    }
+
+    Component.onCompleted: page.load()
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: ExpenseController.refreshCategories(parseInt(page.shopId) || 0)
+    }
+
+    header: ToolBar {
+        Material.background: Material.backgroundColor
+        Material.foreground: Material.primaryTextColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            ToolButton {
+                objectName: "incomeStatementBack"
+                contentItem: Icon {
+                    name: "back"
+                    color: Material.foreground
+                }
+                onClicked: Shell.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Income Statement")
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Button {
+                objectName: "incomeStatementFilter"
+                highlighted: true
+                text: "\u2637 " + qsTr("Filter")
+                onClicked: filterSheet.open()
+            }
+        }
+    }
+
+    LoadingScreen {
+        anchors.fill: parent
+        visible: page.noShop && !ShopController.incomeStatementFailed
+    }
+    ErrorScreen {
+        objectName: "incomeStatementError"
+        anchors.fill: parent
+        visible: page.noShop && ShopController.incomeStatementFailed && !ShopController.incomeStatementLoading
+        title: qsTr("Shop not found")
+        message: qsTr("The shop you are trying to see could not load. Please try again.")
+        canReload: true
+        onReload: page.load()
+    }
+
+    ListView {
+        id: rows
+        objectName: "incomeStatementRows"
+        visible: !page.noShop
+        anchors.fill: parent
+        anchors.margins: 20
+        anchors.bottomMargin: netPanel.height + 32
+        clip: true
+        model: page.statement.records
+        spacing: 4
+        onDragEnded: {
+            if (rows.contentY < rows.originY - 64 && !ShopController.incomeStatementLoading
+                    && (parseInt(page.shopId) || 0) > 0)
+                page.load()
+        }
+
+        header: ColumnLayout {
+            width: rows.width
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Period:")
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+                Label {
+                    objectName: "incomeStatementPeriod"
+                    text: ShopController.incomePeriodText()
+                    font.weight: Font.Medium
+                    font.pixelSize: 16
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                height: 1
+                color: "#E0E0E0"
+            }
+        }
+
+        delegate: Loader {
+            id: entry
+            required property var modelData
+            width: rows.width
+            sourceComponent: {
+                const type = String(entry.modelData.type)
+                return type === "divider" ? divider : type === "text" ? textRow : type === "header" ? headerRow
+                     : type === "list_item" ? itemRow : other
+            }
+            Component {
+                id: divider
+                Rectangle {
+                    objectName: "incomeDivider"
+                    height: 1
+                    color: "#E0E0E0"
+                }
+            }
+            Component {
+                id: textRow
+                Label {
+                    objectName: "incomeText"
+                    bottomPadding: 10
+                    text: String(entry.modelData.value)
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                }
+            }
+            Component {
+                id: headerRow
+                RowLayout {
+                    objectName: "incomeHeader"
+                    Label {
+                        Layout.fillWidth: true
+                        text: String(entry.modelData.title)
+                        font.bold: true
+                        font.pixelSize: 18
+                        color: page.colourOf(String(entry.modelData.titleColor))
+                    }
+                    Label {
+                        objectName: "incomeHeaderValue"
+                        text: page.money(String(entry.modelData.value))
+                        font.bold: true
+                        font.pixelSize: 18
+                        color: page.colourOf(String(entry.modelData.valueColor))
+                        TapHandler {
+                            enabled: String(entry.modelData.to).length > 0
+                            onTapped: Router.to(String(entry.modelData.to))
+                        }
+                    }
+                }
+            }
+            Component {
+                id: itemRow
+                RowLayout {
+                    objectName: "incomeItem"
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 16
+                        text: String(entry.modelData.title)
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        text: page.money(String(entry.modelData.value))
+                        font.pixelSize: 14
+                        horizontalAlignment: Text.AlignRight
+                        color: page.colourOf(String(entry.modelData.valueColor))
+                    }
+                }
+            }
+            Component {
+                id: other
+                Label {
+                    text: "test"
+                }
+            }
+        }
+    }
+
+    Pane {
+        id: netPanel
+        objectName: "incomeStatementNet"
+        visible: !page.noShop
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        Material.elevation: 4
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Net Profit")
+                font.bold: true
+                font.pixelSize: 18
+            }
+            Label {
+                objectName: "incomeStatementNetProfit"
+                text: page.money(page.statement.netProfit)
+                font.bold: true
+                font.pixelSize: 18
+                // A loss is shown in red, a profit in green.
+                color: (parseFloat(page.statement.netProfit) || 0) < 0 ? Material.color(Material.Red)
+                                                                         : Material.color(Material.Green)
+            }
+        }
+    }
+
+    BottomSheet {
+        id: filterSheet
+        objectName: "incomeStatementFilterSheet"
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                spacing: 10
+                Label {
+                    Layout.leftMargin: 12
+                    text: qsTr("Filter")
+                    font.bold: true
+                    font.pixelSize: 20
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    DateFieldWidget {
+                        objectName: "incomeDateStart"
+                        Layout.fillWidth: true
+                        label: qsTr("Date start")
+                        date: ShopController.dateStart
+                        lastDate: new Date()
+                        onChanged: value => ShopController.dateStart = value
+                    }
+                    DateFieldWidget {
+                        objectName: "incomeDateEnd"
+                        Layout.fillWidth: true
+                        label: qsTr("Date end")
+                        date: ShopController.dateEnd
+                        lastDate: new Date()
+                        onChanged: value => ShopController.dateEnd = value
+                    }
+                }
+                Label {
+                    Layout.leftMargin: 12
+                    text: qsTr("Categories")
+                    font.bold: true
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    spacing: 6
+                    Repeater {
+                        model: {
+                            ExpenseController.categoriesRevision
+                            return ExpenseController.expenseCategories(parseInt(page.shopId) || 0)
+                        }
+                        delegate: CheckBox {
+                            id: tile
+                            required property expenseCategory modelData
+                            readonly property double categoryId: ExpenseController.categoryIdOf(tile.modelData)
+                            objectName: "incomeCategory_" + tile.categoryId
+                            text: tile.modelData.name
+                            checked: {
+                                ShopController.categories
+                                return ShopController.incomeCategoryChosen(tile.categoryId)
+                            }
+                            onToggled: ShopController.toggleIncomeCategory(tile.modelData)
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    spacing: 10
+                    Button {
+                        objectName: "incomeReset"
+                        Layout.fillWidth: true
+                        text: qsTr("Reset")
+                        onClicked: {
+                            filterSheet.close()
+                            ShopController.resetIncomeFilters()
+                            page.load()
+                        }
+                    }
+                    Button {
+                        objectName: "incomeShowResult"
+                        Layout.fillWidth: true
+                        highlighted: true
+                        text: qsTr("Show Result")
+                        onClicked: {
+                            filterSheet.close()
+                            page.load()
+                        }
+                    }
+                }
+                Repeater {
+                    model: [
+                        { "name": "incomeExportCsv", "text": qsTr("Export Income statement as CSV"), "pdf": "" },
+                        { "name": "incomeExportPdf", "text": qsTr("Export Income statement as PDF"), "pdf": "&pdf=1" }
+                    ]
+                    delegate: DownloadWidget {
+                        id: exportEntry
+                        required property var modelData
+                        objectName: String(exportEntry.modelData.name)
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 52
+                        url: {
+                            ShopController.categories
+                            return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf)
+                        }
+                        Label {
+                            x: 16
+                            height: 52
+                            verticalAlignment: Text.AlignVCenter
+                            color: Material.color(Material.Blue)
+                            text: String(exportEntry.modelData.text)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

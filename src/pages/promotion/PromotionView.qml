@@ -1,0 +1,115 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Widgets
+
+// A promotion's public page: its name, its countdown to the start and then
+// to the end (or "This promotion has ended"), its share link, and its
+// offers on the listings page given the promotion. A promotion that cannot
+// be fetched shows "Promotion not found".
+RecordDetailsPage {
+    id: page
+    objectName: "promotionView"
+
+    readonly property string promotionId: String(page.routeParams["promotionId"] || "")
+    readonly property promotion current: PromotionController.promotion
+    // The time the countdown and the phase read (none: the controller's).
+    property CountdownClock clock: null
+    // Rises every second: the phase is read again.
+    property int tick: 0
+    readonly property string phase: page.tick >= 0 ? PromotionController.phaseAt(page.current,
+        page.clock && !isNaN(page.clock.fixed.getTime()) ? page.clock.fixed : PromotionController.now()) : ""
+
+    Component.onCompleted: PromotionController.open(page.promotionId)
+    Timer {
+        interval: 1000
+        repeat: true
+        running: page.phase !== "ended"
+        onTriggered: page.tick++
+    }
+    Connections {
+        target: page.clock
+        function onFixedChanged() {
+            page.tick++
+        }
+    }
+
+    titleText: page.current.name.length > 0 ? page.current.name : qsTr("Promotion")
+    backName: "promotionViewBack"
+    openState: PromotionController.openState
+    busy: PromotionController.busy
+    missingTitle: qsTr("Promotion not found")
+    bodyWidth: 1400
+    bodySpace: 20
+    onBackClicked: Shell.back()
+
+    actions: ToolButton {
+        objectName: "promotionViewShare"
+        text: qsTr("Share")
+        onClicked: sharePopup.open()
+    }
+
+    body: ColumnLayout {
+        id: bodyColumn
+        // The listings page's properties, read here: inside the slot, `page` is the slot's page.
+        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current), "full": false,
+                                                  "isChild": true, "params": page.routeParams })
+        spacing: 8
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Label {
+                objectName: "promotionViewReduction"
+                Layout.fillWidth: true
+                text: "-" + page.current.reduction + (page.current.reductionType === "percentage" ? "%" : "")
+                font.pixelSize: 20
+                font.bold: true
+                color: Material.color(Material.Red)
+            }
+            Label {
+                objectName: "promotionViewEnded"
+                visible: page.phase === "ended"
+                text: qsTr("This promotion has ended")
+                color: Material.color(Material.Red)
+            }
+            Label {
+                objectName: "promotionViewPhase"
+                visible: page.phase !== "ended"
+                text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in")
+            }
+            CountdownWidget {
+                objectName: "promotionViewCountdown"
+                visible: page.phase !== "ended"
+                promotion: page.current
+                clock: page.clock
+                strict: false
+                navigable: false
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            visible: page.current.description.length > 0
+            text: page.current.description
+            wrapMode: Text.Wrap
+        }
+        PageSlot {
+            objectName: "promotionViewSells"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(400, page.height - 160)
+            url: "qrc:/Quorvel/Sells/SellsPage.qml"
+            properties: bodyColumn.sellsProperties
+        }
+    }
+
+    SharePopup {
+        id: sharePopup
+        objectName: "promotionSharePopup"
+        link: PromotionController.shareLink(page.current, true)
+    }
+}

@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Core
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Returns
+import Quorvel.Promotions
+import Quorvel.Widgets
+
+// The list's rows are made by a view, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// A shop's promotions: the search bar, the active filters, the count line
+// with the exports, one card per promotion and the next page at the end.
+// Above 720 px the cards stand beside the printer settings of promotions.
+Page {
+    id: page
+    objectName: "promotionsPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
+
+    function reload() {
+        PromotionController.start(page.shopId)
+    }
+    function add() {
+        PromotionController.newPromotion()
+        Router.to("/businesses/" + page.shopId + "/new_promotion?&shop_id=" + page.shopId)
+    }
+    function edit(record: promotion) {
+        PromotionController.edit(record)
+        Router.to("/businesses/" + page.shopId + "/edit_promotion/" + PromotionController.idOf(record) + "?&shop_id=" + page.shopId)
+    }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            PromotionController.refresh(page.shopId)
+            page.reload()
+        }
+    }
+    Connections {
+        target: PromotionController
+        function onListChanged() {
+            PromotionController.refresh(page.shopId)
+        }
+        function onFiltersChanged() {
+            PromotionController.refresh(page.shopId)
+        }
+    }
+
+    header: ToolBar {
+        Material.background: Material.backgroundColor
+        Material.foreground: Material.primaryTextColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            ToolButton {
+                objectName: "promotionsBack"
+                contentItem: Icon {
+                    name: "back"
+                    color: Material.foreground
+                }
+                onClicked: Shell.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Promotions")
+                font.pixelSize: 20
+                font.bold: true
+            }
+            ToggleImages {}
+            ToolButton {
+                objectName: "promotionsPrinterSettings"
+                visible: page.width > 720
+                text: "\u2699"
+                onClicked: Router.to("/printer_settings/promotion")
+            }
+            Button {
+                objectName: "promotionsAdd"
+                visible: PromotionController.can("create")
+                highlighted: true
+                text: qsTr("Add")
+                onClicked: page.add()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            TextField {
+                id: search
+                objectName: "promotionsSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search...")
+                text: PromotionController.searchTerm
+                onTextEdited: PromotionController.searchTerm = search.text
+                onAccepted: page.reload()
+            }
+            ToolButton {
+                objectName: "promotionsFilterButton"
+                text: "\u2637"
+                font.pixelSize: 20
+                onClicked: filterSheet.open()
+            }
+        }
+        ChipRow {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            namePrefix: "promotionChip"
+            values: PromotionController.chips
+            onRemoved: (kind, index) => {
+                PromotionController.removeChip(kind, index)
+                page.reload()
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Label {
+                objectName: "promotionsCount"
+                Layout.fillWidth: true
+                text: Translator.fillText(qsTr("Total: @count/@total"),
+                                          { "count": list.count, "total": PromotionController.shownTotal })
+            }
+            ToolButton {
+                objectName: "promotionsExport"
+                text: "\u21C5 " + qsTr("Export")
+                Material.foreground: Material.Blue
+                onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+                                                PromotionController.getPromotionsProductsUrl(page.shopId))
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "promotionsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: PromotionController.promotions
+            spacing: 8
+            delegate: PromotionShopWidget {
+                x: 8
+                width: list.width - 16
+                onEditAsked: r => page.edit(r)
+                onDeleteAsked: r => {
+                    confirm.promotionId = r.id
+                    confirm.open()
+                }
+            }
+            footer: Item {
+                width: list.width
+                height: 70
+            }
+            onMovementEnded: {
+                if (list.atYEnd && list.count > 0 && !PromotionController.loading)
+                    PromotionController.more(page.shopId)
+            }
+            onDragEnded: {
+                if (list.contentY < list.originY - 64)
+                    page.reload()
+            }
+        }
+    }
+
+    LoadingWidget {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 120
+        visible: PromotionController.loading || PromotionController.localLoading
+    }
+
+    FilterSheet {
+        id: filterSheet
+        namePrefix: "promotion"
+        initialChildSize: 0.7
+        onResetClicked: {
+            PromotionController.resetFilters()
+            page.reload()
+        }
+        onApplyClicked: page.reload()
+        body: WorkflowFilterChoices {
+            namePrefix: "promotion"
+            controller: PromotionController
+            statusTable: SettingController.promotionStatuses
+        }
+    }
+    ExportSheet {
+        id: exportSheet
+        objectName: "promotionExportSheet"
+        texts: [qsTr("Export Promotions as CSV"), qsTr("Export Promoted products as CSV"),
+            qsTr("Export Promotions as PDF"), qsTr("Export Promoted products as PDF")]
+        names: ["exportPromotionsCsv", "exportPromotedCsv", "exportPromotionsPdf", "exportPromotedPdf"]
+    }
+    WorkflowConfirm {
+        id: confirm
+        objectName: "promotionDeleteConfirm"
+        property double promotionId: 0
+        title: qsTr("Confirm deletion")
+        question: qsTr("Are you sure to delete this promotion?")
+        actionText: qsTr("Proceed")
+        onConfirmed: PromotionController.remove(confirm.promotionId)
+    }
+}
