@@ -26,17 +26,24 @@ const QList<FilterKey> kExpenseFilters {
 
 // The search finds the category's name or the description; the chosen
 // statuses and categories narrow it.
-bool expenseSelected(const Expense &e, const ListFilters &f)
+// An expense is searched by its category's name, its description and its
+// reference.
+QStringList expenseTexts(const Expense &e)
 {
-    const QString term = f.search.toLower();
-    const QString name = e.category ? e.category->name.toLower() : QString();
-    if (!term.isEmpty() && !name.contains(term) && !e.description.toLower().contains(term)
-        && !e.reference_number.toLower().contains(term))
-        return false;
-    if (!f.statuses.isEmpty() && !f.statuses.contains(e.status))
-        return false;
-    const QList<qint64> categories = f.ids(u"categories"_s);
-    return categories.isEmpty() || categories.contains(e.categoryId);
+    return { e.category ? e.category->name.toLower() : QString(), e.description.toLower(),
+        e.reference_number.toLower() };
+}
+
+KindTraits<Expense>::Selects expenseSelector(const ListFilters &f)
+{
+    return [term = f.search.toLower(), statuses = f.statuses, categories = f.ids(u"categories"_s)](
+               const Expense &e, const QString *texts) {
+        if (!term.isEmpty() && !texts[0].contains(term) && !texts[1].contains(term) && !texts[2].contains(term))
+            return false;
+        if (!statuses.isEmpty() && !statuses.contains(e.status))
+            return false;
+        return categories.isEmpty() || categories.contains(e.categoryId);
+    };
 }
 
 objectbox::ExpenseFilter expenseStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -74,7 +81,10 @@ KindTraits<Expense> ExpenseController::traits()
     t.container = u"expenses"_s;
     t.containerKey = u"expense"_s;
     t.filters = kExpenseFilters;
-    t.selects = &expenseSelected;
+    t.searchTexts = &expenseTexts;
+    t.searchTextCount = 3;
+    t.selector = &expenseSelector;
+    t.amount = [](const Expense &e) { return e.amount; };
     t.statusLabel = &Expense::getStatusTextByStatus;
     t.key = [](const Expense &e) { return e.id ? QString::number(*e.id) : e.reference_number; };
     t.serverId = [](const Expense &e) { return e.id; };

@@ -28,17 +28,24 @@ const QList<FilterKey> kPromotionFilters {
 
 // The whole text equals the name or the description, or each word (split at
 // every single space) is in one of them.
-bool promotionSelected(const Promotion &p, const ListFilters &f)
+QStringList promotionTexts(const Promotion &p)
 {
-    const QString term = f.search.toLower();
-    const QString name = p.name.toLower();
-    const QString description = p.description.toLower();
-    if (term == name || term == description)
-        return true;
-    for (const QString &word : f.words())
-        if (!name.contains(word) && !description.contains(word))
-            return false;
-    return f.statuses.isEmpty() || f.statuses.contains(p.status);
+    return { p.name.toLower(), p.description.toLower() };
+}
+
+KindTraits<Promotion>::Selects promotionSelector(const ListFilters &f)
+{
+    return [term = f.search.toLower(), words = f.words(), statuses = f.statuses](
+               const Promotion &p, const QString *texts) {
+        const QString &name = texts[0];
+        const QString &description = texts[1];
+        if (term == name || term == description)
+            return true;
+        for (const QString &word : words)
+            if (!name.contains(word) && !description.contains(word))
+                return false;
+        return statuses.isEmpty() || statuses.contains(p.status);
+    };
 }
 
 objectbox::PromotionFilter promotionStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -76,7 +83,9 @@ KindTraits<Promotion> PromotionController::traits()
     t.exportPath = u"/promotions"_s;
     t.figuresExportPath = u"/promotionproducts"_s;
     t.filters = kPromotionFilters;
-    t.selects = &promotionSelected;
+    t.searchTexts = &promotionTexts;
+    t.searchTextCount = 2;
+    t.selector = &promotionSelector;
     t.statusLabel = [](qint64 status) {
         return status == 1 ? tr_(u"Validated"_s) : status == -1 ? tr_(u"Cancelled"_s) : tr_(u"Created"_s);
     };

@@ -308,6 +308,10 @@ const QList<Case> &cases()
         { "ExpenseProvider.postExpense",
             via<ExpenseProvider>([](auto &p) { return p.template postExpense<Rec>(form()); }), "POST",
             u"/expenses"_s, Expect::Form },
+        { "ExpenseProvider.postAction", via<ExpenseProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/expense/action/cancel/11"));
+         }),
+            "POST", u"/expense/action/cancel/11"_s, Expect::EmptyBody },
         { "FeedProvider.getFeeds",
             via<FeedProvider>([](auto &p) { return p.template getFeeds<Rec>(paging()); }), "GET",
             u"/v1/feeds"_s, Expect::Query },

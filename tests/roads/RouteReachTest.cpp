@@ -43,6 +43,7 @@ const FromOutside waitingForTheirWayIn[] = {
     { "/myshops", "the profile page's \"Shops\" entry" },
     { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
     { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
+    { "/new_expense", "the shop menu's \"New expense\" entry, which comes with the shop dashboard's expense entries" },
 };
 
 // One location the code builds: literal pieces, and nullopt for a value.

@@ -1,4 +1,5 @@
 #include "controllers/ShopController.h"
+#include "controllers/SellController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -107,6 +108,7 @@ protected:
     void SetUp() override
     {
         ShopController::setInstance(&shops);
+        SellController::setInstance(&sells);
         NavController::instance()->barItemChangedIndex(0);
         ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
         shell = shellOf(h);
@@ -115,6 +117,7 @@ protected:
     void TearDown() override
     {
         HomeActions::setPermissionCheck({});
+        SellController::setInstance(nullptr);
         if (!shell)
             return;
         shell->setProperty("signedInOverride", false);
@@ -124,6 +127,8 @@ protected:
     // The profile tab shows a shop account the shop's home, which works on
     // the current shop.
     ShopController shops;
+    // The market tab's landing shows the home sections, which read the listings.
+    SellController sells { nullptr };
     QmlHarness h;
     QObject *shell = nullptr;
 };

@@ -173,6 +173,12 @@ template<> struct Kind<ExpenseController>
         e.photos = QList<Photo> {};
         return e;
     }
+    static R named(qint64 id, const QString &text)
+    {
+        R e = record(id);
+        e.description = text;
+        return e;
+    }
     static QString keyOf(const R &e) { return e.reference_number; }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.expenseBox.count()); }
     static const char *typeName() { return "expenses"; }
@@ -452,35 +458,39 @@ TYPED_TEST(WorkflowListTest, offlineTheTotalSumsTheShownRecordsAndAnUnsentOneCou
 {
     using K = typename TestFixture::K;
     using R = typename TestFixture::R;
-    R sent = K::record(1);
-    sent.totalAmount = 1000;
-    R unsent = K::record(std::nullopt);
-    K::setLineAmounts(unsent, { 500, 700 });
-    unsent.totalAmount = 0;
-    R other = K::record(2);
-    other.totalAmount = 90;
-    other.shopId = 9;
-    this->data->add(sent, false);
-    this->data->add(unsent, true);
-    this->data->add(other, false);
-    this->data->setMode(DataController::Offline);
-    this->controller->refresh(3);
-    EXPECT_DOUBLE_EQ(this->list().total(), 2200);
-    EXPECT_EQ(this->controller->amountText(unsent), formatPrice(u"XAF"_s, 1200));
-    // The folded card's amount is the same text.
-    RecordListModelBase *cards = K::cards(*this->controller);
-    ASSERT_EQ(cards->rowCount(), 2);
-    const int amountRole = cards->roleNames().key("cardAmount");
-    EXPECT_EQ(cards->data(cards->index(0), amountRole).toString(), formatPrice(u"XAF"_s, 1200));
-    EXPECT_EQ(cards->data(cards->index(1), amountRole).toString(), formatPrice(u"XAF"_s, 1000));
-    // A record the server holds keeps its own amount, whatever its lines.
-    R held = K::record(3);
-    K::setLineAmounts(held, { 400 });
-    EXPECT_EQ(this->controller->amountText(held), formatPrice(u"XAF"_s, 0));
+    if constexpr (!requires(R &r) { r.totalAmount; }) {
+        GTEST_SKIP() << "this kind has no lines";
+    } else {
+        R sent = K::record(1);
+        sent.totalAmount = 1000;
+        R unsent = K::record(std::nullopt);
+        K::setLineAmounts(unsent, { 500, 700 });
+        unsent.totalAmount = 0;
+        R other = K::record(2);
+        other.totalAmount = 90;
+        other.shopId = 9;
+        this->data->add(sent, false);
+        this->data->add(unsent, true);
+        this->data->add(other, false);
+        this->data->setMode(DataController::Offline);
+        this->controller->refresh(3);
+        EXPECT_DOUBLE_EQ(this->list().total(), 2200);
+        EXPECT_EQ(this->controller->amountText(unsent), formatPrice(u"XAF"_s, 1200));
+        // The folded card's amount is the same text.
+        RecordListModelBase *cards = K::cards(*this->controller);
+        ASSERT_EQ(cards->rowCount(), 2);
+        const int amountRole = cards->roleNames().key("cardAmount");
+        EXPECT_EQ(cards->data(cards->index(0), amountRole).toString(), formatPrice(u"XAF"_s, 1200));
+        EXPECT_EQ(cards->data(cards->index(1), amountRole).toString(), formatPrice(u"XAF"_s, 1000));
+        // A record the server holds keeps its own amount, whatever its lines.
+        R held = K::record(3);
+        K::setLineAmounts(held, { 400 });
+        EXPECT_EQ(this->controller->amountText(held), formatPrice(u"XAF"_s, 0));
 
-    // Online the total is the server's figure.
-    this->data->setMode(DataController::Online);
-    EXPECT_DOUBLE_EQ(this->list().total(), 0);
+        // Online the total is the server's figure.
+        this->data->setMode(DataController::Online);
+        EXPECT_DOUBLE_EQ(this->list().total(), 0);
+    }
 }
 
 TYPED_TEST(WorkflowListTest, savingTellsEachOutcomeAndKeepsWhatTheServerTook)

@@ -184,14 +184,13 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_EQ(router()->location(), u"/businesses/2/histories?shop_id=2"_s);
     WAIT_FOR(shown(u"errorScreen"_s)) << "the stock movements are not built yet";
 
-    // The promotions' table, whose bar holds its printers' entry, is not
-    // built yet either.
+    // The promotions' list, whose bar holds its printers' entry.
     router()->offAll(u"/businesses/2"_s);
     WAIT_FOR(shown(u"businessHomePage"_s));
     menuShown();
     ASSERT_TRUE(tap(u"menu_promotions"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/promotions?&shop_id=2"_s);
-    WAIT_FOR(shown(u"errorScreen"_s));
+    WAIT_FOR(shown(u"promotionsPage"_s));
 
     // The wide dashboard's panels of top products and branches.
     router()->offAll(u"/businesses/2"_s);
