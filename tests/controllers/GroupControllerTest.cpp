@@ -339,8 +339,8 @@ TEST_F(GroupControllerTest, pollingChecksFiveSecondsApartAtMostElevenTimes)
     waits.clear();
     server.on("GET", u"/api/payments/9"_s, payable(1));
     groups->checkPayment(pending, 0);
+    // Idle: nothing in flight and no check running, so no later request can come.
     ASSERT_TRUE(settles([&] { return server.requestCount() == 11 && idle(); }));
-    QTest::qWait(20);
     EXPECT_EQ(server.requestCount(), 11);
     EXPECT_EQ(lastMessage(), u"This order is awaiting a payment confirmation."_s);
 
@@ -350,7 +350,6 @@ TEST_F(GroupControllerTest, pollingChecksFiveSecondsApartAtMostElevenTimes)
     server.on("GET", u"/api/payment/9"_s, payable(-1));
     groups->checkPayment(pending, 0);
     ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && idle(); }));
-    QTest::qWait(20);
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_EQ(lastMessage(), u"Payment unsuccessful"_s);
 
@@ -398,10 +397,10 @@ TEST_F(GroupControllerTest, aPollWaitsForATransportCheckRunning)
     pending.paymentId = 9;
     // The poll's wait is over at once, but it asks only once the fees have come.
     groups->checkPayment(pending, 0);
-    QTest::qWait(50);
-    if (!nothingInFlight()) {
-        EXPECT_EQ(count(u"/api/payments/9"_s), 0);
-    }
+    QCoreApplication::processEvents();
+    // The fees take 1.5 s: while they are on their way, no payment is asked.
+    ASSERT_FALSE(nothingInFlight());
+    EXPECT_EQ(count(u"/api/payments/9"_s), 0);
     ASSERT_TRUE(settles([&] { return count(u"/api/payments/9"_s) == 1 && idle(); }));
     EXPECT_EQ(groups->checkoutGroup().transport, 500);
 }
