@@ -25,13 +25,90 @@ endfunction()
 # Compiles the target's sources a few files at a time in one unit: the shared
 # headers and templates are compiled once per batch instead of once per file.
 # A file whose file-local names clash with another's sets
-# SKIP_UNITY_BUILD_INCLUSION (or its names move into a named namespace).
+# SKIP_UNITY_BUILD_INCLUSION (or its names move into a named namespace);
+# QUORVEL_UNITY OFF on the target compiles every file alone.
+#
+# The batches are written here rather than by CMake's UNITY_BUILD: CMake's
+# unity files include each source by its absolute path, so a clone in another
+# folder reads them as new files and the compiler cache has to preprocess each
+# batch again before it finds it. Ours include each source by its path from
+# the unity file, the same in every clone whose build folder sits at the same
+# place in it.
 function(quorvel_unity target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES QUORVEL_UNITY ON)
   # Inside a unity file every .cpp reads as a header to the compiler, which
   # then takes each file-local type in a test fixture or coroutine frame for
   # one shared across files.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvel_unity_batches ${target})")
+endfunction()
+
+# Run once the folder that defines `target` has added all its sources.
+function(quorvel_unity_batches target)
+  get_target_property(on ${target} QUORVEL_UNITY)
+  if(NOT on)
+    return()
+  endif()
+  get_target_property(own_only ${target} QUORVEL_UNITY_OWN_ONLY)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(unity_dir "${binary_dir}/Unity/${target}")
+  set(batch "")
+  set(batches 0)
+  set(added "")
+  foreach(s IN LISTS sources)
+    get_filename_component(path "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT path MATCHES "\\.(cpp|cxx|cc)$")
+      continue()
+    endif()
+    # Files Qt generates for a QML module share file-local names and compile
+    # one by one; the compiled QML files stay in: each is a byte array in a
+    # namespace named after its file, and alone each paid the whole
+    # precompiled header for a few kilobytes of data.
+    if(own_only AND NOT path MATCHES "^${PROJECT_SOURCE_DIR}/src/"
+        AND NOT path MATCHES "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
+      continue()
+    endif()
+    set(alone OFF)
+    foreach(property SKIP_UNITY_BUILD_INCLUSION HEADER_FILE_ONLY COMPILE_OPTIONS COMPILE_DEFINITIONS
+        COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(value "${s}" TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(alone ON)
+      endif()
+    endforeach()
+    if(alone)
+      continue()
+    endif()
+    file(RELATIVE_PATH relative "${unity_dir}" "${path}")
+    list(APPEND batch "${relative}")
+    # Still the target's source (automoc reads it), compiled in its batch.
+    set_source_files_properties("${s}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    list(LENGTH batch count)
+    if(count EQUAL 8)
+      quorvel_unity_write("${unity_dir}/unity_${batches}_cxx.cxx" "${batch}")
+      list(APPEND added "${unity_dir}/unity_${batches}_cxx.cxx")
+      math(EXPR batches "${batches} + 1")
+      set(batch "")
+    endif()
+  endforeach()
+  if(batch)
+    quorvel_unity_write("${unity_dir}/unity_${batches}_cxx.cxx" "${batch}")
+    list(APPEND added "${unity_dir}/unity_${batches}_cxx.cxx")
+  endif()
+  if(added)
+    target_sources(${target} PRIVATE ${added})
+    set_source_files_properties(${added} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
+  endif()
+endfunction()
+
+function(quorvel_unity_write file includes)
+  set(code "/* Made by quorvel_unity(): sources compiled as one unit. */\n")
+  foreach(i IN LISTS includes)
+    string(APPEND code "#include \"${i}\"\n")
+  endforeach()
+  # Written only when it changes, so a new configure rebuilds nothing.
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${code}" @ONLY)
 endfunction()
 
 # A static library of one layer: quorvel_layer(NAME sources... LIBS libs...)
@@ -79,8 +156,8 @@ function(quorvel_qml_module target)
   # Our own sources compile a few at a time in one unit; the files Qt
   # generates for the module share file-local names and compile one by one
   # (marked once the folder has added everything to the target).
+  set_target_properties(${target} PROPERTIES QUORVEL_UNITY_OWN_ONLY ON)
   quorvel_unity(${target})
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvel_unity_own_sources ${target})")
   if(ARG_SINGLETONS)
     set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
   endif()
@@ -134,24 +211,6 @@ function(quorvel_qml_module target)
   if(dirs)
     target_include_directories(${target} PRIVATE ${dirs})
   endif()
-endfunction()
-
-# Leaves out of a target's unity batches every source that is not one of our
-# own files under src/ (the QML type registration, the QML cache loaders, the
-# resources, the plugin's start-up code). The compiled QML files stay in: each
-# is a byte array in a namespace named after its file, and on its own each
-# paid the whole precompiled header for a few kilobytes of data.
-function(quorvel_unity_own_sources target)
-  get_target_property(sources ${target} SOURCES)
-  foreach(s IN LISTS sources)
-    get_filename_component(path "${s}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    if(path MATCHES "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
-      continue()
-    endif()
-    if(NOT path MATCHES "^${PROJECT_SOURCE_DIR}/src/")
-      set_source_files_properties("${s}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
 endfunction()
 
 # Links the QML modules a program, test or bench loads, with every module

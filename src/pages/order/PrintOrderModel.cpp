@@ -275,6 +275,9 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
     used.type = row.type;
     m_printing = true;
     Q_EMIT printingChanged();
+    // The sheet may be closed while the job goes out: what the print says
+    // afterwards goes to the message bar, never through this object.
+    QPointer<MessageService> messenger(messages());
     bool ok = false;
     try {
         // Copies: the sheet's records may change while the job goes out.
@@ -289,11 +292,12 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
         ok = outcome.ok();
         if (outcome.sent && self && settings())
             settings()->keepPickedPrinter(stored.value_or(row), *outcome.sent);
-        if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error)
-            messages()->showError(printErrorMessage(*outcome.sent->result.error));
+        if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error && messenger)
+            messenger->showError(printErrorMessage(*outcome.sent->result.error));
     } catch (const PrintError &error) {
         qWarning().noquote() << QStringLiteral("print sheet: the order was not printed:") << error.what();
-        messages()->showError(printErrorMessage(error));
+        if (messenger)
+            messenger->showError(printErrorMessage(error));
     }
     if (!self)
         co_return ok;
