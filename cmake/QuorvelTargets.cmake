@@ -7,6 +7,9 @@ function(quorvel_target_options target)
     QT_NO_KEYWORDS
     QT_DISABLE_DEPRECATED_UP_TO=0x060400)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(QUORVEL_MOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${QUORVEL_MOC}")
+  endif()
   if(QUORVEL_SANITIZE)
     # g++ 12 reports uninitialised reads that the sanitizers' own code makes
     # look possible; the sanitizers check the real ones at run time.
