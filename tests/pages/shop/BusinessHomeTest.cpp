@@ -3,6 +3,8 @@
 
 #include "ShopProgram.h"
 
+#include "controllers/SettingController.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -324,6 +326,50 @@ TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
     EXPECT_EQ(find(u"shopDetailsTitle"_s)->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_TRUE(shown(u"saveShopButton"_s));
     EXPECT_TRUE(shown(u"shopToolBar"_s));
+}
+
+// The menu's language entry reloads the reference lists: the first run asks
+// the server for each and keeps them under "settings"; the next run restores
+// them and asks again only for the shop types. French relabels the status
+// tables.
+TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
+{
+    server->on("GET", u"/api/languages"_s, FakeReply::json(R"({"data":[{"id":3,"code":"es","title":"Español"}]})"));
+    server->on("GET", u"/api/attributes"_s, FakeReply::json(R"({"data":[{"id":4,"code":"size"}]})"));
+    server->on("GET", u"/api/transporters"_s, FakeReply::json(R"({"data":[{"id":2,"title":"DHL"}]})"));
+    server->on("GET", u"/api/shop/roles"_s, FakeReply::json(R"({"data":[{"id":1,"name":"cashier"}]})"));
+    const QStringList lists { u"/api/languages"_s, u"/api/attributes"_s, u"/api/transporters"_s, u"/api/shop/roles"_s };
+    const auto asked = [this](const QString &path) {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.path == path;
+        return n;
+    };
+    const auto settings = [this] { return startUp->registry().find<SettingController>(); };
+    const auto label = [](const QVariantList &table, int at) { return table.value(at).toMap().value(u"label"_s).toString(); };
+
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    menuShown();
+    ASSERT_TRUE(tap(u"languageFrench"_s));
+    WAIT_FOR(settings()->transporters().size() == 1 && settings()->attributes().size() == 1
+        && settings()->roles().size() == 1 && settings()->languages().size() == 3);
+    for (const QString &path : lists)
+        EXPECT_EQ(asked(path), 1) << path.toStdString();
+    WAIT_EQ(label(settings()->orderStatuses(), 4), u"Payé"_s);
+    EXPECT_EQ(label(settings()->expenseStatuses(), 0), u"Rejeté"_s);
+
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    EXPECT_EQ(settings()->transporters().size(), 1);
+    EXPECT_EQ(settings()->languages().size(), 3);
+    const qsizetype typesBefore = asked(u"/api/types"_s);
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    menuShown();
+    ASSERT_TRUE(tap(u"languageEnglish"_s));
+    WAIT_FOR(asked(u"/api/types"_s) > typesBefore);
+    WAIT_EQ(label(settings()->orderStatuses(), 4), u"Paid"_s);
+    for (const QString &path : lists)
+        EXPECT_EQ(asked(path), 1) << path.toStdString();
 }
 
 } // namespace
