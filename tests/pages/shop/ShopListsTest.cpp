@@ -4,9 +4,11 @@
 
 #include "ShopProgram.h"
 
+#include "controllers/ProductController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/ShopChoice.h"
 #include "controllers/ShopSearchController.h"
+#include "screens/HomeActions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,7 +191,8 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
 
 // The choice of several shops (the product's vendors): the page starts
 // from the shops handed, a tap adds a shop or takes it out, and leaving
-// hands the choice back and returns to the page before.
+// hands the choice back and returns to the page before; the product form's
+// "Select" of its vendors goes through it.
 TEST_F(ShopListsTest, TheShopChoiceHandsBackTheShopsPicked)
 {
     ASSERT_NO_FATAL_FAILURE(start(390));
@@ -215,6 +218,19 @@ TEST_F(ShopListsTest, TheShopChoiceHandsBackTheShopsPicked)
     ASSERT_EQ(got->size(), 1);
     EXPECT_EQ(got->first().id, 2);
     WAIT_EQ(router()->location(), u"/shops"_s);
+
+    // The product form's vendors: "Select" opens the choice on the product's
+    // shops, and the shops chosen become the product's.
+    ProductController *products = startUp->registry().find<ProductController>();
+    HomeActions actions;
+    router()->to(actions.routeForSession(u"New Product"_s));
+    WAIT_FOR(products->product().shops && products->product().shops->size() == 1);
+    ASSERT_TRUE(tap(u"select_vendorsBlock"_s));
+    WAIT_EQ(router()->location(), u"/myshops?select=1"_s);
+    WAIT_FOR(shown(u"myShop_2"_s) && find(u"myShop_2"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(tap(u"myShop_2"_s));
+    ASSERT_TRUE(tap(u"myShopsBack"_s));
+    WAIT_FOR(products->product().shops && products->product().shops->isEmpty());
 }
 
 // The search button of the shops page asks for a text; the shops matching
