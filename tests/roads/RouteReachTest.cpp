@@ -34,16 +34,15 @@ const FromOutside fromOutside[] = {
     { "/shopform", "the business home's second name, without a shop; no screen opens it, kept for incoming links" },
     { "/collectionform/", "the collection page's form name for a new collection, kept for incoming links; the program opens /collection?" },
     { "/shop/catalog/:shopId", "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
+    { "/new_expense", "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for links" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's
 // dashboard and side menu, and the profile page. Each leaves this list when
 // its way in is built; a page listed here and opened by the program fails.
 const FromOutside waitingForTheirWayIn[] = {
-    { "/myshops", "the profile page's \"Shops\" entry" },
     { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
     { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
-    { "/new_expense", "the shop menu's \"New expense\" entry, which comes with the shop dashboard's expense entries" },
 };
 
 // One location the code builds: literal pieces, and nullopt for a value.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvel.Orders
+import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Sells
@@ -53,6 +54,7 @@ ColumnLayout {
         case "products": return productsTab
         case "collections": return collectionsTab
         case "catalogue": return catalogueTab
+        case "promotions": return promotionsTab
         case "details": return detailsTab
         case "reviews": return reviewsTab
         }
@@ -171,6 +173,12 @@ ColumnLayout {
             shop: details.current
             hasShop: true
             my: false
+        }
+    }
+    Component {
+        id: promotionsTab
+        PromotionsPublic {
+            shopId: board.idOf(details.current)
         }
     }
     Component {

@@ -25,7 +25,10 @@ Page {
     objectName: "myShopsPage"
 
     property var params: ({})
-    property bool selectMode: false
+    // Opened as "/myshops?select=1": the shared choice of several shops.
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property bool routedChoice: String(page.routeParams["select"] || "") === "1"
+    property bool selectMode: page.routedChoice
     property bool singleChoice: false
     // The shops chosen in choosing mode.
     property var picked: []
@@ -59,9 +62,15 @@ Page {
         if (page.selectMode && !page.singleChoice)
             page.chosen(page.picked.slice())
         page.closed()
-        if (!page.selectMode)
+        if (page.routedChoice)
+            ShopChoice.finish(page.picked.slice())
+        if (!page.selectMode || page.routedChoice)
             Router.back()
     }
+
+    // The route's parameters may come after the page is made.
+    Component.onCompleted: if (page.routedChoice) page.picked = ShopChoice.initial()
+    onRoutedChoiceChanged: if (page.routedChoice) page.picked = ShopChoice.initial()
 
     AccountSwitcher {
         id: switcher

@@ -97,11 +97,13 @@ const BusinessTab ownerTabList[] = {
     { u"orders", "Orders", { u"view", u"Order" } },
     { u"products", "Products", none },
     { u"collections", "Collections", none },
+    { u"promotions", "Promotions", none },
     { u"details", "Details", none },
     { u"reviews", "Reviews", { u"view", u"Review" } },
 };
 const BusinessTab visitorTabList[] = {
     { u"catalogue", "Catalogue", none },
+    { u"promotions", "Promotions", none },
     { u"details", "Details", none },
     { u"reviews", "Reviews", none },
 };
@@ -259,14 +261,14 @@ QVariantList ShopBoard::menu() const
         if (!holds(e.right))
             continue;
         const QString key = QString::fromUtf16(e.key);
-        QVariantMap entry;
-        entry.insert(u"key"_s, key);
-        entry.insert(u"text"_s, translated(e.text));
-        entry.insert(u"icon"_s, key == u"returns" ? u"↩"_s : u"›"_s);
-        entry.insert(u"add"_s, key == u"orders" && can(u"create"_s, u"Order"_s));
+        ShopMenuRow entry;
+        entry.key = key;
+        entry.text = translated(e.text);
+        entry.icon = key == u"returns" ? u"↩"_s : u"›"_s;
+        entry.add = key == u"orders" && can(u"create"_s, u"Order"_s);
         // Every entry up to "Returns" has a line under it.
-        entry.insert(u"divider"_s, key != u"market" && key != u"language");
-        out.append(entry);
+        entry.divider = key != u"market" && key != u"language";
+        out.append(QVariant::fromValue(entry));
     }
     return out;
 }
@@ -280,7 +282,7 @@ QVariantList tabsHeld(const BusinessTab (&tabs)[N])
     for (const BusinessTab &t : tabs) {
         if (!holds(t.right))
             continue;
-        out.append(QVariantMap { { u"key"_s, QString::fromUtf16(t.key) }, { u"text"_s, translated(t.text) } });
+        out.append(QVariant::fromValue(ShopTab { QString::fromUtf16(t.key), translated(t.text) }));
     }
     return out;
 }
@@ -356,7 +358,7 @@ bool ShopBoard::cardShown(const QString &key, bool narrow) const
     return holds(c->narrow) || (QString::fromUtf16(c->narrowOr.action).size() > 0 && holds(c->narrowOr));
 }
 
-QVariantMap ShopBoard::card(const QString &key) const
+ShopCard ShopBoard::card(const QString &key) const
 {
     const Card *c = cardOf(key);
     const ShopController *s = shops();
@@ -393,12 +395,7 @@ QVariantMap ShopBoard::card(const QString &key) const
         value = formatPrice(currency, shop.todayBatches, true);
     else if (key == u"promotions")
         value = QString::number(shop.promotionsCount);
-    QVariantMap out;
-    out.insert(u"key"_s, key);
-    out.insert(u"caption"_s, c ? translated(c->caption) : QString());
-    out.insert(u"icon"_s, c ? QString::fromUtf16(c->icon) : QString());
-    out.insert(u"value"_s, value);
-    return out;
+    return ShopCard { key, c ? translated(c->caption) : QString(), c ? QString::fromUtf16(c->icon) : QString(), value };
 }
 
 QVariantList ShopBoard::phoneRows() const
@@ -408,7 +405,7 @@ QVariantList ShopBoard::phoneRows() const
         QVariantList row;
         for (const QString &key : keys)
             if (cardShown(key, true))
-                row.append(card(key));
+                row.append(QVariant::fromValue(card(key)));
         if (!row.isEmpty())
             rows.append(QVariant(row));
     }
@@ -421,7 +418,7 @@ QVariantList ShopBoard::stripCards() const
     for (const Card &c : cards) {
         const QString key = QString::fromUtf16(c.key);
         if (cardShown(key, false))
-            out.append(card(key));
+            out.append(QVariant::fromValue(card(key)));
     }
     return out;
 }
@@ -469,6 +466,11 @@ bool ShopBoard::showOrderPanels() const
 bool ShopBoard::showVisitsPanel() const
 {
     return can(u"view"_s, u"View"_s);
+}
+
+bool ShopBoard::showExpensesPanel() const
+{
+    return can(u"view"_s, u"Expense"_s);
 }
 
 bool ShopBoard::canCreateOrder() const

@@ -12,6 +12,60 @@
 class DataController;
 class ShopController;
 
+// One tab of a shop's business page: its key and its translated title.
+struct ShopTab
+{
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString text MEMBER text)
+
+public:
+    bool operator==(const ShopTab &) const = default;
+    QString key = {};
+    QString text = {};
+};
+Q_DECLARE_METATYPE(ShopTab)
+
+// One entry of the business side menu: its key, translated text, end icon,
+// whether it carries the new-order button, and whether a line follows it.
+struct ShopMenuRow
+{
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(bool add MEMBER add)
+    Q_PROPERTY(bool divider MEMBER divider)
+
+public:
+    bool operator==(const ShopMenuRow &) const = default;
+    QString key = {};
+    QString text = {};
+    QString icon = {};
+    bool add = false;
+    bool divider = false;
+};
+Q_DECLARE_METATYPE(ShopMenuRow)
+
+// One figure card of the dashboards: its key, translated caption, icon and
+// the figure as shown.
+struct ShopCard
+{
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString caption MEMBER caption)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString value MEMBER value)
+
+public:
+    bool operator==(const ShopCard &) const = default;
+    QString key = {};
+    QString caption = {};
+    QString icon = {};
+    QString value = {};
+};
+Q_DECLARE_METATYPE(ShopCard)
+
 // What the shop's dashboards, side menu and business home show of the
 // current shop, for the signed-in member's rights: the menu entries, the
 // figure cards of the narrow column and of the strip, the notices, the staff
@@ -24,10 +78,10 @@ class ShopBoard : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // Maps of "key", "text", "icon" and "add" (the new-order button).
+    // The side menu's entries the member may see (ShopMenuRow values).
     Q_PROPERTY(QVariantList menu READ menu NOTIFY changed)
-    // The narrow column's rows of cards; each row a list of maps of "key",
-    // "caption", "value" and "icon". Rows without a card are left out.
+    // The narrow column's rows of cards; each row a list of ShopCard values.
+    // Rows without a card are left out.
     Q_PROPERTY(QVariantList phoneRows READ phoneRows NOTIFY changed)
     // The strip's cards, one row.
     Q_PROPERTY(QVariantList stripCards READ stripCards NOTIFY changed)
@@ -37,6 +91,7 @@ class ShopBoard : public QObject
     // The statistics panels of the wide dashboards.
     Q_PROPERTY(bool showOrderPanels READ showOrderPanels NOTIFY changed)
     Q_PROPERTY(bool showVisitsPanel READ showVisitsPanel NOTIFY changed)
+    Q_PROPERTY(bool showExpensesPanel READ showExpensesPanel NOTIFY changed)
     Q_PROPERTY(bool showStaffHeader READ showStaffHeader NOTIFY changed)
     Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY changed)
     // The print station is offered to the shop's own staff.
@@ -52,8 +107,8 @@ class ShopBoard : public QObject
     Q_PROPERTY(int shopId READ shopId NOTIFY changed)
     // The shop of the signed-in account when it is a shop's, else 0.
     Q_PROPERTY(int accountShopId READ accountShopId NOTIFY changed)
-    // The tabs of a shop's business page, maps of "key" and "text": the
-    // working tabs its staff may see, and the public ones of any visitor.
+    // The tabs of a shop's business page (ShopTab values): the working tabs
+    // its staff may see, and the public ones of any visitor.
     Q_PROPERTY(QVariantList ownerTabs READ ownerTabs NOTIFY changed)
     Q_PROPERTY(QVariantList visitorTabs READ visitorTabs NOTIFY changed)
     // The top products' and top branches' panels: periods (ChartPeriod
@@ -77,6 +132,7 @@ public:
     bool showOrderStatistics() const;
     bool showOrderPanels() const;
     bool showVisitsPanel() const;
+    bool showExpensesPanel() const;
     bool showStaffHeader() const;
     bool canCreateOrder() const;
     bool canOpenPrintStation() const;
@@ -130,7 +186,7 @@ private:
     void follow();
     bool entryShown(const QString &key) const;
     bool cardShown(const QString &key, bool narrow) const;
-    QVariantMap card(const QString &key) const;
+    ShopCard card(const QString &key) const;
 
     QPointer<ShopController> m_shops;
     QPointer<DataController> m_data;

@@ -52,6 +52,7 @@ DialogWidget {
                 topSlivers: Component {
                     ShopPopupSections {
                         shop: popup.shop
+                        onLeaving: popup.close()
                     }
                 }
                 bottomBar: Component {

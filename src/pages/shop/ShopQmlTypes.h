@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/ShopChoice.h"
 #include "controllers/ShopSearchController.h"
 
 #include <QQmlEngine>
@@ -21,5 +22,22 @@ public:
             return c;
         }
         return new ShopSearchController();
+    }
+};
+
+// The choice of several of the user's shops, one for the whole program.
+struct ShopChoiceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ShopChoice)
+    QML_NAMED_ELEMENT(ShopChoice)
+    QML_SINGLETON
+
+public:
+    static ShopChoice *create(QQmlEngine *, QJSEngine *)
+    {
+        ShopChoice *c = ShopChoice::instance();
+        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        return c;
     }
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Visits
@@ -12,8 +13,8 @@ import Quorvel.Visits
 
 // The shop's dashboard for wide windows: the row of figure cards, then the
 // statistics panels, `columns` to a row, each `panelHeight` high, the
-// visits alone in the last row. Panels of orders and visits need the right
-// to view them, and are made only while it is held.
+// visits alone in the last row. Panels of orders, expenses and visits need
+// the right to view them, and are made only while it is held.
 ColumnLayout {
     id: wide
 
@@ -81,6 +82,19 @@ ColumnLayout {
                 title: qsTr("Branches")
                 periods: board.branchPeriods
                 fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            }
+        }
+        Loader {
+            active: board.showExpensesPanel
+            visible: board.showExpensesPanel
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: wide.panelHeight
+            sourceComponent: StatisticsPanel {
+                objectName: "expensesPanel"
+                title: qsTr("Expenses")
+                periods: ExpenseController.tabsDashboard()
+                fetchOf: function(groupBy, dateType) { return ExpenseController.chart(groupBy, board.shopId, dateType) }
             }
         }
         Loader {

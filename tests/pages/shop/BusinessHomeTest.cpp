@@ -3,6 +3,8 @@
 
 #include "ShopProgram.h"
 
+#include "controllers/SettingController.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,20 +87,21 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         QStringList narrowCards; // at phone width
         QStringList stripCards; // at wider widths
         bool visitsPanel;
+        bool expensesPanel;
         QStringList tabs; // of the shop's page
     };
     const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
         u"stocks"_s, u"in"_s, u"out"_s, u"assets"_s, u"returns"_s, u"expenses"_s, u"purchases"_s,
         u"branches"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
-    const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Details"_s,
-        u"Reviews"_s };
+    const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s,
+        u"Details"_s, u"Reviews"_s };
     const Row rows[] = {
-        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, everyTab },
-        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, everyTab },
+        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, everyTab },
+        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, everyTab },
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
-            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false,
-            { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Details"_s } },
+            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false,
+            { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s } },
     };
     QStringList wrong;
     for (const Row &row : rows) {
@@ -117,6 +120,8 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
                 wrong << where + u": no orders panel"_s;
             if (!narrow && shown(u"visitsPanel"_s) != row.visitsPanel)
                 wrong << where + u": visits panel"_s;
+            if (!narrow && shown(u"expensesPanel"_s) != row.expensesPanel)
+                wrong << where + u": expenses panel"_s;
             const QStringList entries = menuShown();
             if (entries != row.entries)
                 wrong << where + u": menu "_s + entries.join(u' ');
@@ -136,8 +141,9 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
 }
 
 // The ways in from the dashboard and the menu: sharing the shop, the visits,
-// the reviews, the product list and its import, the order list's printer
-// settings; a page not built yet ends on the not-found screen.
+// the reviews, the product list and its import, the printer settings of the
+// order and promotion lists, the expenses and the income statement; a page
+// not built yet ends on the not-found screen.
 TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
 {
     ASSERT_NO_FATAL_FAILURE(start(390));
@@ -192,11 +198,41 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_EQ(router()->location(), u"/businesses/2/promotions?&shop_id=2"_s);
     WAIT_FOR(shown(u"promotionsPage"_s));
 
-    // The wide dashboard's panels of top products and branches.
+    // The expenses and the income statement, from the menu and the cards.
+    const struct
+    {
+        const char16_t *entry;
+        const char16_t *location;
+        const char16_t *page;
+    } lists[] = {
+        { u"menu_expenses", u"/businesses/2/expenses?&shop_id=2", u"expensesPage" },
+        { u"menu_reports", u"/businesses/2/reports?&shop_id=2", u"incomeStatementPage" },
+        { u"card_expenses", u"/businesses/2/expenses?&shop_id=2", u"expensesPage" },
+        { u"card_promotions", u"/businesses/2/promotions?&shop_id=2", u"promotionsPage" },
+    };
+    for (const auto &list : lists) {
+        const QString entry = QString::fromUtf16(list.entry);
+        router()->offAll(u"/businesses/2"_s);
+        WAIT_FOR(shown(u"businessHomePage"_s));
+        if (entry.startsWith(u"menu_"))
+            menuShown();
+        ASSERT_TRUE(tap(entry)) << entry.toStdString();
+        WAIT_EQ(router()->location(), QString::fromUtf16(list.location));
+        WAIT_FOR(shown(QString::fromUtf16(list.page))) << entry.toStdString();
+    }
+
+    // The wide dashboard's panels of top products, branches and expenses;
+    // the promotions' list there holds its printers' entry.
     router()->offAll(u"/businesses/2"_s);
     resize(1440);
     WAIT_FOR(shown(u"topProductsPanel"_s));
     EXPECT_TRUE(shown(u"topBranchesPanel"_s));
+    EXPECT_TRUE(shown(u"expensesPanel"_s));
+    menuShown();
+    ASSERT_TRUE(tap(u"menu_promotions"_s));
+    WAIT_FOR(shown(u"promotionsPage"_s));
+    ASSERT_TRUE(tap(u"promotionsPrinterSettings"_s));
+    WAIT_EQ(router()->location(), u"/printer_settings/promotion"_s);
 }
 
 // The Online/Offline choice sets the hub's mode, which outlives a restart,
@@ -290,6 +326,50 @@ TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
     EXPECT_EQ(find(u"shopDetailsTitle"_s)->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_TRUE(shown(u"saveShopButton"_s));
     EXPECT_TRUE(shown(u"shopToolBar"_s));
+}
+
+// The menu's language entry reloads the reference lists: the first run asks
+// the server for each and keeps them under "settings"; the next run restores
+// them and asks again only for the shop types. French relabels the status
+// tables.
+TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
+{
+    server->on("GET", u"/api/languages"_s, FakeReply::json(R"({"data":[{"id":3,"code":"es","title":"Español"}]})"));
+    server->on("GET", u"/api/attributes"_s, FakeReply::json(R"({"data":[{"id":4,"code":"size"}]})"));
+    server->on("GET", u"/api/transporters"_s, FakeReply::json(R"({"data":[{"id":2,"title":"DHL"}]})"));
+    server->on("GET", u"/api/shop/roles"_s, FakeReply::json(R"({"data":[{"id":1,"name":"cashier"}]})"));
+    const QStringList lists { u"/api/languages"_s, u"/api/attributes"_s, u"/api/transporters"_s, u"/api/shop/roles"_s };
+    const auto asked = [this](const QString &path) {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.path == path;
+        return n;
+    };
+    const auto settings = [this] { return startUp->registry().find<SettingController>(); };
+    const auto label = [](const QVariantList &table, int at) { return table.value(at).toMap().value(u"label"_s).toString(); };
+
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    menuShown();
+    ASSERT_TRUE(tap(u"languageFrench"_s));
+    WAIT_FOR(settings()->transporters().size() == 1 && settings()->attributes().size() == 1
+        && settings()->roles().size() == 1 && settings()->languages().size() == 3);
+    for (const QString &path : lists)
+        EXPECT_EQ(asked(path), 1) << path.toStdString();
+    WAIT_EQ(label(settings()->orderStatuses(), 4), u"Payé"_s);
+    EXPECT_EQ(label(settings()->expenseStatuses(), 0), u"Rejeté"_s);
+
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    EXPECT_EQ(settings()->transporters().size(), 1);
+    EXPECT_EQ(settings()->languages().size(), 3);
+    const qsizetype typesBefore = asked(u"/api/types"_s);
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    menuShown();
+    ASSERT_TRUE(tap(u"languageEnglish"_s));
+    WAIT_FOR(asked(u"/api/types"_s) > typesBefore);
+    WAIT_EQ(label(settings()->orderStatuses(), 4), u"Paid"_s);
+    for (const QString &path : lists)
+        EXPECT_EQ(asked(path), 1) << path.toStdString();
 }
 
 } // namespace

@@ -4,11 +4,25 @@
 
 #include "ShopProgram.h"
 
+#include "controllers/ProductController.h"
+#include "controllers/PromotionController.h"
+#include "controllers/ShopChoice.h"
 #include "controllers/ShopSearchController.h"
+#include "screens/HomeActions.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The shops the shop choice hands back, kept in `out`.
+QCoro::Task<> chooseShops(QList<Shop> initial, std::optional<QList<Shop>> *out)
+{
+    QList<Shop> chosen = co_await ShopChoice::instance()->choose(std::move(initial));
+    *out = std::move(chosen);
+}
 
 class ShopListsTest : public ShopProgram
 {
@@ -99,7 +113,7 @@ TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
     // A visitor's tabs, and no save bar.
     WAIT_FOR(shown(u"businessTabs"_s));
     EXPECT_EQ(textsOf(u"businessTabs"_s, "tabs"),
-        (QStringList { u"Catalogue"_s, u"Details"_s, u"Reviews"_s }));
+        (QStringList { u"Catalogue"_s, u"Promotions"_s, u"Details"_s, u"Reviews"_s }));
     EXPECT_FALSE(shown(u"saveShopButton"_s));
 }
 
@@ -123,6 +137,100 @@ TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
     // section is not asked for.
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 1);
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"types"_s, u"[31]"_s), 1);
+}
+
+// The quick view's follow toggle: a signed-out tap leads to the onboarding
+// and closes the quick view;
+// signed in, the follow is sent and shows once the server took it, and a
+// refusal leaves it as it was. Under it stand the shop's own flash sales.
+TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
+{
+    server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
+        "follows_count":3}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/promotions"_s, FakeReply::json(R"({"data":[
+        {"id":41,"shop_id":9,"name":"Sandals week","is_flash":1,"start_date":"2026-01-01 00:00:00","end_date":"2036-01-01 00:00:00"},
+        {"id":42,"shop_id":4,"name":"Elsewhere","is_flash":1,"start_date":"2026-01-01 00:00:00","end_date":"2036-01-01 00:00:00"}],
+        "meta":{"to":0,"current_page":1,"per_page":5}})"));
+    server->on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":4,"type":"shop","type_id":9,"status":1})"));
+    server->on("POST", u"/api/follows"_s, FakeReply::error(500));
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    startUp->registry().find<PromotionController>()->askFlashSales();
+    router()->offAll(u"/shops"_s);
+    ASSERT_TRUE(tap(u"shopView"_s));
+    WAIT_FOR(shown(u"shopFollow"_s));
+    EXPECT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Follow · 3"_s);
+    WAIT_EQ(countShown(u"flashSale_41"_s), 1);
+    EXPECT_EQ(countShown(u"flashSale_42"_s), 0);
+
+    ASSERT_TRUE(tap(u"shopFollow"_s));
+    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    WAIT_FOR(!shown(u"shopPopupGrid"_s));
+    WAIT_EQ(countShown(u"shopFollow"_s), 0);
+    EXPECT_TRUE(requestsTo(u"/api/follows"_s).isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    router()->offAll(u"/shops"_s);
+    ASSERT_TRUE(tap(u"shopView"_s));
+    WAIT_EQ(countShown(u"shopFollow"_s), 1);
+    ASSERT_TRUE(tap(u"shopFollow"_s));
+    WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow · 4"_s);
+    ASSERT_EQ(requestsTo(u"/api/follows"_s).size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).first().body).object();
+    EXPECT_EQ(sent.value(u"type"_s).toString(), u"shop"_s);
+    EXPECT_EQ(sent.value(u"type_id"_s).toInteger(), 9);
+    EXPECT_EQ(sent.value(u"status"_s).toString(), u"1"_s);
+
+    ASSERT_TRUE(tap(u"shopFollow"_s));
+    WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 2);
+    WAIT_FOR(find(u"shopFollow"_s)->isEnabled());
+    EXPECT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow · 4"_s);
+    EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body).object().value(u"status"_s).toString(),
+        u"0"_s);
+}
+
+// The choice of several shops (the product's vendors): the page starts
+// from the shops handed, a tap adds a shop or takes it out, and leaving
+// hands the choice back and returns to the page before; the product form's
+// "Select" of its vendors goes through it.
+TEST_F(ShopListsTest, TheShopChoiceHandsBackTheShopsPicked)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    router()->offAll(u"/shops"_s);
+    WAIT_FOR(shown(u"shopsPage"_s));
+
+    std::optional<QList<Shop>> got;
+    Shop first;
+    first.id = 2;
+    first.title = u"Boutique"_s;
+    QCoro::Task<> task = chooseShops({ first }, &got);
+    WAIT_EQ(router()->location(), u"/myshops?select=1"_s);
+    WAIT_FOR(shown(u"myShop_2"_s));
+    EXPECT_TRUE(find(u"myShop_2"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(tap(u"myShop_2"_s));
+    EXPECT_FALSE(find(u"myShop_2"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(tap(u"myShop_2"_s));
+    EXPECT_TRUE(find(u"myShop_2"_s)->property("highlighted").toBool());
+    EXPECT_FALSE(got.has_value());
+    ASSERT_TRUE(tap(u"myShopsBack"_s));
+    WAIT_FOR(got.has_value());
+    ASSERT_EQ(got->size(), 1);
+    EXPECT_EQ(got->first().id, 2);
+    WAIT_EQ(router()->location(), u"/shops"_s);
+
+    // The product form's vendors: "Select" opens the choice on the product's
+    // shops, and the shops chosen become the product's.
+    ProductController *products = startUp->registry().find<ProductController>();
+    HomeActions actions;
+    router()->to(actions.routeForSession(u"New Product"_s));
+    WAIT_FOR(products->product().shops && products->product().shops->size() == 1);
+    ASSERT_TRUE(tap(u"select_vendorsBlock"_s));
+    WAIT_EQ(router()->location(), u"/myshops?select=1"_s);
+    WAIT_FOR(shown(u"myShop_2"_s) && find(u"myShop_2"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(tap(u"myShop_2"_s));
+    ASSERT_TRUE(tap(u"myShopsBack"_s));
+    WAIT_FOR(products->product().shops && products->product().shops->isEmpty());
 }
 
 // The search button of the shops page asks for a text; the shops matching

@@ -273,7 +273,8 @@ ColumnLayout {
             tileWidth: 100
             showCaption: false
             canSelect: list.owner
-            canOpenSelection: PageFiles.exists("qrc:/Quorvel/Shops/MyShopsPage.qml")
+            canOpenSelection: true
+            onSelectRequested: list.details.chooseVendors()
             onOpened: index => Router.to("/shops/" + list.details.vendors[index].id)
             onMoved: (from, to) => list.details.moveVendor(from, to)
         }

@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/ShopChoice.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Collection.h"
@@ -13,6 +14,7 @@
 #include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QUrl>
 
@@ -487,6 +489,20 @@ void ProductDetails::moveCollection(int from, int to)
 void ProductDetails::moveVendor(int from, int to)
 {
     edit([&](Product &p) { moveEntry(p.shops, from, to); });
+}
+
+void ProductDetails::chooseVendors()
+{
+    if (!m_controller)
+        return;
+    const auto run = [](QPointer<ProductDetails> self, QList<Shop> initial) -> QCoro::Task<> {
+        auto choosing = ShopChoice::instance()->choose(std::move(initial));
+        QList<Shop> chosen = co_await choosing;
+        if (self)
+            self->edit([&](Product &p) { p.shops = std::move(chosen); });
+    };
+    startDetached(run(QPointer<ProductDetails>(this), m_controller->product().shops.value_or(QList<Shop>())),
+        QStringLiteral("Choosing a product's vendors"));
 }
 
 void ProductDetails::takePhotos(PhotosManager *manager)

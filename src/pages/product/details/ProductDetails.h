@@ -158,6 +158,9 @@ public:
     // Reordering by drag: the entry at `from` moves to `to`.
     Q_INVOKABLE void moveCollection(int from, int to);
     Q_INVOKABLE void moveVendor(int from, int to);
+    // The vendors' "Select": the user's shops chosen on their page become
+    // the product's shops.
+    Q_INVOKABLE void chooseVendors();
     // The photo manager's list: the photos, and as unsaved photos those
     // without id or still holding their picture.
     Q_INVOKABLE void takePhotos(PhotosManager *manager);
