@@ -37,6 +37,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,6 +89,9 @@ protected:
     void SetUp() override
     {
         TempDir::SetUp();
+        // The bars live beyond a program: one an earlier case left would
+        // answer this case's wait for its message.
+        MessageService::instance()->clear();
         QQuickStyle::setStyle(u"Material"_s);
         ASSERT_TRUE(server.isListening());
         startUp = std::make_unique<StartUp>(programOptions(path(), server));
@@ -114,10 +119,14 @@ protected:
                                                                : window->contentItem();
         return shownItem(root, name);
     }
-    // Clicks a shown, enabled control where the last frame drew it: a
-    // control made this moment has no place yet.
+    // Clicks a shown, enabled control where the last frame drew it, once
+    // the page stack has ended its transition: a control made this moment,
+    // or on a page still sliding in, has no place yet.
     bool click(const QString &name) const
     {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
+            return false;
         if (!nextFrame(window))
             return false;
         QQuickItem *target = find(name);
@@ -132,6 +141,23 @@ protected:
     {
         WAIT_FOR(popupEntered(find(button)));
         ASSERT_TRUE(click(button));
+    }
+    // The popup of that name, once open.
+    QObject *openPopup(const QString &name) const
+    {
+        for (QObject *o : window->findChildren<QObject *>(name))
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return o;
+        return nullptr;
+    }
+    // Whether a popup of that name shows, its closing transition included:
+    // while it fades out, its shade takes the clicks.
+    bool popupShown(const QString &name) const
+    {
+        for (QObject *o : window->findChildren<QObject *>(name))
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+                return true;
+        return false;
     }
     QString lastMessage() const
     {
@@ -161,17 +187,27 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
     ReturnController *returns = ReturnController::instance();
     ASSERT_NE(returns, nullptr);
-    returns->newReturn();
-    startUp->router()->offAll(u"/businesses/3/new_return?&shop_id=3"_s);
-    WAIT_FOR(find(u"returnFormPage"_s));
-    returns->chooseOrder(validatedOrder());
-    WAIT_FOR(find(u"returnLineToggle_0"_s));
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnsAdd"_s));
+    ASSERT_TRUE(click(u"returnsAdd"_s));
+    WAIT_FOR(find(u"returnFormOrder"_s));
+    ASSERT_TRUE(click(u"returnFormOrder"_s));
+    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    ASSERT_TRUE(click(u"returnOrderChoice_0"_s));
+    WAIT_EQ(returns->orderReference(returns->orderReturn()), u"O31"_s);
+    WAIT_FOR(find(u"returnLineToggle_0"_s) && !popupShown(u"returnOrderPicker"_s));
     ASSERT_TRUE(click(u"returnLineToggle_0"_s));
     WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
     // Toggled off, then scanned back in; the quantity stays within what was ordered.
     ASSERT_TRUE(click(u"returnLineToggle_0"_s));
     WAIT_FOR(!returns->lineChosen(returns->orderReturn(), 0));
-    EXPECT_TRUE(returns->scanLine(u"TEA-1"_s));
+    // The scanner hands back the line's code.
+    ASSERT_TRUE(click(u"returnFormScan"_s));
+    QObject *scanner = nullptr;
+    WAIT_FOR((scanner = openPopup(u"returnScanner"_s)));
+    QMetaObject::invokeMethod(scanner, "done", Q_ARG(QVariant, QVariant(u"TEA-1"_s)));
+    WAIT_FOR(!popupShown(u"returnScanner"_s));
+    WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
     returns->setLineQuantity(0, 9);
     EXPECT_EQ(returns->lineQuantity(returns->orderReturn(), 0), 3);
     Photo receipt;
@@ -251,11 +287,19 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
 {
     DeliveryController *deliveries = DeliveryController::instance();
     ASSERT_NE(deliveries, nullptr);
-    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
-    WAIT_FOR(find(u"deliveryFormPage"_s));
+    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesAdd"_s));
+    ASSERT_TRUE(click(u"deliveriesAdd"_s));
+    WAIT_FOR(find(u"deliveryFormFromOrders"_s));
     const QString reference = deliveries->delivery().reference;
     ASSERT_TRUE(reference.startsWith(u"D3"_s));
-    deliveries->chooseOrder(validatedOrder());
+    ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_0"_s)));
+    ASSERT_TRUE(click(u"deliveryOrderChoice_0"_s));
+    WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O31"_s);
+    WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
+    EXPECT_EQ(deliveries->delivery().reference, reference);
     deliveries->addFreeLine(u"Box"_s, 1, 500);
     deliveries->setReceiverName(u"Ann"_s);
     deliveries->setAddress(u"Rue 1, Douala"_s);
@@ -268,7 +312,14 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     WAIT_FOR(find(u"deliveryFormSave"_s));
     ASSERT_TRUE(click(u"deliveryFormSave"_s));
     confirm(u"deliverySaveProceed"_s);
-    WAIT_EQ(lastMessage(), u"Delivery placed"_s);
+    // The page opens on the record the server took, held by the hub.
+    const auto placed = [&reference] {
+        const QList<Delivery> &held = DataController::instance()->deliveryList().records();
+        return std::any_of(held.begin(), held.end(),
+            [&reference](const Delivery &d) { return d.reference == reference && d.id == 60; });
+    };
+    WAIT_FOR(placed());
+    EXPECT_EQ(lastMessage(), u"Delivery placed"_s);
 
     startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference);
     const QStringList steps { u"Process"_s, u"Ship"_s, u"Delivered"_s };
@@ -413,9 +464,17 @@ TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
     Translator::instance()->setLanguage(u"fr_FR"_s);
     EXPECT_GE(rebuilt.count(), 1);
     const auto label = [](const QVariantList &table, int row) { return table.at(row).toMap().value(u"label"_s).toString(); };
-    EXPECT_NE(label(settings->deliveryStatuses(), 0), u"Cancelled"_s);
-    EXPECT_NE(label(settings->returnReasons(), 1), u"Broken"_s);
-    EXPECT_NE(label(settings->returnActions(), 0), u"Exchange"_s);
+    EXPECT_EQ(label(settings->deliveryStatuses(), 0), u"Annulé"_s);
+    EXPECT_EQ(label(settings->deliveryStatuses(), 4), u"Livré"_s);
+    EXPECT_EQ(label(settings->returnStatuses(), 2), u"Validé"_s);
+    EXPECT_EQ(label(settings->returnReasons(), 1), u"Cassé"_s);
+    EXPECT_EQ(label(settings->returnActions(), 0), u"Échange"_s);
+    // A delivery's own step and status read the same tables.
+    Delivery pending;
+    pending.id = 61;
+    pending.status = 0;
+    EXPECT_EQ(pending.getActionText(), u"Traiter"_s);
+    EXPECT_EQ(pending.getStatusText(), u"En attente"_s);
     Translator::instance()->setLanguage(u"en_US"_s);
 }
 
