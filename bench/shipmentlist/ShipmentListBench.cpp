@@ -2,8 +2,9 @@
 // records of the data hub, each beside a list of 10,000 one-line text rows,
 // and typing a search word over them beside a plain loop, side by side in
 // one run. A frame's cost is the time from a scroll step to the rendered
-// frame; a keystroke's cost is the selection of what the list shows. The
-// run reports the 95th percentile of each and their ratios.
+// frame; a keystroke's cost is the selection of what the list shows, and
+// apart from it the page's refresh (the selection and the list models made
+// the rows). The run reports the 95th percentile of each and their ratios.
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
@@ -86,7 +87,7 @@ QList<Delivery> shopDeliveries()
 
 using namespace scrollscene;
 
-std::vector<double> g_returns, g_deliveries, g_plain, g_select, g_loop;
+std::vector<double> g_returns, g_deliveries, g_plain, g_select, g_refresh, g_loop;
 
 struct Hub
 {
@@ -174,6 +175,23 @@ void runSelect(benchmark::State &state)
     }
 }
 
+// Each keystroke refreshes the rows both pages show, as their search
+// fields do: the selection, then the list models made those rows.
+void runRefresh(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const QString &word : kTyped) {
+            QElapsedTimer clock;
+            clock.start();
+            g_hub->returns->setSearch(word);
+            g_hub->returns->refresh(3);
+            g_hub->deliveries->setSearch(word);
+            g_hub->deliveries->refresh(3);
+            g_refresh.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+}
+
 // The floor: the same words over the same names, a plain loop.
 void runLoop(benchmark::State &state)
 {
@@ -221,6 +239,7 @@ int main(int argc, char **argv)
             ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShipmentList/loop" + suffix).c_str(), runLoop)->Iterations(1);
         benchmark::RegisterBenchmark(("ShipmentList/select" + suffix).c_str(), runSelect)->Iterations(1);
+        benchmark::RegisterBenchmark(("ShipmentList/refresh" + suffix).c_str(), runRefresh)->Iterations(1);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -231,5 +250,7 @@ int main(int argc, char **argv)
         ratio(g_deliveries, g_plain));
     std::printf("keystroke p95: selection %.3f ms, plain loop %.3f ms, ratio %.2f (goal <= 1.50)\n",
         g_select.empty() ? 0.0 : p95(g_select), g_loop.empty() ? 0.0 : p95(g_loop), ratio(g_select, g_loop));
+    std::printf("keystroke p95: page refresh %.3f ms, plain loop %.3f ms, ratio %.2f\n",
+        g_refresh.empty() ? 0.0 : p95(g_refresh), g_loop.empty() ? 0.0 : p95(g_loop), ratio(g_refresh, g_loop));
     return 0;
 }

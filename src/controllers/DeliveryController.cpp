@@ -328,7 +328,10 @@ void DeliveryController::more(int shopId)
 
 void DeliveryController::refresh(int shopId)
 {
-    m_deliveries.assign(m_list->shown(shopId));
+    // The same rows of an unchanged hub (a keystroke that narrows nothing)
+    // leave the list as it is.
+    if (std::optional<QList<Delivery>> rows = m_list->shownIfChanged(shopId))
+        m_deliveries.assign(*rows);
 }
 
 void DeliveryController::resetFilters(int shopId)

@@ -262,7 +262,10 @@ void ReturnController::more(int shopId)
 
 void ReturnController::refresh(int shopId)
 {
-    m_returns.assign(m_list->shown(shopId));
+    // The same rows of an unchanged hub (a keystroke that narrows nothing)
+    // leave the list as it is.
+    if (std::optional<QList<Return>> rows = m_list->shownIfChanged(shopId))
+        m_returns.assign(*rows);
 }
 
 void ReturnController::resetFilters()

@@ -143,6 +143,10 @@ public:
     QList<R> select(qint64 shopId) const;
     // What the list shows: select(), whose amounts make the offline total.
     QList<R> shown(qint64 shopId);
+    // The same, or nothing when the rows are those the last call gave, of
+    // the same shop and mode, and the hub has not changed since: a
+    // keystroke that keeps the rows shown copies and compares nothing.
+    std::optional<QList<R>> shownIfChanged(qint64 shopId);
     // The amount of `record`: its own, or for one never sent that has none,
     // the sum of its lines.
     double amountOf(const R &record) const;
@@ -205,6 +209,10 @@ private:
     void followHub();
     void prepareTexts(qsizetype first, qsizetype last) const;
     void prepareAll() const;
+    // The records at `rows` of the hub's list.
+    QList<R> recordsAt(const QList<qsizetype> &rows) const;
+    // The same; offline their amounts make the total.
+    QList<R> shownAt(const QList<qsizetype> &rows);
 
     KindTraits<R> m_traits;
     ListDependencies m_uses;
@@ -220,6 +228,16 @@ private:
     mutable QList<QString> m_texts;
     mutable QList<qint64> m_shops;
     QList<QMetaObject::Connection> m_hubLinks;
+    // Rises with every change the hub tells; what shownIfChanged gave last.
+    quint64 m_hubChanges = 0;
+    struct Shown
+    {
+        QList<qsizetype> rows;
+        qint64 shopId = 0;
+        bool offline = false;
+        quint64 hubChanges = 0;
+    };
+    std::optional<Shown> m_shown;
     // Outlives the coroutines that check it: a reply arriving after the
     // owner went changes nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

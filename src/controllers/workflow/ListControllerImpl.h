@@ -107,22 +107,30 @@ template<class R> void ListController<R>::followHub()
     if (!m_uses.data || !m_traits.searchTexts)
         return;
     HubList<R> &hub = m_uses.data->list<R>();
-    const auto all = [this] { prepareAll(); };
+    const auto all = [this] {
+        ++m_hubChanges;
+        prepareAll();
+    };
     all();
     const qsizetype count = m_traits.searchTextCount;
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsInserted, &hub,
         [this, count](const QModelIndex &, int first, int last) {
+            ++m_hubChanges;
             m_texts.insert(first * count, (last - first + 1) * count, QString());
             m_shops.insert(first, last - first + 1, 0);
             prepareTexts(first, last);
         }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsRemoved, &hub,
         [this, count](const QModelIndex &, int first, int last) {
+            ++m_hubChanges;
             m_texts.remove(first * count, (last - first + 1) * count);
             m_shops.remove(first, last - first + 1);
         }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::dataChanged, &hub,
-        [this](const QModelIndex &from, const QModelIndex &to) { prepareTexts(from.row(), to.row()); }));
+        [this](const QModelIndex &from, const QModelIndex &to) {
+            ++m_hubChanges;
+            prepareTexts(from.row(), to.row());
+        }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::modelReset, &hub, all));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::layoutChanged, &hub, all));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsMoved, &hub, all));
@@ -458,11 +466,15 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
 
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const
 {
+    return recordsAt(selectRows(shopId));
+}
+
+template<class R> QList<R> ListController<R>::recordsAt(const QList<qsizetype> &rows) const
+{
     QList<R> out;
     if (!m_uses.data)
         return out;
     const QList<R> &records = m_uses.data->list<R>().records();
-    const QList<qsizetype> rows = selectRows(shopId);
     out.reserve(rows.size());
     for (qsizetype row : rows)
         out.append(records.at(row));
@@ -471,7 +483,26 @@ template<class R> QList<R> ListController<R>::select(qint64 shopId) const
 
 template<class R> QList<R> ListController<R>::shown(qint64 shopId)
 {
-    QList<R> out = select(shopId);
+    m_shown.reset();
+    return shownAt(selectRows(shopId));
+}
+
+template<class R> std::optional<QList<R>> ListController<R>::shownIfChanged(qint64 shopId)
+{
+    QList<qsizetype> rows = selectRows(shopId);
+    const bool offline = m_uses.data && m_uses.data->isOffline();
+    // Without the hub's signals followed, a change could pass unseen.
+    if (m_shown && !m_hubLinks.isEmpty() && m_shown->hubChanges == m_hubChanges && m_shown->shopId == shopId
+        && m_shown->offline == offline && m_shown->rows == rows)
+        return std::nullopt;
+    QList<R> out = shownAt(rows);
+    m_shown = Shown { .rows = std::move(rows), .shopId = shopId, .offline = offline, .hubChanges = m_hubChanges };
+    return out;
+}
+
+template<class R> QList<R> ListController<R>::shownAt(const QList<qsizetype> &rows)
+{
+    QList<R> out = recordsAt(rows);
     if (m_uses.data && m_uses.data->isOffline()) {
         double sum = 0;
         for (const R &record : out)

@@ -192,8 +192,10 @@ Page {
                     Label {
                         objectName: "deliveriesCount"
                         Layout.fillWidth: true
+                        // Never fewer than the rows shown: while the count is
+                        // on its way, the rows are what is known.
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": DeliveryController.shownTotal })
+                                                  { "count": list.count, "total": Math.max(list.count, DeliveryController.shownTotal) })
                     }
                     ToolButton {
                         objectName: "deliveriesExport"

@@ -87,7 +87,11 @@ RecordFormPage {
             visible: DeliveryController.canStep(page.current)
             flat: true
             text: page.current.getActionText()
-            onClicked: stepDialog.open()
+            onClicked: {
+                stepDialog.question = page.current.getActionTextDescription()
+                stepDialog.actionText = page.current.getActionText()
+                stepDialog.open()
+            }
         },
         PrintDelivery {
             objectName: "deliveryFormPrint"
@@ -265,8 +269,6 @@ RecordFormPage {
 
     WorkflowConfirm {
         id: stepDialog
-        question: page.current.getActionTextDescription()
-        actionText: page.current.getActionText()
         onConfirmed: DeliveryController.action(page.current, true)
     }
 }

@@ -168,8 +168,10 @@ Page {
                     Label {
                         objectName: "returnsCount"
                         Layout.fillWidth: true
+                        // Never fewer than the rows shown: while the count is
+                        // on its way, the rows are what is known.
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": ReturnController.shownTotal })
+                                                  { "count": list.count, "total": Math.max(list.count, ReturnController.shownTotal) })
                     }
                     ToolButton {
                         objectName: "returnsExport"

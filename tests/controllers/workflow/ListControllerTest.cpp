@@ -15,6 +15,7 @@
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -490,6 +491,52 @@ TYPED_TEST(WorkflowListTest, offlineTheTotalSumsTheShownRecordsAndAnUnsentOneCou
         // Online the total is the server's figure.
         this->data->setMode(DataController::Online);
         EXPECT_DOUBLE_EQ(this->list().total(), 0);
+    }
+}
+
+// A refresh over the rows already shown leaves the cards alone, yet a
+// record changed in the hub and a switch to offline still reach them.
+TYPED_TEST(WorkflowListTest, aRefreshOverTheSameRowsStillTakesWhatChangedInTheHubAndTheMode)
+{
+    using K = typename TestFixture::K;
+    using R = typename TestFixture::R;
+    using C = std::remove_reference_t<decltype(*this->controller)>;
+    if constexpr (!requires(C &c) { K::cards(c); }) {
+        GTEST_SKIP() << "this kind shows no cards";
+    } else {
+        for (qint64 id = 1; id <= 2; ++id)
+            this->data->add(K::named(id, u"Alpha %1"_s.arg(id)), false);
+        this->list().search = u"alpha"_s;
+        this->controller->refresh(3);
+        RecordListModelBase *cards = K::cards(*this->controller);
+        ASSERT_EQ(cards->rowCount(), 2);
+        QSignalSpy changed(cards, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(cards, &QAbstractItemModel::modelReset);
+        this->list().search = u"alph"_s;
+        this->controller->refresh(3);
+        EXPECT_EQ(changed.count() + reset.count(), 0);
+
+        R renamed = K::named(2, u"Alpha two"_s);
+        this->data->add(renamed, false);
+        this->controller->refresh(3);
+        const QList<R> &held = this->data->template list<R>().records();
+        ASSERT_EQ(cards->rowCount(), held.size());
+        for (int row = 0; row < cards->rowCount(); ++row)
+            EXPECT_EQ(cards->data(cards->index(row), RecordListModelBase::RecordRole).template value<R>(), held.at(row));
+        EXPECT_GE(changed.count() + reset.count(), 1);
+
+        if constexpr (requires(R &r) { r.totalAmount; }) {
+            R priced = K::named(1, u"Alpha 1"_s);
+            priced.totalAmount = 700;
+            this->data->add(priced, false);
+            this->controller->refresh(3);
+            this->data->setMode(DataController::Offline);
+            this->controller->refresh(3);
+            double sum = 0;
+            for (const R &r : held)
+                sum += this->list().amountOf(r);
+            EXPECT_DOUBLE_EQ(this->list().total(), sum);
+        }
     }
 }
 

@@ -334,6 +334,27 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
 }
 
+// The form of a placed delivery moves it on, asking first with the step's
+// own name.
+TEST_F(ShipmentProgramTest, theFormOfAPlacedDeliveryStepsIt)
+{
+    // Wide enough for the title bar to show every action unscrolled.
+    window->resize(1440, 900);
+    const QString reference = u"D3F1"_s;
+    server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, 0)));
+    server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(reference, 1)));
+    startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference);
+    WAIT_EQ(find(u"deliveryFormStep"_s) ? find(u"deliveryFormStep"_s)->property("text").toString() : QString(),
+        u"Process"_s);
+    ASSERT_TRUE(click(u"deliveryFormStep"_s));
+    WAIT_FOR(popupEntered(find(u"workflowConfirmOk"_s)));
+    EXPECT_EQ(find(u"workflowConfirmOk"_s)->property("text").toString(), u"Process"_s);
+    ASSERT_TRUE(click(u"workflowConfirmOk"_s));
+    WAIT_FOR(lastTo(u"/api/delivery/action/processed/60"_s));
+    EXPECT_EQ(lastTo(u"/api/delivery/action/processed/60"_s)->body, "{}");
+    WAIT_EQ(DeliveryController::instance()->delivery().status, 1);
+}
+
 // The receiver of a shipped delivery confirms it from its page.
 TEST_F(ShipmentProgramTest, theReceiverConfirmsAShippedDeliveryFromItsPage)
 {
