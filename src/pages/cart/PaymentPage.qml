@@ -130,7 +130,7 @@ Page {
                         objectName: "paymentAmount"
                         width: fields.width - 24
                         label: qsTr("Payment amount")
-                        name: "phone"
+                        name: "amount"
                         keyboardType: "number"
                         initialValue: Number(body.current.amount).toFixed(1)
                         onChanged: (text) => PaymentController.setAmountText(text)

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -548,6 +550,78 @@ TEST_P(BuyerRoadProgramTest, placingRefusedOrPaidOnDelivery)
     WAIT_EQ(startUp->router()->location().toStdString(), "/groups");
     EXPECT_TRUE(groups->cartGroup().carts.isEmpty());
     EXPECT_EQ(count(pollPath()), 0);
+}
+
+// The basket's rules on the cart page: refusals put it back with the
+// server's message, removing lines empties it cart by cart; a wallet
+// top-up that is pending is checked until it is paid.
+TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
+{
+    // The code's refusal comes before the basket's scripted acceptance.
+    server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"error":true,"message":"expired"})"));
+    scriptBasket();
+    server.on("DELETE", u"/api/carts/8"_s, FakeReply::json(R"({"message":"Cart locked"})", 403));
+    server.on("DELETE", u"/api/carts/delete/product/80"_s, FakeReply::json(R"({"id":80})"));
+    server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
+    start();
+    fillBasket();
+    // The cart page's block of the cart at `at`, through the visual tree.
+    const auto blockOf = [this](int at) -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
+            for (QQuickItem *child : under->childItems()) {
+                if (found || !child->isVisible())
+                    continue;
+                if (child->objectName() == u"cartShopWidget" && child->property("cartIndex").toInt() == at)
+                    found = child;
+                else
+                    walk(child);
+            }
+        };
+        walk(window->contentItem());
+        EXPECT_NE(found, nullptr) << "no block for cart " << at;
+        return found ? found : window->contentItem();
+    };
+
+    // A refused "Clear" keeps the cart.
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
+    WAIT_FOR(said.contains(u"Cart locked"_s));
+    EXPECT_EQ(count(u"/api/carts/8"_s), 1);
+    WAIT_EQ(groups->cartGroup().carts.size(), 2);
+
+    // A refused code puts the cart's reduction back.
+    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"promoCodes"_s)));
+    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
+    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    WAIT_FOR(said.contains(u"Sorry, couldn't apply code"_s));
+    EXPECT_EQ(groups->cartGroup().carts.at(0).reduction, 0);
+
+    // Removing a cart's only line drops the cart; the last line empties the basket.
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
+    WAIT_EQ(groups->cartGroup().carts.size(), 1);
+    WAIT_EQ(shownCount(window->contentItem(), u"cartShopWidget"_s), 1);
+    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"removeLine"_s)));
+    WAIT_FOR(groups->cartGroup().carts.isEmpty());
+    WAIT_FOR(find(u"emptyBasket"_s));
+    EXPECT_FALSE(find(u"placeOrder"_s)->isEnabled());
+
+    // A top-up of the wallet: pending, checked, then paid.
+    const QString topUp = path(u"/payments/12"_s, u"/payment/12"_s);
+    server.on("POST", u"/api/payments"_s, FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("GET", topUp, FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("GET", topUp, FakeReply::json(R"({"id":12,"status":2,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    checksAt.clear();
+    clock = {};
+    startUp->router()->to(u"/payments/0"_s);
+    WAIT_FOR(find(u"paymentBody"_s));
+    pick(u"paymentMethodEntry"_s, u"operatorMtn"_s);
+    type(u"phone"_s, u"677"_s);
+    ASSERT_TRUE(click(find(u"payButton"_s)));
+    WAIT_FOR(find(u"payNow"_s) && popupEntered(find(u"payNow"_s)));
+    ASSERT_TRUE(click(find(u"payNow"_s)));
+    WAIT_EQ(count(u"/api/payments"_s), 1);
+    WAIT_EQ(count(topUp), 2);
+    EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
