@@ -190,7 +190,10 @@ protected:
     }
 
     // With QUORVEL_SHOTS set to a folder, the window at phone, tablet and
-    // desktop sizes as it stands, to look at; nothing otherwise.
+    // desktop sizes as it stands, to look at; nothing otherwise. The tests'
+    // software scene graph draws no raised Material button (its shadow is a
+    // shader effect): "Buy now" and "Place Order" are missing from these
+    // pictures, not from the program's; tools/screens draws them.
     void shoot(const QString &name) const
     {
         const QString folder = qEnvironmentVariable("QUORVEL_SHOTS");
@@ -437,8 +440,6 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     EXPECT_EQ(fees.value(u"delivery_type"), Json(u"home"_s));
     EXPECT_EQ(fees.value(u"city_id"), Json(u"2"_s));
     choosePayment(u"MTNMOMO"_s);
-    if (signedIn())
-        shoot(u"checkout-open"_s);
     validate();
 
     // Placed: one order per cart, the basket emptied, the payment polled
@@ -459,12 +460,11 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     WAIT_EQ(startUp->router()->location().toStdString(), "/groups");
     WAIT_FOR(find(u"groupStatus"_s));
     WAIT_EQ(find(u"groupStatus"_s)->property("text").toString().toStdString(), "Paid");
-    if (signedIn())
-        shoot(u"group-history"_s);
     ASSERT_TRUE(click(find(u"groupRow"_s)));
     WAIT_FOR(find(u"checkoutBody"_s));
     EXPECT_EQ(find(u"validateOrder"_s), nullptr);
     EXPECT_FALSE(groups->checkoutOpen());
+    // At desktop width the history shows beside the locked group.
     if (signedIn())
         shoot(u"checkout-locked"_s);
 }
