@@ -277,6 +277,14 @@ QCoro::Task<bool> GroupController::addProductToCart(std::optional<Collection> co
                                                       : QStringLiteral("Error placing order")));
         co_return false;
     }
+    // A saved line that names its item without the item keeps the one the
+    // buyer chose: checkout reads each line's product.
+    if (!saved->product && product && saved->type == u"product")
+        saved->product = *product;
+    if (!saved->collection && collection && saved->type == u"collection")
+        saved->collection = *collection;
+    if (!saved->variant && variant && saved->variantId == variant->id)
+        saved->variant = *variant;
     messages()->showSuccess(tr_(QStringLiteral("Product added to cart successfully")), MessageService::Top);
     Group &group = editCartGroup();
     if (shopCart < 0 || shopCart >= group.carts.size() || group.carts.at(shopCart).shopId != shop.id)

@@ -157,6 +157,12 @@ TEST_F(GroupControllerTest, addingMakesTheShopsCartFromTheReplyAndReplacesAnExis
     EXPECT_EQ(groups->cartGroup().currencyCode, u"XAF"_s);
     ASSERT_EQ(sheets.count(), 1);
     EXPECT_EQ(sheets.at(0).at(1).toString(), u"Tea"_s);
+    // The reply names the product without it: the line keeps the one chosen,
+    // which checkout reads.
+    const CartProduct &saved = groups->cartGroup().carts.at(0).products->at(0);
+    ASSERT_TRUE(saved.product);
+    EXPECT_EQ(saved.product->title, u"Tea"_s);
+    EXPECT_NO_THROW(groups->createOrders());
 
     // The same product again, as a guest: the line's quantity is replaced, its cart kept.
     signedInUser = false;

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 

@@ -59,10 +59,12 @@ Pane {
                     Material.accent: "green"
                     contentItem: Column {
                         spacing: 2
+                        // The logo leaves the tap to its card.
                         ImageWidget {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 44
                             height: 44
+                            enabled: false
                             url: card.record.image
                         }
                         Label {

@@ -81,6 +81,7 @@ Page {
                 id: scroller
                 objectName: "checkoutScroller"
                 anchors.fill: parent
+                clip: true
                 contentWidth: width
                 contentHeight: blocks.implicitHeight + 250
                 boundsBehavior: Flickable.DragOverBounds

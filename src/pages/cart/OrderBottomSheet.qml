@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 

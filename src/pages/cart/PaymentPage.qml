@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
@@ -129,7 +130,7 @@ Page {
                         objectName: "paymentAmount"
                         width: fields.width - 24
                         label: qsTr("Payment amount")
-                        name: "phone"
+                        name: "amount"
                         keyboardType: "number"
                         initialValue: Number(body.current.amount).toFixed(1)
                         onChanged: (text) => PaymentController.setAmountText(text)

@@ -1,10 +1,13 @@
 // The buyer's road as the running program takes it: start-up's controllers,
 // router and window over the fake server, signed in and as a guest: "Buy now"
-// from two shops, the shopping list, and the basket page's shop blocks.
+// from two shops, the basket page's shop blocks and a promo code, checkout's
+// delivery and payment choices, placing, the payment's polling and the
+// history.
 
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "controllers/GroupController.h"
+#include "core/messages/MessageService.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Token.h"
@@ -19,6 +22,7 @@
 #include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -26,6 +30,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -86,17 +92,77 @@ protected:
         return o;
     }
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
-    bool click(QQuickItem *target) const
+    // No popup on its way in or out, no loader over the window: a tap lands
+    // where it is aimed.
+    bool quiet() const
     {
-        if (!target || !target->isEnabled())
+        if (MessageService::instance()->loaderOpen())
+            return false;
+        const QList<QObject *> all = window->findChildren<QObject *>();
+        return std::none_of(all.cbegin(), all.cend(), [](QObject *o) {
+            return o->inherits("QQuickPopup") && o->property("visible").toBool() != o->property("opened").toBool();
+        });
+    }
+    // Scrolls the flickable holding `item` until the item shows, as a
+    // buyer's swipe would.
+    void reveal(QQuickItem *item) const
+    {
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            const QRectF box = item->mapRectToItem(up, QRectF(0, 0, item->width(), item->height()));
+            const qreal contentY = up->property("contentY").toReal();
+            if (box.bottom() > up->height())
+                up->setProperty("contentY", contentY + box.bottom() - up->height() + 8);
+            else if (box.top() < 0)
+                up->setProperty("contentY", contentY + box.top() - 8);
+            else
+                continue;
+            nextFrame(window);
+            return;
+        }
+    }
+    bool click(QQuickItem *item) const
+    {
+        const QPointer<QQuickItem> target(item);
+        if (!QTest::qWaitFor([this] { return quiet(); }, 5000) || !target || !target->isEnabled())
+            return false;
+        reveal(target);
+        // A page sliding in moves its controls: tap once no stack of pages
+        // is busy and the control stays put for two frames.
+        const auto moving = [this, &target] {
+            for (QQuickItem *up = target; up; up = up->parentItem())
+                if (up->inherits("QQuickStackView") && up->property("busy").toBool())
+                    return true;
+            const QPointF before = target->mapToScene(QPointF());
+            nextFrame(window);
+            nextFrame(window);
+            return !target || target->mapToScene(QPointF()) != before;
+        };
+        for (int frames = 0; frames < 100 && target && moving(); ++frames)
+            nextFrame(window);
+        if (!target)
             return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        if (!window->contentItem()->contains(window->contentItem()->mapFromScene(centre))) {
+            ADD_FAILURE() << target->objectName().toStdString() << " is off the window";
+            return false;
+        }
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
     qsizetype count(const QString &p) const
     {
-        return std::count_if(server.requests().cbegin(), server.requests().cend(), [&p](const FakeRequest &r) { return r.path == p; });
+        const QList<FakeRequest> all = server.requests();
+        return std::count_if(all.cbegin(), all.cend(), [&p](const FakeRequest &r) { return r.path == p; });
+    }
+    FakeRequest lastTo(const QString &p) const
+    {
+        const QList<FakeRequest> all = server.requests();
+        for (auto r = all.crbegin(); r != all.crend(); ++r)
+            if (r->path == p)
+                return *r;
+        return {};
     }
     // The add-to-cart sheet of a buy control, for a product sold by one shop.
     QObject *openSheet(qint64 productId, qint64 shopId)
@@ -124,7 +190,10 @@ protected:
     }
 
     // With QUORVEL_SHOTS set to a folder, the window at phone, tablet and
-    // desktop sizes as it stands, to look at; nothing otherwise.
+    // desktop sizes as it stands, to look at; nothing otherwise. The tests'
+    // software scene graph draws no raised Material button (its shadow is a
+    // shader effect): "Buy now" and "Place Order" are missing from these
+    // pictures, not from the program's; tools/screens draws them.
     void shoot(const QString &name) const
     {
         const QString folder = qEnvironmentVariable("QUORVEL_SHOTS");
@@ -143,83 +212,416 @@ protected:
         nextFrame(window);
     }
 
+    // Types `text` over what the shown text field named `name` (a
+    // TextFieldWidget's box) holds.
+    void type(const QString &name, const QString &text) const
+    {
+        QQuickItem *box = find(u"input_"_s + name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        box->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+    // Taps the line `line`, then the row `row` of the sheet it opens.
+    void pick(const QString &line, const QString &row) const
+    {
+        ASSERT_TRUE(click(find(line))) << line.toStdString();
+        WAIT_FOR(find(row) && popupEntered(find(row)));
+        ASSERT_TRUE(click(find(row))) << row.toStdString();
+        WAIT_FOR(quiet() && !find(row));
+    }
+    // Taps the line `line` and types `text` into the field `field` of the sheet it opens.
+    void fill(const QString &line, const QString &field, const QString &text) const
+    {
+        ASSERT_TRUE(click(find(line))) << line.toStdString();
+        WAIT_FOR(find(u"input_"_s + field) && popupEntered(find(u"input_"_s + field)));
+        type(field, text);
+        closeSheet();
+        WAIT_FOR(!find(u"input_"_s + field));
+    }
+    // Closes the topmost sheet.
+    void closeSheet() const
+    {
+        QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(quiet());
+    }
+
+    // The server's side of the basket and the checkout, up to placing.
+    void scriptBasket()
+    {
+        server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(70, 11, 7, 3)));
+        server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(80, 12, 8, 4)));
+        server.on("GET", u"/api/codes"_s,
+            FakeReply::json(R"({"data":[{"id":4,"status":1,"shop_id":3,"amount":"0","title":"TEN","reduction":"10","reduction_type":"percentage"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"id":7,"reduction":10,"reduction_type":"percentage"})"));
+        server.on("GET", u"/api/cities"_s,
+            FakeReply::json(R"({"data":[{"id":2,"name":"Douala","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        server.on("GET", u"/api/payment-methods"_s,
+            FakeReply::json(R"({"data":[{"id":1,"code":"MTNMOMO","title":"MTN"},{"id":2,"code":"CASH","title":"Cash"},{"id":3,"code":"QUORMONEY","title":"Wallet"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        server.on("POST", u"/api/transport"_s,
+            FakeReply::json(R"({"transport":"500","normal_fee":"500","carts":[{"id":7,"transport":"250","normal_fee":"250"},{"id":8,"transport":"250","normal_fee":"250"}]})"));
+        server.on("GET", path(u"/groups"_s, u"/groupslist"_s),
+            FakeReply::json(R"({"data":[{"id":50,"status":2,"group_total":"4500","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        // The profile reloaded at checkout and after the payment.
+        server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":78,"name":"Bello","phone":"677","credit":1000})"));
+    }
+    void start()
+    {
+        startUp = std::make_unique<StartUp>(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(390, 844);
+        QObject::connect(MessageService::instance(), &QAbstractItemModel::rowsInserted, window,
+            [this](const QModelIndex &, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    said.append(MessageService::instance()
+                                    ->data(MessageService::instance()->index(row), MessageService::MessageRole)
+                                    .toString());
+            });
+        if (signedIn()) {
+            AuthController *auth = AuthController::instance();
+            User buyer;
+            buyer.id = 78;
+            buyer.name = u"Bello"_s;
+            buyer.phone = u"677"_s;
+            buyer.credit = 1000;
+            auth->setUser(buyer);
+            Token token;
+            token.accessToken = u"buyer-token"_s;
+            auth->setToken(token);
+            auth->setLogged(true);
+        }
+        groups = GroupController::instance();
+        ASSERT_NE(groups, nullptr);
+    }
+    // "Buy now" from two shops: one cart each, the basket written, the
+    // shopping list shown.
+    void fillBasket()
+    {
+        QObject *first = openSheet(11, 3);
+        WAIT_FOR(popupEntered(find(u"buyNow"_s)));
+        if (signedIn())
+            shoot(u"add-to-cart"_s);
+        ASSERT_TRUE(click(find(u"buyNow"_s)));
+        WAIT_EQ(count(path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s)), 1);
+        WAIT_FOR(groups->cartGroup().carts.size() == 1);
+        WAIT_FOR(find(u"sheetPlaceOrder"_s));
+        const Json sent = Json::parse(server.lastRequest().body);
+        EXPECT_EQ(sent.value(u"version"), Json(1));
+        EXPECT_EQ(groups->cartGroup().id, 50);
+        KvContainer *stored = startUp->store()->container(u"groups"_s);
+        WAIT_FOR(!stored->read(u"group"_s).isEmpty());
+        QMetaObject::invokeMethod(first, "close");
+        QObject *second = openSheet(12, 4);
+        WAIT_FOR(popupEntered(find(u"buyNow"_s)));
+        ASSERT_TRUE(click(find(u"buyNow"_s)));
+        WAIT_EQ(groups->cartGroup().carts.size(), 2);
+        if (signedIn())
+            shoot(u"shopping-list"_s);
+        QMetaObject::invokeMethod(second, "close");
+        WAIT_FOR(!find(u"buyNow"_s));
+
+        startUp->router()->to(u"/cart"_s);
+        WAIT_FOR(find(u"cartsPage"_s));
+        WAIT_EQ(shownCount(window->contentItem(), u"cartShopWidget"_s), 2);
+    }
+    // "Place Order": one order per cart, then the checkout page (a guest
+    // passes the sign-in invitation as a guest).
+    void placeOrder()
+    {
+        ASSERT_TRUE(click(find(u"placeOrder"_s)));
+        WAIT_EQ(groups->checkoutGroup().orders.size(), 2);
+        if (!signedIn()) {
+            WAIT_EQ(startUp->router()->location().toStdString(), "/privacyscreen?&hideLeading=1&source=checkout");
+            WAIT_FOR(find(u"guestButton"_s));
+            ASSERT_TRUE(click(find(u"guestButton"_s)));
+        }
+        WAIT_EQ(startUp->router()->location().toStdString(), "/groups/50");
+        WAIT_FOR(find(u"checkoutBody"_s));
+    }
+    // Douala, home delivery at an address, the normal speed: the fees asked.
+    void chooseDelivery()
+    {
+        pick(u"cityLine"_s, u"cityRow"_s);
+        WAIT_EQ(groups->checkoutGroup().cityId, 2);
+        pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+        if (groups->checkoutGroup().address.isEmpty()) {
+            EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
+        }
+        fill(u"addressLine"_s, u"address"_s, u"Rue 12"_s);
+        WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Rue 12");
+        pick(u"speedLine"_s, u"speedNORMAL"_s);
+        WAIT_FOR(count(u"/api/transport"_s) > 0 && !groups->checking());
+        EXPECT_EQ(groups->checkoutGroup().transport, 500);
+    }
+    // Payment before delivery with `method`; a guest gives the number to charge.
+    void choosePayment(const QString &method)
+    {
+        pick(u"paymentTypeLine"_s, u"typeAdvanced"_s);
+        WAIT_FOR(find(u"method"_s + method));
+        ASSERT_TRUE(click(find(u"method"_s + method)));
+        WAIT_EQ(groups->checkoutGroup().paymentMethod.toStdString(), method.toStdString());
+        if (method != u"CASH") {
+            if (groups->checkoutGroup().paymentPhone.isEmpty()) {
+                EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
+            }
+            fill(u"paymentPhoneLine"_s, u"paymentPhone"_s, u"677"_s);
+            WAIT_EQ(groups->checkoutGroup().paymentPhone.toStdString(), "677");
+        }
+        // A guest leaves a number to be reached at.
+        if (!signedIn() && groups->checkoutGroup().contactPhone.isEmpty())
+            fill(u"contactLine"_s, u"contactPhone"_s, u"677"_s);
+        WAIT_FOR(!groups->checking());
+    }
+    // "Validate Order" and the dialog's "Continue".
+    void validate()
+    {
+        WAIT_FOR(find(u"validateOrder"_s) && find(u"validateOrder"_s)->isEnabled());
+        ASSERT_TRUE(click(find(u"validateOrder"_s)));
+        WAIT_FOR(find(u"validateContinue"_s) && popupEntered(find(u"validateContinue"_s)));
+        ASSERT_TRUE(click(find(u"validateContinue"_s)));
+    }
+    // The open popup named `name`: popups are no items of the window's tree.
+    QObject *openedPopup(const QString &name) const
+    {
+        for (QObject *popup : window->findChildren<QObject *>(name))
+            if (popup->property("opened").toBool())
+                return popup;
+        ADD_FAILURE() << "no open " << name.toStdString();
+        return window;
+    }
+    bool firstPageOfOrdersAsked() const
+    {
+        const QList<FakeRequest> all = server.requests();
+        return std::any_of(all.cbegin(), all.cend(),
+            [](const FakeRequest &r) { return r.path == u"/api/orders" && r.queryValue(u"page"_s) == u"1"; });
+    }
+    QString placePath() const { return path(u"/groups"_s, u"/order"_s); }
+    QString pollPath() const { return path(u"/payments/9"_s, u"/payment/9"_s); }
+
     FakeServer server;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;
     std::chrono::milliseconds clock { 0 };
     QList<std::chrono::milliseconds> checksAt;
+    QStringList said;
+    GroupController *groups = nullptr;
 };
 
-TEST_P(BuyerRoadProgramTest, buyNowFillsTheBasketWithOneCartPerShop)
+TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
 {
-    server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(70, 11, 7, 3)));
-    server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(80, 12, 8, 4)));
-    server.on("GET", u"/api/codes"_s, FakeReply::json(R"({"data":[{"id":4,"title":"TEN","reduction":10,"reduction_type":"percentage"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-    server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"id":7,"reduction":10,"reduction_type":"percentage"})"));
-    server.on("GET", u"/api/cities"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Douala","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-    server.on("GET", u"/api/payment-methods"_s, FakeReply::json(R"({"data":[{"id":1,"code":"MTNMOMO","title":"MTN"},{"id":2,"code":"CASH","title":"Cash"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-    server.on("POST", u"/api/transport"_s, FakeReply::json(R"({"transport":"500","normal_fee":"500","carts":[{"id":7,"transport":"250"},{"id":8,"transport":"250"}]})"));
-    server.on("POST", path(u"/groups"_s, u"/order"_s), FakeReply::json(R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
-    const QString pollPath = path(u"/payments/9"_s, u"/payment/9"_s);
-    server.on("GET", pollPath, payable(1));
-    server.on("GET", pollPath, payable(1));
-    server.on("GET", pollPath, payable(2));
-    server.on("GET", path(u"/groups"_s, u"/groupslist"_s),
-        FakeReply::json(R"({"data":[{"id":50,"status":2,"group_total":"4500","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-    // The profile reloaded at checkout and after the payment.
-    server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":78,"name":"Bello","phone":"677"})"));
-
-    startUp = std::make_unique<StartUp>(options());
-    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
-    window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
-    ASSERT_NE(window, nullptr);
-    window->resize(390, 844);
-    if (signedIn()) {
-        AuthController *auth = AuthController::instance();
-        User buyer;
-        buyer.id = 78;
-        buyer.name = u"Bello"_s;
-        buyer.phone = u"677"_s;
-        auth->setUser(buyer);
-        Token token;
-        token.accessToken = u"buyer-token"_s;
-        auth->setToken(token);
-        auth->setLogged(true);
-    }
-    GroupController *groups = GroupController::instance();
-    ASSERT_NE(groups, nullptr);
-
-    // "Buy now" from two shops: one cart each, the basket written, the shopping list shown.
-    QObject *first = openSheet(11, 3);
-    WAIT_FOR(popupEntered(find(u"buyNow"_s)));
-    if (signedIn())
-        shoot(u"add-to-cart"_s);
-    ASSERT_TRUE(click(find(u"buyNow"_s)));
-    WAIT_EQ(count(path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s)), 1);
-    WAIT_FOR(groups->cartGroup().carts.size() == 1);
-    WAIT_FOR(find(u"sheetPlaceOrder"_s));
-    const Json sent = Json::parse(server.lastRequest().body);
-    EXPECT_EQ(sent.value(u"version"), Json(1));
-    EXPECT_EQ(groups->cartGroup().id, 50);
-    KvContainer *stored = startUp->store()->container(u"groups"_s);
-    WAIT_FOR(!stored->read(u"group"_s).isEmpty());
-    QMetaObject::invokeMethod(first, "close");
-    QObject *second = openSheet(12, 4);
-    WAIT_FOR(popupEntered(find(u"buyNow"_s)));
-    ASSERT_TRUE(click(find(u"buyNow"_s)));
-    WAIT_EQ(groups->cartGroup().carts.size(), 2);
-    if (signedIn())
-        shoot(u"shopping-list"_s);
-    QMetaObject::invokeMethod(second, "close");
-
-    // The cart page: one block per shop.
-    startUp->router()->to(u"/cart"_s);
-    WAIT_FOR(find(u"cartsPage"_s));
-    WAIT_FOR(find(u"promoCodes"_s));
-    WAIT_EQ(shownCount(window->contentItem(), u"cartShopWidget"_s), 2);
+    scriptBasket();
+    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
+    server.on("GET", pollPath(), payable(1));
+    server.on("GET", pollPath(), payable(1));
+    server.on("GET", pollPath(), payable(2));
+    start();
+    fillBasket();
     EXPECT_NE(find(u"negotiateDeliveryFee"_s), nullptr);
-    EXPECT_TRUE(find(u"placeOrder"_s)->isEnabled());
+
+    // A promo code of the first shop, applied to its cart.
+    ASSERT_TRUE(click(find(u"promoCodes"_s)));
+    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
+    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    WAIT_EQ(count(u"/api/cart/code"_s), 1);
+    const Json code = Json::parse(lastTo(u"/api/cart/code"_s).body);
+    EXPECT_EQ(code.value(u"code"), Json(u"4"_s));
+    EXPECT_EQ(code.value(u"cart"), Json(u"7"_s));
+    WAIT_EQ(groups->cartGroup().carts.at(0).reduction, 10);
+
+    placeOrder();
+    EXPECT_TRUE(groups->sharesCheckout());
+    EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
+    chooseDelivery();
+    const Json fees = Json::parse(lastTo(u"/api/transport"_s).body);
+    EXPECT_EQ(fees.value(u"delivery_type"), Json(u"home"_s));
+    EXPECT_EQ(fees.value(u"city_id"), Json(u"2"_s));
+    choosePayment(u"MTNMOMO"_s);
+    validate();
+
+    // Placed: one order per cart, the basket emptied, the payment polled
+    // at 5, 10 and 15 s until it is paid.
+    WAIT_EQ(count(placePath()), 1);
+    const Json placed = Json::parse(lastTo(placePath()).body);
+    EXPECT_EQ(placed.value(u"orders").size(), 2);
+    EXPECT_EQ(placed.value(u"payment_method"), Json(u"MTNMOMO"_s));
+    EXPECT_EQ(placed.value(u"version"), Json(1));
+    WAIT_FOR(groups->cartGroup().carts.isEmpty());
+    WAIT_EQ(count(pollPath()), 3);
+    EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10), std::chrono::seconds(15) }));
+    WAIT_FOR(said.contains(u"Order successfully placed."_s));
+    EXPECT_FALSE(said.contains(u"Payment unsuccessful"_s));
+
+    // The buyer's orders reload from their first page; the history shows the group paid and locked.
+    WAIT_FOR(firstPageOfOrdersAsked());
+    WAIT_EQ(startUp->router()->location().toStdString(), "/groups");
+    WAIT_FOR(find(u"groupStatus"_s));
+    WAIT_EQ(find(u"groupStatus"_s)->property("text").toString().toStdString(), "Paid");
+    ASSERT_TRUE(click(find(u"groupRow"_s)));
+    WAIT_FOR(find(u"checkoutBody"_s));
+    EXPECT_EQ(find(u"validateOrder"_s), nullptr);
+    EXPECT_FALSE(groups->checkoutOpen());
+    // At desktop width the history shows beside the locked group.
+    if (signedIn())
+        shoot(u"checkout-locked"_s);
+}
+
+// A payment that stays pending is checked eleven times and then said to
+// await confirmation; a failed one is not checked again.
+TEST_P(BuyerRoadProgramTest, pollingEndsAfterElevenChecksOrAtAFailure)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 status;
+        qsizetype checks;
+        QString message;
+    };
+    const QList<Case> cases { { "pending", 1, 11, u"This order is awaiting a payment confirmation."_s },
+        { "failed", -1, 1, u"Payment unsuccessful"_s } };
+    start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        scriptBasket();
+        server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
+        server.on("GET", pollPath(), payable(c.status));
+        said.clear();
+        fillBasket();
+        placeOrder();
+        chooseDelivery();
+        choosePayment(u"MTNMOMO"_s);
+        validate();
+        WAIT_EQ(count(placePath()), 1);
+        WAIT_FOR(said.contains(c.message));
+        WAIT_FOR(!groups->checking());
+        EXPECT_EQ(count(pollPath()), c.checks);
+        EXPECT_FALSE(said.contains(u"Order successfully placed."_s));
+    }
+}
+
+// Refusals at placing and the ways that need no mobile money.
+TEST_P(BuyerRoadProgramTest, placingRefusedOrPaidOnDelivery)
+{
+    scriptBasket();
+    server.on("POST", placePath(), FakeReply::json("\"INSUFFICIENT_FUNDS\""));
+    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":0,"payment_type":"COD","payment_method":"CASH"})"));
+    start();
+    fillBasket();
+    placeOrder();
+    chooseDelivery();
+    choosePayment(u"MTNMOMO"_s);
+
+    // A short wallet: placing is refused and both groups stay as they were.
+    validate();
+    WAIT_FOR(said.contains(u"Insufficient funds."_s));
+    EXPECT_EQ(count(placePath()), 1);
+    EXPECT_EQ(groups->cartGroup().carts.size(), 2);
+    EXPECT_EQ(groups->checkoutGroup().orders.size(), 2);
+    EXPECT_TRUE(groups->sharesCheckout());
+    EXPECT_EQ(count(pollPath()), 0);
+
+    // The wallet's credit (1000) under the total: the warning and "Validate Order" off;
+    // a guest is not offered the wallet.
+    if (signedIn()) {
+        ASSERT_TRUE(click(find(u"methodQUORMONEY"_s)));
+        WAIT_FOR(find(u"walletWarning"_s));
+        EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
+    } else {
+        EXPECT_EQ(find(u"methodQUORMONEY"_s), nullptr);
+    }
+
+    // On site, paid on delivery in cash: "Confirm order", then the history.
+    pick(u"deliveryTypeLine"_s, u"typeSite"_s);
+    pick(u"paymentTypeLine"_s, u"typeCod"_s);
+    WAIT_EQ(groups->checkoutGroup().paymentType.toStdString(), "COD");
+    WAIT_FOR(find(u"methodCASH"_s));
+    ASSERT_TRUE(click(find(u"methodCASH"_s)));
+    WAIT_FOR(find(u"validateOrder"_s) && find(u"validateOrder"_s)->isEnabled());
+    ASSERT_TRUE(click(find(u"validateOrder"_s)));
+    WAIT_FOR(find(u"validateContinue"_s) && popupEntered(find(u"validateContinue"_s)));
+    EXPECT_EQ(openedPopup(u"validateDialog"_s)->property("title").toString().toStdString(), "Confirm order");
+    ASSERT_TRUE(click(find(u"validateContinue"_s)));
+    WAIT_EQ(count(placePath()), 2);
+    WAIT_FOR(said.contains(u"Order successfully placed."_s));
+    WAIT_EQ(startUp->router()->location().toStdString(), "/groups");
+    EXPECT_TRUE(groups->cartGroup().carts.isEmpty());
+    EXPECT_EQ(count(pollPath()), 0);
+}
+
+// The basket's rules on the cart page: refusals put it back with the
+// server's message, removing lines empties it cart by cart; a wallet
+// top-up that is pending is checked until it is paid.
+TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
+{
+    // The code's refusal comes before the basket's scripted acceptance.
+    server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"error":true,"message":"expired"})"));
+    scriptBasket();
+    server.on("DELETE", u"/api/carts/8"_s, FakeReply::json(R"({"message":"Cart locked"})", 403));
+    server.on("DELETE", u"/api/carts/delete/product/80"_s, FakeReply::json(R"({"id":80})"));
+    server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
+    start();
+    fillBasket();
+    // The cart page's block of the cart at `at`, through the visual tree.
+    const auto blockOf = [this](int at) -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
+            for (QQuickItem *child : under->childItems()) {
+                if (found || !child->isVisible())
+                    continue;
+                if (child->objectName() == u"cartShopWidget" && child->property("cartIndex").toInt() == at)
+                    found = child;
+                else
+                    walk(child);
+            }
+        };
+        walk(window->contentItem());
+        EXPECT_NE(found, nullptr) << "no block for cart " << at;
+        return found ? found : window->contentItem();
+    };
+
+    // A refused "Clear" keeps the cart.
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
+    WAIT_FOR(said.contains(u"Cart locked"_s));
+    EXPECT_EQ(count(u"/api/carts/8"_s), 1);
+    WAIT_EQ(groups->cartGroup().carts.size(), 2);
+
+    // A refused code puts the cart's reduction back.
+    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"promoCodes"_s)));
+    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
+    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    WAIT_FOR(said.contains(u"Sorry, couldn't apply code"_s));
+    EXPECT_EQ(groups->cartGroup().carts.at(0).reduction, 0);
+
+    // Removing a cart's only line drops the cart; the last line empties the basket.
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
+    WAIT_EQ(groups->cartGroup().carts.size(), 1);
+    WAIT_EQ(shownCount(window->contentItem(), u"cartShopWidget"_s), 1);
+    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"removeLine"_s)));
+    WAIT_FOR(groups->cartGroup().carts.isEmpty());
+    WAIT_FOR(find(u"emptyBasket"_s));
+    EXPECT_FALSE(find(u"placeOrder"_s)->isEnabled());
+
+    // A top-up of the wallet: pending, checked, then paid.
+    const QString topUp = path(u"/payments/12"_s, u"/payment/12"_s);
+    server.on("POST", u"/api/payments"_s, FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("GET", topUp, FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("GET", topUp, FakeReply::json(R"({"id":12,"status":2,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    checksAt.clear();
+    clock = {};
+    startUp->router()->to(u"/payments/0"_s);
+    WAIT_FOR(find(u"paymentBody"_s));
+    pick(u"paymentMethodEntry"_s, u"operatorMtn"_s);
+    type(u"phone"_s, u"677"_s);
+    ASSERT_TRUE(click(find(u"payButton"_s)));
+    WAIT_FOR(find(u"payNow"_s) && popupEntered(find(u"payNow"_s)));
+    ASSERT_TRUE(click(find(u"payNow"_s)));
+    WAIT_EQ(count(u"/api/payments"_s), 1);
+    WAIT_EQ(count(topUp), 2);
+    EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
