@@ -1978,7 +1978,11 @@ std::shared_ptr<detail::StoreCore> openCore(
                 throw Damaged { "data.mdb holds " + std::to_string(size) + " of " + std::to_string(needed)
                     + " bytes" };
         }
-        openEnvironment(flags | MDB_WRITEMAP);
+#ifdef Q_OS_UNIX
+        // Elsewhere a writable map would take the whole map's size on the disk.
+        flags |= MDB_WRITEMAP;
+#endif
+        openEnvironment(flags);
         core->write([&](MDB_txn *txn) {
             const auto open = [&](const char *name, MDB_dbi *dbi, const char *what) {
                 const int orc = mdb_dbi_open(txn, name, MDB_CREATE, dbi);
