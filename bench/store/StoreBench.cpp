@@ -183,8 +183,7 @@ struct Raw
         ok(mdb_env_create(&env));
         ok(mdb_env_set_maxdbs(env, 3));
         ok(mdb_env_set_mapsize(env, std::size_t(1) << 30));
-        // Written in place, as our store opens it.
-        ok(mdb_env_open(env, QFile::encodeName(dir).constData(), MDB_NOTLS | MDB_WRITEMAP | flags, 0644));
+        ok(mdb_env_open(env, QFile::encodeName(dir).constData(), MDB_NOTLS | flags, 0644));
         MDB_txn *txn;
         ok(mdb_txn_begin(env, nullptr, 0, &txn));
         ok(mdb_dbi_open(txn, "id", MDB_CREATE, &byId));
@@ -461,11 +460,11 @@ std::vector<std::int64_t> randomIds(int n)
     return ids;
 }
 
-// A write runs faster on memory that an earlier one touched and freed than on
-// memory fresh from the system, several times so on a virtual machine:
-// SQLite keeps its page cache on the heap. Each timed write starts with the
-// free memory handed back, so that no row inherits another's warm heap and
-// the rows compare alike whatever order they run in.
+// LMDB takes the pages a write changes from the heap, so a write runs faster
+// on memory that an earlier one touched and freed than on memory fresh from
+// the system, several times so on a virtual machine. Each timed write starts
+// with the free memory handed back, so that no row inherits another's warm
+// heap and the rows compare alike whatever order they run in.
 void startWithColdHeap()
 {
 #ifdef __GLIBC__

@@ -13,14 +13,7 @@
 
 #include <lmdb.h>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <set>
 #include <shared_mutex>
@@ -203,53 +196,6 @@ public:
 
     ~StoreCore() { close(); }
 
-    // The map is written in place (MDB_WRITEMAP): a write changes the file's
-    // pages directly, with no copy of each page on the heap and none into the
-    // file at the commit. The file stands at the map's size with its unused
-    // pages unallocated, and a page the disk has no room for would be found
-    // only as it is first written, by a fault that ends the process. Each
-    // write therefore has the room it may take allocated on the disk before
-    // it writes, past the file's used end, so that a full disk fails the
-    // write with an error. Touched only inside a write transaction.
-    void reserve(std::uint64_t bytes)
-    {
-#ifdef Q_OS_UNIX
-        // Pages a write takes beyond its data: half-filled pages, indexes,
-        // the tree's copied branches.
-        const std::uint64_t needed = txnEnd + 4 * (txnBytes += bytes) + reserveSlack;
-        if (needed <= reserved)
-            return;
-        MDB_envinfo info;
-        mdb_env_info(env, &info);
-        const std::uint64_t to = std::min<std::uint64_t>(needed + reserveStep, info.me_mapsize);
-        if (to <= reserved)
-            return; // past the map: the write grows it and starts again
-        int fd = -1;
-        check(mdb_env_get_fd(env, &fd), "reading the store's file");
-        const int rc = posix_fallocate(fd, off_t(reserved), off_t(to - reserved));
-        if (rc == ENOSPC)
-            throw StoreError("store: the disk has no room left for the write");
-        // A file system that cannot allocate ahead leaves the pages to be
-        // found as they are written.
-        reserved = to;
-#else
-        (void)bytes;
-#endif
-    }
-    void beginReserving()
-    {
-        MDB_envinfo info;
-        mdb_env_info(env, &info);
-        txnEnd = (std::uint64_t(info.me_last_pgno) + 1) * pageSize;
-        txnBytes = 0;
-        reserve(0);
-    }
-    static constexpr std::uint64_t reserveSlack = 1 << 20;
-    static constexpr std::uint64_t reserveStep = 8 << 20;
-    std::uint64_t reserved = 0; // the file's bytes known to be allocated
-    std::uint64_t txnEnd = 0; // the used end of the file as the write began
-    std::uint64_t txnBytes = 0; // what the write has put so far
-
     void close()
     {
         std::unique_lock guard(lock);
@@ -268,50 +214,11 @@ public:
                 }
             cachedReads.clear();
         }
-        std::uint64_t used = 0;
-        if (env) {
-            MDB_envinfo info;
-            mdb_env_info(env, &info);
-            used = (std::uint64_t(info.me_last_pgno) + 1) * pageSize;
+        if (env)
             mdb_env_close(env);
-        }
         env = nullptr;
-        if (used > 0)
-            giveBackRoom(used);
         std::lock_guard paths(openPathsMutex);
         openPaths.erase(path);
-    }
-
-    // The file written in place stands at the map's size: once closed it is
-    // cut back to its used pages, so that a store at rest takes on the disk
-    // and in a copy what it holds. Only when no other process has it open:
-    // LMDB's processes hold a shared lock on the lock file's first byte while
-    // they use it, and wait for this one to open it.
-    void giveBackRoom(std::uint64_t used) const
-    {
-#ifdef Q_OS_UNIX
-        const QByteArray lockPath = QFile::encodeName(QDir(path).filePath(QStringLiteral("lock.mdb")));
-        const QByteArray dataPath = QFile::encodeName(QDir(path).filePath(QStringLiteral("data.mdb")));
-        const int lockFd = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
-        if (lockFd < 0)
-            return;
-        struct flock only {};
-        only.l_type = F_WRLCK;
-        only.l_whence = SEEK_SET;
-        only.l_start = 0;
-        only.l_len = 1;
-        if (fcntl(lockFd, F_SETLK, &only) == 0) {
-            const int dataFd = ::open(dataPath.constData(), O_RDWR | O_CLOEXEC);
-            struct stat st {};
-            if (dataFd >= 0 && fstat(dataFd, &st) == 0 && std::uint64_t(st.st_size) > used)
-                (void)ftruncate(dataFd, off_t(used));
-            if (dataFd >= 0)
-                ::close(dataFd);
-        }
-        ::close(lockFd); // lets the lock go
-#else
-        (void)used;
-#endif
     }
 
     void ensureOpen() const
@@ -441,7 +348,6 @@ public:
             }
             check(rc, "starting a write");
             try {
-                beginReserving();
                 auto result = f(txn);
                 rc = mdb_txn_commit(txn);
                 txn = nullptr;
@@ -582,8 +488,6 @@ public:
         m_ends.clear();
     }
     std::size_t size() const { return m_ends.size(); }
-    // The keys' bytes together, with an id beside each.
-    std::size_t bytes() const { return m_bytes.size() + 8 * m_ends.size(); }
     std::string_view operator[](std::size_t i) const
     {
         const std::size_t from = i ? m_ends[i - 1] : 0;
@@ -637,7 +541,6 @@ struct RecordKeys
         values.clear();
         readable = true;
     }
-    std::size_t bytes() const { return unique.bytes() + values.bytes(); }
 };
 
 void keysOf(const ModelEntity &entity, const IndexedProperties &indexed, const RecordView &record,
@@ -1554,7 +1457,6 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
     }
     RecordKeys &newKeys = w.after;
     keysOf(entity, w.indexed, written, newKeys);
-    core.reserve(record.size() + newKeys.bytes());
     for (std::size_t i = 0; i < oldKeys.unique.size(); ++i)
         if (!newKeys.unique.contains(oldKeys.unique[i]))
             dropUnique(core, txn, oldKeys.unique[i], id);
@@ -1940,49 +1842,35 @@ std::shared_ptr<detail::StoreCore> openCore(
     core->path = path;
     core->model = definition.model;
     try {
+        check(mdb_env_create(&core->env), "creating the environment");
+        check(mdb_env_set_maxdbs(core->env, 5), "configuring the environment");
+        check(mdb_env_set_mapsize(core->env, options.initialMapSize), "setting the map size");
         unsigned flags = MDB_NOTLS;
         if (options.durability == StoreOptions::Durability::OneSync)
             flags |= MDB_NOMETASYNC;
         else if (options.durability == StoreOptions::Durability::NoSync)
             flags |= MDB_NOSYNC;
         const QByteArray native = QFile::encodeName(path);
-        const auto openEnvironment = [&](unsigned envFlags) {
-            check(mdb_env_create(&core->env), "creating the environment");
-            check(mdb_env_set_maxdbs(core->env, 5), "configuring the environment");
-            check(mdb_env_set_mapsize(core->env, options.initialMapSize), "setting the map size");
-            // The store holds staff password hashes: its files are the user's alone.
-            const int rc = mdb_env_open(core->env, native.constData(), envFlags, 0600);
-            if (rc != MDB_SUCCESS) {
-                mdb_env_close(core->env);
-                core->env = nullptr;
-                throwIfDamaged(rc);
-                lmdbFailure(("opening " + path.toStdString()).c_str(), rc);
-            }
-            MDB_stat stat;
-            mdb_env_stat(core->env, &stat);
-            core->pageSize = stat.ms_psize;
-        };
-        if (data.exists()) {
-            // A file cut short below its last page would fault (SIGBUS) on
-            // the first read of a missing page, and a writable map lengthens
-            // the file to its size as it opens, with zeros: the size is
-            // compared on a read-only map first, before anything is read.
-            openEnvironment(flags);
-            MDB_envinfo info;
-            mdb_env_info(core->env, &info);
-            const qint64 needed = (qint64(info.me_last_pgno) + 1) * qint64(core->pageSize);
-            const qint64 size = QFileInfo(QDir(path).filePath(dataFile)).size();
+        // The store holds staff password hashes: its files are the user's alone.
+        const int rc = mdb_env_open(core->env, native.constData(), flags, 0600);
+        if (rc != MDB_SUCCESS) {
             mdb_env_close(core->env);
             core->env = nullptr;
-            if (size < needed)
-                throw Damaged { "data.mdb holds " + std::to_string(size) + " of " + std::to_string(needed)
-                    + " bytes" };
+            throwIfDamaged(rc);
+            lmdbFailure(("opening " + path.toStdString()).c_str(), rc);
         }
-#ifdef Q_OS_UNIX
-        // Elsewhere a writable map would take the whole map's size on the disk.
-        flags |= MDB_WRITEMAP;
-#endif
-        openEnvironment(flags);
+        // A file cut short below its last page would fault (SIGBUS) on the
+        // first read of a missing page: compare before anything is read.
+        MDB_envinfo info;
+        MDB_stat stat;
+        mdb_env_info(core->env, &info);
+        mdb_env_stat(core->env, &stat);
+        core->pageSize = stat.ms_psize;
+        const qint64 needed = (qint64(info.me_last_pgno) + 1) * qint64(stat.ms_psize);
+        const qint64 size = QFileInfo(QDir(path).filePath(dataFile)).size();
+        if (size < needed)
+            throw Damaged { "data.mdb holds " + std::to_string(size) + " of " + std::to_string(needed)
+                + " bytes" };
         core->write([&](MDB_txn *txn) {
             const auto open = [&](const char *name, MDB_dbi *dbi, const char *what) {
                 const int orc = mdb_dbi_open(txn, name, MDB_CREATE, dbi);

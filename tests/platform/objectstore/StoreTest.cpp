@@ -215,28 +215,6 @@ TEST_F(StoreTest, MapGrowsWhenFull)
     EXPECT_EQ(box.count(), 2000u);
 }
 
-// The file is written in place at the map's size; closed, it is cut back to
-// the pages it uses, and opens again whole.
-TEST_F(StoreTest, AClosedStoreTakesOnTheDiskWhatItHolds)
-{
-    std::vector<Item> batch;
-    for (int i = 0; i < 3000; ++i)
-        batch.push_back(item(nullptr, "a name long enough to fill a few pages of the store's file"));
-    store->box<Item>().putMany(batch);
-    const QString data = filePath(QStringLiteral("data.mdb"));
-    EXPECT_GE(QFileInfo(data).size(), qint64(store->mapSize()));
-    store->close();
-    const qint64 atRest = QFileInfo(data).size();
-    EXPECT_GT(atRest, 200 * 1024);
-    EXPECT_LT(atRest, 2 * 1024 * 1024);
-
-    store = testkinds::open(path());
-    EXPECT_TRUE(store->damagedFile().isEmpty());
-    EXPECT_EQ(store->box<Item>().count(), 3000u);
-    Item more = item(nullptr, "more");
-    EXPECT_EQ(store->box<Item>().put(more), 3001);
-}
-
 // --- Other processes -------------------------------------------------------
 
 // Puts items one by one and reports each committed id on stdout.
