@@ -598,6 +598,10 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
     again.onInit();
     EXPECT_EQ(again.token().accessToken, u"acc-secret"_s);
     EXPECT_TRUE(again.isLogged());
+    // Its stored shops come back too; the restart's reading is over before
+    // the case ends.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.listsRestored(); }));
+    EXPECT_EQ(again.shops().size(), 2);
 }
 
 TEST_F(AuthControllerTest, ExchangeKeepsAChosenAccountAndShopsWhenTheReplyHasNone)

@@ -1,6 +1,8 @@
 #include "models/Shop.h"
 #include "models/User.h"
+#include "platform/media/PictureCache.h"
 #include "platform/media/PictureFixtures.h"
+#include "support/FakeServer.h"
 #include "support/QmlHarness.h"
 #include "utils/ShellHelpers.h"
 #include "widgets/DisplayRules.h"
@@ -17,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,42 @@ TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
     WAIT_FOR(h.find(u"photoView"_s) != nullptr);
     EXPECT_EQ(h.find(u"photoView"_s)->property("photo").toString(), QString());
     EXPECT_EQ(p.fixtures.requests(QUrl()), 0);
+}
+
+// Through the program's picture cache: a picture larger than its bound is
+// given up and shows the missing-picture placeholder; one within it shows.
+TEST(ImageWidget, APictureLargerThanItsBoundShowsTheMissingPicture)
+{
+    QTemporaryDir folder;
+    FakeServer server;
+    ASSERT_TRUE(server.isListening());
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + y * 31) % 255));
+    QByteArray large;
+    QBuffer buffer(&large);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, "PNG");
+    const QByteArray small = pngOf(Qt::red);
+    constexpr qint64 bound = 64 * 1024;
+    ASSERT_GT(large.size(), 2 * bound);
+    server.on("GET", u"/p/small.png"_s, FakeReply::text(small).withHeader("Content-Type", "image/png"));
+    server.on("GET", u"/p/large.png"_s, FakeReply::text(large).withHeader("Content-Type", "image/png"));
+
+    PictureCache cache(folder.path() + u"/pictures"_s, PictureCache::kDefaultMaxBytes, PictureLimits { .maxBytes = bound });
+    QmlHarness h;
+    cache.install(*h.engine());
+    ASSERT_TRUE(h.load(displayProbe("CappedPicturesProbe.qml"),
+        { { u"smallUrl"_s, server.url(u"/p/small.png"_s).toString() },
+            { u"largeUrl"_s, server.url(u"/p/large.png"_s).toString() } },
+        QSize(390, 844)))
+        << qPrintable(h.errors());
+    WAIT_FOR(h.find(u"small"_s)->property("ready").toBool());
+    WAIT_FOR(h.find(u"large"_s)->property("failed").toBool());
+    const QList<QQuickItem *> missing = QmlHarness::itemsNamed(h.item(u"large"_s), u"notFoundWidget"_s);
+    EXPECT_EQ(missing.size(), 1);
+    EXPECT_TRUE(QmlHarness::itemsNamed(h.item(u"small"_s), u"notFoundWidget"_s).isEmpty());
 }
 
 TEST(ImageWidgetNoEvent, NoDownloadWhenOffAndCutToACircle)

@@ -99,6 +99,23 @@ TEST_F(DownloadWidgetTest, AFailedDownloadEndsTheSpinnerAndHandsNothingOn)
     EXPECT_FALSE(cache->lookup(QUrl(serverUrl))) << "a refused answer is not kept";
 }
 
+// The console names where a download went, never the query it carried (a
+// signed address's key, a search).
+TEST_F(DownloadWidgetTest, ConsoleLinesOfADownloadNameItsPathWithoutTheQuery)
+{
+    server.reset();
+    server.on("GET", u"/api/exports/orders.csv"_s, FakeReply::error(403, u"Forbidden"_s));
+    ConsoleLines console;
+    button.setProperty("url", serverUrl + u"?signature=key-secret-1&from=2026"_s);
+    QCoro::waitFor(button.fetchAndHand(false));
+    ASSERT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.lastRequest().queryValue(u"signature"_s), u"key-secret-1"_s) << "the query is sent";
+    EXPECT_FALSE(console.matching(u"/api/exports/orders.csv"_s).isEmpty());
+    EXPECT_FALSE(console.matching(u"download failed"_s).isEmpty());
+    EXPECT_TRUE(console.matching(u"key-secret-1"_s).isEmpty());
+    EXPECT_TRUE(console.matching(u"from=2026"_s).isEmpty());
+}
+
 TEST_F(DownloadWidgetTest, ShareHandsTheFileToTheShareFacility)
 {
     button.setProperty("share", true);

@@ -1,0 +1,24 @@
+import QtQuick
+import Quorvel.Widgets
+
+// Two network pictures with the missing-picture placeholder of the cards.
+Item {
+    property string smallUrl: ""
+    property string largeUrl: ""
+
+    ImageWidget {
+        objectName: "small"
+        width: 100
+        height: 100
+        url: parent.smallUrl
+        errorWidget: Component { NotFoundWidget {} }
+    }
+    ImageWidget {
+        objectName: "large"
+        x: 110
+        width: 100
+        height: 100
+        url: parent.largeUrl
+        errorWidget: Component { NotFoundWidget {} }
+    }
+}
