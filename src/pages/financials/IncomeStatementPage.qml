@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Screens
 import Quorvel.Widgets
 
@@ -98,7 +99,7 @@ Page {
         anchors.margins: 20
         anchors.bottomMargin: netPanel.height + 32
         clip: true
-        model: page.statement.records
+        model: ShopController.incomeRecords
         spacing: 4
         onDragEnded: {
             if (rows.contentY < rows.originY - 64 && !ShopController.incomeStatementLoading
@@ -119,7 +120,10 @@ Page {
                 }
                 Label {
                     objectName: "incomeStatementPeriod"
-                    text: ShopController.incomePeriodText()
+                    text: {
+                        page.statement
+                        return ShopController.incomePeriodText()
+                    }
                     font.weight: Font.Medium
                     font.pixelSize: 16
                 }
@@ -134,7 +138,7 @@ Page {
 
         delegate: Loader {
             id: entry
-            required property var modelData
+            required property incomeStatementRecord modelData
             width: rows.width
             sourceComponent: {
                 const type = String(entry.modelData.type)
