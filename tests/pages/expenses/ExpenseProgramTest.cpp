@@ -57,6 +57,8 @@ protected:
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
         window->resize(390, 844);
+        // Pages are opened at the phone width, not laid out wide first.
+        WAIT_EQ(window->contentItem()->width(), 390.0);
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -73,9 +75,18 @@ protected:
     }
 
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
-    // A dialog is no item: it is found among the objects of the window's
-    // items, wherever its page declared it.
-    QObject *dialog(const QString &name) const { return window->contentItem()->findChild<QObject *>(name); }
+    // A dialog is no item: it is found among the objects the window's items
+    // hold, wherever its page declared it.
+    static QObject *heldBy(QQuickItem *under, const QString &name)
+    {
+        if (QObject *held = under->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+            return held;
+        for (QQuickItem *child : under->childItems())
+            if (QObject *found = heldBy(child, name))
+                return found;
+        return nullptr;
+    }
+    QObject *dialog(const QString &name) const { return heldBy(window->contentItem(), name); }
     bool click(const QString &name) const
     {
         if (!nextFrame(window))
@@ -144,6 +155,7 @@ TEST_F(ExpenseProgramTest, theExpenseListAsksItsPageShowsTheTotalAndReadsTheStor
             + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1},\"extra\":{\"expenses_total\":\"2500\"}}"));
     startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
     WAIT_FOR(find(u"expensesPage"_s));
+    WAIT_FOR(find(u"expensesList"_s));
     WAIT_FOR(lastTo(u"/api/expenses"_s));
     const std::optional<FakeRequest> asked = lastTo(u"/api/expenses"_s);
     for (const auto &[key, value] : { std::pair { u"api"_s, u"true"_s }, { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
@@ -218,7 +230,10 @@ TEST_F(ExpenseProgramTest, theFormChecksThenAsksThenPostsAndKeepsAnUnsentOneHere
     expenses->setCategory(rent);
     expenses->setAmountText(u"12"_s);
     expenses->setDate(QDate::currentDate());
+    // The first confirmation has gone, its dimmer with it.
+    WAIT_FOR(!dialog(u"expenseSaveDialog"_s)->property("visible").toBool());
     ASSERT_TRUE(click(u"expenseFormSave"_s));
+    WAIT_FOR(dialog(u"expenseSaveDialog"_s)->property("opened").toBool());
     confirm(u"workflowConfirmOk"_s);
     WAIT_EQ(lastMessage(), u"Connection error. Saved locally."_s);
     const QString local = expenses->expense().reference_number;
