@@ -26,7 +26,7 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string shopId: String(page.routeParams["shop_id"] || "")
     readonly property incomeStatement statement: ShopController.incomeStatement
-    readonly property bool noShop: ShopController.currentShop.id < 1
+    readonly property bool noShop: TileRules.shopId(ShopController.currentShop) < 1
 
     function load() {
         ShopController.loadIncomeStatement(page.shopId)

@@ -33,7 +33,7 @@ Item {
     }
     function view(record: promotion) {
         PromotionController.edit(record)
-        Router.to("/promotions/" + PromotionController.idOf(record) + "?&shop_id=" + record.shopId)
+        Router.to("/promotions/" + PromotionController.idOf(record) + "?&shop_id=" + PromotionController.shopIdOf(record))
     }
     function runRowAction(row: int, entry: var) {
         const record = promotions.rowPromotion(row)
@@ -42,8 +42,8 @@ Item {
             desktop.view(record)
         } else if (action === "edit") {
             PromotionController.edit(record)
-            Router.to("/businesses/" + record.shopId + "/edit_promotion/" + PromotionController.idOf(record)
-                      + "?&shop_id=" + record.shopId)
+            Router.to("/businesses/" + PromotionController.shopIdOf(record) + "/edit_promotion/" + PromotionController.idOf(record)
+                      + "?&shop_id=" + PromotionController.shopIdOf(record))
         } else if (action === "share") {
             sharePopup.show(PromotionController.shareLink(record, false), PromotionController.shareText(record))
         } else if (action === "delete") {
