@@ -83,7 +83,8 @@ ExpenseTableRow ExpenseTableModel::rowOf(const Expense &expense)
 {
     ExpenseTableRow row;
     row.expense = expense;
-    row.act = { .text = u"\u22EE"_s };
+    // The cell holds the row menu's button alone: an expense has no lines to count.
+    row.act = {};
     row.category = expense.category ? expense.category->name : QString();
     row.reference = expense.reference_number;
     row.amount = formatPrice(expense.currencyCode, expense.amount);

@@ -337,6 +337,9 @@ TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNam
     ASSERT_TRUE(click(u"promotionFormSave"_s));
     WAIT_EQ(lastMessage(), u"Please add items to the promotion"_s);
     promotions->toggleItem(u"product"_s, 8, u"Tea"_s);
+    // The item's row names what was picked.
+    WAIT_FOR(find(u"promotionItem_product_8"_s));
+    EXPECT_EQ(promotions->promotion().items.value(0).getTitle().trimmed(), u"Tea"_s);
     ASSERT_TRUE(click(u"promotionFormSave"_s));
     WAIT_EQ(lastMessage(), u"Please enter a name of the promotion"_s);
     promotions->setText(u"name"_s, u"en"_s, u"Spring"_s);
