@@ -151,12 +151,24 @@ Item {
         TableCell {
             id: time
             readonly property promotion record: promotions.rowPromotion(time.row)
-            CountdownWidget {
-                objectName: "promotionTime_" + time.row
+            readonly property double recordId: PromotionController.idOf(time.record)
+            // A countdown counts to the moment of the promotion it started
+            // with: it is made anew for each promotion the cell shows.
+            function renew() {
+                countdown.active = false
+                countdown.active = time.recordId > 0 && !time.record.hasPast()
+            }
+            onRecordIdChanged: time.renew()
+            Component.onCompleted: time.renew()
+            Loader {
+                id: countdown
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !time.record.hasPast()
-                promotion: time.record
-                strict: false
+                active: false
+                sourceComponent: CountdownWidget {
+                    objectName: "promotionTime_" + time.row
+                    promotion: time.record
+                    strict: false
+                }
             }
         }
     }

@@ -81,6 +81,7 @@ Promotion promotionShot(int n, const Shop &shop)
         PromotionProduct item;
         item.type = QStringLiteral("product");
         item.typeId = 500 + i;
+        item.promotionId = p.id;
         item.reduction = p.reduction;
         Product product;
         product.id = 500 + i;
