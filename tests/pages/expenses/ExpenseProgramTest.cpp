@@ -7,10 +7,12 @@
 #include "controllers/ExpenseController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/ShopController.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Photo.h"
+#include "pages/order/OrderRows.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
@@ -349,6 +351,43 @@ TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNam
     confirm(u"workflowConfirmOk"_s);
     WAIT_EQ(lastMessage(), u"Promotion saved"_s);
     EXPECT_EQ(promotions->promotion().id, 12);
+}
+
+TEST_F(ExpenseProgramTest, wideThePromotionsAreATableAskedFromPageZeroWithARowMenuByRights)
+{
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    // In place of the start screen's flash sales.
+    server.reset();
+    server.on("GET", u"/api/promotions"_s,
+        FakeReply::json("{\"data\":[{\"id\":9,\"name\":\"Spring\",\"shop_id\":3,\"status\":1,\"reduction\":15,"
+                        "\"reduction_type\":\"amount\"},{\"id\":0,\"name\":\"Draft\",\"shop_id\":3,\"status\":0,\"reduction\":5,\"reduction_type\":\"percentage\"}],"
+                        "\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":2,\"per_page\":20,\"total\":2}}"));
+    startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionsDesktop"_s));
+    WAIT_FOR(lastTo(u"/api/promotions"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/promotions"_s);
+    for (const auto &[key, value] : { std::pair { u"page"_s, u"0"_s }, { u"per_page"_s, u"20"_s },
+             { u"order_by"_s, u"updated_at"_s }, { u"direction"_s, u"DESC"_s }, { u"shop_id"_s, u"3"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    QObject *model = dialog(u"promotionsTableModel"_s);
+    ASSERT_NE(model, nullptr);
+    auto *table = qvariant_cast<PagedTableModel *>(model->property("table"));
+    ASSERT_NE(table, nullptr);
+    WAIT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->data(table->index(0, 7)).toString(), u"15.0"_s);
+    EXPECT_EQ(table->data(table->index(1, 7)).toString(), u"5.0%"_s);
+    const auto actionsOf = [model](int row) {
+        QVariantList out;
+        QMetaObject::invokeMethod(model, "rowActions", Q_RETURN_ARG(QVariantList, out), Q_ARG(int, row));
+        QStringList names;
+        for (const QVariant &entry : out)
+            names.append(entry.value<OrderRowAction>().action);
+        return names;
+    };
+    EXPECT_EQ(actionsOf(0), (QStringList { u"view"_s, u"edit"_s, u"share"_s, u"delete"_s }));
+    // A promotion the server does not hold cannot be deleted.
+    EXPECT_EQ(actionsOf(1), (QStringList { u"view"_s, u"edit"_s, u"share"_s }));
 }
 
 TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnded)
