@@ -341,7 +341,8 @@ void PromotionController::toggleItem(const QString &type, double typeId, const Q
     } else {
         Product product;
         product.id = qint64(typeId);
-        product.name = name;
+        // The title is what the item's rows show.
+        product.title = name;
         item.product = product;
     }
     p.addPromotionItem(item, true);

@@ -339,6 +339,8 @@ private:
     // The current shop's income statement and its filters
     // (ShopIncomeStatement.cpp).
     Q_PROPERTY(IncomeStatement incomeStatement READ incomeStatement NOTIFY incomeStatementChanged)
+    // The statement's rows (incomeStatementRecord values), in the order received.
+    Q_PROPERTY(QVariantList incomeRecords READ incomeRecords NOTIFY incomeStatementChanged)
     Q_PROPERTY(bool incomeStatementLoading READ incomeStatementLoading NOTIFY incomeStatementChanged)
     Q_PROPERTY(bool incomeStatementFailed READ incomeStatementFailed NOTIFY incomeStatementChanged)
     Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY incomeStatementChanged)
@@ -361,6 +363,7 @@ public:
     const QList<ExpenseCategory> &categories() const { return m_incomeCategories; }
     const QList<Warehouse> &warehouses() const { return m_incomeWarehouses; }
     QVariantList categoriesList() const;
+    QVariantList incomeRecords() const;
     QVariantList warehousesList() const;
     // Adds the category (or branch) of the filter, or takes out the one of its id.
     Q_INVOKABLE void toggleIncomeCategory(const ExpenseCategory &category);

@@ -76,6 +76,11 @@ void ShopController::setDateEnd(const QDateTime &at)
     Q_EMIT incomeStatementChanged();
 }
 
+QVariantList ShopController::incomeRecords() const
+{
+    return valuesOf(m_incomeStatement.records);
+}
+
 QVariantList ShopController::categoriesList() const
 {
     return valuesOf(m_incomeCategories);

@@ -115,6 +115,41 @@ TEST(TileRules, ReductionTextsAreWrittenAsTheCardsShowThem)
 
 // The full card's price tag: rounded up to the next 100, the former price
 // struck through only when the rounded amounts differ, no tag at price 0.
+// A promotion's lists write the promotion into what their cards read; a
+// list of no promotion leaves each listing as it came.
+TEST(TileRules, APromotionIsWrittenIntoTheListingsProductAndCollectionAsAsked)
+{
+    Promotion spring;
+    spring.id = 9;
+    spring.name = QStringLiteral("Spring");
+    Sell listing;
+    listing.type = QStringLiteral("product");
+    listing.product = Product();
+    listing.collection = Collection();
+
+    const Sell productsOnly = TileRules::promoted(listing, spring, false);
+    ASSERT_TRUE(productsOnly.promotion && productsOnly.product->promotion);
+    EXPECT_EQ(productsOnly.promotion->id, 9);
+    EXPECT_EQ(productsOnly.product->promotion->id, 9);
+    EXPECT_FALSE(productsOnly.collection->promotion);
+
+    const Sell everything = TileRules::promoted(listing, spring, true);
+    ASSERT_TRUE(everything.collection->promotion);
+    EXPECT_EQ(everything.collection->promotion->id, 9);
+    EXPECT_EQ(TileRules::promotedCollection(Collection(), spring).promotion->id, 9);
+
+    // No promotion (no id): nothing is written.
+    const Sell untouched = TileRules::promoted(listing, Promotion(), true);
+    EXPECT_FALSE(untouched.promotion || untouched.product->promotion || untouched.collection->promotion);
+    EXPECT_FALSE(TileRules::promotedCollection(Collection(), Promotion()).promotion);
+    // A listing without a product or a collection gets the stamp alone.
+    Sell bare;
+    const Sell stamped = TileRules::promoted(bare, spring, true);
+    EXPECT_TRUE(stamped.promotion);
+    EXPECT_FALSE(stamped.product);
+    EXPECT_FALSE(stamped.collection);
+}
+
 TEST(ProductTileWidget, PriceTagAndReductionLabel)
 {
     struct Case

@@ -139,7 +139,7 @@ RecordDetailsPage {
             tileWidth: 180
             tileHeight: 180
             withVideos: false
-            onChanged: ExpenseController.setPhotos(photos.manager.photos)
+            onChanged: list => ExpenseController.setPhotos(list)
         }
     }
 

@@ -1,6 +1,7 @@
 #include "pages/expense/ExpenseTableModel.h"
 
 #include "controllers/ExpenseController.h"
+#include "controllers/workflow/TablePageRows.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
@@ -13,9 +14,7 @@ using namespace Qt::StringLiterals;
 
 QList<PagedTableModel::Column> ExpenseTableModel::columns()
 {
-    const auto column = [](const char *key, const char *title, bool sortable, int width) {
-        return PagedTableModel::Column { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable, width };
-    };
+    const auto column = &PagedTableModel::column;
     return {
         PagedTableModel::selectionColumn(),
         column("act", "Actions", false, 90),
@@ -74,16 +73,9 @@ QCoro::Task<PagedTable<ExpenseTableRow>::Page> ExpenseTableModel::fetch(int size
     const auto result = co_await loading;
     if (!self)
         co_return page;
-    if (!result) {
-        page.nextToken = u"0"_s;
-        co_return page;
-    }
-    m_paging = result->paging;
-    Q_EMIT pagingChanged();
-    for (const Expense &expense : result->rows)
-        page.rows.append(rowOf(expense));
-    page.nextToken = QString::number(m_paging.page);
-    page.total = m_paging.total;
+    page = tablePageRows<ExpenseTableRow>(result, m_paging, &ExpenseTableModel::rowOf);
+    if (result)
+        Q_EMIT pagingChanged();
     co_return page;
 }
 
@@ -91,7 +83,8 @@ ExpenseTableRow ExpenseTableModel::rowOf(const Expense &expense)
 {
     ExpenseTableRow row;
     row.expense = expense;
-    row.act = { .text = u"\u22EE"_s };
+    // The cell holds the row menu's button alone: an expense has no lines to count.
+    row.act = {};
     row.category = expense.category ? expense.category->name : QString();
     row.reference = expense.reference_number;
     row.amount = formatPrice(expense.currencyCode, expense.amount);

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Returns
 import Quorvel.Expenses
 import Quorvel.Widgets
@@ -53,8 +54,6 @@ Page {
         onTriggered: {
             ExpenseController.refresh(page.shopId)
             ExpenseController.refreshCategories(page.shopId)
-            if (page.narrow)
-                page.reload()
         }
     }
     Connections {
@@ -115,6 +114,9 @@ Page {
         id: phone
         ColumnLayout {
             spacing: 0
+            // The phone list asks for its first page as it comes up, on
+            // opening or when the window narrows.
+            Component.onCompleted: page.reload()
 
             RowLayout {
                 Layout.fillWidth: true

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Screens
 import Quorvel.Widgets
 
@@ -25,7 +26,7 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string shopId: String(page.routeParams["shop_id"] || "")
     readonly property incomeStatement statement: ShopController.incomeStatement
-    readonly property bool noShop: ShopController.currentShop.id < 1
+    readonly property bool noShop: TileRules.shopId(ShopController.currentShop) < 1
 
     function load() {
         ShopController.loadIncomeStatement(page.shopId)
@@ -98,7 +99,7 @@ Page {
         anchors.margins: 20
         anchors.bottomMargin: netPanel.height + 32
         clip: true
-        model: page.statement.records
+        model: ShopController.incomeRecords
         spacing: 4
         onDragEnded: {
             if (rows.contentY < rows.originY - 64 && !ShopController.incomeStatementLoading
@@ -119,7 +120,10 @@ Page {
                 }
                 Label {
                     objectName: "incomeStatementPeriod"
-                    text: ShopController.incomePeriodText()
+                    text: {
+                        page.statement
+                        return ShopController.incomePeriodText()
+                    }
                     font.weight: Font.Medium
                     font.pixelSize: 16
                 }
@@ -134,7 +138,7 @@ Page {
 
         delegate: Loader {
             id: entry
-            required property var modelData
+            required property incomeStatementRecord modelData
             width: rows.width
             sourceComponent: {
                 const type = String(entry.modelData.type)

@@ -56,7 +56,8 @@ RecordDetailsPage {
     body: ColumnLayout {
         id: bodyColumn
         // The listings page's properties, read here: inside the slot, `page` is the slot's page.
-        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current), "full": false,
+        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current),
+                                                  "promotion": page.current, "full": false,
                                                   "isChild": true, "params": page.routeParams })
         spacing: 8
         RowLayout {

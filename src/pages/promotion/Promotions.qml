@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Returns
 import Quorvel.Promotions
 import Quorvel.Widgets
@@ -26,7 +27,10 @@ Page {
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
 
     function reload() {
-        PromotionController.start(page.shopId)
+        if (page.wide && lists.item)
+            (lists.item as PromotionsDesktop).reload()
+        else
+            PromotionController.start(page.shopId)
     }
     function add() {
         PromotionController.newPromotion()
@@ -92,87 +96,108 @@ Page {
         }
     }
 
-    ColumnLayout {
+    // Desktop widths and tablets wider than a large tablet get the table.
+    readonly property bool wide: page.width > 1024
+
+    Loader {
+        id: lists
         anchors.fill: parent
-        spacing: 0
+        sourceComponent: page.wide ? wideList : phoneList
+    }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 8
-            TextField {
-                id: search
-                objectName: "promotionsSearch"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Search...")
-                text: PromotionController.searchTerm
-                onTextEdited: PromotionController.searchTerm = search.text
-                onAccepted: page.reload()
-            }
-            ToolButton {
-                objectName: "promotionsFilterButton"
-                text: "\u2637"
-                font.pixelSize: 20
-                onClicked: filterSheet.open()
-            }
-        }
-        ChipRow {
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            namePrefix: "promotionChip"
-            values: PromotionController.chips
-            onRemoved: (kind, index) => {
-                PromotionController.removeChip(kind, index)
-                page.reload()
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Label {
-                objectName: "promotionsCount"
-                Layout.fillWidth: true
-                text: Translator.fillText(qsTr("Total: @count/@total"),
-                                          { "count": list.count, "total": PromotionController.shownTotal })
-            }
-            ToolButton {
-                objectName: "promotionsExport"
-                text: "\u21C5 " + qsTr("Export")
-                Material.foreground: Material.Blue
-                onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+    Component {
+        id: wideList
+        PromotionsDesktop {
+            shopId: page.shopId
+            onFilterAsked: filterSheet.open()
+            onExportAsked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
                                                 PromotionController.getPromotionsProductsUrl(page.shopId))
-            }
         }
+    }
 
-        ListView {
-            id: list
-            objectName: "promotionsList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            model: PromotionController.promotions
-            spacing: 8
-            delegate: PromotionShopWidget {
-                x: 8
-                width: list.width - 16
-                onEditAsked: r => page.edit(r)
-                onDeleteAsked: r => {
-                    confirm.promotionId = r.id
-                    confirm.open()
+    Component {
+        id: phoneList
+        ColumnLayout {
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                TextField {
+                    id: search
+                    objectName: "promotionsSearch"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search...")
+                    text: PromotionController.searchTerm
+                    onTextEdited: PromotionController.searchTerm = search.text
+                    onAccepted: page.reload()
+                }
+                ToolButton {
+                    objectName: "promotionsFilterButton"
+                    text: "\u2637"
+                    font.pixelSize: 20
+                    onClicked: filterSheet.open()
                 }
             }
-            footer: Item {
-                width: list.width
-                height: 70
-            }
-            onMovementEnded: {
-                if (list.atYEnd && list.count > 0 && !PromotionController.loading)
-                    PromotionController.more(page.shopId)
-            }
-            onDragEnded: {
-                if (list.contentY < list.originY - 64)
+            ChipRow {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                namePrefix: "promotionChip"
+                values: PromotionController.chips
+                onRemoved: (kind, index) => {
+                    PromotionController.removeChip(kind, index)
                     page.reload()
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Label {
+                    objectName: "promotionsCount"
+                    Layout.fillWidth: true
+                    text: Translator.fillText(qsTr("Total: @count/@total"),
+                                              { "count": list.count, "total": PromotionController.shownTotal })
+                }
+                ToolButton {
+                    objectName: "promotionsExport"
+                    text: "\u21C5 " + qsTr("Export")
+                    Material.foreground: Material.Blue
+                    onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+                                                    PromotionController.getPromotionsProductsUrl(page.shopId))
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "promotionsList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: PromotionController.promotions
+                spacing: 8
+                delegate: PromotionShopWidget {
+                    x: 8
+                    width: list.width - 16
+                    onEditAsked: r => page.edit(r)
+                    onDeleteAsked: r => {
+                        confirm.promotionId = r.id
+                        confirm.open()
+                    }
+                }
+                footer: Item {
+                    width: list.width
+                    height: 70
+                }
+                onMovementEnded: {
+                    if (list.atYEnd && list.count > 0 && !PromotionController.loading)
+                        PromotionController.more(page.shopId)
+                }
+                onDragEnded: {
+                    if (list.contentY < list.originY - 64)
+                        page.reload()
+                }
             }
         }
     }
@@ -180,7 +205,7 @@ Page {
     LoadingWidget {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 120
-        visible: PromotionController.loading || PromotionController.localLoading
+        visible: !page.wide && (PromotionController.loading || PromotionController.localLoading)
     }
 
     FilterSheet {

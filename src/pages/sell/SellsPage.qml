@@ -40,6 +40,8 @@ Page {
     property shop shop
     property bool hasShop: false
     property double promotionId: 0
+    // The promotion of `promotionId`, written into the listings' cards.
+    property promotion promotion
     property double administratorId: 0
     property double administratorUserId: 0
 
@@ -384,6 +386,7 @@ Page {
         id: listingView
         SellsListing {
             sells: listings.rows
+            promotion: page.promotion
             showImages: DataController.showImages
             onEndReached: {
                 if (!listings.loading)

@@ -26,6 +26,9 @@ StaggeredGrid {
     property alias crossAxisCount: sellGrid.columns
     // The collection cards' countdown clock; null: the system's.
     property CountdownClock clock: null
+    // The promotion whose listings these are (none: no id): written into
+    // each listing's product or collection, whose card then counts down to it.
+    property promotion promotion
 
     // A collection card's products changed (the card's picker edits them).
     signal changed(collection updated)
@@ -53,7 +56,8 @@ StaggeredGrid {
                 // The listing's product (an empty one when it has none) with
                 // the product's own shop.
                 SellTileFeed {
-                    sell: productCell.record
+                    sell: TileRules.promotes(sellGrid.promotion) ? TileRules.promoted(productCell.record, sellGrid.promotion, false)
+                                                                 : productCell.record
                     tile: productTile
                 }
                 ProductTileWidget {
@@ -72,7 +76,8 @@ StaggeredGrid {
                 id: collectionCell
                 required property sell record
                 required property bool lastRow
-                readonly property collection listed: TileRules.sellCollection(record)
+                readonly property collection listed: TileRules.promotedCollection(TileRules.sellCollection(record),
+                                                                                  sellGrid.promotion)
 
                 width: sellGrid.columnWidth
                 height: collectionTile.height + (lastRow ? 73 : 10)

@@ -21,6 +21,10 @@ ListView {
     property bool showImages: true
     // The collection cards' countdown clock; null: the system's.
     property CountdownClock clock: null
+    // The promotion whose listings these are (none: no id): written into
+    // each product listing, its product and its collection; collection
+    // cards are shown as they are.
+    property promotion promotion
 
     signal changed(collection updated)
 
@@ -38,7 +42,8 @@ ListView {
         // The listing's product (an empty one when it has none) with the
         // product's own shop.
         SellTileFeed {
-            sell: entry.record
+            sell: TileRules.promotes(sellsList.promotion) ? TileRules.promoted(entry.record, sellsList.promotion, true)
+                                                          : entry.record
             tile: productTile
         }
         ProductTileWidget {

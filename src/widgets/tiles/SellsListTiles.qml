@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
+import Quorvel.Tiles
 
 // The listings as compact rows, built as they scroll into view, with a
 // banner slot before the rows 0, 5, 10…; an "ad" entry is its banner alone.
@@ -11,6 +12,9 @@ ListView {
     property alias sells: tiles.model
     property string source: "search"
     property bool showImages: true
+    // The promotion whose listings these are (none: no id): written into
+    // each listing, its product and its collection.
+    property promotion promotion
 
     delegate: Column {
         id: entry
@@ -32,7 +36,7 @@ ListView {
         SellListTile {
             visible: entry.row
             width: parent.width
-            sell: entry.record
+            sell: TileRules.promotes(tiles.promotion) ? TileRules.promoted(entry.record, tiles.promotion, true) : entry.record
             showImages: tiles.showImages
         }
     }

@@ -30,6 +30,28 @@ Collection TileRules::sellCollection(const Sell &sell)
     return sell.collection ? *sell.collection : Collection();
 }
 
+Sell TileRules::promoted(const Sell &sell, const Promotion &promotion, bool collectionToo)
+{
+    if (!promotes(promotion))
+        return sell;
+    Sell out = sell;
+    out.promotion = promotion;
+    if (out.product)
+        out.product->promotion = promotion;
+    if (collectionToo && out.collection)
+        out.collection->promotion = promotion;
+    return out;
+}
+
+Collection TileRules::promotedCollection(const Collection &collection, const Promotion &promotion)
+{
+    if (!promotes(promotion))
+        return collection;
+    Collection out = collection;
+    out.promotion = promotion;
+    return out;
+}
+
 Shop TileRules::sellShop(const Sell &sell)
 {
     return sell.shop ? *sell.shop : Shop();

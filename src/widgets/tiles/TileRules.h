@@ -157,6 +157,13 @@ public:
     Q_INVOKABLE static Collection sellCollection(const Sell &sell);
     Q_INVOKABLE static bool sellHasShop(const Sell &sell) { return sell.shop.has_value(); }
     Q_INVOKABLE static Shop sellShop(const Sell &sell);
+    // A promotion's list writes its promotion into what the cards read, so
+    // that they count down to it; a promotion without an id leaves the
+    // listing as it is. `promoted`: into the listing and its product, and
+    // into its collection when `collectionToo`.
+    Q_INVOKABLE static bool promotes(const Promotion &promotion) { return promotion.id > 0; }
+    Q_INVOKABLE static Sell promoted(const Sell &sell, const Promotion &promotion, bool collectionToo);
+    Q_INVOKABLE static Collection promotedCollection(const Collection &collection, const Promotion &promotion);
 
     Q_INVOKABLE static Shop productShop(const Product &product);
     Q_INVOKABLE static bool collectionHasShop(const Collection &collection) { return collection.shop.has_value(); }

@@ -17,6 +17,8 @@ Item {
 
     property var sells: null
     property bool showImages: true
+    // The promotion whose listings these are (none: no id).
+    property promotion promotion
     property int desktopColumns: 6
     property real tabletImageHeight: 350
     // The tablet's list-tile style is a grid where the listing search has no rows.
@@ -52,6 +54,7 @@ Item {
         SellGrid {
             objectName: "sellsListingGrid"
             sells: listing.sells
+            promotion: listing.promotion
             showImages: listing.showImages
             crossAxisCount: listing.widthClass === "desktop" ? listing.desktopColumns : listing.widthClass === "tablet" ? 3 : 2
             imageHeight: listing.widthClass === "tablet" ? listing.tabletImageHeight : 100
@@ -62,6 +65,7 @@ Item {
         SellsList {
             objectName: "sellsListingList"
             sells: listing.sells
+            promotion: listing.promotion
             showImages: listing.showImages
         }
     }
@@ -70,6 +74,7 @@ Item {
         SellsListTiles {
             objectName: "sellsListingTiles"
             sells: listing.sells
+            promotion: listing.promotion
             showImages: listing.showImages
         }
     }

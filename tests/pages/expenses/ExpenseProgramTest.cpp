@@ -1,0 +1,414 @@
+// Expenses, the income statement and promotions as the running program
+// makes them: start-up's controllers, hub and store, its router and window,
+// over the fake server.
+
+#include "app/StartUp.h"
+#include "controllers/DataController.h"
+#include "controllers/ExpenseController.h"
+#include "controllers/PromotionController.h"
+#include "controllers/ShopController.h"
+#include "controllers/workflow/PagedTableModel.h"
+#include "core/format/Format.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Photo.h"
+#include "pages/order/OrderRows.h"
+#include "support/FakeServer.h"
+#include "support/Frames.h"
+#include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+#include "widgets/CountdownModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray expenseJson(qint64 id, const QString &reference)
+{
+    return u"{\"id\":%1,\"reference_number\":\"%2\",\"status\":0,\"shop_id\":3,\"amount\":2500,\"currency_code\":\"XAF\"}"_s
+        .arg(id)
+        .arg(reference)
+        .toUtf8();
+}
+
+const QByteArray kFlash = "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
+                          "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\"}]}";
+
+class ExpenseProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        server.on("GET", u"/api/promotions"_s, FakeReply::json(kFlash));
+        startUp = std::make_unique<StartUp>(programOptions(path(), server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(390, 844);
+        // Pages are opened at the phone width, not laid out wide first.
+        WAIT_EQ(window->contentItem()->width(), 390.0);
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        signInAsShopOwner(shop, true);
+        expenses = ExpenseController::instance();
+        promotions = PromotionController::instance();
+        ASSERT_NE(expenses, nullptr);
+        ASSERT_NE(promotions, nullptr);
+    }
+    void TearDown() override
+    {
+        startUp.reset();
+        TempDir::TearDown();
+    }
+
+    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
+    // A dialog is no item: it is found among the objects the window's items
+    // hold, wherever its page declared it.
+    static QObject *heldBy(QQuickItem *under, const QString &name)
+    {
+        if (QObject *held = under->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+            return held;
+        for (QQuickItem *child : under->childItems())
+            if (QObject *found = heldBy(child, name))
+                return found;
+        return nullptr;
+    }
+    QObject *dialog(const QString &name) const { return heldBy(window->contentItem(), name); }
+    bool click(const QString &name) const
+    {
+        if (!nextFrame(window))
+            return false;
+        QQuickItem *target = find(name);
+        if (!target || !target->isEnabled())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    void confirm(const QString &button) const
+    {
+        WAIT_FOR(popupEntered(find(button)));
+        ASSERT_TRUE(click(button));
+    }
+    QString lastMessage() const
+    {
+        MessageService *bar = MessageService::instance();
+        const int n = bar->rowCount();
+        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+    // The last request to `path`, and how many went there.
+    std::optional<FakeRequest> lastTo(const QString &path) const
+    {
+        std::optional<FakeRequest> found;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path)
+                found = r;
+        return found;
+    }
+    qsizetype countTo(const QString &path) const
+    {
+        const QList<FakeRequest> all = server.requests();
+        return std::count_if(all.cbegin(), all.cend(), [&path](const FakeRequest &r) { return r.path == path; });
+    }
+
+    FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+    ExpenseController *expenses = nullptr;
+    PromotionController *promotions = nullptr;
+};
+
+TEST_F(ExpenseProgramTest, theStartScreenAsksForTheFlashSalesOnce)
+{
+    // Signed out, the program opens on the login page; signed in, "/" is
+    // the start screen, which asks for the flash sales as it comes up.
+    EXPECT_FALSE(promotions->flashSalesChecked());
+    EXPECT_EQ(countTo(u"/api/promotions"_s), 0);
+    startUp->router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"splashScreen"_s));
+    WAIT_FOR(promotions->flashSalesChecked());
+    EXPECT_EQ(countTo(u"/api/promotions"_s), 1);
+    const std::optional<FakeRequest> asked = lastTo(u"/api/promotions"_s);
+    EXPECT_EQ(asked->queryValue(u"flash"_s), u"1"_s);
+    EXPECT_EQ(asked->queryValue(u"has_children"_s), u"1"_s);
+    ASSERT_EQ(promotions->flashSales().size(), 1);
+    EXPECT_TRUE(promotions->hasFlashSales());
+}
+
+TEST_F(ExpenseProgramTest, theExpenseListAsksItsPageShowsTheTotalAndReadsTheStoreOffline)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1},\"extra\":{\"expenses_total\":\"2500\"}}"));
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
+    WAIT_FOR(find(u"expensesPage"_s));
+    WAIT_FOR(find(u"expensesList"_s));
+    WAIT_FOR(lastTo(u"/api/expenses"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/expenses"_s);
+    for (const auto &[key, value] : { std::pair { u"api"_s, u"true"_s }, { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+             { u"per_page"_s, u"20"_s }, { u"page"_s, u"1"_s }, { u"statuses"_s, u"[]"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    EXPECT_FALSE(asked->query.hasQueryItem(u"categories"_s));
+    EXPECT_FALSE(asked->query.hasQueryItem(u"date_start"_s));
+    WAIT_FOR(find(u"expenseCard"_s));
+    WAIT_EQ(find(u"expensesTotal"_s)->property("text").toString(), u"Total: "_s + formatPrice(u"XAF"_s, 2500));
+
+    // Offline the store's expenses of the shop are listed, counted alike.
+    for (int i = 0; i < 3; ++i) {
+        Expense e;
+        e.shopId = 3;
+        e.reference_number = u"L-%1"_s.arg(i);
+        e.amount = 10;
+        e.toObjectBox(*startUp->objectBox()->store);
+    }
+    DataController::instance()->setMode(DataController::Offline);
+    const qsizetype before = server.requests().size();
+    expenses->start(3);
+    WAIT_EQ(expenses->localPagination().total, 3);
+    WAIT_FOR(!expenses->localLoading());
+    EXPECT_EQ(expenses->shownTotal(), 3);
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(ExpenseProgramTest, theFormChecksThenAsksThenPostsAndKeepsAnUnsentOneHere)
+{
+    expenses->newExpense();
+    startUp->router()->offAll(u"/businesses/3/edit_expense/0?&shop_id=3"_s);
+    WAIT_FOR(find(u"expenseFormPage"_s));
+    WAIT_FOR(find(u"expenseFormSave"_s));
+    ASSERT_TRUE(click(u"expenseFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please select the expense category"_s);
+    ExpenseCategory rent;
+    rent.id = 4;
+    rent.name = u"Rent"_s;
+    expenses->setCategory(rent);
+    expenses->setAmountText(u"2500"_s);
+    ASSERT_TRUE(click(u"expenseFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please enter the expense date"_s);
+    expenses->setDate(QDate::currentDate());
+    Photo receipt;
+    receipt.name = u"receipt.jpg"_s;
+    receipt.bytes = QByteArray("jpeg");
+    Photo stored;
+    stored.name = u"old.jpg"_s;
+    stored.path = u"/etc/passwd"_s; // a path read from JSON is never sent
+    expenses->list().editCurrent().photos = QList<Photo> { receipt, stored };
+
+    server.on("POST", u"/api/expenses"_s, FakeReply::json(expenseJson(70, u"SRV-70"_s)));
+    ASSERT_TRUE(click(u"expenseFormSave"_s));
+    WAIT_FOR(dialog(u"expenseSaveDialog"_s) && dialog(u"expenseSaveDialog"_s)->property("opened").toBool());
+    EXPECT_EQ(dialog(u"expenseSaveDialog"_s)->property("question").toString(),
+        u"Do you want to proceed to store the expense of %1 for Rent?"_s.arg(formatPrice(u"XAF"_s, 2500)));
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_EQ(lastMessage(), u"Expense placed"_s);
+    const std::optional<FakeRequest> posted = lastTo(u"/api/expenses"_s);
+    ASSERT_TRUE(posted.has_value());
+    EXPECT_NE(posted->part("api"), nullptr);
+    qsizetype photoParts = 0;
+    for (const FakePart &part : posted->parts)
+        photoParts += part.name == "photo[]";
+    EXPECT_EQ(photoParts, 1);
+    EXPECT_EQ(expenses->expense().id, 70);
+
+    // Without a reply the expense waits here, at the top of the list.
+    server.reset();
+    server.on("POST", u"/api/expenses"_s, FakeReply::noReply());
+    expenses->newExpense();
+    expenses->setCategory(rent);
+    expenses->setAmountText(u"12"_s);
+    expenses->setDate(QDate::currentDate());
+    // The first confirmation has gone, its dimmer with it.
+    WAIT_FOR(!dialog(u"expenseSaveDialog"_s)->property("visible").toBool());
+    ASSERT_TRUE(click(u"expenseFormSave"_s));
+    WAIT_FOR(dialog(u"expenseSaveDialog"_s)->property("opened").toBool());
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_EQ(lastMessage(), u"Connection error. Saved locally."_s);
+    const QString local = expenses->expense().reference_number;
+    EXPECT_FALSE(local.isEmpty());
+    EXPECT_EQ(DataController::instance()->expenseList().records().first().reference_number, local);
+    EXPECT_TRUE(startUp->objectBox()->getExpense(local).has_value());
+}
+
+TEST_F(ExpenseProgramTest, twoExpensesKeptWithinAnHourSurviveARestartAndAreListedOffline)
+{
+    server.on("POST", u"/api/expenses"_s, FakeReply::noReply());
+    ExpenseCategory rent;
+    rent.id = 4;
+    rent.name = u"Rent"_s;
+    QStringList kept;
+    for (int i = 0; i < 2; ++i) {
+        expenses->newExpense();
+        expenses->setCategory(rent);
+        expenses->setAmountText(u"12"_s);
+        expenses->setDate(QDate::currentDate());
+        EXPECT_FALSE(QCoro::waitFor(expenses->saveNow()).has_value());
+        kept.append(expenses->expense().reference_number);
+    }
+    ASSERT_NE(kept.at(0), kept.at(1));
+
+    startUp.reset();
+    startUp = std::make_unique<StartUp>(programOptions(path(), server));
+    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+    window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(390, 844);
+    Shop shop;
+    shop.id = 3;
+    shop.currencyCode = u"XAF"_s;
+    signInAsShopOwner(shop, true);
+    for (const QString &reference : kept)
+        EXPECT_TRUE(startUp->objectBox()->getExpense(reference).has_value()) << reference.toStdString();
+
+    DataController::instance()->setMode(DataController::Offline);
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
+    WAIT_FOR(find(u"expensesPage"_s));
+    WAIT_EQ(ExpenseController::instance()->localPagination().total, 2);
+    WAIT_FOR(find(u"expenseCard"_s));
+    EXPECT_EQ(find(u"expensesList"_s)->property("count").toInt(), 2);
+}
+
+TEST_F(ExpenseProgramTest, twoPromotionsSavedOfflineAreBothListed)
+{
+    server.on("POST", u"/api/promotions"_s, FakeReply::noReply());
+    for (const QString &name : { u"Spring"_s, u"Summer"_s }) {
+        promotions->newPromotion();
+        promotions->toggleItem(u"product"_s, 8, u"Tea"_s);
+        promotions->setText(u"name"_s, u"en"_s, name);
+        EXPECT_FALSE(QCoro::waitFor(promotions->saveNow()).has_value());
+    }
+    EXPECT_EQ(lastMessage(), u"No internet access. You promotion will be saved once you are online."_s);
+    DataController::instance()->setMode(DataController::Offline);
+    startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionsPage"_s));
+    WAIT_EQ(find(u"promotionsList"_s)->property("count").toInt(), 2);
+}
+
+TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResult)
+{
+    ShopController::instance()->setCurrentShop([] {
+        Shop s;
+        s.id = 3;
+        s.currencyCode = u"XAF"_s;
+        return s;
+    }());
+    server.on("GET", u"/api/v1/income_statement/3"_s,
+        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\",\"title_color\":\"#FF0000\"},"
+                        "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"40\"},"
+                        "{\"type\":\"odd\"}],\"currency_code\":\"XAF\",\"net_profit\":\"-20\"}"));
+    startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
+    WAIT_FOR(find(u"incomeStatementPage"_s));
+    WAIT_FOR(find(u"incomeHeader"_s));
+    EXPECT_NE(find(u"incomeDivider"_s), nullptr);
+    EXPECT_NE(find(u"incomeItem"_s), nullptr);
+    const QQuickItem *net = find(u"incomeStatementNetProfit"_s);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->property("text").toString(), formatPrice(u"XAF"_s, -20));
+    // A loss is not shown in green.
+    EXPECT_NE(net->property("color").value<QColor>().name(), QColor(0x4C, 0xAF, 0x50).name());
+    const qsizetype asked = countTo(u"/api/v1/income_statement/3"_s);
+    ASSERT_TRUE(click(u"incomeStatementFilter"_s));
+    WAIT_FOR(find(u"incomeShowResult"_s));
+    WAIT_FOR(popupEntered(find(u"incomeShowResult"_s)));
+    ASSERT_TRUE(click(u"incomeShowResult"_s));
+    WAIT_EQ(countTo(u"/api/v1/income_statement/3"_s), asked + 1);
+}
+
+TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNameFirst)
+{
+    window->resize(820, 1180);
+    promotions->newPromotion();
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    WAIT_FOR(find(u"promotionFormSave"_s));
+    EXPECT_NE(find(u"promotionFormAddItem"_s), nullptr);
+    ASSERT_TRUE(click(u"promotionFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please add items to the promotion"_s);
+    promotions->toggleItem(u"product"_s, 8, u"Tea"_s);
+    // The item's row names what was picked.
+    WAIT_FOR(find(u"promotionItem_product_8"_s));
+    EXPECT_EQ(promotions->promotion().items.value(0).getTitle().trimmed(), u"Tea"_s);
+    ASSERT_TRUE(click(u"promotionFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please enter a name of the promotion"_s);
+    promotions->setText(u"name"_s, u"en"_s, u"Spring"_s);
+    server.on("POST", u"/api/promotions"_s,
+        FakeReply::json("{\"id\":12,\"name\":\"Spring\",\"shop_id\":3}"));
+    ASSERT_TRUE(click(u"promotionFormSave"_s));
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_EQ(lastMessage(), u"Promotion saved"_s);
+    EXPECT_EQ(promotions->promotion().id, 12);
+}
+
+TEST_F(ExpenseProgramTest, wideThePromotionsAreATableAskedFromPageZeroWithARowMenuByRights)
+{
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    // In place of the start screen's flash sales.
+    server.reset();
+    server.on("GET", u"/api/promotions"_s,
+        FakeReply::json("{\"data\":[{\"id\":9,\"name\":\"Spring\",\"shop_id\":3,\"status\":1,\"reduction\":15,"
+                        "\"reduction_type\":\"amount\"},{\"id\":0,\"name\":\"Draft\",\"shop_id\":3,\"status\":0,\"reduction\":5,\"reduction_type\":\"percentage\"}],"
+                        "\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":2,\"per_page\":20,\"total\":2}}"));
+    startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionsDesktop"_s));
+    WAIT_FOR(lastTo(u"/api/promotions"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/promotions"_s);
+    for (const auto &[key, value] : { std::pair { u"page"_s, u"0"_s }, { u"per_page"_s, u"20"_s },
+             { u"order_by"_s, u"updated_at"_s }, { u"direction"_s, u"DESC"_s }, { u"shop_id"_s, u"3"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    QObject *model = dialog(u"promotionsTableModel"_s);
+    ASSERT_NE(model, nullptr);
+    auto *table = qvariant_cast<PagedTableModel *>(model->property("table"));
+    ASSERT_NE(table, nullptr);
+    WAIT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->data(table->index(0, 7)).toString(), u"15.0"_s);
+    EXPECT_EQ(table->data(table->index(1, 7)).toString(), u"5.0%"_s);
+    const auto actionsOf = [model](int row) {
+        QVariantList out;
+        QMetaObject::invokeMethod(model, "rowActions", Q_RETURN_ARG(QVariantList, out), Q_ARG(int, row));
+        QStringList names;
+        for (const QVariant &entry : out)
+            names.append(entry.value<OrderRowAction>().action);
+        return names;
+    };
+    EXPECT_EQ(actionsOf(0), (QStringList { u"view"_s, u"edit"_s, u"share"_s, u"delete"_s }));
+    // A promotion the server does not hold cannot be deleted.
+    EXPECT_EQ(actionsOf(1), (QStringList { u"view"_s, u"edit"_s, u"share"_s }));
+}
+
+TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnded)
+{
+    server.on("GET", u"/api/promotions/9"_s,
+        FakeReply::json("{\"id\":9,\"name\":\"Spring\",\"shop_id\":3,\"start_date\":\"2024-03-07T09:00:00\","
+                        "\"end_date\":\"2024-03-09T09:00:00\"}"));
+    startUp->router()->offAll(u"/promotions/9"_s);
+    WAIT_FOR(find(u"promotionView"_s));
+    QQuickItem *view = find(u"promotionView"_s);
+    CountdownClock clock;
+    clock.setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
+    view->setProperty("clock", QVariant::fromValue(&clock));
+    WAIT_EQ(promotions->promotion().id, 9);
+    WAIT_FOR(find(u"promotionViewPhase"_s));
+    WAIT_EQ(find(u"promotionViewPhase"_s)->property("text").toString(), u"Starts in"_s);
+    clock.setFixed(QDateTime(QDate(2024, 3, 8), QTime(9, 0)));
+    WAIT_EQ(find(u"promotionViewPhase"_s)->property("text").toString(), u"Ends in"_s);
+    clock.setFixed(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+    WAIT_FOR(find(u"promotionViewEnded"_s));
+    EXPECT_EQ(find(u"promotionViewEnded"_s)->property("text").toString(), u"This promotion has ended"_s);
+}
+
+} // namespace

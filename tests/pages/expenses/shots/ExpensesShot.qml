@@ -1,0 +1,21 @@
+import QtQuick
+import Quorvel.Expenses
+import QuorvelExpenseShots
+
+// A market shop's expenses (the table on wide windows), for tools/screens
+// at the three widths.
+Item {
+    Component.onCompleted: {
+        ExpenseShots.open(3, "Akwa market")
+        loader.active = true
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        active: false
+        sourceComponent: Expenses {
+            params: ({ "shop_id": "3" })
+        }
+    }
+}
