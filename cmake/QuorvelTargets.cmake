@@ -48,8 +48,8 @@ endfunction()
 
 # Run once the folder that defines `target` has added all its sources.
 function(quorvel_unity_batches target)
-  get_target_property(on ${target} QUORVEL_UNITY)
-  if(NOT on)
+  get_target_property(unity ${target} QUORVEL_UNITY)
+  if(NOT unity)
     return()
   endif()
   get_target_property(own_only ${target} QUORVEL_UNITY_OWN_ONLY)
