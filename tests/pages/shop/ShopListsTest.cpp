@@ -118,7 +118,8 @@ TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
 }
 
 // A shop that has sold nothing shows no popular offers in its quick view;
-// its category's tile shows the category's listings once they come.
+// its category's tile shows the category's listings once they come, and the
+// new offers' "See all" opens the popular listings.
 TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
 {
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
@@ -137,6 +138,12 @@ TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
     // section is not asked for.
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 1);
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"types"_s, u"[31]"_s), 1);
+
+    // The new offers' see-all dialog leads on to the popular listings.
+    QMetaObject::invokeMethod(find(u"shopSellsGrid"_s), "tapped");
+    WAIT_FOR(shown(u"sectionDialog"_s));
+    ASSERT_TRUE(tap(u"sectionBottomBar"_s));
+    WAIT_EQ(router()->location(), u"/sells/search?section=popular"_s);
 }
 
 // The quick view's follow toggle: a signed-out tap leads to the onboarding
