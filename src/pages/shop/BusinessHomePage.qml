@@ -78,6 +78,9 @@ Page {
 
     header: ToolBar {
         Material.background: page.dark ? "#303030" : "#fafafa"
+        // The bar's own text colour is the one for the window's primary
+        // colour: white, unreadable on this light ground.
+        Material.foreground: page.dark ? "#ffffff" : "#212121"
         height: 56
         RowLayout {
             anchors.fill: parent

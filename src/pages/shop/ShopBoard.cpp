@@ -3,6 +3,7 @@
 #include "apps/reviews/ReviewApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
@@ -473,6 +474,11 @@ bool ShopBoard::showExpensesPanel() const
     return can(u"view"_s, u"Expense"_s);
 }
 
+bool ShopBoard::showDeliveriesPanel() const
+{
+    return can(u"view"_s, u"Delivery"_s);
+}
+
 bool ShopBoard::canCreateOrder() const
 {
     return can(u"create"_s, u"Order"_s);
@@ -614,6 +620,64 @@ QVariantList ShopBoard::branchPeriods() const
         out.append(QVariant::fromValue(period));
     }
     return out;
+}
+
+namespace {
+
+// The periods of a dashboard panel, in order, with what each groups by.
+const char *const dashboardPeriods[][2]
+    = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
+
+// One chart of every period of a panel: its tab, the end of its title after
+// the period's name (the joined text is translated whole, so the title reads
+// in one language), and what it groups by, or nothing to group by the period
+// itself (which then counts over no other date).
+struct PeriodChart
+{
+    const char *tab;
+    const char *titleEnd;
+    const char16_t *groupBy;
+};
+
+template<std::size_t N> QVariantList periodsOf(const PeriodChart (&charts)[N])
+{
+    QVariantList out;
+    for (const auto &[name, value] : dashboardPeriods) {
+        const QString label = translated(name);
+        const QString period = QString::fromLatin1(value);
+        ChartPeriod p;
+        p.title = label;
+        p.groupBy = period;
+        for (const PeriodChart &c : charts) {
+            const bool ownGroup = c.groupBy != nullptr;
+            p.charts.append(QVariant::fromValue(ChartTab { translated(c.tab),
+                tr_(QString::fromLatin1(name) + QString::fromLatin1(c.titleEnd)), ownGroup ? QString::fromUtf16(c.groupBy) : period,
+                ownGroup ? period : QString() }));
+        }
+        out.append(QVariant::fromValue(p));
+    }
+    return out;
+}
+
+const PeriodChart deliveryCharts[] = {
+    { "Deliveries", " Deliveries", nullptr },
+    { "Cities", " Top Cities", u"city" },
+    { "Quarters", " Top Quarters", u"quarter" },
+    { "Receivers", " Top Receivers", u"receiver" },
+    { "Agents", " Top Agents", u"agent" },
+};
+
+} // namespace
+
+QVariantList ShopBoard::deliveryPeriods() const
+{
+    return periodsOf(deliveryCharts);
+}
+
+ChartFetch ShopBoard::deliveryChart(const QString &groupBy, const QString &dateType) const
+{
+    const DeliveryController *deliveries = DeliveryController::instance();
+    return deliveries ? deliveries->list().chart(groupBy, shopId(), dateType) : ChartFetch {};
 }
 
 ChartFetch ShopBoard::chartFetch(const QString &groupBy, const QString &dateType) const

@@ -92,6 +92,7 @@ class ShopBoard : public QObject
     Q_PROPERTY(bool showOrderPanels READ showOrderPanels NOTIFY changed)
     Q_PROPERTY(bool showVisitsPanel READ showVisitsPanel NOTIFY changed)
     Q_PROPERTY(bool showExpensesPanel READ showExpensesPanel NOTIFY changed)
+    Q_PROPERTY(bool showDeliveriesPanel READ showDeliveriesPanel NOTIFY changed)
     Q_PROPERTY(bool showStaffHeader READ showStaffHeader NOTIFY changed)
     Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY changed)
     // The print station is offered to the shop's own staff.
@@ -117,6 +118,9 @@ class ShopBoard : public QObject
     Q_PROPERTY(QVariantList orderDashboardPeriods READ orderDashboardPeriods NOTIFY changed)
     Q_PROPERTY(QVariantList productPeriods READ productPeriods NOTIFY changed)
     Q_PROPERTY(QVariantList branchPeriods READ branchPeriods NOTIFY changed)
+    // The deliveries' panel: per period, the deliveries counted over it,
+    // then its top cities, quarters, receivers and agents.
+    Q_PROPERTY(QVariantList deliveryPeriods READ deliveryPeriods NOTIFY changed)
 
 public:
     // Without them, the controllers' instance().
@@ -133,6 +137,7 @@ public:
     bool showOrderPanels() const;
     bool showVisitsPanel() const;
     bool showExpensesPanel() const;
+    bool showDeliveriesPanel() const;
     bool showStaffHeader() const;
     bool canCreateOrder() const;
     bool canOpenPrintStation() const;
@@ -156,8 +161,12 @@ public:
     QVariantList orderDashboardPeriods() const;
     QVariantList productPeriods() const;
     QVariantList branchPeriods() const;
-    // The points of one of those charts for the current shop.
+    QVariantList deliveryPeriods() const;
+    // The points of one of the order charts for the current shop.
     Q_INVOKABLE ChartFetch chartFetch(const QString &groupBy, const QString &dateType) const;
+    // The points of one of the delivery charts for the current shop, under
+    // the filters chosen on the delivery list.
+    Q_INVOKABLE ChartFetch deliveryChart(const QString &groupBy, const QString &dateType) const;
 
     // The route of a menu entry, a card, or "" for an entry that opens no
     // route (reviews, language). `windowWidth` picks the dashboard's route;

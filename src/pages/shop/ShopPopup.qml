@@ -13,10 +13,11 @@ import Quorvel.Widgets
 
 // A shop at a glance, opened by a tap on a shop card once the shop is the
 // current one: the shop's offers paged from the server in a searchable grid
-// titled with its name, above them its new offers and its popular ones (for
-// a shop that has sold any), and the shop's action bar with its picture at
-// the bottom. Made for one opening:
-// it goes when closed.
+// titled with its name, above them its new offers, its promoted ones and its
+// popular ones (for a shop that has sold any), and the shop's action bar
+// with its picture at the bottom. Made for one opening: it goes when closed,
+// and it closes as soon as the page it was opened over is replaced or
+// covered (any move of the router), so it never stands over another page.
 DialogWidget {
     id: popup
     objectName: "shopPopup"
@@ -26,6 +27,12 @@ DialogWidget {
     readonly property bool wide: width >= 600
 
     onClosed: destroy()
+    Connections {
+        target: Router
+        function onLocationChanged() {
+            popup.close()
+        }
+    }
     content: Component {
         Loader {
             width: popup.width

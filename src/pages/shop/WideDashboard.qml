@@ -13,8 +13,9 @@ import Quorvel.Visits
 
 // The shop's dashboard for wide windows: the row of figure cards, then the
 // statistics panels, `columns` to a row, each `panelHeight` high, the
-// visits alone in the last row. Panels of orders, expenses and visits need
-// the right to view them, and are made only while it is held.
+// visits alone in the last row. Each panel needs the right to view what it
+// counts (orders, deliveries, expenses, visits), and is made only while it
+// is held.
 ColumnLayout {
     id: wide
 
@@ -26,6 +27,32 @@ ColumnLayout {
     readonly property bool dark: Material.theme === Material.Dark
 
     spacing: 16
+
+    // One statistics panel of the grid, made only while it is `shown`.
+    component ChartSlot: Loader {
+        id: slot
+        property bool shown: false
+        property real panelHeight: 0
+        property string name: ""
+        property string title: ""
+        property var periods: []
+        property var fetchOf: null
+        active: slot.shown
+        visible: slot.shown
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: slot.panelHeight
+        // Named in full: this Qt does not wrap an object given to a
+        // component property of an inline component.
+        sourceComponent: Component {
+            StatisticsPanel {
+                objectName: slot.name
+                title: slot.title
+                periods: slot.periods
+                fetchOf: slot.fetchOf
+            }
+        }
+    }
 
     ShopBoard {
         id: board
@@ -45,57 +72,45 @@ ColumnLayout {
         rowSpacing: 16
         columnSpacing: 16
 
-        Loader {
-            active: board.showOrderPanels
-            visible: board.showOrderPanels
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: wide.panelHeight
-            sourceComponent: StatisticsPanel {
-                objectName: "ordersPanel"
-                title: qsTr("Orders")
-                periods: board.orderPeriods
-                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
-            }
+        ChartSlot {
+            shown: board.showOrderPanels
+            panelHeight: wide.panelHeight
+            name: "ordersPanel"
+            title: qsTr("Orders")
+            periods: board.orderPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
         }
-        Loader {
-            active: board.showOrderPanels
-            visible: board.showOrderPanels
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: wide.panelHeight
-            sourceComponent: StatisticsPanel {
-                objectName: "topProductsPanel"
-                title: qsTr("Top Products")
-                periods: board.productPeriods
-                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
-            }
+        ChartSlot {
+            shown: board.showOrderPanels
+            panelHeight: wide.panelHeight
+            name: "topProductsPanel"
+            title: qsTr("Top Products")
+            periods: board.productPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
         }
-        Loader {
-            active: board.showOrderPanels
-            visible: board.showOrderPanels
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: wide.panelHeight
-            sourceComponent: StatisticsPanel {
-                objectName: "topBranchesPanel"
-                title: qsTr("Branches")
-                periods: board.branchPeriods
-                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
-            }
+        ChartSlot {
+            shown: board.showOrderPanels
+            panelHeight: wide.panelHeight
+            name: "topBranchesPanel"
+            title: qsTr("Branches")
+            periods: board.branchPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
         }
-        Loader {
-            active: board.showExpensesPanel
-            visible: board.showExpensesPanel
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: wide.panelHeight
-            sourceComponent: StatisticsPanel {
-                objectName: "expensesPanel"
-                title: qsTr("Expenses")
-                periods: ExpenseController.tabsDashboard()
-                fetchOf: function(groupBy, dateType) { return ExpenseController.chart(groupBy, board.shopId, dateType) }
-            }
+        ChartSlot {
+            shown: board.showDeliveriesPanel
+            panelHeight: wide.panelHeight
+            name: "deliveriesPanel"
+            title: qsTr("Deliveries")
+            periods: board.deliveryPeriods
+            fetchOf: function(groupBy, dateType) { return board.deliveryChart(groupBy, dateType) }
+        }
+        ChartSlot {
+            shown: board.showExpensesPanel
+            panelHeight: wide.panelHeight
+            name: "expensesPanel"
+            title: qsTr("Expenses")
+            periods: ExpenseController.tabsDashboard()
+            fetchOf: function(groupBy, dateType) { return ExpenseController.chart(groupBy, board.shopId, dateType) }
         }
         Loader {
             active: board.showVisitsPanel

@@ -3,7 +3,9 @@
 
 #include "ShopProgram.h"
 
+#include "controllers/ChartFetch.h"
 #include "controllers/SettingController.h"
+#include "pages/shop/ShopBoard.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +90,7 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         QStringList stripCards; // at wider widths
         bool visitsPanel;
         bool expensesPanel;
+        bool deliveriesPanel;
         QStringList tabs; // of the shop's page
     };
     const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
@@ -96,11 +99,11 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
     const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s,
         u"Details"_s, u"Reviews"_s };
     const Row rows[] = {
-        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, everyTab },
-        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, everyTab },
+        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, everyTab },
+        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, everyTab },
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
-            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false,
+            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false, false,
             { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s } },
     };
     QStringList wrong;
@@ -122,6 +125,8 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
                 wrong << where + u": visits panel"_s;
             if (!narrow && shown(u"expensesPanel"_s) != row.expensesPanel)
                 wrong << where + u": expenses panel"_s;
+            if (!narrow && shown(u"deliveriesPanel"_s) != row.deliveriesPanel)
+                wrong << where + u": deliveries panel"_s;
             const QStringList entries = menuShown();
             if (entries != row.entries)
                 wrong << where + u": menu "_s + entries.join(u' ');
@@ -233,6 +238,48 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_FOR(shown(u"promotionsPage"_s));
     ASSERT_TRUE(tap(u"promotionsPrinterSettings"_s));
     WAIT_EQ(router()->location(), u"/printer_settings/promotion"_s);
+}
+
+// The wide dashboard's deliveries panel: per period, the deliveries counted
+// over it, then that period's top cities, quarters, receivers and agents;
+// its first chart asks the shop's delivery statistics by the hour of today.
+TEST_F(BusinessHomeTest, TheDeliveriesPanelChartsEachPeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    WAIT_FOR(shown(u"deliveriesPanel"_s));
+    WAIT_FOR(!lastTo(u"/api/delivery_statistics"_s).path.isEmpty());
+    const FakeRequest first = lastTo(u"/api/delivery_statistics"_s);
+    EXPECT_EQ(first.queryValue(u"group_by"_s), u"hour");
+    EXPECT_EQ(first.queryValue(u"shop_id"_s), u"2");
+    EXPECT_FALSE(first.queryValue(u"date_start"_s).isEmpty());
+
+    const ShopBoard board(shops(), startUp->registry().find<DataController>());
+    const struct
+    {
+        const char16_t *title;
+        const char16_t *group;
+    } periods[] = { { u"Today", u"hour" }, { u"Week", u"day_of_week" }, { u"Month", u"day_of_month" },
+        { u"Year", u"month" } };
+    const QVariantList built = board.deliveryPeriods();
+    ASSERT_EQ(built.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const ChartPeriod period = built.at(i).value<ChartPeriod>();
+        const QString title = QString::fromUtf16(periods[i].title);
+        const QString group = QString::fromUtf16(periods[i].group);
+        EXPECT_EQ(period.title, title);
+        const QList<ChartTab> expected {
+            { u"Deliveries"_s, title + u" Deliveries"_s, group, QString() },
+            { u"Cities"_s, title + u" Top Cities"_s, u"city"_s, group },
+            { u"Quarters"_s, title + u" Top Quarters"_s, u"quarter"_s, group },
+            { u"Receivers"_s, title + u" Top Receivers"_s, u"receiver"_s, group },
+            { u"Agents"_s, title + u" Top Agents"_s, u"agent"_s, group },
+        };
+        QList<ChartTab> charts;
+        for (const QVariant &chart : period.charts)
+            charts.append(chart.value<ChartTab>());
+        EXPECT_EQ(charts, expected) << title.toStdString();
+    }
 }
 
 // The Online/Offline choice sets the hub's mode, which outlives a restart,

@@ -118,7 +118,8 @@ TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
 }
 
 // A shop that has sold nothing shows no popular offers in its quick view;
-// its category's tile shows the category's listings once they come.
+// its category's tile shows the category's listings once they come, and the
+// new offers' "See all" opens the popular listings.
 TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
 {
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
@@ -137,6 +138,12 @@ TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
     // section is not asked for.
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 1);
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"types"_s, u"[31]"_s), 1);
+
+    // The new offers' see-all dialog leads on to the popular listings.
+    QMetaObject::invokeMethod(find(u"shopSellsGrid"_s), "tapped");
+    WAIT_FOR(shown(u"sectionDialog"_s));
+    ASSERT_TRUE(tap(u"sectionBottomBar"_s));
+    WAIT_EQ(router()->location(), u"/sells/search?section=popular"_s);
 }
 
 // The quick view's follow toggle: a signed-out tap leads to the onboarding
@@ -318,6 +325,66 @@ TEST_F(ShopListsTest, TheDrawerClaimsTheShopsUsername)
     WAIT_EQ(shops()->currentShop().slug, u"myshop"_s);
     WAIT_FOR(!shown(u"shopUserNameField"_s));
     WAIT_EQ(find(u"drawerUsername"_s)->property("text").toString(), u"@myshop"_s);
+}
+
+// The quick view's cell of promoted offers: the shop's promotion section is
+// asked once, ten offers of every kind; a shop without any says so and its
+// cell opens nothing. With five, three pictures and a cell of the other two;
+// a tap opens the offers loaded, and their "See all" the listing search of
+// promotions. A quick view goes as soon as the page under it is replaced.
+TEST_F(ShopListsTest, TheQuickViewShowsThePromotedOffersAndGoesWithItsPage)
+{
+    const auto script = [this](const char *sells) {
+        server->reset();
+        server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes"}],
+            "meta":{"to":0,"current_page":1,"per_page":20}})"));
+        server->on("GET", u"/api/v1/sells"_s, FakeReply::json(sells));
+    };
+    script(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":10}})");
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    router()->offAll(u"/shops"_s);
+    ASSERT_TRUE(tap(u"shopView"_s));
+    WAIT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"promotion"_s), 1);
+    for (const FakeRequest &r : requestsTo(u"/api/v1/sells"_s)) {
+        if (r.queryValue(u"section"_s) != u"promotion")
+            continue;
+        EXPECT_EQ(r.queryValue(u"shop"_s), u"9");
+        EXPECT_EQ(r.queryValue(u"shop_id"_s), u"9");
+        EXPECT_EQ(r.queryValue(u"per_page"_s), u"10");
+        EXPECT_EQ(r.queryValue(u"page"_s), u"1");
+        EXPECT_TRUE(r.query.hasQueryItem(u"type"_s));
+        EXPECT_TRUE(r.queryValue(u"type"_s).isEmpty());
+        EXPECT_FALSE(r.query.hasQueryItem(u"promotion_id"_s));
+    }
+    WAIT_FOR(shown(u"promotionSellsEmpty"_s));
+    QMetaObject::invokeMethod(find(u"promotionSellsGrid"_s), "tapped");
+    settle();
+    EXPECT_FALSE(shown(u"sectionDialog"_s));
+
+    router()->offAll(u"/"_s);
+    WAIT_EQ(countShown(u"shopPopupGrid"_s), 0);
+    EXPECT_EQ(countShown(u"promotionSells"_s), 0);
+
+    script(R"({"data":[
+        {"id":71,"type":"product","product":{"id":5,"title":"Sandal"}},
+        {"id":72,"type":"product","product":{"id":6,"title":"Boot"}},
+        {"id":73,"type":"product","product":{"id":7,"title":"Slipper"}},
+        {"id":74,"type":"product","product":{"id":8,"title":"Clog"}},
+        {"id":75,"type":"product","product":{"id":9,"title":"Mule"}}],
+        "meta":{"to":5,"current_page":1,"per_page":10}})");
+    router()->offAll(u"/shops"_s);
+    ASSERT_TRUE(tap(u"shopView"_s));
+    WAIT_FOR(shown(u"promotionSells"_s) && find(u"promotionSells"_s)->property("count").toInt() == 5);
+    settle();
+    QQuickItem *cell = find(u"promotionSells"_s);
+    for (const QString &tile : { u"mosaicTile_0"_s, u"mosaicTile_1"_s, u"mosaicTile_2"_s, u"gridContainerMosaic"_s })
+        EXPECT_NE(shownItemUnder(cell, tile), nullptr) << tile.toStdString();
+    EXPECT_FALSE(shown(u"promotionSellsEmpty"_s));
+    QMetaObject::invokeMethod(find(u"promotionSellsGrid"_s), "tapped");
+    WAIT_FOR(shown(u"sectionDialog"_s));
+    ASSERT_TRUE(tap(u"sectionBottomBar"_s));
+    WAIT_EQ(router()->location(), u"/sells/search?section=promotion"_s);
+    WAIT_EQ(countShown(u"shopPopupGrid"_s), 0);
 }
 
 } // namespace

@@ -11,8 +11,8 @@ import Quorvel.Tiles
 
 // What a shop's quick view shows above its offers: the follow toggle, the
 // sections two to a row, 16 apart, each 8 wide for 7 high (the new offers,
-// the popular ones when the shop has sold any, one per category), then the
-// shop's flash sales.
+// the promoted ones, the popular ones when the shop has sold any, one per
+// category), then the shop's flash sales.
 Item {
     id: sections
     objectName: "shopPopupSections"
@@ -55,6 +55,13 @@ Item {
                 height: sections.cellHeight
                 shop: sections.shop
                 sectionCode: "new"
+            }
+            PromotionSellsWidget {
+                width: sections.cellWidth
+                height: sections.cellHeight
+                shop: sections.shop
+                type: ""
+                flag: true
             }
             Loader {
                 active: board.hasSold(sections.shop)

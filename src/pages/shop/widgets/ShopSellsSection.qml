@@ -63,7 +63,7 @@ Item {
         }
         onTapped: {
             if (shopSection.count > 0)
-                seeAll.open()
+                seeAllDialog.open()
         }
     }
     Component {
@@ -90,20 +90,20 @@ Item {
 
     // The dialog's content is made when it opens.
     DialogWidget {
-        id: seeAll
+        id: seeAllDialog
         objectName: "shopSellsDialog"
         content: Component {
             Loader {
-                width: seeAll.width
-                height: seeAll.height
-                active: seeAll.visible
+                width: seeAllDialog.width
+                height: seeAllDialog.height
+                active: seeAllDialog.visible
                 sourceComponent: SectionDialog {
                     title: shopSection.title
                     rows: offers.rows
                     aspectRatio: shopSection.sectionCode === "new" ? 0.5 : 0.6
                     columns: 3
                     onSeeAll: {
-                        seeAll.close()
+                        seeAllDialog.close()
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=popular")
                     }

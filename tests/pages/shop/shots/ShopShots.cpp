@@ -1,13 +1,18 @@
 #include "pages/shop/shots/ShopShots.h"
 
+#include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
+#include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Shop.h"
 #include "models/Administrator.h"
 #include "models/Category.h"
 #include "models/Shop.h"
+#include "models/User.h"
 #include "models/support/RecordContext.h"
 #include "platform/objectstore/Store.h"
 
@@ -41,6 +46,9 @@ struct ShopShotWorld
     std::unique_ptr<ShopController> shops;
     std::unique_ptr<DataController> data;
     std::unique_ptr<ShopSearchController> search;
+    std::unique_ptr<AuthController> session;
+    std::unique_ptr<OrderController> orders;
+    std::unique_ptr<DeliveryController> deliveries;
     ShopShotContext context;
 };
 
@@ -87,6 +95,19 @@ Shop shopShotShop(qint64 id, const char *title, const char *address)
     return shop;
 }
 
+// What the shots' list controllers work with: the shot's hub, shop and
+// store; the shop's administrator is signed in.
+template<class Uses> Uses shopShotUses(const ShopShotWorld &world)
+{
+    Uses out;
+    out.data = world.data.get();
+    out.shops = world.shops.get();
+    out.objects = world.objects;
+    out.messages = MessageService::instance();
+    out.isShopAdmin = [] { return true; };
+    return out;
+}
+
 } // namespace
 
 ShopShots::~ShopShots() = default;
@@ -120,4 +141,20 @@ void ShopShots::open()
     DataController::setInstance(world->data.get());
     world->search = std::make_unique<ShopSearchController>(nullptr, world->shops.get());
     ShopSearchController::setInstance(world->search.get());
+
+    // The administrator's session: the print station offers its code to the
+    // shop's own staff only.
+    world->session = std::make_unique<AuthController>();
+    User user;
+    user.id = 5;
+    user.name = QStringLiteral("Ama");
+    world->session->setUser(user);
+    world->session->setLogged(true);
+    AuthController::setInstance(world->session.get());
+
+    // The controllers whose tab sets fill the wide dashboards' panels.
+    world->orders = std::make_unique<OrderController>(shopShotUses<OrderController::Dependencies>(*world));
+    OrderController::setInstance(world->orders.get());
+    world->deliveries = std::make_unique<DeliveryController>(shopShotUses<ListDependencies>(*world));
+    DeliveryController::setInstance(world->deliveries.get());
 }
