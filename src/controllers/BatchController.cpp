@@ -208,6 +208,11 @@ QVariantList BatchController::chips() const
     return workflow::chips<FilterChip>(*m_list);
 }
 
+int BatchController::listShopId(int routeShop) const
+{
+    return int(workflow::listShopId(*m_list, routeShop));
+}
+
 void BatchController::start(int shopId)
 {
     m_list->resetPaging();

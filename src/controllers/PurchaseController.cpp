@@ -267,6 +267,11 @@ QVariantList PurchaseController::chips() const
     return workflow::chips<FilterChip>(*m_list);
 }
 
+int PurchaseController::listShopId(int routeShop) const
+{
+    return int(workflow::listShopId(*m_list, routeShop));
+}
+
 void PurchaseController::start(int shopId)
 {
     m_list->resetPaging();

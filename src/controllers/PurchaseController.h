@@ -94,6 +94,8 @@ public:
     int openState() const { return m_openState; }
 
     // ---- The lists ------------------------------------------------------------------
+    // The shop the lists show: the current shop, else the route's.
+    Q_INVOKABLE int listShopId(int routeShop) const;
     Q_INVOKABLE void start(int shopId);
     Q_INVOKABLE void more(int shopId);
     Q_INVOKABLE void refresh(int shopId);

@@ -5,6 +5,7 @@
 // controllers' .cpp files, after ListControllerImpl.h.
 
 #include "controllers/DataController.h"
+#include "controllers/ShopController.h"
 #include "controllers/workflow/ListController.h"
 #include "core/messages/Detached.h"
 
@@ -97,6 +98,14 @@ void openRecord(Owner &owner, ListController<R> &list, const QString &key, bool 
     };
     startDetached(opening(QPointer<Owner>(&owner), &list, key, refresh, setState),
         list.traits().many + QStringLiteral(": opening one"));
+}
+
+// The shop of a business list: the current shop when it has an id, else the
+// route's.
+template<class R> qint64 listShopId(const ListController<R> &list, qint64 routeShop)
+{
+    const qint64 current = list.uses().shops ? list.uses().shops->currentShop().id : 0;
+    return current >= 1 ? current : routeShop;
 }
 
 // A moment as the cards show it; "-" for none.

@@ -25,8 +25,7 @@ Page {
 
     property var params: ({})
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
-    readonly property int shopId: ShopController.currentShop.id >= 1 ? ShopController.currentShop.id
-                                                                      : (parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
+    readonly property int shopId: BatchController.listShopId(parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
     readonly property bool wide: page.width > 720
 
     function reload() {

@@ -26,8 +26,7 @@ Page {
 
     property var params: ({})
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
-    readonly property int shopId: ShopController.currentShop.id >= 1 ? ShopController.currentShop.id
-                                                                      : (parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
+    readonly property int shopId: PurchaseController.listShopId(parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
     readonly property bool wide: page.width >= 1200 || (page.width >= 600 && page.width > page.height)
 
     function reload() {
