@@ -25,6 +25,8 @@
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ExpenseController.h"
 #include "controllers/PromotionController.h"
+#include "controllers/BatchController.h"
+#include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
 #include "controllers/StockController.h"
@@ -134,6 +136,7 @@ const QStringList &StartUp::containerNames()
         QStringLiteral("suppliers"),
         QStringLiteral("stocks"),
         QStringLiteral("purchases"),
+        QStringLiteral("batches"),
         QStringLiteral("expenses"),
         QStringLiteral("attributes"),
         QStringLiteral("features"),
@@ -584,6 +587,9 @@ QCoro::Task<bool> StartUp::run()
         // The expenses and the promotions.
         m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
         m_registry->putEager(std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions"))));
+        // The purchases from suppliers and the supplies received against them.
+        m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
+        m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
     }
     {
         // The buyer's basket, checkout and wallet: their containers, the

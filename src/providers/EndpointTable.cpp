@@ -127,6 +127,7 @@ const QList<Endpoint> &endpointTable()
         purchase::getPurchase,
         purchase::getPurchaseProducts,
         purchase::postPurchase,
+        purchase::postAction,
         returns::getReturns,
         returns::getReturn,
         returns::getReturnProducts,

@@ -191,6 +191,7 @@ inline constexpr Endpoint getPurchases { "PurchaseProvider", "getPurchases", Met
 inline constexpr Endpoint getPurchase { "PurchaseProvider", "getPurchase", Method::Get, "/purchases/%1", Sends::Nothing };
 inline constexpr Endpoint getPurchaseProducts { "PurchaseProvider", "getPurchaseProducts", Method::Get, "/purchase_statistics", Sends::Query };
 inline constexpr Endpoint postPurchase { "PurchaseProvider", "postPurchase", Method::Post, "/purchases", Sends::Form };
+inline constexpr Endpoint postAction { "PurchaseProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace purchase
 
 namespace returns {

@@ -30,6 +30,12 @@ public:
         return fetch<Purchase>(endpoints::purchase::postPurchase, { .form = std::move(form) });
     }
 
+    // A workflow step or the cancel: the whole path, an empty JSON body.
+    template<class Purchase> QCoro::Task<ApiResult<Purchase>> postAction(QString path) const
+    {
+        return fetch<Purchase>(endpoints::purchase::postAction, { .path = std::move(path) });
+    }
+
 private:
     friend class Provider;
     PurchaseProvider() = default;

@@ -1,8 +1,10 @@
 #include "screens/HomeActions.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/BatchController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ProductController.h"
+#include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
 
 #include "utils/Permissions.h"
@@ -109,14 +111,12 @@ QString HomeActions::expenseReference(int shopId, qint64 epochMillis, int expens
 
 QString HomeActions::purchaseReference(int shopId, qint64 epochMillis, int purchaseCount)
 {
-    return u"P"_s + num(shopId) + u'-' + num(epochMillis) + u'-' + num(purchaseCount);
+    return PurchaseController::shopReference(shopId, epochMillis, purchaseCount);
 }
 
 QString HomeActions::supplyReference(int shopId, const QDateTime &now, int supplyCount)
 {
-    const QDate d = now.date();
-    return u"B"_s + num(shopId) + u'-' + num(d.year()) + u'-' + num(d.month()) + u'-' + num(d.day()) + u'-'
-        + num(supplyCount + 1);
+    return BatchController::supplyReference(shopId, now.date(), supplyCount);
 }
 
 QString HomeActions::routeForSession(const QString &key) const
@@ -138,5 +138,11 @@ void HomeActions::prepare(const QString &key) const
     } else if (key == u"New Delivery") {
         if (DeliveryController *deliveries = DeliveryController::instance())
             deliveries->newDelivery();
+    } else if (key == u"New Purchase") {
+        if (PurchaseController *purchases = PurchaseController::instance())
+            purchases->prepareNew();
+    } else if (key == u"New Supply") {
+        if (BatchController *batches = BatchController::instance())
+            batches->prepareNew();
     }
 }

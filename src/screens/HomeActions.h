@@ -58,7 +58,8 @@ public:
     // any other account) and the signed-in user.
     Q_INVOKABLE QString routeForSession(const QString &key) const;
     // Makes the new record of an entry current before its form opens: a
-    // fresh return, or a delivery with a reference free on this machine.
+    // fresh return, or a delivery, a purchase or a supply with a reference
+    // free on this machine.
     Q_INVOKABLE void prepare(const QString &key) const;
 
     // The shop id, then year, month, day, hour, minute, second, then the order count.

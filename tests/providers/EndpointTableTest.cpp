@@ -473,6 +473,9 @@ const QList<Case> &cases()
         { "PurchaseProvider.postPurchase",
             via<PurchaseProvider>([](auto &p) { return p.template postPurchase<Rec>(form()); }), "POST",
             u"/purchases"_s, Expect::Form },
+        { "PurchaseProvider.postAction", via<PurchaseProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/purchase/action/cancel/11"));
+         }), "POST", u"/purchase/action/cancel/11"_s, Expect::EmptyBody },
         { "ReturnProvider.getReturns",
             via<ReturnProvider>([](auto &p) { return p.template getReturns<Rec>(paging()); }), "GET",
             u"/returns"_s, Expect::Query },

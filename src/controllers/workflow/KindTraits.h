@@ -36,6 +36,9 @@ public:
     qint64 id = 0;
     qint64 sent = 0;
     QString label = {};
+    // What else the value stands for where a kind needs it (an offer's
+    // "type:type_id").
+    QString item = {};
     double idValue() const { return double(id); }
     bool operator==(const FilterChoice &) const = default;
 };
@@ -157,6 +160,9 @@ template<class R> struct KindTraits
     QList<FilterKey> filters = {};
     // The query keys a status tab adds (and "statuses" it replaces).
     std::function<void(QueryMap &, qint64 statusTab)> statusTabKeys = {};
+    // Keys the list query adds from the filters of that moment, after the
+    // filters' own.
+    std::function<void(QueryMap &, const ListFilters &)> moreKeys = {};
     // The lowered texts a record is searched by, worked out once as the
     // record joins the hub's list; always `searchTextCount` of them.
     std::function<QStringList(const R &)> searchTexts = {};
@@ -185,6 +191,9 @@ template<class R> struct KindTraits
     std::function<bool(const R &)> hasStep = {};
     // The multipart save form.
     std::function<ApiForm(const R &)> form = {};
+    // The form a record kept here is sent again with (saveOld); unset, the
+    // save form.
+    std::function<ApiForm(const R &)> resendForm = {};
     // Stores the record with its lines; forgets a never-sent one with its
     // lines.
     std::function<void(objectbox::ObjectBox &, const R &)> store = {};
@@ -193,6 +202,10 @@ template<class R> struct KindTraits
     std::function<QCoro::Task<std::optional<Pagination>>(DataController &, qint64, Pagination, ListFilters)>
         localPage = {};
     std::function<QCoro::Task<qint64>(DataController &, qint64, Pagination, ListFilters)> localCount = {};
+    // The records of the store's page `to` of the shop under the filters
+    // (the wide table's page offline); unset, the table pages through what
+    // the hub holds.
+    std::function<QCoro::Task<QList<R>>(DataController &, qint64, Pagination, ListFilters)> storedPage = {};
     // A stored reference already held here (the store's check).
     std::function<bool(objectbox::ObjectBox &, const QString &)> referenceStored = {};
     std::function<QString(const R &)> reference = {};

@@ -171,6 +171,8 @@ public:
     // A reference "stem + n" held neither in the hub nor in the store, n
     // rising from `count`.
     QString freeReference(const QString &stem, qint64 count) const;
+    // The same for references made by `make` from the count.
+    QString freeReference(const std::function<QString(qint64)> &make, qint64 count) const;
 
     // ---- Saves, steps and the cancel ------------------------------------------------------
     // Saves the current record; what it was saved as, else none.

@@ -15,9 +15,11 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Ordinal.h"
+#include "models/Photo.h"
 #include "models/Shop.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/Provider.h"
+#include "services/RecordForms.h"
 
 #include <QLocale>
 #include <QtDebug>
@@ -56,6 +58,22 @@ template<class Line> double linesTotal(const std::optional<QList<Line>> &lines)
         for (const Line &line : *lines)
             sum += line.totalAmount;
     return sum;
+}
+
+// The form a record kept on this machine is sent again with: its server
+// form without "api", its "photos" listing only the photos already on the
+// server, the new ones travelling as file parts.
+template<class R> ApiForm resendForm(const R &record)
+{
+    R sent = record;
+    QList<Photo> kept;
+    for (const Photo &photo : record.photos.value_or(QList<Photo> {}))
+        if (!isNewPhoto(photo))
+            kept.append(photo);
+    sent.photos = kept;
+    ApiForm form = ApiForm::fromJson(sent.toServerJson());
+    addNewPhotos(form, record.photos);
+    return form;
 }
 
 // Payment methods travel as their codes, kept as the choice's label.
@@ -310,6 +328,8 @@ template<class R> QueryMap ListController<R>::filterQuery() const
         query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
     if (m_traits.statusTabKeys)
         m_traits.statusTabKeys(query, statusTab);
+    if (m_traits.moreKeys)
+        m_traits.moreKeys(query, snapshot());
     return query;
 }
 
@@ -410,11 +430,28 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
     qint64 shopId, QueryMap preset) const
 {
     if (m_uses.data && m_uses.data->isOffline()) {
-        const QList<R> all = select(shopId);
         const qint64 size = std::max<qint64>(paging.perPage, 1);
         TablePage out { {}, paging };
         out.paging.page = std::max<qint64>(paging.page, 1);
         out.paging.currentPage = out.paging.page;
+        if (m_traits.storedPage && m_traits.localCount) {
+            // The store's page the table shows, counted under the filters.
+            Pagination read = out.paging;
+            read.perPage = size;
+            read.to = read.page;
+            const ListFilters filters = snapshot();
+            const std::shared_ptr<bool> alive = m_alive;
+            auto counting = m_traits.localCount(*m_uses.data, shopId, read, filters);
+            const qint64 count = co_await counting;
+            if (!*alive)
+                co_return std::nullopt;
+            auto reading = m_traits.storedPage(*m_uses.data, shopId, read, filters);
+            out.rows = co_await reading;
+            out.paging.total = count;
+            out.paging.lastPage = (count + size - 1) / size;
+            co_return out;
+        }
+        const QList<R> all = select(shopId);
         out.paging.total = all.size();
         out.paging.lastPage = (all.size() + size - 1) / size;
         out.rows = all.mid((out.paging.page - 1) * size, size);
@@ -593,6 +630,12 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::getOne(QStrin
 
 template<class R> QString ListController<R>::freeReference(const QString &stem, qint64 count) const
 {
+    return freeReference([&stem](qint64 n) { return stem + QString::number(n); }, count);
+}
+
+template<class R>
+QString ListController<R>::freeReference(const std::function<QString(qint64)> &make, qint64 count) const
+{
     const auto taken = [this](const QString &reference) {
         if (m_uses.data)
             for (const R &held : m_uses.data->list<R>().records())
@@ -607,9 +650,9 @@ template<class R> QString ListController<R>::freeReference(const QString &stem, 
         }
         return false;
     };
-    QString reference = stem + QString::number(count);
+    QString reference = make(count);
     while (taken(reference))
-        reference = stem + QString::number(++count);
+        reference = make(++count);
     return reference;
 }
 
@@ -678,7 +721,7 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
 {
     const std::shared_ptr<bool> alive = m_alive;
     try {
-        const ApiForm form = m_traits.form(record);
+        const ApiForm form = m_traits.resendForm ? m_traits.resendForm(record) : m_traits.form(record);
         auto posting = Provider::fetch<R>(*m_traits.save, { .form = form });
         ApiResult<R> result = co_await posting;
         if (!*alive || !result.ok())

@@ -11,10 +11,12 @@
 #include "models/Medium.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
+#include "models/Purchase.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Source.h"
 #include "models/Stock.h"
+#include "models/Supplier.h"
 #include "models/Trackable.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
@@ -192,6 +194,39 @@ struct TrackableKind
         return whole.isEmpty() || wholeIn(whole, { &r.code, &r.identifier });
     }
     static QString text(const Record &r) { return r.code; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// A supplier matches when any search word is in its name, phone or address.
+struct SupplierKind
+{
+    using Record = Supplier;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &, const QStringList &words)
+    {
+        return anyWordIn(words, { &r.name, &r.phone, &r.address });
+    }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// A purchase matches when any search word is in its title, its reference or
+// its amount written with a decimal ("1500.0").
+struct PurchaseKind
+{
+    using Record = Purchase;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &, const QStringList &words)
+    {
+        const QString title = r.getTitle();
+        QString amount = QString::number(r.totalAmount, 'f', -1);
+        if (!amount.contains(u'.'))
+            amount += QStringLiteral(".0");
+        return anyWordIn(words, { &title, &r.reference, &amount });
+    }
+    static QString text(const Record &r) { return r.getTitle(); }
     static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
@@ -404,6 +439,8 @@ const KindEntry kKinds[] = {
     { "shop", &makeOf<ShopKind> },
     { "country", &makeOf<CountryKind> },
     { "sell", &makeOf<SellKind> },
+    { "supplier", &makeOf<SupplierKind> },
+    { "purchase", &makeOf<PurchaseKind> },
     { "category", &makeOf<CategoryKind> },
     { "product", &makeOf<ProductKind> },
     { "collection", &makeOf<CollectionKind> },

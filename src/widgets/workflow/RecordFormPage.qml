@@ -14,6 +14,8 @@ RecordDetailsPage {
     required property string namePrefix
     property string saveTitle: ""
     property string saveQuestion: ""
+    // Off, the form offers no "Save" (a record past its editing).
+    property bool canSave: true
 
     signal saveClicked()
     signal saveConfirmed()
@@ -27,6 +29,7 @@ RecordDetailsPage {
 
     lastActions: Button {
         objectName: form.namePrefix + "FormSave"
+        visible: form.canSave
         highlighted: true
         enabled: !form.busy
         text: qsTr("Save")

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controllers/BatchController.h"
+#include "controllers/PurchaseController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
+
+#include <QQmlEngine>
+
+// The purchases and supplies controllers as QML singletons.
+struct PurchaseControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PurchaseController)
+    QML_NAMED_ELEMENT(PurchaseController)
+    QML_SINGLETON
+
+public:
+    static PurchaseController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (PurchaseController *c = AppQml::handOver(PurchaseController::instance()))
+            return c;
+        return new PurchaseController(ListDependencies {});
+    }
+};
+
+struct BatchControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BatchController)
+    QML_NAMED_ELEMENT(BatchController)
+    QML_SINGLETON
+
+public:
+    static BatchController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (BatchController *c = AppQml::handOver(BatchController::instance()))
+            return c;
+        return new BatchController(ListDependencies {});
+    }
+};

@@ -1,0 +1,179 @@
+#include "pages/purchase/PurchaseTableModel.h"
+
+#include "controllers/PurchaseController.h"
+#include "controllers/workflow/TablePageRows.h"
+#include "core/format/Format.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "models/Supplier.h"
+#include "models/Warehouse.h"
+
+#include <QCoro/QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A date the purchase holds; none when it has none (its readers fall back
+// on the present moment, which the table must not show as a date).
+QString purchaseTableDate(const Json &held, const QDateTime &at, const QString &language)
+{
+    return held.isNull() || !at.isValid() ? QString() : formatDateToShortLocale(at, language, false);
+}
+
+} // namespace
+
+QList<PagedTableModel::Column> PurchaseTableModel::columns()
+{
+    const auto column = &PagedTableModel::column;
+    return {
+        PagedTableModel::selectionColumn(),
+        column("act", "Products", false, 110),
+        column("supplier", "Supplier", true, 220),
+        column("status", "Status", true, 150),
+        column("purchase_date", "Purchase Date", true, 180),
+        column("delivery_date", "Delivery Date", true, 180),
+        column("total_amount", "Total", true, 150),
+        column("warehouse", "Branch", true, 150),
+    };
+}
+
+PurchaseTableModel::PurchaseTableModel(QObject *parent)
+    : PurchaseTableModel(PurchaseController::instance(), parent)
+{
+}
+
+PurchaseTableModel::PurchaseTableModel(PurchaseController *purchases, QObject *parent)
+    : QObject(parent)
+    , m_controller(purchases)
+{
+    m_table.setColumns(columns());
+    // The selection, the products and the supplier stay in place.
+    m_table.setFrozenColumns(3);
+    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
+    m_paging.perPage = 20;
+    m_paging.orderBy = u"updated_at"_s;
+}
+
+void PurchaseTableModel::setShopIdInt(int id)
+{
+    if (m_shopId == id)
+        return;
+    m_shopId = id;
+    m_paging.shopId = id;
+    Q_EMIT shopIdChanged();
+}
+
+void PurchaseTableModel::reload()
+{
+    m_table.refresh();
+}
+
+QCoro::Task<PagedTable<PurchaseTableRow>::Page> PurchaseTableModel::fetch(int size, PagedTableModel::Sort sort,
+    QString token)
+{
+    const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
+    PagedTable<PurchaseTableRow>::Page page;
+    if (!m_controller)
+        co_return page;
+    QPointer<PurchaseTableModel> self(this);
+    auto loading = m_controller->list().tablePage(paging, m_shopId);
+    const auto result = co_await loading;
+    if (!self)
+        co_return page;
+    const QString language = PagedTableModel::language();
+    page = tablePageRows<PurchaseTableRow>(
+        result, m_paging, [&language](const Purchase &purchase) { return rowOf(purchase, language); });
+    if (result)
+        Q_EMIT pagingChanged();
+    co_return page;
+}
+
+PurchaseTableRow PurchaseTableModel::rowOf(const Purchase &purchase, const QString &language)
+{
+    PurchaseTableRow row;
+    row.purchase = purchase;
+    const qsizetype lines = purchase.products ? purchase.products->size() : 0;
+    row.act = { .text = u"("_s + QString::number(lines) + u")"_s, .count = int(lines) };
+    row.supplier = { .text = purchase.getTitle(),
+        .reference = purchase.reference,
+        .photo = purchase.getPhoto(),
+        .hasCustomer = bool(purchase.supplier) };
+    row.status = { .text = purchase.getStatusText(), .color = purchase.getStatusColor() };
+    row.purchaseDate = purchaseTableDate(purchase.purchaseDate, purchase.createdDate(), language);
+    row.deliveryDate = purchaseTableDate(purchase.deliveryDate, purchase.deliveryAtDate(), language);
+    row.total = formatPrice(QString(), purchase.totalAmount);
+    row.warehouse = purchase.warehouse ? purchase.warehouse->code : u"-"_s;
+    return row;
+}
+
+Purchase PurchaseTableModel::rowPurchase(int row) const
+{
+    return row >= 0 && row < m_table.rows().size() ? m_table.rows().at(row).purchase : Purchase {};
+}
+
+QVariantList PurchaseTableModel::rowActions(int row) const
+{
+    QVariantList out;
+    if (!m_controller || row < 0 || row >= m_table.rowCount())
+        return out;
+    const Purchase purchase = rowPurchase(row);
+    const auto entry = [&out](const QString &action, const QString &text, const QString &icon,
+                           const QString &question = {}, bool accentText = false) {
+        out.append(QVariant::fromValue(OrderRowAction {
+            .action = action, .text = text, .icon = icon, .question = question, .accentText = accentText }));
+    };
+    // No entry says "-": a step is offered only when it has a name and a path.
+    if (m_controller->canStep(purchase))
+        entry(u"next"_s, purchase.getActionText(), u"\u2713"_s, purchase.getActionTextDescription());
+    entry(u"view"_s, tr_(u"View Purchase"_s), u"\U0001F441"_s);
+    if (m_controller->canEdit(purchase))
+        entry(u"edit"_s, tr_(u"Edit Purchase"_s), u"\u270E"_s);
+    if (m_controller->canCancel(purchase))
+        entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the purchase?"_s), true);
+    if (purchase.id)
+        entry(u"share"_s, tr_(u"Share Purchase"_s), u"\U0001F441"_s);
+    return out;
+}
+
+void PurchaseTableModel::runAction(int row, const QString &action)
+{
+    if (!m_controller || row < 0 || row >= m_table.rowCount())
+        return;
+    const Purchase purchase = rowPurchase(row);
+    if (action == u"next") {
+        m_controller->action(purchase);
+    } else if (action == u"cancel") {
+        m_controller->cancel(purchase);
+    } else if (action == u"view") {
+        m_controller->setPurchase(purchase);
+        Navigation::to(m_controller->pageRoute(purchase));
+    } else if (action == u"edit") {
+        m_controller->setPurchase(purchase);
+        auto edit = [](QPointer<PurchaseTableModel> self, QPointer<PurchaseController> purchases, QString route,
+                        int row) -> QCoro::Task<> {
+            auto opening = PurchaseController::openFormAndWait(purchases, route);
+            const std::optional<Purchase> saved = co_await opening;
+            if (!saved || !self)
+                co_return;
+            self->m_table.replaceRow(row, rowOf(*saved, PagedTableModel::language()));
+        };
+        startDetached(edit(this, m_controller, m_controller->formRoute(purchase), row),
+            u"purchases: editing a purchase"_s);
+    }
+}
+
+QString PurchaseTableModel::rowShareLink(int row) const
+{
+    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowPurchase(row)) : QString();
+}
+
+QVariantList PurchaseTableModel::rowLines(int row) const
+{
+    QVariantList out;
+    const Purchase purchase = rowPurchase(row);
+    for (const PurchaseProduct &line : purchase.products.value_or(QList<PurchaseProduct> {}))
+        out.append(QVariant::fromValue(line));
+    return out;
+}

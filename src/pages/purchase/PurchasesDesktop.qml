@@ -1,0 +1,274 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Core
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Purchases
+import Quorvel.Returns
+import Quorvel.Widgets
+
+// The cells and the sheets' contents are made by views and loaders, which
+// on this Qt cannot make components bound to the file; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The wide purchase list: on the left, in a card, the search row, the
+// shop's purchase figures, the active filters and the statistics; on the
+// right the paged purchase table with its count, exports and a menu per
+// row. The search is the table's term once submitted; the filters are the
+// list's, and the table reads its first page again whenever the list
+// changes.
+Item {
+    id: desktop
+    objectName: "purchasesDesktop"
+
+    required property int shopId
+
+    signal filterAsked()
+    signal exportAsked()
+
+    function runRowAction(row: int, entry: var) {
+        const action = String(entry.action)
+        if (action === "next" || action === "cancel") {
+            confirm.row = row
+            confirm.action = action
+            confirm.question = String(entry.question)
+            confirm.actionText = action === "next" ? String(entry.text) : qsTr("Confirm")
+            confirm.open()
+        } else if (action === "share") {
+            sharePopup.link = purchases.rowShareLink(row)
+            sharePopup.open()
+        } else {
+            purchases.runAction(row, action)
+        }
+    }
+    function showLines(row: int) {
+        linesSheet.record = purchases.rowPurchase(row)
+        linesSheet.lines = purchases.rowLines(row)
+        linesSheet.open()
+    }
+
+    PurchaseTableModel {
+        id: purchases
+        objectName: "purchasesTableModel"
+        shopId: desktop.shopId
+        searchText: search.text
+    }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: purchases.reload()
+    }
+    Connections {
+        target: PurchaseController
+        function onListChanged() {
+            purchases.reload()
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 20
+
+        Pane {
+            objectName: "purchasesPanel"
+            Layout.fillHeight: true
+            Layout.preferredWidth: 4
+            Layout.minimumWidth: 0
+            Layout.fillWidth: true
+            clip: true
+            padding: 8
+            background: Rectangle {
+                radius: 4
+                color: Material.dialogColor
+                border.color: "#E0E0E0"
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    TextField {
+                        id: search
+                        objectName: "purchasesDesktopSearch"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Search...")
+                        onAccepted: purchases.reload()
+                    }
+                    ToolButton {
+                        objectName: "purchasesDesktopClear"
+                        visible: search.text.length > 0
+                        text: "\u2715"
+                        onClicked: {
+                            search.clear()
+                            purchases.reload()
+                        }
+                    }
+                    ScanButton {
+                        objectName: "purchasesDesktopScan"
+                    }
+                    ToolButton {
+                        objectName: "purchasesDesktopFilterButton"
+                        text: "\u2637"
+                        font.pixelSize: 20
+                        onClicked: desktop.filterAsked()
+                    }
+                }
+
+                ScrollView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    contentWidth: availableWidth
+
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 12
+
+                        ShopPurchaseDashboardCards {
+                            objectName: "purchasesDesktopFigures"
+                            Layout.fillWidth: true
+                        }
+                        ChipRow {
+                            Layout.fillWidth: true
+                            namePrefix: "purchaseDesktopChip"
+                            values: PurchaseController.chips
+                            onRemoved: (kind, index) => {
+                                PurchaseController.removeChip(kind, index)
+                                purchases.reload()
+                            }
+                        }
+                        WorkflowStatistics {
+                            objectName: "purchasesDesktopStatistics"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 250
+                            visible: desktop.shopId >= 1
+                            charts: PurchaseController.tabs()
+                            shopId: desktop.shopId
+                            source: PurchaseController
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.preferredWidth: desktop.width >= 1200 ? 11 : 8
+            Layout.minimumWidth: 0
+            clip: true
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "purchasesDesktopCount"
+                    text: Translator.fillText(qsTr("Total: @count/@total"),
+                                              { "count": purchases.currentPage, "total": purchases.total })
+                }
+                ToolButton {
+                    objectName: "purchasesDesktopExport"
+                    text: "\u21C5 " + qsTr("Export")
+                    Material.foreground: Material.Blue
+                    onClicked: desktop.exportAsked()
+                }
+            }
+
+            PagedTable {
+                objectName: "purchasesTable"
+                Layout.minimumWidth: 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                model: purchases.table
+                columnWidth: 150
+                cellDelegates: ({
+                    "act": actCell,
+                    "supplier": supplierCell,
+                    "status": statusCell
+                })
+            }
+        }
+    }
+
+    Component {
+        id: actCell
+        MenuCountCell {
+            onMenuAsked: row => rowMenu.openFor(row, purchases.rowActions(row))
+            onCountTapped: row => desktop.showLines(row)
+        }
+    }
+    Component {
+        id: supplierCell
+        PersonCell {}
+    }
+    Component {
+        id: statusCell
+        StatusChipCell {}
+    }
+
+    RowMenu {
+        id: rowMenu
+        objectName: "purchaseRowMenu"
+        onChosen: (row, entry) => desktop.runRowAction(row, entry)
+    }
+
+    WorkflowConfirm {
+        id: confirm
+        objectName: "purchaseRowConfirm"
+        property int row: -1
+        property string action: ""
+        onConfirmed: purchases.runAction(confirm.row, confirm.action)
+    }
+
+    SharePopup {
+        id: sharePopup
+        objectName: "purchaseSharePopup"
+    }
+
+    BottomSheet {
+        id: linesSheet
+        objectName: "purchaseLinesSheet"
+        property purchase record
+        property var lines: []
+        showTop: false
+        initialChildSize: 0.7
+        content: Component {
+            ColumnLayout {
+                spacing: 4
+                Label {
+                    Layout.leftMargin: 12
+                    text: "#" + linesSheet.record.reference
+                    font.bold: true
+                }
+                Repeater {
+                    model: linesSheet.lines
+                    delegate: RowLayout {
+                        id: line
+                        required property purchaseProduct modelData
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Label {
+                            Layout.fillWidth: true
+                            text: line.modelData.getTitle()
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            text: PurchaseController.lineText(linesSheet.record, line.modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

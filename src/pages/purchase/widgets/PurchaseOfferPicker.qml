@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The tiles are made by the picker's view, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The offer picker of the purchase form: the shop's offers, the variants of
+// a product that has some under it. A tap takes the offer (or the variant)
+// into the purchase as a line, or out again; the sheet stays open so that
+// several can be picked in a row.
+BottomSheet {
+    id: picker
+    objectName: "purchaseOfferPicker"
+
+    title: qsTr("Add item")
+    initialChildSize: 0.9
+    content: Component {
+        SelectTilesWidget {
+            objectName: "purchaseOffers"
+            kind: "sell"
+            searchPath: "/sells"
+            query: ({ "shop_id": String(PurchaseController.shopIdOf(PurchaseController.purchase)), "per_page": "50", "my": "true",
+                      "no_service": "true" })
+            showLoadMore: true
+            canScan: true
+            listHeight: picker.screenHeight * 0.65
+            items: PurchaseController.heldOffers()
+            onDecoded: rows => PurchaseController.keepOffers(rows)
+            itemBuilder: ColumnLayout {
+                id: offer
+                required property sell record
+                required property int index
+                property bool selected: false
+                readonly property var variants: PurchaseController.variantsOf(offer.record)
+                objectName: "purchaseOffer_" + offer.index
+                spacing: 0
+                ItemDelegate {
+                    objectName: "purchaseOfferRow_" + offer.index
+                    Layout.fillWidth: true
+                    highlighted: offer.variants.length === 0 && PurchaseController.sellChosen(PurchaseController.purchase, offer.record)
+                    text: offer.record.getTitle() + "  "
+                          + Helpers.formatPrice(offer.record.getCurrency(), offer.record.price)
+                    onClicked: {
+                        if (offer.variants.length === 0)
+                            PurchaseController.addSell(offer.record)
+                    }
+                }
+                Repeater {
+                    model: offer.variants
+                    delegate: ItemDelegate {
+                        id: variantRow
+                        required property var modelData
+                        required property int index
+                        objectName: "purchaseVariant_" + offer.index + "_" + variantRow.index
+                        Layout.fillWidth: true
+                        leftPadding: 40
+                        highlighted: PurchaseController.variantChosen(PurchaseController.purchase, offer.record, variantRow.index)
+                        text: variantRow.modelData.name + "  "
+                              + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
+                        onClicked: PurchaseController.addVariant(offer.record, variantRow.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,674 @@
+// Purchases as the running program makes them: start-up's controllers, hub
+// and store, its router and window, over the fake server.
+
+#include "app/StartUp.h"
+#include "controllers/AuthController.h"
+#include "controllers/BatchController.h"
+#include "controllers/DataController.h"
+#include "controllers/PurchaseController.h"
+#include "controllers/ShopController.h"
+#include "core/format/Format.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Batch.h"
+#include "models/BatchProduct.h"
+#include "models/Friend.h"
+#include "models/Product.h"
+#include "models/PurchaseProduct.h"
+#include "models/Sell.h"
+#include "models/Supplier.h"
+#include "models/Variant.h"
+#include "screens/HomeActions.h"
+#include "support/FakeServer.h"
+#include "support/Frames.h"
+#include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray purchaseJson(const QString &reference, qint64 status, qint64 id = 70)
+{
+    return u"{\"id\":%3,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3,\"total_amount\":2500}"_s.arg(reference)
+        .arg(status)
+        .arg(id)
+        .toUtf8();
+}
+
+// An offer of shop 3 without variants, and one whose product has two.
+QList<Sell> offers()
+{
+    Sell rice;
+    rice.id = 5;
+    rice.type = u"product"_s;
+    rice.typeId = 12;
+    rice.shopId = 3;
+    rice.price = 1000;
+    Product rice12;
+    rice12.id = 12;
+    rice12.title = u"Rice"_s;
+    rice.product = rice12;
+    Sell shirt;
+    shirt.id = 6;
+    shirt.type = u"product"_s;
+    shirt.typeId = 13;
+    shirt.shopId = 3;
+    shirt.price = 900;
+    Product shirt13;
+    shirt13.id = 13;
+    shirt13.title = u"Shirt"_s;
+    Variant small;
+    small.id = 31;
+    small.name = u"S"_s;
+    small.price = 500;
+    Variant large;
+    large.id = 32;
+    large.name = u"L"_s;
+    large.price = 700;
+    shirt13.variants = { small, large };
+    shirt.product = shirt13;
+    return { rice, shirt };
+}
+
+// A validated purchase of shop 3 with two lines: rice, 5 ordered of which 2
+// came in already, at 300 each; oil, all 4 received.
+Purchase validatedPurchase()
+{
+    Purchase purchase;
+    purchase.id = 70;
+    purchase.reference = u"P3-70"_s;
+    purchase.status = 1;
+    purchase.shopId = 3;
+    purchase.supplierId = 8;
+    Supplier grain;
+    grain.id = 8;
+    grain.name = u"Grain Co"_s;
+    purchase.supplier = grain;
+    PurchaseProduct rice;
+    rice.id = 90;
+    rice.type = u"product"_s;
+    rice.typeId = 12;
+    rice.quantity = 5;
+    rice.batchItemsCount = 2;
+    rice.unitPrice = 300;
+    rice.totalAmount = 1500;
+    Sell offer = offers().first();
+    Product riceProduct = *offer.product;
+    riceProduct.sku = u"RICE-5"_s;
+    offer.product = riceProduct;
+    rice.sell = offer;
+    rice.product = riceProduct;
+    PurchaseProduct oil;
+    oil.id = 91;
+    oil.type = u"product"_s;
+    oil.typeId = 14;
+    oil.quantity = 4;
+    oil.batchItemsCount = 4;
+    oil.unitPrice = 100;
+    oil.totalAmount = 400;
+    purchase.products = QList<PurchaseProduct> { rice, oil };
+    purchase.totalAmount = 1900;
+    return purchase;
+}
+
+QByteArray batchJson(const QString &reference, qint64 status, qint64 id = 60)
+{
+    return u"{\"id\":%3,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3,\"purchase_id\":70}"_s.arg(reference)
+        .arg(status)
+        .arg(id)
+        .toUtf8();
+}
+
+class PurchaseProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        MessageService::instance()->clear();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        startUp = std::make_unique<StartUp>(programOptions(path(), server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(1440, 900);
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        signInAsShopOwner(shop, true);
+        purchases = PurchaseController::instance();
+        ASSERT_NE(purchases, nullptr);
+        server.on("GET", u"/api/purchases"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    }
+    void TearDown() override
+    {
+        startUp.reset();
+        TempDir::TearDown();
+    }
+
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                               : window->contentItem();
+        return shownItemUnder(root, name);
+    }
+    bool click(const QString &name) const
+    {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
+            return false;
+        if (!nextFrame(window))
+            return false;
+        QQuickItem *target = find(name);
+        if (!target || !target->isEnabled())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    void confirm(const QString &button) const
+    {
+        WAIT_FOR(popupEntered(find(button)));
+        ASSERT_TRUE(click(button));
+    }
+    QObject *openPopup(const QString &name) const
+    {
+        for (QObject *o : window->findChildren<QObject *>(name))
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return o;
+        return nullptr;
+    }
+    bool popupShown(const QString &name) const
+    {
+        for (QObject *o : window->findChildren<QObject *>(name))
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+                return true;
+        return false;
+    }
+    QString lastMessage() const
+    {
+        MessageService *bar = MessageService::instance();
+        const int n = bar->rowCount();
+        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+    // The POSTs to `path` (the lists GET the same paths).
+    QList<const FakeRequest *> postsTo(const QString &path) const
+    {
+        QList<const FakeRequest *> found;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path && r.method == "POST")
+                found.append(&r);
+        return found;
+    }
+    const FakeRequest *lastTo(const QString &path) const
+    {
+        const QList<const FakeRequest *> all = postsTo(path);
+        return all.isEmpty() ? nullptr : all.last();
+    }
+    // A purchase with one free line of 1500, current and ready to save.
+    QString draftWithALine()
+    {
+        HomeActions().prepare(u"New Purchase"_s);
+        const QString reference = purchases->purchase().reference;
+        purchases->setLineSearch(u"Box"_s);
+        purchases->addFreeLine();
+        purchases->setLinePrice(0, 1500);
+        return reference;
+    }
+
+    FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+    PurchaseController *purchases = nullptr;
+};
+
+TEST_F(PurchaseProgramTest, aPurchaseIsComposedSavedAndMovedOnFromItsPage)
+{
+    DataController *hub = DataController::instance();
+    for (const Sell &sell : offers())
+        hub->addSell(sell);
+    server.on("GET", u"/api/sells"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    server.on("GET", u"/api/suppliers"_s,
+        FakeReply::json("{\"data\":[{\"id\":8,\"name\":\"Grain Co\",\"phone\":\"600\",\"shop_id\":3}],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    server.on("GET", u"/api/shops"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    WAIT_FOR(find(u"purchasesAdd"_s));
+    ASSERT_TRUE(click(u"purchasesAdd"_s));
+    WAIT_FOR(find(u"purchaseFormPage"_s));
+    const QString reference = purchases->purchase().reference;
+    EXPECT_TRUE(reference.startsWith(u"P3-"_s)) << reference.toStdString();
+    EXPECT_EQ(purchases->purchase().currencyCode, u"XAF"_s);
+
+    // A supplier of the shop, then a contact, then one typed in.
+    ASSERT_TRUE(click(u"purchaseFormSupplier"_s));
+    WAIT_FOR(find(u"purchaseSupplier_0"_s));
+    ASSERT_TRUE(click(u"purchaseSupplier_0"_s));
+    WAIT_EQ(purchases->purchase().supplierId, 8);
+    EXPECT_TRUE(purchases->hasPickedSupplier(purchases->purchase()));
+    Friend ann;
+    ann.name = u"Ann"_s;
+    ann.phone = u"677"_s;
+    ann.friendId = 41;
+    purchases->chooseContact(ann);
+    EXPECT_EQ(purchases->purchase().supplier->type, u"user"_s);
+    EXPECT_EQ(purchases->purchase().supplier->typeId, 41);
+    // The earlier supplier's id stays until "Remove".
+    EXPECT_EQ(purchases->purchase().supplierId, 8);
+    WAIT_FOR(!popupShown(u"purchaseSupplierChooser"_s));
+    WAIT_FOR(find(u"purchaseFormRemoveSupplier"_s));
+    ASSERT_TRUE(click(u"purchaseFormRemoveSupplier"_s));
+    WAIT_FOR(!purchases->purchase().supplier);
+    EXPECT_EQ(purchases->purchase().supplierId, 0);
+    purchases->setSupplierField(u"name"_s, u"Market lady"_s);
+    EXPECT_EQ(purchases->purchase().getTitle(), u"Market lady"_s);
+
+    // An offer, a variant, and a free line whose SKU is scanned.
+    ASSERT_TRUE(click(u"purchaseFormAddItem"_s));
+    WAIT_FOR(find(u"purchaseOfferRow_0"_s));
+    ASSERT_TRUE(click(u"purchaseOfferRow_0"_s));
+    WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), 1);
+    ASSERT_TRUE(click(u"purchaseVariant_1_1"_s));
+    WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), 2);
+    EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 1700);
+    // The variant's price is edited; the total follows.
+    purchases->setLinePrice(1, 800);
+    EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 1800);
+    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
+        if (sheet->inherits("QQuickPopup"))
+            QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!popupShown(u"purchaseOfferPicker"_s));
+    purchases->setLineSearch(u"Box"_s);
+    WAIT_FOR(find(u"purchaseFormNewItem"_s));
+    ASSERT_TRUE(click(u"purchaseFormNewItem"_s));
+    WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), 3);
+    EXPECT_TRUE(purchases->lineSearch().isEmpty());
+    // The free line's scanner hands back the code (the line may lie below
+    // the window's edge: its scanner is asked directly).
+    WAIT_FOR(find(u"purchaseFreeLine_2"_s));
+    QObject *scanner = find(u"purchaseFreeLine_2"_s)->findChild<QObject *>(u"purchaseFreeScanner_2"_s);
+    ASSERT_NE(scanner, nullptr);
+    QMetaObject::invokeMethod(scanner, "open");
+    WAIT_FOR(scanner->property("opened").toBool());
+    QMetaObject::invokeMethod(scanner, "done", Q_ARG(QVariant, QVariant(u"BOX-77"_s)));
+    WAIT_EQ(purchases->lineAt(purchases->purchase(), 2).productSku, u"BOX-77"_s);
+    WAIT_FOR(!scanner->property("visible").toBool());
+    EXPECT_EQ(purchases->lineAt(purchases->purchase(), 2).productName, u"Box"_s);
+    purchases->setLinePrice(2, 350);
+    purchases->setLineQuantity(2, 2);
+    EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 2500);
+
+    server.on("POST", u"/api/purchases"_s, FakeReply::json(purchaseJson(reference, 0)));
+    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(reference, 0)));
+    server.on("POST", u"/api/purchase/action/validate/70"_s, FakeReply::json(purchaseJson(reference, 1)));
+    server.on("POST", u"/api/purchase/action/delivered/70"_s, FakeReply::json(purchaseJson(reference, 2)));
+    ASSERT_TRUE(click(u"purchaseFormSave"_s));
+    WAIT_FOR(popupEntered(find(u"purchaseSaveProceed"_s)));
+    QObject *question = openPopup(u"purchaseSaveDialog"_s);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(click(u"purchaseSaveProceed"_s));
+    WAIT_FOR(lastTo(u"/api/purchases"_s));
+    const FakeRequest *posted = lastTo(u"/api/purchases"_s);
+    ASSERT_NE(posted->part("api"), nullptr);
+    EXPECT_EQ(posted->part("reference")->data, reference.toUtf8());
+    EXPECT_TRUE(posted->part("products")->data.contains("BOX-77"));
+    WAIT_EQ(lastMessage(), u"Purchase saved"_s);
+    ASSERT_FALSE(hub->purchaseList().records().isEmpty());
+    EXPECT_EQ(hub->purchaseList().records().first().id, 70);
+    EXPECT_EQ(postsTo(u"/api/purchases"_s).size(), 1);
+
+    startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
+    const QStringList steps { u"Validate"_s, u"Delivered"_s };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        WAIT_EQ(find(u"purchaseStep"_s) ? find(u"purchaseStep"_s)->property("text").toString() : QString(), steps.at(i));
+        WAIT_FOR(!find(u"workflowConfirmOk"_s));
+        ASSERT_TRUE(click(u"purchaseStep"_s));
+        confirm(u"workflowConfirmOk"_s);
+        WAIT_EQ(purchases->purchase().status, i + 1);
+    }
+    EXPECT_EQ(lastTo(u"/api/purchase/action/validate/70"_s)->body, "{}");
+    // A delivered purchase offers no step labelled "-".
+    WAIT_FOR(!find(u"purchaseStep"_s));
+    EXPECT_EQ(purchases->purchase().getStatusText(), u"Delivered"_s);
+}
+
+TEST_F(PurchaseProgramTest, aSaveWithoutAReplyIsKeptAndSentAgainOnceWithoutApi)
+{
+    server.on("POST", u"/api/purchases"_s, FakeReply::noReply());
+    const QString reference = draftWithALine();
+    purchases->save();
+    WAIT_EQ(lastMessage(), u"Connection error. Purchase saved locally."_s);
+    ASSERT_TRUE(startUp->objectBox()->getPurchase(reference).has_value());
+    const Purchase kept = DataController::instance()->purchaseList().records().first();
+    EXPECT_EQ(kept.reference, reference);
+    EXPECT_EQ(kept.getStatusText(), u"Not saved"_s);
+
+    // A request left without a reply may be recorded twice (Qt sends it once
+    // more): the resend is counted on a fresh script.
+    server.reset();
+    server.on("POST", u"/api/purchases"_s, FakeReply::json(purchaseJson(reference, 0, 71)));
+    EXPECT_TRUE(QCoro::waitFor(purchases->saveOld(kept)));
+    ASSERT_EQ(postsTo(u"/api/purchases"_s).size(), 1);
+    const FakeRequest *resent = lastTo(u"/api/purchases"_s);
+    EXPECT_EQ(resent->part("api"), nullptr);
+    EXPECT_EQ(resent->part("photos")->data, "[]");
+    EXPECT_EQ(DataController::instance()->purchaseList().records().first().id, 71);
+    EXPECT_EQ(DataController::instance()->purchaseList().size(), 1);
+}
+
+// A refused save keeps the purchase first in the list, with the server's
+// message, and stores nothing; a second tap while a save is out sends
+// nothing more.
+TEST_F(PurchaseProgramTest, aRefusedSaveIsHeldUnstoredAndASecondTapSendsNothing)
+{
+    server.on("POST", u"/api/purchases"_s, FakeReply::error(422, u"The supplier is closed"_s));
+    const QString reference = draftWithALine();
+    purchases->save();
+    purchases->save();
+    WAIT_EQ(lastMessage(), u"The supplier is closed"_s);
+    EXPECT_EQ(postsTo(u"/api/purchases"_s).size(), 1);
+    EXPECT_FALSE(startUp->objectBox()->getPurchase(reference).has_value());
+    EXPECT_EQ(DataController::instance()->purchaseList().records().first().reference, reference);
+}
+
+TEST_F(PurchaseProgramTest, cancellingFollowsWhetherTheServerKnowsThePurchase)
+{
+    server.on("POST", u"/api/purchases"_s, FakeReply::noReply());
+    const QString reference = draftWithALine();
+    purchases->save();
+    WAIT_FOR(startUp->objectBox()->getPurchase(reference).has_value());
+    // Never sent: it goes from the store and the list at once, nothing sent.
+    QCoro::waitFor(purchases->list().cancel(purchases->purchase()));
+    const QList<FakeRequest> sent = server.requests();
+    const bool cancelSent = std::any_of(sent.begin(), sent.end(),
+        [](const FakeRequest &r) { return r.path.startsWith(u"/api/purchase/action/cancel"_s); });
+    EXPECT_FALSE(cancelSent);
+    EXPECT_FALSE(startUp->objectBox()->getPurchase(reference).has_value());
+    EXPECT_EQ(DataController::instance()->purchaseList().size(), 0);
+
+    // Refused: the row and the record stay as they were, with the message.
+    const QByteArray created = purchaseJson(u"P3-1"_s, 0, 72);
+    server.on("GET", u"/api/purchases/72"_s, FakeReply::json(created));
+    server.on("POST", u"/api/purchase/action/cancel/72"_s, FakeReply::error(409, u"Already delivered"_s));
+    ASSERT_TRUE(QCoro::waitFor(purchases->getPurchase(u"72"_s, true)).has_value());
+    QCoro::waitFor(purchases->list().cancel(purchases->purchase()));
+    EXPECT_EQ(lastMessage(), u"Already delivered"_s);
+    EXPECT_EQ(lastTo(u"/api/purchase/action/cancel/72"_s)->body, "{}");
+    EXPECT_EQ(purchases->purchase().status, 0);
+    EXPECT_EQ(DataController::instance()->purchaseList().records().first().status, 0);
+}
+
+TEST_F(PurchaseProgramTest, referencesAreFreeOnThisMachine)
+{
+    const QDateTime lastSecond(QDate(2024, 12, 31), QTime(23, 59, 59));
+    EXPECT_EQ(purchases->dateReference(lastSecond, 0), u"P202412312359590"_s);
+    Purchase taken;
+    taken.reference = u"P202412312359590"_s;
+    taken.shopId = 3;
+    DataController::instance()->addPurchase(taken);
+    EXPECT_EQ(purchases->dateReference(lastSecond, 0), u"P202412312359591"_s);
+    // The home screen's reference counts the listed purchases and rises past
+    // one stored here.
+    EXPECT_EQ(HomeActions::purchaseReference(3, 1000, 1), u"P3-1000-1"_s);
+    Purchase stored;
+    stored.reference = u"P3-1000-2"_s;
+    stored.shopId = 3;
+    stored.toObjectBox(*startUp->objectBox()->store);
+    purchases->startPurchase([](qint64 n) { return HomeActions::purchaseReference(3, 1000, int(n)); });
+    EXPECT_EQ(purchases->purchase().reference, u"P3-1000-1"_s);
+    purchases->startPurchase([](qint64 n) { return HomeActions::purchaseReference(3, 1000, int(n + 1)); });
+    EXPECT_EQ(purchases->purchase().reference, u"P3-1000-3"_s);
+}
+
+// What the phone list shows: a title typed whole shows a purchase whatever
+// the filters; an empty search lets nothing past them; a contact phone typed
+// whole finds its purchase.
+TEST_F(PurchaseProgramTest, theListSearchNeverBypassesTheFiltersWhenEmpty)
+{
+    Purchase created;
+    created.id = 80;
+    created.reference = u"P3-a"_s;
+    created.shopId = 3;
+    created.status = 0;
+    Purchase validated = created;
+    validated.id = 81;
+    validated.reference = u"P3-b"_s;
+    validated.status = 1;
+    validated.contactPhone = u"699"_s;
+    DataController::instance()->addPurchase(created);
+    DataController::instance()->addPurchase(validated);
+    purchases->toggleStatus(1);
+    const auto references = [this] {
+        QStringList out;
+        for (const Purchase &p : purchases->getPurchases(3))
+            out.append(p.reference);
+        return out;
+    };
+    EXPECT_EQ(references(), QStringList { u"P3-b"_s });
+    purchases->setSearch(u"699"_s);
+    EXPECT_EQ(references(), QStringList { u"P3-b"_s });
+    purchases->toggleStatus(1);
+    purchases->toggleStatus(-1);
+    EXPECT_EQ(references(), QStringList { u"P3-b"_s });
+    purchases->setSearch(QString());
+    EXPECT_TRUE(references().isEmpty());
+}
+
+TEST_F(PurchaseProgramTest, theListQuerySendsStaffAsUsersAndStatusesAlways)
+{
+    purchases->toggleFilter(u"validators"_s, 7, 42, u"Jo"_s);
+    const QueryMap query = purchases->list().listQuery(purchases->list().pagination, 3);
+    EXPECT_EQ(query.value(u"validators"_s), u"[42]"_s);
+    EXPECT_EQ(query.value(u"statuses"_s), u"[]"_s);
+    EXPECT_EQ(query.value(u"shop_id"_s), u"3"_s);
+    EXPECT_EQ(purchases->list().snapshot().ids(u"validators"_s), QList<qint64> { 7 });
+
+    // A chosen offer goes as its id and its item, and narrows the list to the
+    // purchases holding that item.
+    purchases->toggleSell(offers().first());
+    const QueryMap narrowed = purchases->list().listQuery(purchases->list().pagination, 3);
+    EXPECT_EQ(narrowed.value(u"sells"_s), u"[5]"_s);
+    EXPECT_EQ(narrowed.value(u"purchase_items"_s), u"[\"product:12\"]"_s);
+    Purchase rice;
+    rice.id = 85;
+    rice.reference = u"P3-rice"_s;
+    rice.shopId = 3;
+    rice.addSell(offers().first());
+    Purchase other = rice;
+    other.id = 86;
+    other.reference = u"P3-other"_s;
+    other.products = QList<PurchaseProduct> {};
+    DataController::instance()->addPurchase(rice);
+    DataController::instance()->addPurchase(other);
+    purchases->toggleFilter(u"validators"_s, 7, 42, u"Jo"_s);
+    const QList<Purchase> shown = purchases->getPurchases(3);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().reference, u"P3-rice"_s);
+}
+
+// A catalogue line's quantity stays at one or more; a minus at one removes
+// it; a cancelled scan keeps the SKU.
+TEST_F(PurchaseProgramTest, lineEditsKeepQuantitiesAndTotalsSound)
+{
+    HomeActions().prepare(u"New Purchase"_s);
+    purchases->addSell(offers().first());
+    purchases->setLinePrice(0, 1500);
+    purchases->setLineQuantity(0, 4);
+    EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 6000);
+    purchases->setLineQuantity(0, 0);
+    EXPECT_EQ(purchases->lineAt(purchases->purchase(), 0).quantity, 4);
+    purchases->addFreeLine();
+    EXPECT_FALSE(purchases->scanLineSku(1, u"-1"_s));
+    EXPECT_TRUE(purchases->lineAt(purchases->purchase(), 1).productSku.isEmpty());
+    // A free line's minus stays at one.
+    purchases->lessOfLine(1, 1);
+    EXPECT_EQ(purchases->linesOf(purchases->purchase()).size(), 2);
+    purchases->setLineQuantity(0, 1);
+    purchases->lessOfLine(0, 1);
+    ASSERT_EQ(purchases->linesOf(purchases->purchase()).size(), 1);
+    EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 0);
+}
+
+TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt)
+{
+    BatchController *batches = BatchController::instance();
+    ASSERT_NE(batches, nullptr);
+    DataController *hub = DataController::instance();
+    hub->addPurchase(validatedPurchase());
+    server.on("GET", u"/api/purchases"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    // The reference counts the shop's listed supplies and rises past one taken.
+    EXPECT_EQ(BatchController::supplyReference(12, QDate(2024, 3, 5), 3), u"B12-2024-3-5-4"_s);
+    const QDate today = QDate::currentDate();
+    Batch taken;
+    taken.reference = BatchController::supplyReference(3, today, 1);
+    taken.shopId = 3;
+    taken.status = 0;
+    hub->addBatch(taken);
+
+    // A tablet held upright shows the list of cards.
+    window->resize(820, 1180);
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    WAIT_FOR(find(u"workflowTileTop"_s));
+    ASSERT_TRUE(click(u"workflowTileTop"_s));
+    WAIT_FOR(find(u"purchaseNewSupply"_s));
+    ASSERT_TRUE(click(u"purchaseNewSupply"_s));
+    WAIT_FOR(find(u"batchFormPage"_s));
+    EXPECT_EQ(batches->batch().reference, BatchController::supplyReference(3, today, 2));
+    EXPECT_EQ(batches->batch().purchaseId, 70);
+    EXPECT_EQ(batches->batch().supplierId, 8);
+
+    // The lines come with what is left to receive; nothing left, no line.
+    batches->togglePurchaseLine(1);
+    EXPECT_TRUE(batches->linesOf(batches->batch()).isEmpty());
+    EXPECT_TRUE(batches->scanLine(u"RICE"_s));
+    ASSERT_EQ(batches->linesOf(batches->batch()).size(), 1);
+    BatchProduct line = batches->lineAt(batches->batch(), 0);
+    EXPECT_EQ(line.quantity, 3);
+    batches->setLineQuantity(0, 4);
+    EXPECT_EQ(batches->lineAt(batches->batch(), 0).quantity, 3);
+    batches->setLineQuantity(0, 2);
+    EXPECT_DOUBLE_EQ(batches->batch().totalAmount, 600);
+    batches->setLineExpiry(0, QDateTime(QDate(2030, 1, 2), QTime(15, 0)));
+    // A dialog closed without a choice keeps the date.
+    batches->setLineExpiry(0, QDateTime());
+    EXPECT_TRUE(batches->lineAt(batches->batch(), 0).expirationDate.toText().startsWith(u"2030-01-02 00:00:00"_s));
+
+    const QString reference = batches->batch().reference;
+    server.on("POST", u"/api/batches"_s, FakeReply::json(batchJson(reference, 0)));
+    server.on("GET", u"/api/batches/"_s + reference, FakeReply::json(batchJson(reference, 0)));
+    server.on("POST", u"/api/batch/action/validate/60"_s, FakeReply::json(batchJson(reference, 1)));
+    server.on("POST", u"/api/batch/action/process/60"_s, FakeReply::json(batchJson(reference, 2)));
+    server.on("POST", u"/api/batch/action/delivered/60"_s, FakeReply::json(batchJson(reference, 3)));
+    WAIT_FOR(find(u"batchFormSave"_s));
+    ASSERT_TRUE(click(u"batchFormSave"_s));
+    confirm(u"batchSaveProceed"_s);
+    WAIT_FOR(lastTo(u"/api/batches"_s));
+    EXPECT_NE(lastTo(u"/api/batches"_s)->part("api"), nullptr);
+    EXPECT_EQ(lastTo(u"/api/batches"_s)->part("purchase_id")->data, "70");
+    WAIT_EQ(batches->batch().id, 60);
+    // The form closes with the supply, which joins the purchase's supplies.
+    WAIT_FOR(!popupShown(u"batchSaveDialog"_s));
+    ASSERT_TRUE(click(u"batchFormBack"_s));
+    WAIT_FOR(!find(u"batchFormPage"_s));
+    const auto joined = [hub] {
+        for (const Purchase &p : hub->purchaseList().records())
+            if (p.reference == u"P3-70" && p.batches && p.batches->size() == 1)
+                return true;
+        return false;
+    };
+    WAIT_FOR(joined());
+
+    window->resize(1440, 900);
+    startUp->router()->offAll(u"/businesses/3/batches/"_s + reference + u"?refresh=1"_s);
+    const QStringList steps { u"Validate"_s, u"Process"_s, u"Delivered"_s };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        WAIT_EQ(find(u"batchStep"_s) ? find(u"batchStep"_s)->property("text").toString() : QString(), steps.at(i));
+        WAIT_FOR(!find(u"workflowConfirmOk"_s));
+        ASSERT_TRUE(click(u"batchStep"_s));
+        confirm(u"workflowConfirmOk"_s);
+        WAIT_EQ(batches->batch().status, i + 1);
+    }
+    WAIT_FOR(!find(u"batchStep"_s));
+}
+
+TEST_F(PurchaseProgramTest, aSupplySavedWithoutAReplyIsKeptToldAndSentAgainOnce)
+{
+    BatchController *batches = BatchController::instance();
+    server.on("POST", u"/api/batches"_s, FakeReply::noReply());
+    batches->prepareNew();
+    batches->choosePurchase(validatedPurchase());
+    batches->togglePurchaseLine(0);
+    const QString reference = batches->batch().reference;
+    batches->save();
+    WAIT_EQ(lastMessage(), u"No internet access. The supply is kept on this device and will be sent again."_s);
+    ASSERT_TRUE(startUp->objectBox()->getBatch(reference).has_value());
+    const Batch kept = DataController::instance()->batchList().records().first();
+    EXPECT_EQ(kept.getStatusText(), u"Not saved"_s);
+    server.reset();
+    server.on("POST", u"/api/batches"_s, FakeReply::json(batchJson(reference, 0, 61)));
+    EXPECT_TRUE(QCoro::waitFor(batches->saveOld(kept)));
+    ASSERT_EQ(postsTo(u"/api/batches"_s).size(), 1);
+    EXPECT_EQ(lastTo(u"/api/batches"_s)->part("api"), nullptr);
+    EXPECT_EQ(DataController::instance()->batchList().records().first().id, 61);
+}
+
+// The home screen's entries make a fresh record current, then open its form;
+// what the form saves is in the hub.
+TEST_F(PurchaseProgramTest, theHomeEntriesOpenAFreshRecordsForm)
+{
+    HomeActions actions;
+    purchases->setLineSearch(u"Old"_s);
+    actions.prepare(u"New Purchase"_s);
+    startUp->router()->offAll(actions.routeFor(u"New Purchase"_s, 3, 77));
+    WAIT_FOR(find(u"purchaseFormPage"_s));
+    const QString reference = purchases->purchase().reference;
+    EXPECT_TRUE(reference.startsWith(u"P3-"_s));
+    EXPECT_TRUE(purchases->linesOf(purchases->purchase()).isEmpty());
+    EXPECT_TRUE(purchases->lineSearch().isEmpty());
+    purchases->addFreeLine();
+    server.on("POST", u"/api/purchases"_s, FakeReply::json(purchaseJson(reference, 0)));
+    purchases->save();
+    WAIT_FOR(!DataController::instance()->purchaseList().records().isEmpty()
+        && DataController::instance()->purchaseList().records().first().id == 70);
+
+    BatchController *batches = BatchController::instance();
+    actions.prepare(u"New Supply"_s);
+    startUp->router()->offAll(actions.routeFor(u"New Supply"_s, 3, 77));
+    WAIT_FOR(find(u"batchFormPage"_s));
+    EXPECT_TRUE(batches->batch().reference.startsWith(u"B3-"_s));
+    EXPECT_FALSE(batches->hasPurchase(batches->batch()));
+    // Without its purchase the supply offers no "Save".
+    WAIT_FOR(find(u"batchFormPurchase"_s));
+    EXPECT_EQ(find(u"batchFormSave"_s), nullptr);
+}
+
+// An empty search lets no supply without a reference past the filters.
+TEST_F(PurchaseProgramTest, anEmptySupplySearchNeverBypassesTheFilters)
+{
+    BatchController *batches = BatchController::instance();
+    Batch unnamed;
+    unnamed.shopId = 3;
+    unnamed.status = 0;
+    DataController::instance()->addBatch(unnamed);
+    batches->toggleStatus(1);
+    EXPECT_TRUE(batches->getBatches(3).isEmpty());
+    batches->toggleStatus(1);
+    EXPECT_EQ(batches->getBatches(3).size(), 1);
+}
+
+} // namespace
