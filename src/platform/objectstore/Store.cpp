@@ -849,12 +849,32 @@ struct WriteScope
         }
     }
 
+    ~WriteScope() { dropCursors(); }
+    WriteScope(const WriteScope &) = delete;
+    WriteScope &operator=(const WriteScope &) = delete;
+
     // Writes what was held back; call before the commit.
     void finish()
     {
         values.apply(core, txn);
         if (seqChanged)
             writeSeq(core, txn, entity.id.id, *m_seq);
+    }
+
+    // The records' and the unique keys' cursors, kept for the whole write:
+    // after an append a cursor stays on the last page, so the next key past
+    // the end goes in without the tree being searched again from its root.
+    MDB_cursor *objectsCursor() { return cursorOn(m_objects, core.objects); }
+    MDB_cursor *uniquesCursor() { return cursorOn(m_uniques, core.uniques); }
+    // Before a removal: the kept cursors are opened afresh at their next use
+    // rather than trusted to follow the pages the removal merges.
+    void dropCursors()
+    {
+        for (MDB_cursor **cursor : { &m_objects, &m_uniques })
+            if (*cursor) {
+                mdb_cursor_close(*cursor);
+                *cursor = nullptr;
+            }
     }
 
     StoreCore &core;
@@ -867,7 +887,16 @@ struct WriteScope
     bool seqChanged = false;
 
 private:
+    MDB_cursor *cursorOn(MDB_cursor *&cursor, MDB_dbi dbi)
+    {
+        if (!cursor)
+            check(mdb_cursor_open(txn, dbi, &cursor), "opening a cursor");
+        return cursor;
+    }
+
     std::optional<std::uint64_t> m_seq;
+    MDB_cursor *m_objects = nullptr;
+    MDB_cursor *m_uniques = nullptr;
 };
 
 // Runs `visit(cursor, key)` on every key of the value index that starts with
@@ -922,6 +951,7 @@ bool removeObject(WriteScope &w, std::int64_t id)
     auto record = getRecord(w.core, w.txn, w.entity.id.id, id);
     if (!record)
         return false;
+    w.dropCursors();
     RecordKeys &keys = w.removed;
     storedKeys(w.entity, w.indexed, *record, keys);
     for (std::size_t i = 0; i < keys.unique.size(); ++i)
@@ -1458,15 +1488,17 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
     RecordKeys &newKeys = w.after;
     keysOf(entity, w.indexed, written, newKeys);
     for (std::size_t i = 0; i < oldKeys.unique.size(); ++i)
-        if (!newKeys.unique.contains(oldKeys.unique[i]))
+        if (!newKeys.unique.contains(oldKeys.unique[i])) {
+            w.dropCursors();
             dropUnique(core, txn, oldKeys.unique[i], id);
+        }
     IdBytes idBytes(id);
     for (std::size_t i = 0; i < newKeys.unique.size(); ++i) {
         const std::string_view key = newKeys.unique[i];
         MDB_val k = val(key), v = idBytes.val();
         if (w.uniquesEnd.isPast(txn, key)) {
             // Past every key: nobody holds it.
-            const int rc = mdb_put(txn, core.uniques, &k, &v, MDB_APPEND);
+            const int rc = mdb_cursor_put(w.uniquesCursor(), &k, &v, MDB_APPEND);
             if (rc == MDB_SUCCESS) {
                 w.uniquesEnd.appended(key);
                 continue;
@@ -1478,7 +1510,7 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
         }
         // Most keys are new: try to add the entry, and look at the holder only
         // when the key is taken.
-        const int rc = mdb_put(txn, core.uniques, &k, &v, MDB_NOOVERWRITE);
+        const int rc = mdb_cursor_put(w.uniquesCursor(), &k, &v, MDB_NOOVERWRITE);
         if (rc == MDB_KEYEXIST) {
             if (v.mv_size != 8)
                 throw StoreError("store: a damaged unique index entry");
@@ -1488,7 +1520,7 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
                 continue;
             removeObject(w, holder); // replace on conflict
             MDB_val k2 = val(key), v2 = idBytes.val();
-            check(mdb_put(txn, core.uniques, &k2, &v2, 0), "writing a unique index");
+            check(mdb_cursor_put(w.uniquesCursor(), &k2, &v2, 0), "writing a unique index");
         } else {
             check(rc, "writing a unique index");
         }
@@ -1498,11 +1530,12 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
     const std::string_view objectKey(reinterpret_cast<const char *>(okey.bytes), sizeof okey.bytes);
     const bool append = w.objectsEnd.isPast(txn, objectKey);
     MDB_val k = okey.val(), v { record.size(), nullptr };
-    int rc = mdb_put(txn, core.objects, &k, &v, append ? MDB_RESERVE | MDB_APPEND : MDB_RESERVE);
+    MDB_cursor *objects = w.objectsCursor();
+    int rc = mdb_cursor_put(objects, &k, &v, append ? MDB_RESERVE | MDB_APPEND : MDB_RESERVE);
     if (append && rc == MDB_KEYEXIST) {
         k = okey.val();
         v = { record.size(), nullptr };
-        rc = mdb_put(txn, core.objects, &k, &v, MDB_RESERVE);
+        rc = mdb_cursor_put(objects, &k, &v, MDB_RESERVE);
     } else if (append && rc == MDB_SUCCESS) {
         w.objectsEnd.appended(objectKey);
     }
