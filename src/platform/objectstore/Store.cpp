@@ -17,6 +17,7 @@
 #include <cstring>
 #include <set>
 #include <shared_mutex>
+#include <unordered_map>
 #include <variant>
 
 namespace objectstore {
@@ -668,14 +669,7 @@ public:
     {
         if (m_changes.empty())
             return;
-        // Sorted in place (no second buffer); changes to one entry keep the
-        // order they were made in.
-        std::sort(m_changes.begin(), m_changes.end(), [&](const Change &a, const Change &b) {
-            const int order = keyOf(a).compare(keyOf(b));
-            if (order != 0)
-                return order < 0;
-            return a.id != b.id ? a.id < b.id : a.at < b.at;
-        });
+        sortChanges();
         MDB_cursor *cursor = nullptr;
         check(mdb_cursor_open(txn, core.values, &cursor), "opening a cursor");
         std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
@@ -749,6 +743,56 @@ public:
     }
 
 private:
+    // Orders the changes by key, then id; changes to one entry keep the
+    // order they were made in. A batch mostly holds few distinct keys (a
+    // shop, a status): the changes are then grouped by key and the groups
+    // laid out in key order, and a group's ids are sorted only when they did
+    // not come in order (ids the store assigns do). With many distinct keys
+    // the changes are sorted as they are.
+    void sortChanges()
+    {
+        const auto byKey = [&](const Change &a, const Change &b) {
+            const int order = keyOf(a).compare(keyOf(b));
+            if (order != 0)
+                return order < 0;
+            return a.id != b.id ? a.id < b.id : a.at < b.at;
+        };
+        constexpr std::size_t manyKeys = 4096;
+        const std::size_t n = m_changes.size();
+        std::unordered_map<std::string_view, std::uint32_t> groupOf;
+        std::vector<std::uint32_t> group(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto found = groupOf.try_emplace(keyOf(m_changes[i]), static_cast<std::uint32_t>(groupOf.size()));
+            if (groupOf.size() > manyKeys) {
+                std::sort(m_changes.begin(), m_changes.end(), byKey);
+                return;
+            }
+            group[i] = found.first->second;
+        }
+        std::vector<std::pair<std::string_view, std::uint32_t>> keys(groupOf.begin(), groupOf.end());
+        std::sort(keys.begin(), keys.end());
+        // Where each group starts once the groups are in key order.
+        std::vector<std::size_t> start(keys.size() + 1, 0), rank(keys.size());
+        for (std::size_t r = 0; r < keys.size(); ++r)
+            rank[keys[r].second] = r;
+        for (std::size_t i = 0; i < n; ++i)
+            ++start[rank[group[i]] + 1];
+        for (std::size_t r = 0; r < keys.size(); ++r)
+            start[r + 1] += start[r];
+        std::vector<Change> sorted(n);
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < n; ++i)
+            sorted[next[rank[group[i]]]++] = m_changes[i]; // in the order they were made
+        const auto byId = [](const Change &a, const Change &b) { return a.id < b.id; };
+        for (std::size_t r = 0; r < keys.size(); ++r) {
+            const auto from = sorted.begin() + static_cast<std::ptrdiff_t>(start[r]);
+            const auto to = sorted.begin() + static_cast<std::ptrdiff_t>(start[r + 1]);
+            if (!std::is_sorted(from, to, byId))
+                std::stable_sort(from, to, byId);
+        }
+        m_changes.swap(sorted);
+    }
+
     // An integer's key: entity and property ids, 'i' and the value.
     static constexpr std::size_t integerKeySize = 8 + 1 + 8;
     // Sixteen bytes a change: a large batch keeps one per record and index.
