@@ -748,7 +748,7 @@ private:
     // shop, a status): the changes are then grouped by key and the groups
     // laid out in key order, and a group's ids are sorted only when they did
     // not come in order (ids the store assigns do). With many distinct keys
-    // the changes are sorted as they are.
+    // the changes are sorted as they are, and so are the few of a single put.
     void sortChanges()
     {
         const auto byKey = [&](const Change &a, const Change &b) {
@@ -757,8 +757,12 @@ private:
                 return order < 0;
             return a.id != b.id ? a.id < b.id : a.at < b.at;
         };
-        constexpr std::size_t manyKeys = 4096;
+        constexpr std::size_t fewChanges = 64, manyKeys = 4096;
         const std::size_t n = m_changes.size();
+        if (n < fewChanges) {
+            std::sort(m_changes.begin(), m_changes.end(), byKey);
+            return;
+        }
         std::unordered_map<std::string_view, std::uint32_t> groupOf;
         std::vector<std::uint32_t> group(n);
         for (std::size_t i = 0; i < n; ++i) {
