@@ -32,6 +32,7 @@
 #include "controllers/StockController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
+#include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/StoredJson.h"
@@ -70,6 +71,9 @@
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#endif
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QtConcurrent>
@@ -195,6 +199,8 @@ StartUp::~StartUp()
     if (AccountPicker::instance() == m_picker.get())
         AccountPicker::setInstance(nullptr);
     m_idb.waitForFinished();
+    m_tables.waitForFinished();
+    m_tls.waitForFinished();
     if (m_store)
         m_store->flush();
 }
@@ -248,6 +254,11 @@ QCoro::Task<bool> StartUp::run()
     // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())
         co_return false;
+    // The translation tables are read and parsed on a worker while the
+    // steps below run; the locale's step waits for them. Until then no
+    // language is set, so a text looked up meanwhile is its own key either way.
+    if (Translator *translator = Translator::instance(); translator->tableNames().isEmpty())
+        m_tables = QtConcurrent::run(workerPool(), [translator] { translator->loadTables(); });
     step(QStringLiteral("binding"));
 
     // 2. The time-zone database, loaded off the UI thread.
@@ -290,6 +301,13 @@ QCoro::Task<bool> StartUp::run()
     m_shortLinks = std::make_unique<ShortLinks>(
         m_network.get(), m_settings.shortLinkEndpoint, m_settings.shortLinkDomain, m_settings.appId);
     setShortLinkService(m_shortLinks.get());
+#if QT_CONFIG(ssl)
+    // The server is reached over TLS: its library and default configuration
+    // are loaded on a worker, not by the session's first request on the UI
+    // thread (which waits for them if it comes first).
+    if (m_settings.apiBase().scheme() == u"https")
+        m_tls = QtConcurrent::run(workerPool(), [] { QSslConfiguration::defaultConfiguration(); });
+#endif
     step(QStringLiteral("cloudApp"));
 
     // 6. The key-value containers: the default one, then the named ones in
@@ -751,8 +769,13 @@ void StartUp::applyLocale(const QString &localeName)
     m_localeName = localeName;
     QLocale::setDefault(QLocale(localeName));
     Translator *translator = Translator::instance();
-    if (translator->tableNames().isEmpty())
+    if (m_tables.isValid()) {
+        // Read in the background since the start; not read again if that failed.
+        m_tables.waitForFinished();
+        m_tables = {};
+    } else if (translator->tableNames().isEmpty()) {
         translator->loadTables();
+    }
     translator->setLanguage(localeName);
 }
 

@@ -172,4 +172,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::optional<QCoro::Task<>> m_remoteTask;
     QFuture<bool> m_idb;
+    // The translation tables' and the TLS library's loading on the workers.
+    QFuture<void> m_tables;
+    QFuture<void> m_tls;
 };

@@ -176,6 +176,26 @@ TEST_F(StartUpTest, StoredLanguageAndRouteAreUsed)
     }
 }
 
+// The translation tables are read on a worker while the other steps run; the
+// first route is shown in the stored language all the same.
+TEST_F(StartUpTest, TablesReadInTheBackgroundAreInForTheFirstRoute)
+{
+    Translator *translator = Translator::instance();
+    seed(QStringLiteral("language"), QStringLiteral("language"), QByteArrayLiteral("\"fr\""));
+    translator->clearTables();
+    {
+        StartUp startUp(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        EXPECT_EQ(translator->localeName(), u"fr_FR");
+        EXPECT_TRUE(translator->tableNames().contains(u"fr_FR"));
+        EXPECT_EQ(tr_("Settings could not be saved."), u"Les paramètres n'ont pas pu être enregistrés.");
+    }
+    // Already loaded, a second start in the process uses them as they are.
+    StartUp again(options());
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    EXPECT_EQ(tr_("Settings could not be saved."), u"Les paramètres n'ont pas pu être enregistrés.");
+}
+
 TEST_F(StartUpTest, SessionAndContactsAreStartedBeforeTheBindingsAndKept)
 {
     StartUp startUp(options());

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <set>
 #include <shared_mutex>
+#include <unordered_map>
 #include <variant>
 
 namespace objectstore {
@@ -668,14 +669,7 @@ public:
     {
         if (m_changes.empty())
             return;
-        // Sorted in place (no second buffer); changes to one entry keep the
-        // order they were made in.
-        std::sort(m_changes.begin(), m_changes.end(), [&](const Change &a, const Change &b) {
-            const int order = keyOf(a).compare(keyOf(b));
-            if (order != 0)
-                return order < 0;
-            return a.id != b.id ? a.id < b.id : a.at < b.at;
-        });
+        sortChanges();
         MDB_cursor *cursor = nullptr;
         check(mdb_cursor_open(txn, core.values, &cursor), "opening a cursor");
         std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);
@@ -749,6 +743,60 @@ public:
     }
 
 private:
+    // Orders the changes by key, then id; changes to one entry keep the
+    // order they were made in. A batch mostly holds few distinct keys (a
+    // shop, a status): the changes are then grouped by key and the groups
+    // laid out in key order, and a group's ids are sorted only when they did
+    // not come in order (ids the store assigns do). With many distinct keys
+    // the changes are sorted as they are, and so are the few of a single put.
+    void sortChanges()
+    {
+        const auto byKey = [&](const Change &a, const Change &b) {
+            const int order = keyOf(a).compare(keyOf(b));
+            if (order != 0)
+                return order < 0;
+            return a.id != b.id ? a.id < b.id : a.at < b.at;
+        };
+        constexpr std::size_t fewChanges = 64, manyKeys = 4096;
+        const std::size_t n = m_changes.size();
+        if (n < fewChanges) {
+            std::sort(m_changes.begin(), m_changes.end(), byKey);
+            return;
+        }
+        std::unordered_map<std::string_view, std::uint32_t> groupOf;
+        std::vector<std::uint32_t> group(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto found = groupOf.try_emplace(keyOf(m_changes[i]), static_cast<std::uint32_t>(groupOf.size()));
+            if (groupOf.size() > manyKeys) {
+                std::sort(m_changes.begin(), m_changes.end(), byKey);
+                return;
+            }
+            group[i] = found.first->second;
+        }
+        std::vector<std::pair<std::string_view, std::uint32_t>> keys(groupOf.begin(), groupOf.end());
+        std::sort(keys.begin(), keys.end());
+        // Where each group starts once the groups are in key order.
+        std::vector<std::size_t> start(keys.size() + 1, 0), rank(keys.size());
+        for (std::size_t r = 0; r < keys.size(); ++r)
+            rank[keys[r].second] = r;
+        for (std::size_t i = 0; i < n; ++i)
+            ++start[rank[group[i]] + 1];
+        for (std::size_t r = 0; r < keys.size(); ++r)
+            start[r + 1] += start[r];
+        std::vector<Change> sorted(n);
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < n; ++i)
+            sorted[next[rank[group[i]]]++] = m_changes[i]; // in the order they were made
+        const auto byId = [](const Change &a, const Change &b) { return a.id < b.id; };
+        for (std::size_t r = 0; r < keys.size(); ++r) {
+            const auto from = sorted.begin() + static_cast<std::ptrdiff_t>(start[r]);
+            const auto to = sorted.begin() + static_cast<std::ptrdiff_t>(start[r + 1]);
+            if (!std::is_sorted(from, to, byId))
+                std::stable_sort(from, to, byId);
+        }
+        m_changes.swap(sorted);
+    }
+
     // An integer's key: entity and property ids, 'i' and the value.
     static constexpr std::size_t integerKeySize = 8 + 1 + 8;
     // Sixteen bytes a change: a large batch keeps one per record and index.
@@ -849,12 +897,32 @@ struct WriteScope
         }
     }
 
+    ~WriteScope() { dropCursors(); }
+    WriteScope(const WriteScope &) = delete;
+    WriteScope &operator=(const WriteScope &) = delete;
+
     // Writes what was held back; call before the commit.
     void finish()
     {
         values.apply(core, txn);
         if (seqChanged)
             writeSeq(core, txn, entity.id.id, *m_seq);
+    }
+
+    // The records' and the unique keys' cursors, kept for the whole write:
+    // after an append a cursor stays on the last page, so the next key past
+    // the end goes in without the tree being searched again from its root.
+    MDB_cursor *objectsCursor() { return cursorOn(m_objects, core.objects); }
+    MDB_cursor *uniquesCursor() { return cursorOn(m_uniques, core.uniques); }
+    // Before a removal: the kept cursors are opened afresh at their next use
+    // rather than trusted to follow the pages the removal merges.
+    void dropCursors()
+    {
+        for (MDB_cursor **cursor : { &m_objects, &m_uniques })
+            if (*cursor) {
+                mdb_cursor_close(*cursor);
+                *cursor = nullptr;
+            }
     }
 
     StoreCore &core;
@@ -867,7 +935,16 @@ struct WriteScope
     bool seqChanged = false;
 
 private:
+    MDB_cursor *cursorOn(MDB_cursor *&cursor, MDB_dbi dbi)
+    {
+        if (!cursor)
+            check(mdb_cursor_open(txn, dbi, &cursor), "opening a cursor");
+        return cursor;
+    }
+
     std::optional<std::uint64_t> m_seq;
+    MDB_cursor *m_objects = nullptr;
+    MDB_cursor *m_uniques = nullptr;
 };
 
 // Runs `visit(cursor, key)` on every key of the value index that starts with
@@ -922,6 +999,7 @@ bool removeObject(WriteScope &w, std::int64_t id)
     auto record = getRecord(w.core, w.txn, w.entity.id.id, id);
     if (!record)
         return false;
+    w.dropCursors();
     RecordKeys &keys = w.removed;
     storedKeys(w.entity, w.indexed, *record, keys);
     for (std::size_t i = 0; i < keys.unique.size(); ++i)
@@ -1458,15 +1536,17 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
     RecordKeys &newKeys = w.after;
     keysOf(entity, w.indexed, written, newKeys);
     for (std::size_t i = 0; i < oldKeys.unique.size(); ++i)
-        if (!newKeys.unique.contains(oldKeys.unique[i]))
+        if (!newKeys.unique.contains(oldKeys.unique[i])) {
+            w.dropCursors();
             dropUnique(core, txn, oldKeys.unique[i], id);
+        }
     IdBytes idBytes(id);
     for (std::size_t i = 0; i < newKeys.unique.size(); ++i) {
         const std::string_view key = newKeys.unique[i];
         MDB_val k = val(key), v = idBytes.val();
         if (w.uniquesEnd.isPast(txn, key)) {
             // Past every key: nobody holds it.
-            const int rc = mdb_put(txn, core.uniques, &k, &v, MDB_APPEND);
+            const int rc = mdb_cursor_put(w.uniquesCursor(), &k, &v, MDB_APPEND);
             if (rc == MDB_SUCCESS) {
                 w.uniquesEnd.appended(key);
                 continue;
@@ -1478,7 +1558,7 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
         }
         // Most keys are new: try to add the entry, and look at the holder only
         // when the key is taken.
-        const int rc = mdb_put(txn, core.uniques, &k, &v, MDB_NOOVERWRITE);
+        const int rc = mdb_cursor_put(w.uniquesCursor(), &k, &v, MDB_NOOVERWRITE);
         if (rc == MDB_KEYEXIST) {
             if (v.mv_size != 8)
                 throw StoreError("store: a damaged unique index entry");
@@ -1488,7 +1568,7 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
                 continue;
             removeObject(w, holder); // replace on conflict
             MDB_val k2 = val(key), v2 = idBytes.val();
-            check(mdb_put(txn, core.uniques, &k2, &v2, 0), "writing a unique index");
+            check(mdb_cursor_put(w.uniquesCursor(), &k2, &v2, 0), "writing a unique index");
         } else {
             check(rc, "writing a unique index");
         }
@@ -1498,11 +1578,12 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
     const std::string_view objectKey(reinterpret_cast<const char *>(okey.bytes), sizeof okey.bytes);
     const bool append = w.objectsEnd.isPast(txn, objectKey);
     MDB_val k = okey.val(), v { record.size(), nullptr };
-    int rc = mdb_put(txn, core.objects, &k, &v, append ? MDB_RESERVE | MDB_APPEND : MDB_RESERVE);
+    MDB_cursor *objects = w.objectsCursor();
+    int rc = mdb_cursor_put(objects, &k, &v, append ? MDB_RESERVE | MDB_APPEND : MDB_RESERVE);
     if (append && rc == MDB_KEYEXIST) {
         k = okey.val();
         v = { record.size(), nullptr };
-        rc = mdb_put(txn, core.objects, &k, &v, MDB_RESERVE);
+        rc = mdb_cursor_put(objects, &k, &v, MDB_RESERVE);
     } else if (append && rc == MDB_SUCCESS) {
         w.objectsEnd.appended(objectKey);
     }

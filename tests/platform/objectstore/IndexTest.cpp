@@ -496,6 +496,42 @@ TEST_F(IndexTest, ABulkPutKeepsEveryKeyAndEntryWhateverOrderItsKeysArriveIn)
 // In a bulk put an object's entries follow its values: a changed value moves
 // its entry, an object put twice keeps the entries of its last record, and an
 // object replaced by a later one's key takes its entries with it.
+// A bulk put's entries, whether its keys are few or many and its ids come in
+// order or not, are those a scan finds.
+TEST_F(IndexTest, ABulkPutsEntriesAgreeWithTheScanWhateverItsKeysAndIdOrder)
+{
+    struct Case
+    {
+        const char *name;
+        int records;
+        int groups;
+    };
+    for (const Case &c : { Case { "few keys", 3000, 9 }, Case { "many keys", 6000, 6000 } }) {
+        SCOPED_TRACE(c.name);
+        store->close();
+        store = testkinds::open(filePath(QString::fromLatin1(c.name)));
+        auto &box = items();
+        std::vector<Item> batch;
+        for (int i = 0; i < c.records; ++i) {
+            batch.push_back(item(nullptr, "n"));
+            batch.back().group = i % c.groups;
+        }
+        box.putMany(batch);
+        // The same objects again, last first, each in the next group: every
+        // entry moves, the ids descending.
+        std::reverse(batch.begin(), batch.end());
+        for (Item &i : batch)
+            i.group = (*i.group + 1) % c.groups;
+        box.putMany(batch);
+        for (std::int64_t g : { 0, 1, 5, c.groups - 1 }) {
+            const Ids want = expected(box, [&](const Item &i) { return i.group == g; });
+            EXPECT_EQ(ids(box.query(Item_::group.equals(g))), want) << "group " << g;
+            EXPECT_FALSE(want.empty());
+        }
+        EXPECT_EQ(box.query(Item_::group.between(0, c.groups)).count(), static_cast<std::uint64_t>(c.records));
+    }
+}
+
 TEST_F(IndexTest, ABulkPutMovesTheEntriesOfChangedAndReplacedObjects)
 {
     auto &box = items();

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <map>
 
 using namespace objectstore;
 using testkinds::item;
@@ -287,6 +288,46 @@ TEST_F(StoreTest, PutManyIsOneTransaction)
     EXPECT_EQ(box.count(), 2u);
     Item next = item(nullptr, "next");
     EXPECT_EQ(box.put(next), 4);
+}
+
+// A batch large enough to fill many pages, whose later records take the keys
+// of earlier ones: each replacement removes a record already written in the
+// same transaction, and the records after it are appended again.
+TEST_F(StoreTest, ABigBatchWithReplacementsInsideItKeepsEveryRecordAndKey)
+{
+    auto &box = store->box<Item>();
+    const QString padding(300, QLatin1Char('x'));
+    std::vector<Item> batch;
+    std::map<QString, std::size_t> holder; // key -> the batch's last record with it
+    for (int i = 0; i < 3000; ++i) {
+        // Every fifth record reuses the key of one a hundred or so before it.
+        const int k = i % 5 == 4 && i > 150 ? i - 137 : i;
+        const QString key = QStringLiteral("k%1").arg(k, 5, 10, QLatin1Char('0'));
+        batch.push_back(item(key.toUtf8().constData(), "r"));
+        batch.back().name = QString::number(i) + padding;
+        holder[key] = batch.size() - 1;
+    }
+    box.putMany(batch);
+    EXPECT_EQ(box.count(), holder.size());
+    std::int64_t last = 0;
+    std::size_t seen = 0;
+    for (const Item &stored : box.getAll()) {
+        EXPECT_GT(*stored.id, last) << "records in id order";
+        last = *stored.id;
+        const std::size_t at = holder.at(*stored.key);
+        EXPECT_EQ(stored, batch[at]);
+        ++seen;
+    }
+    EXPECT_EQ(seen, holder.size());
+    for (const auto &[key, at] : holder) {
+        const auto found = box.query(Item_::key.equals(key)).findFirst();
+        ASSERT_TRUE(found) << key.toStdString();
+        EXPECT_EQ(found->id, batch[at].id);
+    }
+    // Appends after the batch still land past its end.
+    Item next = item("z-after", "next");
+    EXPECT_EQ(box.put(next), 3001);
+    EXPECT_EQ(box.get(3001)->name, QStringLiteral("next"));
 }
 
 TEST_F(StoreTest, ADamagedStoredRecordFailsReadsAndQueriesWithARangeError)
