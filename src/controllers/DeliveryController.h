@@ -208,6 +208,7 @@ public:
     Q_INVOKABLE QVariantList linesOf(const Delivery &record) const;
     Q_INVOKABLE QString createdText(const Delivery &record) const;
     Q_INVOKABLE int shopIdOf(const Delivery &record) const { return int(record.shopId); }
+    Q_INVOKABLE int statusOf(const Delivery &record) const { return int(record.status); }
     // "<quantity> x <unit price>" of a line, in the shop's currency.
     Q_INVOKABLE QString lineText(const DeliveryProduct &line) const;
     Q_INVOKABLE int quantityAt(const Delivery &record, int index) const;

@@ -160,6 +160,7 @@ public:
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
     Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
+    Q_INVOKABLE int statusOf(const Return &record) const { return int(record.status); }
     // "<quantity> x <unit price>" of a returned line, in the shop's currency.
     Q_INVOKABLE QString lineText(const ReturnProduct &line) const;
     // What was ordered of an order line (its index in the order).

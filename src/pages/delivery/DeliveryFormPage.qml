@@ -69,7 +69,7 @@ RecordFormPage {
     // the next step, in reach at every width.
     saveBelow: true
     barShown: DeliveryController.can("create")
-    saveShown: page.current.status < DeliveryStatus.Delivered
+    saveShown: DeliveryController.statusOf(page.current) < DeliveryStatus.Delivered
     summaryRows: [
         { name: "Reference", label: qsTr("Reference"), value: page.current.reference },
         { name: "Items", label: qsTr("Items"), value: String(page.lines.length) },
@@ -247,7 +247,7 @@ RecordFormPage {
             TextField {
                 objectName: "deliveryFormAmount"
                 Layout.fillWidth: true
-                readOnly: page.current.status >= DeliveryStatus.Shipped
+                readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
                 placeholderText: qsTr("Amount")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
@@ -266,7 +266,7 @@ RecordFormPage {
             TextArea {
                 objectName: "deliveryFormDescription"
                 Layout.fillWidth: true
-                readOnly: page.current.status >= DeliveryStatus.Shipped
+                readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
                 placeholderText: qsTr("Description")
                 text: DeliveryController.descriptionOf(page.current)
                 onEditingFinished: DeliveryController.setDescription(text)

@@ -59,7 +59,7 @@ RecordFormPage {
     // return has its order.
     saveBelow: true
     barShown: ReturnController.can("create")
-    saveShown: ReturnController.orderReference(page.current).length > 0 && page.current.status < ReturnStatus.Delivered
+    saveShown: ReturnController.orderReference(page.current).length > 0 && ReturnController.statusOf(page.current) < ReturnStatus.Delivered
     summaryRows: [
         { name: "Total", label: qsTr("Total"), value: Helpers.formatPrice(page.currency, page.current.totalAmount) }
     ]

@@ -21,7 +21,7 @@ ColumnLayout {
     objectName: "deliveryAddressCard"
 
     readonly property delivery current: DeliveryController.delivery
-    readonly property bool canEdit: card.current.status < DeliveryStatus.Shipped
+    readonly property bool canEdit: DeliveryController.statusOf(card.current) < DeliveryStatus.Shipped
 
     spacing: 0
 
