@@ -668,14 +668,7 @@ void DeliveryController::chooseCity(const QVariantMap &row)
         qWarning().noquote() << u"deliveries: a city row could not be read:"_s << e.what();
         return;
     }
-    Delivery &d = m_list->editCurrent();
-    d.deliveryType.clear();
-    d.cityId = city.id.value_or(0);
-    d.city = city;
-    if (d.relay && d.relay->cityId.value_or(0) != d.cityId) {
-        d.relayId = 0;
-        d.relay.reset();
-    }
+    chooseCityOf(m_list->editCurrent(), city);
     Q_EMIT deliveryChanged();
 }
 

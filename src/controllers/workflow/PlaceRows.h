@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/City.h"
 #include "models/Quarter.h"
 
 #include <QObject>
@@ -26,3 +27,17 @@ public:
     double deliveriesCount() const { return double(record.deliveriesCount); }
     bool operator==(const QuarterRow &) const = default;
 };
+
+// A city chosen for a record sent to a place (a delivery, a checkout
+// group): its delivery type is to be chosen again, and a relay point of
+// another city is dropped.
+template<class R> void chooseCityOf(R &record, const City &city)
+{
+    record.deliveryType.clear();
+    record.cityId = city.id.value_or(0);
+    record.city = city;
+    if (record.relay && record.relay->cityId.value_or(0) != record.cityId) {
+        record.relayId = 0;
+        record.relay.reset();
+    }
+}
