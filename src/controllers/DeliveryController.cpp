@@ -4,6 +4,8 @@
 
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/City.h"
@@ -17,6 +19,7 @@
 #include "models/Stock.h"
 #include "models/User.h"
 #include "models/Variant.h"
+#include "models/support/HeldTimes.h"
 #include "providers/DeliveryProvider.h"
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
@@ -653,11 +656,123 @@ void DeliveryController::setAddress(const QString &address)
     Q_EMIT deliveryChanged();
 }
 
+// The address card's choices hold while the parcel is not shipped.
+void DeliveryController::chooseCity(const QVariantMap &row)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    City city;
+    try {
+        city = readJson<City>(Json::fromVariant(row).dump());
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"deliveries: a city row could not be read:"_s << e.what();
+        return;
+    }
+    chooseCityOf(m_list->editCurrent(), city);
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::chooseQuarter(const QuarterRow &quarter)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.deliveryType.clear();
+    d.quarterId = quarter.record.id.value_or(0);
+    d.quarter = quarter.record;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setDeliveryPosition(double latitude, double longitude)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.latitude = latitude;
+    d.longitude = longitude;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setDeliveryPlace(double latitude, double longitude, const Address &place)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.latitude = latitude;
+    d.longitude = longitude;
+    d.address = place.name.value_or(QString());
+    d.deliveryAddress = place;
+    Q_EMIT deliveryChanged();
+}
+
+QVariantList DeliveryController::savedAddresses(const Delivery &record) const
+{
+    QVariantList out;
+    if (record.receiver)
+        for (const Address &a : record.receiver->addresses)
+            out.append(QVariant::fromValue(a));
+    return out;
+}
+
+void DeliveryController::pickSavedAddress(int index)
+{
+    const Delivery &held = m_list->current();
+    if (held.status >= DeliveryStatus::Shipped || !held.receiver || index < 0
+        || index >= held.receiver->addresses.size())
+        return;
+    const Address place = held.receiver->addresses.at(index);
+    Delivery &d = m_list->editCurrent();
+    d.address = place.name.value_or(QString());
+    d.deliveryAddress = place;
+    d.latitude = place.latitude;
+    d.longitude = place.longitude;
+    Q_EMIT deliveryChanged();
+}
+
+bool DeliveryController::hasNamedAddress(const Delivery &record) const
+{
+    return record.deliveryAddress && record.deliveryAddress->name.has_value();
+}
+
+QString DeliveryController::cityName(const Delivery &record) const
+{
+    return record.city ? record.city->name : QString();
+}
+
+QString DeliveryController::quarterName(const Delivery &record) const
+{
+    return record.quarter ? record.quarter->name : QString();
+}
+
+QVariantList DeliveryController::cityQuarters(const Delivery &record) const
+{
+    QVariantList out;
+    if (record.city)
+        for (const Quarter &q : record.city->quarters)
+            out.append(QVariant::fromValue(QuarterRow { .record = q }));
+    return out;
+}
+
+QVariantMap DeliveryController::placeQuery(const Delivery &record, bool quarters) const
+{
+    QVariantMap query { { u"shop_id"_s, QString::number(record.shopId) }, { u"available"_s, u"1"_s },
+        { u"per_page"_s, u"500"_s } };
+    if (quarters)
+        query.insert(u"city_id"_s, QString::number(record.cityId));
+    return query;
+}
+
 void DeliveryController::setAmount(const QString &text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     m_list->editCurrent().totalAmount = ok && value > 0 ? value : 0;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::setExpectedDate(const QDateTime &at)
+{
+    m_list->editCurrent().expectedDeliveryDate = heldTimeOf(at);
     Q_EMIT deliveryChanged();
 }
 

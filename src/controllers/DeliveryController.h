@@ -2,6 +2,7 @@
 
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/PlaceRows.h"
 #include "core/RecordListModel.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -159,9 +161,36 @@ public:
     Q_INVOKABLE void setReceiverName(const QString &name);
     Q_INVOKABLE void setReceiverPhone(const QString &phone);
     Q_INVOKABLE void setAddress(const QString &address);
+    // The address card's city (a row of "/cities") and quarter; each
+    // empties the delivery type, a city the relay of another city. Nothing
+    // changes once the delivery is shipped.
+    Q_INVOKABLE void chooseCity(const QVariantMap &row);
+    Q_INVOKABLE void chooseQuarter(const QuarterRow &quarter);
+    // The located point, and the place the location field names there:
+    // the address becomes the place's name.
+    Q_INVOKABLE void setDeliveryPosition(double latitude, double longitude);
+    Q_INVOKABLE void setDeliveryPlace(double latitude, double longitude, const Address &place);
+    // The receiver's saved addresses (address values; none without a
+    // receiver), each shown by its name over its formatted address; a pick
+    // becomes the delivery's address, place and point.
+    Q_INVOKABLE QVariantList savedAddresses(const Delivery &record) const;
+    Q_INVOKABLE void pickSavedAddress(int index);
+    Q_INVOKABLE QString placeName(const Address &place) const { return place.name.value_or(QString()); }
+    Q_INVOKABLE QString placeLine(const Address &place) const { return place.formattedAddress.value_or(QString()); }
+    // Whether the delivery holds a located place with a name (else the
+    // location field locates the device).
+    Q_INVOKABLE bool hasNamedAddress(const Delivery &record) const;
+    Q_INVOKABLE QString cityName(const Delivery &record) const;
+    Q_INVOKABLE QString quarterName(const Delivery &record) const;
+    // The quarters the delivery's city holds (quarter rows), none without
+    // a city; the query of the city or the quarter picker.
+    Q_INVOKABLE QVariantList cityQuarters(const Delivery &record) const;
+    Q_INVOKABLE QVariantMap placeQuery(const Delivery &record, bool quarters) const;
     // A typed amount above 0, else 0.
     Q_INVOKABLE void setAmount(const QString &text);
     Q_INVOKABLE void setDescription(const QString &text);
+    // The day and time the parcel is expected, at every status.
+    Q_INVOKABLE void setExpectedDate(const QDateTime &at);
     // A scanned code toggles the first line of the order whose stock code
     // holds it; false when none does.
     Q_INVOKABLE bool scanLine(const QString &code);
@@ -174,10 +203,12 @@ public:
     Q_INVOKABLE QString amountText(const Delivery &record) const { return m_list->amountText(record); }
     Q_INVOKABLE QString receiverPhone(const Delivery &record) const;
     Q_INVOKABLE QString addressOf(const Delivery &record) const { return record.address; }
+    Q_INVOKABLE QString descriptionOf(const Delivery &record) const { return record.description; }
     Q_INVOKABLE QString orderReference(const Delivery &record) const;
     Q_INVOKABLE QVariantList linesOf(const Delivery &record) const;
     Q_INVOKABLE QString createdText(const Delivery &record) const;
     Q_INVOKABLE int shopIdOf(const Delivery &record) const { return int(record.shopId); }
+    Q_INVOKABLE int statusOf(const Delivery &record) const { return int(record.status); }
     // "<quantity> x <unit price>" of a line, in the shop's currency.
     Q_INVOKABLE QString lineText(const DeliveryProduct &line) const;
     Q_INVOKABLE int quantityAt(const Delivery &record, int index) const;

@@ -4,6 +4,7 @@
 
 #include "controllers/CartSupport.h"
 #include "controllers/GroupController.h"
+#include "controllers/workflow/PlaceRows.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -435,14 +436,7 @@ QCoro::Task<> GroupController::saveNow()
 
 void GroupController::chooseCity(const City &city)
 {
-    Group &group = editCheckoutGroup();
-    group.deliveryType.clear();
-    group.cityId = city.id.value_or(0);
-    group.city = city;
-    if (group.relay && group.relay->cityId.value_or(0) != group.cityId) {
-        group.relayId = 0;
-        group.relay.reset();
-    }
+    chooseCityOf(editCheckoutGroup(), city);
     updateOrdersLocation();
 }
 

@@ -1,5 +1,7 @@
 #include "controllers/ReturnController.h"
 
+#include "controllers/SettingController.h"
+
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
@@ -534,14 +536,12 @@ QString ReturnController::cardTitle(const Return &record) const
 
 QString ReturnController::reasonText(int reasonId) const
 {
-    static const char *const reasons[] = { "Wrong choice", "Broken", "Delayed delivery" };
-    return reasonId >= 1 && reasonId <= 3 ? tr_(reasons[reasonId - 1]) : QStringLiteral("-");
+    return SettingController::labelOf(SettingController::returnReasons(), reasonId);
 }
 
 QString ReturnController::actionText(int actionId) const
 {
-    static const char *const actions[] = { "Exchange", "Restock", "Discard" };
-    return actionId >= 1 && actionId <= 3 ? tr_(actions[actionId - 1]) : QStringLiteral("-");
+    return SettingController::labelOf(SettingController::returnActions(), actionId);
 }
 
 QVariantList ReturnController::linesOf(const Return &record) const

@@ -153,11 +153,14 @@ public:
     // The card's title: "Ref: #" with the order's reference and the
     // return's id, each when the return has it; "Return" with neither.
     Q_INVOKABLE QString cardTitle(const Return &record) const;
+    // The labels of the reason and the action of that id in the settings'
+    // tables; an empty text for an id they do not hold.
     Q_INVOKABLE QString reasonText(int reasonId) const;
     Q_INVOKABLE QString actionText(int actionId) const;
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
     Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
+    Q_INVOKABLE int statusOf(const Return &record) const { return int(record.status); }
     // "<quantity> x <unit price>" of a returned line, in the shop's currency.
     Q_INVOKABLE QString lineText(const ReturnProduct &line) const;
     // What was ordered of an order line (its index in the order).

@@ -25,6 +25,27 @@ class CategoryCache;
 class DataController;
 class KvContainer;
 
+// One row of a small reference table (a return's or a delivery's status,
+// a return's reason or action): its key, its label in the current language
+// and, for a status, its colour ("#AARRGGBB"; empty otherwise).
+struct ReferenceRow
+{
+    Q_GADGET
+    Q_PROPERTY(double id READ idValue)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString color MEMBER color)
+
+public:
+    qint64 id = 0;
+    QString label = {};
+    QString color = {};
+    double idValue() const { return double(id); }
+    bool operator==(const ReferenceRow &) const = default;
+};
+
+// The rows as QML reads them: each a `referenceRow` value.
+QVariantList referenceVariants(const QList<ReferenceRow> &rows);
+
 // The program's reference lists: the payment methods the service offers,
 // the printers (templates and settings) known on this machine, and the
 // order status table. The printer list is kept in the container "printers"
@@ -45,11 +66,11 @@ class SettingController : public QObject, public Singleton<SettingController>
     // Ten maps of "id", "label" and "color", placed first to completed.
     Q_PROPERTY(QVariantList orderStatuses READ orderStatuses NOTIFY shipmentTablesChanged)
     // The returns' and deliveries' tables, built in the current language
-    // (ShipmentTables.cpp): maps of "id", "label" and, for statuses, "color".
-    Q_PROPERTY(QVariantList returnStatuses READ returnStatuses NOTIFY shipmentTablesChanged)
-    Q_PROPERTY(QVariantList deliveryStatuses READ deliveryStatuses NOTIFY shipmentTablesChanged)
-    Q_PROPERTY(QVariantList returnReasons READ returnReasons NOTIFY shipmentTablesChanged)
-    Q_PROPERTY(QVariantList returnActions READ returnActions NOTIFY shipmentTablesChanged)
+    // (ShipmentTables.cpp): each a `referenceRow` value.
+    Q_PROPERTY(QVariantList returnStatuses READ returnStatusList NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList deliveryStatuses READ deliveryStatusList NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList returnReasons READ returnReasonList NOTIFY shipmentTablesChanged)
+    Q_PROPERTY(QVariantList returnActions READ returnActionList NOTIFY shipmentTablesChanged)
 
 public:
     // `printers` is the container of that name; without one the printer
@@ -78,10 +99,16 @@ public:
     void addPrinters(const QList<Printer> &printers);
 
     QVariantList orderStatuses() const { return m_orderStatuses; }
-    QVariantList returnStatuses() const;
-    QVariantList deliveryStatuses() const;
-    QVariantList returnReasons() const;
-    QVariantList returnActions() const;
+    static QList<ReferenceRow> returnStatuses();
+    static QList<ReferenceRow> deliveryStatuses();
+    static QList<ReferenceRow> returnReasons();
+    static QList<ReferenceRow> returnActions();
+    // The label of the row of `id`; an empty text when none has it.
+    static QString labelOf(const QList<ReferenceRow> &rows, qint64 id);
+    QVariantList returnStatusList() const { return referenceVariants(returnStatuses()); }
+    QVariantList deliveryStatusList() const { return referenceVariants(deliveryStatuses()); }
+    QVariantList returnReasonList() const { return referenceVariants(returnReasons()); }
+    QVariantList returnActionList() const { return referenceVariants(returnActions()); }
 
     // How many printers the list keeps; start-up sets it from the settings
     // (`max_stored_templates`).

@@ -8,35 +8,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariantMap entry(qint64 id, const char *label, const QString &color = {})
+ReferenceRow row(qint64 id, const char *label, const QString &color = {})
 {
-    QVariantMap out { { u"id"_s, id }, { u"label"_s, tr_(label) } };
-    if (!color.isEmpty())
-        out.insert(u"color"_s, color);
-    return out;
+    return ReferenceRow { .id = id, .label = tr_(label), .color = color };
 }
 
 } // namespace
 
-QVariantList SettingController::returnStatuses() const
+QVariantList referenceVariants(const QList<ReferenceRow> &rows)
 {
-    return { entry(-1, "Rejected", u"#FFF44336"_s), entry(0, "Created", u"#FFFF5722"_s),
-        entry(1, "Validated", u"#FF4CAF50"_s) };
+    QVariantList out;
+    out.reserve(rows.size());
+    for (const ReferenceRow &r : rows)
+        out.append(QVariant::fromValue(r));
+    return out;
 }
 
-QVariantList SettingController::deliveryStatuses() const
+QList<ReferenceRow> SettingController::returnStatuses()
 {
-    return { entry(-1, "Cancelled", u"#FFF44336"_s), entry(0, "Pending", u"#FFFFC107"_s),
-        entry(1, "Processed", u"#FFCDDC39"_s), entry(2, "Shipped", u"#FF8BC34A"_s),
-        entry(3, "Delivered", u"#FF4CAF50"_s) };
+    return { row(-1, "Rejected", u"#FFF44336"_s), row(0, "Created", u"#FFFF5722"_s),
+        row(1, "Validated", u"#FF4CAF50"_s) };
 }
 
-QVariantList SettingController::returnReasons() const
+QList<ReferenceRow> SettingController::deliveryStatuses()
 {
-    return { entry(1, "Wrong choice"), entry(2, "Broken"), entry(3, "Delayed delivery") };
+    return { row(-1, "Cancelled", u"#FFF44336"_s), row(0, "Pending", u"#FFFFC107"_s),
+        row(1, "Processed", u"#FFCDDC39"_s), row(2, "Shipped", u"#FF8BC34A"_s), row(3, "Delivered", u"#FF4CAF50"_s) };
 }
 
-QVariantList SettingController::returnActions() const
+QList<ReferenceRow> SettingController::returnReasons()
 {
-    return { entry(1, "Exchange"), entry(2, "Restock"), entry(3, "Discard") };
+    return { row(1, "Wrong choice"), row(2, "Broken"), row(3, "Delayed delivery") };
+}
+
+QList<ReferenceRow> SettingController::returnActions()
+{
+    return { row(1, "Exchange"), row(2, "Restock"), row(3, "Discard") };
+}
+
+QString SettingController::labelOf(const QList<ReferenceRow> &rows, qint64 id)
+{
+    for (const ReferenceRow &r : rows)
+        if (r.id == id)
+            return r.label;
+    return {};
 }

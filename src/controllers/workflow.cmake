@@ -6,4 +6,4 @@ target_sources(quorvel_controllers PRIVATE
   workflow/ExportUrl.h workflow/ExportUrl.cpp
   workflow/PagedTableModel.h workflow/PagedTableModel.cpp
   workflow/KindTraits.h workflow/ListController.h workflow/ListControllerImpl.h
-  workflow/WorkflowBinding.h)
+  workflow/WorkflowBinding.h workflow/PlaceRows.h)

@@ -2,6 +2,7 @@
 
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
+#include "controllers/SettingController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
 
@@ -60,3 +61,5 @@ public:
 FOREIGN_QML_VALUE(FilterChoice, filterChoice, "Filter values come from the controllers.")
 FOREIGN_QML_VALUE(FilterChip, filterChip, "Filter chips come from the controllers.")
 FOREIGN_QML_VALUE(FigureCard, figureCard, "Figure cards come from the controllers.")
+FOREIGN_QML_VALUE(ReferenceRow, referenceRow, "Reference rows come from the settings controller.")
+FOREIGN_QML_VALUE(QuarterRow, quarter, "Quarters come from the deliveries controller and the pickers.")

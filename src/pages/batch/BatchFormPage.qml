@@ -52,7 +52,7 @@ RecordFormPage {
     titleText: qsTr("Supply")
     openState: BatchController.openState
     busy: BatchController.isProcessing
-    canSave: page.linked && BatchController.statusOf(page.current) < 3
+    saveShown: page.linked && BatchController.statusOf(page.current) < 3
     missingTitle: qsTr("Batch not found")
     missingMessage: qsTr("The batch you are trying see could not load. Please try again.")
     saveTitle: qsTr("Confirm batch")

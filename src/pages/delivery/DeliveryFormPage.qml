@@ -65,32 +65,48 @@ RecordFormPage {
     }
     onSaveConfirmed: DeliveryController.save()
 
+    // The bar under the body holds what the delivery comes to, "Save" and
+    // the next step, in reach at every width.
+    saveBelow: true
+    barShown: DeliveryController.can("create")
+    saveShown: DeliveryController.statusOf(page.current) < DeliveryStatus.Delivered
+    summaryRows: [
+        { name: "Reference", label: qsTr("Reference"), value: page.current.reference },
+        { name: "Items", label: qsTr("Items"), value: String(page.lines.length) },
+        { name: "Total", label: qsTr("Total"), value: DeliveryController.amountText(page.current) }
+    ]
+    barActions: Button {
+        objectName: "deliveryFormStep"
+        visible: DeliveryController.canStep(page.current)
+        Layout.fillWidth: true
+        text: page.current.getActionText()
+        Material.background: page.current.getStatusColor()
+        Material.foreground: "white"
+        onClicked: {
+            stepDialog.question = page.current.getActionTextDescription()
+            stepDialog.actionText = page.current.getActionText()
+            stepDialog.open()
+        }
+    }
+
+    // On a phone the title bar keeps the print and printer buttons only.
     actions: [
         Button {
             objectName: "deliveryFormList"
+            visible: page.width >= 600
             flat: true
             text: qsTr("Deliveries")
             onClicked: Router.to("/businesses/" + page.shopId + "/deliveries?&shop_id=" + page.shopId)
         },
         Button {
             objectName: "deliveryFormAdd"
-            visible: DeliveryController.can("create")
+            visible: page.width >= 600 && DeliveryController.can("create")
+                     && DeliveryController.serverIdOf(page.current) > 0
             flat: true
             text: qsTr("Add")
             onClicked: {
                 DeliveryController.closeForm(DeliveryController.serverIdOf(page.current) > 0)
                 DeliveryController.newDelivery()
-            }
-        },
-        Button {
-            objectName: "deliveryFormStep"
-            visible: DeliveryController.canStep(page.current)
-            flat: true
-            text: page.current.getActionText()
-            onClicked: {
-                stepDialog.question = page.current.getActionTextDescription()
-                stepDialog.actionText = page.current.getActionText()
-                stepDialog.open()
             }
         },
         PrintDelivery {
@@ -104,119 +120,157 @@ RecordFormPage {
         }
     ]
 
-    body: ColumnLayout {
-        spacing: 12
+    // The lines beside the receiver and the details on a desktop (or a
+    // tablet held sideways), one under the other otherwise.
+    readonly property bool sideBySide: page.width >= 1200 || (page.width >= 600 && page.width > page.height)
 
-        RowLayout {
+    body: GridLayout {
+        columns: page.sideBySide ? 2 : 1
+        columnSpacing: 24
+        rowSpacing: 12
+
+        ColumnLayout {
+            objectName: "deliveryFormLines"
             Layout.fillWidth: true
-            Layout.topMargin: 12
-            Label {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+            spacing: 12
+
+            RowLayout {
                 Layout.fillWidth: true
-                text: qsTr("Delivery Items")
+                Layout.topMargin: 12
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Delivery Items")
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+                TextField {
+                    objectName: "deliveryFormSearch"
+                    Layout.preferredWidth: 180
+                    placeholderText: qsTr("Search...")
+                    text: DeliveryController.productSearch
+                    onTextEdited: DeliveryController.productSearch = text
+                }
+                ToolButton {
+                    objectName: "deliveryFormScan"
+                    contentItem: Icon {
+                        name: "qr"
+                        color: Themes.primary
+                    }
+                    onClicked: scanner.open()
+                }
+            }
+            Repeater {
+                model: page.lines.length
+                delegate: RowLayout {
+                    id: row
+                    required property int index
+                    readonly property deliveryProduct line: page.lines[row.index]
+                    objectName: "deliveryLine_" + row.index
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.line.getTitle()
+                        elide: Text.ElideRight
+                    }
+                    SpinBox {
+                        objectName: "deliveryLineQuantity_" + row.index
+                        from: 0
+                        to: 100000
+                        value: DeliveryController.quantityAt(page.current, row.index)
+                        editable: true
+                        onValueModified: DeliveryController.setLineQuantity(row.index, value)
+                    }
+                    ToolButton {
+                        objectName: "deliveryLineRemove_" + row.index
+                        text: "\u2715"
+                        onClicked: DeliveryController.removeLine(row.index)
+                    }
+                }
+            }
+            RowLayout {
+                Button {
+                    objectName: "deliveryFormNewItem"
+                    text: qsTr("Add new item")
+                    onClicked: page.addingItem = !page.addingItem
+                }
+                Button {
+                    objectName: "deliveryFormFromOrders"
+                    text: qsTr("Add items from orders")
+                    onClicked: orderPicker.open()
+                }
+            }
+            DeliveryProductEmptyWidget {
+                Layout.fillWidth: true
+                visible: page.addingItem
+                onAdded: page.addingItem = false
+            }
+            Label {
+                visible: page.orderLines.length > 0
+                text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
+                font.bold: true
+            }
+            Repeater {
+                model: page.orderLines.length
+                delegate: CheckBox {
+                    id: orderLine
+                    required property int index
+                    readonly property orderProduct line: page.orderLines[orderLine.index]
+                    objectName: "deliveryOrderLine_" + orderLine.index
+                    text: orderLine.line.getTitle()
+                    checked: DeliveryController.lineChosen(page.current, orderLine.index)
+                    onToggled: DeliveryController.toggleOrderLine(orderLine.index)
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "deliveryFormDetails"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+            spacing: 12
+
+            DeliveryReceiverWidget {
+                Layout.fillWidth: true
+                Layout.topMargin: page.sideBySide ? 12 : 0
+            }
+
+            Label {
+                text: qsTr("Delivery Details")
                 font.bold: true
                 font.pixelSize: 16
             }
+            // The amount and the description are fixed once the parcel is
+            // shipped; the expected date stays open.
             TextField {
-                objectName: "deliveryFormSearch"
-                Layout.preferredWidth: 180
-                placeholderText: qsTr("Search...")
-                text: DeliveryController.productSearch
-                onTextEdited: DeliveryController.productSearch = text
-            }
-            ToolButton {
-                objectName: "deliveryFormScan"
-                contentItem: Icon {
-                    name: "qr"
-                    color: Themes.primary
-                }
-                onClicked: scanner.open()
-            }
-        }
-        Repeater {
-            model: page.lines.length
-            delegate: RowLayout {
-                id: row
-                required property int index
-                readonly property deliveryProduct line: page.lines[row.index]
-                objectName: "deliveryLine_" + row.index
+                objectName: "deliveryFormAmount"
                 Layout.fillWidth: true
-                Label {
-                    Layout.fillWidth: true
-                    text: row.line.getTitle()
-                    elide: Text.ElideRight
-                }
-                SpinBox {
-                    objectName: "deliveryLineQuantity_" + row.index
-                    from: 0
-                    to: 100000
-                    value: DeliveryController.quantityAt(page.current, row.index)
-                    editable: true
-                    onValueModified: DeliveryController.setLineQuantity(row.index, value)
-                }
-                ToolButton {
-                    objectName: "deliveryLineRemove_" + row.index
-                    text: "\u2715"
-                    onClicked: DeliveryController.removeLine(row.index)
-                }
+                readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
+                placeholderText: qsTr("Amount")
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
+                onEditingFinished: DeliveryController.setAmount(text)
             }
-        }
-        RowLayout {
-            Button {
-                objectName: "deliveryFormNewItem"
-                text: qsTr("Add new item")
-                onClicked: page.addingItem = !page.addingItem
+            DateFieldWidget {
+                objectName: "deliveryFormExpected"
+                Layout.fillWidth: true
+                label: qsTr("Expected Delivery Date")
+                withTime: true
+                date: page.current.expectedDeliveryAtDate()
+                firstDate: new Date()
+                lastDate: new Date(new Date(Date.now() + 1095 * 86400000).getFullYear(), 0, 1)
+                onChanged: value => DeliveryController.setExpectedDate(value)
             }
-            Button {
-                objectName: "deliveryFormFromOrders"
-                text: qsTr("Add items from orders")
-                onClicked: orderPicker.open()
+            TextArea {
+                objectName: "deliveryFormDescription"
+                Layout.fillWidth: true
+                readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
+                placeholderText: qsTr("Description")
+                text: DeliveryController.descriptionOf(page.current)
+                onEditingFinished: DeliveryController.setDescription(text)
             }
-        }
-        DeliveryProductEmptyWidget {
-            Layout.fillWidth: true
-            visible: page.addingItem
-            onAdded: page.addingItem = false
-        }
-        Label {
-            visible: page.orderLines.length > 0
-            text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
-            font.bold: true
-        }
-        Repeater {
-            model: page.orderLines.length
-            delegate: CheckBox {
-                id: orderLine
-                required property int index
-                readonly property orderProduct line: page.orderLines[orderLine.index]
-                objectName: "deliveryOrderLine_" + orderLine.index
-                text: orderLine.line.getTitle()
-                checked: DeliveryController.lineChosen(page.current, orderLine.index)
-                onToggled: DeliveryController.toggleOrderLine(orderLine.index)
-            }
-        }
-
-        DeliveryReceiverWidget {
-            Layout.fillWidth: true
-        }
-
-        Label {
-            text: qsTr("Details")
-            font.bold: true
-            font.pixelSize: 16
-        }
-        TextField {
-            objectName: "deliveryFormAmount"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Amount")
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
-            onEditingFinished: DeliveryController.setAmount(text)
-        }
-        TextArea {
-            objectName: "deliveryFormDescription"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Description")
-            onEditingFinished: DeliveryController.setDescription(text)
         }
     }
 

@@ -44,7 +44,7 @@ RecordFormPage {
     namePrefix: "purchase"
     titleText: qsTr("Purchase")
     busy: PurchaseController.busy
-    canSave: page.editable
+    saveShown: page.editable
     saveTitle: qsTr("Confirm purchase")
     saveQuestion: Translator.fillText(qsTr("Do you want to proceed with your purchase of @amount?"),
                                       { "amount": PurchaseController.priceText(page.current, page.current.totalAmount) })

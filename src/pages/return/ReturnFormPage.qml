@@ -55,6 +55,14 @@ RecordFormPage {
             page.askSave()
     }
     onSaveConfirmed: ReturnController.save()
+    // The total and "Save" stay in reach under the body, "Save" once the
+    // return has its order.
+    saveBelow: true
+    barShown: ReturnController.can("create")
+    saveShown: ReturnController.orderReference(page.current).length > 0 && ReturnController.statusOf(page.current) < ReturnStatus.Delivered
+    summaryRows: [
+        { name: "Total", label: qsTr("Total"), value: Helpers.formatPrice(page.currency, page.current.totalAmount) }
+    ]
 
     actions: [
         Button {
@@ -155,11 +163,16 @@ RecordFormPage {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             model: SettingController.returnReasons
-            textRole: "label"
-            valueRole: "id"
+            delegate: ItemDelegate {
+                required property referenceRow modelData
+                required property int index
+                objectName: "returnFormReasonChoice_" + index
+                width: ListView.view ? ListView.view.width : implicitWidth
+                text: modelData.label
+            }
             displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
                                                    : qsTr("Tap here to select a reason to take")
-            onActivated: ReturnController.setReason(Number(currentValue))
+            onActivated: index => ReturnController.setReason(Number(SettingController.returnReasons[index].id))
         }
         Label {
             Layout.leftMargin: 12
@@ -172,11 +185,16 @@ RecordFormPage {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             model: SettingController.returnActions
-            textRole: "label"
-            valueRole: "id"
+            delegate: ItemDelegate {
+                required property referenceRow modelData
+                required property int index
+                objectName: "returnFormActionChoice_" + index
+                width: ListView.view ? ListView.view.width : implicitWidth
+                text: modelData.label
+            }
             displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
                                                    : qsTr("Tap here to select an action to take")
-            onActivated: ReturnController.setReturnAction(Number(currentValue))
+            onActivated: index => ReturnController.setReturnAction(Number(SettingController.returnActions[index].id))
         }
         TextArea {
             objectName: "returnFormDescription"
@@ -188,20 +206,6 @@ RecordFormPage {
             onTextChanged: {
                 if (text !== page.current.description)
                     ReturnController.setDescription(text)
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 12
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Total")
-                font.bold: true
-            }
-            Label {
-                objectName: "returnFormTotal"
-                text: Helpers.formatPrice(page.currency, page.current.totalAmount)
-                font.bold: true
             }
         }
     }

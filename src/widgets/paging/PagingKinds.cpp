@@ -1,5 +1,7 @@
 #include "widgets/paging/PagingRecords.h"
 
+#include "controllers/workflow/PlaceRows.h"
+
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "models/Campaign.h"
@@ -144,6 +146,31 @@ struct CityKind
     static QString text(const Record &r) { return r.name; }
     static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
     static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+};
+
+// The quarters of a delivery's city, as quarter rows: the whole search is
+// the name, or every word is in the name or the code.
+struct QuarterKind
+{
+    using Record = Quarter;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &whole, const QStringList &words)
+    {
+        if (whole.isEmpty() || r.name.compare(whole, Qt::CaseInsensitive) == 0)
+            return true;
+        for (const QString &w : words)
+            if (!r.name.contains(w, Qt::CaseInsensitive) && !r.code.contains(w, Qt::CaseInsensitive))
+                return false;
+        return !words.isEmpty();
+    }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(QuarterRow { .record = r }); }
+    static std::optional<Record> fromView(const QVariant &v)
+    {
+        if (v.metaType() == QMetaType::fromType<QuarterRow>())
+            return v.value<QuarterRow>().record;
+        return recordOrMap<Record>(v);
+    }
 };
 
 // The shop's branches, as JSON maps ("id", "name", "code" read by the
@@ -446,6 +473,7 @@ const KindEntry kKinds[] = {
     { "collection", &makeOf<CollectionKind> },
     { "stock", &makeOf<StockKind> },
     { "city", &makeOf<CityKind> },
+    { "quarter", &makeOf<QuarterKind> },
     { "warehouse", &makeOf<WarehouseKind> },
     { "campaign", &makeOf<MarketingKind<Campaign>> },
     { "medium", &makeOf<MarketingKind<Medium>> },

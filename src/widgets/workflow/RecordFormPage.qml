@@ -1,6 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Quorvel.Widgets
+
+// The summary rows are made by a view, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
 
 // The frame of a workflow record's form: the details frame with "Save" at
 // the end of the title bar, off while the record is busy, and the question
@@ -8,14 +15,24 @@ import Quorvel.Widgets
 // what it must and calls askSave(); proceeding says saveConfirmed. Object
 // names start with namePrefix: "<prefix>FormBack", "<prefix>FormSave",
 // "<prefix>SaveDialog", "<prefix>SaveCancel", "<prefix>SaveProceed".
+// With `saveBelow` "Save" stands in a bar under the body instead
+// ("<prefix>FormBar", shown while `barShown`), under the page's
+// `summaryRows` and before its `barActions`, so that a narrow window keeps
+// them in reach.
 RecordDetailsPage {
     id: form
 
     required property string namePrefix
     property string saveTitle: ""
     property string saveQuestion: ""
+    property bool saveBelow: false
+    property bool barShown: true
     // Off, the form offers no "Save" (a record past its editing).
-    property bool canSave: true
+    property bool saveShown: true
+    // The bar's rows above the buttons: { name, label, value } each, the
+    // value's label named "<prefix>Form<name>".
+    property var summaryRows: []
+    property alias barActions: barRow.data
 
     signal saveClicked()
     signal saveConfirmed()
@@ -27,13 +44,65 @@ RecordDetailsPage {
     backName: form.namePrefix + "FormBack"
     bodySpace: 100
 
+    // One "Save" shows: in the title bar, or in the bar below.
     lastActions: Button {
         objectName: form.namePrefix + "FormSave"
-        visible: form.canSave
+        visible: !form.saveBelow && form.saveShown
         highlighted: true
         enabled: !form.busy
         text: qsTr("Save")
         onClicked: form.saveClicked()
+    }
+
+    footer: Pane {
+        objectName: form.namePrefix + "FormBar"
+        visible: form.saveBelow && form.barShown && form.openState === 1
+        Material.elevation: 8
+        padding: 12
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+            Repeater {
+                model: form.summaryRows
+                delegate: RowLayout {
+                    id: summaryRow
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: summaryRow.modelData.label
+                    }
+                    Label {
+                        objectName: form.namePrefix + "Form" + summaryRow.modelData.name
+                        text: summaryRow.modelData.value
+                        font.bold: true
+                    }
+                }
+            }
+            Item {
+                implicitHeight: 12
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Button {
+                    objectName: form.namePrefix + "FormSave"
+                    visible: form.saveShown
+                    Layout.fillWidth: true
+                    highlighted: true
+                    enabled: !form.busy
+                    text: qsTr("Save")
+                    onClicked: form.saveClicked()
+                }
+                RowLayout {
+                    id: barRow
+                    // Empty, it takes no room from "Save".
+                    Layout.fillWidth: barRow.implicitWidth > 0
+                    spacing: 4
+                }
+            }
+        }
     }
 
     Dialog {

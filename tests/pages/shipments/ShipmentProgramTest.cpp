@@ -16,6 +16,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/OrderProduct.h"
+#include "models/Relay.h"
 #include "models/Stock.h"
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/printing/PrinterSettings.h"
@@ -159,6 +160,21 @@ protected:
                 return true;
         return false;
     }
+    // Whether the shown control lies wholly in the window and inside every
+    // clipping item above it: reached without a swipe.
+    bool inReach(const QString &name) const
+    {
+        QQuickItem *target = find(name);
+        if (!target || target->width() <= 0)
+            return false;
+        const QRectF own = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        if (!QRectF(0, 0, window->width(), window->height()).contains(own))
+            return false;
+        for (QQuickItem *up = target->parentItem(); up; up = up->parentItem())
+            if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(own))
+                return false;
+        return true;
+    }
     QString lastMessage() const
     {
         MessageService *bar = MessageService::instance();
@@ -210,6 +226,12 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
     returns->setLineQuantity(0, 9);
     EXPECT_EQ(returns->lineQuantity(returns->orderReturn(), 0), 3);
+    // The reason is picked from the settings' rows.
+    ASSERT_TRUE(click(u"returnFormReason"_s));
+    WAIT_FOR(popupEntered(find(u"returnFormReasonChoice_1"_s)));
+    EXPECT_EQ(find(u"returnFormReasonChoice_1"_s)->property("text").toString(), u"Broken"_s);
+    ASSERT_TRUE(click(u"returnFormReasonChoice_1"_s));
+    WAIT_EQ(returns->orderReturn().reasonId, 2);
     Photo receipt;
     receipt.name = u"receipt.jpg"_s;
     receipt.bytes = QByteArray("jpeg");
@@ -335,17 +357,23 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
 }
 
 // The form of a placed delivery moves it on, asking first with the step's
-// own name.
+// own name; on a phone its step, "Save" and print buttons are in reach
+// without a swipe.
 TEST_F(ShipmentProgramTest, theFormOfAPlacedDeliveryStepsIt)
 {
-    // Wide enough for the title bar to show every action unscrolled.
-    window->resize(1440, 900);
     const QString reference = u"D3F1"_s;
     server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, 0)));
     server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(reference, 1)));
     startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference);
     WAIT_EQ(find(u"deliveryFormStep"_s) ? find(u"deliveryFormStep"_s)->property("text").toString() : QString(),
         u"Process"_s);
+    ASSERT_TRUE(nextFrame(window));
+    for (const QString &name : { u"deliveryFormStep"_s, u"deliveryFormSave"_s, u"deliveryFormPrint"_s,
+             u"deliveryFormPrinters"_s, u"deliveryFormBack"_s })
+        EXPECT_TRUE(inReach(name)) << name.toStdString();
+    // Adding another delivery is for wider windows.
+    EXPECT_EQ(find(u"deliveryFormAdd"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryFormReference"_s)->property("text").toString(), reference);
     ASSERT_TRUE(click(u"deliveryFormStep"_s));
     WAIT_FOR(popupEntered(find(u"workflowConfirmOk"_s)));
     EXPECT_EQ(find(u"workflowConfirmOk"_s)->property("text").toString(), u"Process"_s);
@@ -353,6 +381,151 @@ TEST_F(ShipmentProgramTest, theFormOfAPlacedDeliveryStepsIt)
     WAIT_FOR(lastTo(u"/api/delivery/action/processed/60"_s));
     EXPECT_EQ(lastTo(u"/api/delivery/action/processed/60"_s)->body, "{}");
     WAIT_EQ(DeliveryController::instance()->delivery().status, 1);
+
+    window->resize(1440, 900);
+    WAIT_FOR(find(u"deliveryFormAdd"_s));
+}
+
+// The address card's pickers page the shop's cities, then the chosen
+// city's quarters; a tap writes the place into the delivery.
+TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
+{
+    window->resize(1440, 900);
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(R"({"data":[{"id":12,"name":"Douala","code":"DLA","country_code":"CM"}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})"));
+    server.on("GET", u"/api/quarters"_s,
+        FakeReply::json(R"({"data":[{"id":7,"name":"Akwa","code":"AKW","city_id":12}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryQuarter"_s));
+    EXPECT_EQ(shownItem(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(),
+        u"Please select a quarter"_s);
+
+    ASSERT_TRUE(click(u"deliveryCity"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryCity_12"_s)));
+    ASSERT_TRUE(click(u"deliveryCity_12"_s));
+    WAIT_EQ(deliveries->delivery().cityId, 12);
+    EXPECT_EQ(lastTo(u"/api/cities"_s)->queryValue(u"shop_id"_s), u"3"_s);
+    EXPECT_EQ(lastTo(u"/api/cities"_s)->queryValue(u"available"_s), u"1"_s);
+    WAIT_FOR(!popupShown(u"deliveryCitySheet"_s));
+
+    ASSERT_TRUE(click(u"deliveryQuarter"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryQuarter_7"_s)));
+    EXPECT_EQ(lastTo(u"/api/quarters"_s)->queryValue(u"city_id"_s), u"12"_s);
+    ASSERT_TRUE(click(u"deliveryQuarter_7"_s));
+    WAIT_EQ(deliveries->delivery().quarterId, 7);
+    EXPECT_EQ(deliveries->quarterName(deliveries->delivery()), u"Akwa"_s);
+    WAIT_EQ(shownItem(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(), u"Akwa"_s);
+    EXPECT_TRUE(deliveries->delivery().deliveryType.isEmpty());
+}
+
+// A place chosen empties the delivery type; a city drops a relay of another
+// city; a located or saved place names the address; once shipped, the
+// delivery keeps its places.
+TEST_F(ShipmentProgramTest, theAddressPlacesFollowTheirRules)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 status;
+        qint64 relayCity;
+        bool changes;
+        bool keepsRelay;
+    };
+    const Case cases[] = {
+        { "a relay of the chosen city stays", DeliveryStatus::Pending, 12, true, true },
+        { "a relay of another city goes", DeliveryStatus::Processed, 5, true, false },
+        { "a shipped delivery keeps its places", DeliveryStatus::Shipped, 5, false, true },
+    };
+    DeliveryController *deliveries = DeliveryController::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Delivery d;
+        d.reference = u"D3A1"_s;
+        d.shopId = 3;
+        d.status = c.status;
+        d.deliveryType = u"relay"_s;
+        Relay relay;
+        relay.id = 4;
+        relay.cityId = c.relayCity;
+        d.relay = relay;
+        d.relayId = 4;
+        Receiver receiver;
+        Address home;
+        home.name = u"Home"_s;
+        home.latitude = 3.8;
+        receiver.addresses = QList<Address> { home };
+        d.receiver = receiver;
+        deliveries->setCurrentDelivery(d);
+        deliveries->chooseCity(QVariantMap { { u"id"_s, 12 }, { u"name"_s, u"Douala"_s }, { u"code"_s, u"DLA"_s } });
+        QuarterRow akwa;
+        akwa.record.id = 7;
+        akwa.record.name = u"Akwa"_s;
+        deliveries->chooseQuarter(akwa);
+        Address located;
+        located.name = u"Rue 1"_s;
+        deliveries->setDeliveryPlace(4.05, 9.7, located);
+        const Delivery &now = deliveries->delivery();
+        EXPECT_EQ(now.address, c.changes ? u"Rue 1"_s : QString());
+        EXPECT_EQ(now.latitude.value_or(0), c.changes ? 4.05 : 0);
+        EXPECT_EQ(deliveries->hasNamedAddress(now), c.changes);
+        EXPECT_EQ(deliveries->savedAddresses(now).size(), 1);
+        deliveries->pickSavedAddress(0);
+        EXPECT_EQ(deliveries->delivery().address, c.changes ? u"Home"_s : QString());
+        EXPECT_EQ(deliveries->delivery().latitude.value_or(0), c.changes ? 3.8 : 0);
+        EXPECT_EQ(now.cityId, c.changes ? 12 : 0);
+        EXPECT_EQ(now.quarterId, c.changes ? 7 : 0);
+        EXPECT_EQ(now.deliveryType, c.changes ? QString() : u"relay"_s);
+        EXPECT_EQ(now.relayId, c.keepsRelay ? 4 : 0);
+        EXPECT_EQ(bool(now.relay), c.keepsRelay);
+    }
+}
+
+// The order's own card offers a return while the order is sent and a
+// delivery once it is validated: each opens its form on the order's lines,
+// and what the form saves comes back into the order.
+TEST_F(ShipmentProgramTest, theOrderCardOpensTheReturnAndDeliveryFormsOnItsLines)
+{
+    // The order's shop is one of the signed-in user's.
+    AuthController::instance()->setShops({ ShopController::instance()->currentShop() });
+    DataController *hub = DataController::instance();
+    const auto heldOrder = [hub] { return hub->orders().first(); };
+    server.on("POST", u"/api/returns"_s, FakeReply::json(kReturn));
+    startUp->router()->offAll(u"/businesses/3/orders/O31"_s);
+    WAIT_FOR(find(u"cardNewReturn"_s));
+    EXPECT_EQ(find(u"cardNewDelivery"_s), nullptr);
+    ASSERT_TRUE(click(u"cardNewReturn"_s));
+    WAIT_FOR(find(u"returnFormPage"_s) && find(u"returnLineToggle_0"_s));
+    ReturnController *returns = ReturnController::instance();
+    EXPECT_EQ(returns->orderReference(returns->orderReturn()), u"O31"_s);
+    ASSERT_TRUE(click(u"returnLineToggle_0"_s));
+    WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
+    ASSERT_TRUE(click(u"returnFormSave"_s));
+    confirm(u"returnSaveProceed"_s);
+    WAIT_FOR(heldOrder().returns && heldOrder().returns->size() == 1);
+    EXPECT_EQ(heldOrder().returns->first().id, 50);
+
+    Order validated = validatedOrder();
+    validated.status = OrderStatus::Validated;
+    hub->addOrder(validated);
+    startUp->router()->offAll(u"/businesses/3/orders/O31"_s);
+    WAIT_FOR(find(u"cardNewDelivery"_s));
+    EXPECT_EQ(find(u"cardNewReturn"_s), nullptr);
+    ASSERT_TRUE(click(u"cardNewDelivery"_s));
+    WAIT_FOR(find(u"deliveryFormPage"_s) && find(u"deliveryLine_0"_s));
+    DeliveryController *deliveries = DeliveryController::instance();
+    EXPECT_EQ(deliveries->orderReference(deliveries->delivery()), u"O31"_s);
+    EXPECT_EQ(find(u"deliveryFormItems"_s)->property("text").toString(), u"1"_s);
+    const QString reference = deliveries->delivery().reference;
+    ASSERT_TRUE(reference.startsWith(u"D3"_s));
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+    ASSERT_TRUE(click(u"deliveryFormSave"_s));
+    confirm(u"deliverySaveProceed"_s);
+    WAIT_EQ(heldOrder().deliveries.size(), 1);
+    EXPECT_EQ(heldOrder().deliveries.first().reference, reference);
+    EXPECT_TRUE(startUp->objectBox()->getDelivery(reference).has_value());
 }
 
 // The receiver of a shipped delivery confirms it from its page.
@@ -484,12 +657,18 @@ TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
     QSignalSpy rebuilt(settings, &SettingController::shipmentTablesChanged);
     Translator::instance()->setLanguage(u"fr_FR"_s);
     EXPECT_GE(rebuilt.count(), 1);
-    const auto label = [](const QVariantList &table, int row) { return table.at(row).toMap().value(u"label"_s).toString(); };
-    EXPECT_EQ(label(settings->deliveryStatuses(), 0), u"Annulé"_s);
-    EXPECT_EQ(label(settings->deliveryStatuses(), 4), u"Livré"_s);
-    EXPECT_EQ(label(settings->returnStatuses(), 2), u"Validé"_s);
-    EXPECT_EQ(label(settings->returnReasons(), 1), u"Cassé"_s);
-    EXPECT_EQ(label(settings->returnActions(), 0), u"Échange"_s);
+    EXPECT_EQ(settings->deliveryStatuses().at(0).label, u"Annulé"_s);
+    EXPECT_EQ(settings->deliveryStatuses().at(4).label, u"Livré"_s);
+    EXPECT_EQ(settings->returnStatuses().at(2).label, u"Validé"_s);
+    EXPECT_EQ(settings->returnReasons().at(1).label, u"Cassé"_s);
+    EXPECT_EQ(settings->returnActions().at(0).label, u"Échange"_s);
+    // What the views read: the same rows, and the return's own texts.
+    const QVariant shown = settings->property("returnReasons").toList().value(1);
+    ASSERT_TRUE(shown.canConvert<ReferenceRow>());
+    EXPECT_EQ(shown.value<ReferenceRow>().label, u"Cassé"_s);
+    EXPECT_EQ(ReturnController::instance()->reasonText(2), u"Cassé"_s);
+    EXPECT_EQ(ReturnController::instance()->actionText(3), u"Mettre au rebut"_s);
+    EXPECT_EQ(ReturnController::instance()->reasonText(9), QString());
     // A delivery's own step and status read the same tables.
     Delivery pending;
     pending.id = 61;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Deliveries
 import Quorvel.Records
 
 // The receiver and the address of the current delivery: side by side from
@@ -38,18 +39,7 @@ GridLayout {
             onTextEdited: DeliveryController.setReceiverPhone(text)
         }
     }
-    ColumnLayout {
+    DeliveryAddress {
         Layout.fillWidth: true
-        Label {
-            text: qsTr("Delivery address")
-            font.bold: true
-        }
-        TextField {
-            objectName: "deliveryAddress"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Address")
-            text: DeliveryController.addressOf(receiver.current)
-            onTextEdited: DeliveryController.setAddress(text)
-        }
     }
 }

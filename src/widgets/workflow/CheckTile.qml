@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A tile of a form's settings: its title over the value, or over the
+// prompt while there is none; a green check once the value is set, an
+// amber sign before.
+ItemDelegate {
+    id: tile
+
+    property string title: ""
+    property string value: ""
+    property string prompt: ""
+
+    Layout.fillWidth: true
+    contentItem: RowLayout {
+        ColumnLayout {
+            Layout.fillWidth: true
+            Label {
+                text: tile.title
+                font.bold: true
+            }
+            Label {
+                objectName: "checkTileText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: tile.value !== "" ? tile.value : tile.prompt
+            }
+        }
+        Label {
+            text: tile.value !== "" ? "\u2714" : "\u26A0"
+            color: tile.value !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+        }
+    }
+}
