@@ -394,6 +394,7 @@ Rectangle {
                 SellWidget {
                     objectName: "collectionSell"
                     visible: tile.card.saved
+                    collection: tile.collection
                     anchors.right: parent.right
                 }
                 WishWidget {

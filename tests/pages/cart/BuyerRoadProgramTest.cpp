@@ -12,6 +12,7 @@
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "models/Variant.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -37,15 +39,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray savedLine(qint64 id, qint64 product, qint64 cart, qint64 shop)
+QByteArray savedLine(qint64 id, qint64 product, qint64 cart, qint64 shop, qint64 variant = 0)
 {
-    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":0,\"cart_id\":%3,"
+    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":%5,\"cart_id\":%3,"
            "\"shop_id\":%4,\"group_id\":50,\"quantity\":1,\"price\":\"2000\",\"total_price\":\"2000\","
            "\"total_without_reduction_price\":\"0\",\"reduction\":\"0\",\"reduction_price\":\"0\"}"_s
         .arg(id)
         .arg(product)
         .arg(cart)
         .arg(shop)
+        .arg(variant)
         .toUtf8();
 }
 
@@ -64,6 +67,19 @@ int shownCount(const QQuickItem *under, const QString &name)
         if (child->isVisible())
             n += (child->objectName() == name) + shownCount(child, name);
     return n;
+}
+
+// The shown items named `name` under `under`, in the tree's order.
+QList<QQuickItem *> shownItems(QQuickItem *under, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : under->childItems())
+        if (child->isVisible()) {
+            if (child->objectName() == name)
+                found.append(child);
+            found.append(shownItems(child, name));
+        }
+    return found;
 }
 
 class BuyerRoadProgramTest : public TempDir, public testing::WithParamInterface<bool>
@@ -165,7 +181,7 @@ protected:
         return {};
     }
     // The add-to-cart sheet of a buy control, for a product sold by one shop.
-    QObject *openSheet(qint64 productId, qint64 shopId)
+    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {})
     {
         QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml"_s));
         QObject *sheet = component.create();
@@ -183,6 +199,15 @@ protected:
         shop.currencyCode = u"XAF"_s;
         shop.price = 2000;
         shop.stock = 10;
+        for (const qint64 variantId : variantIds) {
+            Variant variant;
+            variant.id = variantId;
+            variant.shopId = shopId;
+            variant.name = u"Size %1"_s.arg(variantId);
+            variant.price = 2000;
+            variant.stock = 10;
+            product.variants.append(variant);
+        }
         sheet->setProperty("product", QVariant::fromValue(product));
         sheet->setProperty("shop", QVariant::fromValue(shop));
         QMetaObject::invokeMethod(sheet, "open");
@@ -245,6 +270,15 @@ protected:
     {
         QTest::keyClick(window, Qt::Key_Escape);
         WAIT_FOR(quiet());
+    }
+
+    // "Apply" on the first promo code shown, and "Confirm".
+    void applyFirstCode() const
+    {
+        ASSERT_TRUE(click(find(u"applyCode"_s)));
+        WAIT_FOR(find(u"codeConfirm"_s) && popupEntered(find(u"codeConfirm"_s)));
+        ASSERT_TRUE(click(find(u"codeConfirm"_s)));
+        WAIT_FOR(quiet() && !find(u"codeConfirm"_s));
     }
 
     // The server's side of the basket and the checkout, up to placing.
@@ -341,6 +375,11 @@ protected:
         }
         WAIT_EQ(startUp->router()->location().toStdString(), "/groups/50");
         WAIT_FOR(find(u"checkoutBody"_s));
+        // A new checkout starts from no delivery choice; a signed-in buyer's
+        // own number is the one charged until another is typed.
+        EXPECT_EQ(groups->checkoutGroup().cityId, 0);
+        EXPECT_TRUE(groups->checkoutGroup().address.isEmpty());
+        EXPECT_EQ(groups->checkoutGroup().paymentPhone.toStdString(), signedIn() ? "677" : "");
     }
     // Douala, home delivery at an address, the normal speed: the fees asked.
     void chooseDelivery()
@@ -348,9 +387,7 @@ protected:
         pick(u"cityLine"_s, u"cityRow"_s);
         WAIT_EQ(groups->checkoutGroup().cityId, 2);
         pick(u"deliveryTypeLine"_s, u"typeHome"_s);
-        if (groups->checkoutGroup().address.isEmpty()) {
-            EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
-        }
+        EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
         fill(u"addressLine"_s, u"address"_s, u"Rue 12"_s);
         WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Rue 12");
         pick(u"speedLine"_s, u"speedNORMAL"_s);
@@ -364,13 +401,13 @@ protected:
         WAIT_FOR(find(u"method"_s + method));
         ASSERT_TRUE(click(find(u"method"_s + method)));
         WAIT_EQ(groups->checkoutGroup().paymentMethod.toStdString(), method.toStdString());
-        if (method != u"CASH") {
-            if (groups->checkoutGroup().paymentPhone.isEmpty()) {
-                EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
-            }
+        // A guest types the number to charge; a signed-in buyer's own is there.
+        if (method != u"CASH" && !signedIn()) {
+            EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
             fill(u"paymentPhoneLine"_s, u"paymentPhone"_s, u"677"_s);
-            WAIT_EQ(groups->checkoutGroup().paymentPhone.toStdString(), "677");
         }
+        if (method != u"CASH")
+            WAIT_EQ(groups->checkoutGroup().paymentPhone.toStdString(), "677");
         // A guest leaves a number to be reached at.
         if (!signedIn() && groups->checkoutGroup().contactPhone.isEmpty())
             fill(u"contactLine"_s, u"contactPhone"_s, u"677"_s);
@@ -422,11 +459,15 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     fillBasket();
     EXPECT_NE(find(u"negotiateDeliveryFee"_s), nullptr);
 
-    // A promo code of the first shop, applied to its cart.
-    ASSERT_TRUE(click(find(u"promoCodes"_s)));
-    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
-    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    // The first shop's promo codes, asked for by its cart's block; one
+    // applied to that cart, marked at once.
+    WAIT_FOR(find(u"applyCode"_s));
+    const FakeRequest asked = lastTo(u"/api/codes"_s);
+    EXPECT_EQ(asked.queryValue(u"shop"_s).toStdString(), "3");
+    EXPECT_EQ(asked.queryValue(u"order_by"_s).toStdString(), "amount");
+    applyFirstCode();
     WAIT_EQ(count(u"/api/cart/code"_s), 1);
+    EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 4);
     const Json code = Json::parse(lastTo(u"/api/cart/code"_s).body);
     EXPECT_EQ(code.value(u"code"), Json(u"4"_s));
     EXPECT_EQ(code.value(u"cart"), Json(u"7"_s));
@@ -583,18 +624,26 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
         return found ? found : window->contentItem();
     };
 
-    // A refused "Clear" keeps the cart.
+    // "Clear" asks first; "Cancel" keeps the cart, and so does a refusal.
     ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
+    WAIT_FOR(find(u"clearCancel"_s) && popupEntered(find(u"clearCancel"_s)));
+    ASSERT_TRUE(click(find(u"clearCancel"_s)));
+    WAIT_FOR(quiet() && !find(u"clearCancel"_s));
+    EXPECT_EQ(count(u"/api/carts/8"_s), 0);
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
+    WAIT_FOR(find(u"clearConfirm"_s) && popupEntered(find(u"clearConfirm"_s)));
+    ASSERT_TRUE(click(find(u"clearConfirm"_s)));
     WAIT_FOR(said.contains(u"Cart locked"_s));
     EXPECT_EQ(count(u"/api/carts/8"_s), 1);
     WAIT_EQ(groups->cartGroup().carts.size(), 2);
 
-    // A refused code puts the cart's reduction back.
-    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"promoCodes"_s)));
-    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
-    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    // A refused code puts the cart's reduction and code back.
+    WAIT_FOR(find(u"applyCode"_s));
+    applyFirstCode();
     WAIT_FOR(said.contains(u"Sorry, couldn't apply code"_s));
     EXPECT_EQ(groups->cartGroup().carts.at(0).reduction, 0);
+    EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 0);
+    WAIT_FOR(find(u"applyCode"_s));
 
     // Removing a cart's only line drops the cart; the last line empties the basket.
     ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
@@ -622,6 +671,122 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     WAIT_EQ(count(u"/api/payments"_s), 1);
     WAIT_EQ(count(topUp), 2);
     EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
+}
+
+// Two sizes of one product in one cart: removing one line leaves the other.
+TEST_P(BuyerRoadProgramTest, removingOneVariantKeepsTheOthers)
+{
+    const QString add = path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s);
+    server.on("POST", add, FakeReply::json(savedLine(70, 11, 7, 3, 21)));
+    server.on("POST", add, FakeReply::json(savedLine(71, 11, 7, 3, 22)));
+    server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
+    server.on("DELETE", u"/api/carts/delete/product/71"_s, FakeReply::json(R"({"id":71})"));
+    start();
+    QObject *sheet = openSheet(11, 3, { 21, 22 });
+    for (int size = 0; size < 2; ++size) {
+        WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+        QQuickItem *strip = find(u"variantStrip"_s);
+        ASSERT_NE(strip, nullptr);
+        QList<QQuickItem *> cards;
+        WAIT_FOR((cards = shownItems(strip, u"variantCard"_s)).size() == 2);
+        ASSERT_TRUE(click(cards.at(size)));
+        ASSERT_TRUE(click(find(u"buyNow"_s)));
+        WAIT_EQ(count(add), size + 1);
+        WAIT_FOR(find(u"sheetPlaceOrder"_s));
+        QMetaObject::invokeMethod(sheet, "close");
+        WAIT_FOR(quiet() && !find(u"sheetPlaceOrder"_s));
+        if (size == 0)
+            QMetaObject::invokeMethod(sheet, "open");
+    }
+    ASSERT_EQ(groups->cartGroup().carts.size(), 1);
+    ASSERT_EQ(groups->cartGroup().carts.at(0).products->size(), 2);
+
+    startUp->router()->to(u"/cart"_s);
+    WAIT_FOR(find(u"cartsPage"_s));
+    WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 2);
+    ASSERT_TRUE(click(find(u"removeLine"_s)));
+    WAIT_EQ(count(u"/api/carts/delete/product/70"_s) + count(u"/api/carts/delete/product/71"_s), 1);
+    const qint64 kept = count(u"/api/carts/delete/product/70"_s) == 1 ? 22 : 21;
+    WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 1);
+    ASSERT_EQ(groups->cartGroup().carts.size(), 1);
+    const QList<CartProduct> left = *groups->cartGroup().carts.at(0).products;
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.at(0).variantId, kept);
+    EXPECT_EQ(groups->cartsQuantity(), 1);
+}
+
+// A product sold by another shop: its sell entry lists the vendors for a
+// guest; for a signed-in owner of another shop it opens the listing form,
+// which checks its values, saves the listing and counts the new vendor.
+TEST_P(BuyerRoadProgramTest, theSellEntryListsVendorsOrOpensTheListingForm)
+{
+    server.on("GET", u"/api/v1/my/shops"_s,
+        FakeReply::json(R"({"data":[{"id":3,"title":"Mine","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+    server.on("POST", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"id":90,"type":"product","type_id":11,"shop_id":3,"price":"1500","cost_price":"0","stock":3,"reduction":"0","reduction_type":"amount","description":""})"));
+    start();
+    if (signedIn()) {
+        Shop mine;
+        mine.id = 3;
+        mine.title = u"Mine"_s;
+        AuthController::instance()->setShops({ mine });
+    }
+    QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/SellWidget.qml"_s));
+    Product product;
+    product.id = 11;
+    product.title = u"Tea"_s;
+    product.price = 1500;
+    product.stock = 3;
+    Shop seller;
+    seller.id = 9;
+    seller.title = u"Seller"_s;
+    seller.currencyCode = u"XAF"_s;
+    seller.price = 1200;
+    seller.sellId = 5;
+    product.shop = seller;
+    product.shops = QList<Shop> { seller };
+    auto *entry = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+        { { u"product"_s, QVariant::fromValue(product) } }, startUp->engine()->rootContext()));
+    ASSERT_NE(entry, nullptr) << component.errorString().toStdString();
+    entry->setParentItem(window->contentItem());
+    entry->setPosition(QPointF(300, 400));
+    entry->setZ(1000);
+    WAIT_EQ(find(u"sellCount"_s)->property("text").toString().toStdString(), "1");
+
+    if (!signedIn()) {
+        ASSERT_TRUE(click(entry));
+        WAIT_FOR(find(u"vendorRow"_s) && popupEntered(find(u"vendorRow"_s)));
+        EXPECT_EQ(find(u"sellFormWidget"_s), nullptr);
+        ASSERT_TRUE(click(find(u"vendorRow"_s)));
+        WAIT_EQ(startUp->router()->location().toStdString(), "/shops/9");
+        delete entry;
+        return;
+    }
+    ASSERT_TRUE(click(entry));
+    WAIT_FOR(find(u"sellSave"_s) && popupEntered(find(u"sellSave"_s)));
+    WAIT_EQ(count(u"/api/v1/my/shops"_s), 1);
+    // None of the owner's shops lists it yet: a shop must be chosen first.
+    ASSERT_TRUE(click(find(u"sellSave"_s)));
+    WAIT_FOR(said.contains(u"Please select a shop"_s));
+    WAIT_FOR(find(u"sellShop3"_s));
+    ASSERT_TRUE(click(find(u"sellShop3"_s)));
+    type(u"stock"_s, u"0"_s);
+    ASSERT_TRUE(click(find(u"sellSave"_s)));
+    WAIT_FOR(said.contains(u"Please enter your quantity in stock"_s));
+    EXPECT_EQ(count(u"/api/v1/sells"_s), 0);
+    type(u"stock"_s, u"3"_s);
+    ASSERT_TRUE(click(find(u"sellSave"_s)));
+    WAIT_EQ(count(u"/api/v1/sells"_s), 1);
+    const Json sent = Json::parse(lastTo(u"/api/v1/sells"_s).body);
+    EXPECT_EQ(sent.value(u"type"), Json(u"product"_s));
+    EXPECT_EQ(sent.value(u"object"), Json(qint64(11)));
+    EXPECT_EQ(sent.value(u"price"), Json(1500.0));
+    EXPECT_EQ(sent.value(u"stock"), Json(u"3"_s));
+    EXPECT_EQ(sent.value(u"shop"), Json(qint64(3)));
+    WAIT_FOR(said.contains(u"Shop added as vendor successfully"_s));
+    WAIT_FOR(!find(u"sellSave"_s));
+    EXPECT_EQ(find(u"sellCount"_s)->property("text").toString().toStdString(), "2");
+    delete entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),

@@ -323,7 +323,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
                 ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
-                SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon" }
+                SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
                 WishWidget { mode: "side_icon"; type: "collection" }
                 Loader {
                     active: tile.hasWish
