@@ -6,29 +6,7 @@
 #include "core/messages/Detached.h"
 #include "providers/CartProvider.h"
 
-#include <QDebug>
 #include <QPointer>
-
-#include <exception>
-
-namespace {
-
-// The rows of a 2xx list reply read as T, or nothing for any other reply.
-template<class T> std::optional<QList<T>> rowsOf(const ApiReply &reply, const char *what)
-{
-    if (!reply.ok() || !reply.json().isObject())
-        return std::nullopt;
-    QList<T> rows;
-    try {
-        reply.json().member(u"data").forEach([&rows](const JsonIn &element) { rows.append(T::fromJson(element)); });
-    } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("cart offers: %1 unreadable:").arg(QLatin1String(what)) << e.what();
-        return std::nullopt;
-    }
-    return rows;
-}
-
-} // namespace
 
 CartOffers::CartOffers(QObject *parent)
     : QObject(parent)
@@ -51,14 +29,12 @@ void CartOffers::loadCodes()
     query.set(u"order_by", Json(QStringLiteral("amount")));
     query.set(u"direction", Json(QStringLiteral("ASC")));
     auto load = [](QPointer<CartOffers> self, Json query) -> QCoro::Task<> {
-        auto sending = Provider::send(endpoints::cart::getCodes, { .payload = std::move(query) });
-        const ApiReply reply = co_await sending;
-        if (!self)
+        auto asking = CartProvider::instance().getCodes<Code>(std::move(query));
+        const ApiResult<Page<Code>> reply = co_await asking;
+        if (!self || !reply.ok())
             co_return;
-        if (std::optional<QList<Code>> codes = rowsOf<Code>(reply, "codes")) {
-            self->m_codes = std::move(*codes);
-            Q_EMIT self->codesChanged();
-        }
+        self->m_codes = reply.value().data;
+        Q_EMIT self->codesChanged();
     };
     startDetached(load(QPointer<CartOffers>(this), std::move(query)), QStringLiteral("cart offers: loading the codes"));
 }
@@ -71,15 +47,13 @@ void CartOffers::loadDiscounts()
     query.set(u"order_by", Json(QStringLiteral("id")));
     query.set(u"direction", Json(QStringLiteral("DESC")));
     auto load = [](QPointer<CartOffers> self, Json query) -> QCoro::Task<> {
-        auto sending = Provider::send(endpoints::cart::getDiscounts, { .payload = std::move(query) });
-        const ApiReply reply = co_await sending;
-        if (!self)
+        auto asking = CartProvider::instance().getDiscounts<Discount>(std::move(query));
+        const ApiResult<Page<Discount>> reply = co_await asking;
+        if (!self || !reply.ok())
             co_return;
-        if (std::optional<QList<Discount>> discounts = rowsOf<Discount>(reply, "discounts")) {
-            self->m_discounts = std::move(*discounts);
-            Q_EMIT self->discountsChanged();
-            Q_EMIT self->discountsLoaded(self->discountValues());
-        }
+        self->m_discounts = reply.value().data;
+        Q_EMIT self->discountsChanged();
+        Q_EMIT self->discountsLoaded(self->discountValues());
     };
     startDetached(
         load(QPointer<CartOffers>(this), std::move(query)), QStringLiteral("cart offers: loading the discounts"));

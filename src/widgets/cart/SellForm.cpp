@@ -6,16 +6,14 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Sell.h"
-#include "providers/Provider.h"
+#include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 
-#include <QDebug>
 #include <QPointer>
 
-#include <exception>
+#include <algorithm>
 
 namespace {
-
-const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
 
 std::optional<Collection> collectionOf(const QVariant &value)
 {
@@ -117,7 +115,7 @@ QCoro::Task<> SellForm::refreshMyShops()
 {
     QPointer<SellForm> self(this);
     setBusy(true);
-    auto asking = Provider::fetch<Page<Shop>>(endpoints::shop::getMyShops, {});
+    auto asking = ShopProvider::instance().getMyShops();
     const ApiResult<Page<Shop>> reply = co_await asking;
     if (!self)
         co_return;
@@ -231,31 +229,24 @@ QCoro::Task<bool> SellForm::sendNow()
     body.set(u"description", Json(m_description));
     body.set(u"shop", Json(m_chosen->id));
     setBusy(true);
-    auto sending = Provider::send(endpoints::sell::postSell, { .payload = std::move(body) });
-    const ApiReply reply = co_await sending;
+    auto sending = SellProvider::instance().postSell(std::move(body));
+    const ApiResult<Sell> reply = co_await sending;
     if (!self)
         co_return false;
     setBusy(false);
-    std::optional<Sell> saved;
-    if (reply.ok() && reply.json().isObject()) {
-        try {
-            saved = Sell::fromJson(reply.json());
-        } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("sell form: saved listing unreadable:") << e.what();
-        }
-    }
-    if (!saved) {
-        messages->showError(reply.ok() ? tr_(kUnknownError) : reply.errorMessage());
+    if (!reply.ok()) {
+        messages->showError(reply.errorMessage());
         co_return false;
     }
+    const Sell &saved = reply.value();
     Shop vendor = *m_chosen;
-    vendor.sellId = saved->id;
-    vendor.price = saved->price;
-    vendor.costPrice = saved->costPrice;
-    vendor.reduction = saved->reduction;
-    vendor.reductionType = saved->reductionType;
-    vendor.stock = saved->stock;
-    vendor.sellingDescription = saved->description;
+    vendor.sellId = saved.id;
+    vendor.price = saved.price;
+    vendor.costPrice = saved.costPrice;
+    vendor.reduction = saved.reduction;
+    vendor.reductionType = saved.reductionType;
+    vendor.stock = saved.stock;
+    vendor.sellingDescription = saved.description;
     m_chosen = vendor;
     bool replaced = false;
     for (Shop &held : m_vendors)
@@ -279,8 +270,8 @@ QCoro::Task<bool> SellForm::removeNow()
     const qint64 sellId = m_chosen ? m_chosen->sellId : 0;
     const qint64 shopId = m_chosen ? m_chosen->id : 0;
     setBusy(true);
-    auto sending = Provider::send(endpoints::sell::deleteSell, { .ids = { QString::number(sellId) } });
-    const ApiReply reply = co_await sending;
+    auto sending = SellProvider::instance().deleteSell(sellId);
+    const ApiResult<Done> reply = co_await sending;
     if (!self)
         co_return false;
     setBusy(false);
