@@ -141,32 +141,35 @@ void SellForm::shopTap(int index)
     Q_EMIT stateChanged();
 }
 
-void SellForm::setPriceText(const QString &text)
+namespace {
+
+// Sets `value` from a typed number; any other text leaves it as it was.
+template<class T> void takeNumber(const QString &text, T &value)
 {
     bool isNumber = false;
-    const double value = text.trimmed().toDouble(&isNumber);
+    const double read = text.trimmed().toDouble(&isNumber);
     if (isNumber)
-        m_price = value;
+        value = T(read);
+}
+
+} // namespace
+
+void SellForm::setPriceText(const QString &text)
+{
+    takeNumber(text, m_price);
 }
 
 void SellForm::setReductionText(const QString &text)
 {
-    if (text.trimmed().isEmpty()) {
+    if (text.trimmed().isEmpty())
         m_reduction = 0;
-        return;
-    }
-    bool isNumber = false;
-    const double value = text.trimmed().toDouble(&isNumber);
-    if (isNumber)
-        m_reduction = value;
+    else
+        takeNumber(text, m_reduction);
 }
 
 void SellForm::setStockText(const QString &text)
 {
-    bool isNumber = false;
-    const qint64 value = text.trimmed().toLongLong(&isNumber);
-    if (isNumber)
-        m_stock = value;
+    takeNumber(text, m_stock);
 }
 
 void SellForm::setDescription(const QString &text)
@@ -202,6 +205,21 @@ void SellForm::announceVendors()
     Q_EMIT vendorsChanged(out);
 }
 
+template<class T> QCoro::Task<std::optional<T>> SellForm::whileBusy(QCoro::Task<ApiResult<T>> request)
+{
+    QPointer<SellForm> self(this);
+    setBusy(true);
+    const ApiResult<T> reply = co_await std::move(request);
+    if (!self)
+        co_return std::nullopt;
+    setBusy(false);
+    if (!reply.ok()) {
+        MessageService::instance()->showError(reply.errorMessage());
+        co_return std::nullopt;
+    }
+    co_return reply.value();
+}
+
 QCoro::Task<bool> SellForm::sendNow()
 {
     QPointer<SellForm> self(this);
@@ -228,17 +246,11 @@ QCoro::Task<bool> SellForm::sendNow()
     body.set(u"stock", Json(QString::number(m_stock)));
     body.set(u"description", Json(m_description));
     body.set(u"shop", Json(m_chosen->id));
-    setBusy(true);
-    auto sending = SellProvider::instance().postSell(std::move(body));
-    const ApiResult<Sell> reply = co_await sending;
-    if (!self)
+    auto sending = whileBusy(SellProvider::instance().postSell(std::move(body)));
+    const std::optional<Sell> answered = co_await std::move(sending);
+    if (!self || !answered)
         co_return false;
-    setBusy(false);
-    if (!reply.ok()) {
-        messages->showError(reply.errorMessage());
-        co_return false;
-    }
-    const Sell &saved = reply.value();
+    const Sell &saved = *answered;
     Shop vendor = *m_chosen;
     vendor.sellId = saved.id;
     vendor.price = saved.price;
@@ -269,16 +281,10 @@ QCoro::Task<bool> SellForm::removeNow()
     MessageService *messages = MessageService::instance();
     const qint64 sellId = m_chosen ? m_chosen->sellId : 0;
     const qint64 shopId = m_chosen ? m_chosen->id : 0;
-    setBusy(true);
-    auto sending = SellProvider::instance().deleteSell(sellId);
-    const ApiResult<Done> reply = co_await sending;
-    if (!self)
+    auto sending = whileBusy(SellProvider::instance().deleteSell(sellId));
+    const std::optional<Done> answered = co_await std::move(sending);
+    if (!self || !answered)
         co_return false;
-    setBusy(false);
-    if (!reply.ok()) {
-        messages->showError(reply.errorMessage());
-        co_return false;
-    }
     m_vendors.removeIf([shopId](const Shop &shop) { return shop.id == shopId; });
     m_chosen.reset();
     setShop();

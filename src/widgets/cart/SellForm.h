@@ -3,6 +3,7 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
+#include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -80,6 +81,9 @@ Q_SIGNALS:
 private:
     void setShop();
     void setBusy(bool on);
+    // Runs a request with the spinner shown: its answer, or none once the
+    // server's refusal is shown.
+    template<class T> QCoro::Task<std::optional<T>> whileBusy(QCoro::Task<ApiResult<T>> request);
     void announceVendors();
     QVariantList myShopValues() const;
 

@@ -57,6 +57,7 @@ Item {
         modal: true
         width: Math.min(parent ? parent.width - 40 : 300, 360)
         title: qsTr("Quantity update")
+        onAboutToShow: field.text = String(widget.quantity)
         Column {
             width: dialog.availableWidth
             spacing: 5
@@ -66,11 +67,11 @@ Item {
                 wrapMode: Text.Wrap
             }
             TextField {
+                id: field
                 objectName: "quantityField"
                 width: parent.width
                 placeholderText: qsTr("Quantity")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(widget.quantity)
                 onTextEdited: {
                     const value = edit.quantityOf(text)
                     if (value >= 0)

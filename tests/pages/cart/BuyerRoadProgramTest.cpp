@@ -8,6 +8,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/GroupController.h"
 #include "core/messages/MessageService.h"
+#include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Token.h"
@@ -24,12 +25,14 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -787,6 +790,93 @@ TEST_P(BuyerRoadProgramTest, theSellEntryListsVendorsOrOpensTheListingForm)
     WAIT_FOR(!find(u"sellSave"_s));
     EXPECT_EQ(find(u"sellCount"_s)->property("text").toString().toStdString(), "2");
     delete entry;
+}
+
+// An owner's controls over the running program: the quantity of a product
+// in the owner's wish list (a guest's chip does not react) and a product's
+// publish globe, each shown at once, sent, and put back on a refusal.
+TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
+{
+    server.on("POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"message":"Locked"})", 403));
+    server.on("POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"id":12,"title":"Wishes","user_id":78})"));
+    server.on("POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json(R"({"message":"Not now"})", 403));
+    server.on("POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json("{}"));
+    start();
+    Product tea;
+    tea.id = 11;
+    tea.title = u"Tea"_s;
+    tea.quantity = 2;
+    tea.variantId = 21;
+    tea.userId = 78;
+    Collection wishes;
+    wishes.id = 12;
+    wishes.userId = 78;
+    const auto place = [this](const QString &file, const QVariantMap &properties) -> QQuickItem * {
+        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/"_s + file));
+        auto *item = qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties(properties, startUp->engine()->rootContext()));
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        if (!item)
+            return nullptr;
+        item->setParentItem(window->contentItem());
+        item->setPosition(QPointF(150, 300));
+        item->setZ(1000);
+        return item;
+    };
+    std::unique_ptr<QQuickItem> chip(place(u"QuantityWidget.qml"_s,
+        { { u"product"_s, QVariant::fromValue(tea) }, { u"collection"_s, QVariant::fromValue(wishes) } }));
+    ASSERT_NE(chip, nullptr);
+    const auto shownQuantity = [this] { return find(u"quantityChip"_s)->property("text").toString().toStdString(); };
+    WAIT_EQ(shownQuantity(), "2");
+    if (!signedIn()) {
+        EXPECT_FALSE(chip->property("editable").toBool());
+        return;
+    }
+    const QMetaObject *type = chip->metaObject();
+    QMetaMethod changedSignal;
+    for (int i = type->methodOffset(); i < type->methodCount(); ++i)
+        if (type->method(i).name() == "changed")
+            changedSignal = type->method(i);
+    ASSERT_TRUE(changedSignal.isValid());
+    QSignalSpy changed(chip.get(), changedSignal);
+    const auto setQuantity = [&](const char *typed) {
+        ASSERT_TRUE(click(chip.get()));
+        WAIT_FOR(find(u"quantityField"_s) && popupEntered(find(u"quantityField"_s)));
+        find(u"quantityField"_s)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window, QLatin1String(typed));
+        ASSERT_TRUE(click(find(u"quantityContinue"_s)));
+        WAIT_FOR(quiet() && !find(u"quantityField"_s));
+    };
+    // Refused: the new quantity shows, then the old one with the message.
+    setQuantity("5");
+    WAIT_EQ(count(u"/api/collections/12/11"_s), 1);
+    EXPECT_EQ(Json::parse(lastTo(u"/api/collections/12/11"_s).body), Json::parse(R"({"quantity":5,"variant_id":21})"));
+    WAIT_FOR(said.contains(u"Locked"_s));
+    WAIT_EQ(shownQuantity(), "2");
+    EXPECT_EQ(changed.count(), 0);
+    // Accepted, at 0: the collection the server answers is handed on.
+    setQuantity("0");
+    WAIT_EQ(changed.count(), 1);
+    EXPECT_EQ(shownQuantity(), "0");
+    chip.reset();
+
+    // The globe: "Confirm publish", refused (the question stays), then accepted.
+    std::unique_ptr<QQuickItem> globe(place(u"PublishProductWidget.qml"_s,
+        { { u"product"_s, QVariant::fromValue(tea) }, { u"status"_s, 0 } }));
+    ASSERT_NE(globe, nullptr);
+    ASSERT_TRUE(click(globe.get()));
+    WAIT_FOR(find(u"publishContinue"_s) && popupEntered(find(u"publishContinue"_s)));
+    EXPECT_EQ(openedPopup(u"publishDialog"_s)->property("title").toString().toStdString(), "Confirm publish");
+    ASSERT_TRUE(click(find(u"publishContinue"_s)));
+    WAIT_FOR(said.contains(u"Not now"_s));
+    WAIT_FOR(find(u"publishContinue"_s) && find(u"publishContinue"_s)->isEnabled());
+    EXPECT_FALSE(globe->property("published").toBool());
+    ASSERT_TRUE(click(find(u"publishContinue"_s)));
+    WAIT_EQ(count(u"/api/v3/products/update_status/11/1"_s), 2);
+    WAIT_FOR(said.contains(u"Product published successfully"_s));
+    WAIT_FOR(!find(u"publishContinue"_s));
+    EXPECT_TRUE(globe->property("published").toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
