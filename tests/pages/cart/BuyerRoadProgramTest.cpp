@@ -275,10 +275,29 @@ protected:
         WAIT_FOR(quiet());
     }
 
-    // "Apply" on the first promo code shown, and "Confirm".
-    void applyFirstCode() const
+    // The cart page's block of the cart at `at`, through the visual tree.
+    QQuickItem *blockOf(int at) const
     {
-        ASSERT_TRUE(click(find(u"applyCode"_s)));
+        QQuickItem *found = nullptr;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
+            for (QQuickItem *child : under->childItems()) {
+                if (found || !child->isVisible())
+                    continue;
+                if (child->objectName() == u"cartShopWidget" && child->property("cartIndex").toInt() == at)
+                    found = child;
+                else
+                    walk(child);
+            }
+        };
+        walk(window->contentItem());
+        EXPECT_NE(found, nullptr) << "no block for cart " << at;
+        return found ? found : window->contentItem();
+    }
+    // "Apply" on the first promo code of the cart at `cart`, and "Confirm".
+    void applyFirstCode(int cart) const
+    {
+        WAIT_FOR(shownItemUnder(blockOf(cart), u"applyCode"_s));
+        ASSERT_TRUE(click(shownItemUnder(blockOf(cart), u"applyCode"_s)));
         WAIT_FOR(find(u"codeConfirm"_s) && popupEntered(find(u"codeConfirm"_s)));
         ASSERT_TRUE(click(find(u"codeConfirm"_s)));
         WAIT_FOR(quiet() && !find(u"codeConfirm"_s));
@@ -464,11 +483,11 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
 
     // The first shop's promo codes, asked for by its cart's block; one
     // applied to that cart, marked at once.
-    WAIT_FOR(find(u"applyCode"_s));
-    const FakeRequest asked = lastTo(u"/api/codes"_s);
-    EXPECT_EQ(asked.queryValue(u"shop"_s).toStdString(), "3");
-    EXPECT_EQ(asked.queryValue(u"order_by"_s).toStdString(), "amount");
-    applyFirstCode();
+    applyFirstCode(0);
+    const QList<FakeRequest> all = server.requests();
+    EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(), [](const FakeRequest &r) {
+        return r.path == u"/api/codes" && r.queryValue(u"shop"_s) == u"3" && r.queryValue(u"order_by"_s) == u"amount";
+    }));
     WAIT_EQ(count(u"/api/cart/code"_s), 1);
     EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 4);
     const Json code = Json::parse(lastTo(u"/api/cart/code"_s).body);
@@ -609,19 +628,6 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
     start();
     fillBasket();
-    // The cart page's block of the cart at `at`, through the visual tree.
-    const auto blockOf = [this](int at) -> QQuickItem * {
-        QQuickItem *found = nullptr;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
-            for (QQuickItem *child : under->childItems()) {
-                if (found || !child->isVisible())
-                    continue;
-                if (child->objectName() == u"cartShopWidget" && child->property("cartIndex").toInt() == at)
-                    found = child;
-                else
-                    walk(child);
-            }
-        };
         walk(window->contentItem());
         EXPECT_NE(found, nullptr) << "no block for cart " << at;
         return found ? found : window->contentItem();
@@ -641,12 +647,11 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     WAIT_EQ(groups->cartGroup().carts.size(), 2);
 
     // A refused code puts the cart's reduction and code back.
-    WAIT_FOR(find(u"applyCode"_s));
-    applyFirstCode();
+    applyFirstCode(0);
     WAIT_FOR(said.contains(u"Sorry, couldn't apply code"_s));
     EXPECT_EQ(groups->cartGroup().carts.at(0).reduction, 0);
     EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 0);
-    WAIT_FOR(find(u"applyCode"_s));
+    WAIT_FOR(shownItemUnder(blockOf(0), u"applyCode"_s));
 
     // Removing a cart's only line drops the cart; the last line empties the basket.
     ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
