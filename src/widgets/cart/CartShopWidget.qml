@@ -132,10 +132,9 @@ Pane {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        width: Math.min(parent ? parent.width - 40 : 300, 420)
         title: qsTr("Confirm remove")
         Label {
-            width: clearConfirm.availableWidth
+            width: 280
             text: qsTr("Are you sure you want to empty the carts?")
             wrapMode: Text.Wrap
         }
@@ -153,7 +152,15 @@ Pane {
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
         }
-        // Closed first, then the cart goes.
-        onAccepted: GroupController.clearCart(GroupController.cartIdAt(block.cartIndex))
+        // Closed first, then the cart goes (and this block with it).
+        property bool confirmed: false
+        onAccepted: clearConfirm.confirmed = true
+        onClosed: {
+            if (!clearConfirm.confirmed)
+                return
+            clearConfirm.confirmed = false
+            const cartId = GroupController.cartIdAt(block.cartIndex)
+            Qt.callLater(() => GroupController.clearCart(cartId))
+        }
     }
 }

@@ -34,7 +34,8 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 65 * offers.codes.length
-        clip: true
+        // Grows with its list; the entries are not clipped meanwhile, so
+        // they take taps at once.
         Behavior on Layout.preferredHeight { NumberAnimation { duration: 200 } }
         Column {
             width: parent.width
@@ -105,10 +106,9 @@ ColumnLayout {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        width: Math.min(parent ? parent.width - 40 : 300, 420)
         Label {
             id: confirmText
-            width: confirm.availableWidth
+            width: 280
             wrapMode: Text.Wrap
         }
         footer: DialogButtonBox {
@@ -125,6 +125,16 @@ ColumnLayout {
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
         }
-        onAccepted: offers.apply(confirm.index)
+        // Applied once the dialog is gone: the basket's change rebuilds this
+        // block, dialog and all.
+        property bool confirmed: false
+        onAccepted: confirm.confirmed = true
+        onClosed: {
+            if (!confirm.confirmed)
+                return
+            confirm.confirmed = false
+            const chosen = confirm.index
+            Qt.callLater(() => offers.apply(chosen))
+        }
     }
 }

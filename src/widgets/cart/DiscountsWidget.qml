@@ -36,7 +36,8 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 48 * offers.discounts.length
-        clip: true
+        // Grows with its list; the entries are not clipped meanwhile, so
+        // they take taps at once.
         Behavior on Layout.preferredHeight { NumberAnimation { duration: 200 } }
         Column {
             width: parent.width

@@ -18,11 +18,10 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    width: Math.min(parent ? parent.width - 40 : 300, 360)
     title: dialog.published ? qsTr("Confirm unpublish") : qsTr("Confirm publish")
 
     Label {
-        width: dialog.availableWidth
+        width: 280
         wrapMode: Text.Wrap
         text: dialog.kind === "collection"
               ? (dialog.published ? qsTr("Are you sure you want to unpublish this collection?")

@@ -55,11 +55,10 @@ Item {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        width: Math.min(parent ? parent.width - 40 : 300, 360)
         title: qsTr("Quantity update")
         onAboutToShow: field.text = String(widget.quantity)
         Column {
-            width: dialog.availableWidth
+            width: 280
             spacing: 5
             Label {
                 width: parent.width

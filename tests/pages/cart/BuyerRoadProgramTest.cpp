@@ -628,10 +628,6 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
     start();
     fillBasket();
-        walk(window->contentItem());
-        EXPECT_NE(found, nullptr) << "no block for cart " << at;
-        return found ? found : window->contentItem();
-    };
 
     // "Clear" asks first; "Cancel" keeps the cart, and so does a refusal.
     ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
@@ -849,7 +845,8 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
         WAIT_FOR(find(u"quantityField"_s) && popupEntered(find(u"quantityField"_s)));
         find(u"quantityField"_s)->forceActiveFocus();
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(window, QLatin1String(typed));
+        for (const char *c = typed; *c; ++c)
+            QTest::keyClick(window, *c);
         ASSERT_TRUE(click(find(u"quantityContinue"_s)));
         WAIT_FOR(quiet() && !find(u"quantityField"_s));
     };
