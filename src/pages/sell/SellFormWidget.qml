@@ -114,7 +114,7 @@ ColumnLayout {
             border.width: form.chosenShopId === card.modelData.id ? 2 : 0
             border.color: "#2196F3"
             color: Qt.rgba(0, 0, 0, 0.06)
-            ImageWidget {
+            ImageWidgetNoEvent {
                 anchors.fill: parent
                 anchors.margins: 2
                 url: card.modelData.image
@@ -134,9 +134,8 @@ ColumnLayout {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
+            TapHandler {
+                onTapped: {
                     form.shopTap(card.index)
                     strip.positionViewAtBeginning()
                 }

@@ -70,7 +70,7 @@ BottomSheet {
                     }
                     contentItem: RowLayout {
                         spacing: 8
-                        ImageWidget {
+                        ImageWidgetNoEvent {
                             Layout.preferredWidth: 50
                             Layout.preferredHeight: 50
                             url: vendorRow.modelData.image

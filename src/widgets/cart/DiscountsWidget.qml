@@ -36,9 +36,6 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 48 * offers.discounts.length
-        // Grows with its list; the entries are not clipped meanwhile, so
-        // they take taps at once.
-        Behavior on Layout.preferredHeight { NumberAnimation { duration: 200 } }
         Column {
             width: parent.width
             Repeater {

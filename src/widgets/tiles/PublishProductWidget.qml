@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel.Widgets
 import Quorvel.Records
+import Quorvel.Tiles
 
 // qmllint disable unqualified
 

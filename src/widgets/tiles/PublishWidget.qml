@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 import Quorvel.Records
+import Quorvel.Tiles
 
 // qmllint disable unqualified
 

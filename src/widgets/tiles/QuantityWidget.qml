@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // qmllint disable unqualified
