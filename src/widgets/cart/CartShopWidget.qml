@@ -143,13 +143,13 @@ Pane {
                 objectName: "clearCancel"
                 flat: true
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: clearConfirm.reject()
             }
             Button {
                 objectName: "clearConfirm"
                 highlighted: true
                 text: qsTr("Confirm")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: clearConfirm.accept()
             }
         }
         // Closed first, then the cart goes (and this block with it).

@@ -24,7 +24,7 @@ ColumnLayout {
         cart: bonuses.record
     }
     // Asked once the block is on the screen.
-    Component.onCompleted: Qt.callLater(offers.loadCodes)
+    Component.onCompleted: offers.loadCodes()
 
     Label {
         text: qsTr("Bonuses")
@@ -113,13 +113,13 @@ ColumnLayout {
                 objectName: "codeCancel"
                 flat: true
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirm.reject()
             }
             Button {
                 objectName: "codeConfirm"
                 highlighted: true
                 text: qsTr("Confirm")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: confirm.accept()
             }
         }
         // Applied once the dialog is gone: the basket's change rebuilds this

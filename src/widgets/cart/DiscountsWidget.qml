@@ -26,7 +26,7 @@ ColumnLayout {
         cart: discounts.record
         onDiscountsLoaded: list => discounts.loaded(list)
     }
-    Component.onCompleted: Qt.callLater(offers.loadDiscounts)
+    Component.onCompleted: offers.loadDiscounts()
 
     Label {
         text: qsTr("Discounts")

@@ -22,7 +22,7 @@ Item {
 
     signal done()
 
-    Component.onCompleted: publish.published = publish.collection.status === 1
+    Component.onCompleted: publish.published = TileRules.collectionPublished(publish.collection)
 
     implicitWidth: publish.mode === "icon" ? 40 : look.implicitWidth
     implicitHeight: publish.mode === "icon" ? 40 : look.implicitHeight

@@ -84,13 +84,13 @@ Item {
                 objectName: "quantityCancel"
                 flat: true
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: dialog.reject()
             }
             Button {
                 objectName: "quantityContinue"
                 highlighted: true
                 text: qsTr("Continue")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: dialog.accept()
             }
         }
         onAccepted: {
