@@ -64,24 +64,25 @@ void SellForm::setBusy(bool on)
     Q_EMIT stateChanged();
 }
 
+template<class Item> void SellForm::takeListing(const Item &item)
+{
+    m_price = item.price;
+    m_costPrice = item.costPrice;
+    m_reduction = item.reduction;
+    m_reductionType = item.reductionType;
+    m_stock = item.stock;
+}
+
 void SellForm::initState()
 {
     const AuthController *auth = AuthController::instance();
     m_myShops = auth ? auth->shops() : QList<Shop>();
     if (m_collection) {
-        m_price = m_collection->price;
-        m_costPrice = m_collection->costPrice;
-        m_reduction = m_collection->reduction;
-        m_reductionType = m_collection->reductionType;
-        m_stock = m_collection->stock;
+        takeListing(*m_collection);
         m_vendors = m_collection->shops.value_or(QList<Shop>());
         m_ownerShopId = m_collection->shopId.value_or(0);
     } else if (m_product) {
-        m_price = m_product->price;
-        m_costPrice = m_product->costPrice;
-        m_reduction = m_product->reduction;
-        m_reductionType = m_product->reductionType;
-        m_stock = m_product->stock;
+        takeListing(*m_product);
         m_vendors = m_product->shops.value_or(QList<Shop>());
         m_ownerShopId = 0;
     }
@@ -100,11 +101,7 @@ void SellForm::setShop()
                 break;
             }
         if (m_chosen) {
-            m_price = m_chosen->price;
-            m_costPrice = m_chosen->costPrice;
-            m_reduction = m_chosen->reduction;
-            m_reductionType = m_chosen->reductionType;
-            m_stock = m_chosen->stock;
+            takeListing(*m_chosen);
             m_description = m_chosen->sellingDescription;
         }
     }

@@ -80,6 +80,9 @@ Q_SIGNALS:
 
 private:
     void setShop();
+    // The price, cost price, reduction and stock of a product, a collection
+    // or a vendor shop's listing.
+    template<class Item> void takeListing(const Item &item);
     void setBusy(bool on);
     // Runs a request with the spinner shown: its answer, or none once the
     // server's refusal is shown.
