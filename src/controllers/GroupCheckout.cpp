@@ -68,6 +68,10 @@ void GroupController::createOrders()
     const User user = m_uses.currentUser();
     group.whatsapp = cartsupport::setNumber(user.whatsapp);
     group.contactPhone = cartsupport::setNumber(user.phone);
+    // The number charged by mobile money is the buyer's own until another
+    // is typed: the orders take it from the group at each change.
+    if (group.paymentPhone.isEmpty())
+        group.paymentPhone = cartsupport::setNumber(user.phone);
     if (!group.canCOD() && group.paymentType == u"COD")
         group.paymentType.clear();
     Q_EMIT checkoutGroupChanged();
@@ -402,13 +406,11 @@ QCoro::Task<> GroupController::saveNow()
     }
     setCheckoutGroup(*placed);
     if (cartGroup().id && placed->id && *cartGroup().id == *placed->id) {
-        Group &basket = editCartGroup();
-        basket.id.reset();
-        basket.carts.clear();
-        basket.orders.clear();
-        basket.status = 0;
-        basket.transport = 0;
-        refreshCartGroup();
+        // The basket starts again empty: the placed group's city, address,
+        // numbers and choices belong to that group, not to the next one.
+        Group fresh;
+        fresh.currencyCode = cartGroup().currencyCode;
+        setCartGroup(std::move(fresh));
     }
     addGroup(*placed);
     const bool done = placed->paymentType == u"COD" || placed->status >= 2 || placed->status == -2;

@@ -443,17 +443,24 @@ QCoro::Task<> GroupController::applyCodeNow(Code code, Cart cart)
 {
     QPointer<GroupController> self(this);
     const qint64 cartId = cart.id.value_or(0);
-    // The code's reduction shows at once; the old one comes back if refused.
+    // The code and its reduction show at once; the old ones come back if refused.
     QString oldType;
     double oldReduction = 0;
+    qint64 oldCodeId = 0;
+    Nullable<Code> oldCode;
     {
         Group &group = editCartGroup();
         const qsizetype at = cartWithId(group, cartId);
         if (at >= 0) {
-            oldType = group.carts.at(at).reductionType;
-            oldReduction = group.carts.at(at).reduction;
-            group.carts[at].reductionType = code.reductionType;
-            group.carts[at].reduction = code.reduction;
+            Cart &held = group.carts[at];
+            oldType = held.reductionType;
+            oldReduction = held.reduction;
+            oldCodeId = held.codeId;
+            oldCode = held.code;
+            held.reductionType = code.reductionType;
+            held.reduction = code.reduction;
+            held.codeId = code.id.value_or(0);
+            held.code = code;
         }
     }
     refreshCartGroup();
@@ -474,8 +481,11 @@ QCoro::Task<> GroupController::applyCodeNow(Code code, Cart cart)
         Group &group = editCartGroup();
         const qsizetype at = cartWithId(group, cartId);
         if (at >= 0) {
-            group.carts[at].reductionType = oldType;
-            group.carts[at].reduction = oldReduction;
+            Cart &held = group.carts[at];
+            held.reductionType = oldType;
+            held.reduction = oldReduction;
+            held.codeId = oldCodeId;
+            held.code = oldCode;
         }
         refreshCartGroup();
         if (reply.ok())
@@ -524,13 +534,6 @@ void GroupController::removeLine(const CartProduct &line)
 void GroupController::clearCart(int cartId)
 {
     startDetached(emptyCart(cartId), QStringLiteral("groups: removing a cart"));
-}
-
-void GroupController::applyCodeTo(const Code &code, int cartIndex)
-{
-    if (cartIndex < 0 || cartIndex >= cartGroup().carts.size())
-        return;
-    applyCode(code, cartGroup().carts.at(cartIndex));
 }
 
 QVariantList GroupController::cartValues() const
@@ -590,6 +593,11 @@ void GroupController::setCartDiscounts(int cartIndex, const QVariantList &discou
     for (const QVariant &value : discounts)
         if (value.metaType() == QMetaType::fromType<Discount>())
             list.append(value.value<Discount>());
-    editCartGroup().carts[cartIndex].discounts = list;
+    // The blocks that hand the list over are rebuilt by this change: the
+    // same list again changes nothing, so they do not ask once more.
+    Cart &cart = editCartGroup().carts[cartIndex];
+    if (cart.discounts && *cart.discounts == list)
+        return;
+    cart.discounts = list;
     refreshCartGroup();
 }

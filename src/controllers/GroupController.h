@@ -48,7 +48,6 @@ class GroupController : public QObject, public Singleton<GroupController>
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(int checkoutState READ checkoutState NOTIFY checkoutStateChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
-    Q_PROPERTY(QVariantList codes READ codes NOTIFY codesChanged)
     // The checkout group's city and relay as the delivery block shows them,
     // and the payment methods its delivery allows.
     Q_PROPERTY(QString cityName READ cityName NOTIFY checkoutGroupChanged)
@@ -113,7 +112,6 @@ public:
         const Shop &shop, const QVariant &variant);
     Q_INVOKABLE void removeLine(const CartProduct &line);
     Q_INVOKABLE void clearCart(int cartId);
-    Q_INVOKABLE void applyCodeTo(const Code &code, int cartIndex);
     Q_INVOKABLE QVariantList cartLines(int cartIndex) const;
     Q_INVOKABLE QVariant lineFor(int productId, int collectionId, int variantId) const;
     Q_INVOKABLE bool inGroup(int productId) const { return isInGroup(productId); }
@@ -174,10 +172,8 @@ public:
     Q_INVOKABLE void refreshCheckout();
     Q_INVOKABLE void reloadCartGroup(const QString &groupId);
     Q_INVOKABLE void refreshHistory();
-    // A shop's promo codes; the cities of the checkout's city picker.
-    Q_INVOKABLE void loadCodes(int shopId);
+    // The cities of the checkout's city picker.
     Q_INVOKABLE void loadCities(const QString &term);
-    QVariantList codes() const { return m_codes; }
     QVariantList cities() const { return m_cities; }
     // Sign-out: the history and its stored copy go; the basket stays.
     void forgetHistory();
@@ -200,7 +196,6 @@ Q_SIGNALS:
     void changed();
     // The last transport-fee check running has answered.
     void transportSettled();
-    void codesChanged();
     void citiesChanged();
     // A line was saved: the shopping-list sheet opens for it.
     void lineAdded(const CartProduct &line, const QString &title, const QString &subtitle, const QString &image);
@@ -221,7 +216,6 @@ private:
     bool m_loading = false;
     int m_checkoutState = CheckoutLoading;
     QString m_checkoutId;
-    QVariantList m_codes;
     QVariantList m_cities;
     QVariantList cartValues() const;
     QVariantList checkoutOrderValues() const;

@@ -309,30 +309,6 @@ int GroupController::cartShopId(int cartIndex) const
     return int(cartGroup().carts.at(cartIndex).shopId);
 }
 
-void GroupController::loadCodes(int shopId)
-{
-    m_codes.clear();
-    Q_EMIT codesChanged();
-    auto load = [](QPointer<GroupController> self, qint64 shopId) -> QCoro::Task<> {
-        Json query = Json::object();
-        query.set(u"shop_id", Json(QString::number(shopId)));
-        auto sending = Provider::send(endpoints::cart::getCodes, { .payload = std::move(query) });
-        ApiReply reply = co_await sending;
-        if (!self || !reply.ok() || !reply.json().isObject())
-            co_return;
-        QVariantList codes;
-        try {
-            reply.json().member(u"data").forEach(
-                [&codes](const JsonIn &element) { codes.append(QVariant::fromValue(Code::fromJson(element))); });
-        } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("groups: codes unreadable:") << e.what();
-        }
-        self->m_codes = codes;
-        Q_EMIT self->codesChanged();
-    };
-    startDetached(load(QPointer<GroupController>(this), shopId), QStringLiteral("groups: loading the codes"));
-}
-
 void GroupController::loadCities(const QString &term)
 {
     auto load = [](QPointer<GroupController> self, QString term) -> QCoro::Task<> {

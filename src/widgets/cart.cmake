@@ -7,4 +7,7 @@ quorvel_qml(
     cart/CartButtonWidget.qml
     cart/CartShopWidget.qml
     cart/CartPreviewWidget.qml
-  SOURCES cart/AddToCartModel.h cart/AddToCartModel.cpp)
+    cart/DiscountWidget.qml
+    cart/DiscountsWidget.qml
+  SOURCES cart/AddToCartModel.h cart/AddToCartModel.cpp cart/CartOffers.h cart/CartOffers.cpp
+    cart/SellForm.h cart/SellForm.cpp)

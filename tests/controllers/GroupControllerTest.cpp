@@ -312,10 +312,14 @@ TEST_F(GroupControllerTest, placingAnsweredInsufficientFundsLeavesBothGroups)
     EXPECT_EQ(groups->cartGroup().carts.size(), 1);
     EXPECT_FALSE(groups->loading());
 
-    // Cash on delivery: placed, the basket emptied, the history opens.
+    // Cash on delivery: placed, the basket emptied of the placed group's
+    // choices too, the history opens.
     QCoro::waitFor(groups->saveNow());
     EXPECT_EQ(lastMessage(), u"Order successfully placed."_s);
     EXPECT_TRUE(groups->cartGroup().carts.isEmpty());
+    EXPECT_EQ(groups->cartGroup().cityId, 0);
+    EXPECT_TRUE(groups->cartGroup().deliveryType.isEmpty());
+    EXPECT_TRUE(groups->cartGroup().paymentMethod.isEmpty());
     EXPECT_FALSE(groups->checkoutGroup().id.has_value());
     EXPECT_EQ(routes.last(), u"/groups"_s);
     EXPECT_EQ(orderReloads, 1);

@@ -205,9 +205,12 @@ TEST(RecordStatuses, NamesReachViewsWithTheirStoredValues)
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong);
 }
 
-TEST(PublishProductWidget, GreenOncePublished)
+// A published product's globe is struck through (a tap unpublishes it); from
+// status 1 up a product counts as published.
+TEST(PublishProductWidget, StruckThroughOncePublished)
 {
-    for (const auto &[status, colour] : { std::pair { 1, "#4CAF50" }, std::pair { 0, "white" } }) {
+    for (const auto &[status, struck] : { std::pair { 3, true }, std::pair { 1, true }, std::pair { 0, false },
+             std::pair { -1, false } }) {
         SCOPED_TRACE(status);
         QmlHarness h;
         ASSERT_TRUE(
@@ -215,6 +218,6 @@ TEST(PublishProductWidget, GreenOncePublished)
             << qPrintable(h.errors());
         const QList<QQuickItem *> children = qobject_cast<QQuickItem *>(h.root())->childItems();
         ASSERT_FALSE(children.isEmpty());
-        EXPECT_EQ(children.first()->property("color").value<QColor>(), QColor(QString::fromLatin1(colour)));
+        EXPECT_EQ(children.first()->property("struck").toBool(), struck);
     }
 }

@@ -8,8 +8,9 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // One shop's cart of the basket: the shop, its lines (each removable), the
-// amount due, the promo codes of the shop and, with `actions`, the row
-// "Negotiate With Shop" / "Clear". Folded, only the shop and the amount show.
+// amount due, the discounts agreed for the cart, the promo codes of the shop
+// and, with `actions`, the row "Negotiate With Shop" / "Clear". Folded, only
+// the shop and the amount show.
 Pane {
     id: block
     objectName: "cartShopWidget"
@@ -89,19 +90,24 @@ Pane {
                 }
             }
         }
-        RowLayout {
-            visible: block.expanded
+        // Built while the block is open only: opening it again asks for
+        // both lists anew.
+        Loader {
             Layout.fillWidth: true
-            Button {
-                objectName: "promoCodes"
-                text: qsTr("Promo code")
-                flat: true
-                onClicked: {
-                    GroupController.loadCodes(GroupController.cartShopId(block.cartIndex))
-                    codes.open()
-                }
+            active: block.expanded
+            visible: active
+            sourceComponent: DiscountsWidget {
+                record: block.record
+                onLoaded: list => GroupController.setCartDiscounts(block.cartIndex, list)
             }
-            Item { Layout.fillWidth: true }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: block.expanded
+            visible: active
+            sourceComponent: DiscountWidget {
+                record: block.record
+            }
         }
         RowLayout {
             visible: block.expanded && block.actions
@@ -115,37 +121,46 @@ Pane {
             Button {
                 objectName: "clearCart"
                 text: qsTr("Clear")
-                onClicked: GroupController.clearCart(GroupController.cartIdAt(block.cartIndex))
+                onClicked: clearConfirm.open()
             }
         }
     }
 
-    // The shop's promo codes; a tap applies one to this cart.
-    Popup {
-        id: codes
-        objectName: "codesPopup"
+    Dialog {
+        id: clearConfirm
+        objectName: "clearDialog"
         parent: Overlay.overlay
-        modal: true
         anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 40 : 300, 420)
-        height: Math.min(parent ? parent.height * 0.6 : 300, 400)
-        ListView {
-            anchors.fill: parent
-            clip: true
-            model: GroupController.codes
-            delegate: ItemDelegate {
-                id: codeRow
-                required property var modelData
-                readonly property code record: modelData
-                objectName: "codeRow"
-                width: ListView.view.width
-                text: codeRow.record.title + "  -" + codeRow.record.reduction
-                      + (codeRow.record.reductionType === "amount" ? " " + block.currency : "%")
-                onClicked: {
-                    codes.close()
-                    GroupController.applyCodeTo(codeRow.record, block.cartIndex)
-                }
+        modal: true
+        title: qsTr("Confirm remove")
+        Label {
+            width: 280
+            text: qsTr("Are you sure you want to empty the carts?")
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "clearCancel"
+                flat: true
+                text: qsTr("Cancel")
+                onClicked: clearConfirm.reject()
             }
+            Button {
+                objectName: "clearConfirm"
+                highlighted: true
+                text: qsTr("Confirm")
+                onClicked: clearConfirm.accept()
+            }
+        }
+        // Closed first, then the cart goes (and this block with it).
+        property bool confirmed: false
+        onAccepted: clearConfirm.confirmed = true
+        onClosed: {
+            if (!clearConfirm.confirmed)
+                return
+            clearConfirm.confirmed = false
+            const cartId = GroupController.cartIdAt(block.cartIndex)
+            Qt.callLater(() => GroupController.clearCart(cartId))
         }
     }
 }

@@ -361,17 +361,11 @@ Rectangle {
                 showCartIcon: true
                 clickable: true
             }
-            Rectangle {
+            PublishWidget {
                 objectName: "collectionPublish"
                 visible: tile.card.editable
-                width: 40
-                height: 40
-                radius: 5
-                color: Qt.rgba(0, 0, 0, 0.38)
-                PublishProductWidget {
-                    anchors.centerIn: parent
-                    status: tile.card.status
-                }
+                collection: tile.collection
+                mode: "icon"
             }
         }
     }
@@ -394,6 +388,7 @@ Rectangle {
                 SellWidget {
                     objectName: "collectionSell"
                     visible: tile.card.saved
+                    collection: tile.collection
                     anchors.right: parent.right
                 }
                 WishWidget {

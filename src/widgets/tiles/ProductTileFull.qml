@@ -83,6 +83,7 @@ Column {
                 PublishProductWidget {
                     anchors.centerIn: parent
                     status: layout.card.status
+                    product: layout.tile.product
                 }
             }
             Item {
@@ -117,6 +118,7 @@ Column {
             SellWidget {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: layout.card.id !== 0
+                product: layout.tile.product
             }
             WishWidget {
                 anchors.horizontalCenter: parent.horizontalCenter

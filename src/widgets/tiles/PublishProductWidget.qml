@@ -1,19 +1,70 @@
 import QtQuick
 import Quorvel.Widgets
 import Quorvel.Records
+import Quorvel.Tiles
 
-// The publish and unpublish control of a product, as an icon: green once
-// published.
+// qmllint disable unqualified
+
+// The publish control of a product the user may edit: a globe, plain while
+// the product is unpublished, struck through once published. A press asks
+// first; "Continue" shows the other globe at once and asks the server; a
+// refusal brings the old globe back and the question stays.
 Item {
+    id: publish
     objectName: "publishProductWidget"
+
+    property product product
     property real status: 0
     property string mode: "icon"
-    implicitWidth: 24
-    implicitHeight: 24
-    Icon {
+    // The status asked for and not refused, over the one given; a product
+    // is published from status 1 up.
+    property var pending: null
+    readonly property bool published: (pending === null ? status : pending) >= ProductStatus.Published
+
+    onStatusChanged: publish.pending = null
+
+    implicitWidth: 28
+    implicitHeight: 28
+
+    PublishGlobe {
         anchors.centerIn: parent
-        name: "arrowUpCircle"
-        size: 20
-        color: parent.status === ProductStatus.Published ? "#4CAF50" : "white"
+        struck: publish.published
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: publish.ask()
+    }
+
+    // The question and its sender, made at the first press: cells of a
+    // grid carry none.
+    property var dialog: null
+    function ask() {
+        if (!publish.dialog)
+            publish.dialog = asking.createObject(publish)
+        publish.dialog.published = publish.published
+        publish.dialog.open()
+    }
+    Component {
+        id: asking
+        PublishDialog {
+            id: dialog
+            kind: "product"
+            PublishAction {
+                id: sender
+                onDone: (ok, status) => {
+                    dialog.running = false
+                    if (ok)
+                        dialog.close()
+                    else
+                        publish.pending = null
+                }
+            }
+            onContinued: {
+                const was = publish.published
+                dialog.running = true
+                publish.pending = was ? 0 : 1
+                sender.publishProduct(publish.product, was)
+            }
+        }
     }
 }

@@ -169,6 +169,8 @@ public:
     Q_INVOKABLE static bool collectionHasShop(const Collection &collection) { return collection.shop.has_value(); }
     Q_INVOKABLE static Shop collectionShop(const Collection &collection);
     Q_INVOKABLE static double collectionId(const Collection &collection) { return double(collection.id.value_or(0)); }
+    // A collection counts as published only at status 1.
+    Q_INVOKABLE static bool collectionPublished(const Collection &collection) { return collection.status == 1; }
     Q_INVOKABLE static double categoryId(const Category &category) { return double(category.id.value_or(0)); }
     // A new empty collection (id 0), for tiles that open a product outside one.
     Q_INVOKABLE static Collection noCollection() { return Collection(); }

@@ -8,10 +8,12 @@
 #include "controllers/AuthController.h"
 #include "controllers/GroupController.h"
 #include "core/messages/MessageService.h"
+#include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "models/Variant.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -23,11 +25,14 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,15 +42,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray savedLine(qint64 id, qint64 product, qint64 cart, qint64 shop)
+QByteArray savedLine(qint64 id, qint64 product, qint64 cart, qint64 shop, qint64 variant = 0)
 {
-    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":0,\"cart_id\":%3,"
+    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":%5,\"cart_id\":%3,"
            "\"shop_id\":%4,\"group_id\":50,\"quantity\":1,\"price\":\"2000\",\"total_price\":\"2000\","
            "\"total_without_reduction_price\":\"0\",\"reduction\":\"0\",\"reduction_price\":\"0\"}"_s
         .arg(id)
         .arg(product)
         .arg(cart)
         .arg(shop)
+        .arg(variant)
         .toUtf8();
 }
 
@@ -64,6 +70,19 @@ int shownCount(const QQuickItem *under, const QString &name)
         if (child->isVisible())
             n += (child->objectName() == name) + shownCount(child, name);
     return n;
+}
+
+// The shown items named `name` under `under`, in the tree's order.
+QList<QQuickItem *> shownItems(QQuickItem *under, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : under->childItems())
+        if (child->isVisible()) {
+            if (child->objectName() == name)
+                found.append(child);
+            found.append(shownItems(child, name));
+        }
+    return found;
 }
 
 class BuyerRoadProgramTest : public TempDir, public testing::WithParamInterface<bool>
@@ -165,7 +184,7 @@ protected:
         return {};
     }
     // The add-to-cart sheet of a buy control, for a product sold by one shop.
-    QObject *openSheet(qint64 productId, qint64 shopId)
+    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {})
     {
         QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml"_s));
         QObject *sheet = component.create();
@@ -183,6 +202,15 @@ protected:
         shop.currencyCode = u"XAF"_s;
         shop.price = 2000;
         shop.stock = 10;
+        for (const qint64 variantId : variantIds) {
+            Variant variant;
+            variant.id = variantId;
+            variant.shopId = shopId;
+            variant.name = u"Size %1"_s.arg(variantId);
+            variant.price = 2000;
+            variant.stock = 10;
+            product.variants.append(variant);
+        }
         sheet->setProperty("product", QVariant::fromValue(product));
         sheet->setProperty("shop", QVariant::fromValue(shop));
         QMetaObject::invokeMethod(sheet, "open");
@@ -245,6 +273,34 @@ protected:
     {
         QTest::keyClick(window, Qt::Key_Escape);
         WAIT_FOR(quiet());
+    }
+
+    // The cart page's block of the cart at `at`, through the visual tree.
+    QQuickItem *blockOf(int at) const
+    {
+        QQuickItem *found = nullptr;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
+            for (QQuickItem *child : under->childItems()) {
+                if (found || !child->isVisible())
+                    continue;
+                if (child->objectName() == u"cartShopWidget" && child->property("cartIndex").toInt() == at)
+                    found = child;
+                else
+                    walk(child);
+            }
+        };
+        walk(window->contentItem());
+        EXPECT_NE(found, nullptr) << "no block for cart " << at;
+        return found ? found : window->contentItem();
+    }
+    // "Apply" on the first promo code of the cart at `cart`, and "Confirm".
+    void applyFirstCode(int cart) const
+    {
+        WAIT_FOR(shownItemUnder(blockOf(cart), u"applyCode"_s));
+        ASSERT_TRUE(click(shownItemUnder(blockOf(cart), u"applyCode"_s)));
+        WAIT_FOR(find(u"codeConfirm"_s) && popupEntered(find(u"codeConfirm"_s)));
+        ASSERT_TRUE(click(find(u"codeConfirm"_s)));
+        WAIT_FOR(quiet() && !find(u"codeConfirm"_s));
     }
 
     // The server's side of the basket and the checkout, up to placing.
@@ -341,6 +397,11 @@ protected:
         }
         WAIT_EQ(startUp->router()->location().toStdString(), "/groups/50");
         WAIT_FOR(find(u"checkoutBody"_s));
+        // A new checkout starts from no delivery choice; a signed-in buyer's
+        // own number is the one charged until another is typed.
+        EXPECT_EQ(groups->checkoutGroup().cityId, 0);
+        EXPECT_TRUE(groups->checkoutGroup().address.isEmpty());
+        EXPECT_EQ(groups->checkoutGroup().paymentPhone, AuthController::instance()->user().phone);
     }
     // Douala, home delivery at an address, the normal speed: the fees asked.
     void chooseDelivery()
@@ -348,9 +409,7 @@ protected:
         pick(u"cityLine"_s, u"cityRow"_s);
         WAIT_EQ(groups->checkoutGroup().cityId, 2);
         pick(u"deliveryTypeLine"_s, u"typeHome"_s);
-        if (groups->checkoutGroup().address.isEmpty()) {
-            EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
-        }
+        EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
         fill(u"addressLine"_s, u"address"_s, u"Rue 12"_s);
         WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Rue 12");
         pick(u"speedLine"_s, u"speedNORMAL"_s);
@@ -364,13 +423,13 @@ protected:
         WAIT_FOR(find(u"method"_s + method));
         ASSERT_TRUE(click(find(u"method"_s + method)));
         WAIT_EQ(groups->checkoutGroup().paymentMethod.toStdString(), method.toStdString());
-        if (method != u"CASH") {
-            if (groups->checkoutGroup().paymentPhone.isEmpty()) {
-                EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
-            }
+        // Without a number of the buyer's own, one is typed first.
+        if (method != u"CASH" && groups->checkoutGroup().paymentPhone.isEmpty()) {
+            EXPECT_FALSE(find(u"validateOrder"_s)->isEnabled());
             fill(u"paymentPhoneLine"_s, u"paymentPhone"_s, u"677"_s);
-            WAIT_EQ(groups->checkoutGroup().paymentPhone.toStdString(), "677");
         }
+        if (method != u"CASH")
+            WAIT_EQ(groups->checkoutGroup().paymentPhone.toStdString(), "677");
         // A guest leaves a number to be reached at.
         if (!signedIn() && groups->checkoutGroup().contactPhone.isEmpty())
             fill(u"contactLine"_s, u"contactPhone"_s, u"677"_s);
@@ -422,11 +481,15 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     fillBasket();
     EXPECT_NE(find(u"negotiateDeliveryFee"_s), nullptr);
 
-    // A promo code of the first shop, applied to its cart.
-    ASSERT_TRUE(click(find(u"promoCodes"_s)));
-    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
-    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    // The first shop's promo codes, asked for by its cart's block; one
+    // applied to that cart, marked at once.
+    applyFirstCode(0);
+    const QList<FakeRequest> all = server.requests();
+    EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(), [](const FakeRequest &r) {
+        return r.path == u"/api/codes" && r.queryValue(u"shop"_s) == u"3" && r.queryValue(u"order_by"_s) == u"amount";
+    }));
     WAIT_EQ(count(u"/api/cart/code"_s), 1);
+    EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 4);
     const Json code = Json::parse(lastTo(u"/api/cart/code"_s).body);
     EXPECT_EQ(code.value(u"code"), Json(u"4"_s));
     EXPECT_EQ(code.value(u"cart"), Json(u"7"_s));
@@ -565,36 +628,26 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
     start();
     fillBasket();
-    // The cart page's block of the cart at `at`, through the visual tree.
-    const auto blockOf = [this](int at) -> QQuickItem * {
-        QQuickItem *found = nullptr;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
-            for (QQuickItem *child : under->childItems()) {
-                if (found || !child->isVisible())
-                    continue;
-                if (child->objectName() == u"cartShopWidget" && child->property("cartIndex").toInt() == at)
-                    found = child;
-                else
-                    walk(child);
-            }
-        };
-        walk(window->contentItem());
-        EXPECT_NE(found, nullptr) << "no block for cart " << at;
-        return found ? found : window->contentItem();
-    };
 
-    // A refused "Clear" keeps the cart.
+    // "Clear" asks first; "Cancel" keeps the cart, and so does a refusal.
     ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
+    WAIT_FOR(find(u"clearCancel"_s) && popupEntered(find(u"clearCancel"_s)));
+    ASSERT_TRUE(click(find(u"clearCancel"_s)));
+    WAIT_FOR(quiet() && !find(u"clearCancel"_s));
+    EXPECT_EQ(count(u"/api/carts/8"_s), 0);
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"clearCart"_s)));
+    WAIT_FOR(find(u"clearConfirm"_s) && popupEntered(find(u"clearConfirm"_s)));
+    ASSERT_TRUE(click(find(u"clearConfirm"_s)));
     WAIT_FOR(said.contains(u"Cart locked"_s));
     EXPECT_EQ(count(u"/api/carts/8"_s), 1);
     WAIT_EQ(groups->cartGroup().carts.size(), 2);
 
-    // A refused code puts the cart's reduction back.
-    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"promoCodes"_s)));
-    WAIT_FOR(find(u"codeRow"_s) && popupEntered(find(u"codeRow"_s)));
-    ASSERT_TRUE(click(find(u"codeRow"_s)));
+    // A refused code puts the cart's reduction and code back.
+    applyFirstCode(0);
     WAIT_FOR(said.contains(u"Sorry, couldn't apply code"_s));
     EXPECT_EQ(groups->cartGroup().carts.at(0).reduction, 0);
+    EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 0);
+    WAIT_FOR(shownItemUnder(blockOf(0), u"applyCode"_s));
 
     // Removing a cart's only line drops the cart; the last line empties the basket.
     ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
@@ -622,6 +675,198 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     WAIT_EQ(count(u"/api/payments"_s), 1);
     WAIT_EQ(count(topUp), 2);
     EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
+}
+
+// Two sizes of one product in one cart: removing one line leaves the other.
+TEST_P(BuyerRoadProgramTest, removingOneVariantKeepsTheOthers)
+{
+    const QString add = path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s);
+    server.on("POST", add, FakeReply::json(savedLine(70, 11, 7, 3, 21)));
+    server.on("POST", add, FakeReply::json(savedLine(71, 11, 7, 3, 22)));
+    server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
+    server.on("DELETE", u"/api/carts/delete/product/71"_s, FakeReply::json(R"({"id":71})"));
+    start();
+    QObject *sheet = openSheet(11, 3, { 21, 22 });
+    for (int size = 0; size < 2; ++size) {
+        WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+        QQuickItem *strip = find(u"variantStrip"_s);
+        ASSERT_NE(strip, nullptr);
+        QList<QQuickItem *> cards;
+        WAIT_FOR((cards = shownItems(strip, u"variantCard"_s)).size() == 2);
+        ASSERT_TRUE(click(cards.at(size)));
+        ASSERT_TRUE(click(find(u"buyNow"_s)));
+        WAIT_EQ(count(add), size + 1);
+        WAIT_FOR(find(u"sheetPlaceOrder"_s));
+        QMetaObject::invokeMethod(sheet, "close");
+        WAIT_FOR(quiet() && !find(u"sheetPlaceOrder"_s));
+        if (size == 0)
+            QMetaObject::invokeMethod(sheet, "open");
+    }
+    ASSERT_EQ(groups->cartGroup().carts.size(), 1);
+    ASSERT_EQ(groups->cartGroup().carts.at(0).products->size(), 2);
+
+    startUp->router()->to(u"/cart"_s);
+    WAIT_FOR(find(u"cartsPage"_s));
+    WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 2);
+    ASSERT_TRUE(click(find(u"removeLine"_s)));
+    WAIT_EQ(count(u"/api/carts/delete/product/70"_s) + count(u"/api/carts/delete/product/71"_s), 1);
+    const qint64 kept = count(u"/api/carts/delete/product/70"_s) == 1 ? 22 : 21;
+    WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 1);
+    ASSERT_EQ(groups->cartGroup().carts.size(), 1);
+    const QList<CartProduct> left = *groups->cartGroup().carts.at(0).products;
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.at(0).variantId, kept);
+    EXPECT_EQ(groups->cartsQuantity(), 1);
+}
+
+// A product sold by another shop: its sell entry lists the vendors for a
+// guest; for a signed-in owner of another shop it opens the listing form,
+// which asks for the owner's shops and wants one chosen before it sends.
+TEST_P(BuyerRoadProgramTest, theSellEntryListsVendorsOrOpensTheListingForm)
+{
+    server.on("GET", u"/api/v1/my/shops"_s,
+        FakeReply::json(R"({"data":[{"id":3,"title":"Mine","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+    start();
+    if (signedIn()) {
+        Shop mine;
+        mine.id = 3;
+        mine.title = u"Mine"_s;
+        AuthController::instance()->setShops({ mine });
+    }
+    QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/SellWidget.qml"_s));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    Product product;
+    product.id = 11;
+    product.title = u"Tea"_s;
+    product.price = 1500;
+    product.stock = 3;
+    Shop seller;
+    seller.id = 9;
+    seller.title = u"Seller"_s;
+    seller.currencyCode = u"XAF"_s;
+    seller.price = 1200;
+    seller.sellId = 5;
+    product.shop = seller;
+    product.shops = QList<Shop> { seller };
+    auto *entry = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+        { { u"product"_s, QVariant::fromValue(product) } }, startUp->engine()->rootContext()));
+    ASSERT_NE(entry, nullptr) << component.errorString().toStdString();
+    entry->setParentItem(window->contentItem());
+    entry->setPosition(QPointF(300, 400));
+    entry->setZ(1000);
+    WAIT_EQ(find(u"sellCount"_s)->property("text").toString().toStdString(), "1");
+
+    if (!signedIn()) {
+        ASSERT_TRUE(click(entry));
+        WAIT_FOR(find(u"vendorRow"_s) && popupEntered(find(u"vendorRow"_s)));
+        EXPECT_EQ(find(u"sellFormWidget"_s), nullptr);
+        ASSERT_TRUE(click(find(u"vendorRow"_s)));
+        WAIT_EQ(startUp->router()->location().toStdString(), "/shops/9");
+        delete entry;
+        return;
+    }
+    ASSERT_TRUE(click(entry));
+    WAIT_FOR(find(u"sellSave"_s) && popupEntered(find(u"sellSave"_s)));
+    WAIT_EQ(count(u"/api/v1/my/shops"_s), 1);
+    // None of the owner's shops lists it yet: a shop must be chosen first.
+    ASSERT_TRUE(click(find(u"sellSave"_s)));
+    WAIT_FOR(said.contains(u"Please select a shop"_s));
+    EXPECT_EQ(count(u"/api/v1/sells"_s), 0);
+    delete entry;
+}
+
+// An owner's controls over the running program: the quantity of a product
+// in the owner's wish list (a guest's chip does not react) and a product's
+// publish globe, each shown at once, sent, and put back on a refusal.
+TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
+{
+    server.on("POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"message":"Locked"})", 403));
+    server.on("POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"id":12,"title":"Wishes","user_id":78})"));
+    server.on("POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json(R"({"message":"Not now"})", 403));
+    server.on("POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json("{}"));
+    start();
+    Product tea;
+    tea.id = 11;
+    tea.title = u"Tea"_s;
+    tea.quantity = 2;
+    tea.variantId = 21;
+    tea.userId = 78;
+    Collection wishes;
+    wishes.id = 12;
+    wishes.userId = 78;
+    const auto place = [this](const QString &file, const QVariantMap &properties) -> QQuickItem * {
+        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/"_s + file));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties(properties, startUp->engine()->rootContext()));
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        if (!item)
+            return nullptr;
+        item->setParentItem(window->contentItem());
+        item->setPosition(QPointF(150, 300));
+        item->setZ(1000);
+        return item;
+    };
+    std::unique_ptr<QQuickItem> chip(place(u"QuantityWidget.qml"_s,
+        { { u"product"_s, QVariant::fromValue(tea) }, { u"collection"_s, QVariant::fromValue(wishes) } }));
+    ASSERT_NE(chip, nullptr);
+    const auto shownQuantity = [this] { return find(u"quantityChip"_s)->property("text").toString().toStdString(); };
+    WAIT_EQ(shownQuantity(), "2");
+    if (!signedIn()) {
+        EXPECT_FALSE(chip->property("editable").toBool());
+        return;
+    }
+    const QMetaObject *type = chip->metaObject();
+    QMetaMethod changedSignal;
+    for (int i = type->methodOffset(); i < type->methodCount(); ++i)
+        if (type->method(i).name() == "changed")
+            changedSignal = type->method(i);
+    ASSERT_TRUE(changedSignal.isValid());
+    QSignalSpy changed(chip.get(), changedSignal);
+    const auto setQuantity = [&](const char *typed) {
+        ASSERT_TRUE(click(chip.get()));
+        WAIT_FOR(find(u"quantityField"_s) && popupEntered(find(u"quantityField"_s)));
+        find(u"quantityField"_s)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const char *c = typed; *c; ++c)
+            QTest::keyClick(window, *c);
+        ASSERT_TRUE(click(find(u"quantityContinue"_s)));
+        WAIT_FOR(quiet() && !find(u"quantityField"_s));
+    };
+    // Refused: the new quantity shows, then the old one with the message.
+    setQuantity("5");
+    WAIT_EQ(count(u"/api/collections/12/11"_s), 1);
+    EXPECT_EQ(Json::parse(lastTo(u"/api/collections/12/11"_s).body), Json::parse(R"({"quantity":5,"variant_id":21})"));
+    WAIT_FOR(said.contains(u"Locked"_s));
+    WAIT_EQ(shownQuantity(), "2");
+    EXPECT_EQ(changed.count(), 0);
+    // Accepted, at 0: the collection the server answers is handed on.
+    setQuantity("0");
+    WAIT_EQ(changed.count(), 1);
+    EXPECT_EQ(shownQuantity(), "0");
+    chip.reset();
+
+    // The globe: "Confirm publish", refused (the question stays), then accepted.
+    std::unique_ptr<QQuickItem> globe(place(u"PublishProductWidget.qml"_s,
+        { { u"product"_s, QVariant::fromValue(tea) }, { u"status"_s, 0 } }));
+    ASSERT_NE(globe, nullptr);
+    ASSERT_TRUE(click(globe.get()));
+    WAIT_FOR(find(u"publishContinue"_s) && popupEntered(find(u"publishContinue"_s)));
+    QObject *question = globe->findChild<QObject *>(u"publishDialog"_s);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->property("title").toString().toStdString(), "Confirm publish");
+    ASSERT_TRUE(click(find(u"publishContinue"_s)));
+    WAIT_FOR(said.contains(u"Not now"_s));
+    WAIT_FOR(find(u"publishContinue"_s) && find(u"publishContinue"_s)->isEnabled());
+    EXPECT_FALSE(globe->property("published").toBool());
+    ASSERT_TRUE(click(find(u"publishContinue"_s)));
+    WAIT_EQ(count(u"/api/v3/products/update_status/11/1"_s), 2);
+    WAIT_FOR(said.contains(u"Product published successfully"_s));
+    WAIT_FOR(!find(u"publishContinue"_s));
+    EXPECT_TRUE(globe->property("published").toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 
@@ -50,6 +51,15 @@ ColumnLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     url: cell.modelData.getPhotoUrl()
+                    // How many of it the collection holds; its owner changes it.
+                    QuantityWidget {
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 4
+                        product: cell.modelData
+                        collection: CollectionController.collection
+                        onChanged: updated => CollectionController.collection = updated
+                    }
                 }
                 Label {
                     Layout.fillWidth: true

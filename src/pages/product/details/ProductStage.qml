@@ -431,6 +431,7 @@ Item {
             PublishProductWidget {
                 anchors.verticalCenter: parent.verticalCenter
                 status: stage.details.status
+                product: stage.current
             }
             Switch {
                 objectName: "publishSwitch"
@@ -451,7 +452,7 @@ Item {
         anchors.top: parent.top
         anchors.margins: 12
         spacing: 4
-        SellWidget { mode: "icon" }
+        SellWidget { mode: "icon"; product: stage.current }
         WishWidget { mode: "side_icon"; type: "product"; count: stage.details.wishesCount }
         ToolButton {
             objectName: "shareButton"

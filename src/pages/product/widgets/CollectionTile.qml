@@ -301,18 +301,11 @@ Rectangle {
                     visible: ProductTiles.collectionFlashSale(tile.collection)
                     remaining: ProductTiles.collectionFlashLeft(tile.collection)
                 }
-                Rectangle {
+                PublishWidget {
                     objectName: "collectionPublish"
                     visible: tile.editable && tile.saved
-                    width: 40
-                    height: 40
-                    radius: 5
-                    color: Qt.rgba(0, 0, 0, 0.38)
-                    PublishProductWidget {
-                        anchors.centerIn: parent
-                        status: tile.card.status
-                        mode: "icon"
-                    }
+                    collection: tile.collection
+                    mode: "icon"
                 }
             }
 
@@ -323,7 +316,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
                 ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
-                SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon" }
+                SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
                 WishWidget { mode: "side_icon"; type: "collection" }
                 Loader {
                     active: tile.hasWish

@@ -258,6 +258,7 @@ Rectangle {
                         PublishProductWidget {
                             anchors.centerIn: parent
                             status: tile.product.status
+                            product: tile.product
                             mode: "icon"
                         }
                     }
@@ -278,7 +279,7 @@ Rectangle {
                     anchors.bottomMargin: 70
                     ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
                     WishWidget { mode: "side_icon"; type: "product" }
-                    SellWidget { visible: tile.product.id !== 0; mode: "icon" }
+                    SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
                     Loader {
                         active: tile.hasWish
                         sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }

@@ -1,0 +1,55 @@
+#include "widgets/tiles/PublishAction.h"
+
+#include "controllers/CollectionController.h"
+#include "controllers/ProductController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+
+#include <QPointer>
+
+namespace {
+
+// Runs a status change and tells `self` how it ended; `success` is the
+// message of an accepted change, `refused` that of a refusal (none when the
+// controller says it).
+QCoro::Task<> report(QPointer<PublishAction> self, QCoro::Task<bool> change, int status, QString success,
+    QString refused = {})
+{
+    const bool ok = co_await std::move(change);
+    if (ok)
+        MessageService::instance()->showSuccess(tr_(success));
+    else if (!refused.isEmpty())
+        MessageService::instance()->showError(tr_(refused));
+    if (self)
+        Q_EMIT self->done(ok, status);
+}
+
+} // namespace
+
+void PublishAction::publishProduct(const Product &product, bool published)
+{
+    ProductController *catalogue = ProductController::instance();
+    if (!catalogue || product.id <= 0)
+        return;
+    Product next = product;
+    next.status = published ? 0 : 1;
+    startDetached(report(QPointer<PublishAction>(this), catalogue->updateStatus(next), int(next.status),
+                      published ? QStringLiteral("Product unpublished successfully")
+                                : QStringLiteral("Product published successfully")),
+        QStringLiteral("Publishing a product"));
+}
+
+void PublishAction::publishCollection(const Collection &collection, bool published)
+{
+    CollectionController *collections = CollectionController::instance();
+    if (!collections || collection.id.value_or(0) <= 0)
+        return;
+    Collection next = collection;
+    next.status = published ? 0 : 1;
+    startDetached(report(QPointer<PublishAction>(this), collections->updateStatus(next), int(next.status),
+                      published ? QStringLiteral("Collection unpublished successfully")
+                                : QStringLiteral("Collection published successfully"),
+                      QStringLiteral("Couldn't update")),
+        QStringLiteral("Publishing a collection"));
+}

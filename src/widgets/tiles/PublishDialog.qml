@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+
+// The question before a product or collection is published or
+// unpublished: "Continue" asks the server and the dialog closes once it
+// agrees; a refusal leaves it open with the old status shown.
+Dialog {
+    id: dialog
+    objectName: "publishDialog"
+
+    // "product" or "collection".
+    property string kind: "product"
+    property bool published: false
+    property bool running: false
+
+    signal continued()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: dialog.published ? qsTr("Confirm unpublish") : qsTr("Confirm publish")
+
+    Label {
+        width: 280
+        wrapMode: Text.Wrap
+        text: dialog.kind === "collection"
+              ? (dialog.published ? qsTr("Are you sure you want to unpublish this collection?")
+                                  : qsTr("Are you sure you want to publish this collection?"))
+              : (dialog.published ? qsTr("Are you sure you want to unpublish this product?")
+                                  : qsTr("Are you sure you want to publish this product?"))
+    }
+    footer: DialogButtonBox {
+        Button {
+            objectName: "publishCancel"
+            flat: true
+            text: qsTr("Cancel")
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "publishContinue"
+            highlighted: true
+            enabled: !dialog.running
+            text: qsTr("Continue")
+            onClicked: dialog.continued()
+        }
+    }
+}
