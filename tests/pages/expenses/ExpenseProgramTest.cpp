@@ -9,6 +9,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Promotion.h"
@@ -68,10 +69,7 @@ protected:
         window->resize(390, 844);
         // Pages are opened at the phone width, not laid out wide first.
         WAIT_EQ(window->contentItem()->width(), 390.0);
-        Shop shop;
-        shop.id = 3;
-        shop.currencyCode = u"XAF"_s;
-        signInAsShopOwner(shop, true);
+        signInAsShopOwner(theShop(), true);
         expenses = ExpenseController::instance();
         promotions = PromotionController::instance();
         ASSERT_NE(expenses, nullptr);
@@ -83,6 +81,14 @@ protected:
         TempDir::TearDown();
     }
 
+    // The shop the owner signs in to.
+    static Shop theShop()
+    {
+        Shop s;
+        s.id = 3;
+        s.currencyCode = u"XAF"_s;
+        return s;
+    }
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     // A dialog is no item: it is found among the objects the window's items
     // hold, wherever its page declared it.
@@ -274,10 +280,7 @@ TEST_F(ExpenseProgramTest, twoExpensesKeptWithinAnHourSurviveARestartAndAreListe
     window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
     ASSERT_NE(window, nullptr);
     window->resize(390, 844);
-    Shop shop;
-    shop.id = 3;
-    shop.currencyCode = u"XAF"_s;
-    signInAsShopOwner(shop, true);
+    signInAsShopOwner(theShop(), true);
     for (const QString &reference : kept)
         EXPECT_TRUE(startUp->objectBox()->getExpense(reference).has_value()) << reference.toStdString();
 
@@ -334,12 +337,7 @@ TEST_F(ExpenseProgramTest, twoPromotionsSavedOfflineAreBothListed)
 
 TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResult)
 {
-    ShopController::instance()->setCurrentShop([] {
-        Shop s;
-        s.id = 3;
-        s.currencyCode = u"XAF"_s;
-        return s;
-    }());
+    ShopController::instance()->setCurrentShop(theShop());
     server.on("GET", u"/api/v1/income_statement/3"_s,
         FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\",\"title_color\":\"#FF0000\"},"
                         "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"40\"},"
@@ -365,12 +363,7 @@ TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResu
 TEST_F(ExpenseProgramTest, theIncomeStatementPickersChooseCategoriesForTheStatementAndBranchesForTheExport)
 {
     ShopController *shops = ShopController::instance();
-    shops->setCurrentShop([] {
-        Shop s;
-        s.id = 3;
-        s.currencyCode = u"XAF"_s;
-        return s;
-    }());
+    shops->setCurrentShop(theShop());
     server.on("GET", u"/api/v1/income_statement/3"_s,
         FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\"}],"
                         "\"currency_code\":\"XAF\",\"net_profit\":\"100\"}"));
@@ -459,6 +452,26 @@ TEST_F(ExpenseProgramTest, theLandingStartsWithATileOfEachFlashSaleThatOpensItsP
     EXPECT_NE(shownItemUnder(tile, u"promotionGridCountdown"_s), nullptr);
     ASSERT_TRUE(click(u"promotionGrid_4"_s));
     WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
+}
+
+TEST_F(ExpenseProgramTest, aPromotionIsFollowedOnceTheServerTookItAndARefusalLeavesItAsItWas)
+{
+    Promotion spring;
+    spring.id = 9;
+    spring.shopId = 3;
+    server.on("POST", u"/api/follows"_s, FakeReply::error(500));
+    promotions->toggleFollow(spring);
+    EXPECT_TRUE(promotions->followBusy(spring));
+    WAIT_FOR(!promotions->followBusy(spring));
+    EXPECT_FALSE(promotions->follows(spring));
+
+    server.reset();
+    server.on("POST", u"/api/follows"_s, FakeReply::json("{\"id\":1,\"type\":\"promotion\",\"type_id\":9,\"status\":1}"));
+    promotions->toggleFollow(spring);
+    WAIT_FOR(promotions->follows(spring));
+    const JsonDoc sent = JsonDoc::parse(lastTo(u"/api/follows"_s)->body);
+    EXPECT_EQ(sent.root().text(u"type"), u"promotion"_s);
+    EXPECT_EQ(sent.root().text(u"status"), u"1"_s);
 }
 
 TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNameFirst)
