@@ -145,32 +145,6 @@ qint64 ExpenseController::currentShopId() const
     return shops ? shops->currentShop().id : 0;
 }
 
-void ExpenseController::setSearchTerm(const QString &text)
-{
-    if (m_list->search == text)
-        return;
-    m_list->search = text;
-    Q_EMIT filtersChanged();
-}
-
-void ExpenseController::setFilterByDate(bool on)
-{
-    m_list->filterByDate = on;
-    Q_EMIT filtersChanged();
-}
-
-void ExpenseController::setDateStart(const QDateTime &at)
-{
-    m_list->dateStart = at;
-    Q_EMIT filtersChanged();
-}
-
-void ExpenseController::setDateEnd(const QDateTime &at)
-{
-    m_list->dateEnd = at;
-    Q_EMIT filtersChanged();
-}
-
 QVariantList ExpenseController::statuses() const
 {
     return workflow::numbers(m_list->statuses);

@@ -65,13 +65,17 @@ public:
     Pagination localPagination() const { return m_list->localPagination; }
     double shownTotal() const { return double(m_list->shownTotal()); }
     QString searchTerm() const { return m_list->search; }
-    void setSearchTerm(const QString &text);
+    void setSearchTerm(const QString &text)
+    {
+        if (m_list->search != text)
+            setFilter(&ListController<Expense>::search, text);
+    }
     bool filterByDate() const { return m_list->filterByDate; }
-    void setFilterByDate(bool on);
+    void setFilterByDate(bool on) { setFilter(&ListController<Expense>::filterByDate, on); }
     QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at);
+    void setDateStart(const QDateTime &at) { setFilter(&ListController<Expense>::dateStart, at); }
     QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at);
+    void setDateEnd(const QDateTime &at) { setFilter(&ListController<Expense>::dateEnd, at); }
     QVariantList statuses() const;
     QVariantList chips() const;
     RecordListModelBase *expensesModel() { return &m_expenses; }
@@ -177,6 +181,12 @@ Q_SIGNALS:
     void categoriesChanged();
 
 private:
+    // One filter of the list set, and the views told.
+    template<class V> void setFilter(V ListController<Expense>::*field, const V &value)
+    {
+        (*m_list).*field = value;
+        Q_EMIT filtersChanged();
+    }
     qint64 currentShopId() const;
 
     std::unique_ptr<ListController<Expense>> m_list;

@@ -1,10 +1,14 @@
 #include "controllers/PromotionController.h"
 
+#include "controllers/AuthController.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/LocalKey.h"
 #include "models/Category.h"
 #include "models/Collection.h"
+#include "models/Follow.h"
 #include "models/Product.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
@@ -124,7 +128,9 @@ Promotion PromotionController::blankOf(qint64 shopId, const QDateTime &now, int 
 PromotionController::PromotionController(ListDependencies uses, QObject *parent)
     : QObject(parent)
     , m_list(std::make_unique<ListController<Promotion>>(traits(), std::move(uses)))
-    , m_promotions([](const Promotion &p) { return QString::number(p.id) + u'/' + p.name; })
+    , m_promotions([](const Promotion &p) {
+        return (p.id == 0 && !p.uid.isEmpty() ? p.uid : QString::number(p.id)) + u'/' + p.name;
+    })
 {
     workflow::bind(*this, *m_list, &PromotionController::promotionChanged);
 }
@@ -132,42 +138,6 @@ PromotionController::PromotionController(ListDependencies uses, QObject *parent)
 PromotionController::~PromotionController()
 {
     *m_alive = false;
-}
-
-void PromotionController::setSearchTerm(const QString &text)
-{
-    if (m_list->search == text)
-        return;
-    m_list->search = text;
-    Q_EMIT filtersChanged();
-}
-
-void PromotionController::setFilterByDate(bool on)
-{
-    m_list->filterByDate = on;
-    Q_EMIT filtersChanged();
-}
-
-void PromotionController::setDateStart(const QDateTime &at)
-{
-    m_list->dateStart = at;
-    Q_EMIT filtersChanged();
-}
-
-void PromotionController::setDateEnd(const QDateTime &at)
-{
-    m_list->dateEnd = at;
-    Q_EMIT filtersChanged();
-}
-
-QVariantList PromotionController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList PromotionController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
 }
 
 QVariantList PromotionController::flashSalesList() const
@@ -210,6 +180,16 @@ QCoro::Task<> PromotionController::checkFlashSales()
 void PromotionController::askFlashSales()
 {
     startDetached(checkFlashSales(), u"promotions: asking for the flash sales"_s);
+}
+
+QVariantList PromotionController::statuses() const
+{
+    return workflow::numbers(m_list->statuses);
+}
+
+QVariantList PromotionController::chips() const
+{
+    return workflow::chips<FilterChip>(*m_list);
 }
 
 void PromotionController::start(int shopId)
@@ -357,11 +337,14 @@ bool PromotionController::hasItem(const QString &type, double typeId) const
     return false;
 }
 
-QVariantList PromotionController::items() const
+QVariantList PromotionController::itemsOf(const Promotion &record, int most) const
 {
     QVariantList out;
-    for (const PromotionProduct &item : m_list->current().items)
+    for (const PromotionProduct &item : record.items) {
+        if (most >= 0 && out.size() >= most)
+            break;
         out.append(QVariant::fromValue(item));
+    }
     return out;
 }
 
@@ -400,6 +383,20 @@ void PromotionController::setOpenState(int state)
     Q_EMIT openStateChanged();
 }
 
+void PromotionController::forgetKept(const QString &uid)
+{
+    if (DataController *hub = m_list->uses().data)
+        hub->list<Promotion>().removeIf([&uid](const Promotion &p) { return p.id == 0 && p.uid == uid; });
+    const auto &objects = m_list->uses().objects;
+    if (!objects)
+        return;
+    try {
+        Promotion::forgetStored(*objects->store, uid);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << u"promotions: forgetting a kept promotion failed:"_s << e.what();
+    }
+}
+
 void PromotionController::keep(const Promotion &record)
 {
     const auto &objects = m_list->uses().objects;
@@ -415,6 +412,9 @@ void PromotionController::keep(const Promotion &record)
 QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
 {
     const std::shared_ptr<bool> alive = m_alive;
+    // One the server does not hold keeps, from its first save on, the key it is kept under here.
+    if (m_list->current().id == 0 && m_list->current().uid.isEmpty())
+        m_list->editCurrent().uid = objectbox::newLocalKey();
     const Promotion sent = m_list->current();
     MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
     setBusy(true);
@@ -429,6 +429,8 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
         if (result.ok()) {
             placed = result.value();
             bar->showSuccess(tr_(u"Promotion saved"_s));
+            if (sent.id == 0)
+                forgetKept(sent.uid);
             m_list->setCurrent(*placed);
             addShopPromotion(*placed);
         } else if (result.offline()) {
@@ -547,6 +549,43 @@ void PromotionController::addPromotion(const Promotion &record)
 bool PromotionController::can(const QString &action) const
 {
     return m_list->uses().allows(action, m_list->traits().resource);
+}
+
+bool PromotionController::follows(const Promotion &record) const
+{
+    return m_followsTaken.value(record.id, record.followed != 0);
+}
+
+void PromotionController::toggleFollow(const Promotion &record)
+{
+    AuthController *session = AuthController::instance();
+    if (!session || !session->isLogged()) {
+        Navigation::to(u"/onboarding?&hideLeading=1"_s);
+        return;
+    }
+    if (record.id < 1 || m_followsSent.contains(record.id))
+        return;
+    m_followsSent.insert(record.id);
+    ++m_followsRevision;
+    Q_EMIT followsChanged();
+    const bool wanted = !follows(record);
+    auto run = [](QPointer<PromotionController> self, QPointer<AuthController> session, qint64 id,
+                   bool wanted) -> QCoro::Task<> {
+        std::optional<std::variant<Follow, bool>> answer;
+        if (session) {
+            auto posting = session->follow(id, wanted ? u"1"_s : u"0"_s, u"promotion"_s);
+            answer = co_await posting;
+        }
+        if (!self)
+            co_return;
+        self->m_followsSent.remove(id);
+        if (answer && std::holds_alternative<Follow>(*answer))
+            self->m_followsTaken.insert(id, wanted);
+        ++self->m_followsRevision;
+        Q_EMIT self->followsChanged();
+    };
+    startDetached(run(QPointer<PromotionController>(this), QPointer<AuthController>(session), record.id, wanted),
+        u"promotions: following a promotion"_s);
 }
 
 QString PromotionController::shareLink(const Promotion &record, bool withShop) const

@@ -7,6 +7,8 @@
 #include "platform/Singleton.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -39,6 +41,8 @@ class PromotionController : public QObject, public Singleton<PromotionController
     Q_PROPERTY(QVariantList flashSales READ flashSalesList NOTIFY flashSalesChanged)
     Q_PROPERTY(bool flashSalesChecked READ flashSalesChecked NOTIFY flashSalesChanged)
     Q_PROPERTY(bool hasFlashSales READ hasFlashSales NOTIFY flashSalesChanged)
+    // Rises whenever a follow is sent or taken, for the views' follow toggles.
+    Q_PROPERTY(int followsRevision READ followsRevision NOTIFY followsChanged)
 
 public:
     explicit PromotionController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -64,13 +68,17 @@ public:
     Pagination localPagination() const { return m_list->localPagination; }
     double shownTotal() const { return double(m_list->shownTotal()); }
     QString searchTerm() const { return m_list->search; }
-    void setSearchTerm(const QString &text);
+    void setSearchTerm(const QString &text)
+    {
+        if (m_list->search != text)
+            setFilter(&ListController<Promotion>::search, text);
+    }
     bool filterByDate() const { return m_list->filterByDate; }
-    void setFilterByDate(bool on);
+    void setFilterByDate(bool on) { setFilter(&ListController<Promotion>::filterByDate, on); }
     QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at);
+    void setDateStart(const QDateTime &at) { setFilter(&ListController<Promotion>::dateStart, at); }
     QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at);
+    void setDateEnd(const QDateTime &at) { setFilter(&ListController<Promotion>::dateEnd, at); }
     QVariantList statuses() const;
     QVariantList chips() const;
     RecordListModelBase *promotionsModel() { return &m_promotions; }
@@ -109,7 +117,10 @@ public:
     // Adds the item of (type, type_id), or takes it out when it is there.
     Q_INVOKABLE void toggleItem(const QString &type, double typeId, const QString &name);
     Q_INVOKABLE bool hasItem(const QString &type, double typeId) const;
-    Q_INVOKABLE QVariantList items() const;
+    Q_INVOKABLE QVariantList items() const { return itemsOf(m_list->current()); }
+    // The items of `record` (PromotionProduct values), in order; the first
+    // `most` of them when it is not negative.
+    Q_INVOKABLE QVariantList itemsOf(const Promotion &record, int most = -1) const;
     // The categories the promotion holds as items (Category values).
     Q_INVOKABLE QVariantList chosenCategories() const;
     // What the form refuses first ("" when it may be saved): no items, then
@@ -128,6 +139,14 @@ public:
     void addShopPromotion(const Promotion &record);
     void addPromotion(const Promotion &record);
     Q_INVOKABLE bool can(const QString &action) const;
+    // Whether the signed-in user follows `record`: what the server took in
+    // this run, else the record's own mark.
+    Q_INVOKABLE bool follows(const Promotion &record) const;
+    int followsRevision() const { return m_followsRevision; }
+    Q_INVOKABLE bool followBusy(const Promotion &record) const { return m_followsSent.contains(record.id); }
+    // Follows `record`, or stops; signed out, the onboarding opens. The new
+    // state shows once the server took it; a refusal leaves it as it was.
+    Q_INVOKABLE void toggleFollow(const Promotion &record);
 
     // ---- Exports and links -------------------------------------------------------------
     Q_INVOKABLE QString getPromotionsUrl(int shopId) const { return m_list->listExportUrl(shopId); }
@@ -157,11 +176,20 @@ Q_SIGNALS:
     void listChanged();
     void flashSalesChanged();
     void openStateChanged();
+    void followsChanged();
 
 private:
+    // One filter of the list set, and the views told.
+    template<class V> void setFilter(V ListController<Promotion>::*field, const V &value)
+    {
+        (*m_list).*field = value;
+        Q_EMIT filtersChanged();
+    }
     void setBusy(bool on);
     void setOpenState(int state);
     void keep(const Promotion &record);
+    // A promotion kept here under `uid` that the server now holds goes from the hub and the store.
+    void forgetKept(const QString &uid);
 
     std::unique_ptr<ListController<Promotion>> m_list;
     RecordListModel<Promotion, QString> m_promotions;
@@ -170,5 +198,8 @@ private:
     bool m_hasFlashSales = false;
     bool m_busy = false;
     int m_openState = 0;
+    QHash<qint64, bool> m_followsTaken;
+    QSet<qint64> m_followsSent;
+    int m_followsRevision = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

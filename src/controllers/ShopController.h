@@ -370,6 +370,20 @@ public:
     Q_INVOKABLE void toggleIncomeWarehouse(const Warehouse &warehouse);
     Q_INVOKABLE bool incomeCategoryChosen(double id) const;
     Q_INVOKABLE bool incomeWarehouseChosen(double id) const;
+    // The pickers of the filter sheet hold their rows as JSON maps: the hub's
+    // expense categories of the shop and its branches come first, the rows a
+    // picker loads join the hub, a tap toggles the row's record.
+    Q_INVOKABLE QVariantList incomeCategoryRows(const QString &shopId) const;
+    Q_INVOKABLE QVariantList incomeWarehouseRows() const;
+    Q_INVOKABLE void keepIncomeCategoryRows(const QVariantList &rows);
+    Q_INVOKABLE void keepIncomeWarehouseRows(const QVariantList &rows);
+    Q_INVOKABLE void toggleIncomeCategoryRow(const QVariantMap &row);
+    Q_INVOKABLE void toggleIncomeWarehouseRow(const QVariantMap &row);
+    // The category tile: the first chosen category's name and description,
+    // else the invitation to choose; the branch tile: the chosen codes.
+    Q_INVOKABLE QString incomeCategoryTitle() const;
+    Q_INVOKABLE QString incomeCategorySubtitle() const;
+    Q_INVOKABLE QString incomeWarehouseSubtitle() const;
     // Empties the categories and ends the date range; dates and branches stay.
     Q_INVOKABLE void resetIncomeFilters();
     // The statement of `shopId` (a decimal text): none or below 1 gives the

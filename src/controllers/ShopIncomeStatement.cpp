@@ -3,11 +3,14 @@
 
 #include "controllers/ShopController.h"
 
+#include "controllers/DataController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "providers/EndpointTable.h"
@@ -54,7 +57,100 @@ template<class T> void toggleById(QList<T> &list, const T &record)
         list.append(record);
 }
 
+// A picker's row (a JSON map) as its record; none for a row that does not read.
+template<class T> std::optional<T> recordOfRow(const QVariant &row)
+{
+    try {
+        const JsonDoc doc = JsonDoc::parse(Json::fromVariant(row).dump());
+        return T::fromJson(doc.root());
+    } catch (const JsonError &e) {
+        qWarning().noquote() << u"income statement: a picked row does not read:"_s << e.what();
+        return std::nullopt;
+    }
+}
+
+// The rows a picker loaded, upserted into the hub through `add`.
+template<class T, class Add> void keepRows(DataController *hub, const QVariantList &rows, Add add)
+{
+    if (!hub)
+        return;
+    for (const QVariant &row : rows)
+        if (const std::optional<T> record = recordOfRow<T>(row))
+            add(*hub, *record);
+}
+
+template<class T> QVariantList rowsOf(const QList<T> &records)
+{
+    QVariantList out;
+    for (const T &r : records)
+        out.append(r.toJson().toVariant());
+    return out;
+}
+
 } // namespace
+
+QVariantList ShopController::incomeCategoryRows(const QString &shopId) const
+{
+    QList<ExpenseCategory> own;
+    if (DataController *hub = data()) {
+        const qint64 shop = shopNumber(shopId);
+        for (const ExpenseCategory &c : hub->list<ExpenseCategory>().records())
+            if (c.shopId.value_or(0) == shop)
+                own.append(c);
+    }
+    return rowsOf(own);
+}
+
+QVariantList ShopController::incomeWarehouseRows() const
+{
+    DataController *hub = data();
+    return hub ? rowsOf(hub->warehouses()) : QVariantList();
+}
+
+void ShopController::keepIncomeCategoryRows(const QVariantList &rows)
+{
+    keepRows<ExpenseCategory>(data(), rows, [](DataController &hub, const ExpenseCategory &c) { hub.addExpenseCategory(c); });
+    Q_EMIT incomeStatementChanged();
+}
+
+void ShopController::keepIncomeWarehouseRows(const QVariantList &rows)
+{
+    keepRows<Warehouse>(data(), rows, [](DataController &hub, const Warehouse &w) { hub.addWarehouse(w); });
+    Q_EMIT incomeStatementChanged();
+}
+
+void ShopController::toggleIncomeCategoryRow(const QVariantMap &row)
+{
+    if (const std::optional<ExpenseCategory> c = recordOfRow<ExpenseCategory>(row))
+        toggleIncomeCategory(*c);
+}
+
+void ShopController::toggleIncomeWarehouseRow(const QVariantMap &row)
+{
+    if (const std::optional<Warehouse> w = recordOfRow<Warehouse>(row))
+        toggleIncomeWarehouse(*w);
+}
+
+QString ShopController::incomeCategoryTitle() const
+{
+    return m_incomeCategories.isEmpty() ? tr_(u"Select a category"_s) : m_incomeCategories.first().name;
+}
+
+QString ShopController::incomeCategorySubtitle() const
+{
+    return m_incomeCategories.isEmpty() ? tr_(u"Tap here to select a category"_s)
+                                        : m_incomeCategories.first().description;
+}
+
+QString ShopController::incomeWarehouseSubtitle() const
+{
+    if (m_incomeWarehouses.isEmpty())
+        return tr_(u"Tap here to select a branch"_s);
+    QStringList codes;
+    for (const Warehouse &w : m_incomeWarehouses)
+        codes.append(w.code);
+    return codes.join(u", "_s);
+}
 
 void ShopController::setFilterByDate(bool on)
 {

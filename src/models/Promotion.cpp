@@ -1,6 +1,7 @@
 #include "models/Promotion.h"
 
 #include "models/Shop.h"
+#include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/StaffStore.h"
@@ -205,30 +206,79 @@ Json dateOfStore(const std::optional<QDateTime> &date)
 
 } // namespace
 
+namespace {
+
+using ItemEntity = objectbox::PromotionItem;
+
+// The items of the promotion kept under the local key `key` have keys of their own made from it
+// ("<key>/<type>/<type id>"), so each promotion finds its own.
+QString itemKeyPrefix(const QString &key)
+{
+    return key + u'/';
+}
+
+std::vector<ItemEntity> itemsOfLocalKey(objectstore::Store &store, const QString &key)
+{
+    using objectbox::PromotionItem_;
+    auto &box = store.box<ItemEntity>();
+    std::vector<ItemEntity> own
+        = box.query(PromotionItem_::promotionId.equals(0) && PromotionItem_::uid.contains(itemKeyPrefix(key))).find();
+    if (!own.empty())
+        return own;
+    // Items stored before their keys named their promotion: promotion id 0 and a bare local key.
+    std::vector<ItemEntity> earlier = box.query(PromotionItem_::promotionId.equals(0)).find();
+    std::erase_if(earlier, [](const ItemEntity &item) { return item.uid.contains(u'/'); });
+    return earlier;
+}
+
+} // namespace
+
 objectbox::Promotion Promotion::toObjectBox(objectstore::Store &store) const
 {
     PromotionEntity e;
     toStore(*this, e, promotionFields);
-    e.uid = storeKeyOf(id);
+    e.uid = storeKeyOf(id, uid);
     e.label = langMapStoreText(label, name);
     e.info = langMapStoreText(info, description);
     e.photo = langMapStoreText(photo, QString());
     e.startDate = storedDate(startDate);
     e.endDate = storedDate(endDate);
-    for (const PromotionProduct &item : items)
-        item.toObjectBox(store);
+    if (id != 0) {
+        for (const PromotionProduct &item : items)
+            item.toObjectBox(store);
+    } else {
+        // The items now held replace those kept before: one taken out of the form goes.
+        store.box<ItemEntity>()
+            .query(objectbox::PromotionItem_::uid.contains(itemKeyPrefix(e.uid)))
+            .remove();
+        for (PromotionProduct item : items) {
+            item.promotionId = 0;
+            item.toObjectBox(store, itemKeyPrefix(e.uid) + item.type + u'/' + QString::number(item.typeId));
+        }
+    }
     return putByKey(store, std::move(e));
+}
+
+void Promotion::forgetStored(objectstore::Store &store, const QString &uid)
+{
+    if (!objectbox::isLocalKey(uid))
+        return;
+    store.box<ItemEntity>().query(objectbox::PromotionItem_::uid.contains(itemKeyPrefix(uid))).remove();
+    store.box<PromotionEntity>().query(objectbox::Promotion_::uid.equals(uid)).remove();
 }
 
 Promotion Promotion::fromObjectBox(objectstore::Store &store, const objectbox::Promotion &e)
 {
     Promotion p;
     p.id = idOfStoreKey(e.uid);
+    if (p.id == 0)
+        p.uid = e.uid;
     fromStore(e, p, promotionFields);
     p.startDate = dateOfStore(e.startDate);
     p.endDate = dateOfStore(e.endDate);
-    p.items = readEach<PromotionProduct>(
-        store.box<objectbox::PromotionItem>().query(objectbox::PromotionItem_::promotionId.equals(p.id)).find(),
+    p.items = readEach<PromotionProduct>(p.id != 0
+            ? store.box<ItemEntity>().query(objectbox::PromotionItem_::promotionId.equals(p.id)).find()
+            : itemsOfLocalKey(store, e.uid),
         &PromotionProduct::fromObjectBox);
     p.label = langMapFromStore(u"label", e.label, p.name);
     p.info = langMapFromStore(u"info", e.info, p.description);

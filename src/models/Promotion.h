@@ -37,6 +37,7 @@ struct Promotion
     Q_PROPERTY(qint64 viewsCount MEMBER viewsCount)
     Q_PROPERTY(qint64 followsCount MEMBER followsCount)
     Q_PROPERTY(qint64 followed MEMBER followed)
+    Q_PROPERTY(QString uid MEMBER uid)
 
 public:
     qint64 id = 0;
@@ -63,6 +64,10 @@ public:
     Json label;
     Json info;
     Json photo;
+    // The store key of a promotion the server does not hold yet: given once, when it is first
+    // kept here, and kept by it, so that two such promotions never share a key or items. Empty
+    // for one of the server, and never sent.
+    QString uid;
 
     RECORD_VALUE_MEMBERS(Promotion);
 
@@ -71,12 +76,17 @@ public:
     // The form posted when a shop saves the promotion.
     Json toServerJson() const;
 
-    // The stored form, under the server id (a promotion without one under a new local key), with
-    // its items stored first; the dates and the status are kept, for the local queries.
+    // The stored form, under the server id (a promotion without one under its own key, else a new
+    // local key), with its items stored first; the dates and the status are kept, for the local
+    // queries. The items of a promotion without a server id are stored under keys made from its
+    // key, in place of the ones stored before.
     objectbox::Promotion toObjectBox(objectstore::Store &store) const;
-    // The items stored for the promotion's id and the shop (simple form) come back with it. A
-    // stored key that is no whole number fails as a format error of "uid".
+    // The items stored for the promotion (by its id, or by its own key) and the shop (simple
+    // form) come back with it. A stored key that is no whole number nor a local key fails as a
+    // format error of "uid".
     static Promotion fromObjectBox(objectstore::Store &store, const objectbox::Promotion &entity);
+    // Takes the promotion kept under the local key `uid`, and its items, out of the store.
+    static void forgetStored(objectstore::Store &store, const QString &uid);
 
     // The start and end as date-times; a value that is not a date-time text
     // gives the current local time.

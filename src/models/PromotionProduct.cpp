@@ -118,11 +118,11 @@ double PromotionProduct::getPrice() const
     return 0;
 }
 
-objectbox::PromotionItem PromotionProduct::toObjectBox(objectstore::Store &store) const
+objectbox::PromotionItem PromotionProduct::toObjectBox(objectstore::Store &store, const QString &ownKey) const
 {
     PromotionItemEntity e;
     toStore(*this, e, promotionProductFields);
-    e.uid = storeKeyOf(id >= 1 ? id : 0);
+    e.uid = ownKey.isEmpty() ? storeKeyOf(id >= 1 ? id : 0) : ownKey;
     return putByKey(store, std::move(e));
 }
 

@@ -62,9 +62,10 @@ public:
     Json toJson() const;
     Json toServerJson() const;
 
-    // The stored form, under the server id (an item without one, below 1, under a new local
+    // The stored form, under `ownKey` when one is given (the item of a promotion the server does
+    // not hold yet), else under the server id (an item without one, below 1, under a new local
     // key). The promoted record and the shop are not stored; read back, nothing is left.
-    objectbox::PromotionItem toObjectBox(objectstore::Store &store) const;
+    objectbox::PromotionItem toObjectBox(objectstore::Store &store, const QString &ownKey = {}) const;
     static PromotionProduct fromObjectBox(const objectbox::PromotionItem &entity);
 
     Q_INVOKABLE QString getTitle() const;

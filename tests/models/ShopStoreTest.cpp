@@ -338,3 +338,51 @@ TEST_F(ShopStore, PromotionKeepsItsItemsDatesAndStatus)
     fresh.toObjectBox(*store);
     EXPECT_EQ(store->box<objectbox::PromotionItem>().count(), 4u);
 }
+
+TEST_F(ShopStore, PromotionsNotYetSentKeepTheirOwnItemsUnderTheirOwnKeys)
+{
+    // Two unsent promotions, each with its own item, and the second saved
+    // again without its item's first pick.
+    Promotion spring;
+    spring.name = u"Spring"_s;
+    spring.uid = u"local:spring"_s;
+    PromotionProduct tea;
+    tea.type = u"product"_s;
+    tea.typeId = 8;
+    spring.items = { tea };
+    Promotion summer = spring;
+    summer.name = u"Summer"_s;
+    summer.uid = u"local:summer"_s;
+    PromotionProduct shoes = tea;
+    shoes.typeId = 9;
+    summer.items = { tea, shoes };
+    spring.toObjectBox(*store);
+    summer.toObjectBox(*store);
+    summer.items = { shoes };
+    summer.toObjectBox(*store);
+    EXPECT_EQ(store->box<objectbox::Promotion>().count(), 2u);
+    EXPECT_EQ(store->box<objectbox::PromotionItem>().count(), 2u);
+    for (const objectbox::Promotion &kept : store->box<objectbox::Promotion>().getAll()) {
+        const Promotion back = Promotion::fromObjectBox(*store, kept);
+        EXPECT_EQ(back.id, 0);
+        EXPECT_EQ(back.uid, kept.uid);
+        ASSERT_EQ(back.items.size(), 1) << back.name.toStdString();
+        EXPECT_EQ(back.items.first().typeId, back.name == u"Spring" ? 8 : 9);
+    }
+
+    // Forgotten once sent, it goes with its items; the other stays whole.
+    Promotion::forgetStored(*store, u"local:summer"_s);
+    ASSERT_EQ(store->box<objectbox::Promotion>().count(), 1u);
+    EXPECT_EQ(Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front()).items.size(), 1);
+
+    // An item stored before items named their promotion still reads back.
+    store->box<objectbox::PromotionItem>().removeAll();
+    objectbox::PromotionItem earlier;
+    earlier.uid = u"local:earlier"_s;
+    earlier.type = u"type"_s;
+    earlier.typeId = 4;
+    store->box<objectbox::PromotionItem>().put(earlier);
+    const Promotion legacy = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
+    ASSERT_EQ(legacy.items.size(), 1);
+    EXPECT_EQ(legacy.items.first().typeId, 4);
+}

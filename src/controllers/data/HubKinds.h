@@ -210,8 +210,14 @@ template<> struct Kind<Promotion> : KindDefaults<Promotion>
     static constexpr LoaderShape shape { .termLine = false };
     static constexpr Tell tell = Tell::Row;
     static QString display(const Promotion &promotion) { return promotion.name; }
-    // A promotion with id 0 or below is not yet known: always added.
-    static bool same(const Promotion &entry, const Promotion &record) { return entry.id > 0 && entry.id == record.id; }
+    // The same promotion by its server id; one not yet on the server by the key it was kept
+    // under here, and without one it is always added.
+    static bool same(const Promotion &entry, const Promotion &record)
+    {
+        if (entry.id > 0)
+            return entry.id == record.id;
+        return entry.id == record.id && !entry.uid.isEmpty() && entry.uid == record.uid;
+    }
 };
 
 template<> struct Kind<Sell> : KindDefaults<Sell>

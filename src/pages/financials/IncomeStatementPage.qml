@@ -41,6 +41,70 @@ Page {
         return Helpers.formatPrice(page.statement.currencyCode, parseFloat(text) || 0)
     }
 
+    // A dense tile of the filter sheet that opens its picker in a sheet.
+    component PickerTile: BottomWidget {
+        id: pickerTile
+        property string title: ""
+        property string subtitle: ""
+        Layout.fillWidth: true
+        Layout.leftMargin: 12
+        Layout.rightMargin: 12
+        initialSize: 0.9
+        RowLayout {
+            width: pickerTile.width
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: pickerTile.title
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: pickerTile.subtitle
+                    opacity: 0.7
+                    elide: Text.ElideRight
+                }
+            }
+            Icon {
+                name: "forward"
+                color: pickerTile.Material.foreground
+            }
+        }
+    }
+    // A picker's row: the record's name over its detail, blue while chosen;
+    // a tap toggles it and the sheet stays open.
+    component PickedRow: ItemDelegate {
+        id: pickedRow
+        property var record: ({})
+        property int index: 0
+        property bool selected: false
+        property string namePrefix: ""
+        property string detail: ""
+        property bool chosen: false
+        signal picked()
+        objectName: pickedRow.namePrefix + pickedRow.record.id
+        width: parent ? parent.width : 0
+        readonly property color textColor: pickedRow.chosen ? "#2196F3" : pickedRow.Material.foreground
+        contentItem: ColumnLayout {
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: String(pickedRow.record.name || "")
+                color: pickedRow.textColor
+            }
+            Label {
+                Layout.fillWidth: true
+                text: pickedRow.detail
+                font.pixelSize: 12
+                color: pickedRow.textColor
+            }
+        }
+        onClicked: pickedRow.picked()
+    }
+
     Component.onCompleted: page.load()
     Timer {
         interval: 0
@@ -279,32 +343,79 @@ Page {
                         onChanged: value => ShopController.dateEnd = value
                     }
                 }
-                Label {
-                    Layout.leftMargin: 12
-                    text: qsTr("Categories")
-                    font.bold: true
-                }
-                Flow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    spacing: 6
-                    Repeater {
-                        model: {
-                            ExpenseController.categoriesRevision
-                            return ExpenseController.expenseCategories(parseInt(page.shopId) || 0)
-                        }
-                        delegate: CheckBox {
-                            id: tile
-                            required property expenseCategory modelData
-                            readonly property double categoryId: ExpenseController.categoryIdOf(tile.modelData)
-                            objectName: "incomeCategory_" + tile.categoryId
-                            text: tile.modelData.name
-                            checked: {
-                                ShopController.categories
-                                return ShopController.incomeCategoryChosen(tile.categoryId)
+                PickerTile {
+                    objectName: "incomeCategoryTile"
+                    title: {
+                        ShopController.categories
+                        return ShopController.incomeCategoryTitle()
+                    }
+                    subtitle: {
+                        ShopController.categories
+                        return ShopController.incomeCategorySubtitle()
+                    }
+                    sheet: Component {
+                        SelectTilesWidget {
+                            objectName: "incomeCategoryPicker"
+                            width: parent ? parent.width : 0
+                            kind: "expense_category"
+                            items: ShopController.incomeCategoryRows(page.shopId)
+                            searchPath: "/expense_categories"
+                            query: ({ "shop": page.shopId, "shop_id": page.shopId, "with_count": "1", "available": "1" })
+                            showLoadMore: true
+                            listHeight: page.height * 0.65
+                            onDecoded: rows => ShopController.keepIncomeCategoryRows(rows)
+                            itemBuilder: Component {
+                                PickedRow {
+                                    namePrefix: "incomeCategory_"
+                                    detail: String(record.description || "")
+                                    chosen: {
+                                        ShopController.categories
+                                        return ShopController.incomeCategoryChosen(Number(record.id))
+                                    }
+                                    onPicked: ShopController.toggleIncomeCategoryRow(record)
+                                }
                             }
-                            onToggled: ShopController.toggleIncomeCategory(tile.modelData)
+                        }
+                    }
+                }
+                PickerTile {
+                    objectName: "incomeBranchTile"
+                    title: qsTr("Branches")
+                    subtitle: {
+                        ShopController.warehouses
+                        return ShopController.incomeWarehouseSubtitle()
+                    }
+                    sheet: Component {
+                        ColumnLayout {
+                            width: parent ? parent.width : 0
+                            TabBar {
+                                Layout.fillWidth: true
+                                TabButton {
+                                    text: qsTr("Branches")
+                                }
+                            }
+                            SelectTilesWidget {
+                                objectName: "incomeBranchPicker"
+                                Layout.fillWidth: true
+                                kind: "warehouse"
+                                items: ShopController.incomeWarehouseRows()
+                                searchPath: "/warehouses"
+                                query: ({ "shop": page.shopId, "shop_id": page.shopId, "available": "1" })
+                                showLoadMore: true
+                                listHeight: page.height * 0.65
+                                onDecoded: rows => ShopController.keepIncomeWarehouseRows(rows)
+                                itemBuilder: Component {
+                                    PickedRow {
+                                        namePrefix: "incomeBranch_"
+                                        detail: String(record.code || "")
+                                        chosen: {
+                                            ShopController.warehouses
+                                            return ShopController.incomeWarehouseChosen(Number(record.id))
+                                        }
+                                        onPicked: ShopController.toggleIncomeWarehouseRow(record)
+                                    }
+                                }
+                            }
                         }
                     }
                 }

@@ -1,6 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
+import Quorvel.Controllers
+import Quorvel.Records
 import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -79,6 +83,22 @@ Item {
             width: scroller.width
             columns: 2
             spacing: 20
+            // One promotion tile per current flash sale, ahead of the
+            // sections; the tile comes with the promotions feature.
+            Repeater {
+                objectName: "landingFlashSales"
+                model: PromotionController.flashSales
+                PageSlot {
+                    id: flashSale
+                    required property promotion modelData
+                    objectName: "landingFlashSale"
+                    visible: flashSale.available
+                    width: landing.cellWidth
+                    height: flashSale.available ? landing.cellWidth / 0.875 : 0
+                    url: "qrc:/Quorvel/Promotions/widgets/PromotionGrid.qml"
+                    properties: ({ "promotion": flashSale.modelData })
+                }
+            }
             PopularWidget { grid: true; width: landing.cellWidth; height: landing.cellWidth / 0.875 }
             NewSellsWidget { grid: true; width: landing.cellWidth; height: landing.cellWidth / 0.875 }
             PromotionsWidget { grid: true; width: landing.cellWidth; height: landing.cellWidth / 0.875 }

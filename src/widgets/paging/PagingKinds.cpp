@@ -10,6 +10,7 @@
 #include "models/Collection.h"
 #include "models/Country.h"
 #include "models/Customer.h"
+#include "models/ExpenseCategory.h"
 #include "models/Medium.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
@@ -182,6 +183,21 @@ struct WarehouseKind
     static bool matches(const Record &r, const QString &whole, const QStringList &)
     {
         return whole.isEmpty() || r.name.contains(whole, Qt::CaseInsensitive);
+    }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
+    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+};
+
+// A shop's expense categories, as JSON maps ("id", "name", "description"
+// read by the views): the whole search text in the name or the description.
+struct ExpenseCategoryKind
+{
+    using Record = ExpenseCategory;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return whole.isEmpty() || wholeIn(whole, { &r.name, &r.description });
     }
     static QString text(const Record &r) { return r.name; }
     static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
@@ -475,6 +491,7 @@ const KindEntry kKinds[] = {
     { "city", &makeOf<CityKind> },
     { "quarter", &makeOf<QuarterKind> },
     { "warehouse", &makeOf<WarehouseKind> },
+    { "expense_category", &makeOf<ExpenseCategoryKind> },
     { "campaign", &makeOf<MarketingKind<Campaign>> },
     { "medium", &makeOf<MarketingKind<Medium>> },
     { "source", &makeOf<MarketingKind<Source>> },

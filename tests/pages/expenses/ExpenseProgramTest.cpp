@@ -9,8 +9,12 @@
 #include "controllers/ShopController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/PromotionItem.h"
+#include "models/Promotion.h"
 #include "models/Photo.h"
 #include "pages/order/OrderRows.h"
 #include "support/FakeServer.h"
@@ -28,6 +32,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +56,9 @@ protected:
     void SetUp() override
     {
         TempDir::SetUp();
+        // The bars live beyond a program: a bar an earlier case left would
+        // answer this case's wait, or lie over the control it presses.
+        MessageService::instance()->clear();
         QQuickStyle::setStyle(u"Material"_s);
         ASSERT_TRUE(server.isListening());
         server.on("GET", u"/api/promotions"_s, FakeReply::json(kFlash));
@@ -61,10 +69,7 @@ protected:
         window->resize(390, 844);
         // Pages are opened at the phone width, not laid out wide first.
         WAIT_EQ(window->contentItem()->width(), 390.0);
-        Shop shop;
-        shop.id = 3;
-        shop.currencyCode = u"XAF"_s;
-        signInAsShopOwner(shop, true);
+        signInAsShopOwner(theShop(), true);
         expenses = ExpenseController::instance();
         promotions = PromotionController::instance();
         ASSERT_NE(expenses, nullptr);
@@ -76,6 +81,14 @@ protected:
         TempDir::TearDown();
     }
 
+    // The shop the owner signs in to.
+    static Shop theShop()
+    {
+        Shop s;
+        s.id = 3;
+        s.currencyCode = u"XAF"_s;
+        return s;
+    }
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     // A dialog is no item: it is found among the objects the window's items
     // hold, wherever its page declared it.
@@ -267,10 +280,7 @@ TEST_F(ExpenseProgramTest, twoExpensesKeptWithinAnHourSurviveARestartAndAreListe
     window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
     ASSERT_NE(window, nullptr);
     window->resize(390, 844);
-    Shop shop;
-    shop.id = 3;
-    shop.currencyCode = u"XAF"_s;
-    signInAsShopOwner(shop, true);
+    signInAsShopOwner(theShop(), true);
     for (const QString &reference : kept)
         EXPECT_TRUE(startUp->objectBox()->getExpense(reference).has_value()) << reference.toStdString();
 
@@ -284,32 +294,50 @@ TEST_F(ExpenseProgramTest, twoExpensesKeptWithinAnHourSurviveARestartAndAreListe
 
 TEST_F(ExpenseProgramTest, twoPromotionsSavedOfflineAreBothListed)
 {
-    // Seen failing 3 runs in 4 on a quiet machine: the two promotions kept
-    // here are listed four times once the offline list reads the store while
-    // the hub still holds them (neither copy has a key the other merges on).
-    GTEST_SKIP() << "two promotions kept offline are listed twice each";
     server.on("POST", u"/api/promotions"_s, FakeReply::noReply());
-    for (const QString &name : { u"Spring"_s, u"Summer"_s }) {
+    const std::pair<QString, qint64> made[] = { { u"Spring"_s, 8 }, { u"Summer"_s, 9 } };
+    for (const auto &[name, product] : made) {
         promotions->newPromotion();
-        promotions->toggleItem(u"product"_s, 8, u"Tea"_s);
+        promotions->toggleItem(u"product"_s, double(product), name + u" tea"_s);
         promotions->setText(u"name"_s, u"en"_s, name);
         EXPECT_FALSE(QCoro::waitFor(promotions->saveNow()).has_value());
     }
     EXPECT_EQ(lastMessage(), u"No internet access. You promotion will be saved once you are online."_s);
+    // Saved again, the second stays one entry here and in the store.
+    EXPECT_FALSE(QCoro::waitFor(promotions->saveNow()).has_value());
+    objectstore::Store &store = *startUp->objectBox()->store;
+    ASSERT_EQ(store.box<objectbox::Promotion>().count(), 2u);
+    ASSERT_EQ(store.box<objectbox::PromotionItem>().count(), 2u);
+    // Each reads back its own item from the store.
+    for (const objectbox::Promotion &kept : store.box<objectbox::Promotion>().getAll()) {
+        const Promotion back = Promotion::fromObjectBox(store, kept);
+        EXPECT_EQ(back.id, 0);
+        EXPECT_FALSE(back.uid.isEmpty());
+        ASSERT_EQ(back.items.size(), 1) << back.name.toStdString();
+        EXPECT_EQ(back.items.first().typeId, back.name == u"Spring" ? 8 : 9);
+    }
+
+    // Offline the store's page merges with the two the hub already holds.
     DataController::instance()->setMode(DataController::Offline);
     startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
     WAIT_FOR(find(u"promotionsPage"_s));
+    WAIT_FOR(promotions->localPagination().total == 2 && !promotions->localLoading());
     WAIT_EQ(find(u"promotionsList"_s)->property("count").toInt(), 2);
+    EXPECT_EQ(DataController::instance()->list<Promotion>().size(), 2);
+
+    // Once the server takes one, its copy kept here goes, items and all.
+    server.reset();
+    server.on("POST", u"/api/promotions"_s, FakeReply::json("{\"id\":31,\"name\":\"Summer\",\"shop_id\":3}"));
+    ASSERT_TRUE(QCoro::waitFor(promotions->saveNow()).has_value());
+    EXPECT_EQ(store.box<objectbox::Promotion>().count(), 1u);
+    EXPECT_EQ(store.box<objectbox::PromotionItem>().count(), 1u);
+    const QList<Promotion> held = DataController::instance()->list<Promotion>().records();
+    EXPECT_EQ(std::count_if(held.cbegin(), held.cend(), [](const Promotion &p) { return p.name == u"Summer"; }), 1);
 }
 
 TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResult)
 {
-    ShopController::instance()->setCurrentShop([] {
-        Shop s;
-        s.id = 3;
-        s.currencyCode = u"XAF"_s;
-        return s;
-    }());
+    ShopController::instance()->setCurrentShop(theShop());
     server.on("GET", u"/api/v1/income_statement/3"_s,
         FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\",\"title_color\":\"#FF0000\"},"
                         "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"40\"},"
@@ -330,6 +358,120 @@ TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResu
     WAIT_FOR(popupEntered(find(u"incomeShowResult"_s)));
     ASSERT_TRUE(click(u"incomeShowResult"_s));
     WAIT_EQ(countTo(u"/api/v1/income_statement/3"_s), asked + 1);
+}
+
+TEST_F(ExpenseProgramTest, theIncomeStatementPickersChooseCategoriesForTheStatementAndBranchesForTheExport)
+{
+    ShopController *shops = ShopController::instance();
+    shops->setCurrentShop(theShop());
+    server.on("GET", u"/api/v1/income_statement/3"_s,
+        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\"}],"
+                        "\"currency_code\":\"XAF\",\"net_profit\":\"100\"}"));
+    const QByteArray meta = ",\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}";
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json("{\"data\":[{\"id\":4,\"shop_id\":3,\"name\":\"Rent\",\"description\":\"Monthly\"}]" + meta));
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json("{\"data\":[{\"id\":6,\"shop_id\":3,\"name\":\"Main\",\"code\":\"B6\"}]" + meta));
+    startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
+    WAIT_FOR(find(u"incomeHeader"_s));
+
+    // The category tile invites a choice; its picker asks the shop's categories.
+    ASSERT_TRUE(click(u"incomeStatementFilter"_s));
+    WAIT_FOR(popupEntered(find(u"incomeShowResult"_s)));
+    QQuickItem *tile = find(u"incomeCategoryTile"_s);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->property("title").toString(), u"Select a category"_s);
+    ASSERT_TRUE(click(u"incomeCategoryTile"_s));
+    WAIT_FOR(find(u"incomeCategory_4"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/expense_categories"_s);
+    for (const auto &[key, value] : { std::pair { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+             { u"with_count"_s, u"1"_s }, { u"available"_s, u"1"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    ASSERT_TRUE(click(u"incomeCategory_4"_s));
+    WAIT_EQ(shops->categories().size(), 1);
+    EXPECT_EQ(tile->property("title").toString(), u"Rent"_s);
+    EXPECT_EQ(tile->property("subtitle").toString(), u"Monthly"_s);
+    // What arrived joined the hub's categories.
+    EXPECT_EQ(DataController::instance()->list<ExpenseCategory>().size(), 1);
+    // A second tap takes it out again, and a third back in.
+    ASSERT_TRUE(click(u"incomeCategory_4"_s));
+    WAIT_EQ(shops->categories().size(), 0);
+    ASSERT_TRUE(click(u"incomeCategory_4"_s));
+    WAIT_EQ(shops->categories().size(), 1);
+    QMetaObject::invokeMethod(tile, "close");
+    WAIT_FOR(!tile->property("isOpen").toBool());
+
+    // The branch picker asks the shop's branches; the pick names its code.
+    QQuickItem *branches = find(u"incomeBranchTile"_s);
+    ASSERT_NE(branches, nullptr);
+    EXPECT_EQ(branches->property("subtitle").toString(), u"Tap here to select a branch"_s);
+    WAIT_FOR(click(u"incomeBranchTile"_s));
+    WAIT_FOR(find(u"incomeBranch_6"_s));
+    EXPECT_EQ(lastTo(u"/api/warehouses"_s)->queryValue(u"available"_s), u"1"_s);
+    ASSERT_TRUE(click(u"incomeBranch_6"_s));
+    WAIT_EQ(shops->warehouses().size(), 1);
+    EXPECT_EQ(branches->property("subtitle").toString(), u"B6"_s);
+    QMetaObject::invokeMethod(branches, "close");
+    WAIT_FOR(!branches->property("isOpen").toBool());
+
+    // The statement asks with the category; the branch goes to the export only.
+    const qsizetype before = countTo(u"/api/v1/income_statement/3"_s);
+    WAIT_FOR(click(u"incomeShowResult"_s));
+    WAIT_EQ(countTo(u"/api/v1/income_statement/3"_s), before + 1);
+    const std::optional<FakeRequest> statement = lastTo(u"/api/v1/income_statement/3"_s);
+    EXPECT_EQ(statement->queryValue(u"categories"_s), u"[4]"_s);
+    EXPECT_FALSE(statement->query.hasQueryItem(u"warehouses"_s));
+    const QUrlQuery exported(QUrl(shops->getShopIncomeStatementUrl(u"3"_s)));
+    EXPECT_EQ(exported.queryItemValue(u"warehouses"_s, QUrl::FullyDecoded), u"[6]"_s);
+}
+
+TEST_F(ExpenseProgramTest, theLandingStartsWithATileOfEachFlashSaleThatOpensItsPage)
+{
+    server.reset();
+    server.on("GET", u"/api/promotions"_s,
+        FakeReply::json("{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
+                        "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\",\"items\":["
+                        "{\"id\":1,\"type\":\"product\",\"type_id\":8,\"reduction\":12.5},"
+                        "{\"id\":2,\"type\":\"product\",\"type_id\":9,\"reduction\":0}]}]}"));
+    startUp->router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"landing"_s));
+    WAIT_FOR(promotions->flashSalesChecked());
+    WAIT_FOR(find(u"promotionGrid_4"_s));
+    QQuickItem *tile = find(u"promotionGrid_4"_s);
+    // The cells are the card's loaders' items: found among the items the tile shows.
+    const auto badgeOf = [tile](int item) -> QQuickItem * {
+        QQuickItem *cell = shownItemUnder(tile, u"promotionGridItem_%1"_s.arg(item));
+        return cell ? cell->findChild<QQuickItem *>(u"promotionGridBadge"_s) : nullptr;
+    };
+    WAIT_FOR(badgeOf(1));
+    // The reduction cut to a whole number, small beside another item; none without one.
+    EXPECT_TRUE(badgeOf(0)->isVisible());
+    EXPECT_EQ(badgeOf(0)->property("text").toString(), u"12%"_s);
+    EXPECT_EQ(badgeOf(0)->property("fontSize").toReal(), 9.0);
+    EXPECT_FALSE(badgeOf(1)->isVisible());
+    EXPECT_NE(shownItemUnder(tile, u"promotionGridCountdown"_s), nullptr);
+    ASSERT_TRUE(click(u"promotionGrid_4"_s));
+    WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
+}
+
+TEST_F(ExpenseProgramTest, aPromotionIsFollowedOnceTheServerTookItAndARefusalLeavesItAsItWas)
+{
+    Promotion spring;
+    spring.id = 9;
+    spring.shopId = 3;
+    server.on("POST", u"/api/follows"_s, FakeReply::error(500));
+    promotions->toggleFollow(spring);
+    EXPECT_TRUE(promotions->followBusy(spring));
+    WAIT_FOR(!promotions->followBusy(spring));
+    EXPECT_FALSE(promotions->follows(spring));
+
+    server.reset();
+    server.on("POST", u"/api/follows"_s, FakeReply::json("{\"id\":1,\"type\":\"promotion\",\"type_id\":9,\"status\":1}"));
+    promotions->toggleFollow(spring);
+    WAIT_FOR(promotions->follows(spring));
+    const JsonDoc sent = JsonDoc::parse(lastTo(u"/api/follows"_s)->body);
+    EXPECT_EQ(sent.root().text(u"type"), u"promotion"_s);
+    EXPECT_EQ(sent.root().text(u"status"), u"1"_s);
 }
 
 TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNameFirst)
