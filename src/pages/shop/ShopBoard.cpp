@@ -5,6 +5,7 @@
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/OrderController.h"
+#include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -479,6 +480,11 @@ bool ShopBoard::showDeliveriesPanel() const
     return can(u"view"_s, u"Delivery"_s);
 }
 
+bool ShopBoard::showPurchasesPanel() const
+{
+    return can(u"view"_s, u"Purchase"_s);
+}
+
 bool ShopBoard::canCreateOrder() const
 {
     return can(u"create"_s, u"Order"_s);
@@ -667,6 +673,12 @@ const PeriodChart deliveryCharts[] = {
     { "Agents", " Top Agents", u"agent" },
 };
 
+const PeriodChart purchaseCharts[] = {
+    { "Purchases", " Purchases", nullptr },
+    { "Suppliers", " Top Purchase Suppliers", u"supplier" },
+    { "Products", " Top Purchase Products", u"stock" },
+};
+
 } // namespace
 
 QVariantList ShopBoard::deliveryPeriods() const
@@ -678,6 +690,17 @@ ChartFetch ShopBoard::deliveryChart(const QString &groupBy, const QString &dateT
 {
     const DeliveryController *deliveries = DeliveryController::instance();
     return deliveries ? deliveries->list().chart(groupBy, shopId(), dateType) : ChartFetch {};
+}
+
+QVariantList ShopBoard::purchasePeriods() const
+{
+    return periodsOf(purchaseCharts);
+}
+
+ChartFetch ShopBoard::purchaseChart(const QString &groupBy, const QString &dateType) const
+{
+    const PurchaseController *purchases = PurchaseController::instance();
+    return purchases ? purchases->list().chart(groupBy, shopId(), dateType) : ChartFetch {};
 }
 
 ChartFetch ShopBoard::chartFetch(const QString &groupBy, const QString &dateType) const

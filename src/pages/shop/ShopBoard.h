@@ -93,6 +93,7 @@ class ShopBoard : public QObject
     Q_PROPERTY(bool showVisitsPanel READ showVisitsPanel NOTIFY changed)
     Q_PROPERTY(bool showExpensesPanel READ showExpensesPanel NOTIFY changed)
     Q_PROPERTY(bool showDeliveriesPanel READ showDeliveriesPanel NOTIFY changed)
+    Q_PROPERTY(bool showPurchasesPanel READ showPurchasesPanel NOTIFY changed)
     Q_PROPERTY(bool showStaffHeader READ showStaffHeader NOTIFY changed)
     Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY changed)
     // The print station is offered to the shop's own staff.
@@ -121,6 +122,7 @@ class ShopBoard : public QObject
     // The deliveries' panel: per period, the deliveries counted over it,
     // then its top cities, quarters, receivers and agents.
     Q_PROPERTY(QVariantList deliveryPeriods READ deliveryPeriods NOTIFY changed)
+    Q_PROPERTY(QVariantList purchasePeriods READ purchasePeriods NOTIFY changed)
 
 public:
     // Without them, the controllers' instance().
@@ -138,6 +140,7 @@ public:
     bool showVisitsPanel() const;
     bool showExpensesPanel() const;
     bool showDeliveriesPanel() const;
+    bool showPurchasesPanel() const;
     bool showStaffHeader() const;
     bool canCreateOrder() const;
     bool canOpenPrintStation() const;
@@ -162,11 +165,13 @@ public:
     QVariantList productPeriods() const;
     QVariantList branchPeriods() const;
     QVariantList deliveryPeriods() const;
+    QVariantList purchasePeriods() const;
     // The points of one of the order charts for the current shop.
     Q_INVOKABLE ChartFetch chartFetch(const QString &groupBy, const QString &dateType) const;
     // The points of one of the delivery charts for the current shop, under
     // the filters chosen on the delivery list.
     Q_INVOKABLE ChartFetch deliveryChart(const QString &groupBy, const QString &dateType) const;
+    Q_INVOKABLE ChartFetch purchaseChart(const QString &groupBy, const QString &dateType) const;
 
     // The route of a menu entry, a card, or "" for an entry that opens no
     // route (reviews, language). `windowWidth` picks the dashboard's route;

@@ -112,6 +112,14 @@ ColumnLayout {
             periods: ExpenseController.tabsDashboard()
             fetchOf: function(groupBy, dateType) { return ExpenseController.chart(groupBy, board.shopId, dateType) }
         }
+        ChartSlot {
+            shown: board.showPurchasesPanel
+            panelHeight: wide.panelHeight
+            name: "purchasesPanel"
+            title: qsTr("Purchases")
+            periods: board.purchasePeriods
+            fetchOf: function(groupBy, dateType) { return board.purchaseChart(groupBy, dateType) }
+        }
         Loader {
             active: board.showVisitsPanel
             visible: board.showVisitsPanel

@@ -61,7 +61,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection and listing pages' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1954);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1962);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -7,12 +7,51 @@
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 class BusinessHomeTest : public ShopProgram
 {
+protected:
+    // A shop administrator's desktop dashboard shows the panel `panel`, whose
+    // first chart asks `path` for shop 2's figures by the hour of today.
+    void expectFirstChartAsked(const QString &panel, const QString &path)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(1440));
+        ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+        WAIT_FOR(shown(panel));
+        WAIT_FOR(!lastTo(path).path.isEmpty());
+        const FakeRequest first = lastTo(path);
+        EXPECT_EQ(first.queryValue(u"group_by"_s), u"hour");
+        EXPECT_EQ(first.queryValue(u"shop_id"_s), u"2");
+        EXPECT_FALSE(first.queryValue(u"date_start"_s).isEmpty());
+    }
+    // A dashboard panel's period tabs: Today, Week, Month and Year, grouped
+    // by the hour, the weekday, the day of the month and the month, each
+    // holding the charts `chartsOf(title, group)` names.
+    static void expectPeriods(
+        const QVariantList &built, const std::function<QList<ChartTab>(const QString &, const QString &)> &chartsOf)
+    {
+        const struct
+        {
+            const char16_t *title;
+            const char16_t *group;
+        } periods[] = { { u"Today", u"hour" }, { u"Week", u"day_of_week" }, { u"Month", u"day_of_month" },
+            { u"Year", u"month" } };
+        ASSERT_EQ(built.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const ChartPeriod period = built.at(i).value<ChartPeriod>();
+            const QString title = QString::fromUtf16(periods[i].title);
+            EXPECT_EQ(period.title, title);
+            QList<ChartTab> charts;
+            for (const QVariant &chart : period.charts)
+                charts.append(chart.value<ChartTab>());
+            EXPECT_EQ(charts, chartsOf(title, QString::fromUtf16(periods[i].group))) << title.toStdString();
+        }
+    }
 };
 
 const QStringList everyEntry { u"market"_s, u"dashboard"_s, u"orders"_s, u"deliveries"_s, u"products"_s,
@@ -91,6 +130,7 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         bool visitsPanel;
         bool expensesPanel;
         bool deliveriesPanel;
+        bool purchasesPanel;
         QStringList tabs; // of the shop's page
     };
     const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
@@ -99,11 +139,11 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
     const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s,
         u"Details"_s, u"Reviews"_s };
     const Row rows[] = {
-        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, everyTab },
-        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, everyTab },
+        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, true, everyTab },
+        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true, everyTab },
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
-            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false, false,
+            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false, false, false,
             { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s } },
     };
     QStringList wrong;
@@ -127,6 +167,8 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
                 wrong << where + u": expenses panel"_s;
             if (!narrow && shown(u"deliveriesPanel"_s) != row.deliveriesPanel)
                 wrong << where + u": deliveries panel"_s;
+            if (!narrow && shown(u"purchasesPanel"_s) != row.purchasesPanel)
+                wrong << where + u": purchases panel"_s;
             const QStringList entries = menuShown();
             if (entries != row.entries)
                 wrong << where + u": menu "_s + entries.join(u' ');
@@ -245,41 +287,34 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
 // its first chart asks the shop's delivery statistics by the hour of today.
 TEST_F(BusinessHomeTest, TheDeliveriesPanelChartsEachPeriod)
 {
-    ASSERT_NO_FATAL_FAILURE(start(1440));
-    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-    WAIT_FOR(shown(u"deliveriesPanel"_s));
-    WAIT_FOR(!lastTo(u"/api/delivery_statistics"_s).path.isEmpty());
-    const FakeRequest first = lastTo(u"/api/delivery_statistics"_s);
-    EXPECT_EQ(first.queryValue(u"group_by"_s), u"hour");
-    EXPECT_EQ(first.queryValue(u"shop_id"_s), u"2");
-    EXPECT_FALSE(first.queryValue(u"date_start"_s).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(expectFirstChartAsked(u"deliveriesPanel"_s, u"/api/delivery_statistics"_s));
 
     const ShopBoard board(shops(), startUp->registry().find<DataController>());
-    const struct
-    {
-        const char16_t *title;
-        const char16_t *group;
-    } periods[] = { { u"Today", u"hour" }, { u"Week", u"day_of_week" }, { u"Month", u"day_of_month" },
-        { u"Year", u"month" } };
-    const QVariantList built = board.deliveryPeriods();
-    ASSERT_EQ(built.size(), 4);
-    for (int i = 0; i < 4; ++i) {
-        const ChartPeriod period = built.at(i).value<ChartPeriod>();
-        const QString title = QString::fromUtf16(periods[i].title);
-        const QString group = QString::fromUtf16(periods[i].group);
-        EXPECT_EQ(period.title, title);
-        const QList<ChartTab> expected {
+    expectPeriods(board.deliveryPeriods(), [](const QString &title, const QString &group) {
+        return QList<ChartTab> {
             { u"Deliveries"_s, title + u" Deliveries"_s, group, QString() },
             { u"Cities"_s, title + u" Top Cities"_s, u"city"_s, group },
             { u"Quarters"_s, title + u" Top Quarters"_s, u"quarter"_s, group },
             { u"Receivers"_s, title + u" Top Receivers"_s, u"receiver"_s, group },
             { u"Agents"_s, title + u" Top Agents"_s, u"agent"_s, group },
         };
-        QList<ChartTab> charts;
-        for (const QVariant &chart : period.charts)
-            charts.append(chart.value<ChartTab>());
-        EXPECT_EQ(charts, expected) << title.toStdString();
-    }
+    });
+}
+
+// The purchases panel charts each period's purchases, then its top
+// suppliers and products, through the purchase list's statistics request.
+TEST_F(BusinessHomeTest, ThePurchasesPanelChartsEachPeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(expectFirstChartAsked(u"purchasesPanel"_s, u"/api/purchase_statistics"_s));
+
+    const ShopBoard board(shops(), startUp->registry().find<DataController>());
+    expectPeriods(board.purchasePeriods(), [](const QString &title, const QString &group) {
+        return QList<ChartTab> {
+            { u"Purchases"_s, title + u" Purchases"_s, group, QString() },
+            { u"Suppliers"_s, title + u" Top Purchase Suppliers"_s, u"supplier"_s, group },
+            { u"Products"_s, title + u" Top Purchase Products"_s, u"stock"_s, group },
+        };
+    });
 }
 
 // The Online/Offline choice sets the hub's mode, which outlives a restart,
