@@ -7,35 +7,52 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
-// True once the popup (dialog, menu, sheet) holding `inside` has finished
-// opening, its enter transition over: a click before then may land where the
-// control is not yet. `root` is the item or window under which the popup is
-// declared.
-inline bool popupOpened(QObject *root, QQuickItem *inside)
+// The popup (dialog, menu, sheet) declared under `root` that holds `inside`
+// (in its content, header or footer), or none.
+inline QObject *popupHolding(QObject *root, const QQuickItem *inside)
 {
     if (!root || !inside)
-        return false;
+        return nullptr;
     const QList<QObject *> all = root->findChildren<QObject *>();
     for (QObject *popup : all) {
         if (!popup->inherits("QQuickPopup"))
             continue;
+        // The popup's own item holds its content, header and footer.
         auto *content = popup->property("contentItem").value<QQuickItem *>();
-        for (QQuickItem *i = inside; content && i; i = i->parentItem())
-            if (i == content)
-                return popup->property("opened").toBool();
+        const QQuickItem *frame = content ? content->parentItem() : nullptr;
+        if (frame && !frame->inherits("QQuickPopupItem"))
+            frame = content;
+        for (const QQuickItem *i = inside; frame && i; i = i->parentItem())
+            if (i == frame)
+                return popup;
     }
-    return false;
+    return nullptr;
+}
+
+// True once the popup holding `inside` has finished opening, its enter
+// transition over: a click before then may land where the control is not
+// yet. `root` is the item or window under which the popup is declared.
+inline bool popupOpened(QObject *root, QQuickItem *inside)
+{
+    const QObject *popup = popupHolding(root, inside);
+    return popup && popup->property("opened").toBool();
 }
 
 // True when the popup holding `item` (if any) is fully in: its enter
 // transition fades and grows it, and a click before the end may land where
 // the control is not yet. Unlike popupOpened, this needs no root: it walks
-// up from the item.
+// up from the item, and asks the window for the popup. A popup shown for the
+// first time is whole (opacity and scale 1) before its enter transition has
+// started, so its own "opened" decides where the window knows it.
 inline bool popupEntered(const QQuickItem *item)
 {
     for (const QQuickItem *up = item; up; up = up->parentItem())
-        if (up->inherits("QQuickPopupItem"))
-            return qFuzzyCompare(up->opacity(), 1.0) && qFuzzyCompare(up->scale(), 1.0);
+        if (up->inherits("QQuickPopupItem")) {
+            if (!qFuzzyCompare(up->opacity(), 1.0) || !qFuzzyCompare(up->scale(), 1.0))
+                return false;
+            const QObject *popup = popupHolding(up->window(), item);
+            return !popup || popup->property("opened").toBool();
+        }
     return item != nullptr;
 }
 

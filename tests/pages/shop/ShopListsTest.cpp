@@ -139,7 +139,9 @@ TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"section"_s, u"popular"_s), 1);
     EXPECT_EQ(asked(u"/api/v1/sells"_s, u"types"_s, u"[31]"_s), 1);
 
-    // The new offers' see-all dialog leads on to the popular listings.
+    // The new offers' see-all dialog leads on to the popular listings (once
+    // the section holds its offer: the category tile's own may come first).
+    WAIT_FOR(find(u"shopSells_new"_s)->property("count").toInt() == 1);
     QMetaObject::invokeMethod(find(u"shopSellsGrid"_s), "tapped");
     WAIT_FOR(shown(u"sectionDialog"_s));
     ASSERT_TRUE(tap(u"sectionBottomBar"_s));

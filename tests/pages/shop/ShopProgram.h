@@ -78,6 +78,11 @@ protected:
     bool shown(const QString &name) const { return find(name) != nullptr; }
     bool tap(const QString &name)
     {
+        // Nobody taps while pages slide: the page stack takes no press then,
+        // and the page leaving is still drawn, its items found by name first.
+        const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
+        if (pages && !QTest::qWaitFor([&] { return !pages->property("busy").toBool(); }, 5000))
+            return false;
         if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000))
             return false;
         QMetaObject::invokeMethod(find(name), "clicked");
