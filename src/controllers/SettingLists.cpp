@@ -342,13 +342,10 @@ QVariantList SettingController::purchaseStatuses() const
         tableEntry(1, "Validated", u"#FFB2FF59"_s), tableEntry(2, "Delivered", statusColour::green()) };
 }
 
-// The expenses and supplies share the returns' statuses, read as maps.
+// The expenses and supplies share the returns' statuses.
 QVariantList SettingController::expenseStatuses() const
 {
-    QVariantList out;
-    for (const ReferenceRow &r : returnStatuses())
-        out.append(QVariantMap { { u"id"_s, r.id }, { u"label"_s, r.label }, { u"color"_s, r.color } });
-    return out;
+    return returnStatusList();
 }
 
 QVariantList SettingController::supplyStatuses() const

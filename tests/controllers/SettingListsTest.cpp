@@ -8,6 +8,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
+#include "support/RowFields.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -170,11 +171,11 @@ TEST_F(SettingListsTest, theStatusTablesFollowTheLanguage)
     for (const auto &t : tables) {
         QList<qint64> ids;
         for (const QVariant &entry : t.table) {
-            ids << entry.toMap().value(u"id"_s).toLongLong();
-            EXPECT_TRUE(entry.toMap().value(u"color"_s).toString().startsWith(u"#FF")) << t.firstLabel.toStdString();
+            ids << rowField(entry, "id").toLongLong();
+            EXPECT_TRUE(rowField(entry, "color").toString().startsWith(u"#FF")) << t.firstLabel.toStdString();
         }
         EXPECT_EQ(ids, t.ids) << t.firstLabel.toStdString();
-        EXPECT_EQ(t.table.first().toMap().value(u"label"_s).toString(), t.firstLabel);
+        EXPECT_EQ(rowField(t.table.first(), "label").toString(), t.firstLabel);
     }
 
     // A controller made in English relabels its tables after a switch.

@@ -6,6 +6,7 @@
 #include "controllers/ChartFetch.h"
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
+#include "support/RowFields.h"
 
 #include <functional>
 
@@ -428,7 +429,7 @@ TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
         return n;
     };
     const auto settings = [this] { return startUp->registry().find<SettingController>(); };
-    const auto label = [](const QVariantList &table, int at) { return table.value(at).toMap().value(u"label"_s).toString(); };
+    const auto label = [](const QVariantList &table, int at) { return rowField(table.value(at), "label").toString(); };
 
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
