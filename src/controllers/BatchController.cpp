@@ -143,7 +143,7 @@ KindTraits<Batch> BatchController::traits()
 }
 
 BatchController::BatchController(ListDependencies uses, QObject *parent)
-    : QObject(parent)
+    : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Batch>>(traits(), std::move(uses)))
     , m_batches([](const Batch &b) { return b.reference; },
           [this](const Batch &b) {
@@ -156,7 +156,7 @@ BatchController::BatchController(ListDependencies uses, QObject *parent)
           })
 {
     connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_batches.retell(); });
-    workflow::bind(*this, *m_list, &BatchController::batchChanged);
+    attach(*m_list, [this] { Q_EMIT batchChanged(); });
 }
 
 BatchController::~BatchController() = default;
@@ -172,100 +172,15 @@ QString BatchController::supplyReference(qint64 shopId, const QDate &day, qint64
         + u'-' + QString::number(day.day()) + u'-' + QString::number(count + 1);
 }
 
-void BatchController::setSearchText(const QString &text)
-{
-    if (m_list->search == text)
-        return;
-    m_list->search = text;
-    Q_EMIT filtersChanged();
-}
-
-void BatchController::setDateFilter(bool on)
-{
-    m_list->filterByDate = on;
-    Q_EMIT filtersChanged();
-}
-
-void BatchController::setDateStart(const QDateTime &at)
-{
-    m_list->dateStart = at;
-    Q_EMIT filtersChanged();
-}
-
-void BatchController::setDateEnd(const QDateTime &at)
-{
-    m_list->dateEnd = at;
-    Q_EMIT filtersChanged();
-}
-
-QVariantList BatchController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList BatchController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
-}
-
-int BatchController::listShopId(int routeShop) const
-{
-    return int(workflow::listShopId(*m_list, routeShop));
-}
-
-void BatchController::start(int shopId)
-{
-    m_list->resetPaging();
-    more(shopId);
-}
-
-void BatchController::more(int shopId)
-{
-    workflow::more(*m_list, shopId);
-}
-
 void BatchController::refresh(int shopId)
 {
     if (std::optional<QList<Batch>> rows = m_list->shownIfChanged(shopId))
         m_batches.assign(*rows);
 }
 
-void BatchController::resetFilters()
-{
-    m_list->resetFilters();
-}
-
-void BatchController::toggleFilter(const QString &key, double id, double sent, const QString &label)
-{
-    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
-}
-
-void BatchController::toggleStatus(int status)
-{
-    m_list->toggleStatus(status);
-}
-
-QVariantList BatchController::chosen(const QString &key) const
-{
-    return workflow::chosen(*m_list, key);
-}
-
-void BatchController::removeChip(const QString &key, double id)
-{
-    m_list->removeChip(key, qint64(id));
-}
-
-void BatchController::setOpenState(int state)
-{
-    if (m_openState == state)
-        return;
-    m_openState = state;
-    Q_EMIT openStateChanged();
-}
-
 void BatchController::open(const QString &key, bool refresh)
 {
-    workflow::openRecord(*this, *m_list, key, refresh, &BatchController::setOpenState);
+    workflow::openRecord(*this, *m_list, key, refresh);
 }
 
 void BatchController::prepareNew()
@@ -320,14 +235,8 @@ void BatchController::save()
 {
     if (isProcessing())
         return;
-    QPointer<BatchController> self(this);
-    auto saving = [](QPointer<BatchController> self) -> QCoro::Task<> {
-        auto posting = self->m_list->save();
-        const std::optional<Batch> placed = co_await posting;
-        if (self && placed)
-            Q_EMIT self->batchChanged();
-    };
-    startDetached(saving(self), u"supplies: saving a supply"_s);
+    workflow::save<BatchController, Batch>(*this, *m_list, u"supplies: saving a supply"_s,
+        [](BatchController &self, const Batch &) { Q_EMIT self.batchChanged(); });
 }
 
 void BatchController::action(const Batch &record, bool refreshBatch)
@@ -338,11 +247,6 @@ void BatchController::action(const Batch &record, bool refreshBatch)
 void BatchController::cancel(const Batch &record)
 {
     startDetached(m_list->cancel(record), u"supplies: cancelling a supply"_s);
-}
-
-bool BatchController::can(const QString &action) const
-{
-    return m_list->uses().allows(action, m_list->traits().resource);
 }
 
 bool BatchController::canStep(const Batch &record) const
@@ -625,20 +529,13 @@ void BatchController::setDescription(const QString &text)
 
 void BatchController::setPhotos(const QVariantList &photos)
 {
-    QList<Photo> list;
-    for (const QVariant &v : photos)
-        if (v.canConvert<Photo>())
-            list.append(v.value<Photo>());
-    m_list->editCurrent().photos = list;
+    workflow::setPhotos(m_list->editCurrent(), photos);
     changed();
 }
 
 QVariantList BatchController::photosOf(const Batch &record) const
 {
-    QVariantList out;
-    for (const Photo &photo : record.photos.value_or(QList<Photo> {}))
-        out.append(QVariant::fromValue(photo));
-    return out;
+    return workflow::photosOf(record);
 }
 
 QString BatchController::priceText(const Batch &record, double amount) const
@@ -667,22 +564,9 @@ QString BatchController::staffName(const Batch &record, const QString &role) con
     return workflow::staffName(record, role);
 }
 
-QVariantList BatchController::tabs() const
-{
-    return workflow::tabs(*m_list);
-}
-
 QCoro::Task<std::optional<Batch>> BatchController::openFormAndWait(QPointer<BatchController> batches, QString route)
 {
-    Navigation::to(route);
-    if (!batches)
-        co_return std::nullopt;
-    auto closing = qCoro(batches.data(), &BatchController::formClosed);
-    const std::tuple<bool, Batch> closed = co_await closing;
-    if (!std::get<0>(closed))
-        co_return std::nullopt;
-    const Batch record = std::get<1>(closed);
-    co_return record;
+    return workflow::openFormAndWait<BatchController, Batch>(std::move(batches), std::move(route));
 }
 
 void BatchController::closeForm(bool withBatch)

@@ -2,6 +2,7 @@
 
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Batch.h"
 #include "models/BatchProduct.h"
@@ -22,7 +23,7 @@
 // validated purchase. The supply being written or shown (`batch`), the
 // supply lists' filters, search, dates and paging, and the server work, on
 // the workflow list frame. The names below are the pages'.
-class BatchController : public QObject, public Singleton<BatchController>
+class BatchController : public WorkflowController, public Singleton<BatchController>
 {
     Q_OBJECT
     Q_PROPERTY(Batch batch READ batch NOTIFY batchChanged)
@@ -31,19 +32,10 @@ class BatchController : public QObject, public Singleton<BatchController>
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY flagsChanged)
     Q_PROPERTY(bool isLoadingLocal READ isLoadingLocal NOTIFY flagsChanged)
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
-    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
-    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
-    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
-    Q_PROPERTY(bool dateFilter READ dateFilter WRITE setDateFilter NOTIFY filtersChanged)
-    // The same, under the name the shared filter sheet reads.
-    Q_PROPERTY(bool filterByDate READ dateFilter WRITE setDateFilter NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    Q_PROPERTY(QString searchText READ search WRITE setSearch NOTIFY filtersChanged)
+    // The date filter, also as `filterByDate`.
+    Q_PROPERTY(bool dateFilter READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
     Q_PROPERTY(RecordListModelBase *batches READ batchesModel CONSTANT)
-    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
 
 public:
     explicit BatchController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -53,8 +45,6 @@ public:
 
     ListController<Batch> &list() { return *m_list; }
     const ListController<Batch> &list() const { return *m_list; }
-
-    void onInit() { m_list->restore(); }
 
     const Batch &batch() const { return m_list->current(); }
     void setBatch(const Batch &record) { m_list->setCurrent(record); }
@@ -67,33 +57,10 @@ public:
     bool isLoading() const { return m_list->fetching(); }
     bool isLoadingLocal() const { return m_list->localFetching(); }
     double total() const { return m_list->total(); }
-    Pagination pagination() const { return m_list->pagination; }
-    Pagination localPagination() const { return m_list->localPagination; }
-    double shownTotal() const { return double(m_list->shownTotal()); }
-    QString searchText() const { return m_list->search; }
-    void setSearchText(const QString &text);
-    bool dateFilter() const { return m_list->filterByDate; }
-    void setDateFilter(bool on);
-    QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at);
-    QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at);
-    QVariantList statuses() const;
-    QVariantList chips() const;
     RecordListModelBase *batchesModel() { return &m_batches; }
-    int openState() const { return m_openState; }
 
     // ---- The lists -----------------------------------------------------------------
-    // The shop the lists show: the current shop, else the route's.
-    Q_INVOKABLE int listShopId(int routeShop) const;
-    Q_INVOKABLE void start(int shopId);
-    Q_INVOKABLE void more(int shopId);
-    Q_INVOKABLE void refresh(int shopId);
-    Q_INVOKABLE void resetFilters();
-    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
-    Q_INVOKABLE void toggleStatus(int status);
-    Q_INVOKABLE QVariantList chosen(const QString &key) const;
-    Q_INVOKABLE void removeChip(const QString &key, double id);
+    void refresh(int shopId) override;
     QList<Batch> getBatches(qint64 shopId) const { return m_list->select(shopId); }
 
     // ---- One supply ---------------------------------------------------------------------
@@ -115,7 +82,6 @@ public:
     Q_INVOKABLE bool canStep(const Batch &record) const;
     Q_INVOKABLE bool canCancel(const Batch &record) const;
     Q_INVOKABLE bool canEdit(const Batch &record) const;
-    Q_INVOKABLE bool can(const QString &action) const;
     // The next step's name and question: "Validate", "Process",
     // "Delivered"; "-" when there is none.
     Q_INVOKABLE QString stepText(const Batch &record) const;
@@ -184,8 +150,6 @@ public:
     Q_INVOKABLE double serverIdOf(const Batch &record) const { return record.id ? double(*record.id) : 0; }
 
     // ---- Charts and exports ------------------------------------------------------------------
-    Q_INVOKABLE QVariantList tabs() const;
-    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId) const { return m_list->chart(group, shopId); }
     Q_INVOKABLE QString getBatchesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
     Q_INVOKABLE QString getBatchesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
@@ -194,20 +158,12 @@ public:
 
 Q_SIGNALS:
     void batchChanged();
-    void flagsChanged();
-    void totalChanged();
-    void pagingChanged();
-    void filtersChanged();
-    void listChanged();
-    void openStateChanged();
     void formClosed(bool withBatch, const Batch &batch);
 
 private:
-    void setOpenState(int state);
     void editLine(int index, const std::function<void(BatchProduct &)> &edit);
     void changed();
 
     std::unique_ptr<ListController<Batch>> m_list;
     CardListModel<Batch> m_batches;
-    int m_openState = 0;
 };

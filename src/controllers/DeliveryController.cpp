@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 
 #include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -139,18 +140,11 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
 
 objectbox::DeliveryFilter deliveryStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
-    objectbox::DeliveryFilter filter;
-    filter.shopId = shopId;
-    filter.term = paging.term;
-    if (f.filterByDate) {
-        filter.startDate = f.dateStart;
-        filter.endDate = f.dateEnd;
-    }
+    auto filter = storeFilterOf<objectbox::DeliveryFilter>(shopId, paging, f);
     filter.creators = f.ids(u"creators"_s);
     filter.validators = f.ids(u"validators"_s);
     filter.receivers = f.ids(u"receivers"_s);
     filter.warehouses = f.ids(u"warehouses"_s);
-    filter.statuses = f.statuses;
     return filter;
 }
 
@@ -237,7 +231,7 @@ KindTraits<Delivery> DeliveryController::traits()
 }
 
 DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
-    : QObject(parent)
+    : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Delivery>>(traits(), std::move(uses)))
     , m_deliveries([](const Delivery &d) { return d.reference; },
           [this](const Delivery &d) {
@@ -250,7 +244,7 @@ DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
           })
 {
     connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_deliveries.retell(); });
-    workflow::bind(*this, *m_list, &DeliveryController::deliveryChanged);
+    attach(*m_list, [this] { Q_EMIT deliveryChanged(); });
     connect(this, &DeliveryController::deliveryChanged, this, &DeliveryController::currentDeliveryChanged);
 }
 
@@ -270,63 +264,10 @@ Delivery DeliveryController::deliveryFor(const Order &order, const Shop &shop, c
     return delivery;
 }
 
-void DeliveryController::setSearch(const QString &text)
-{
-    if (m_list->search == text)
-        return;
-    m_list->search = text;
-    Q_EMIT filtersChanged();
-}
-
 void DeliveryController::setProductSearch(const QString &text)
 {
     m_productSearch = text;
     Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setStatusTab(int tab)
-{
-    m_list->statusTab = tab;
-    Q_EMIT filtersChanged();
-}
-
-void DeliveryController::setFilterByDate(bool on)
-{
-    m_list->filterByDate = on;
-    Q_EMIT filtersChanged();
-}
-
-void DeliveryController::setDateStart(const QDateTime &at)
-{
-    m_list->dateStart = at;
-    Q_EMIT filtersChanged();
-}
-
-void DeliveryController::setDateEnd(const QDateTime &at)
-{
-    m_list->dateEnd = at;
-    Q_EMIT filtersChanged();
-}
-
-QVariantList DeliveryController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList DeliveryController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
-}
-
-void DeliveryController::start(int shopId)
-{
-    m_list->resetPaging();
-    more(shopId);
-}
-
-void DeliveryController::more(int shopId)
-{
-    workflow::more(*m_list, shopId);
 }
 
 void DeliveryController::refresh(int shopId)
@@ -352,26 +293,6 @@ void DeliveryController::showTab(int tab, int shopId)
     resetFilters(shopId);
     m_list->statusTab = tab;
     start(shopId);
-}
-
-void DeliveryController::toggleFilter(const QString &key, double id, double sent, const QString &label)
-{
-    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
-}
-
-void DeliveryController::toggleStatus(int status)
-{
-    m_list->toggleStatus(status);
-}
-
-QVariantList DeliveryController::chosen(const QString &key) const
-{
-    return workflow::chosen(*m_list, key);
-}
-
-void DeliveryController::removeChip(const QString &key, double id)
-{
-    m_list->removeChip(key, qint64(id));
 }
 
 void DeliveryController::loadPlaces(int shopId)
@@ -421,28 +342,9 @@ QCoro::Task<> DeliveryController::getQuarters(qint64 shopId)
     Q_EMIT placesChanged();
 }
 
-void DeliveryController::setOpenState(int state)
-{
-    if (m_openState == state)
-        return;
-    m_openState = state;
-    Q_EMIT openStateChanged();
-}
-
 void DeliveryController::open(const QString &reference, bool refresh)
 {
-    setOpenState(0);
-    QPointer<DeliveryController> self(this);
-    auto opening = [](QPointer<DeliveryController> self, QString reference, bool refresh) -> QCoro::Task<> {
-        auto getting = self->m_list->getOne(reference, refresh);
-        const std::optional<Delivery> found = co_await getting;
-        if (!self)
-            co_return;
-        if (!found)
-            qWarning().noquote() << u"Error loading delivery"_s << reference;
-        self->setOpenState(found ? 1 : 2);
-    };
-    startDetached(opening(self, reference, refresh), u"deliveries: opening a delivery"_s);
+    workflow::openRecord(*this, *m_list, reference, refresh);
 }
 
 void DeliveryController::newDelivery()
@@ -466,14 +368,8 @@ void DeliveryController::newDelivery()
 
 void DeliveryController::save()
 {
-    QPointer<DeliveryController> self(this);
-    auto saving = [](QPointer<DeliveryController> self) -> QCoro::Task<> {
-        auto posting = self->m_list->save();
-        const std::optional<Delivery> placed = co_await posting;
-        if (self && placed)
-            Q_EMIT self->formClosed(true, *placed);
-    };
-    startDetached(saving(self), u"deliveries: saving a delivery"_s);
+    workflow::save<DeliveryController, Delivery>(*this, *m_list, u"deliveries: saving a delivery"_s,
+        [](DeliveryController &self, const Delivery &placed) { Q_EMIT self.formClosed(true, placed); });
 }
 
 void DeliveryController::action(const Delivery &record, bool refreshDelivery)
@@ -484,11 +380,6 @@ void DeliveryController::action(const Delivery &record, bool refreshDelivery)
 void DeliveryController::cancel(const Delivery &record)
 {
     startDetached(m_list->cancel(record), u"deliveries: cancelling a delivery"_s);
-}
-
-bool DeliveryController::can(const QString &action) const
-{
-    return m_list->uses().allows(action, m_list->traits().resource);
 }
 
 bool DeliveryController::canStep(const Delivery &record) const
@@ -672,6 +563,37 @@ void DeliveryController::chooseCity(const QVariantMap &row)
     Q_EMIT deliveryChanged();
 }
 
+void DeliveryController::chooseCountry(const Country &country)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.currencyCode = country.currency;
+    d.countryId = country.id.value_or(0);
+    d.country = country;
+    if (d.city && d.city->country && d.city->country->code.toLower() != country.code.toLower()) {
+        d.city = nullptr;
+        d.cityId = 0;
+    }
+    Q_EMIT deliveryChanged();
+}
+
+Country DeliveryController::countryOf(const Delivery &record) const
+{
+    return record.country ? *record.country : Country {};
+}
+
+QVariantList DeliveryController::photosOf(const Delivery &record) const
+{
+    return workflow::photosOf(record);
+}
+
+void DeliveryController::setPhotos(const QVariantList &photos)
+{
+    workflow::setPhotos(m_list->editCurrent(), photos);
+    Q_EMIT deliveryChanged();
+}
+
 void DeliveryController::chooseQuarter(const QuarterRow &quarter)
 {
     if (m_list->current().status >= DeliveryStatus::Shipped)
@@ -801,23 +723,10 @@ bool DeliveryController::scanLine(const QString &code)
     return false;
 }
 
-QVariantList DeliveryController::tabs() const
-{
-    return workflow::tabs(*m_list);
-}
-
 QCoro::Task<std::optional<Delivery>> DeliveryController::openFormAndWait(
     QPointer<DeliveryController> deliveries, QString route)
 {
-    Navigation::to(route);
-    if (!deliveries)
-        co_return std::nullopt;
-    auto closing = qCoro(deliveries.data(), &DeliveryController::formClosed);
-    const std::tuple<bool, Delivery> closed = co_await closing;
-    if (!std::get<0>(closed))
-        co_return std::nullopt;
-    const Delivery record = std::get<1>(closed);
-    co_return record;
+    return workflow::openFormAndWait<DeliveryController, Delivery>(std::move(deliveries), std::move(route));
 }
 
 void DeliveryController::closeForm(bool withDelivery)

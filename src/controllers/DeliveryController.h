@@ -2,8 +2,10 @@
 
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "controllers/workflow/PlaceRows.h"
 #include "core/RecordListModel.h"
+#include "models/Country.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/Ordinal.h"
@@ -25,7 +27,7 @@
 // the lists' filters, search, dates, status tab and paging, the places with
 // their counts, and the server work, all on the workflow list frame. The
 // names below are the pages'.
-class DeliveryController : public QObject, public Singleton<DeliveryController>
+class DeliveryController : public WorkflowController, public Singleton<DeliveryController>
 {
     Q_OBJECT
     // name                  what the frame holds
@@ -35,25 +37,14 @@ class DeliveryController : public QObject, public Singleton<DeliveryController>
     Q_PROPERTY(bool loadingLocal READ loadingLocal NOTIFY flagsChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY flagsChanged)
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
-    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
-    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
-    // How many deliveries the list counts (the local store's offline).
-    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(QString productSearch READ productSearch WRITE setProductSearch NOTIFY deliveryChanged)
     Q_PROPERTY(int statusTab READ statusTab WRITE setStatusTab NOTIFY filtersChanged)
-    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
     // The shop's cities and quarters with their delivery counts.
     Q_PROPERTY(QVariantList cities READ cities NOTIFY placesChanged)
     Q_PROPERTY(QVariantList quarters READ quarters NOTIFY placesChanged)
     // The deliveries the list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *deliveries READ deliveriesModel CONSTANT)
-    // The page's record: 0 loading, 1 shown, 2 not found (open()).
-    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
 
 public:
     explicit DeliveryController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -63,8 +54,6 @@ public:
 
     ListController<Delivery> &list() { return *m_list; }
     const ListController<Delivery> &list() const { return *m_list; }
-
-    void onInit() { m_list->restore(); }
 
     const Delivery &delivery() const { return m_list->current(); }
     const Delivery &currentDelivery() const { return delivery(); }
@@ -85,39 +74,17 @@ public:
     bool loadingLocal() const { return m_list->localFetching(); }
     bool refreshing() const { return m_list->reloading(); }
     double total() const { return m_list->total(); }
-    Pagination pagination() const { return m_list->pagination; }
-    Pagination localPagination() const { return m_list->localPagination; }
-    double shownTotal() const { return double(m_list->shownTotal()); }
-    QString search() const { return m_list->search; }
-    void setSearch(const QString &text);
     QString productSearch() const { return m_productSearch; }
     void setProductSearch(const QString &text);
-    int statusTab() const { return int(m_list->statusTab); }
-    void setStatusTab(int tab);
-    bool filterByDate() const { return m_list->filterByDate; }
-    void setFilterByDate(bool on);
-    QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at);
-    QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at);
-    QVariantList statuses() const;
-    QVariantList chips() const;
     QVariantList cities() const { return m_cities; }
     QVariantList quarters() const { return m_quarters; }
     RecordListModelBase *deliveriesModel() { return &m_deliveries; }
-    int openState() const { return m_openState; }
 
     // ---- The list ----------------------------------------------------------------
-    Q_INVOKABLE void start(int shopId);
-    Q_INVOKABLE void more(int shopId);
-    Q_INVOKABLE void refresh(int shopId);
+    void refresh(int shopId) override;
     // Clears the filters; the hub keeps only the deliveries the server
     // holds (a delivery kept here to be sent again stays).
     Q_INVOKABLE void resetFilters(int shopId);
-    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
-    Q_INVOKABLE void toggleStatus(int status);
-    Q_INVOKABLE QVariantList chosen(const QString &key) const;
-    Q_INVOKABLE void removeChip(const QString &key, double id);
     // A dashboard card's status tab: the list starts again on it.
     Q_INVOKABLE void showTab(int tab, int shopId);
     QueryMap getQuery() const { return m_list->filterQuery(); }
@@ -143,7 +110,6 @@ public:
     Q_INVOKABLE void cancel(const Delivery &record);
     Q_INVOKABLE bool canStep(const Delivery &record) const;
     Q_INVOKABLE bool canCancel(const Delivery &record) const;
-    Q_INVOKABLE bool can(const QString &action) const;
     Q_INVOKABLE QString shareLink(const Delivery &record) const { return m_list->shareLink(record, true); }
     // The receiver's confirmation that the parcel arrived.
     Q_INVOKABLE void received(double id, const QString &comment);
@@ -161,6 +127,13 @@ public:
     Q_INVOKABLE void setReceiverName(const QString &name);
     Q_INVOKABLE void setReceiverPhone(const QString &phone);
     Q_INVOKABLE void setAddress(const QString &address);
+    // The address card's country: it sets the delivery's currency, and a
+    // city of another country goes. Nothing changes once shipped.
+    Q_INVOKABLE void chooseCountry(const Country &country);
+    Q_INVOKABLE Country countryOf(const Delivery &record) const;
+    // The form's photos (Photo values), replaced by the photo manager's list.
+    Q_INVOKABLE QVariantList photosOf(const Delivery &record) const;
+    Q_INVOKABLE void setPhotos(const QVariantList &photos);
     // The address card's city (a row of "/cities") and quarter; each
     // empties the delivery type, a city the relay of another city. Nothing
     // changes once the delivery is shipped.
@@ -225,8 +198,6 @@ public:
     Q_INVOKABLE QVariantList orderLinesOf(const Delivery &record) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    Q_INVOKABLE QVariantList tabs() const;
-    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId) const { return m_list->chart(group, shopId); }
     QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId)
     {
         return m_list->points(std::move(group), shopId);
@@ -240,24 +211,15 @@ public:
 Q_SIGNALS:
     void deliveryChanged();
     void currentDeliveryChanged();
-    void flagsChanged();
-    void totalChanged();
-    void pagingChanged();
-    void filtersChanged();
-    void listChanged();
     void placesChanged();
-    void openStateChanged();
     void formClosed(bool withDelivery, const Delivery &delivery);
 
 private:
-    void setOpenState(int state);
-
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;
     QString m_productSearch;
     QVariantList m_cities;
     QVariantList m_quarters;
-    int m_openState = 0;
 };
 
 // The current receiver; nothing sets it yet, so a list of one receiver's

@@ -1,6 +1,7 @@
 #include "controllers/ExpenseController.h"
 
 #include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
 #include "models/Photo.h"
@@ -48,18 +49,11 @@ KindTraits<Expense>::Selects expenseSelector(const ListFilters &f)
 
 objectbox::ExpenseFilter expenseStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
-    objectbox::ExpenseFilter filter;
-    filter.shopId = shopId;
-    filter.term = paging.term;
-    if (f.filterByDate) {
-        filter.startDate = f.dateStart;
-        filter.endDate = f.dateEnd;
-    }
+    auto filter = storeFilterOf<objectbox::ExpenseFilter>(shopId, paging, f);
     filter.categories = f.ids(u"categories"_s);
     filter.creators = f.ids(u"creators"_s);
     filter.validators = f.ids(u"validators"_s);
     filter.rejectors = f.ids(u"rejectors"_s);
-    filter.statuses = f.statuses;
     return filter;
 }
 
@@ -80,6 +74,8 @@ KindTraits<Expense> ExpenseController::traits()
     t.exportPath = u"/expenses"_s;
     t.container = u"expenses"_s;
     t.containerKey = u"expense"_s;
+    // A fresh start shows only the rows the filters keep while the first page comes.
+    t.startsFromSelection = true;
     t.filters = kExpenseFilters;
     t.searchTexts = &expenseTexts;
     t.searchTextCount = 3;
@@ -127,11 +123,11 @@ KindTraits<Expense> ExpenseController::traits()
 }
 
 ExpenseController::ExpenseController(ListDependencies uses, QObject *parent)
-    : QObject(parent)
+    : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Expense>>(traits(), std::move(uses)))
     , m_expenses([](const Expense &e) { return e.id ? QString::number(*e.id) : e.reference_number; })
 {
-    workflow::bind(*this, *m_list, &ExpenseController::expenseChanged);
+    attach(*m_list, [this] { Q_EMIT expenseChanged(); });
     Expense blank;
     blank.date = Json();
     m_list->setCurrent(blank);
@@ -145,61 +141,9 @@ qint64 ExpenseController::currentShopId() const
     return shops ? shops->currentShop().id : 0;
 }
 
-QVariantList ExpenseController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList ExpenseController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
-}
-
-void ExpenseController::start(int shopId)
-{
-    m_list->resetPaging();
-    // Only the rows the filters keep stay while the first page comes.
-    if (DataController *hub = m_list->uses().data) {
-        const QList<Expense> kept = m_list->select(shopId);
-        hub->list<Expense>().removeIf([&kept](const Expense &e) { return !kept.contains(e); });
-    }
-    refresh(shopId);
-    more(shopId);
-}
-
-void ExpenseController::more(int shopId)
-{
-    workflow::more(*m_list, shopId);
-}
-
 void ExpenseController::refresh(int shopId)
 {
     m_expenses.assign(m_list->select(shopId));
-}
-
-void ExpenseController::resetFilters()
-{
-    m_list->resetFilters();
-}
-
-void ExpenseController::toggleFilter(const QString &key, double id, double sent, const QString &label)
-{
-    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
-}
-
-void ExpenseController::toggleStatus(int status)
-{
-    m_list->toggleStatus(status);
-}
-
-QVariantList ExpenseController::chosen(const QString &key) const
-{
-    return workflow::chosen(*m_list, key);
-}
-
-void ExpenseController::removeChip(const QString &key, double id)
-{
-    m_list->removeChip(key, qint64(id));
 }
 
 QList<ExpenseCategory> ExpenseController::getExpenseCategories(qint64 shopId) const
@@ -292,11 +236,7 @@ void ExpenseController::setDescription(const QString &text)
 
 void ExpenseController::setPhotos(const QVariantList &photos)
 {
-    QList<Photo> list;
-    for (const QVariant &v : photos)
-        if (v.canConvert<Photo>())
-            list.append(v.value<Photo>());
-    m_list->editCurrent().photos = list;
+    workflow::setPhotos(m_list->editCurrent(), photos);
     Q_EMIT expenseChanged();
 }
 
@@ -358,11 +298,6 @@ void ExpenseController::cancel(const Expense &record)
     startDetached(m_list->cancel(record), u"expenses: cancelling an expense"_s);
 }
 
-bool ExpenseController::can(const QString &action) const
-{
-    return m_list->uses().allows(action, m_list->traits().resource);
-}
-
 bool ExpenseController::canStep(const Expense &record) const
 {
     return record.status == ExpenseStatus::Created && can(u"validate"_s);
@@ -413,20 +348,12 @@ QVariantList ExpenseController::photoUrls(const Expense &record) const
 
 QVariantList ExpenseController::photosOf(const Expense &record) const
 {
-    QVariantList out;
-    for (const Photo &p : record.photos.value_or(QList<Photo> {}))
-        out.append(QVariant::fromValue(p));
-    return out;
+    return workflow::photosOf(record);
 }
 
 bool ExpenseController::categoryChosen(double id) const
 {
     return m_list->snapshot().ids(u"categories"_s).contains(qint64(id));
-}
-
-QVariantList ExpenseController::tabs() const
-{
-    return workflow::tabs(*m_list);
 }
 
 QVariantList ExpenseController::tabsDashboard() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Expense.h"
 #include "models/ExpenseCategory.h"
@@ -19,7 +20,7 @@
 // lists' filters, search, dates and paging, the listed total, and the server
 // work (pages, saves, the validation step, the cancel, charts, exports), all
 // on the workflow list frame.
-class ExpenseController : public QObject, public Singleton<ExpenseController>
+class ExpenseController : public WorkflowController, public Singleton<ExpenseController>
 {
     Q_OBJECT
     Q_PROPERTY(Expense expense READ expense NOTIFY expenseChanged)
@@ -29,15 +30,7 @@ class ExpenseController : public QObject, public Singleton<ExpenseController>
     Q_PROPERTY(bool loading READ loading NOTIFY flagsChanged)
     Q_PROPERTY(bool localLoading READ localLoading NOTIFY flagsChanged)
     Q_PROPERTY(double expensesTotal READ expensesTotal NOTIFY totalChanged)
-    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
-    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
-    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
-    Q_PROPERTY(QString searchTerm READ searchTerm WRITE setSearchTerm NOTIFY filtersChanged)
-    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    Q_PROPERTY(QString searchTerm READ search WRITE setSearch NOTIFY filtersChanged)
     // The expenses the phone list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *expenses READ expensesModel CONSTANT)
     // Rises each time the hub's expense categories were asked again.
@@ -52,8 +45,6 @@ public:
     ListController<Expense> &list() { return *m_list; }
     const ListController<Expense> &list() const { return *m_list; }
 
-    void onInit() { m_list->restore(); }
-
     const Expense &expense() const { return m_list->current(); }
     void setExpense(const Expense &record) { m_list->setCurrent(record); }
 
@@ -61,39 +52,12 @@ public:
     bool loading() const { return m_list->fetching(); }
     bool localLoading() const { return m_list->localFetching(); }
     double expensesTotal() const { return m_list->total(); }
-    Pagination pagination() const { return m_list->pagination; }
-    Pagination localPagination() const { return m_list->localPagination; }
-    double shownTotal() const { return double(m_list->shownTotal()); }
-    QString searchTerm() const { return m_list->search; }
-    void setSearchTerm(const QString &text)
-    {
-        if (m_list->search != text)
-            setFilter(&ListController<Expense>::search, text);
-    }
-    bool filterByDate() const { return m_list->filterByDate; }
-    void setFilterByDate(bool on) { setFilter(&ListController<Expense>::filterByDate, on); }
-    QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at) { setFilter(&ListController<Expense>::dateStart, at); }
-    QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at) { setFilter(&ListController<Expense>::dateEnd, at); }
-    QVariantList statuses() const;
-    QVariantList chips() const;
     RecordListModelBase *expensesModel() { return &m_expenses; }
     int categoriesRevision() const { return m_categoriesRevision; }
 
     // ---- The list ----------------------------------------------------------------
-    // Starts the list of `shopId` again from its first page (a filter
-    // change: only matching rows are shown, the list asks from page 1).
-    Q_INVOKABLE void start(int shopId);
-    // The next page: from the store in the offline mode, else the server.
-    Q_INVOKABLE void more(int shopId);
     // The expenses of the shop that pass the filters, into `expenses`.
-    Q_INVOKABLE void refresh(int shopId);
-    Q_INVOKABLE void resetFilters();
-    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
-    Q_INVOKABLE void toggleStatus(int status);
-    Q_INVOKABLE QVariantList chosen(const QString &key) const;
-    Q_INVOKABLE void removeChip(const QString &key, double id);
+    void refresh(int shopId) override;
     // The hub's expense categories of the shop and of no shop.
     Q_INVOKABLE QVariantList expenseCategories(int shopId) const;
     // The shop's expense categories asked of the server again, into the hub.
@@ -127,7 +91,6 @@ public:
     QCoro::Task<bool> saveOld(Expense record) { return m_list->saveOld(std::move(record)); }
     Q_INVOKABLE void action(const Expense &record);
     Q_INVOKABLE void cancel(const Expense &record);
-    Q_INVOKABLE bool can(const QString &action) const;
     // The validation: an expense at Created, for one who may validate.
     Q_INVOKABLE bool canStep(const Expense &record) const;
     // Cancelling a created expense needs the same right as validating it.
@@ -155,13 +118,8 @@ public:
     Q_INVOKABLE bool categoryChosen(double id) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    Q_INVOKABLE QVariantList tabs() const;
     // The dashboard's periods, each with its expense and category charts.
     Q_INVOKABLE QVariantList tabsDashboard() const;
-    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId, const QString &dateType = {}) const
-    {
-        return m_list->chart(group, shopId, dateType);
-    }
     QCoro::Task<std::optional<QList<Ordinal>>> searchExpenseProductsStatisticsFromServer(
         QString group, qint64 shopId, QString dateType = {})
     {
@@ -173,20 +131,9 @@ public:
 
 Q_SIGNALS:
     void expenseChanged();
-    void flagsChanged();
-    void totalChanged();
-    void pagingChanged();
-    void filtersChanged();
-    void listChanged();
     void categoriesChanged();
 
 private:
-    // One filter of the list set, and the views told.
-    template<class V> void setFilter(V ListController<Expense>::*field, const V &value)
-    {
-        (*m_list).*field = value;
-        Q_EMIT filtersChanged();
-    }
     qint64 currentShopId() const;
 
     std::unique_ptr<ListController<Expense>> m_list;

@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
@@ -19,16 +20,7 @@ template class ListController<Promotion>;
 
 namespace {
 
-const QList<FilterKey> kPromotionFilters {
-    { "warehouses", "Warehouses", "warehouse", "", "warehouse" },
-    { "customers", "Customers", "customer", "", "customer" },
-    { "stocks", "Stocks", "stock", "", "stock" },
-    { "validators", "Validators", "validator", "V", "administrator" },
-    { "creators", "Creators", "creator", "C", "administrator" },
-    { "shippers", "Shippers", "shipper", "S", "administrator" },
-    { "processors", "Processors", "processor", "P", "administrator" },
-    { "statuses", "Statuses", "status", "", "status" },
-};
+const QList<FilterKey> kPromotionFilters = branchFilterKeys({ "customers", "Customers", "customer", "", "customer" });
 
 // The whole text equals the name or the description, or each word (split at
 // every single space) is in one of them.
@@ -54,14 +46,7 @@ KindTraits<Promotion>::Selects promotionSelector(const ListFilters &f)
 
 objectbox::PromotionFilter promotionStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
-    objectbox::PromotionFilter filter;
-    filter.shopId = shopId;
-    filter.term = paging.term;
-    if (f.filterByDate) {
-        filter.startDate = f.dateStart;
-        filter.endDate = f.dateEnd;
-    }
-    filter.statuses = f.statuses;
+    auto filter = storeFilterOf<objectbox::PromotionFilter>(shopId, paging, f);
     return filter;
 }
 
@@ -126,13 +111,13 @@ Promotion PromotionController::blankOf(qint64 shopId, const QDateTime &now, int 
 }
 
 PromotionController::PromotionController(ListDependencies uses, QObject *parent)
-    : QObject(parent)
+    : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Promotion>>(traits(), std::move(uses)))
     , m_promotions([](const Promotion &p) {
         return (p.id == 0 && !p.uid.isEmpty() ? p.uid : QString::number(p.id)) + u'/' + p.name;
     })
 {
-    workflow::bind(*this, *m_list, &PromotionController::promotionChanged);
+    attach(*m_list, [this] { Q_EMIT promotionChanged(); });
 }
 
 PromotionController::~PromotionController()
@@ -182,55 +167,9 @@ void PromotionController::askFlashSales()
     startDetached(checkFlashSales(), u"promotions: asking for the flash sales"_s);
 }
 
-QVariantList PromotionController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList PromotionController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
-}
-
-void PromotionController::start(int shopId)
-{
-    m_list->resetPaging();
-    more(shopId);
-}
-
-void PromotionController::more(int shopId)
-{
-    workflow::more(*m_list, shopId);
-}
-
 void PromotionController::refresh(int shopId)
 {
     m_promotions.assign(getPromotions(shopId > 0 ? std::optional<qint64>(shopId) : std::nullopt));
-}
-
-void PromotionController::resetFilters()
-{
-    m_list->resetFilters();
-}
-
-void PromotionController::toggleFilter(const QString &key, double id, double sent, const QString &label)
-{
-    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
-}
-
-void PromotionController::toggleStatus(int status)
-{
-    m_list->toggleStatus(status);
-}
-
-QVariantList PromotionController::chosen(const QString &key) const
-{
-    return workflow::chosen(*m_list, key);
-}
-
-void PromotionController::removeChip(const QString &key, double id)
-{
-    m_list->removeChip(key, qint64(id));
 }
 
 QList<Promotion> PromotionController::getPromotions(std::optional<qint64> shopId) const
@@ -373,14 +312,6 @@ void PromotionController::setBusy(bool on)
         return;
     m_busy = on;
     Q_EMIT flagsChanged();
-}
-
-void PromotionController::setOpenState(int state)
-{
-    if (m_openState == state)
-        return;
-    m_openState = state;
-    Q_EMIT openStateChanged();
 }
 
 void PromotionController::forgetKept(const QString &uid)
@@ -544,11 +475,6 @@ void PromotionController::addPromotion(const Promotion &record)
     addShopPromotion(record);
     if (record.id == m_list->current().id)
         m_list->setCurrent(record);
-}
-
-bool PromotionController::can(const QString &action) const
-{
-    return m_list->uses().allows(action, m_list->traits().resource);
 }
 
 bool PromotionController::follows(const Promotion &record) const

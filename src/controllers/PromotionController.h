@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
@@ -20,7 +21,7 @@
 // form or page (`promotion`), the lists' filters, search, dates and paging
 // on the workflow list frame, the JSON save, the delete and the fetch of
 // one promotion.
-class PromotionController : public QObject, public Singleton<PromotionController>
+class PromotionController : public WorkflowController, public Singleton<PromotionController>
 {
     Q_OBJECT
     Q_PROPERTY(Promotion promotion READ promotion NOTIFY promotionChanged)
@@ -28,15 +29,7 @@ class PromotionController : public QObject, public Singleton<PromotionController
     Q_PROPERTY(bool loading READ loading NOTIFY flagsChanged)
     Q_PROPERTY(bool localLoading READ localLoading NOTIFY flagsChanged)
     Q_PROPERTY(double promotionsTotal READ promotionsTotal NOTIFY totalChanged)
-    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
-    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
-    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
-    Q_PROPERTY(QString searchTerm READ searchTerm WRITE setSearchTerm NOTIFY filtersChanged)
-    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    Q_PROPERTY(QString searchTerm READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(RecordListModelBase *promotions READ promotionsModel CONSTANT)
     Q_PROPERTY(QVariantList flashSales READ flashSalesList NOTIFY flashSalesChanged)
     Q_PROPERTY(bool flashSalesChecked READ flashSalesChecked NOTIFY flashSalesChanged)
@@ -56,31 +49,13 @@ public:
     ListController<Promotion> &list() { return *m_list; }
     const ListController<Promotion> &list() const { return *m_list; }
 
-    void onInit() {}
-
     const Promotion &promotion() const { return m_list->current(); }
     void setPromotion(const Promotion &record) { m_list->setCurrent(record); }
     bool busy() const { return m_busy; }
     bool loading() const { return m_list->fetching(); }
     bool localLoading() const { return m_list->localFetching(); }
     double promotionsTotal() const { return m_list->total(); }
-    Pagination pagination() const { return m_list->pagination; }
-    Pagination localPagination() const { return m_list->localPagination; }
-    double shownTotal() const { return double(m_list->shownTotal()); }
-    QString searchTerm() const { return m_list->search; }
-    void setSearchTerm(const QString &text)
-    {
-        if (m_list->search != text)
-            setFilter(&ListController<Promotion>::search, text);
-    }
-    bool filterByDate() const { return m_list->filterByDate; }
-    void setFilterByDate(bool on) { setFilter(&ListController<Promotion>::filterByDate, on); }
-    QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at) { setFilter(&ListController<Promotion>::dateStart, at); }
-    QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at) { setFilter(&ListController<Promotion>::dateEnd, at); }
-    QVariantList statuses() const;
-    QVariantList chips() const;
+    void setSearchTerm(const QString &text) { setSearch(text); }
     RecordListModelBase *promotionsModel() { return &m_promotions; }
 
     const QList<Promotion> &flashSales() const { return m_flashSales; }
@@ -92,14 +67,7 @@ public:
     Q_INVOKABLE void askFlashSales();
 
     // ---- The list ----------------------------------------------------------------
-    Q_INVOKABLE void start(int shopId);
-    Q_INVOKABLE void more(int shopId);
-    Q_INVOKABLE void refresh(int shopId);
-    Q_INVOKABLE void resetFilters();
-    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
-    Q_INVOKABLE void toggleStatus(int status);
-    Q_INVOKABLE QVariantList chosen(const QString &key) const;
-    Q_INVOKABLE void removeChip(const QString &key, double id);
+    void refresh(int shopId) override;
 
     QCoro::Task<bool> searchShopPromotionsFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
     QList<Promotion> getPromotions(std::optional<qint64> shopId) const;
@@ -134,11 +102,8 @@ public:
     // The promotion of `id` for its page (openState: 0 loading, 1 shown, 2 not found).
     Q_INVOKABLE void open(const QString &id);
     QCoro::Task<std::optional<Promotion>> getPromotion(QString id);
-    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
-    int openState() const { return m_openState; }
     void addShopPromotion(const Promotion &record);
     void addPromotion(const Promotion &record);
-    Q_INVOKABLE bool can(const QString &action) const;
     // Whether the signed-in user follows `record`: what the server took in
     // this run, else the record's own mark.
     Q_INVOKABLE bool follows(const Promotion &record) const;
@@ -169,24 +134,11 @@ public:
 
 Q_SIGNALS:
     void promotionChanged();
-    void flagsChanged();
-    void totalChanged();
-    void pagingChanged();
-    void filtersChanged();
-    void listChanged();
     void flashSalesChanged();
-    void openStateChanged();
     void followsChanged();
 
 private:
-    // One filter of the list set, and the views told.
-    template<class V> void setFilter(V ListController<Promotion>::*field, const V &value)
-    {
-        (*m_list).*field = value;
-        Q_EMIT filtersChanged();
-    }
     void setBusy(bool on);
-    void setOpenState(int state);
     void keep(const Promotion &record);
     // A promotion kept here under `uid` that the server now holds goes from the hub and the store.
     void forgetKept(const QString &uid);
@@ -197,7 +149,6 @@ private:
     bool m_flashSalesChecked = false;
     bool m_hasFlashSales = false;
     bool m_busy = false;
-    int m_openState = 0;
     QHash<qint64, bool> m_followsTaken;
     QSet<qint64> m_followsSent;
     int m_followsRevision = 0;

@@ -195,7 +195,7 @@ KindTraits<Purchase> PurchaseController::traits()
 }
 
 PurchaseController::PurchaseController(ListDependencies uses, QObject *parent)
-    : QObject(parent)
+    : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Purchase>>(traits(), std::move(uses)))
     , m_purchases([](const Purchase &p) { return p.reference; },
           [this](const Purchase &p) {
@@ -208,7 +208,7 @@ PurchaseController::PurchaseController(ListDependencies uses, QObject *parent)
           })
 {
     connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_purchases.retell(); });
-    workflow::bind(*this, *m_list, &PurchaseController::purchaseChanged);
+    attach(*m_list, [this] { Q_EMIT purchaseChanged(); });
 }
 
 PurchaseController::~PurchaseController() = default;
@@ -223,14 +223,6 @@ QString PurchaseController::dateReference(const QDateTime &at, qint64 count) con
     return m_list->freeReference(purchaseDateStem(at), count);
 }
 
-void PurchaseController::setSearch(const QString &text)
-{
-    if (m_list->search == text)
-        return;
-    m_list->search = text;
-    Q_EMIT filtersChanged();
-}
-
 void PurchaseController::setLineSearch(const QString &text)
 {
     if (m_lineSearch == text)
@@ -239,64 +231,10 @@ void PurchaseController::setLineSearch(const QString &text)
     changed();
 }
 
-void PurchaseController::setDateFilterOn(bool on)
-{
-    m_list->filterByDate = on;
-    Q_EMIT filtersChanged();
-}
-
-void PurchaseController::setDateStart(const QDateTime &at)
-{
-    m_list->dateStart = at;
-    Q_EMIT filtersChanged();
-}
-
-void PurchaseController::setDateEnd(const QDateTime &at)
-{
-    m_list->dateEnd = at;
-    Q_EMIT filtersChanged();
-}
-
-QVariantList PurchaseController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList PurchaseController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
-}
-
-int PurchaseController::listShopId(int routeShop) const
-{
-    return int(workflow::listShopId(*m_list, routeShop));
-}
-
-void PurchaseController::start(int shopId)
-{
-    m_list->resetPaging();
-    more(shopId);
-}
-
-void PurchaseController::more(int shopId)
-{
-    workflow::more(*m_list, shopId);
-}
-
 void PurchaseController::refresh(int shopId)
 {
     if (std::optional<QList<Purchase>> rows = m_list->shownIfChanged(shopId))
         m_purchases.assign(*rows);
-}
-
-void PurchaseController::resetFilters()
-{
-    m_list->resetFilters();
-}
-
-void PurchaseController::toggleFilter(const QString &key, double id, double sent, const QString &label)
-{
-    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
 }
 
 void PurchaseController::toggleSell(const Sell &sell)
@@ -316,32 +254,9 @@ bool PurchaseController::sellFiltered(const Sell &sell) const
     return false;
 }
 
-void PurchaseController::toggleStatus(int status)
-{
-    m_list->toggleStatus(status);
-}
-
-QVariantList PurchaseController::chosen(const QString &key) const
-{
-    return workflow::chosen(*m_list, key);
-}
-
-void PurchaseController::removeChip(const QString &key, double id)
-{
-    m_list->removeChip(key, qint64(id));
-}
-
-void PurchaseController::setOpenState(int state)
-{
-    if (m_openState == state)
-        return;
-    m_openState = state;
-    Q_EMIT openStateChanged();
-}
-
 void PurchaseController::open(const QString &key, bool refresh)
 {
-    workflow::openRecord(*this, *m_list, key, refresh, &PurchaseController::setOpenState);
+    workflow::openRecord(*this, *m_list, key, refresh);
 }
 
 void PurchaseController::startPurchase(const std::function<QString(qint64)> &reference)
@@ -394,14 +309,8 @@ void PurchaseController::save()
     // One save at a time: a second tap while the first is out sends nothing.
     if (busy())
         return;
-    QPointer<PurchaseController> self(this);
-    auto saving = [](QPointer<PurchaseController> self) -> QCoro::Task<> {
-        auto posting = self->m_list->save();
-        const std::optional<Purchase> placed = co_await posting;
-        if (self && placed)
-            Q_EMIT self->formClosed(true, *placed);
-    };
-    startDetached(saving(self), u"purchases: saving a purchase"_s);
+    workflow::save<PurchaseController, Purchase>(*this, *m_list, u"purchases: saving a purchase"_s,
+        [](PurchaseController &self, const Purchase &placed) { Q_EMIT self.formClosed(true, placed); });
 }
 
 void PurchaseController::action(const Purchase &record, bool refreshPurchase)
@@ -412,11 +321,6 @@ void PurchaseController::action(const Purchase &record, bool refreshPurchase)
 void PurchaseController::cancel(const Purchase &record)
 {
     startDetached(m_list->cancel(record), u"purchases: cancelling a purchase"_s);
-}
-
-bool PurchaseController::can(const QString &action) const
-{
-    return m_list->uses().allows(action, m_list->traits().resource);
 }
 
 bool PurchaseController::canStep(const Purchase &record) const
@@ -560,11 +464,7 @@ void PurchaseController::setDeliveryDate(const QDateTime &at)
 
 void PurchaseController::setPhotos(const QVariantList &photos)
 {
-    QList<Photo> list;
-    for (const QVariant &v : photos)
-        if (v.canConvert<Photo>())
-            list.append(v.value<Photo>());
-    m_list->editCurrent().photos = list;
+    workflow::setPhotos(m_list->editCurrent(), photos);
     changed();
 }
 
@@ -774,10 +674,7 @@ QVariantList PurchaseController::batchesOf(const Purchase &record) const
 
 QVariantList PurchaseController::photosOf(const Purchase &record) const
 {
-    QVariantList out;
-    for (const Photo &photo : record.photos.value_or(QList<Photo> {}))
-        out.append(QVariant::fromValue(photo));
-    return out;
+    return workflow::photosOf(record);
 }
 
 QString PurchaseController::dateText(const QDateTime &at) const
@@ -795,23 +692,10 @@ QString PurchaseController::supplierName(const Purchase &record) const
     return record.supplier ? record.supplier->name : QString();
 }
 
-QVariantList PurchaseController::tabs() const
-{
-    return workflow::tabs(*m_list);
-}
-
 QCoro::Task<std::optional<Purchase>> PurchaseController::openFormAndWait(QPointer<PurchaseController> purchases,
     QString route)
 {
-    Navigation::to(route);
-    if (!purchases)
-        co_return std::nullopt;
-    auto closing = qCoro(purchases.data(), &PurchaseController::formClosed);
-    const std::tuple<bool, Purchase> closed = co_await closing;
-    if (!std::get<0>(closed))
-        co_return std::nullopt;
-    const Purchase record = std::get<1>(closed);
-    co_return record;
+    return workflow::openFormAndWait<PurchaseController, Purchase>(std::move(purchases), std::move(route));
 }
 
 void PurchaseController::closeForm(bool withPurchase)

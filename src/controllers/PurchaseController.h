@@ -2,6 +2,7 @@
 
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Friend.h"
 #include "models/Ordinal.h"
@@ -25,7 +26,7 @@
 // (`purchase`), the purchase lists' filters, search, dates and paging, and
 // the server work, on the workflow list frame. The names below are the
 // pages'.
-class PurchaseController : public QObject, public Singleton<PurchaseController>
+class PurchaseController : public WorkflowController, public Singleton<PurchaseController>
 {
     Q_OBJECT
     Q_PROPERTY(Purchase purchase READ purchase NOTIFY purchaseChanged)
@@ -34,24 +35,13 @@ class PurchaseController : public QObject, public Singleton<PurchaseController>
     Q_PROPERTY(bool loading READ loading NOTIFY flagsChanged)
     Q_PROPERTY(bool loadingLocal READ loadingLocal NOTIFY flagsChanged)
     Q_PROPERTY(double purchasesTotal READ purchasesTotal NOTIFY totalChanged)
-    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
-    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
-    // How many purchases the list counts (the local store's offline).
-    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     // The form's line search: the lines whose titles hold it are listed.
     Q_PROPERTY(QString lineSearch READ lineSearch WRITE setLineSearch NOTIFY purchaseChanged)
-    Q_PROPERTY(bool dateFilterOn READ dateFilterOn WRITE setDateFilterOn NOTIFY filtersChanged)
-    // The same, under the name the shared filter sheet reads.
-    Q_PROPERTY(bool filterByDate READ dateFilterOn WRITE setDateFilterOn NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    // The date filter, also as `filterByDate`.
+    Q_PROPERTY(bool dateFilterOn READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
     // The purchases the phone list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *purchases READ purchasesModel CONSTANT)
-    // The page's record: 0 loading, 1 shown, 2 not found (open()).
-    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
 
 public:
     explicit PurchaseController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -61,8 +51,6 @@ public:
 
     ListController<Purchase> &list() { return *m_list; }
     const ListController<Purchase> &list() const { return *m_list; }
-
-    void onInit() { m_list->restore(); }
 
     const Purchase &purchase() const { return m_list->current(); }
     void setPurchase(const Purchase &record) { m_list->setCurrent(record); }
@@ -75,38 +63,15 @@ public:
     bool loading() const { return m_list->fetching(); }
     bool loadingLocal() const { return m_list->localFetching(); }
     double purchasesTotal() const { return m_list->total(); }
-    Pagination pagination() const { return m_list->pagination; }
-    Pagination localPagination() const { return m_list->localPagination; }
-    double shownTotal() const { return double(m_list->shownTotal()); }
-    QString search() const { return m_list->search; }
-    void setSearch(const QString &text);
     QString lineSearch() const { return m_lineSearch; }
     void setLineSearch(const QString &text);
-    bool dateFilterOn() const { return m_list->filterByDate; }
-    void setDateFilterOn(bool on);
-    QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at);
-    QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at);
-    QVariantList statuses() const;
-    QVariantList chips() const;
     RecordListModelBase *purchasesModel() { return &m_purchases; }
-    int openState() const { return m_openState; }
 
     // ---- The lists ------------------------------------------------------------------
-    // The shop the lists show: the current shop, else the route's.
-    Q_INVOKABLE int listShopId(int routeShop) const;
-    Q_INVOKABLE void start(int shopId);
-    Q_INVOKABLE void more(int shopId);
-    Q_INVOKABLE void refresh(int shopId);
-    Q_INVOKABLE void resetFilters();
-    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
-    Q_INVOKABLE void toggleStatus(int status);
+    void refresh(int shopId) override;
     // The offer in the product filter, or out again.
     Q_INVOKABLE void toggleSell(const Sell &sell);
     Q_INVOKABLE bool sellFiltered(const Sell &sell) const;
-    Q_INVOKABLE QVariantList chosen(const QString &key) const;
-    Q_INVOKABLE void removeChip(const QString &key, double id);
     QCoro::Task<bool> searchShopPurchasesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
     QList<Purchase> getPurchases(qint64 shopId) const { return m_list->select(shopId); }
 
@@ -138,7 +103,6 @@ public:
     Q_INVOKABLE bool canStep(const Purchase &record) const;
     Q_INVOKABLE bool canCancel(const Purchase &record) const;
     Q_INVOKABLE bool canEdit(const Purchase &record) const;
-    Q_INVOKABLE bool can(const QString &action) const;
     Q_INVOKABLE QString shareLink(const Purchase &record) const { return m_list->shareLink(record, true); }
     // The route of the purchase's page: its id, else its reference.
     Q_INVOKABLE QString pageRoute(const Purchase &record) const;
@@ -218,8 +182,6 @@ public:
     Q_INVOKABLE QVariantList photosOf(const Purchase &record) const;
 
     // ---- Charts and exports ----------------------------------------------------------------------
-    Q_INVOKABLE QVariantList tabs() const;
-    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId) const { return m_list->chart(group, shopId); }
     Q_INVOKABLE QString getPurchasesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
     Q_INVOKABLE QString getPurchasesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
@@ -229,16 +191,9 @@ public:
 
 Q_SIGNALS:
     void purchaseChanged();
-    void flagsChanged();
-    void totalChanged();
-    void pagingChanged();
-    void filtersChanged();
-    void listChanged();
-    void openStateChanged();
     void formClosed(bool withPurchase, const Purchase &purchase);
 
 private:
-    void setOpenState(int state);
     // Applies `edit` to the current purchase's line at `index`, then the
     // totals; nothing when there is none.
     void editLine(int index, const std::function<void(PurchaseProduct &)> &edit);
@@ -247,5 +202,4 @@ private:
     std::unique_ptr<ListController<Purchase>> m_list;
     CardListModel<Purchase> m_purchases;
     QString m_lineSearch;
-    int m_openState = 0;
 };

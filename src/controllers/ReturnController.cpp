@@ -3,6 +3,7 @@
 #include "controllers/SettingController.h"
 
 #include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
@@ -19,16 +20,7 @@ template class ListController<Return>;
 
 namespace {
 
-const QList<FilterKey> kReturnFilters {
-    { "warehouses", "Warehouses", "warehouse", "", "warehouse" },
-    { "customers", "Customers", "customer", "", "customer" },
-    { "stocks", "Stocks", "stock", "", "stock" },
-    { "validators", "Validators", "validator", "V", "administrator" },
-    { "creators", "Creators", "creator", "C", "administrator" },
-    { "shippers", "Shippers", "shipper", "S", "administrator" },
-    { "processors", "Processors", "processor", "P", "administrator" },
-    { "statuses", "Statuses", "status", "", "status" },
-};
+const QList<FilterKey> kReturnFilters = branchFilterKeys({ "customers", "Customers", "customer", "", "customer" });
 
 // A return is searched by its title.
 QStringList returnTexts(const Return &r)
@@ -61,18 +53,11 @@ KindTraits<Return>::Selects returnSelector(const ListFilters &f)
 
 objectbox::ReturnFilter returnStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
-    objectbox::ReturnFilter filter;
-    filter.shopId = shopId;
-    filter.term = paging.term;
-    if (f.filterByDate) {
-        filter.startDate = f.dateStart;
-        filter.endDate = f.dateEnd;
-    }
+    auto filter = storeFilterOf<objectbox::ReturnFilter>(shopId, paging, f);
     filter.creators = f.ids(QStringLiteral("creators"));
     filter.validators = f.ids(QStringLiteral("validators"));
     filter.customers = f.ids(QStringLiteral("customers"));
     filter.warehouses = f.ids(QStringLiteral("warehouses"));
-    filter.statuses = f.statuses;
     return filter;
 }
 
@@ -171,7 +156,7 @@ KindTraits<Return> ReturnController::traits()
 }
 
 ReturnController::ReturnController(ListDependencies uses, QObject *parent)
-    : QObject(parent)
+    : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Return>>(traits(), std::move(uses)))
     , m_returns([](const Return &r) { return r.id ? QString::number(*r.id) : r.getIndexes(); },
           [this](const Return &r) {
@@ -184,7 +169,7 @@ ReturnController::ReturnController(ListDependencies uses, QObject *parent)
           })
 {
     connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_returns.retell(); });
-    workflow::bind(*this, *m_list, &ReturnController::orderReturnChanged);
+    attach(*m_list, [this] { Q_EMIT orderReturnChanged(); });
     connect(this, &ReturnController::orderReturnChanged, this, &ReturnController::currentReturnChanged);
 }
 
@@ -209,59 +194,6 @@ qint64 ReturnController::currentShopId() const
     return shops ? shops->currentShop().id : 0;
 }
 
-void ReturnController::setSearch(const QString &text)
-{
-    if (m_list->search == text)
-        return;
-    m_list->search = text;
-    Q_EMIT filtersChanged();
-}
-
-void ReturnController::setStatus(int status)
-{
-    m_list->statusTab = status;
-    Q_EMIT filtersChanged();
-}
-
-void ReturnController::setFilterByDate(bool on)
-{
-    m_list->filterByDate = on;
-    Q_EMIT filtersChanged();
-}
-
-void ReturnController::setDateStart(const QDateTime &at)
-{
-    m_list->dateStart = at;
-    Q_EMIT filtersChanged();
-}
-
-void ReturnController::setDateEnd(const QDateTime &at)
-{
-    m_list->dateEnd = at;
-    Q_EMIT filtersChanged();
-}
-
-QVariantList ReturnController::statuses() const
-{
-    return workflow::numbers(m_list->statuses);
-}
-
-QVariantList ReturnController::chips() const
-{
-    return workflow::chips<FilterChip>(*m_list);
-}
-
-void ReturnController::start(int shopId)
-{
-    m_list->resetPaging();
-    more(shopId);
-}
-
-void ReturnController::more(int shopId)
-{
-    workflow::more(*m_list, shopId);
-}
-
 void ReturnController::refresh(int shopId)
 {
     // The same rows of an unchanged hub (a keystroke that narrows nothing)
@@ -270,53 +202,9 @@ void ReturnController::refresh(int shopId)
         m_returns.assign(*rows);
 }
 
-void ReturnController::resetFilters()
-{
-    m_list->resetFilters();
-}
-
-void ReturnController::toggleFilter(const QString &key, double id, double sent, const QString &label)
-{
-    m_list->toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
-}
-
-void ReturnController::toggleStatus(int status)
-{
-    m_list->toggleStatus(status);
-}
-
-QVariantList ReturnController::chosen(const QString &key) const
-{
-    return workflow::chosen(*m_list, key);
-}
-
-void ReturnController::removeChip(const QString &key, double id)
-{
-    m_list->removeChip(key, qint64(id));
-}
-
-void ReturnController::setOpenState(int state)
-{
-    if (m_openState == state)
-        return;
-    m_openState = state;
-    Q_EMIT openStateChanged();
-}
-
 void ReturnController::open(const QString &key, bool refresh)
 {
-    setOpenState(0);
-    QPointer<ReturnController> self(this);
-    auto opening = [](QPointer<ReturnController> self, QString key, bool refresh) -> QCoro::Task<> {
-        auto getting = self->m_list->getOne(key, refresh);
-        const std::optional<Return> found = co_await getting;
-        if (!self)
-            co_return;
-        if (!found)
-            qWarning().noquote() << QStringLiteral("Error loading return") << key;
-        self->setOpenState(found ? 1 : 2);
-    };
-    startDetached(opening(self, key, refresh), QStringLiteral("returns: opening a return"));
+    workflow::openRecord(*this, *m_list, key, refresh);
 }
 
 void ReturnController::newReturn()
@@ -332,15 +220,9 @@ void ReturnController::newReturn()
 
 void ReturnController::save()
 {
-    QPointer<ReturnController> self(this);
-    auto saving = [](QPointer<ReturnController> self) -> QCoro::Task<> {
-        auto posting = self->m_list->save();
-        const std::optional<Return> placed = co_await posting;
-        // A form opened to give its return back hands it over once saved.
-        if (self && placed)
-            Q_EMIT self->formClosed(true, *placed);
-    };
-    startDetached(saving(self), QStringLiteral("returns: saving a return"));
+    // A form opened to give its return back hands it over once saved.
+    workflow::save<ReturnController, Return>(*this, *m_list, QStringLiteral("returns: saving a return"),
+        [](ReturnController &self, const Return &placed) { Q_EMIT self.formClosed(true, placed); });
 }
 
 void ReturnController::action(const Return &record, bool refreshReturn)
@@ -351,11 +233,6 @@ void ReturnController::action(const Return &record, bool refreshReturn)
 void ReturnController::cancel(const Return &record)
 {
     startDetached(m_list->cancel(record), QStringLiteral("returns: cancelling a return"));
-}
-
-bool ReturnController::can(const QString &action) const
-{
-    return m_list->uses().allows(action, m_list->traits().resource);
 }
 
 bool ReturnController::canStep(const Return &record) const
@@ -490,22 +367,9 @@ void ReturnController::setDescription(const QString &text)
     Q_EMIT orderReturnChanged();
 }
 
-QVariantList ReturnController::tabs() const
-{
-    return workflow::tabs(*m_list);
-}
-
 QCoro::Task<std::optional<Return>> ReturnController::openFormAndWait(QPointer<ReturnController> returns, QString route)
 {
-    Navigation::to(route);
-    if (!returns)
-        co_return std::nullopt;
-    auto closing = qCoro(returns.data(), &ReturnController::formClosed);
-    const std::tuple<bool, Return> closed = co_await closing;
-    if (!std::get<0>(closed))
-        co_return std::nullopt;
-    const Return record = std::get<1>(closed);
-    co_return record;
+    return workflow::openFormAndWait<ReturnController, Return>(std::move(returns), std::move(route));
 }
 
 void ReturnController::closeForm(bool withReturn)

@@ -2,6 +2,7 @@
 
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Order.h"
 #include "models/Return.h"
@@ -20,7 +21,7 @@
 // The shop's returns: the return being written or shown (`orderReturn`),
 // the returns list's filters, search, dates and paging, and the server
 // work, all on the workflow list frame. The names below are the pages'.
-class ReturnController : public QObject, public Singleton<ReturnController>
+class ReturnController : public WorkflowController, public Singleton<ReturnController>
 {
     Q_OBJECT
     // name                  what the frame holds
@@ -30,21 +31,10 @@ class ReturnController : public QObject, public Singleton<ReturnController>
     Q_PROPERTY(bool localFetching READ localFetching NOTIFY flagsChanged)
     Q_PROPERTY(bool reloading READ reloading NOTIFY flagsChanged)
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
-    Q_PROPERTY(Pagination pagination READ pagination NOTIFY pagingChanged)
-    Q_PROPERTY(Pagination localPagination READ localPagination NOTIFY pagingChanged)
-    // How many returns the list counts (the local store's offline).
-    Q_PROPERTY(double shownTotal READ shownTotal NOTIFY pagingChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
-    Q_PROPERTY(int status READ status WRITE setStatus NOTIFY filtersChanged)
-    Q_PROPERTY(bool filterByDate READ filterByDate WRITE setFilterByDate NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateStart READ dateStart WRITE setDateStart NOTIFY filtersChanged)
-    Q_PROPERTY(QDateTime dateEnd READ dateEnd WRITE setDateEnd NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList statuses READ statuses NOTIFY filtersChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
+    Q_PROPERTY(int status READ statusTab WRITE setStatusTab NOTIFY filtersChanged)
     // The returns the list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *returns READ returnsModel CONSTANT)
-    // The page's record: 0 loading, 1 shown, 2 not found (open()).
-    Q_PROPERTY(int openState READ openState NOTIFY openStateChanged)
 
 public:
     explicit ReturnController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -54,8 +44,6 @@ public:
 
     ListController<Return> &list() { return *m_list; }
     const ListController<Return> &list() const { return *m_list; }
-
-    void onInit() { m_list->restore(); }
 
     const Return &orderReturn() const { return m_list->current(); }
     // Kept as the older name the order card uses.
@@ -70,36 +58,11 @@ public:
     bool localFetching() const { return m_list->localFetching(); }
     bool reloading() const { return m_list->reloading(); }
     double total() const { return m_list->total(); }
-    Pagination pagination() const { return m_list->pagination; }
-    Pagination localPagination() const { return m_list->localPagination; }
-    double shownTotal() const { return double(m_list->shownTotal()); }
-    QString search() const { return m_list->search; }
-    void setSearch(const QString &text);
-    int status() const { return int(m_list->statusTab); }
-    void setStatus(int status);
-    bool filterByDate() const { return m_list->filterByDate; }
-    void setFilterByDate(bool on);
-    QDateTime dateStart() const { return m_list->dateStart; }
-    void setDateStart(const QDateTime &at);
-    QDateTime dateEnd() const { return m_list->dateEnd; }
-    void setDateEnd(const QDateTime &at);
-    QVariantList statuses() const;
-    QVariantList chips() const;
     RecordListModelBase *returnsModel() { return &m_returns; }
-    int openState() const { return m_openState; }
 
     // ---- The list ----------------------------------------------------------------
-    // Starts the list of `shopId` again from its first page.
-    Q_INVOKABLE void start(int shopId);
-    // The next page: from the store in the offline mode, else the server.
-    Q_INVOKABLE void more(int shopId);
     // The returns of the shop that pass the filters, into `returns`.
-    Q_INVOKABLE void refresh(int shopId);
-    Q_INVOKABLE void resetFilters();
-    Q_INVOKABLE void toggleFilter(const QString &key, double id, double sent, const QString &label);
-    Q_INVOKABLE void toggleStatus(int status);
-    Q_INVOKABLE QVariantList chosen(const QString &key) const;
-    Q_INVOKABLE void removeChip(const QString &key, double id);
+    void refresh(int shopId) override;
 
     QCoro::Task<bool> searchShopReturnsFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
     QList<Return> getReturns(qint64 shopId) const { return m_list->select(shopId); }
@@ -120,7 +83,6 @@ public:
     // "-", and the rights allow it.
     Q_INVOKABLE bool canStep(const Return &record) const;
     Q_INVOKABLE bool canCancel(const Return &record) const;
-    Q_INVOKABLE bool can(const QString &action) const;
     Q_INVOKABLE QString shareLink(const Return &record) const { return m_list->shareLink(record, true); }
     Q_INVOKABLE QString cardLink(const Return &record) const { return m_list->shareLink(record, false); }
 
@@ -167,8 +129,6 @@ public:
     Q_INVOKABLE int orderedQuantity(const Return &record, int orderLine) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    Q_INVOKABLE QVariantList tabs() const;
-    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId) const { return m_list->chart(group, shopId); }
     QCoro::Task<std::optional<QList<Ordinal>>> searchReturnProductsStatisticsFromServer(QString group, qint64 shopId)
     {
         return m_list->points(std::move(group), shopId);
@@ -183,19 +143,11 @@ public:
 Q_SIGNALS:
     void orderReturnChanged();
     void currentReturnChanged();
-    void flagsChanged();
-    void totalChanged();
-    void pagingChanged();
-    void filtersChanged();
-    void listChanged();
-    void openStateChanged();
     void formClosed(bool withReturn, const Return &record);
 
 private:
-    void setOpenState(int state);
     qint64 currentShopId() const;
 
     std::unique_ptr<ListController<Return>> m_list;
     CardListModel<Return> m_returns;
-    int m_openState = 0;
 };

@@ -6,4 +6,6 @@ target_sources(quorvel_controllers PRIVATE
   workflow/ExportUrl.h workflow/ExportUrl.cpp
   workflow/PagedTableModel.h workflow/PagedTableModel.cpp
   workflow/KindTraits.h workflow/ListController.h workflow/ListControllerImpl.h
-  workflow/WorkflowBinding.h workflow/PlaceRows.h)
+  workflow/WorkflowBinding.h workflow/PlaceRows.h
+  workflow/WorkflowController.h workflow/WorkflowController.cpp
+  workflow/WorkflowTableModel.h workflow/WorkflowTableModel.cpp workflow/StoreFilters.h)

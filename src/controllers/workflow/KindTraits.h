@@ -173,6 +173,10 @@ template<class R> struct KindTraits
     // texts is best refused before its own fields are read.
     using Selects = std::function<bool(const R &, const QString *texts)>;
     std::function<Selects(const ListFilters &)> selector = {};
+    // A fresh start first drops from the hub's list the records the
+    // filters no longer keep, so only matching rows show while the first
+    // page comes.
+    bool startsFromSelection = false;
     // A status number's name (its chip).
     std::function<QString(qint64)> statusLabel = {};
 

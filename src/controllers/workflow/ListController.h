@@ -53,25 +53,20 @@ struct ListDependencies
     bool allows(const QString &action, const QString &resource) const { return !can || can(action, resource); }
 };
 
-// The state and the server work of one kind's workflow list, the same for
-// every kind: filters, search, date range, status tab, the server's and the
-// local store's paging records, the current record; the list query and its
-// next page merged into the data hub; the local pages and counts; the
-// selection the pages show; one record fetched; the multipart save and the
-// resend of a record kept here; the next step and the cancel; the charts
-// and the exports. Everything a kind does differently comes from its
-// KindTraits value.
-//
-// Not a QObject (a template): its owner passes `changed` on as signals.
-template<class R> class ListController
+// What a workflow list is whatever its kind: its filters, search, date
+// range, status tab, paging records and flags, and the work that reads no
+// record of its own. The controllers' shared base (WorkflowController)
+// reaches a kind's list through this; ListController<R> does the work.
+class ListFrame
 {
 public:
     enum class Change { Record, Flags, Filters, List, Total, Paging };
 
-    ListController(KindTraits<R> traits, ListDependencies uses);
-    ~ListController();
+    explicit ListFrame(ListDependencies uses);
+    virtual ~ListFrame();
+    ListFrame(const ListFrame &) = delete;
+    ListFrame &operator=(const ListFrame &) = delete;
 
-    const KindTraits<R> &traits() const { return m_traits; }
     const ListDependencies &uses() const { return m_uses; }
     // Told of every change of state.
     std::function<void(Change)> changed = {};
@@ -90,29 +85,27 @@ public:
     Pagination pagination;
     Pagination localPagination;
 
-    const R &current() const { return m_current; }
-    R &editCurrent() { return m_current; }
-    void setCurrent(const R &record);
     bool fetching() const { return m_fetching; }
     bool localFetching() const { return m_localFetching; }
     bool loading() const { return m_loading; }
     bool reloading() const { return m_reloading; }
-    // The amount total of the list: the server's, or offline the sum of
-    // the amounts of the records the list last showed (shown()).
-    double total() const;
     // How many records the list counts: the local store's in the offline
     // mode, else the server's.
     qint64 shownTotal() const;
 
-    // The current filters, search and branch rule, as the queries and the
-    // selection read them.
-    ListFilters snapshot() const;
+    // The resource the rights name, and what console lines call the list.
+    virtual QString resource() const = 0;
+    virtual QString many() const = 0;
+    // The amount total of the list: the server's, or offline the sum of
+    // the amounts of the records the list last showed.
+    virtual double total() const = 0;
+
     // Clears every filter, the search and the status tab, and starts both
     // paging records again (the server's `perPage` and "updated_at" first).
-    void resetFilters();
-    void resetPaging();
-    void toggle(const QString &key, const FilterChoice &choice);
-    void toggleStatus(qint64 status);
+    virtual void resetFilters() = 0;
+    virtual void resetPaging() = 0;
+    virtual void toggle(const QString &key, const FilterChoice &choice) = 0;
+    virtual void toggleStatus(qint64 status) = 0;
     // The values of the filter chips, in filter order.
     struct Chip
     {
@@ -120,22 +113,84 @@ public:
         QString text;
         qint64 id = 0;
     };
-    QList<Chip> chips() const;
-    void removeChip(const QString &key, qint64 id);
+    virtual QList<Chip> chips() const = 0;
+    virtual void removeChip(const QString &key, qint64 id) = 0;
+
+    // The record kept under the kind's key becomes the current one.
+    virtual void restore() = 0;
+    // The next server page, merged into the hub's list; true at once (also
+    // when nothing is sent: the end was reached or a page is in flight).
+    virtual QCoro::Task<bool> searchFromServer(qint64 shopId) = 0;
+    // The next local page of the shop into the hub's list, with the count.
+    virtual QCoro::Task<> loadLocal(qint64 shopId) = 0;
+    // Whether a fresh start first drops from the hub's list what the
+    // filters no longer keep (dropUnselected).
+    virtual bool startsFromSelection() const = 0;
+    virtual void dropUnselected(qint64 shopId) = 0;
+
+    virtual QList<ChartTab> tabs() const = 0;
+    // Without a date range, the window is that of `dateType`, else of `group`.
+    virtual ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const = 0;
+    virtual QString listExportUrl(qint64 shopId) const = 0;
+    virtual QString figuresExportUrl(qint64 shopId) const = 0;
+
+protected:
+    void tell(Change change) const;
+    void setFlag(bool &flag, bool on);
+
+    ListDependencies m_uses;
+    bool m_fetching = false;
+    bool m_localFetching = false;
+    bool m_loading = false;
+    bool m_reloading = false;
+};
+
+// The state and the server work of one kind's workflow list, the same for
+// every kind: filters, search, date range, status tab, the server's and the
+// local store's paging records, the current record; the list query and its
+// next page merged into the data hub; the local pages and counts; the
+// selection the pages show; one record fetched; the multipart save and the
+// resend of a record kept here; the next step and the cancel; the charts
+// and the exports. Everything a kind does differently comes from its
+// KindTraits value.
+//
+// Not a QObject (a template): its owner passes `changed` on as signals.
+template<class R> class ListController : public ListFrame
+{
+public:
+    ListController(KindTraits<R> traits, ListDependencies uses);
+    ~ListController() override;
+
+    const KindTraits<R> &traits() const { return m_traits; }
+
+    const R &current() const { return m_current; }
+    R &editCurrent() { return m_current; }
+    void setCurrent(const R &record);
+    QString resource() const override { return m_traits.resource; }
+    QString many() const override { return m_traits.many; }
+    double total() const override;
+
+    // The current filters, search and branch rule, as the queries and the
+    // selection read them.
+    ListFilters snapshot() const;
+    void resetFilters() override;
+    void resetPaging() override;
+    void toggle(const QString &key, const FilterChoice &choice) override;
+    void toggleStatus(qint64 status) override;
+    QList<Chip> chips() const override;
+    void removeChip(const QString &key, qint64 id) override;
 
     // ---- Start ---------------------------------------------------------------------
-    // The record kept under the kind's key becomes the current one.
-    void restore();
+    void restore() override;
 
     // ---- The list --------------------------------------------------------------
     // The filter keys, in the kind's order; "statuses" always.
     QueryMap filterQuery() const;
     QueryMap listQuery(const Pagination &paging, qint64 shopId) const;
-    // The next server page, merged into the hub's list; true at once (also
-    // when nothing is sent: the end was reached or a page is in flight).
-    QCoro::Task<bool> searchFromServer(qint64 shopId);
-    // The next local page of the shop into the hub's list, with the count.
-    QCoro::Task<> loadLocal(qint64 shopId);
+    QCoro::Task<bool> searchFromServer(qint64 shopId) override;
+    QCoro::Task<> loadLocal(qint64 shopId) override;
+    bool startsFromSelection() const override { return m_traits.startsFromSelection; }
+    void dropUnselected(qint64 shopId) override;
     // The rows of the hub's list whose records are of `shopId` (0: any)
     // and pass the filters; nothing is copied.
     QList<qsizetype> selectRows(qint64 shopId) const;
@@ -185,22 +240,19 @@ public:
     QCoro::Task<> cancel(R record);
 
     // ---- Charts and exports -----------------------------------------------------------
-    QList<ChartTab> tabs() const;
-    // Without a date range, the window is that of `dateType`, else of `group`.
+    QList<ChartTab> tabs() const override;
     QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
-    ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const;
+    ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const override;
     QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId, QString dateType = {}) const;
-    QString listExportUrl(qint64 shopId) const;
-    QString figuresExportUrl(qint64 shopId) const;
+    QString listExportUrl(qint64 shopId) const override;
+    QString figuresExportUrl(qint64 shopId) const override;
 
     // "https://<web host>/businesses/<shop>/<kind>/<key>" (+ the shop query).
     QString shareLink(const R &record, bool withQuery) const;
 
 private:
-    void tell(Change change) const;
     // A step or a cancel the server did not take: its message, else why.
     void tellRefused(const ApiRefusal &refusal) const;
-    void setFlag(bool &flag, bool on);
     void merge(const R &record, bool atFront);
     void keep(const R &record);
     bool sameRecord(const R &a, const R &b) const;
@@ -217,12 +269,7 @@ private:
     QList<R> shownAt(const QList<qsizetype> &rows);
 
     KindTraits<R> m_traits;
-    ListDependencies m_uses;
     R m_current {};
-    bool m_fetching = false;
-    bool m_localFetching = false;
-    bool m_loading = false;
-    bool m_reloading = false;
     double m_total = 0;
     double m_localTotal = 0;
     // The search texts of the hub's records, row for row, each row's

@@ -85,11 +85,9 @@ inline bool sendsTexts(const FilterKey &key)
 
 template<class R>
 ListController<R>::ListController(KindTraits<R> traits, ListDependencies uses)
-    : m_traits(std::move(traits))
-    , m_uses(std::move(uses))
+    : ListFrame(std::move(uses))
+    , m_traits(std::move(traits))
 {
-    dateStart = m_uses.currentTime();
-    dateEnd = dateStart;
     followHub();
 }
 
@@ -152,20 +150,6 @@ template<class R> void ListController<R>::followHub()
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::modelReset, &hub, all));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::layoutChanged, &hub, all));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsMoved, &hub, all));
-}
-
-template<class R> void ListController<R>::tell(Change change) const
-{
-    if (changed)
-        changed(change);
-}
-
-template<class R> void ListController<R>::setFlag(bool &flag, bool on)
-{
-    if (flag == on)
-        return;
-    flag = on;
-    tell(Change::Flags);
 }
 
 template<class R> void ListController<R>::setCurrent(const R &record)
@@ -476,11 +460,6 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
     co_return out;
 }
 
-template<class R> qint64 ListController<R>::shownTotal() const
-{
-    return m_uses.data && m_uses.data->isOffline() ? localPagination.total : pagination.total;
-}
-
 template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) const
 {
     QList<qsizetype> out;
@@ -504,6 +483,14 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const
 {
     return recordsAt(selectRows(shopId));
+}
+
+template<class R> void ListController<R>::dropUnselected(qint64 shopId)
+{
+    if (!m_uses.data)
+        return;
+    const QList<R> kept = select(shopId);
+    m_uses.data->list<R>().removeIf([&kept](const R &record) { return !kept.contains(record); });
 }
 
 template<class R> QList<R> ListController<R>::recordsAt(const QList<qsizetype> &rows) const

@@ -1,111 +1,95 @@
 #pragma once
 
-// What every workflow controller does the same with its list frame: its
-// signals, its views' lists and its next page. Included by the
-// controllers' .cpp files, after ListControllerImpl.h.
+// What every workflow controller does the same with its record kind: open
+// one for its page, save the current one, wait for its form. Included by
+// the controllers' .cpp files, after ListControllerImpl.h.
 
-#include "controllers/DataController.h"
-#include "controllers/ShopController.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "models/Photo.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
 #include <QtDebug>
 #include <QVariantList>
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
 namespace workflow {
 
-// The frame's changes as the controller's signals: `record` is the
-// controller's own signal of its current record.
-template<class Owner, class R> void bind(Owner &owner, ListController<R> &list, void (Owner::*record)())
+// Makes the record of `key` current for its page: the owner's openState
+// says 0 while it is asked for, then 1 when it came, 2 when it cannot be had
+// (with the console line "Error loading <one>").
+template<class R> void openRecord(WorkflowController &owner, ListController<R> &list, const QString &key, bool refresh)
 {
-    Owner *self = &owner;
-    list.changed = [self, record](typename ListController<R>::Change change) {
-        using Change = typename ListController<R>::Change;
-        switch (change) {
-        case Change::Record:
-            Q_EMIT(self->*record)();
-            break;
-        case Change::Flags:
-            Q_EMIT self->flagsChanged();
-            break;
-        case Change::Filters:
-            Q_EMIT self->filtersChanged();
-            break;
-        case Change::List:
-            Q_EMIT self->listChanged();
-            break;
-        case Change::Total:
-            Q_EMIT self->totalChanged();
-            break;
-        case Change::Paging:
-            Q_EMIT self->pagingChanged();
-            break;
-        }
-    };
-}
-
-inline QVariantList numbers(const QList<qint64> &values)
-{
-    QVariantList out;
-    for (qint64 v : values)
-        out.append(double(v));
-    return out;
-}
-
-template<class Chip, class R> QVariantList chips(const ListController<R> &list)
-{
-    QVariantList out;
-    for (const auto &c : list.chips())
-        out.append(QVariant::fromValue(Chip { .kind = c.key, .index = double(c.id), .label = c.text }));
-    return out;
-}
-
-template<class R> QVariantList chosen(const ListController<R> &list, const QString &key)
-{
-    QVariantList out;
-    for (const FilterChoice &c : list.chosen.value(key))
-        out.append(QVariant::fromValue(c));
-    return out;
-}
-
-template<class R> QVariantList tabs(const ListController<R> &list)
-{
-    QVariantList out;
-    for (const ChartTab &tab : list.tabs())
-        out.append(QVariant::fromValue(tab));
-    return out;
-}
-
-// Makes the record of `key` current for its page: `setState` says 0 while
-// it is asked for, then 1 when it came, 2 when it cannot be had (with the
-// console line "Error loading <one>").
-template<class Owner, class R>
-void openRecord(Owner &owner, ListController<R> &list, const QString &key, bool refresh, void (Owner::*setState)(int))
-{
-    (owner.*setState)(0);
-    auto opening = [](QPointer<Owner> self, ListController<R> *list, QString key, bool refresh,
-                       void (Owner::*setState)(int)) -> QCoro::Task<> {
+    owner.setOpenState(0);
+    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key,
+                       bool refresh) -> QCoro::Task<> {
         auto getting = list->getOne(key, refresh);
         const std::optional<R> found = co_await getting;
         if (!self)
             co_return;
         if (!found)
             qWarning().noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
-        (self.data()->*setState)(found ? 1 : 2);
+        self->setOpenState(found ? 1 : 2);
     };
-    startDetached(opening(QPointer<Owner>(&owner), &list, key, refresh, setState),
+    startDetached(opening(QPointer<WorkflowController>(&owner), &list, key, refresh),
         list.traits().many + QStringLiteral(": opening one"));
 }
 
-// The shop of a business list: the current shop when it has an id, else the
-// route's.
-template<class R> qint64 listShopId(const ListController<R> &list, qint64 routeShop)
+// Saves the list's current record; what it was saved as goes to `placed`
+// while the owner lives.
+template<class Owner, class R>
+void save(Owner &owner, ListController<R> &list, const QString &what, std::function<void(Owner &, const R &)> placed)
 {
-    const qint64 current = list.uses().shops ? list.uses().shops->currentShop().id : 0;
-    return current >= 1 ? current : routeShop;
+    auto saving = [](QPointer<Owner> self, ListController<R> *list,
+                      std::function<void(Owner &, const R &)> placed) -> QCoro::Task<> {
+        auto posting = list->save();
+        const std::optional<R> saved = co_await posting;
+        if (self && saved)
+            placed(*self, *saved);
+    };
+    startDetached(saving(QPointer<Owner>(&owner), &list, std::move(placed)), what);
+}
+
+// Opens the form of `route` and waits for it to close: the record it handed
+// back (Owner::formClosed), else none.
+template<class Owner, class R> QCoro::Task<std::optional<R>> openFormAndWait(QPointer<Owner> owner, QString route)
+{
+    Navigation::to(route);
+    if (!owner)
+        co_return std::nullopt;
+    auto closing = qCoro(owner.data(), &Owner::formClosed);
+    const std::tuple<bool, R> closed = co_await closing;
+    if (!std::get<0>(closed))
+        co_return std::nullopt;
+    const R record = std::get<1>(closed);
+    co_return record;
+}
+
+// The record's photos (Photo values), as the photo manager reads them.
+template<class R> QVariantList photosOf(const R &record)
+{
+    QVariantList out;
+    for (const Photo &photo : record.photos.value_or(QList<Photo> {}))
+        out.append(QVariant::fromValue(photo));
+    return out;
+}
+
+// The photo manager's list (Photo values) becomes the record's photos.
+template<class R> void setPhotos(R &record, const QVariantList &photos)
+{
+    QList<Photo> list;
+    for (const QVariant &v : photos)
+        if (v.canConvert<Photo>())
+            list.append(v.value<Photo>());
+    record.photos = list;
 }
 
 // A moment as the cards show it; "-" for none.
@@ -123,17 +107,6 @@ template<class R> QString staffName(const R &record, const QString &role)
         : role == u"processor"           ? &record.processor
                                          : &record.shipper;
     return *who && !(*who)->firstname.isEmpty() ? (*who)->firstname : QStringLiteral("-");
-}
-
-// The next page of the shop: the store's in the offline mode, else the
-// server's.
-template<class R> void more(ListController<R> &list, qint64 shopId)
-{
-    DataController *hub = list.uses().data;
-    if (hub && hub->isOffline())
-        startDetached(list.loadLocal(shopId), list.traits().many + QStringLiteral(": reading a local page"));
-    else
-        startDetached(list.searchFromServer(shopId), list.traits().many + QStringLiteral(": asking for a page"));
 }
 
 } // namespace workflow

@@ -47,49 +47,11 @@ BatchTableModel::BatchTableModel(QObject *parent)
 }
 
 BatchTableModel::BatchTableModel(BatchController *batches, QObject *parent)
-    : QObject(parent)
+    : WorkflowTableModel(parent)
     , m_controller(batches)
 {
-    m_table.setColumns(columns());
     // The selection, the products and the reference stay in place.
-    m_table.setFrozenColumns(3);
-    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
-    m_paging.perPage = 20;
-    m_paging.orderBy = u"updated_at"_s;
-}
-
-void BatchTableModel::setShopIdInt(int id)
-{
-    if (m_shopId == id)
-        return;
-    m_shopId = id;
-    m_paging.shopId = id;
-    Q_EMIT shopIdChanged();
-}
-
-void BatchTableModel::reload()
-{
-    m_table.refresh();
-}
-
-QCoro::Task<PagedTable<BatchTableRow>::Page> BatchTableModel::fetch(int size, PagedTableModel::Sort sort,
-    QString token)
-{
-    const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
-    PagedTable<BatchTableRow>::Page page;
-    if (!m_controller)
-        co_return page;
-    QPointer<BatchTableModel> self(this);
-    auto loading = m_controller->list().tablePage(paging, m_shopId);
-    const auto result = co_await loading;
-    if (!self)
-        co_return page;
-    const QString language = PagedTableModel::language();
-    page = tablePageRows<BatchTableRow>(
-        result, m_paging, [&language](const Batch &batch) { return rowOf(batch, language); });
-    if (result)
-        Q_EMIT pagingChanged();
-    co_return page;
+    install(m_table, m_controller, columns(), &BatchTableModel::rowOf);
 }
 
 BatchTableRow BatchTableModel::rowOf(const Batch &batch, const QString &language)

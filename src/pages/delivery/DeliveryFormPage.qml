@@ -237,39 +237,69 @@ RecordFormPage {
                 Layout.topMargin: page.sideBySide ? 12 : 0
             }
 
-            Label {
-                text: qsTr("Delivery Details")
-                font.bold: true
-                font.pixelSize: 16
-            }
-            // The amount and the description are fixed once the parcel is
-            // shipped; the expected date stays open.
-            TextField {
-                objectName: "deliveryFormAmount"
+            // Unfolded at first for a delivery the server does not know yet.
+            ExpandableCard {
+                objectName: "deliveryFormDetailsSection"
                 Layout.fillWidth: true
-                readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
-                placeholderText: qsTr("Amount")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
-                onEditingFinished: DeliveryController.setAmount(text)
+                title: qsTr("Delivery Details")
+                subtitle: qsTr("Tap here to edit delivery details")
+                unfolded: DeliveryController.serverIdOf(page.current) <= 0
+                // The amount and the description are fixed once the parcel
+                // is shipped; the expected date stays open.
+                details: Component {
+                    ColumnLayout {
+                        spacing: 12
+                        TextField {
+                            objectName: "deliveryFormAmount"
+                            Layout.fillWidth: true
+                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
+                            placeholderText: qsTr("Amount")
+                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                            text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
+                            onEditingFinished: DeliveryController.setAmount(text)
+                        }
+                        DateFieldWidget {
+                            objectName: "deliveryFormExpected"
+                            Layout.fillWidth: true
+                            label: qsTr("Expected Delivery Date")
+                            withTime: true
+                            date: page.current.expectedDeliveryAtDate()
+                            firstDate: new Date()
+                            lastDate: new Date(new Date(Date.now() + 1095 * 86400000).getFullYear(), 0, 1)
+                            onChanged: value => DeliveryController.setExpectedDate(value)
+                        }
+                        TextArea {
+                            objectName: "deliveryFormDescription"
+                            Layout.fillWidth: true
+                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
+                            placeholderText: qsTr("Description")
+                            text: DeliveryController.descriptionOf(page.current)
+                            onEditingFinished: DeliveryController.setDescription(text)
+                        }
+                    }
+                }
             }
-            DateFieldWidget {
-                objectName: "deliveryFormExpected"
+
+            // Unfolded at first for a delivery the server holds without photos.
+            ExpandableCard {
+                objectName: "deliveryFormFilesSection"
                 Layout.fillWidth: true
-                label: qsTr("Expected Delivery Date")
-                withTime: true
-                date: page.current.expectedDeliveryAtDate()
-                firstDate: new Date()
-                lastDate: new Date(new Date(Date.now() + 1095 * 86400000).getFullYear(), 0, 1)
-                onChanged: value => DeliveryController.setExpectedDate(value)
-            }
-            TextArea {
-                objectName: "deliveryFormDescription"
-                Layout.fillWidth: true
-                readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
-                placeholderText: qsTr("Description")
-                text: DeliveryController.descriptionOf(page.current)
-                onEditingFinished: DeliveryController.setDescription(text)
+                title: qsTr("Delivery Files")
+                subtitle: qsTr("Tap here to add images of the delivery")
+                unfolded: DeliveryController.serverIdOf(page.current) > 0
+                          && DeliveryController.photosOf(page.current).length === 0
+                details: Component {
+                    PhotosManagerWidget {
+                        objectName: "deliveryFormPhotos"
+                        photos: DeliveryController.photosOf(page.current)
+                        tileWidth: 150
+                        tileHeight: 150
+                        withVideos: false
+                        canEdit: DeliveryController.statusOf(page.current) <= DeliveryStatus.Shipped
+                                 && DeliveryController.can("process")
+                        onChanged: photos => DeliveryController.setPhotos(photos)
+                    }
+                }
             }
         }
     }

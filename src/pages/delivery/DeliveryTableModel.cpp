@@ -62,57 +62,11 @@ DeliveryTableModel::DeliveryTableModel(QObject *parent)
 }
 
 DeliveryTableModel::DeliveryTableModel(DeliveryController *deliveries, QObject *parent)
-    : QObject(parent)
+    : WorkflowTableModel(parent)
     , m_controller(deliveries)
 {
-    m_table.setColumns(columns());
     // The selection, the products and the receiver stay in place.
-    m_table.setFrozenColumns(3);
-    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
-    m_paging.perPage = 20;
-    m_paging.orderBy = u"updated_at"_s;
-}
-
-void DeliveryTableModel::setShopIdInt(int id)
-{
-    if (m_shopId == id)
-        return;
-    m_shopId = id;
-    m_paging.shopId = id;
-    Q_EMIT shopIdChanged();
-}
-
-void DeliveryTableModel::reload()
-{
-    m_table.refresh();
-}
-
-QCoro::Task<PagedTable<DeliveryTableRow>::Page> DeliveryTableModel::fetch(int size, PagedTableModel::Sort sort,
-    QString token)
-{
-    const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
-    PagedTable<DeliveryTableRow>::Page page;
-    if (!m_controller)
-        co_return page;
-    QPointer<DeliveryTableModel> self(this);
-    auto loading = m_controller->list().tablePage(paging, m_shopId);
-    const auto result = co_await loading;
-    if (!self)
-        co_return page;
-    if (!result) {
-        // No page: none shown, and the next token names the first page.
-        page.nextToken = u"0"_s;
-        co_return page;
-    }
-    m_paging = result->paging;
-    Q_EMIT pagingChanged();
-    const QString language = PagedTableModel::language();
-    for (const Delivery &delivery : result->rows)
-        page.rows.append(rowOf(delivery, language));
-    // A token is always given: the table treats every page as having a next.
-    page.nextToken = QString::number(m_paging.page);
-    page.total = m_paging.total;
-    co_return page;
+    install(m_table, m_controller, columns(), &DeliveryTableModel::rowOf);
 }
 
 DeliveryTableRow DeliveryTableModel::rowOf(const Delivery &delivery, const QString &language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/PagedTableModel.h"
+#include "controllers/workflow/WorkflowTableModel.h"
 #include "models/Delivery.h"
 #include "models/Pagination.h"
 #include "pages/order/OrderRows.h"
@@ -58,31 +59,17 @@ Q_DECLARE_METATYPE(DeliveryTableRow)
 // words, 20 rows at first, sortable by every column but the first two (the
 // newest update first when none is sorted). The row menu offers what the
 // delivery's status and the member's rights allow.
-class DeliveryTableModel : public QObject
+class DeliveryTableModel : public WorkflowTableModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PagedTableModel *table READ table CONSTANT)
-    Q_PROPERTY(int shopId READ shopIdInt WRITE setShopIdInt NOTIFY shopIdChanged)
-    // The search field's text: the term of every page asked for.
-    Q_PROPERTY(QString searchText MEMBER m_searchText NOTIFY searchTextChanged)
-    // The top bar: "Total: @count/@total".
-    Q_PROPERTY(double currentPage READ currentPageNumber NOTIFY pagingChanged)
-    Q_PROPERTY(double total READ totalNumber NOTIFY pagingChanged)
 
 public:
     explicit DeliveryTableModel(QObject *parent = nullptr);
     explicit DeliveryTableModel(DeliveryController *deliveries, QObject *parent = nullptr);
 
     PagedTable<DeliveryTableRow> *table() { return &m_table; }
-    int shopIdInt() const { return int(m_shopId); }
-    void setShopIdInt(int id);
-    double currentPageNumber() const { return double(m_paging.currentPage); }
-    double totalNumber() const { return double(m_paging.total); }
-    const Pagination &paging() const { return m_paging; }
 
-    // From the first page again.
-    Q_INVOKABLE void reload();
     // What the row menu offers for a row (OrderRowAction values), in menu
     // order: "next", "view", "edit", "print", "cancel", "share".
     Q_INVOKABLE QVariantList rowActions(int row) const;
@@ -99,17 +86,7 @@ public:
     static DeliveryTableRow rowOf(const Delivery &delivery, const QString &language);
     static QList<PagedTableModel::Column> columns();
 
-Q_SIGNALS:
-    void shopIdChanged();
-    void searchTextChanged();
-    void pagingChanged();
-
 private:
-    QCoro::Task<PagedTable<DeliveryTableRow>::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
-
     QPointer<DeliveryController> m_controller;
     PagedTable<DeliveryTableRow> m_table;
-    qint64 m_shopId = 0;
-    QString m_searchText;
-    Pagination m_paging;
 };

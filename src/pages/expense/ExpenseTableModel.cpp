@@ -34,49 +34,18 @@ ExpenseTableModel::ExpenseTableModel(QObject *parent)
 }
 
 ExpenseTableModel::ExpenseTableModel(ExpenseController *expenses, QObject *parent)
-    : QObject(parent)
+    : WorkflowTableModel(parent)
     , m_controller(expenses)
 {
-    m_table.setColumns(columns());
-    m_table.setFrozenColumns(3);
-    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
-    m_paging.perPage = 20;
-    m_paging.orderBy = u"updated_at"_s;
+    install(m_table, m_controller, columns(), [](const Expense &expense, const QString &) { return rowOf(expense); });
 }
 
-void ExpenseTableModel::setShopIdInt(int id)
+QueryMap ExpenseTableModel::preset() const
 {
-    if (m_shopId == id)
-        return;
-    m_shopId = id;
-    m_paging.shopId = id;
-    Q_EMIT shopIdChanged();
-}
-
-void ExpenseTableModel::reload()
-{
-    m_table.refresh();
-}
-
-QCoro::Task<PagedTable<ExpenseTableRow>::Page> ExpenseTableModel::fetch(int size, PagedTableModel::Sort sort,
-    QString token)
-{
-    const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
-    PagedTable<ExpenseTableRow>::Page page;
-    if (!m_controller)
-        co_return page;
-    QPointer<ExpenseTableModel> self(this);
     QueryMap preset;
     if (m_staffUserId > 0)
         preset.set(u"creators"_s, u"["_s + QString::number(m_staffUserId) + u']');
-    auto loading = m_controller->list().tablePage(paging, m_shopId, preset);
-    const auto result = co_await loading;
-    if (!self)
-        co_return page;
-    page = tablePageRows<ExpenseTableRow>(result, m_paging, &ExpenseTableModel::rowOf);
-    if (result)
-        Q_EMIT pagingChanged();
-    co_return page;
+    return preset;
 }
 
 ExpenseTableRow ExpenseTableModel::rowOf(const Expense &expense)

@@ -38,49 +38,11 @@ PromotionTableModel::PromotionTableModel(QObject *parent)
 }
 
 PromotionTableModel::PromotionTableModel(PromotionController *promotions, QObject *parent)
-    : QObject(parent)
+    : WorkflowTableModel(parent)
     , m_controller(promotions)
 {
-    m_table.setColumns(columns());
     // The selection, the menu and the countdown stay in place.
-    m_table.setFrozenColumns(3);
-    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
-    m_paging.perPage = 20;
-    m_paging.orderBy = u"updated_at"_s;
-}
-
-void PromotionTableModel::setShopIdInt(int id)
-{
-    if (m_shopId == id)
-        return;
-    m_shopId = id;
-    m_paging.shopId = id;
-    Q_EMIT shopIdChanged();
-}
-
-void PromotionTableModel::reload()
-{
-    m_table.refresh();
-}
-
-QCoro::Task<PagedTable<PromotionTableRow>::Page> PromotionTableModel::fetch(int size, PagedTableModel::Sort sort,
-    QString token)
-{
-    const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
-    PagedTable<PromotionTableRow>::Page page;
-    if (!m_controller)
-        co_return page;
-    QPointer<PromotionTableModel> self(this);
-    auto loading = m_controller->list().tablePage(paging, m_shopId);
-    const auto result = co_await loading;
-    if (!self)
-        co_return page;
-    const QString language = PagedTableModel::language();
-    page = tablePageRows<PromotionTableRow>(result, m_paging,
-        [&language](const Promotion &promotion) { return rowOf(promotion, language); });
-    if (result)
-        Q_EMIT pagingChanged();
-    co_return page;
+    install(m_table, m_controller, columns(), &PromotionTableModel::rowOf);
 }
 
 PromotionTableRow PromotionTableModel::rowOf(const Promotion &promotion, const QString &language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/PagedTableModel.h"
+#include "controllers/workflow/WorkflowTableModel.h"
 #include "models/Pagination.h"
 #include "models/Promotion.h"
 #include "pages/order/OrderRows.h"
@@ -47,27 +48,17 @@ Q_DECLARE_METATYPE(PromotionTableRow)
 // 20 rows at first (the first page asked as page 0). The row menu offers
 // viewing, editing, sharing and, for a promotion the server holds and to
 // one who may create promotions, deleting.
-class PromotionTableModel : public QObject
+class PromotionTableModel : public WorkflowTableModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PagedTableModel *table READ table CONSTANT)
-    Q_PROPERTY(int shopId READ shopIdInt WRITE setShopIdInt NOTIFY shopIdChanged)
-    Q_PROPERTY(QString searchText MEMBER m_searchText NOTIFY searchTextChanged)
-    Q_PROPERTY(double currentPage READ currentPageNumber NOTIFY pagingChanged)
-    Q_PROPERTY(double total READ totalNumber NOTIFY pagingChanged)
 
 public:
     explicit PromotionTableModel(QObject *parent = nullptr);
     explicit PromotionTableModel(PromotionController *promotions, QObject *parent = nullptr);
 
     PagedTable<PromotionTableRow> *table() { return &m_table; }
-    int shopIdInt() const { return int(m_shopId); }
-    void setShopIdInt(int id);
-    double currentPageNumber() const { return double(m_paging.currentPage); }
-    double totalNumber() const { return double(m_paging.total); }
 
-    Q_INVOKABLE void reload();
     // What the row menu offers (OrderRowAction values): "view", "edit",
     // "share", "delete".
     Q_INVOKABLE QVariantList rowActions(int row) const;
@@ -84,17 +75,7 @@ public:
     // "10.0": at least one decimal.
     Q_INVOKABLE static QString reductionText(double reduction);
 
-Q_SIGNALS:
-    void shopIdChanged();
-    void searchTextChanged();
-    void pagingChanged();
-
 private:
-    QCoro::Task<PagedTable<PromotionTableRow>::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
-
     QPointer<PromotionController> m_controller;
     PagedTable<PromotionTableRow> m_table;
-    qint64 m_shopId = 0;
-    QString m_searchText;
-    Pagination m_paging;
 };

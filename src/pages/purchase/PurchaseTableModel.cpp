@@ -45,49 +45,11 @@ PurchaseTableModel::PurchaseTableModel(QObject *parent)
 }
 
 PurchaseTableModel::PurchaseTableModel(PurchaseController *purchases, QObject *parent)
-    : QObject(parent)
+    : WorkflowTableModel(parent)
     , m_controller(purchases)
 {
-    m_table.setColumns(columns());
     // The selection, the products and the supplier stay in place.
-    m_table.setFrozenColumns(3);
-    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
-    m_paging.perPage = 20;
-    m_paging.orderBy = u"updated_at"_s;
-}
-
-void PurchaseTableModel::setShopIdInt(int id)
-{
-    if (m_shopId == id)
-        return;
-    m_shopId = id;
-    m_paging.shopId = id;
-    Q_EMIT shopIdChanged();
-}
-
-void PurchaseTableModel::reload()
-{
-    m_table.refresh();
-}
-
-QCoro::Task<PagedTable<PurchaseTableRow>::Page> PurchaseTableModel::fetch(int size, PagedTableModel::Sort sort,
-    QString token)
-{
-    const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
-    PagedTable<PurchaseTableRow>::Page page;
-    if (!m_controller)
-        co_return page;
-    QPointer<PurchaseTableModel> self(this);
-    auto loading = m_controller->list().tablePage(paging, m_shopId);
-    const auto result = co_await loading;
-    if (!self)
-        co_return page;
-    const QString language = PagedTableModel::language();
-    page = tablePageRows<PurchaseTableRow>(
-        result, m_paging, [&language](const Purchase &purchase) { return rowOf(purchase, language); });
-    if (result)
-        Q_EMIT pagingChanged();
-    co_return page;
+    install(m_table, m_controller, columns(), &PurchaseTableModel::rowOf);
 }
 
 PurchaseTableRow PurchaseTableModel::rowOf(const Purchase &purchase, const QString &language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/PagedTableModel.h"
+#include "controllers/workflow/WorkflowTableModel.h"
 #include "models/Pagination.h"
 #include "models/Purchase.h"
 #include "pages/order/OrderRows.h"
@@ -47,28 +48,17 @@ Q_DECLARE_METATYPE(PurchaseTableRow)
 // column but the first two (the newest update first when none is sorted).
 // The row menu offers what the purchase's status and the member's rights
 // allow.
-class PurchaseTableModel : public QObject
+class PurchaseTableModel : public WorkflowTableModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PagedTableModel *table READ table CONSTANT)
-    Q_PROPERTY(int shopId READ shopIdInt WRITE setShopIdInt NOTIFY shopIdChanged)
-    Q_PROPERTY(QString searchText MEMBER m_searchText NOTIFY searchTextChanged)
-    Q_PROPERTY(double currentPage READ currentPageNumber NOTIFY pagingChanged)
-    Q_PROPERTY(double total READ totalNumber NOTIFY pagingChanged)
 
 public:
     explicit PurchaseTableModel(QObject *parent = nullptr);
     explicit PurchaseTableModel(PurchaseController *purchases, QObject *parent = nullptr);
 
     PagedTable<PurchaseTableRow> *table() { return &m_table; }
-    int shopIdInt() const { return int(m_shopId); }
-    void setShopIdInt(int id);
-    double currentPageNumber() const { return double(m_paging.currentPage); }
-    double totalNumber() const { return double(m_paging.total); }
-    const Pagination &paging() const { return m_paging; }
 
-    Q_INVOKABLE void reload();
     // What the row menu offers for a row (OrderRowAction values), in menu
     // order: "next", "view", "edit", "cancel", "share".
     Q_INVOKABLE QVariantList rowActions(int row) const;
@@ -81,17 +71,7 @@ public:
     static PurchaseTableRow rowOf(const Purchase &purchase, const QString &language);
     static QList<PagedTableModel::Column> columns();
 
-Q_SIGNALS:
-    void shopIdChanged();
-    void searchTextChanged();
-    void pagingChanged();
-
 private:
-    QCoro::Task<PagedTable<PurchaseTableRow>::Page> fetch(int size, PagedTableModel::Sort sort, QString token);
-
     QPointer<PurchaseController> m_controller;
     PagedTable<PurchaseTableRow> m_table;
-    qint64 m_shopId = 0;
-    QString m_searchText;
-    Pagination m_paging;
 };

@@ -27,6 +27,7 @@ Pane {
         spacing: 8
 
         RowLayout {
+            objectName: "cardTop"
             Layout.fillWidth: true
             spacing: 8
             ColumnLayout {
@@ -51,6 +52,8 @@ Pane {
                 spacing: 2
                 Rectangle {
                     objectName: "cardStatus"
+                    // A section without a status shows no chip.
+                    visible: card.status.length > 0
                     Layout.alignment: Qt.AlignRight
                     implicitWidth: statusText.implicitWidth + 16
                     implicitHeight: 24

@@ -18,6 +18,7 @@
 #include "models/Photo.h"
 #include "pages/order/OrderRows.h"
 #include "support/FakeServer.h"
+#include "support/ProgramWindow.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -50,23 +51,14 @@ QByteArray expenseJson(qint64 id, const QString &reference)
 const QByteArray kFlash = "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
                           "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\"}]}";
 
-class ExpenseProgramTest : public TempDir
+class ExpenseProgramTest : public ProgramWindowTest
 {
 protected:
     void SetUp() override
     {
         TempDir::SetUp();
-        // The bars live beyond a program: a bar an earlier case left would
-        // answer this case's wait, or lie over the control it presses.
-        MessageService::instance()->clear();
-        QQuickStyle::setStyle(u"Material"_s);
-        ASSERT_TRUE(server.isListening());
         server.on("GET", u"/api/promotions"_s, FakeReply::json(kFlash));
-        startUp = std::make_unique<StartUp>(programOptions(path(), server));
-        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
-        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
-        ASSERT_NE(window, nullptr);
-        window->resize(390, 844);
+        ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
         // Pages are opened at the phone width, not laid out wide first.
         WAIT_EQ(window->contentItem()->width(), 390.0);
         signInAsShopOwner(theShop(), true);
@@ -75,12 +67,6 @@ protected:
         ASSERT_NE(expenses, nullptr);
         ASSERT_NE(promotions, nullptr);
     }
-    void TearDown() override
-    {
-        startUp.reset();
-        TempDir::TearDown();
-    }
-
     // The shop the owner signs in to.
     static Shop theShop()
     {
@@ -89,7 +75,6 @@ protected:
         s.currencyCode = u"XAF"_s;
         return s;
     }
-    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     // A dialog is no item: it is found among the objects the window's items
     // hold, wherever its page declared it.
     static QObject *heldBy(QQuickItem *under, const QString &name)
@@ -102,28 +87,6 @@ protected:
         return nullptr;
     }
     QObject *dialog(const QString &name) const { return heldBy(window->contentItem(), name); }
-    bool click(const QString &name) const
-    {
-        if (!nextFrame(window))
-            return false;
-        QQuickItem *target = find(name);
-        if (!target || !target->isEnabled())
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
-    void confirm(const QString &button) const
-    {
-        WAIT_FOR(popupEntered(find(button)));
-        ASSERT_TRUE(click(button));
-    }
-    QString lastMessage() const
-    {
-        MessageService *bar = MessageService::instance();
-        const int n = bar->rowCount();
-        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
-    }
     // The last request to `path`, and how many went there.
     std::optional<FakeRequest> lastTo(const QString &path) const
     {
@@ -139,9 +102,6 @@ protected:
         return std::count_if(all.cbegin(), all.cend(), [&path](const FakeRequest &r) { return r.path == path; });
     }
 
-    FakeServer server;
-    std::unique_ptr<StartUp> startUp;
-    QQuickWindow *window = nullptr;
     ExpenseController *expenses = nullptr;
     PromotionController *promotions = nullptr;
 };

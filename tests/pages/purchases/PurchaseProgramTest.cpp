@@ -20,6 +20,7 @@
 #include "models/Variant.h"
 #include "screens/HomeActions.h"
 #include "support/FakeServer.h"
+#include "support/ProgramWindow.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -133,20 +134,13 @@ QByteArray batchJson(const QString &reference, qint64 status, qint64 id = 60)
         .toUtf8();
 }
 
-class PurchaseProgramTest : public TempDir
+class PurchaseProgramTest : public ProgramWindowTest
 {
 protected:
     void SetUp() override
     {
         TempDir::SetUp();
-        MessageService::instance()->clear();
-        QQuickStyle::setStyle(u"Material"_s);
-        ASSERT_TRUE(server.isListening());
-        startUp = std::make_unique<StartUp>(programOptions(path(), server));
-        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
-        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
-        ASSERT_NE(window, nullptr);
-        window->resize(1440, 900);
+        ASSERT_NO_FATAL_FAILURE(startProgram(1440, 900));
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -154,57 +148,6 @@ protected:
         purchases = PurchaseController::instance();
         ASSERT_NE(purchases, nullptr);
         server.on("GET", u"/api/purchases"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
-    }
-    void TearDown() override
-    {
-        startUp.reset();
-        TempDir::TearDown();
-    }
-
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
-                                                               : window->contentItem();
-        return shownItemUnder(root, name);
-    }
-    bool click(const QString &name) const
-    {
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
-            return false;
-        if (!nextFrame(window))
-            return false;
-        QQuickItem *target = find(name);
-        if (!target || !target->isEnabled())
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
-    void confirm(const QString &button) const
-    {
-        WAIT_FOR(popupEntered(find(button)));
-        ASSERT_TRUE(click(button));
-    }
-    QObject *openPopup(const QString &name) const
-    {
-        for (QObject *o : window->findChildren<QObject *>(name))
-            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
-                return o;
-        return nullptr;
-    }
-    bool popupShown(const QString &name) const
-    {
-        for (QObject *o : window->findChildren<QObject *>(name))
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
-                return true;
-        return false;
-    }
-    QString lastMessage() const
-    {
-        MessageService *bar = MessageService::instance();
-        const int n = bar->rowCount();
-        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
     }
     // The POSTs to `path` (the lists GET the same paths).
     QList<const FakeRequest *> postsTo(const QString &path) const
@@ -231,9 +174,6 @@ protected:
         return reference;
     }
 
-    FakeServer server;
-    std::unique_ptr<StartUp> startUp;
-    QQuickWindow *window = nullptr;
     PurchaseController *purchases = nullptr;
 };
 

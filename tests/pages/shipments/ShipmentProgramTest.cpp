@@ -15,6 +15,8 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/City.h"
+#include "models/Country.h"
 #include "models/OrderProduct.h"
 #include "models/Relay.h"
 #include "models/Stock.h"
@@ -22,6 +24,7 @@
 #include "pages/printing/PrinterSettings.h"
 #include "services/printing/PdfPreview.h"
 #include "support/FakeServer.h"
+#include "support/ProgramWindow.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -43,17 +46,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QQuickItem *shownItem(QQuickItem *under, const QString &name)
-{
-    for (QQuickItem *child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            return child;
-        if (QQuickItem *found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 Order validatedOrder()
 {
@@ -84,22 +76,13 @@ QByteArray deliveryJson(const QString &reference, qint64 status)
     return u"{\"id\":60,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3}"_s.arg(reference).arg(status).toUtf8();
 }
 
-class ShipmentProgramTest : public TempDir
+class ShipmentProgramTest : public ProgramWindowTest
 {
 protected:
     void SetUp() override
     {
         TempDir::SetUp();
-        // The bars live beyond a program: one an earlier case left would
-        // answer this case's wait for its message.
-        MessageService::instance()->clear();
-        QQuickStyle::setStyle(u"Material"_s);
-        ASSERT_TRUE(server.isListening());
-        startUp = std::make_unique<StartUp>(programOptions(path(), server));
-        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
-        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
-        ASSERT_NE(window, nullptr);
-        window->resize(390, 844);
+        ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
         // The owner of shop 3, signed in, with the shop's every right.
         ASSERT_NE(AuthController::instance(), nullptr);
         Shop shop;
@@ -107,79 +90,6 @@ protected:
         shop.currencyCode = u"XAF"_s;
         signInAsShopOwner(shop, true);
         DataController::instance()->addOrder(validatedOrder());
-    }
-    void TearDown() override
-    {
-        startUp.reset();
-        TempDir::TearDown();
-    }
-
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
-                                                               : window->contentItem();
-        return shownItem(root, name);
-    }
-    // Clicks a shown, enabled control where the last frame drew it, once
-    // the page stack has ended its transition: a control made this moment,
-    // or on a page still sliding in, has no place yet.
-    bool click(const QString &name) const
-    {
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
-            return false;
-        if (!nextFrame(window))
-            return false;
-        QQuickItem *target = find(name);
-        if (!target || !target->isEnabled())
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        return true;
-    }
-    // Clicks a dialog's button once its opening transition is over.
-    void confirm(const QString &button) const
-    {
-        WAIT_FOR(popupEntered(find(button)));
-        ASSERT_TRUE(click(button));
-    }
-    // The popup of that name, once open.
-    QObject *openPopup(const QString &name) const
-    {
-        for (QObject *o : window->findChildren<QObject *>(name))
-            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
-                return o;
-        return nullptr;
-    }
-    // Whether a popup of that name shows, its closing transition included:
-    // while it fades out, its shade takes the clicks.
-    bool popupShown(const QString &name) const
-    {
-        for (QObject *o : window->findChildren<QObject *>(name))
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
-                return true;
-        return false;
-    }
-    // Whether the shown control lies wholly in the window and inside every
-    // clipping item above it: reached without a swipe.
-    bool inReach(const QString &name) const
-    {
-        QQuickItem *target = find(name);
-        if (!target || target->width() <= 0)
-            return false;
-        const QRectF own = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
-        if (!QRectF(0, 0, window->width(), window->height()).contains(own))
-            return false;
-        for (QQuickItem *up = target->parentItem(); up; up = up->parentItem())
-            if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(own))
-                return false;
-        return true;
-    }
-    QString lastMessage() const
-    {
-        MessageService *bar = MessageService::instance();
-        const int n = bar->rowCount();
-        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
     }
     const FakeRequest *lastTo(const QString &path) const
     {
@@ -189,10 +99,6 @@ protected:
                 found = &r;
         return found;
     }
-
-    FakeServer server;
-    std::unique_ptr<StartUp> startUp;
-    QQuickWindow *window = nullptr;
 };
 
 TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromItsPage)
@@ -386,6 +292,27 @@ TEST_F(ShipmentProgramTest, theFormOfAPlacedDeliveryStepsIt)
     WAIT_FOR(find(u"deliveryFormAdd"_s));
 }
 
+// The form's details are unfolded for a delivery the server does not know
+// yet, its files for one the server holds without photos; a tap on a
+// section's top unfolds it.
+TEST_F(ShipmentProgramTest, theDeliveryFormUnfoldsItsDetailsOrItsFilesByWhatTheServerHolds)
+{
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveryFormAmount"_s));
+    EXPECT_EQ(find(u"deliveryFormPhotos"_s), nullptr);
+
+    const QString reference = u"D3F2"_s;
+    server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, 1)));
+    startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference);
+    WAIT_FOR(find(u"deliveryFormPhotos"_s));
+    EXPECT_EQ(find(u"deliveryFormAmount"_s), nullptr);
+    ASSERT_TRUE(nextFrame(window));
+    QQuickItem *top = shownItemUnder(find(u"deliveryFormDetailsSection"_s), u"cardTop"_s);
+    ASSERT_NE(top, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, top->mapToScene(QPointF(top->width() / 2, top->height() / 2)).toPoint());
+    WAIT_FOR(find(u"deliveryFormAmount"_s));
+}
+
 // The address card's pickers page the shop's cities, then the chosen
 // city's quarters; a tap writes the place into the delivery.
 TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
@@ -400,7 +327,7 @@ TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
     startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
     DeliveryController *deliveries = DeliveryController::instance();
     WAIT_FOR(find(u"deliveryQuarter"_s));
-    EXPECT_EQ(shownItem(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(),
+    EXPECT_EQ(shownItemUnder(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(),
         u"Please select a quarter"_s);
 
     ASSERT_TRUE(click(u"deliveryCity"_s));
@@ -417,8 +344,67 @@ TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
     ASSERT_TRUE(click(u"deliveryQuarter_7"_s));
     WAIT_EQ(deliveries->delivery().quarterId, 7);
     EXPECT_EQ(deliveries->quarterName(deliveries->delivery()), u"Akwa"_s);
-    WAIT_EQ(shownItem(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(), u"Akwa"_s);
+    WAIT_EQ(shownItemUnder(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(), u"Akwa"_s);
     EXPECT_TRUE(deliveries->delivery().deliveryType.isEmpty());
+}
+
+// A country chosen on the address card sets the delivery's country and
+// currency and drops a city of another country (codes compared without
+// case); once shipped, the delivery keeps its country.
+TEST_F(ShipmentProgramTest, theAddressCountryDropsACityOfAnotherCountry)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 status;
+        const char *cityCountry; // none: the city names no country
+        bool changes;
+        bool keepsCity;
+    };
+    const Case cases[] = {
+        { "a city of the chosen country stays", DeliveryStatus::Pending, "cm", true, true },
+        { "a city of another country goes", DeliveryStatus::Processed, "NG", true, false },
+        { "a city without a country stays", DeliveryStatus::Pending, nullptr, true, true },
+        { "a shipped delivery keeps its country", DeliveryStatus::Shipped, "NG", false, true },
+    };
+    DeliveryController *deliveries = DeliveryController::instance();
+    Country cameroon;
+    cameroon.id = 237;
+    cameroon.code = u"CM"_s;
+    cameroon.name = u"Cameroon"_s;
+    cameroon.currency = u"XAF"_s;
+    std::string failures;
+    for (const Case &c : cases) {
+        Delivery d;
+        d.reference = u"D3K1"_s;
+        d.shopId = 3;
+        d.status = c.status;
+        d.currencyCode = u"NGN"_s;
+        City douala;
+        douala.id = 12;
+        douala.name = u"Douala"_s;
+        if (c.cityCountry) {
+            Country of;
+            of.code = QString::fromLatin1(c.cityCountry);
+            douala.country = of;
+        }
+        d.city = douala;
+        d.cityId = 12;
+        deliveries->setCurrentDelivery(d);
+        deliveries->chooseCountry(cameroon);
+        const Delivery &now = deliveries->delivery();
+        const bool changed = now.countryId == 237 && now.currencyCode == u"XAF" && now.country
+            && now.country->code == u"CM";
+        const bool keptCity = now.cityId == 12 && now.city;
+        if (changed != c.changes || keptCity != c.keepsCity)
+            failures += std::string(c.what) + "; ";
+    }
+    EXPECT_EQ(failures, "");
+    // The card shows the country field, which edits until the parcel is
+    // shipped: the form opens on the last case's delivery, still current.
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveryCountry"_s));
+    EXPECT_FALSE(find(u"deliveryCountry"_s)->isEnabled());
 }
 
 // A place chosen empties the delivery type; a city drops a relay of another
@@ -618,7 +604,7 @@ TEST_F(ShipmentProgramTest, theDeliveryFiguresShowTheShopsCountsAndATapShowsThei
     ShopController::instance()->setCurrentShop(shop);
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"pendingDeliveries"_s));
-    QQuickItem *figure = shownItem(find(u"pendingDeliveries"_s), u"figure"_s);
+    QQuickItem *figure = shownItemUnder(find(u"pendingDeliveries"_s), u"figure"_s);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->property("text").toString(), u"4"_s);
     ASSERT_NE(DeliveryController::instance()->statusTab(), 3);

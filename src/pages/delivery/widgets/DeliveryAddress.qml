@@ -10,7 +10,7 @@ import Quorvel.Widgets
 // follow the file's ids into them.
 // qmllint disable unqualified
 
-// Where the parcel goes: the city, the quarter and the address of the
+// Where the parcel goes: the country, the city, the quarter and the address of the
 // current delivery. The city and quarter tiles open their pickers, which
 // page the server's places of the delivery's shop, and the address tile
 // the location field, the typed address and the receiver's saved
@@ -29,6 +29,15 @@ ColumnLayout {
         text: qsTr("Address Details")
         font.bold: true
     }
+    // A country of which the chosen city is not drops that city.
+    CountryFieldWidget {
+        objectName: "deliveryCountry"
+        Layout.fillWidth: true
+        enabled: card.canEdit
+        country: DeliveryController.countryOf(card.current)
+        onChanged: c => DeliveryController.chooseCountry(c)
+    }
+    MenuSeparator { Layout.fillWidth: true }
     CheckTile {
         objectName: "deliveryCity"
         title: qsTr("City/town")

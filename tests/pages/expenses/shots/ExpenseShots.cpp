@@ -9,6 +9,7 @@
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
 #include "pages/order/shots/ShotHub.h"
+#include "support/ShotWorld.h"
 
 #include <QQmlEngine>
 
@@ -16,27 +17,11 @@
 
 namespace {
 
-struct ExpenseShotWorld
-{
-    explicit ExpenseShotWorld(const Shop &shop)
-        : hub(shop)
-    {
-    }
-    ShotHub hub;
-    std::unique_ptr<ExpenseController> expenses;
-    std::unique_ptr<PromotionController> promotions;
-};
-
-std::unique_ptr<ExpenseShotWorld> &expenseShotWorld()
-{
-    static std::unique_ptr<ExpenseShotWorld> world;
-    return world;
-}
+using ExpenseShotWorld = ShotWorld<ShotHub, ExpenseController, PromotionController>;
 
 void registerExpenseShots()
 {
-    qmlRegisterSingletonType<ExpenseShots>("QuorvelExpenseShots", 1, 0, "ExpenseShots",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ExpenseShots; });
+    registerShots<ExpenseShots>("QuorvelExpenseShots", "ExpenseShots");
 }
 Q_CONSTRUCTOR_FUNCTION(registerExpenseShots)
 
@@ -98,25 +83,12 @@ ExpenseShots::~ExpenseShots() = default;
 
 void ExpenseShots::open(double shopId, const QString &title)
 {
-    auto &world = expenseShotWorld();
+    auto &world = ExpenseShotWorld::held();
     if (world)
         return;
     const Shop shop = shotShop(shopId, title);
     world = std::make_unique<ExpenseShotWorld>(shop);
     ShotHub &hub = world->hub;
-    const auto uses = [&hub] {
-        ListDependencies out;
-        out.data = hub.data.get();
-        out.shops = hub.shops.get();
-        out.objects = hub.objects;
-        out.messages = MessageService::instance();
-        out.isShopAdmin = [] { return true; };
-        return out;
-    };
-    world->expenses = std::make_unique<ExpenseController>(uses());
-    ExpenseController::setInstance(world->expenses.get());
-    world->promotions = std::make_unique<PromotionController>(uses());
-    PromotionController::setInstance(world->promotions.get());
     int n = 0;
     for (const ExpenseShot &s : expenseShots) {
         ExpenseCategory category;
@@ -135,15 +107,15 @@ void ExpenseShots::open(double shopId, const QString &title)
         e.categoryId = *category.id;
         e.description = QString::fromUtf8(s.description);
         e.date = Json(expenseShotDate(n));
-        world->expenses->list().traits().store(*hub.objects, e);
+        world->get<ExpenseController>()->list().traits().store(*hub.objects, e);
         hub.data->add(e, false);
         ++n;
     }
     for (int i = 0; i < 3; ++i) {
         const Promotion p = promotionShot(i, shop);
-        world->promotions->list().traits().store(*hub.objects, p);
+        world->get<PromotionController>()->list().traits().store(*hub.objects, p);
         hub.data->add(p, false);
     }
     // The form shows the first promotion, the promotion page the flash sale.
-    world->promotions->edit(promotionShot(0, shop));
+    world->get<PromotionController>()->edit(promotionShot(0, shop));
 }

@@ -9,6 +9,7 @@
 #include "models/Supplier.h"
 #include "models/Warehouse.h"
 #include "pages/order/shots/ShotHub.h"
+#include "support/ShotWorld.h"
 
 #include <QQmlEngine>
 
@@ -18,27 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ProcurementShotWorld
-{
-    explicit ProcurementShotWorld(const Shop &shop)
-        : hub(shop)
-    {
-    }
-    ShotHub hub;
-    std::unique_ptr<PurchaseController> purchases;
-    std::unique_ptr<BatchController> batches;
-};
-
-std::unique_ptr<ProcurementShotWorld> &procurementShotWorld()
-{
-    static std::unique_ptr<ProcurementShotWorld> world;
-    return world;
-}
+using ProcurementShotWorld = ShotWorld<ShotHub, PurchaseController, BatchController>;
 
 void registerProcurementShots()
 {
-    qmlRegisterSingletonType<ProcurementShots>("QuorvelProcurementShots", 1, 0, "ProcurementShots",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ProcurementShots; });
+    registerShots<ProcurementShots>("QuorvelProcurementShots", "ProcurementShots");
 }
 Q_CONSTRUCTOR_FUNCTION(registerProcurementShots)
 
@@ -136,38 +121,25 @@ ProcurementShots::~ProcurementShots() = default;
 
 void ProcurementShots::open(double shopId, const QString &title)
 {
-    auto &world = procurementShotWorld();
+    auto &world = ProcurementShotWorld::held();
     if (world)
         return;
     const Shop shop = shotShop(shopId, title);
     world = std::make_unique<ProcurementShotWorld>(shop);
     ShotHub &hub = world->hub;
-    const auto uses = [&hub] {
-        ListDependencies out;
-        out.data = hub.data.get();
-        out.shops = hub.shops.get();
-        out.objects = hub.objects;
-        out.messages = MessageService::instance();
-        out.isShopAdmin = [] { return true; };
-        return out;
-    };
-    world->purchases = std::make_unique<PurchaseController>(uses());
-    PurchaseController::setInstance(world->purchases.get());
-    world->batches = std::make_unique<BatchController>(uses());
-    BatchController::setInstance(world->batches.get());
     int n = 0;
     for (const PurchaseShot &s : purchaseShots) {
         const Purchase p = purchaseShot(n, s, shop);
-        world->purchases->list().traits().store(*hub.objects, p);
+        world->get<PurchaseController>()->list().traits().store(*hub.objects, p);
         hub.data->add(p, false);
         if (n == 0)
-            world->purchases->setPurchase(p);
+            world->get<PurchaseController>()->setPurchase(p);
         if (p.status == PurchaseStatus::Validated || p.status == PurchaseStatus::Delivered) {
             const Batch b = batchShot(n, p, shop);
-            world->batches->list().traits().store(*hub.objects, b);
+            world->get<BatchController>()->list().traits().store(*hub.objects, b);
             hub.data->add(b, false);
-            if (!world->batches->batch().id)
-                world->batches->setBatch(b);
+            if (!world->get<BatchController>()->batch().id)
+                world->get<BatchController>()->setBatch(b);
         }
         ++n;
     }

@@ -15,6 +15,7 @@
 #include "models/ReturnProduct.h"
 #include "models/support/HeldDate.h"
 #include "pages/order/shots/ShotHub.h"
+#include "support/ShotWorld.h"
 
 #include <QQmlEngine>
 
@@ -24,27 +25,11 @@
 
 namespace {
 
-struct ShipmentShotWorld
-{
-    explicit ShipmentShotWorld(const Shop &shop)
-        : hub(shop)
-    {
-    }
-    ShotHub hub;
-    std::unique_ptr<ReturnController> returns;
-    std::unique_ptr<DeliveryController> deliveries;
-};
-
-std::unique_ptr<ShipmentShotWorld> &shipmentShotWorld()
-{
-    static std::unique_ptr<ShipmentShotWorld> world;
-    return world;
-}
+using ShipmentShotWorld = ShotWorld<ShotHub, ReturnController, DeliveryController>;
 
 void registerShipmentShots()
 {
-    qmlRegisterSingletonType<ShipmentShots>("QuorvelShipmentShots", 1, 0, "ShipmentShots",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShipmentShots; });
+    registerShots<ShipmentShots>("QuorvelShipmentShots", "ShipmentShots");
 }
 Q_CONSTRUCTOR_FUNCTION(registerShipmentShots)
 
@@ -171,39 +156,26 @@ ShipmentShots::~ShipmentShots() = default;
 
 void ShipmentShots::open(double shopId, const QString &title)
 {
-    auto &world = shipmentShotWorld();
+    auto &world = ShipmentShotWorld::held();
     if (world)
         return;
     Shop shop = shotShop(shopId, title);
     shop.pendingDeliveriesCount = 2;
     world = std::make_unique<ShipmentShotWorld>(shop);
     ShotHub &hub = world->hub;
-    const auto uses = [&hub] {
-        ListDependencies out;
-        out.data = hub.data.get();
-        out.shops = hub.shops.get();
-        out.objects = hub.objects;
-        out.messages = MessageService::instance();
-        out.isShopAdmin = [] { return true; };
-        return out;
-    };
-    world->returns = std::make_unique<ReturnController>(uses());
-    ReturnController::setInstance(world->returns.get());
-    world->deliveries = std::make_unique<DeliveryController>(uses());
-    DeliveryController::setInstance(world->deliveries.get());
     int n = 0;
     for (const ShipmentShot &s : shipmentShots) {
         const Order order = shotOrder(n, shop.id);
         const Delivery d = shipmentShotDelivery(n, s, order);
         const Return r = shipmentShotReturn(n, s, order);
-        world->deliveries->list().traits().store(*hub.objects, d);
-        world->returns->list().traits().store(*hub.objects, r);
+        world->get<DeliveryController>()->list().traits().store(*hub.objects, d);
+        world->get<ReturnController>()->list().traits().store(*hub.objects, r);
         hub.data->add(d, false);
         hub.data->add(r, false);
         hub.data->addOrder(order);
         if (n == 0) {
-            world->deliveries->setCurrentDelivery(d);
-            world->returns->setCurrentReturn(r);
+            world->get<DeliveryController>()->setCurrentDelivery(d);
+            world->get<ReturnController>()->setCurrentReturn(r);
         }
         ++n;
     }

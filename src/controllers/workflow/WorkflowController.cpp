@@ -1,0 +1,188 @@
+#include "controllers/workflow/WorkflowController.h"
+
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/Detached.h"
+#include "models/Shop.h"
+
+ListFrame::ListFrame(ListDependencies uses)
+    : m_uses(std::move(uses))
+{
+    dateStart = m_uses.currentTime();
+    dateEnd = dateStart;
+}
+
+ListFrame::~ListFrame() = default;
+
+qint64 ListFrame::shownTotal() const
+{
+    return m_uses.data && m_uses.data->isOffline() ? localPagination.total : pagination.total;
+}
+
+void ListFrame::tell(Change change) const
+{
+    if (changed)
+        changed(change);
+}
+
+void ListFrame::setFlag(bool &flag, bool on)
+{
+    if (flag == on)
+        return;
+    flag = on;
+    tell(Change::Flags);
+}
+
+WorkflowController::WorkflowController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// The kind's list goes first, with its callback.
+WorkflowController::~WorkflowController() = default;
+
+void WorkflowController::attach(ListFrame &frame, std::function<void()> recordChanged)
+{
+    m_frame = &frame;
+    m_recordChanged = std::move(recordChanged);
+    frame.changed = [this](ListFrame::Change change) {
+        switch (change) {
+        case ListFrame::Change::Record:
+            if (m_recordChanged)
+                m_recordChanged();
+            break;
+        case ListFrame::Change::Flags:
+            Q_EMIT flagsChanged();
+            break;
+        case ListFrame::Change::Filters:
+            Q_EMIT filtersChanged();
+            break;
+        case ListFrame::Change::List:
+            Q_EMIT listChanged();
+            break;
+        case ListFrame::Change::Total:
+            Q_EMIT totalChanged();
+            break;
+        case ListFrame::Change::Paging:
+            Q_EMIT pagingChanged();
+            break;
+        }
+    };
+}
+
+void WorkflowController::setFilterByDate(bool on)
+{
+    setFilter(&ListFrame::filterByDate, on);
+}
+
+void WorkflowController::setDateStart(const QDateTime &at)
+{
+    setFilter(&ListFrame::dateStart, at);
+}
+
+void WorkflowController::setDateEnd(const QDateTime &at)
+{
+    setFilter(&ListFrame::dateEnd, at);
+}
+
+void WorkflowController::setSearch(const QString &text)
+{
+    if (frame().search != text)
+        setFilter(&ListFrame::search, text);
+}
+
+void WorkflowController::setStatusTab(int tab)
+{
+    setFilter(&ListFrame::statusTab, qint64(tab));
+}
+
+QVariantList WorkflowController::statuses() const
+{
+    QVariantList out;
+    for (qint64 v : frame().statuses)
+        out.append(double(v));
+    return out;
+}
+
+QVariantList WorkflowController::chips() const
+{
+    QVariantList out;
+    for (const ListFrame::Chip &c : frame().chips())
+        out.append(QVariant::fromValue(FilterChip { .kind = c.key, .index = double(c.id), .label = c.text }));
+    return out;
+}
+
+void WorkflowController::setOpenState(int state)
+{
+    if (m_openState == state)
+        return;
+    m_openState = state;
+    Q_EMIT openStateChanged();
+}
+
+int WorkflowController::listShopId(int routeShop) const
+{
+    const ShopController *shops = frame().uses().shops;
+    const qint64 current = shops ? shops->currentShop().id : 0;
+    return int(current >= 1 ? current : routeShop);
+}
+
+void WorkflowController::start(int shopId)
+{
+    frame().resetPaging();
+    if (frame().startsFromSelection()) {
+        frame().dropUnselected(shopId);
+        refresh(shopId);
+    }
+    more(shopId);
+}
+
+void WorkflowController::more(int shopId)
+{
+    DataController *hub = frame().uses().data;
+    if (hub && hub->isOffline())
+        startDetached(frame().loadLocal(shopId), frame().many() + QStringLiteral(": reading a local page"));
+    else
+        startDetached(frame().searchFromServer(shopId), frame().many() + QStringLiteral(": asking for a page"));
+}
+
+void WorkflowController::resetFilters()
+{
+    frame().resetFilters();
+}
+
+void WorkflowController::toggleFilter(const QString &key, double id, double sent, const QString &label)
+{
+    frame().toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });
+}
+
+void WorkflowController::toggleStatus(int status)
+{
+    frame().toggleStatus(status);
+}
+
+QVariantList WorkflowController::chosen(const QString &key) const
+{
+    QVariantList out;
+    for (const FilterChoice &c : frame().chosen.value(key))
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+void WorkflowController::removeChip(const QString &key, double id)
+{
+    frame().removeChip(key, qint64(id));
+}
+
+bool WorkflowController::can(const QString &action) const
+{
+    return frame().uses().allows(action, frame().resource());
+}
+
+QVariantList WorkflowController::tabs() const
+{
+    QVariantList out;
+    for (const ChartTab &tab : frame().tabs())
+        out.append(QVariant::fromValue(tab));
+    return out;
+}
