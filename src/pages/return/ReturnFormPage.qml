@@ -27,6 +27,17 @@ RecordFormPage {
     readonly property bool editing: page.returnId.length > 0 && page.returnId !== "0"
     readonly property orderReturn current: ReturnController.orderReturn
     readonly property var orderLines: ReturnController.orderLinesOf(page.current)
+
+    // Whether any word of `term` is in the line's title or stock code; an
+    // empty term keeps every line.
+    function lineMatches(line, term) {
+        const words = term.toLowerCase().split(" ").filter(w => w.length > 0)
+        if (words.length === 0)
+            return true
+        const title = line.getTitle().toLowerCase()
+        const sku = line.getSku().toLowerCase()
+        return words.some(w => title.indexOf(w) >= 0 || sku.indexOf(w) >= 0)
+    }
     readonly property string currency: ShopController.currentShop.currencyCode
 
     function leave() {
@@ -117,6 +128,16 @@ RecordFormPage {
                     color: Themes.primary
                 }
                 onClicked: scanner.open()
+            }
+            // Lines are added while the return has its order and is not
+            // validated yet.
+            Button {
+                objectName: "returnFormAddItem"
+                visible: ReturnController.orderReference(page.current).length > 0
+                         && ReturnController.statusOf(page.current) < ReturnStatus.Validated
+                flat: true
+                text: qsTr("Add item")
+                onClicked: linePicker.open()
             }
         }
         Repeater {
@@ -241,6 +262,67 @@ RecordFormPage {
                     onClicked: {
                         ReturnController.chooseOrder(choice.record)
                         orderPicker.close()
+                    }
+                }
+            }
+        }
+    }
+
+    // The order's lines, found by any word of their title or stock code; a
+    // tap takes a line in (or out again) when something of it was ordered.
+    Popup {
+        id: linePicker
+        objectName: "returnLinePicker"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 32 : 360, 520)
+        height: Math.min(parent ? parent.height - 64 : 480, 560)
+        modal: true
+        property string term: ""
+        onAboutToShow: {
+            lineSearch.text = ""
+            linePicker.term = ""
+        }
+        ColumnLayout {
+            anchors.fill: parent
+            RowLayout {
+                Layout.fillWidth: true
+                TextField {
+                    id: lineSearch
+                    objectName: "returnLineSearch"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search...")
+                    onTextEdited: linePicker.term = text
+                }
+                ToolButton {
+                    objectName: "returnLinePickerScan"
+                    contentItem: Icon {
+                        name: "qr"
+                        color: Themes.primary
+                    }
+                    onClicked: scanner.open()
+                }
+            }
+            ListView {
+                id: pickerLines
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: page.orderLines.length
+                delegate: ItemDelegate {
+                    id: pick
+                    required property int index
+                    readonly property orderProduct line: page.orderLines[pick.index]
+                    readonly property int ordered: ReturnController.orderedQuantity(page.current, pick.index)
+                    objectName: "returnLineChoice_" + pick.index
+                    width: pickerLines.width
+                    visible: page.lineMatches(pick.line, linePicker.term)
+                    height: visible ? implicitHeight : 0
+                    highlighted: ReturnController.lineChosen(page.current, pick.index)
+                    text: pick.line.getTitle() + "\n" + qsTr("Quantity") + ": " + pick.ordered
+                    onClicked: {
+                        if (pick.ordered > 0)
+                            ReturnController.toggleLine(pick.index)
                     }
                 }
             }

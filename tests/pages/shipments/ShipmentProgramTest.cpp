@@ -164,6 +164,48 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     WAIT_FOR(!find(u"returnStep"_s));
 }
 
+// "Add item" lists the order's lines, found by a word of their title or
+// stock code; a tap takes a line in, but not one of which nothing was
+// ordered.
+TEST_F(ShipmentProgramTest, theReturnFormsAddItemPickerFindsAndTakesAnOrderLine)
+{
+    Order order = validatedOrder();
+    // A product line's stock code is its stock's SKU.
+    (*order.products)[0].type = u"product"_s;
+    OrderProduct rice;
+    rice.id = 12;
+    rice.orderId = 31;
+    rice.quantity = 0;
+    rice.price = 100;
+    rice.productName = u"Rice"_s;
+    order.products->append(rice);
+    Shop shop;
+    shop.id = 3;
+    ReturnController *returns = ReturnController::instance();
+    returns->setCurrentReturn(ReturnController::returnOf(order, shop));
+    startUp->router()->offAll(u"/businesses/3/new_return?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnFormAddItem"_s));
+    ASSERT_TRUE(click(u"returnFormAddItem"_s));
+    WAIT_FOR(popupEntered(find(u"returnLineChoice_1"_s)));
+    ASSERT_TRUE(click(u"returnLineSearch"_s));
+    const auto type = [this](const char *text) {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    };
+    type("tea-1");
+    WAIT_FOR(!find(u"returnLineChoice_1"_s));
+    ASSERT_TRUE(click(u"returnLineChoice_0"_s));
+    WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
+    ASSERT_TRUE(click(u"returnLineSearch"_s));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    type("rice");
+    WAIT_FOR(find(u"returnLineChoice_1"_s) && !find(u"returnLineChoice_0"_s));
+    ASSERT_TRUE(click(u"returnLineChoice_1"_s));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_FALSE(returns->lineChosen(returns->orderReturn(), 1));
+    EXPECT_TRUE(returns->lineChosen(returns->orderReturn(), 0));
+}
+
 TEST_F(ShipmentProgramTest, whatTheOrdersFormsSaveComesBackIntoTheOrder)
 {
     server.on("POST", u"/api/returns"_s, FakeReply::json(kReturn));
