@@ -313,4 +313,102 @@ TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachOrderOnce)
     }
 }
 
+// Every kind's waiting records are sent one at a time, in kind order, each
+// under its "Saving ..." text; a refused one stays waiting and its row says
+// so; stocks wait without a re-send, and a listing that is neither a
+// product nor a collection is never sent.
+TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
+{
+    serveEmptyLists();
+    objectbox::Delivery delivery;
+    delivery.reference = u"D1"_s;
+    delivery.shopId = 3;
+    objects->deliveryBox.put(delivery);
+    objectbox::Purchase purchase;
+    purchase.reference = u"P1"_s;
+    purchase.shopId = 3;
+    objects->purchaseBox.put(purchase);
+    objectbox::Expense expense;
+    expense.reference_number = u"E1"_s;
+    expense.shopId = 3;
+    objects->expenseBox.put(expense);
+    objectbox::Batch supply;
+    supply.reference = u"B1"_s;
+    supply.shopId = 3;
+    objects->batchBox.put(supply);
+    objectbox::Stock stock;
+    stock.uid = u"7"_s;
+    stock.shopId = 3;
+    stock.unsaved = 1;
+    objects->stockBox.put(stock);
+    objectbox::Sell variant;
+    variant.uid = u"local:v"_s;
+    variant.type = u"variant"_s;
+    variant.shopId = 3;
+    variant.unsaved = 1;
+    objects->sellBox.put(variant);
+    localOrder(u"O1"_s).toObjectBox(*objects->store);
+
+    // Each send says what the page shows meanwhile; a taken record's stored
+    // copy becomes the server's, as the kinds' own re-sends do.
+    QStringList sent;
+    DataImport *running = nullptr;
+    auto note = [&](const QString &what) { sent << what + u": "_s + running->saving(); };
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
+        note(o.reference);
+        Order placed = o;
+        placed.id = 70;
+        placed.toObjectBox(*objects->store);
+        co_return true;
+    };
+    uses.sendDelivery = [&](Delivery d) -> QCoro::Task<bool> {
+        note(d.reference);
+        objectbox::Delivery e = *objects->getDelivery(d.reference);
+        e.localId = 71;
+        objects->deliveryBox.put(e);
+        co_return true;
+    };
+    uses.sendPurchase = [&](Purchase p) -> QCoro::Task<bool> {
+        note(p.reference);
+        co_return false;
+    };
+    uses.sendExpense = [&](Expense x) -> QCoro::Task<bool> {
+        note(x.reference_number);
+        objectbox::Expense e = objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find().at(0);
+        e.uid = 72;
+        objects->expenseBox.put(e);
+        co_return true;
+    };
+    uses.sendSupply = [&](Batch b) -> QCoro::Task<bool> {
+        note(b.reference);
+        objectbox::Batch e = *objects->getBatch(b.reference);
+        e.userId = 5;
+        e.serverId = 73;
+        objects->batchBox.put(e);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    running = &importing;
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+
+    EXPECT_EQ(sent, (QStringList { u"O1: Saving order"_s, u"D1: Saving deliveries"_s, u"P1: Saving purchase"_s,
+                        u"E1: Saving expense"_s, u"B1: Saving supply"_s }));
+    EXPECT_TRUE(importing.saving().isEmpty());
+    EXPECT_EQ(importing.steps().at(DataImport::Purchases).message, u"1 not sent, kept for the next import"_s);
+    EXPECT_EQ(importing.steps().at(DataImport::Orders).sent, 1);
+    EXPECT_TRUE(importing.steps().at(DataImport::Orders).message.isEmpty());
+    EXPECT_EQ(importing.summary(), u"Sent: 4, refused: 1, pulled: 1"_s);
+    // Still waiting, so the next run sends it again; the stock too.
+    EXPECT_FALSE(objects->getPurchase(u"P1"_s)->uid.has_value());
+    EXPECT_EQ(objects->stockBox.query(objectbox::Stock_::uid.equals(u"7"_s)).findFirst()->unsaved, 1);
+
+    sent.clear();
+    importing.start();
+    WAIT_FOR(!importing.busy());
+    EXPECT_EQ(sent, QStringList { u"P1: Saving purchase"_s });
+}
+
 } // namespace

@@ -23,7 +23,7 @@ ItemDelegate {
     signal tapped(int index)
 
     readonly property bool showsBar: row.loading && row.total > 0
-    implicitHeight: Math.max(48, line.implicitHeight + 16)
+    implicitHeight: Math.max(48, row.implicitContentHeight + 16)
     onClicked: {
         if (row.tappable)
             row.tapped(row.index)
@@ -47,7 +47,6 @@ ItemDelegate {
     }
 
     contentItem: ColumnLayout {
-        id: line
         spacing: 2
         RowLayout {
             spacing: 8
