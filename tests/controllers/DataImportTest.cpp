@@ -411,4 +411,27 @@ TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
     EXPECT_EQ(sent, QStringList { u"P1: Saving purchase"_s });
 }
 
+// Records saved while the orders come in are kept by the clearing that
+// follows: a new order, and a change to one the server has dropped.
+TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
+{
+    serveEmptyLists({ u"/orders"_s });
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
+        "created_at":"2024-03-05T09:07:02.000Z"}],"meta":{"current_page":1,"per_page":30,"to":1,"total":1}})")
+                                           .delayed(300));
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[]})"));
+    putSettled(u"dropped"_s, 81);
+    putSettled(u"changed"_s, 82);
+    importer->open(3);
+    WAIT_FOR(importer->steps().at(DataImport::Orders).loading);
+    localOrder(u"new"_s).toObjectBox(*objects->store);
+    importer->outbox().mark(u"orders"_s, u"changed"_s);
+    WAIT_FOR(!importer->busy());
+
+    EXPECT_TRUE(stored(u"S80"_s).has_value());
+    EXPECT_TRUE(stored(u"new"_s).has_value());
+    EXPECT_TRUE(stored(u"changed"_s).has_value());
+    EXPECT_FALSE(stored(u"dropped"_s).has_value());
+}
+
 } // namespace
