@@ -28,6 +28,7 @@
 #include "controllers/BatchController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
+#include "controllers/DataImport.h"
 #include "controllers/ShopSearchController.h"
 #include "controllers/StockController.h"
 #include "controllers/UserController.h"
@@ -79,6 +80,8 @@
 #include <QtConcurrent>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 
 // The link a share page shows: the long link, or the short-link service's
@@ -86,6 +89,17 @@ namespace {
 QCoro::Task<QString> sharedLink(QString description, QString image, QString title, QString link, bool shortLink)
 {
     return buildDynamicLinks(std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+}
+
+// A record sent again through its controller for the data import: true
+// when the controller says the server took it.
+template<class C, class R> QCoro::Task<bool> resendThrough(C *controller, R record)
+{
+    if (!controller)
+        co_return false;
+    QCoro::Task<bool> sending = controller->saveOld(std::move(record));
+    const bool taken = co_await std::move(sending);
+    co_return taken;
 }
 
 } // namespace
@@ -150,6 +164,8 @@ const QStringList &StartUp::containerNames()
         QStringLiteral("sources"),
         QStringLiteral("routes"),
         QStringLiteral("printers"),
+        // The data import's marks of records not yet accepted by the server.
+        QStringLiteral("outbox"),
     };
     return names;
 }
@@ -608,6 +624,26 @@ QCoro::Task<bool> StartUp::run()
         // The purchases from suppliers and the supplies received against them.
         m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
         m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
+    }
+    {
+        // The data import sends each kind through its own controller's
+        // re-send. The stocks have no re-send yet: they wait, marked.
+        Registry *r = m_registry.get();
+        DataImport::Dependencies importing;
+        importing.store = m_objectBox->store;
+        importing.outbox = m_store->container(QStringLiteral("outbox"));
+        importing.sendOrder = [r](Order o) { return resendThrough(r->find<OrderController>(), std::move(o)); };
+        importing.sendDelivery
+            = [r](Delivery d) { return resendThrough(r->find<DeliveryController>(), std::move(d)); };
+        importing.sendPurchase
+            = [r](Purchase p) { return resendThrough(r->find<PurchaseController>(), std::move(p)); };
+        importing.sendExpense = [r](Expense e) { return resendThrough(r->find<ExpenseController>(), std::move(e)); };
+        importing.sendProduct
+            = [r](Product p) { return resendThrough(r->find<ProductController>(), std::move(p)); };
+        importing.sendCollection
+            = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
+        importing.sendSupply = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
+        m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
     }
     {
         // The buyer's basket, checkout and wallet: their containers, the

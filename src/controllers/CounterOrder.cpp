@@ -336,25 +336,27 @@ QCoro::Task<> CounterOrder::saveNow()
     Q_EMIT changed();
 }
 
-QCoro::Task<> CounterOrder::saveOld(Order order)
+QCoro::Task<bool> CounterOrder::saveOld(Order order)
 {
     if (!order.products || order.products->isEmpty())
-        co_return;
+        co_return false;
     QPointer<CounterOrder> self(this);
     try {
         const Json body = order.toServerJson();
         auto posting = Provider::fetch<Order>(endpoints::order::postOrder, { .payload = body });
         ApiResult<Order> result = co_await posting;
         if (!self || !result.ok())
-            co_return;
+            co_return false;
         Order placed = result.value();
         if (m_uses.data)
             m_uses.data->addOrder(placed, false);
         store(placed);
+        co_return true;
     } catch (const std::exception &e) {
         qWarning().noquote() << QStringLiteral("orders: resending") << order.reference << QStringLiteral("failed:")
                              << e.what();
     }
+    co_return false;
 }
 
 QCoro::Task<std::optional<Order>> CounterOrder::getOrder(QString orderId, bool refresh)

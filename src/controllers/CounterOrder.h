@@ -72,7 +72,9 @@ public:
     QString nextReference() const;
     void save();
     QCoro::Task<> saveNow();
-    QCoro::Task<> saveOld(Order order);
+    // Sends an order kept on this machine again; true once the server took
+    // it and the stored copy is the server's.
+    QCoro::Task<bool> saveOld(Order order);
     QCoro::Task<std::optional<Order>> getOrder(QString orderId, bool refresh = false);
     QList<OrderProduct> getOrderProducts() const;
     // Where the lines of getOrderProducts stand in the current order.

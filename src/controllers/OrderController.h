@@ -132,7 +132,7 @@ public:
     QString nextReference() const { return m_counter.nextReference(); }
     Q_INVOKABLE void save() { m_counter.save(); }
     QCoro::Task<> saveNow() { return m_counter.saveNow(); }
-    QCoro::Task<> saveOld(Order order) { return m_counter.saveOld(std::move(order)); }
+    QCoro::Task<bool> saveOld(Order order) { return m_counter.saveOld(std::move(order)); }
     QCoro::Task<std::optional<Order>> getOrder(QString orderId, bool refresh = false)
     {
         return m_counter.getOrder(std::move(orderId), refresh);

@@ -68,6 +68,7 @@ QList<RouteEntry> buildTable()
         R("/payments", "PaymentsPage", "Carts/PaymentsPage.qml", F),
         R("/payments/:paymentId", "PaymentPage", "Carts/PaymentPage.qml", F),
         R("/businesses/:shopId/print", "PrintPage", "Shops/PrintPage.qml"),
+        R("/businesses/:shopId/import", "ImportWidget", "Shops/ImportWidget.qml"),
         R("/printer_settings/:group", "PrintConfiguration", "Printing/PrintConfiguration.qml"),
         R("/print_preview", "PrintPreviewPage", "Printing/PrintPreviewPage.qml"),
         R("/businesses/:shopId/administrators/:administratorId", "AdministratorPage",

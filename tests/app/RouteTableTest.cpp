@@ -68,6 +68,7 @@ const Row kRows[] = {
     { "/payments", "PaymentsPage", {}, R },
     { "/payments/31", "PaymentPage", P({ { "paymentId", "31" } }), R },
     { "/businesses/3/print", "PrintPage", P({ { "shopId", "3" } }) },
+    { "/businesses/3/import", "ImportWidget", P({ { "shopId", "3" } }) },
     { "/printer_settings/order", "PrintConfiguration", P({ { "group", "order" } }) },
     { "/print_preview?document=4", "PrintPreviewPage", P({ { "document", "4" } }) },
     { "/businesses/3/administrators/7", "AdministratorPage",

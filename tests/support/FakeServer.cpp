@@ -268,6 +268,7 @@ void FakeServer::enqueue(const FakeReply &reply)
 void FakeServer::reset()
 {
     m_routes.clear();
+    m_handlers.clear();
     m_queue.clear();
     m_requests.clear();
 }
@@ -277,8 +278,17 @@ bool FakeServer::waitForRequests(qsizetype count, int timeoutMs)
     return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);
 }
 
+void FakeServer::handle(
+    const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler)
+{
+    m_handlers.insert(method + ' ' + path.toUtf8(), std::move(handler));
+}
+
 FakeReply FakeServer::replyFor(const FakeRequest &request)
 {
+    const auto handler = m_handlers.constFind(request.method + ' ' + request.path.toUtf8());
+    if (handler != m_handlers.constEnd())
+        return (*handler)(request);
     const auto route = m_routes.find(request.method + ' ' + request.path.toUtf8());
     if (route != m_routes.end() && !route->empty()) {
         FakeReply reply = route->front();

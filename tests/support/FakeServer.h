@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QTcpSocket;
@@ -92,6 +93,9 @@ public:
 
     void on(const QByteArray &method, const QString &path, const FakeReply &reply);
     void enqueue(const FakeReply &reply);
+    // Answers every request of that method and path through `handler`,
+    // before any scripted reply: a stateful service of the test's own.
+    void handle(const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
     // Forgets the script and the recorded requests.
     void reset();
 
@@ -114,5 +118,6 @@ private:
     QElapsedTimer m_lastRequest;
     QList<FakeRequest> m_requests;
     QHash<QByteArray, std::deque<FakeReply>> m_routes; // key: "METHOD path"
+    QHash<QByteArray, std::function<FakeReply(const FakeRequest &)>> m_handlers; // key: "METHOD path"
     std::deque<FakeReply> m_queue;
 };

@@ -128,6 +128,13 @@ Page {
                 onChosen: function(mode) { board.mode = mode }
             }
             Button {
+                objectName: "wideImportData"
+                visible: page.wide && board.shopId > 0
+                flat: true
+                text: qsTr("Import data")
+                onClicked: Router.to("/businesses/" + board.shopId + "/import")
+            }
+            Button {
                 objectName: "accountChip"
                 visible: page.wide
                 flat: true

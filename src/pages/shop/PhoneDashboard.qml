@@ -233,6 +233,14 @@ ColumnLayout {
                 }
             }
 
+            Button {
+                objectName: "importData"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 10
+                visible: board.shopId > 0
+                text: qsTr("Import data")
+                onClicked: Router.to("/businesses/" + board.shopId + "/import")
+            }
             ModeToggle {
                 objectName: "modeToggle"
                 Layout.alignment: Qt.AlignHCenter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/DataImport.h"
 #include "controllers/ShopChoice.h"
 #include "controllers/ShopSearchController.h"
 
@@ -39,5 +40,26 @@ public:
         ShopChoice *c = ShopChoice::instance();
         QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
         return c;
+    }
+};
+
+// The data import, one for the whole program: the instance start-up made
+// (owned by C++), or, for a page loaded alone, one without a store that
+// starts nothing.
+struct DataImportForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DataImport)
+    QML_NAMED_ELEMENT(DataImport)
+    QML_SINGLETON
+
+public:
+    static DataImport *create(QQmlEngine *, QJSEngine *)
+    {
+        if (DataImport *d = DataImport::instance()) {
+            QQmlEngine::setObjectOwnership(d, QQmlEngine::CppOwnership);
+            return d;
+        }
+        return new DataImport(DataImport::Dependencies {});
     }
 };

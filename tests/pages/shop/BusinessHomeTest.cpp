@@ -4,6 +4,7 @@
 #include "ShopProgram.h"
 
 #include "controllers/ChartFetch.h"
+#include "controllers/DataImport.h"
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
 #include "support/RowFields.h"
@@ -456,3 +457,47 @@ TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
 }
 
 } // namespace
+
+// "Import data" on the dashboard runs the import in the running program; the
+// staff it pulls are stored with their password hashes, so that once signed
+// out, with the server gone, a member the import brought signs in here.
+TEST_F(BusinessHomeTest, ImportDataRunsAnImportAndItsStaffSignInLocallyAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    server->on("GET", u"/api/administrators"_s, FakeReply::json(R"({"data":[
+        {"id":12,"shop_id":2,"user_id":5,"username":"ama","user_roles_names":["shop_admin"]},
+        {"id":14,"shop_id":2,"user_id":6,"username":"kofi","password":"pk","user_roles_names":["shop_admin"]}]})"));
+    server->on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":70,"reference":"O70","shop_id":2,
+        "created_at":"2024-03-05T09:07:02.000Z"}]})"));
+
+    ASSERT_TRUE(tap(u"importData"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/import"_s);
+    WAIT_FOR(shown(u"importPage"_s));
+    DataImport *importer = startUp->registry().find<DataImport>();
+    ASSERT_NE(importer, nullptr);
+    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done && !importer->busy());
+    EXPECT_EQ(importer->shopId(), 2);
+    EXPECT_FALSE(lastTo(u"/api/deliveries"_s).path.isEmpty());
+    EXPECT_TRUE(startUp->objectBox()->getOrder(u"O70"_s).has_value());
+    // Unscripted lists answer 404: their rows say so.
+    EXPECT_FALSE(importer->steps().at(DataImport::Customers).message.isEmpty());
+    EXPECT_TRUE(importer->steps().at(DataImport::Administrators).message.isEmpty());
+    EXPECT_TRUE(shown(u"importRow_0"_s));
+
+    startUp->registry().find<AuthController>()->signOut();
+    WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
+    server = std::make_unique<FakeServer>();
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    server.reset();
+    LoginActions again;
+    QCoro::waitFor(again.signIn(u"kofi"_s, u"pk"_s));
+    WAIT_EQ(shops()->currentAdministrator().id, 14);
+    EXPECT_EQ(shops()->currentShopId(), 2);
+    // The member who was there keeps the hash stored before the import.
+    startUp->registry().find<AuthController>()->signOut();
+    WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
+    LoginActions ama;
+    QCoro::waitFor(ama.signIn(u"ama"_s, u"pw"_s));
+    WAIT_EQ(shops()->currentAdministrator().id, 12);
+}

@@ -1,0 +1,777 @@
+#include "controllers/DataImport.h"
+
+#include "controllers/DataImportKinds.h"
+#include "controllers/data/StoreRecords.h"
+#include "core/Worker.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "models/Attribute.h"
+#include "models/Category.h"
+#include "models/City.h"
+#include "models/Collection.h"
+#include "models/Country.h"
+#include "models/Customer.h"
+#include "models/ExpenseCategory.h"
+#include "models/Feature.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/ShopType.h"
+#include "models/Supplier.h"
+#include "platform/kvstore/KvContainer.h"
+#include "providers/EndpointTable.h"
+#include "providers/Provider.h"
+
+#include <QPointer>
+#include <QtDebug>
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+using namespace dataimport;
+
+namespace {
+
+// A server that keeps announcing a next page cannot keep a step going for ever.
+constexpr int kImportMostPages = 10000;
+
+struct ImportStepRow
+{
+    const char *title;
+    const char *path; // "" for the shop and the listings, which have rows of their own
+    int perPage;
+    bool tappable;
+};
+
+// In step order.
+constexpr ImportStepRow kImportSteps[DataImport::StepCount] = {
+    { "Shop", "", 20, false },
+    { "Attributes", "/attributes", 500, false },
+    { "Features", "/features", 500, false },
+    { "Categories", "/categories", 50, false },
+    { "Shop Categories", "/types", 50, false },
+    { "Countries", "/countries", 50, false },
+    { "Cities", "/cities", 50, false },
+    { "Customers", "/customers", 50, false },
+    { "Suppliers", "/suppliers", 50, false },
+    { "Products", "", 25, true },
+    { "Stocks", "/shop/stocks", 25, true },
+    { "Orders", "/orders", 30, true },
+    { "Purchases", "/purchases", 30, false },
+    { "Supplies", "/batches", 30, false },
+    { "Expense Categories", "/expense_categories", 30, false },
+    { "Expenses", "/expenses", 30, false },
+    { "Administrators", "/administrators", 30, false },
+    { "Branches", "/warehouses", 30, false },
+    { "Promotions", "/promotions", 30, false },
+    { "Deliveries", "/deliveries", 30, false },
+};
+
+Pagination importFirstPage(int step, qint64 shopId)
+{
+    Pagination p;
+    p.page = 1;
+    p.to = 1;
+    p.total = 0;
+    p.currentPage = 0;
+    p.lastPage = 0;
+    p.perPage = kImportSteps[step].perPage;
+    p.shopId = shopId;
+    p.orderBy = QStringLiteral("id");
+    p.direction = QStringLiteral("DESC");
+    p.my = false;
+    return p;
+}
+
+ImportModel importRowOf(int step, qint64 shopId)
+{
+    ImportModel row;
+    row.title = QString::fromLatin1(kImportSteps[step].title);
+    row.meta = importFirstPage(step, shopId);
+    row.tappable = kImportSteps[step].tappable;
+    return row;
+}
+
+QString importOutboxKey(const QString &kind, const QString &key)
+{
+    return kind + u'/' + key;
+}
+
+// The reply's paging record: read from "meta", or from the top level for the
+// categories; none at all ends the step.
+template<class P> Pagination importNextPage(const P &page)
+{
+    Pagination next;
+    if (page.meta)
+        next = *page.meta;
+    else
+        next.to = 0;
+    next.my = true;
+    return next;
+}
+
+QString importRefusalText(const ApiRefusal &refusal)
+{
+    if (refusal.offline())
+        return tr_(QStringLiteral("The server could not be reached."));
+    return refusal.errorMessage();
+}
+
+} // namespace
+
+// ---- The outbox -------------------------------------------------------------
+
+ImportOutbox::ImportOutbox(KvContainer *container)
+    : m_container(container)
+{
+}
+
+void ImportOutbox::mark(const QString &kind, const QString &key)
+{
+    if (key.isEmpty())
+        return;
+    if (m_container)
+        m_container->write(importOutboxKey(kind, key), QByteArrayLiteral("1"));
+    else
+        m_memory.insert(importOutboxKey(kind, key));
+}
+
+void ImportOutbox::clear(const QString &kind, const QString &key)
+{
+    if (m_container)
+        m_container->remove(importOutboxKey(kind, key));
+    else
+        m_memory.remove(importOutboxKey(kind, key));
+}
+
+bool ImportOutbox::contains(const QString &kind, const QString &key) const
+{
+    if (key.isEmpty())
+        return false;
+    return m_container ? m_container->hasData(importOutboxKey(kind, key)) : m_memory.contains(importOutboxKey(kind, key));
+}
+
+QStringList ImportOutbox::keys(const QString &kind) const
+{
+    const QString prefix = kind + u'/';
+    QStringList out;
+    const QStringList all = m_container ? m_container->keys() : QStringList(m_memory.cbegin(), m_memory.cend());
+    for (const QString &k : all)
+        if (k.startsWith(prefix))
+            out.append(k.mid(prefix.size()));
+    return out;
+}
+
+// ---- The rows ---------------------------------------------------------------
+
+int ImportRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ImportRows::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ImportModel &row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Title:
+        return tr_(row.title);
+    case Loading:
+        return row.loading;
+    case Done:
+        return row.done;
+    case To:
+        return double(row.meta.to);
+    case Total:
+        return double(row.meta.total);
+    case Progress:
+        return row.meta.total > 0 ? std::min(1.0, double(row.meta.to) / double(row.meta.total)) : 0.0;
+    case Tappable:
+        return row.tappable;
+    case Message:
+        return row.message.isEmpty() ? QStringLiteral(" ") : row.message;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ImportRows::roleNames() const
+{
+    return { { Title, "title" }, { Loading, "loading" }, { Done, "done" }, { To, "to" }, { Total, "total" },
+        { Progress, "progress" }, { Tappable, "tappable" }, { Message, "message" } };
+}
+
+void ImportRows::reset(QList<ImportModel> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void ImportRows::update(int i, const std::function<void(ImportModel &)> &change)
+{
+    if (i < 0 || i >= m_rows.size())
+        return;
+    change(m_rows[i]);
+    Q_EMIT dataChanged(index(i), index(i));
+}
+
+// ---- The run ----------------------------------------------------------------
+
+DataImport::DataImport(Dependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_uses(std::move(uses))
+    , m_outbox(m_uses.outbox)
+{
+}
+
+DataImport::~DataImport()
+{
+    *m_alive = false;
+}
+
+void DataImport::open(int shopId)
+{
+    if (m_busy)
+        return;
+    m_shopId = shopId;
+    QList<ImportModel> rows;
+    for (int i = 0; i < StepCount; ++i)
+        rows.append(importRowOf(i, m_shopId));
+    m_rows.reset(std::move(rows));
+    m_summary.clear();
+    Q_EMIT changed();
+    start();
+}
+
+void DataImport::start()
+{
+    if (m_busy || m_shopId <= 0 || !m_uses.store)
+        return;
+    startDetached(run(), QStringLiteral("The data import"));
+}
+
+void DataImport::stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    Q_EMIT changed();
+}
+
+void DataImport::tap(int index)
+{
+    if (m_busy || index < 0 || index >= m_rows.rows().size() || !m_rows.at(index).tappable)
+        return;
+    qInfo().noquote() << QStringLiteral("on tap ") + QString::number(index);
+    startDetached(retry(index), QStringLiteral("The data import's retry"));
+}
+
+void DataImport::setBusy(bool busy)
+{
+    m_busy = busy;
+    Q_EMIT changed();
+}
+
+void DataImport::setSaving(const QString &text)
+{
+    m_saving = text;
+    Q_EMIT changed();
+}
+
+void DataImport::resetRow(int step)
+{
+    m_rows.update(step, [&](ImportModel &row) {
+        row.loading = false;
+        row.done = false;
+        row.meta = importFirstPage(step, m_shopId);
+        row.message.clear();
+        row.sent = 0;
+        row.refused = 0;
+        row.pulled = 0;
+    });
+}
+
+QCoro::Task<> DataImport::run()
+{
+    if (m_busy)
+        co_return;
+    const std::shared_ptr<bool> alive = m_alive;
+    setBusy(true);
+    m_delivered.clear();
+    m_summary.clear();
+    for (int i = 0; i < StepCount; ++i)
+        resetRow(i);
+    co_await saveData();
+    if (!*alive)
+        co_return;
+    co_await loadData();
+    if (!*alive)
+        co_return;
+    summarise();
+    setBusy(false);
+    Q_EMIT finished();
+}
+
+QCoro::Task<> DataImport::retry(int index)
+{
+    if (m_busy)
+        co_return;
+    const std::shared_ptr<bool> alive = m_alive;
+    setBusy(true);
+    m_delivered.remove(index);
+    // Products go on from the page that failed; after a whole step, and for
+    // stocks and orders, the step starts again from its first page.
+    if (index != Products || m_rows.at(index).message.isEmpty())
+        resetRow(index);
+    m_rows.update(index, [](ImportModel &row) {
+        row.meta.to = 1;
+        row.loading = true;
+        row.done = false;
+        row.message.clear();
+        row.sent = 0;
+        row.refused = 0;
+    });
+    co_await pushKind(index);
+    if (!*alive)
+        co_return;
+    co_await pullStep(index);
+    if (!*alive)
+        co_return;
+    m_rows.update(index, [](ImportModel &row) {
+        row.loading = false;
+        row.done = true;
+    });
+    summarise();
+    setBusy(false);
+    Q_EMIT finished();
+}
+
+void DataImport::summarise()
+{
+    int sent = 0;
+    int refused = 0;
+    int pulled = 0;
+    for (const ImportModel &row : m_rows.rows()) {
+        sent += row.sent;
+        refused += row.refused;
+        pulled += row.pulled;
+    }
+    m_summary = tr_("Sent: @sent, refused: @refused, pulled: @pulled",
+        { { QStringLiteral("sent"), sent }, { QStringLiteral("refused"), refused },
+            { QStringLiteral("pulled"), pulled } });
+    Q_EMIT changed();
+}
+
+// ---- The push ---------------------------------------------------------------
+
+QCoro::Task<> DataImport::saveData()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    for (const int step : { Orders, Deliveries, Purchases, Expenses, Stocks, Products, Supplies }) {
+        co_await pushKind(step);
+        if (!*alive)
+            co_return;
+    }
+}
+
+QCoro::Task<> DataImport::pushKind(int step)
+{
+    Tally tally;
+    switch (step) {
+    case Orders:
+        tally = co_await pushEach<Order, objectbox::SaleOrder>(step, m_uses.sendOrder);
+        break;
+    case Deliveries:
+        tally = co_await pushEach<Delivery, objectbox::Delivery>(step, m_uses.sendDelivery);
+        break;
+    case Purchases:
+        tally = co_await pushEach<Purchase, objectbox::Purchase>(step, m_uses.sendPurchase);
+        break;
+    case Expenses:
+        tally = co_await pushEach<Expense, objectbox::Expense>(step, m_uses.sendExpense);
+        break;
+    case Stocks:
+        tally = co_await pushEach<Stock, objectbox::Stock>(step, m_uses.sendStock);
+        break;
+    case Products:
+        tally = co_await pushEach<Sell, objectbox::Sell>(step, {});
+        break;
+    case Supplies:
+        tally = co_await pushEach<Batch, objectbox::Batch>(step, m_uses.sendSupply);
+        break;
+    default:
+        co_return;
+    }
+    if (tally.sent == 0 && tally.refused == 0)
+        co_return;
+    m_rows.update(step, [&](ImportModel &row) {
+        row.sent += tally.sent;
+        row.refused += tally.refused;
+        if (row.refused > 0)
+            row.message = tr_("@count not sent, kept for the next import", { { QStringLiteral("count"), row.refused } });
+    });
+}
+
+template<class R, class E>
+QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCoro::Task<bool>(R)> send)
+{
+    using K = Kind<E>;
+    Tally tally;
+    const std::shared_ptr<bool> alive = m_alive;
+    const std::shared_ptr<objectstore::Store> store = m_uses.store;
+    const QString kind = QString::fromUtf16(K::name);
+    auto finding = store->box<E>().query(K::ofShop(m_shopId)).findAsync();
+    const std::vector<E> rows = co_await std::move(finding);
+    if (!*alive)
+        co_return tally;
+    for (const E &row : rows) {
+        const QString key = K::key(row);
+        if (!K::marked(row) && !m_outbox.contains(kind, key))
+            continue;
+        bool delivered = false;
+        try {
+            R record = R::fromObjectBox(*store, row);
+            std::function<QCoro::Task<bool>()> sendIt;
+            if constexpr (std::is_same_v<R, Sell>) {
+                // Only listings that carry their product or collection are sent.
+                if (record.type == u"product" && record.product && m_uses.sendProduct) {
+                    setSaving(tr_("Saving product"));
+                    sendIt = [send = m_uses.sendProduct, product = *record.product] { return send(product); };
+                } else if (record.type == u"collection" && record.collection && m_uses.sendCollection) {
+                    setSaving(tr_("Saving collection"));
+                    sendIt = [send = m_uses.sendCollection, collection = *record.collection] {
+                        return send(collection);
+                    };
+                } else {
+                    continue;
+                }
+            } else {
+                if (!send)
+                    continue;
+                static const QHash<int, QString> texts {
+                    { Orders, QStringLiteral("Saving order") },
+                    { Deliveries, QStringLiteral("Saving deliveries") },
+                    { Purchases, QStringLiteral("Saving purchase") },
+                    { Expenses, QStringLiteral("Saving expense") },
+                    { Stocks, QStringLiteral("Saving stock") },
+                    { Supplies, QStringLiteral("Saving supply") },
+                };
+                setSaving(tr_(texts.value(step)));
+                sendIt = [send, record] { return send(record); };
+            }
+            QCoro::Task<bool> sending = sendIt();
+            const bool taken = co_await std::move(sending);
+            if (!*alive)
+                co_return tally;
+            if (taken && !K::staysMarked) {
+                // Taken: the stored copy is the server's now, under the same
+                // store id, unless the kind's send put it elsewhere.
+                const std::optional<E> after = store->box<E>().get(*row.id);
+                delivered = !after || !K::marked(*after);
+            } else {
+                delivered = taken;
+            }
+        } catch (const std::exception &e) {
+            qWarning().noquote() << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
+            if (!*alive)
+                co_return tally;
+        }
+        setSaving(QString());
+        if (delivered) {
+            ++tally.sent;
+            m_outbox.clear(kind, key);
+            if (K::staysMarked)
+                m_delivered[step].insert(key);
+        } else {
+            ++tally.refused;
+            // Marked, so that it is sent again even when its own marker
+            // cannot tell (an edit of a record the server knows).
+            m_outbox.mark(kind, key);
+        }
+    }
+    co_return tally;
+}
+
+// ---- The pull ---------------------------------------------------------------
+
+QCoro::Task<> DataImport::loadData()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    m_running = true;
+    Q_EMIT changed();
+    for (int step = 0; step < StepCount; ++step) {
+        if (!m_running)
+            break;
+        m_rows.update(step, [](ImportModel &row) {
+            row.loading = true;
+            row.done = false;
+        });
+        co_await pullStep(step);
+        if (!*alive)
+            co_return;
+        m_rows.update(step, [](ImportModel &row) {
+            row.loading = false;
+            row.done = true;
+        });
+    }
+    m_running = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> DataImport::pullStep(int step)
+{
+    try {
+        switch (step) {
+        case ShopStep:
+            co_await pullShop();
+            break;
+        case Attributes:
+            co_await pullPages<Attribute, void>(step, false);
+            break;
+        case Features:
+            co_await pullPages<Feature, void>(step, false);
+            break;
+        case Categories:
+            co_await pullPages<Category, void>(step, false);
+            break;
+        case ShopCategories:
+            co_await pullPages<ShopType, void>(step, false);
+            break;
+        case Countries:
+            co_await pullPages<Country, void>(step, false);
+            break;
+        case Cities:
+            co_await pullPages<City, void>(step, false);
+            break;
+        case Customers:
+            co_await pullPages<Customer, void>(step, false);
+            break;
+        case Suppliers:
+            co_await pullPages<Supplier, void>(step, false);
+            break;
+        case Products:
+            // A tap on the row goes on from the page that failed, clearing nothing.
+            co_await pullPages<Sell, objectbox::Sell>(step, m_running);
+            break;
+        case Stocks:
+            co_await pullPages<Stock, objectbox::Stock>(step, true);
+            break;
+        case Orders:
+            co_await pullPages<Order, objectbox::SaleOrder>(step, true);
+            break;
+        case Purchases:
+            co_await pullPages<Purchase, objectbox::Purchase>(step, true);
+            break;
+        case Supplies:
+            co_await pullPages<Batch, objectbox::Batch>(step, true);
+            break;
+        case ExpenseCategories:
+            co_await pullPages<ExpenseCategory, void>(step, false);
+            break;
+        case Expenses:
+            co_await pullPages<Expense, objectbox::Expense>(step, true);
+            break;
+        case Administrators:
+            qInfo("Administrators");
+            co_await pullPages<Administrator, objectbox::Administrator>(step, true);
+            break;
+        case Branches:
+            qInfo("Warehouses");
+            co_await pullPages<Warehouse, objectbox::Warehouse>(step, true);
+            break;
+        case Promotions:
+            co_await pullPages<Promotion, objectbox::Promotion>(step, true);
+            break;
+        case Deliveries:
+            co_await pullPages<Delivery, objectbox::Delivery>(step, true);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &e) {
+        // A reply or a stored record that does not read: the step ends, says
+        // so, and the run goes on with the next.
+        qWarning().noquote() << QStringLiteral("import: step") << QString::fromLatin1(kImportSteps[step].title)
+                             << QStringLiteral("failed:") << e.what();
+        m_rows.update(step, [](ImportModel &row) {
+            row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
+        });
+    }
+}
+
+QCoro::Task<> DataImport::pullShop()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    auto asking = Provider::fetch<Shop>(endpoints::shop::getShop, { .ids = { QString::number(m_shopId) } });
+    const ApiResult<Shop> reply = co_await std::move(asking);
+    if (!*alive)
+        co_return;
+    if (!reply.ok()) {
+        const QString why = importRefusalText(reply.refusal());
+        m_rows.update(ShopStep, [&](ImportModel &row) { row.message = why; });
+        co_return;
+    }
+    const std::shared_ptr<objectstore::Store> store = m_uses.store;
+    const Shop shop = reply.value();
+    auto writing = onWorker([store, shop] {
+        shop.toObjectBox(*store);
+        return true;
+    });
+    co_await std::move(writing);
+    qInfo("shop save");
+    if (*alive)
+        m_rows.update(ShopStep, [](ImportModel &row) { ++row.pulled; });
+}
+
+template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool clears)
+{
+    constexpr bool keyed = !std::is_void_v<E>;
+    const std::shared_ptr<bool> alive = m_alive;
+    const std::shared_ptr<objectstore::Store> store = m_uses.store;
+    // The rows that wait to be sent: no server copy is written over them.
+    QSet<QString> waiting;
+    QString kind;
+    if constexpr (keyed) {
+        using K = Kind<E>;
+        kind = QString::fromUtf16(K::name);
+        auto finding = store->box<E>().query(K::ofShop(m_shopId)).findAsync();
+        const std::vector<E> stored = co_await std::move(finding);
+        if (!*alive)
+            co_return;
+        const QSet<QString> delivered = m_delivered.value(step);
+        for (const E &row : stored) {
+            const QString key = K::key(row);
+            if ((K::marked(row) || m_outbox.contains(kind, key)) && !delivered.contains(key))
+                waiting.insert(key);
+        }
+    }
+    QSet<std::int64_t> received;
+    bool complete = false;
+    bool unsure = false;
+    for (int n = 0; n < kImportMostPages; ++n) {
+        const Pagination asked = m_rows.at(step).meta;
+        if (asked.to == 0) {
+            complete = true;
+            break;
+        }
+        Json query = asked.toJson();
+        const QString shop = QString::number(m_shopId);
+        query.set(u"shop", Json(shop));
+        query.set(u"shop_id", Json(shop));
+        query.set(u"my", Json(QStringLiteral("true")));
+        Page<R> page;
+        std::optional<ApiRefusal> refusal;
+        if constexpr (std::is_same_v<R, Category>) {
+            auto asking = Provider::fetch<FlatPage<R>>(
+                endpoints::home::getData, { .payload = query, .path = QString::fromLatin1(kImportSteps[step].path) });
+            ApiResult<FlatPage<R>> reply = co_await std::move(asking);
+            if (reply.ok())
+                page = std::move(reply.value());
+            else
+                refusal = reply.refusal();
+        } else if constexpr (std::is_same_v<R, Sell>) {
+            auto asking = Provider::fetch<Page<R>>(endpoints::sell::getSells, { .payload = query });
+            ApiResult<Page<R>> reply = co_await std::move(asking);
+            if (reply.ok())
+                page = std::move(reply.value());
+            else
+                refusal = reply.refusal();
+        } else {
+            auto asking = Provider::fetch<Page<R>>(
+                endpoints::home::getData, { .payload = query, .path = QString::fromLatin1(kImportSteps[step].path) });
+            ApiResult<Page<R>> reply = co_await std::move(asking);
+            if (reply.ok())
+                page = std::move(reply.value());
+            else
+                refusal = reply.refusal();
+        }
+        if (!*alive)
+            co_return;
+        if (refusal) {
+            qInfo().noquote() << QStringLiteral("error getting") << refusal->statusText;
+            const QString why = importRefusalText(*refusal);
+            m_rows.update(step, [&](ImportModel &row) {
+                // After what the push said of the same kind.
+                row.message = row.message.isEmpty() ? why : row.message + u'\n' + why;
+            });
+            break;
+        }
+        Pagination next = importNextPage(page);
+        // A next page that does not move on would be asked for ever.
+        if (next.to != 0 && next.page <= asked.page && asked.currentPage > 0) {
+            m_rows.update(step, [](ImportModel &row) {
+                row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
+            });
+            break;
+        }
+        // One page is written on a worker, record after record, in the
+        // reply's order.
+        QList<R> records = std::move(page.data);
+        auto writing = onWorker([store, records = std::move(records), waiting]() mutable {
+            std::vector<std::int64_t> ids;
+            for (R &record : records) {
+                if constexpr (keyed) {
+                    if (waiting.contains(Kind<E>::keyOf(record)))
+                        continue;
+                }
+                if constexpr (std::is_same_v<R, Administrator>) {
+                    hub::storeMember(*store, record);
+                    ids.push_back(record.id);
+                } else if constexpr (keyed) {
+                    // A row not stored (none: its write failed) leaves the
+                    // old copy, which the clearing must then keep.
+                    const E written = record.toObjectBox(*store);
+                    ids.push_back(written.id.value_or(-1));
+                } else {
+                    record.toObjectBox(*store);
+                    ids.push_back(0);
+                }
+            }
+            return ids;
+        });
+        const std::vector<std::int64_t> written = co_await std::move(writing);
+        if (!*alive)
+            co_return;
+        for (const std::int64_t id : written) {
+            if (id < 0)
+                unsure = true;
+            received.insert(id);
+        }
+        m_rows.update(step, [&](ImportModel &row) {
+            row.meta = next;
+            row.pulled += int(written.size());
+        });
+    }
+    if constexpr (keyed) {
+        if (clears && complete && !unsure)
+            clearUnreceived<E>(step, received);
+    }
+}
+
+template<class E> void DataImport::clearUnreceived(int step, const QSet<std::int64_t> &received)
+{
+    using K = Kind<E>;
+    const std::shared_ptr<objectstore::Store> store = m_uses.store;
+    const QString kind = QString::fromUtf16(K::name);
+    const QSet<QString> delivered = m_delivered.value(step);
+    // Read and removed at once, with nothing in between on this thread: a
+    // row marked since the step began is seen as waiting and kept.
+    const std::vector<E> stored = store->box<E>().query(K::ofShop(m_shopId)).find();
+    std::vector<std::int64_t> gone;
+    for (const E &row : stored) {
+        if (!row.id || received.contains(*row.id))
+            continue;
+        const QString key = K::key(row);
+        const bool settled = K::known(row) && !K::marked(row) && !m_outbox.contains(kind, key);
+        if (settled || delivered.contains(key))
+            gone.push_back(*row.id);
+    }
+    if (gone.empty())
+        return;
+    constexpr auto id = objectstore::queryProperty<&E::id>();
+    const std::uint64_t removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
+    qInfo().noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
+}

@@ -1,0 +1,437 @@
+// The data import without its page: the push through the order controller's
+// re-send, the twenty pull steps against the fake server, and the cuts a
+// connection can make on the way (through a service that, like a sound one,
+// takes a known client key as the same record).
+
+#include "controllers/DataController.h"
+#include "controllers/DataImport.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Shop.h"
+#include "services/ApiTestSupport.h"
+#include "support/RecordService.h"
+#include "support/Waits.h"
+
+#include <QAbstractItemModelTester>
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << texts.join(u", ").toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// The pull's paths after "/api", in step order ("" for the shop's own).
+const QStringList stepPaths { u"/v1/shops/3"_s, u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s,
+    u"/countries"_s, u"/cities"_s, u"/customers"_s, u"/suppliers"_s, u"/v1/sells"_s, u"/shop/stocks"_s,
+    u"/orders"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s, u"/expenses"_s,
+    u"/administrators"_s, u"/warehouses"_s, u"/promotions"_s, u"/deliveries"_s };
+
+Order localOrder(const QString &reference, qint64 shopId = 3)
+{
+    Order order;
+    order.reference = reference;
+    order.shopId = shopId;
+    OrderProduct line;
+    line.productName = u"Tea"_s;
+    line.quantity = 2;
+    line.price = 2100;
+    line.totalPrice = 4200;
+    order.products = QList<OrderProduct> { line };
+    order.total = 4200;
+    return order;
+}
+
+class DataImportTest : public ApiTest
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        ASSERT_TRUE(store->openAll({ u"orders"_s, u"outbox"_s }));
+        objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
+        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        shops.setCurrentShop(shop);
+        Navigation::install({});
+        OrderController::Dependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.objects = objects;
+        uses.orders = store->container(u"orders"_s);
+        uses.messages = &messages;
+        uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        orders = std::make_unique<OrderController>(std::move(uses));
+        importer = make();
+    }
+    void TearDown() override
+    {
+        importer.reset();
+        orders.reset();
+        ApiTest::TearDown();
+    }
+
+    std::unique_ptr<DataImport> make()
+    {
+        DataImport::Dependencies uses;
+        uses.store = objects->store;
+        uses.outbox = store->container(u"outbox"_s);
+        OrderController *sender = orders.get();
+        uses.sendOrder = [sender](Order order) { return sender->saveOld(std::move(order)); };
+        auto made = std::make_unique<DataImport>(std::move(uses));
+        made->open(0); // rows, no run: shop 0 starts nothing
+        return made;
+    }
+    // Every step's list answers one empty page, unless a test says otherwise.
+    void serveEmptyLists(const QStringList &scripted = {})
+    {
+        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
+        for (const QString &path : stepPaths.mid(1))
+            if (!scripted.contains(path))
+                server.on("GET", u"/api"_s + path, FakeReply::json(path == u"/categories"
+                        ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
+                        : R"({"data":[]})"));
+    }
+    void runImport()
+    {
+        importer->open(3);
+        WAIT_FOR(!importer->busy());
+    }
+    QStringList pulled() const
+    {
+        QStringList paths;
+        for (const FakeRequest &r : server.requests())
+            if (r.method == "GET")
+                paths.append(r.path.mid(4));
+        return paths;
+    }
+    FakeRequest lastTo(const QString &path) const
+    {
+        FakeRequest found;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path)
+                found = r;
+        return found;
+    }
+    int requestsTo(const QString &path) const { return int(pulled().count(path)); }
+    std::optional<objectbox::SaleOrder> stored(const QString &reference) const { return objects->getOrder(reference); }
+    std::vector<objectbox::SaleOrder> shopOrders(qint64 shopId) const
+    {
+        return objects->orderBox.query(objectbox::SaleOrder_::shopId.equals(shopId)).find();
+    }
+    void putSettled(const QString &reference, qint64 serverId, qint64 shopId = 3)
+    {
+        Order order = localOrder(reference, shopId);
+        order.id = serverId;
+        order.toObjectBox(*objects->store);
+    }
+
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    ShopController shops;
+    std::unique_ptr<DataController> data;
+    MessageService messages;
+    std::unique_ptr<OrderController> orders;
+    std::unique_ptr<DataImport> importer;
+};
+
+// A run asks every step in order, one page after another; a refused step
+// ends done with the server's message while the run goes on; the staff come
+// with their password hashes, so a local sign-in works after it.
+TEST_F(DataImportTest, ARunPullsEveryStepInOrderAndARefusedStepSaysWhy)
+{
+    serveEmptyLists({ u"/categories"_s, u"/customers"_s, u"/administrators"_s });
+    server.on("GET", u"/api/categories"_s, FakeReply::json(R"({"data":[{"id":8,"name":{"en":"Tea"}}],
+        "to":1,"current_page":1,"per_page":50,"total":1})"));
+    server.on("GET", u"/api/categories"_s,
+        FakeReply::json(R"({"data":[],"to":null,"current_page":2,"per_page":50,"total":1})"));
+    server.on("GET", u"/api/customers"_s, FakeReply::error(500, u"Customers are resting"_s));
+    server.on("GET", u"/api/administrators"_s, FakeReply::json(R"({"data":[
+        {"id":12,"shop_id":3,"user_id":5,"username":"ama","password":"pw","user_roles_names":["shop_admin"]}]})"));
+    QAbstractItemModelTester tester(importer->rowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    runImport();
+
+    QStringList expected = stepPaths;
+    expected.insert(4, u"/categories"_s); // its second, empty page
+    EXPECT_EQ(pulled(), expected);
+    const FakeRequest attributes = lastTo(u"/api/attributes"_s);
+    EXPECT_EQ(attributes.queryValue(u"per_page"_s), u"500");
+    EXPECT_EQ(attributes.queryValue(u"shop_id"_s), u"3");
+    EXPECT_EQ(attributes.queryValue(u"page"_s), u"1");
+    EXPECT_EQ(attributes.queryValue(u"my"_s), u"true");
+    EXPECT_EQ(server.requests().last().path, u"/api/deliveries");
+    EXPECT_EQ(lastTo(u"/api/categories"_s).queryValue(u"page"_s), u"2");
+
+    const QList<ImportModel> &rows = importer->steps();
+    ASSERT_EQ(rows.size(), int(DataImport::StepCount));
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows.at(i).done) << i;
+        EXPECT_FALSE(rows.at(i).loading) << i;
+        EXPECT_EQ(rows.at(i).message, i == DataImport::Customers ? u"Customers are resting"_s : QString()) << i;
+    }
+    EXPECT_EQ(rows.at(DataImport::Categories).pulled, 1);
+    EXPECT_FALSE(importer->running());
+    EXPECT_EQ(importer->summary(), u"Sent: 0, refused: 0, pulled: 3"_s);
+
+    const std::optional<Administrator> member = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
+    ASSERT_TRUE(member.has_value());
+    EXPECT_EQ(member->id, 12);
+}
+
+// Only one run at a time; Stop lets the step under way go through all its
+// pages, the later ones wait; a tap on a row without a retry does nothing.
+TEST_F(DataImportTest, StopLetsTheStepFinishAndASecondStartStartsNothing)
+{
+    serveEmptyLists({ u"/orders"_s });
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":30,
+        "to":30,"total":40}})").delayed(200));
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[]})"));
+    importer->open(3);
+    WAIT_FOR(importer->steps().at(DataImport::Orders).loading);
+    importer->start();
+    importer->tap(DataImport::Customers);
+    importer->stop();
+    WAIT_FOR(!importer->busy());
+
+    EXPECT_EQ(requestsTo(u"/orders"_s), 2);
+    EXPECT_EQ(requestsTo(u"/attributes"_s), 1);
+    EXPECT_EQ(requestsTo(u"/customers"_s), 1);
+    for (int i = 0; i < DataImport::StepCount; ++i) {
+        const ImportModel &row = importer->steps().at(i);
+        EXPECT_EQ(row.done, i <= DataImport::Orders) << i;
+        EXPECT_FALSE(row.loading) << i;
+    }
+    EXPECT_EQ(requestsTo(u"/purchases"_s), 0);
+
+    // Start again: every step from its first page.
+    importer->start();
+    WAIT_FOR(!importer->busy());
+    EXPECT_EQ(requestsTo(u"/attributes"_s), 2);
+    EXPECT_TRUE(importer->steps().at(DataImport::Deliveries).done);
+}
+
+// The orders step replaces the shop's orders only once all its pages came:
+// a failed third page removes nothing; then only the rows that have a
+// server id, wait for nothing and were not received go. A waiting row is
+// never written over, other shops' rows are left alone.
+TEST_F(DataImportTest, AClearingStepRemovesOnlyConfirmedRowsAndOnlyOnceEveryPageCame)
+{
+    serveEmptyLists();
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    for (int i = 0; i < 61; ++i)
+        service.hold(QJsonObject { { u"id"_s, 1000 + i }, { u"reference"_s, u"S%1"_s.arg(i) }, { u"shop_id"_s, 3 },
+            { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+    service.hold(QJsonObject { { u"id"_s, 901 }, { u"reference"_s, u"edited"_s }, { u"shop_id"_s, 3 },
+        { u"description"_s, u"the server's"_s }, { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+    putSettled(u"gone"_s, 900);
+    putSettled(u"edited"_s, 901);
+    importer->outbox().mark(u"orders"_s, u"edited"_s); // changed here, not sent yet
+    putSettled(u"elsewhere"_s, 902, 4);
+    localOrder(u"waiting"_s).toObjectBox(*objects->store);
+    service.refuseWith = 422;
+    service.failPage = 3;
+
+    runImport();
+    EXPECT_TRUE(stored(u"gone"_s).has_value()) << "a failed page removes nothing";
+    EXPECT_TRUE(stored(u"S60"_s).has_value()); // pages 1 and 2 were written
+    EXPECT_EQ(importer->steps().at(DataImport::Orders).message,
+        u"2 not sent, kept for the next import\nThe list is not available"_s);
+    EXPECT_EQ(importer->steps().at(DataImport::Orders).refused, 2);
+
+    service.comeBack();
+    service.refuseWith = 422;
+    runImport();
+    EXPECT_FALSE(stored(u"gone"_s).has_value());
+    ASSERT_TRUE(stored(u"edited"_s).has_value());
+    EXPECT_NE(stored(u"edited"_s)->description, u"the server's") << "written over a change not sent yet";
+    ASSERT_TRUE(stored(u"waiting"_s).has_value());
+    EXPECT_EQ(stored(u"waiting"_s)->uid, 0);
+    EXPECT_TRUE(stored(u"elsewhere"_s).has_value());
+    EXPECT_EQ(shopOrders(3).size(), 61u + 2u);
+    EXPECT_TRUE(importer->outbox().contains(u"orders"_s, u"edited"_s));
+}
+
+// A connection cut anywhere in the push: after the cut the server comes back
+// and the import runs again (the second time through the Orders row's tap):
+// every waiting order is on the server once, none whose 2xx was seen is
+// posted again, and the store holds every order with its server id.
+TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachOrderOnce)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(RecordService &)> cut;
+    } cuts[] = {
+        { "before the push", [](RecordService &s) { s.acceptBeforeCut = 0; } },
+        { "after 2 of 3 accepted", [](RecordService &s) { s.acceptBeforeCut = 2; } },
+        { "after storing, before the reply", [](RecordService &s) { s.cutAfterStoring = true; } },
+    };
+    for (const auto &c : cuts) {
+        server.reset();
+        serveEmptyLists();
+        for (const auto &e : shopOrders(3))
+            objects->orderBox.remove(*e.id);
+        RecordService service(server, u"/api/orders"_s, u"reference"_s);
+        const QStringList references { u"L1"_s, u"L2"_s, u"L3"_s };
+        for (const QString &reference : references)
+            localOrder(reference).toObjectBox(*objects->store);
+        c.cut(service);
+
+        runImport();
+        service.comeBack();
+        importer->tap(DataImport::Orders);
+        WAIT_FOR(!importer->busy());
+
+        EXPECT_EQ(service.stored(), 3) << c.name;
+        for (const QString &reference : references) {
+            EXPECT_TRUE(service.holds(reference)) << c.name;
+            EXPECT_EQ(service.postsAfterAnswer(reference), 0) << c.name << " " << reference.toStdString();
+            const std::optional<objectbox::SaleOrder> row = stored(reference);
+            ASSERT_TRUE(row.has_value()) << c.name;
+            EXPECT_EQ(row->uid, service.record(reference).value(u"id"_s).toInteger()) << c.name;
+        }
+        EXPECT_EQ(shopOrders(3).size(), 3u) << c.name;
+        EXPECT_FALSE(importer->steps().at(DataImport::Orders).loading) << c.name;
+        EXPECT_TRUE(importer->steps().at(DataImport::Orders).message.isEmpty()) << c.name;
+    }
+}
+
+// Every kind's waiting records are sent one at a time, in kind order, each
+// under its "Saving ..." text; a refused one stays waiting and its row says
+// so; stocks wait without a re-send, and a listing that is neither a
+// product nor a collection is never sent.
+TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
+{
+    serveEmptyLists();
+    objectbox::Delivery delivery;
+    delivery.reference = u"D1"_s;
+    delivery.shopId = 3;
+    objects->deliveryBox.put(delivery);
+    objectbox::Purchase purchase;
+    purchase.reference = u"P1"_s;
+    purchase.shopId = 3;
+    objects->purchaseBox.put(purchase);
+    objectbox::Expense expense;
+    expense.reference_number = u"E1"_s;
+    expense.shopId = 3;
+    objects->expenseBox.put(expense);
+    objectbox::Batch supply;
+    supply.reference = u"B1"_s;
+    supply.shopId = 3;
+    objects->batchBox.put(supply);
+    objectbox::Stock stock;
+    stock.uid = u"7"_s;
+    stock.shopId = 3;
+    stock.unsaved = 1;
+    objects->stockBox.put(stock);
+    objectbox::Sell variant;
+    variant.uid = u"local:v"_s;
+    variant.type = u"variant"_s;
+    variant.shopId = 3;
+    variant.unsaved = 1;
+    objects->sellBox.put(variant);
+    localOrder(u"O1"_s).toObjectBox(*objects->store);
+
+    // Each send says what the page shows meanwhile; a taken record's stored
+    // copy becomes the server's, as the kinds' own re-sends do.
+    QStringList sent;
+    DataImport *running = nullptr;
+    auto note = [&](const QString &what) { sent << what + u": "_s + running->saving(); };
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
+        note(o.reference);
+        Order placed = o;
+        placed.id = 70;
+        placed.toObjectBox(*objects->store);
+        co_return true;
+    };
+    uses.sendDelivery = [&](Delivery d) -> QCoro::Task<bool> {
+        note(d.reference);
+        objectbox::Delivery e = *objects->getDelivery(d.reference);
+        e.localId = 71;
+        objects->deliveryBox.put(e);
+        co_return true;
+    };
+    uses.sendPurchase = [&](Purchase p) -> QCoro::Task<bool> {
+        note(p.reference);
+        co_return false;
+    };
+    uses.sendExpense = [&](Expense x) -> QCoro::Task<bool> {
+        note(x.reference_number);
+        objectbox::Expense e = objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find().at(0);
+        e.uid = 72;
+        objects->expenseBox.put(e);
+        co_return true;
+    };
+    uses.sendSupply = [&](Batch b) -> QCoro::Task<bool> {
+        note(b.reference);
+        objectbox::Batch e = *objects->getBatch(b.reference);
+        e.userId = 5;
+        e.serverId = 73;
+        objects->batchBox.put(e);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    running = &importing;
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+
+    EXPECT_EQ(sent, (QStringList { u"O1: Saving order"_s, u"D1: Saving deliveries"_s, u"P1: Saving purchase"_s,
+                        u"E1: Saving expense"_s, u"B1: Saving supply"_s }));
+    EXPECT_TRUE(importing.saving().isEmpty());
+    EXPECT_EQ(importing.steps().at(DataImport::Purchases).message, u"1 not sent, kept for the next import"_s);
+    EXPECT_EQ(importing.steps().at(DataImport::Orders).sent, 1);
+    EXPECT_TRUE(importing.steps().at(DataImport::Orders).message.isEmpty());
+    EXPECT_EQ(importing.summary(), u"Sent: 4, refused: 1, pulled: 1"_s);
+    // Still waiting, so the next run sends it again; the stock too.
+    EXPECT_FALSE(objects->getPurchase(u"P1"_s)->uid.has_value());
+    EXPECT_EQ(objects->stockBox.query(objectbox::Stock_::uid.equals(u"7"_s)).findFirst()->unsaved, 1);
+
+    sent.clear();
+    importing.start();
+    WAIT_FOR(!importing.busy());
+    EXPECT_EQ(sent, QStringList { u"P1: Saving purchase"_s });
+}
+
+// Records saved while the orders come in are kept by the clearing that
+// follows: a new order, and a change to one the server has dropped.
+TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
+{
+    serveEmptyLists({ u"/orders"_s });
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
+        "created_at":"2024-03-05T09:07:02.000Z"}],"meta":{"current_page":1,"per_page":30,"to":1,"total":1}})")
+                                           .delayed(300));
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[]})"));
+    putSettled(u"dropped"_s, 81);
+    putSettled(u"changed"_s, 82);
+    importer->open(3);
+    WAIT_FOR(importer->steps().at(DataImport::Orders).loading);
+    localOrder(u"new"_s).toObjectBox(*objects->store);
+    importer->outbox().mark(u"orders"_s, u"changed"_s);
+    WAIT_FOR(!importer->busy());
+
+    EXPECT_TRUE(stored(u"S80"_s).has_value());
+    EXPECT_TRUE(stored(u"new"_s).has_value());
+    EXPECT_TRUE(stored(u"changed"_s).has_value());
+    EXPECT_FALSE(stored(u"dropped"_s).has_value());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#pragma once
+
+// A record service over the fake server, for tests of sending records that
+// were kept on the machine: it holds the records posted to one path by their
+// client key, as a sound service does, so a key it knows is the same record,
+// answered with its stored copy and id, never stored twice. Its list pages
+// through what it holds for a shop, newest first. Cuts stand for the
+// connection lost at a chosen moment.
+
+#include "support/FakeServer.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+
+class RecordService
+{
+public:
+    RecordService(FakeServer &server, const QString &path, const QString &key, qint64 firstId = 100)
+        : m_key(key)
+        , m_nextId(firstId)
+    {
+        server.handle("POST", path, [this](const FakeRequest &r) { return post(r); });
+        server.handle("GET", path, [this](const FakeRequest &r) { return list(r); });
+    }
+
+    // After this many posts taken, the connection is cut before the next
+    // ones reach the service (-1: never).
+    int acceptBeforeCut = -1;
+    // A post is stored, then the connection is cut before the reply.
+    bool cutAfterStoring = false;
+    // This page of the list is refused with a 500 (0: none).
+    int failPage = 0;
+    // Every post is refused with this status (0: none).
+    int refuseWith = 0;
+
+    // The connection is whole again.
+    void comeBack()
+    {
+        acceptBeforeCut = -1;
+        cutAfterStoring = false;
+        failPage = 0;
+        refuseWith = 0;
+    }
+    // A record the service holds already (it keeps its "id").
+    void hold(QJsonObject record)
+    {
+        const QString key = record.value(m_key).toString();
+        m_nextId = std::max(m_nextId, qint64(record.value(QStringLiteral("id")).toInteger()) + 1);
+        m_order.removeAll(key);
+        m_order.append(key);
+        m_records.insert(key, record);
+    }
+    void drop(const QString &key)
+    {
+        m_order.removeAll(key);
+        m_records.remove(key);
+    }
+
+    int stored() const { return int(m_records.size()); }
+    bool holds(const QString &key) const { return m_records.contains(key); }
+    QJsonObject record(const QString &key) const { return m_records.value(key); }
+    // Posts of `key` that arrived after the service had answered it with a 2xx.
+    int postsAfterAnswer(const QString &key) const { return m_afterAnswer.value(key); }
+    int posts() const { return m_posts; }
+
+private:
+    FakeReply post(const FakeRequest &request)
+    {
+        if (acceptBeforeCut >= 0 && m_taken >= acceptBeforeCut)
+            return FakeReply::noReply();
+        if (refuseWith > 0)
+            return FakeReply::error(refuseWith, QStringLiteral("The record is refused"));
+        ++m_posts;
+        QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString key = body.value(m_key).toString();
+        if (m_answered.contains(key))
+            ++m_afterAnswer[key];
+        if (!m_records.contains(key)) {
+            body.insert(QStringLiteral("id"), m_nextId++);
+            hold(body);
+        }
+        ++m_taken;
+        if (cutAfterStoring)
+            return FakeReply::noReply();
+        m_answered.insert(key, true);
+        return FakeReply::json(QJsonDocument(m_records.value(key)).toJson(QJsonDocument::Compact));
+    }
+
+    FakeReply list(const FakeRequest &request)
+    {
+        const int page = std::max(1, request.queryValue(QStringLiteral("page")).toInt());
+        const int perPage = std::max(1, request.queryValue(QStringLiteral("per_page")).toInt());
+        if (page == failPage)
+            return FakeReply::error(500, QStringLiteral("The list is not available"));
+        const qint64 shop = request.queryValue(QStringLiteral("shop_id")).toLongLong();
+        QList<QJsonObject> rows;
+        for (auto key = m_order.crbegin(); key != m_order.crend(); ++key) {
+            const QJsonObject r = m_records.value(*key);
+            if (r.value(QStringLiteral("shop_id")).toInteger() == shop)
+                rows.append(r);
+        }
+        const int from = (page - 1) * perPage;
+        QJsonArray data;
+        for (int i = from; i < std::min(int(rows.size()), from + perPage); ++i)
+            data.append(rows.at(i));
+        QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage }, { QStringLiteral("total"), qint64(rows.size()) },
+            { QStringLiteral("last_page"), std::max(1, int((rows.size() + perPage - 1) / perPage)) } };
+        meta.insert(QStringLiteral("to"), data.isEmpty() ? QJsonValue() : QJsonValue(qint64(from + data.size())));
+        const QJsonObject reply { { QStringLiteral("data"), data }, { QStringLiteral("meta"), meta } };
+        return FakeReply::json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+    }
+
+    QString m_key;
+    qint64 m_nextId;
+    int m_taken = 0;
+    int m_posts = 0;
+    QList<QString> m_order; // keys, oldest first
+    QHash<QString, QJsonObject> m_records;
+    QHash<QString, bool> m_answered;
+    QHash<QString, int> m_afterAnswer;
+};
