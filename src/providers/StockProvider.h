@@ -3,6 +3,7 @@
 #include "providers/Provider.h"
 
 #include "models/History.h"
+#include "models/Shop.h"
 #include "models/Stock.h"
 #include "models/Trackable.h"
 

@@ -3,6 +3,7 @@
 #include "widgets/capture/ScanFrames.h"
 
 #include <QImage>
+#include <cstring>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,9 +36,11 @@ public:
 
 QVideoFrame frame()
 {
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    return QVideoFrame(picture);
+    QVideoFrame white(QVideoFrameFormat(QSize(64, 64), QVideoFrameFormat::Format_XRGB8888));
+    white.map(QVideoFrame::WriteOnly);
+    std::memset(white.bits(0), 0xff, size_t(white.mappedBytes(0)));
+    white.unmap();
+    return white;
 }
 
 TEST(ScanFrames, AFrameIsReadOffTheUiThreadAndFramesArrivingMeanwhileAreDropped)

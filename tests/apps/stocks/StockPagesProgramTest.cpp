@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(server.isListening());
         server.on("GET", u"/api/v1/shops/7"_s, FakeReply::json(R"({"id":7,"name":"Shop 7","user_id":77})"));
         server.on("GET", u"/api/warehouses"_s, FakeReply::json(R"({"data":[{"id":3,"shop_id":7,"code":"B3","name":"Main"},
-            {"id":5,"shop_id":7,"code":"B5","name":"Annex"}],"meta":{"to":0}})"));
+            {"id":5,"shop_id":7,"code":"B5","name":"Annex"}],"meta":{"per_page":20,"current_page":1,"to":0}})"));
     }
     void start(QSize size = { 390, 844 })
     {
@@ -152,7 +152,7 @@ TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExp
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
     server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"OUT","quantity":2,
-        "stock":{"id":1,"code":"C1"}}],"meta":{"to":0,"total":1}})"));
+        "stock":{"id":1,"code":"C1"}}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
     start();
     startUp->router()->offAll(u"/businesses/7/histories?type=OUT&shopId=7"_s);
     WAIT_FOR(find(u"historyTile_1"_s));
@@ -168,7 +168,7 @@ TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
     server.on("GET", u"/api/shop/trackables"_s, FakeReply::json(R"({"data":[{"id":4,"code":"SN-4","stock_id":1,
-        "warehouse_id":3}],"meta":{"to":0,"total":1}})"));
+        "warehouse_id":3}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
     start();
     startUp->router()->offAll(u"/businesses/7/assets?shopId=7"_s);
     WAIT_FOR(find(u"trackableTile_SN-4"_s));

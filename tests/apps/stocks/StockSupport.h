@@ -8,6 +8,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ inline Stock stockOf(qint64 id, qint64 level, qint64 branch = 3, const QString &
     return readJson<Stock>(stockJson(id, level, branch, assets));
 }
 
-inline QByteArray pageOf(const QByteArrayList &rows, const QByteArray &meta = R"({"to":2,"page":2,"total":9})")
+inline QByteArray pageOf(const QByteArrayList &rows, const QByteArray &meta = R"({"to":2,"current_page":1,"per_page":50,"total":9})")
 {
     return "{\"data\":[" + rows.join(',') + "],\"meta\":" + meta + "}";
 }
