@@ -537,7 +537,8 @@ QCoro::Task<bool> StartUp::run()
     // The stock's branch filter, which the order form and its stock grid read.
     // The listing search, over the market's category choice.
     m_registry->putEager(std::make_unique<FilterController>(m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
-    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub, .shops = shops }));
+    m_registry->putEager(std::make_unique<StockController>(
+        StockController::Dependencies { .data = hub, .shops = shops, .serviceBase = m_settings.apiBase() }));
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

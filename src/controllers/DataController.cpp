@@ -91,9 +91,18 @@ void DataController::setLoadingStocks(bool loading)
 
 QCoro::Task<> DataController::loadHistories()
 {
-    m_histories.clear();
+    m_histories.reset();
     Q_EMIT historiesChanged();
     co_return;
+}
+
+void DataController::addHistory(const History &movement)
+{
+    const qsizetype at = m_histories.indexWhere([&movement](const History &h) { return h.id == movement.id; });
+    if (at >= 0)
+        m_histories.replaceAt(at, movement);
+    else
+        m_histories.append(movement);
 }
 
 void DataController::notifyListeners()

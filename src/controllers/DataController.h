@@ -2,8 +2,8 @@
 
 #include "controllers/data/HubKinds.h"
 #include "controllers/data/HubList.h"
-#include "database/objectbox/History.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/History.h"
 #include "models/Pagination.h"
 #include "models/Warehouse.h"
 #include "platform/Singleton.h"
@@ -61,6 +61,7 @@ class DataController : public QObject, public Singleton<DataController>
     // One list model per kind, named after the kind (orders, customers...).
     QUORVEL_HUB_KINDS(QUORVEL_HUB_PROPERTY)
     Q_PROPERTY(bool loadingStocks READ loadingStocks NOTIFY loadingStocksChanged)
+    Q_PROPERTY(RecordListModelBase *histories READ historiesModel CONSTANT)
     Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
     Q_PROPERTY(int warehousesCount READ warehousesCount NOTIFY warehousesChanged)
 
@@ -230,10 +231,15 @@ public:
     bool loadingStocks() const { return m_loadingStocks; }
 
     // ---- Stock movements ------------------------------------------------------
-    // The stock movements at hand: the list is only ever emptied, nothing is
-    // read into it.
+    // The stock movements at hand, as the server sent them: they are merged
+    // by id and never stored, so the store has nothing to read into them and
+    // loading only empties the list.
     QCoro::Task<> loadHistories();
-    const QList<objectbox::History> &histories() const { return m_histories; }
+    const QList<History> &histories() const { return m_histories.records(); }
+    HubList<History> &historyList() { return m_histories; }
+    RecordListModelBase *historiesModel() { return &m_histories; }
+    // Replaces the movement of the same id in place, else appends.
+    void addHistory(const History &movement);
 
     // ---- The lists, their merges and write-outs ------------------------------
     // Per kind of the table (controllers/data/HubKinds.h): `orderList()`, the
@@ -306,7 +312,7 @@ private:
     bool m_showImages = true;
 
     QUORVEL_HUB_KINDS(QUORVEL_HUB_MEMBER)
-    QList<objectbox::History> m_histories;
+    HubList<History> m_histories { [](const History &h) { return QString::number(h.id); }, this };
     bool m_loadingStocks = false;
     QList<Warehouse> m_warehouses;
     QList<Role> m_staffRoles;

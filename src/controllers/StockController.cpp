@@ -2,9 +2,18 @@
 
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/workflow/ExportUrl.h"
+#include "controllers/workflow/QueryMap.h"
+#include "core/i18n/Translator.h"
+#include "core/json/JsonDate.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "providers/StockProvider.h"
 
+#include <QLoggingCategory>
 #include <QVariantMap>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -12,8 +21,15 @@ StockController::StockController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_data(uses.data)
     , m_shops(uses.shops)
+    , m_serviceBase(uses.serviceBase)
+    , m_messages(uses.messages)
 {
     setInstance(this);
+    for (Pagination *paging : { &m_paging, &m_assetPaging, &m_historyPaging }) {
+        paging->perPage = paging == &m_paging ? 50 : 20;
+        paging->orderBy = QStringLiteral("updated_at");
+        paging->direction = QStringLiteral("DESC");
+    }
     connect(this, &StockController::chosenBranchesChanged, this, &StockController::branchChoicesChanged);
     if (DataController *hub = data())
         connect(hub, &DataController::warehousesChanged, this, &StockController::branchChoicesChanged);
@@ -67,6 +83,20 @@ QString StockController::ownBranchName() const
         if (branch.id.value_or(0) == own)
             return branch.name;
     return {};
+}
+
+QList<Warehouse> StockController::hubBranches() const
+{
+    DataController *hub = data();
+    return hub ? hub->warehouses() : QList<Warehouse> {};
+}
+
+std::optional<Warehouse> StockController::hubBranch(qint64 id) const
+{
+    for (const Warehouse &branch : hubBranches())
+        if (branch.id.value_or(0) == id)
+            return branch;
+    return std::nullopt;
 }
 
 QList<qint64> StockController::chosenBranchIds() const
@@ -162,23 +192,35 @@ QCoro::Task<> StockController::loadData(qint64 shopId)
     m_paging.orderBy = QStringLiteral("updated_at");
     m_paging.direction = QStringLiteral("DESC");
     m_paging.term = m_searchText;
+    m_paging.shopId = shopId;
+    Q_EMIT updated();
     QPointer<DataController> hub(data());
     if (!hub)
         co_return;
-    setLoading(true);
-    if (hub->isOffline()) {
-        auto reading = hub->loadStocks(shopId, m_paging);
-        const std::optional<Pagination> next = co_await reading;
-        if (self && next)
-            m_paging = *next;
-    } else {
-        const QList<Warehouse> branches = m_chosen;
-        const QString term = m_searchText;
-        auto asking = hub->getStocksFromServer(shopId, term, branches);
+    if (!hub->isOffline()) {
+        auto asking = getStocksFromServer(shopId);
         co_await asking;
+        co_return;
     }
-    if (self)
-        setLoading(false);
+    setLoading(true);
+    const std::optional<QDateTime> start = m_filterByDate ? std::optional(m_dateStart) : std::nullopt;
+    const std::optional<QDateTime> end = m_filterByDate ? std::optional(m_dateEnd) : std::nullopt;
+    const QString state = m_levelChoice;
+    auto counting = hub->loadStocksCount(shopId, m_paging, start, end, state);
+    const qint64 total = co_await counting;
+    if (!self || !hub)
+        co_return;
+    qDebug().noquote() << "stocks count" << total;
+    m_paging.total = total;
+    Q_EMIT updated();
+    auto reading = hub->loadStocks(shopId, m_paging, start, end, state);
+    const std::optional<Pagination> next = co_await reading;
+    if (!self)
+        co_return;
+    if (next)
+        m_paging = *next;
+    setLoading(false);
+    Q_EMIT updated();
 }
 
 void StockController::load(double shopId)
@@ -186,14 +228,14 @@ void StockController::load(double shopId)
     startDetached(loadData(qint64(shopId)), QStringLiteral("Loading the shop's stock"));
 }
 
-QList<Stock> StockController::getStocks(qint64 shopId) const
+QList<Stock> StockController::getStocks(std::optional<qint64> shopId) const
 {
     QList<Stock> out;
     DataController *hub = data();
     if (!hub)
         return out;
     for (const Stock &stock : hub->stockList().records()) {
-        if (stock.shopId.value_or(0) != shopId || !allowsBranchOf(stock))
+        if ((shopId && stock.shopId.value_or(0) != *shopId) || !allowsBranchOf(stock))
             continue;
         if (!m_levelChoice.isEmpty() && stock.levelState() != m_levelChoice)
             continue;
@@ -207,7 +249,782 @@ QList<Stock> StockController::getStocks(qint64 shopId) const
 QVariantList StockController::stocksOf(double shopId) const
 {
     QVariantList out;
-    for (const Stock &stock : getStocks(qint64(shopId)))
+    const std::optional<qint64> shop = shopId < 0 ? std::nullopt : std::optional<qint64>(qint64(shopId));
+    for (const Stock &stock : getStocks(shop))
         out.append(QVariant::fromValue(stock));
     return out;
+}
+
+namespace {
+
+template<class T> QVariantList valuesOf(const QList<T> &records)
+{
+    QVariantList out;
+    out.reserve(records.size());
+    for (const T &r : records)
+        out.append(QVariant::fromValue(r));
+    return out;
+}
+
+// Replaces the stock of the same id above 0, else appends.
+bool putById(QList<Stock> &stocks, const Stock &stock)
+{
+    if (stock.id > 0)
+        for (Stock &held : stocks)
+            if (held.id == stock.id) {
+                held = stock;
+                return true;
+            }
+    stocks.append(stock);
+    return false;
+}
+
+bool containsFolded(const QString &text, const QString &part)
+{
+    return text.contains(part, Qt::CaseInsensitive);
+}
+
+// A reply awaited; a request that failed without one (a stock or asset
+// that could not be read) is logged and counts as no reply.
+template<class T> QCoro::Task<ApiResult<T>> replyOf(QCoro::Task<ApiResult<T>> asking, const char *what)
+{
+    try {
+        ApiResult<T> reply = co_await asking;
+        co_return reply;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << what << e.what();
+    }
+    co_return ApiResult<T>();
+}
+
+// The rows of a page reply, none when it failed (logged); `paging` becomes
+// the record read from its "meta" ("to" 0 without one) for the shop, with
+// the term and order of the old one when `keep` is set.
+template<class T> std::optional<QList<T>> pageRows(const ApiResult<Page<T>> &reply, Pagination &paging, qint64 shopId, bool keep)
+{
+    if (!reply) {
+        qDebug().noquote() << "error getting" << reply.refusal().statusText;
+        return std::nullopt;
+    }
+    Pagination next = reply->meta.value_or(Pagination {});
+    if (!reply->meta)
+        next.to = 0;
+    if (keep) {
+        next.term = paging.term;
+        next.orderBy = paging.orderBy;
+    }
+    next.shopId = shopId;
+    paging = next;
+    return reply->data;
+}
+
+// The search words: trimmed, lower-cased, split at each single space.
+QStringList searchWords(const QString &text)
+{
+    return text.trimmed().toLower().split(u' ');
+}
+
+} // namespace
+
+MessageService *StockController::messages() const
+{
+    return m_messages ? m_messages.data() : MessageService::instance();
+}
+
+QVariantList StockController::selectedWarehousesValue() const
+{
+    return valuesOf(m_chosen);
+}
+
+void StockController::setCurrentStock(const Stock &stock)
+{
+    m_currentStock = stock;
+    Q_EMIT updated();
+}
+
+void StockController::setFilterStock(const Stock &stock)
+{
+    m_filterStock = stock;
+    Q_EMIT updated();
+}
+
+QVariantList StockController::assetStatusesValue() const
+{
+    QVariantList out;
+    for (const qint64 status : m_assetStatuses)
+        out.append(double(status));
+    return out;
+}
+
+void StockController::toggleAssetStatus(int status)
+{
+    if (!m_assetStatuses.removeOne(status))
+        m_assetStatuses.append(status);
+    Q_EMIT updated();
+}
+
+QVariantList StockController::assetStocksValue() const
+{
+    return valuesOf(m_assetStocks);
+}
+
+QVariantList StockController::historyStocksValue() const
+{
+    return valuesOf(m_historyStocks);
+}
+
+void StockController::setLoadingAssets(bool on)
+{
+    if (on == m_loadingAssets)
+        return;
+    m_loadingAssets = on;
+    Q_EMIT loadingChanged();
+}
+
+void StockController::setLoadingHistories(bool on)
+{
+    if (on == m_loadingHistories)
+        return;
+    m_loadingHistories = on;
+    Q_EMIT loadingChanged();
+}
+
+QString StockController::getLevelStatusText(const QString &state)
+{
+    if (state == u"LOW")
+        return tr_("Low in stock");
+    if (state == u"IN")
+        return tr_("Normal stock");
+    if (state == u"OUT")
+        return tr_("Out of stock");
+    return QStringLiteral("-");
+}
+
+// ---- Stocks -----------------------------------------------------------------
+
+void StockController::putDates(QueryMap &query, bool on, const QDateTime &start, const QDateTime &end) const
+{
+    if (!on)
+        return;
+    query.set(QStringLiteral("date_start"), dateTimeText(MicroDateTime(start.toLocalTime())));
+    query.set(QStringLiteral("date_end"), dateTimeText(MicroDateTime(end.toLocalTime())));
+}
+
+void StockController::putBranches(QueryMap &query) const
+{
+    if (m_chosen.isEmpty())
+        return;
+    QStringList ids;
+    for (const Warehouse &branch : m_chosen)
+        ids.append(QString::number(branch.id.value_or(0)));
+    query.set(QStringLiteral("warehouses"), u'[' + ids.join(u',') + u']');
+}
+
+QueryMap StockController::stockQuery(
+    const Pagination &paging, qint64 shopId, bool table, const QString &type, const QString &typeId) const
+{
+    QueryMap query;
+    query.setAll(paging.toJson());
+    query.set(QStringLiteral("level_status"), m_levelChoice);
+    if (table)
+        query.set(QStringLiteral("shop"), paging.shopId);
+    query.set(QStringLiteral("shop_id"), shopId);
+    putDates(query, m_filterByDate, m_dateStart, m_dateEnd);
+    putBranches(query);
+    if (table && !type.isEmpty())
+        query.set(QStringLiteral("type"), type);
+    if (table && !typeId.isEmpty())
+        query.set(QStringLiteral("type_id"), typeId);
+    return query;
+}
+
+QCoro::Task<> StockController::getStocksFromServer(qint64 shopId)
+{
+    QPointer<StockController> self(this);
+    if (m_paging.to == 0 || m_loading)
+        co_return;
+    setLoading(true);
+    auto asking = replyOf(StockProvider::instance().getStocks(stockQuery(m_paging, shopId).toJson()), "stock list:");
+    const ApiResult<Page<Stock>> reply = co_await asking;
+    if (!self)
+        co_return;
+    setLoading(false);
+    const std::optional<QList<Stock>> rows = pageRows(reply, m_paging, shopId, true);
+    if (!rows)
+        co_return;
+    DataController *hub = data();
+    if (hub) {
+        for (const Stock &stock : *rows)
+            hub->addStock(stock);
+        // Newest change first; changes within one second keep their order.
+        QList<Stock> sorted = hub->stockList().records();
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Stock &a, const Stock &b) {
+            return a.updatedDate().toSecsSinceEpoch() > b.updatedDate().toSecsSinceEpoch();
+        });
+        if (sorted != hub->stockList().records())
+            hub->stockList().reset(sorted);
+        hub->stockList().refresh();
+    }
+    Q_EMIT updated();
+}
+
+void StockController::loadMoreStocks(double shopId)
+{
+    DataController *hub = data();
+    if (m_loading || !hub)
+        return;
+    if (!hub->isOffline()) {
+        startDetached(getStocksFromServer(qint64(shopId)), QStringLiteral("Loading more stock"));
+        return;
+    }
+    if (m_paging.to <= 0)
+        return;
+    const std::optional<QDateTime> start = m_filterByDate ? std::optional(m_dateStart) : std::nullopt;
+    const std::optional<QDateTime> end = m_filterByDate ? std::optional(m_dateEnd) : std::nullopt;
+    QPointer<StockController> self(this);
+    auto next = [](QPointer<StockController> self, QPointer<DataController> hub, qint64 shop, Pagination paging,
+                    std::optional<QDateTime> start, std::optional<QDateTime> end, QString state) -> QCoro::Task<> {
+        self->setLoading(true);
+        auto reading = hub->loadStocks(shop, paging, start, end, state);
+        const std::optional<Pagination> read = co_await reading;
+        if (!self)
+            co_return;
+        self->setLoading(false);
+        if (read) {
+            self->m_paging = *read;
+            Q_EMIT self->updated();
+        }
+    };
+    startDetached(next(self, hub, qint64(shopId), m_paging, start, end, m_levelChoice),
+        QStringLiteral("Loading more stock"));
+}
+
+void StockController::reload(double shopId)
+{
+    setLoading(false);
+    load(shopId);
+}
+
+QCoro::Task<StockController::StockPage> StockController::fetchData(Pagination paging, QString type, QString typeId)
+{
+    QPointer<StockController> self(this);
+    DataController *hub = data();
+    if (hub && hub->isOffline()) {
+        auto reading = loadLocalData(paging);
+        StockPage page = co_await reading;
+        co_return page;
+    }
+    if (paging.to == 0)
+        co_return StockPage { {}, paging };
+    const Json query = stockQuery(paging, paging.shopId, true, type, typeId).toJson();
+    setLoading(true);
+    auto asking = replyOf(StockProvider::instance().getStocks(query), "stock table:");
+    const ApiResult<Page<Stock>> reply = co_await asking;
+    if (!self)
+        co_return StockPage { {}, paging };
+    setLoading(false);
+    Pagination next = paging;
+    const std::optional<QList<Stock>> rows = pageRows(reply, next, paging.shopId, false);
+    if (!rows)
+        co_return StockPage { {}, paging };
+    next.term = paging.term;
+    co_return StockPage { *rows, next };
+}
+
+QCoro::Task<StockController::StockPage> StockController::loadLocalData(Pagination paging)
+{
+    QPointer<StockController> self(this);
+    QPointer<DataController> hub(data());
+    if (paging.to == 0 || !hub)
+        co_return StockPage { {}, paging };
+    const std::optional<QDateTime> start = m_filterByDate ? std::optional(m_dateStart) : std::nullopt;
+    const std::optional<QDateTime> end = m_filterByDate ? std::optional(m_dateEnd) : std::nullopt;
+    const QString state = m_levelChoice;
+    auto counting = hub->loadStocksCount(paging.shopId, paging, start, end, state);
+    const qint64 total = co_await counting;
+    if (!self || !hub)
+        co_return StockPage { {}, paging };
+    qDebug().noquote() << "stocks count" << total;
+    paging.total = total;
+    m_paging.total = total;
+    Q_EMIT updated();
+    auto reading = hub->loadStocks(paging.shopId, paging, start, end, state);
+    const std::optional<Pagination> read = co_await reading;
+    if (!self || !hub || !read)
+        co_return StockPage { {}, paging };
+    co_return StockPage { hub->stockList().records(), *read };
+}
+
+void StockController::addStock(const Stock &stock)
+{
+    if (DataController *hub = data()) {
+        HubList<Stock> &list = hub->stockList();
+        const qsizetype at
+            = stock.id > 0 ? list.indexWhere([&stock](const Stock &held) { return held.id == stock.id; }) : -1;
+        if (at >= 0)
+            list.replaceAt(at, stock);
+        else
+            list.append(stock);
+    }
+    if (m_currentStock.id == stock.id) {
+        m_currentStock = stock;
+        Q_EMIT updated();
+    }
+}
+
+void StockController::addStockTrackable(const Stock &stock)
+{
+    putById(m_assetStocks, stock);
+    Q_EMIT updated();
+}
+
+void StockController::addStockHistory(const Stock &stock)
+{
+    putById(m_historyStocks, stock);
+    Q_EMIT updated();
+}
+
+bool StockController::forgetShopStocks(double shopId)
+{
+    DataController *hub = data();
+    if (!hub)
+        return false;
+    const qint64 shop = qint64(shopId);
+    const auto ofShop = [shop](const Stock &s) { return s.shopId.value_or(0) == shop; };
+    for (const Stock &stock : hub->stockList().records())
+        if (ofShop(stock) && stock.unsaved == 1)
+            return false;
+    hub->stockList().removeIf(ofShop);
+    return true;
+}
+
+QCoro::Task<ApiResult<Stock>> StockController::sendStock(Stock stock, std::optional<qint64> transferTo, QList<qint64> assetIds)
+{
+    QPointer<StockController> self(this);
+    Json body = stock.toServerJson();
+    if (transferTo) {
+        body.set(u"transfer", QString::number(*transferTo));
+        QStringList ids;
+        for (const qint64 id : assetIds)
+            ids.append(QString::number(id));
+        body.set(u"trackables", QString(u'[' + ids.join(u',') + u']'));
+    }
+    auto posting = StockProvider::instance().postStock(body);
+    ApiResult<Stock> reply = co_await posting;
+    if (!self)
+        co_return reply;
+    Stock kept;
+    if (reply) {
+        kept = *reply;
+    } else if (reply.offline()) {
+        kept = stock;
+        kept.unsaved = 1;
+    } else {
+        co_return reply;
+    }
+    addStock(kept);
+    if (DataController *hub = data(); hub && hub->store())
+        kept.toObjectBox(*hub->store());
+    co_return reply;
+}
+
+// ---- Assets -----------------------------------------------------------------
+
+QList<Trackable> StockController::getAssets() const
+{
+    QList<Trackable> out;
+    DataController *hub = data();
+    if (!hub)
+        return out;
+    const QString whole = m_searchText;
+    const QStringList words = searchWords(m_searchText);
+    for (const Trackable &asset : hub->trackableList().records()) {
+        const QString title = asset.stock ? asset.stock->getTitle() : QString();
+        bool pass = containsFolded(asset.description, whole) || containsFolded(asset.code, whole)
+            || containsFolded(asset.identifier, whole) || containsFolded(title, whole);
+        if (!pass)
+            pass = std::all_of(words.cbegin(), words.cend(), [&](const QString &w) {
+                return containsFolded(title, w) || containsFolded(asset.code, w) || containsFolded(asset.identifier, w);
+            });
+        if (pass)
+            out.append(asset);
+    }
+    return out;
+}
+
+QVariantList StockController::assetsOf() const
+{
+    return valuesOf(getAssets());
+}
+
+QueryMap StockController::assetQuery(qint64 shopId, qint64 stockId) const
+{
+    QueryMap query;
+    query.setAll(m_assetPaging.toJson());
+    if (shopId > 0)
+        query.set(QStringLiteral("shop_id"), shopId);
+    if (stockId > 0)
+        query.set(QStringLiteral("stock_id"), stockId);
+    if (m_filterStock.id > 0)
+        query.set(QStringLiteral("stock_id"), m_filterStock.id);
+    return query;
+}
+
+QCoro::Task<> StockController::loadAssets(qint64 shopId, qint64 stockId, qint64 localShopId)
+{
+    QPointer<StockController> self(this);
+    QPointer<DataController> hub(data());
+    if (!hub)
+        co_return;
+    hub->trackableList().reset();
+    Pagination fresh;
+    fresh.perPage = 50;
+    fresh.shopId = shopId;
+    fresh.term = m_searchText;
+    fresh.orderBy = QStringLiteral("updated_at");
+    fresh.direction = QStringLiteral("DESC");
+    m_assetPaging = fresh;
+    setLoadingAssets(false);
+    Q_EMIT updated();
+    if (!hub->isOffline()) {
+        auto asking = getAssetsFromServer(shopId, stockId);
+        co_await asking;
+        co_return;
+    }
+    setLoadingAssets(true);
+    const std::optional<QDateTime> start = m_assetFilterByDate ? std::optional(m_assetDateStart) : std::nullopt;
+    const std::optional<QDateTime> end = m_assetFilterByDate ? std::optional(m_assetDateEnd) : std::nullopt;
+    auto counting = hub->loadTrackablesCount(localShopId, start, end, m_assetPaging, m_assetStatuses);
+    const qint64 total = co_await counting;
+    if (!self || !hub)
+        co_return;
+    m_assetPaging.total = total;
+    Q_EMIT updated();
+    const QList<qint64> stocks = m_filterStock.id != 0 ? QList<qint64> { m_filterStock.id } : QList<qint64> {};
+    auto reading = hub->loadTrackables(
+        localShopId, start, end, m_assetPaging, m_assetStatuses, chosenBranchIds(), stocks);
+    const Pagination next = co_await reading;
+    if (!self)
+        co_return;
+    setLoadingAssets(false);
+    m_assetPaging = next;
+    Q_EMIT updated();
+}
+
+void StockController::reloadAssets(double shopId, double stockId, double localShopId)
+{
+    startDetached(loadAssets(qint64(shopId), qint64(stockId), qint64(localShopId)), QStringLiteral("Loading assets"));
+}
+
+QCoro::Task<> StockController::getAssetsFromServer(qint64 shopId, qint64 stockId)
+{
+    QPointer<StockController> self(this);
+    if (m_assetPaging.to == 0 || m_loadingAssets)
+        co_return;
+    setLoadingAssets(true);
+    QueryMap query = assetQuery(shopId, stockId);
+    if (!m_assetStatuses.isEmpty()) {
+        QStringList statuses;
+        for (const qint64 s : m_assetStatuses)
+            statuses.append(QString::number(s));
+        query.set(QStringLiteral("statuses"), u'[' + statuses.join(u',') + u']');
+    }
+    putBranches(query);
+    if (m_transfer >= 0)
+        query.set(QStringLiteral("transfer"), m_transfer);
+    putDates(query, m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
+    auto asking = replyOf(StockProvider::instance().getTrackables(query.toJson()), "asset list:");
+    const ApiResult<Page<Trackable>> reply = co_await asking;
+    if (!self)
+        co_return;
+    // Cleared whatever the outcome: a failed page must not stop the next.
+    setLoadingAssets(false);
+    const std::optional<QList<Trackable>> rows = pageRows(reply, m_assetPaging, shopId, false);
+    if (!rows)
+        co_return;
+    if (!rows->isEmpty() && rows->first().stock)
+        m_currentStock = *rows->first().stock;
+    if (DataController *hub = data()) {
+        for (const Trackable &asset : *rows)
+            hub->addTrackable(asset);
+        hub->trackableList().refresh();
+    }
+    Q_EMIT updated();
+}
+
+void StockController::loadMoreAssets(double shopId, double stockId, double localShopId)
+{
+    DataController *hub = data();
+    if (m_loadingAssets || !hub)
+        return;
+    if (!hub->isOffline()) {
+        startDetached(getAssetsFromServer(qint64(shopId), qint64(stockId)), QStringLiteral("Loading more assets"));
+        return;
+    }
+    if (m_assetPaging.to <= 0)
+        return;
+    auto next = [](QPointer<StockController> self, QPointer<DataController> hub, qint64 shop) -> QCoro::Task<> {
+        const std::optional<QDateTime> start
+            = self->m_assetFilterByDate ? std::optional(self->m_assetDateStart) : std::nullopt;
+        const std::optional<QDateTime> end
+            = self->m_assetFilterByDate ? std::optional(self->m_assetDateEnd) : std::nullopt;
+        const QList<qint64> stocks
+            = self->m_filterStock.id != 0 ? QList<qint64> { self->m_filterStock.id } : QList<qint64> {};
+        self->setLoadingAssets(true);
+        auto reading = hub->loadTrackables(shop, start, end, self->m_assetPaging, self->m_assetStatuses,
+            self->chosenBranchIds(), stocks);
+        const Pagination read = co_await reading;
+        if (!self)
+            co_return;
+        self->setLoadingAssets(false);
+        self->m_assetPaging = read;
+        Q_EMIT self->updated();
+    };
+    startDetached(next(QPointer<StockController>(this), hub, qint64(localShopId)), QStringLiteral("Loading more assets"));
+}
+
+QCoro::Task<QList<Stock>> StockController::availableStocks(qint64 shopId)
+{
+    QueryMap query;
+    query.set(QStringLiteral("shop_id"), shopId);
+    query.set(QStringLiteral("available"), QStringLiteral("1"));
+    query.set(QStringLiteral("per_page"), QStringLiteral("50"));
+    auto asking = StockProvider::instance().getStocks(query.toJson());
+    ApiResult<Page<Stock>> reply = co_await asking;
+    co_return reply ? reply->data : QList<Stock> {};
+}
+
+void StockController::fillPicker(QList<Stock> StockController::*picker, qint64 shopId)
+{
+    (this->*picker).clear();
+    Q_EMIT updated();
+    auto filling = [](QPointer<StockController> self, QList<Stock> StockController::*picker, qint64 shop) -> QCoro::Task<> {
+        auto asking = self->availableStocks(shop);
+        const QList<Stock> rows = co_await asking;
+        if (!self)
+            co_return;
+        (self.data()->*picker) = rows;
+        Q_EMIT self->updated();
+    };
+    startDetached(filling(QPointer<StockController>(this), picker, shopId), QStringLiteral("Loading the stocks to pick"));
+}
+
+void StockController::loadAssetStocks(double shopId)
+{
+    fillPicker(&StockController::m_assetStocks, qint64(shopId));
+}
+
+void StockController::loadHistoryStocks(double shopId)
+{
+    fillPicker(&StockController::m_historyStocks, qint64(shopId));
+}
+
+// ---- Movements --------------------------------------------------------------
+
+QList<History> StockController::getHistories() const
+{
+    QList<History> out;
+    DataController *hub = data();
+    if (!hub)
+        return out;
+    const QString whole = m_searchText.trimmed();
+    for (const History &movement : hub->histories()) {
+        const Stock stock = movement.stockRecord();
+        if (!whole.isEmpty() && !containsFolded(stock.getTitle(), whole) && !containsFolded(stock.code, whole)
+            && !containsFolded(stock.sku, whole) && !containsFolded(movement.warehouseCode, whole))
+            continue;
+        if (!m_historyType.isEmpty() && movement.type != m_historyType)
+            continue;
+        if (m_transfer >= 0 && movement.transfer != (m_transfer == 1))
+            continue;
+        if (m_filterStock.id > 0 && movement.stockId != m_filterStock.id && stock.id != m_filterStock.id)
+            continue;
+        out.append(movement);
+    }
+    return out;
+}
+
+QVariantList StockController::historiesOf() const
+{
+    return valuesOf(getHistories());
+}
+
+QueryMap StockController::historyQuery(qint64 shopId, qint64 stockId) const
+{
+    QueryMap query;
+    query.setAll(m_historyPaging.toJson());
+    if (shopId > 0)
+        query.set(QStringLiteral("shop_id"), shopId);
+    if (stockId > 0)
+        query.set(QStringLiteral("stock_id"), stockId);
+    if (m_filterStock.id > 0)
+        query.set(QStringLiteral("stock_id"), m_filterStock.id);
+    if (m_transfer >= 0)
+        query.set(QStringLiteral("transfer"), m_transfer);
+    query.set(QStringLiteral("type"), m_historyType);
+    putDates(query, m_historyFilterByDate, m_historyDateStart, m_historyDateEnd);
+    putBranches(query);
+    return query;
+}
+
+QCoro::Task<> StockController::loadHistories(qint64 shopId, qint64 stockId)
+{
+    DataController *hub = data();
+    if (!hub)
+        co_return;
+    hub->historyList().reset();
+    Pagination fresh;
+    fresh.perPage = 20;
+    fresh.shopId = shopId;
+    fresh.term = m_searchText;
+    fresh.orderBy = QStringLiteral("updated_at");
+    fresh.direction = QStringLiteral("DESC");
+    m_historyPaging = fresh;
+    setLoadingHistories(false);
+    Q_EMIT updated();
+    auto asking = getHistoriesFromServer(shopId, stockId);
+    co_await asking;
+}
+
+void StockController::reloadHistories(double shopId, double stockId)
+{
+    startDetached(loadHistories(qint64(shopId), qint64(stockId)), QStringLiteral("Loading stock movements"));
+}
+
+QCoro::Task<> StockController::getHistoriesFromServer(qint64 shopId, qint64 stockId)
+{
+    QPointer<StockController> self(this);
+    if (m_historyPaging.to == 0 || m_loadingHistories)
+        co_return;
+    setLoadingHistories(true);
+    auto asking = replyOf(StockProvider::instance().getHistories(historyQuery(shopId, stockId).toJson()), "movement list:");
+    const ApiResult<Page<History>> reply = co_await asking;
+    if (!self)
+        co_return;
+    setLoadingHistories(false);
+    const std::optional<QList<History>> rows = pageRows(reply, m_historyPaging, shopId, true);
+    if (!rows)
+        co_return;
+    if (!rows->isEmpty())
+        m_currentStock = rows->first().stockRecord();
+    if (DataController *hub = data()) {
+        for (const History &movement : *rows)
+            hub->addHistory(movement);
+        hub->historyList().refresh();
+    }
+    Q_EMIT updated();
+}
+
+void StockController::loadMoreHistories(double shopId, double stockId)
+{
+    if (m_loadingHistories)
+        return;
+    startDetached(getHistoriesFromServer(qint64(shopId), qint64(stockId)), QStringLiteral("Loading more movements"));
+}
+
+// ---- Exports ------------------------------------------------------------------
+
+QString StockController::exportUrl(const QString &path, QueryMap query) const
+{
+    query.set(QStringLiteral("download"), QStringLiteral("1"));
+    return ExportUrl::build(m_serviceBase, path, query);
+}
+
+QString StockController::getStocksUrl(double shopId) const
+{
+    return exportUrl(QStringLiteral("/api/shop/stocks"), stockQuery(m_paging, qint64(shopId)));
+}
+
+QString StockController::getStocksBarcodesUrl(double shopId) const
+{
+    return getStocksUrl(shopId) + QStringLiteral("&barcodes=1");
+}
+
+QString StockController::getStocksTransferUrl(double shopId) const
+{
+    return getStocksUrl(shopId) + QStringLiteral("&transfer=1");
+}
+
+QString StockController::getHistoriesUrl(double shopId, double stockId) const
+{
+    return exportUrl(QStringLiteral("/api/shop/histories"), historyQuery(qint64(shopId), qint64(stockId)));
+}
+
+QString StockController::getAssetsUrl(double shopId, double stockId) const
+{
+    QueryMap query = assetQuery(qint64(shopId), qint64(stockId));
+    if (m_transfer >= 0)
+        query.set(QStringLiteral("transfer"), m_transfer);
+    putDates(query, m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
+    putBranches(query);
+    return exportUrl(QStringLiteral("/api/shop/trackables"), query);
+}
+
+QCoro::Task<StockController::AssetSaveResult> StockController::saveTrackable(Trackable asset)
+{
+    QPointer<StockController> self(this);
+    if (asset.warehouseId.value_or(0) <= 0) {
+        messages()->showError(tr_("Please select a branch"));
+        co_return AssetSaveResult { AssetSave::Refused, asset };
+    }
+    auto posting = StockProvider::instance().addTrackableToStock(asset.toServerJson());
+    ApiResult<Trackable> reply = co_await posting;
+    if (!self)
+        co_return AssetSaveResult { AssetSave::Refused, asset };
+    DataController *hub = data();
+    const auto keep = [hub](const Trackable &t) {
+        if (hub && hub->store())
+            t.toObjectBox(*hub->store());
+        if (hub)
+            hub->addTrackable(t);
+    };
+    if (reply) {
+        Trackable saved = *reply;
+        // The code entered here stands, whatever the reply says.
+        saved.code = asset.code;
+        keep(saved);
+        co_return AssetSaveResult { AssetSave::Saved, saved };
+    }
+    if (!reply.offline() && reply.refusal().message) {
+        messages()->showError(*reply.refusal().message);
+        co_return AssetSaveResult { AssetSave::Refused, asset };
+    }
+    keep(asset);
+    messages()->showError(reply.offline() ? tr_("Connection error. Trackable saved locally.")
+                                          : tr_("An unknown error occurred. Trackable saved locally."));
+    co_return AssetSaveResult { AssetSave::SavedLocally, asset };
+}
+
+QCoro::Task<bool> StockController::deleteTrackable(Trackable asset)
+{
+    QPointer<StockController> self(this);
+    if (asset.id.value_or(0) > 0) {
+        auto deleting = StockProvider::instance().deleteTrackableFromStock(*asset.id, asset.stockId.value_or(0));
+        ApiResult<Done> reply = co_await deleting;
+        if (!self)
+            co_return false;
+        if (!reply) {
+            messages()->showError(reply.errorMessage());
+            co_return false;
+        }
+    }
+    if (DataController *hub = data()) {
+        if (asset.id)
+            hub->trackableList().removeIf([&asset](const Trackable &t) { return t.id == asset.id; });
+        if (hub->store())
+            asset.deleteFromObjectBox(*hub->store());
+    }
+    co_return true;
+}
+
+void StockController::openStocks(double shopId, double warehouseId)
+{
+    const qint64 shop = qint64(shopId);
+    load(shopId);
+    if (DataController *hub = data()) {
+        if (warehouseId > 0 && !isChosen(warehouseId))
+            toggleBranch(warehouseId);
+        startDetached(hub->loadWarehouses(shop), QStringLiteral("Stock page: branches"));
+        startDetached(hub->getWarehousesFromServer(shop), QStringLiteral("Stock page: branches"));
+    }
 }

@@ -70,3 +70,8 @@ QDateTime History::updatedDate() const
 {
     return heldTimeOrNow(updatedAt);
 }
+
+Stock History::stockRecord() const
+{
+    return stock ? *stock : Stock {};
+}

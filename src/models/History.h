@@ -5,6 +5,7 @@
 #include "models/Stock.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,20 @@ struct Shop;
 // branches.
 struct History
 {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(double quantity MEMBER quantity)
+    Q_PROPERTY(double currentLevel MEMBER currentLevel)
+    Q_PROPERTY(double previousLevel MEMBER previousLevel)
+    Q_PROPERTY(qint64 stockId MEMBER stockId)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString warehouseCode MEMBER warehouseCode)
+    Q_PROPERTY(QString locationCode MEMBER locationCode)
+    Q_PROPERTY(bool transfer MEMBER transfer)
+
+public:
     qint64 id = 0;
     qint64 status = 0;
     QString type; // "IN" or "OUT"
@@ -41,7 +56,9 @@ struct History
     static History fromJson(const JsonIn &in);
     Json toJson() const;
     // The last change; now when the record has no readable one.
-    QDateTime updatedDate() const;
+    Q_INVOKABLE QDateTime updatedDate() const;
+    // The moved stock (an empty one when the server sent none).
+    Q_INVOKABLE Stock stockRecord() const;
 
     bool operator==(const History &) const = default;
 };

@@ -277,6 +277,20 @@ bool Stock::matchesSearch(const QString &text) const
     return false;
 }
 
+QVariantList Stock::assets() const
+{
+    QVariantList out;
+    if (trackables)
+        for (const Trackable &asset : *trackables)
+            out.append(QVariant::fromValue(asset));
+    return out;
+}
+
+QString Stock::branchCode() const
+{
+    return warehouse && !warehouse->code.isEmpty() ? warehouse->code : warehouseCode;
+}
+
 bool Stock::isService() const
 {
     return product && product->isService;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -52,7 +53,13 @@ struct Stock
     Q_PROPERTY(double stockValue MEMBER stockValue)
     Q_PROPERTY(double unitCost MEMBER unitCost)
     Q_PROPERTY(double sales MEMBER sales)
+    Q_PROPERTY(double fifoUnitCost MEMBER fifoUnitCost)
+    Q_PROPERTY(double lifoUnitCost MEMBER lifoUnitCost)
+    Q_PROPERTY(double wacUnitCost MEMBER wacUnitCost)
     Q_PROPERTY(qint64 unsaved MEMBER unsaved)
+    // 0 for a stock without one.
+    Q_PROPERTY(qint64 shopIdValue READ shopIdValue)
+    Q_PROPERTY(int assetsCount READ assetsCount)
 
 public:
     qint64 id = 0;
@@ -127,6 +134,12 @@ public:
     // the text, or every word of it (split at single spaces) found in one of them, or an unsold
     // asset of that code. An empty text matches every stock.
     Q_INVOKABLE bool matchesSearch(const QString &text) const;
+    qint64 shopIdValue() const { return shopId.value_or(0); }
+    int assetsCount() const { return trackables ? int(trackables->size()) : 0; }
+    // The stock's assets (Trackable values), none when it has no list.
+    Q_INVOKABLE QVariantList assets() const;
+    // The code of the stock's branch record, else its own branch code.
+    Q_INVOKABLE QString branchCode() const;
     // A stock of a service product, sold whatever its level.
     Q_INVOKABLE bool isService() const;
 };

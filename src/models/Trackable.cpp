@@ -141,3 +141,14 @@ QDateTime Trackable::createdDate() const
 {
     return heldTimeOrNow(createdAt);
 }
+
+QString Trackable::title() const
+{
+    const QString stockTitle = stock ? stock->getTitle() : QString();
+    return stockTitle.isEmpty() ? code : stockTitle;
+}
+
+QString Trackable::branchCode() const
+{
+    return warehouse ? warehouse->code : QString();
+}

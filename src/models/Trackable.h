@@ -41,6 +41,10 @@ struct Trackable
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(QString identifier MEMBER identifier)
     Q_PROPERTY(QString description MEMBER description)
+    // 0 for an asset without one.
+    Q_PROPERTY(qint64 idValue READ idValue)
+    Q_PROPERTY(qint64 stockIdValue READ stockIdValue)
+    Q_PROPERTY(qint64 warehouseIdValue READ warehouseIdValue)
 
 public:
     std::optional<qint64> id;
@@ -77,4 +81,12 @@ public:
     static QString getStatusTextByStatus(qint64 status);
     static QString getStatusColorByStatus(qint64 status);
     Q_INVOKABLE QDateTime createdDate() const;
+
+    qint64 idValue() const { return id.value_or(0); }
+    qint64 stockIdValue() const { return stockId.value_or(0); }
+    qint64 warehouseIdValue() const { return warehouseId.value_or(0); }
+    // The title of the asset's stock, else its code.
+    Q_INVOKABLE QString title() const;
+    // The code of the asset's branch record; "" without one.
+    Q_INVOKABLE QString branchCode() const;
 };

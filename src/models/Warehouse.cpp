@@ -77,3 +77,5 @@ Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
     fromStore(entity, w, warehouseFields);
     return w;
 }
+
+bool Warehouse::operator==(const Warehouse &) const = default;

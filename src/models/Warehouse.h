@@ -5,6 +5,7 @@
 #include "models/City.h"
 #include "models/Country.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,14 @@ class Store;
 // live only in memory: no JSON or store form carries them.
 struct Warehouse
 {
+    Q_GADGET
+    Q_PROPERTY(qint64 id READ idValue)
+    Q_PROPERTY(qint64 shopId READ shopIdValue)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString address MEMBER address)
+
+public:
     std::optional<qint64> id;
     std::optional<qint64> shopId;
     QString code;
@@ -53,5 +62,11 @@ struct Warehouse
     objectbox::Warehouse toObjectBox(objectstore::Store &store) const;
     static Warehouse fromObjectBox(const objectbox::Warehouse &entity);
 
-    bool operator==(const Warehouse &) const = default;
+    // 0 for a branch without one.
+    qint64 idValue() const { return id.value_or(0); }
+    qint64 shopIdValue() const { return shopId.value_or(0); }
+
+    // Defined where the country and city compare, so that the views' type
+    // registrations need not.
+    bool operator==(const Warehouse &) const;
 };

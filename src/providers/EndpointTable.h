@@ -222,6 +222,15 @@ inline constexpr Endpoint verifyShop { "ShopProvider", "verifyShop", Method::Pos
 
 namespace stock {
 inline constexpr Endpoint getStocks { "StockProvider", "getStocks", Method::Get, "/shop/stocks", Sends::Query };
+inline constexpr Endpoint getStock { "StockProvider", "getStock", Method::Get, "/shop/stocks/%1", Sends::Query };
+inline constexpr Endpoint postStock { "StockProvider", "postStock", Method::Post, "/shop/stocks/update", Sends::Body };
+inline constexpr Endpoint addTrackableToStock { "StockProvider", "addTrackableToStock", Method::Post, "/stocks/trackables", Sends::Body };
+// (stockId, trackableId): the stock first in the path.
+inline constexpr Endpoint deleteTrackableFromStock { "StockProvider", "deleteTrackableFromStock", Method::Delete, "/stocks/trackables/%1/%2", Sends::Nothing };
+inline constexpr Endpoint getTrackables { "StockProvider", "getTrackables", Method::Get, "/shop/trackables", Sends::Query };
+inline constexpr Endpoint getHistories { "StockProvider", "getHistories", Method::Get, "/shop/histories", Sends::Query };
+// A paired print station is told to print a stock's label.
+inline constexpr Endpoint findCode { "StockProvider", "findCode", Method::Post, "/find_code", Sends::Body };
 } // namespace stock
 
 namespace supplier {

@@ -3,6 +3,7 @@
 #include "app/bindings/Registry.h"
 #include "apps/chat/ChatApp.h"
 #include "apps/reviews/ReviewApp.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
@@ -46,6 +47,7 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     bindBuilt(registry, built.categories, order);
     bindBuilt(registry, built.shopSearch, order);
     order << ChatApp::bindings(registry);
+    order << StockApp::bindings(registry);
     order << ReviewApp::bindings(registry);
     return order;
 }

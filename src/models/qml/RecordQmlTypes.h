@@ -67,8 +67,10 @@
 #include "models/ReturnProduct.h"
 #include "models/DeliveryProduct.h"
 #include "models/Stock.h"
+#include "models/History.h"
 #include "models/Supplier.h"
 #include "models/Trackable.h"
+#include "models/Warehouse.h"
 // The basket's and checkout's records.
 #include "models/Cart.h"
 #include "models/CartProduct.h"
@@ -171,6 +173,9 @@ RECORD_QML_TYPE(PurchaseProduct, purchaseProduct)
 RECORD_QML_TYPE(Stock, stock)
 RECORD_QML_TYPE(Supplier, supplier)
 RECORD_QML_TYPE(Trackable, trackable)
+// The stock pages' branches and movements.
+RECORD_QML_TYPE(Warehouse, warehouse)
+RECORD_QML_TYPE(History, history)
 
 // The basket, its lines, codes and discounts, and the checkout's group,
 // cities and relays.

@@ -22,7 +22,9 @@ public:
     static constexpr auto cancelledCode = "-1";
 
     // The text of the first code found, none when there is none. `qrOnly`
-    // looks for QR codes alone.
+    // looks for QR codes alone, else for the barcodes the labels print
+    // (Code 39, Code 128, EAN-13). Called on a worker thread, one picture at
+    // a time.
     virtual std::optional<QString> read(const QImage &image, bool qrOnly) = 0;
 };
 

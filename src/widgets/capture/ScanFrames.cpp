@@ -1,5 +1,7 @@
 #include "widgets/capture/ScanFrames.h"
 
+#include "core/Worker.h"
+#include "core/messages/Detached.h"
 #include "platform/media/CodeScanner.h"
 
 #include <QImage>
@@ -34,10 +36,32 @@ void ScanFrames::onFrame(const QVideoFrame &frame)
 {
     if (!m_active || !frame.isValid())
         return;
+    if (m_decoding) {
+        ++m_dropped;
+        return;
+    }
     if (m_sinceLast.isValid() && m_sinceLast.elapsed() < frameIntervalMs)
         return;
     m_sinceLast.restart();
-    if (auto code = CodeReader::instance().read(frame.toImage(), m_qrOnly)) {
+    m_decoding = true;
+    startDetached(decode(frame), QStringLiteral("Reading a camera frame"));
+}
+
+QCoro::Task<> ScanFrames::decode(QVideoFrame frame)
+{
+    QPointer<ScanFrames> self(this);
+    const bool qrOnly = m_qrOnly;
+    auto reading = onWorker([frame, qrOnly]() mutable { return CodeReader::instance().read(frame.toImage(), qrOnly); });
+    std::optional<QString> code;
+    try {
+        code = co_await reading;
+    } catch (...) {
+        code.reset();
+    }
+    if (!self)
+        co_return;
+    m_decoding = false;
+    if (code && m_active) {
         m_active = false;
         Q_EMIT activeChanged();
         Q_EMIT found(*code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,8 @@ class QVideoSink;
 
 // The scanner page's reader: looks for a code in the camera's frames (a few
 // a second, not every frame) or in a picked picture, and tells the first
-// one found.
+// one found. A frame is converted and read on a worker thread; frames that
+// arrive while one is read are dropped.
 class ScanFrames : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,11 @@ public:
 
     static constexpr int frameIntervalMs = 250;
 
+    // A frame as the camera hands it; `frames` of a test feed it directly.
+    void onFrame(const QVideoFrame &frame);
+    bool decoding() const { return m_decoding; }
+    int droppedFrames() const { return m_dropped; }
+
 Q_SIGNALS:
     void videoSinkChanged();
     void qrOnlyChanged();
@@ -39,10 +46,12 @@ Q_SIGNALS:
     void found(const QString &code);
 
 private:
-    void onFrame(const QVideoFrame &frame);
+    QCoro::Task<> decode(QVideoFrame frame);
 
     QPointer<QVideoSink> m_sink;
     QElapsedTimer m_sinceLast;
     bool m_qrOnly = false;
     bool m_active = true;
+    bool m_decoding = false;
+    int m_dropped = 0;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtMultimedia
 import Quorvel.Widgets
 
 // The full-screen code scanner: reads a code from the camera's pictures or
@@ -16,6 +17,8 @@ Popup {
     property bool showFlash: true
     property bool qrOnly: true
     property bool answered: false
+    readonly property bool hasCamera: devices.videoInputs.length > 0
+    property bool typing: false
 
     signal finished(string code)
 
@@ -39,9 +42,16 @@ Popup {
 
     onOpened: {
         page.answered = false
+        page.typing = !page.hasCamera
+        typed.text = ""
         frames.active = true
     }
-    onClosed: page.done("-1")
+    // Closed without an answer: nothing is told.
+    onClosed: page.answered = true
+
+    MediaDevices {
+        id: devices
+    }
 
     background: Rectangle { color: "black" }
 
@@ -75,18 +85,43 @@ Popup {
             id: live
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: page.visible
+            active: page.visible && page.hasCamera && !page.typing
             sourceComponent: CameraView {
                 onFailed: message => console.log("camera failed", message)
             }
 
             Rectangle {
                 objectName: "scanLine"
+                visible: live.active
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.1
                 width: parent.width * 0.8
                 height: 2
                 color: page.lineColor
+            }
+        }
+        RowLayout {
+            objectName: "scanTyped"
+            visible: page.typing
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            TextField {
+                id: typed
+                objectName: "scanTypedField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Type the code")
+                color: "white"
+                onAccepted: {
+                    if (typed.text.trim().length > 0)
+                        page.done(typed.text.trim())
+                }
+            }
+            Button {
+                objectName: "scanTypedOk"
+                enabled: typed.text.trim().length > 0
+                text: qsTr("OK")
+                onClicked: page.done(typed.text.trim())
             }
         }
         RowLayout {
@@ -97,7 +132,13 @@ Popup {
             Button {
                 objectName: "scanCancel"
                 text: page.cancelText
-                onClicked: page.close()
+                onClicked: page.done("-1")
+            }
+            Button {
+                objectName: "scanType"
+                visible: page.hasCamera && !page.typing
+                text: qsTr("Type the code")
+                onClicked: page.typing = true
             }
             Button {
                 objectName: "scanPicture"
@@ -106,7 +147,7 @@ Popup {
             }
             Button {
                 objectName: "scanFlash"
-                visible: page.showFlash
+                visible: page.showFlash && live.active
                 checkable: true
                 text: qsTr("Flash")
                 onToggled: {

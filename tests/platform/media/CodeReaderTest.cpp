@@ -4,6 +4,7 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <QImage>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,33 @@ QImage codePicture(ZXing::BarcodeFormat format, const std::string &text, int wid
     return image;
 }
 
-TEST(ZxingCodeReader, ReadsTheCodeOfAPictureAndNothingOfAnEmptyOne)
+TEST(ZxingCodeReader, ReadsEachKindInItsModeStraightRotatedAndScaled)
 {
     ZxingCodeReader reader;
-    const QImage qr = codePicture(ZXing::BarcodeFormat::QRCode, "SKU-4711", 200, 200);
-    EXPECT_EQ(reader.read(qr, true), u"SKU-4711"_s);
-    EXPECT_EQ(reader.read(qr.convertToFormat(QImage::Format_ARGB32), false), u"SKU-4711"_s);
-
-    const QImage ean = codePicture(ZXing::BarcodeFormat::EAN13, "4006381333931", 300, 100);
-    EXPECT_EQ(reader.read(ean, false), u"4006381333931"_s);
-    EXPECT_FALSE(reader.read(ean, true)) << "a QR-only scan ignores other codes";
+    const struct
+    {
+        ZXing::BarcodeFormat format;
+        std::string text;
+        int width, height;
+        bool qr;
+    } kinds[] = {
+        { ZXing::BarcodeFormat::QRCode, "SKU-4711", 200, 200, true },
+        { ZXing::BarcodeFormat::Code39, "STOCK-42", 400, 120, false },
+        { ZXing::BarcodeFormat::Code128, "Asset-0099", 400, 120, false },
+        { ZXing::BarcodeFormat::EAN13, "4006381333931", 300, 100, false },
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.text);
+        const QImage straight = codePicture(kind.format, kind.text, kind.width, kind.height);
+        const QString expected = QString::fromStdString(kind.text);
+        for (const QImage &picture : { straight, straight.transformed(QTransform().rotate(90)),
+                 straight.transformed(QTransform().rotate(180)), straight.scaled(straight.size() * 2),
+                 straight.convertToFormat(QImage::Format_ARGB32) }) {
+            EXPECT_EQ(reader.read(picture, kind.qr), expected);
+            // The other mode does not look for this kind.
+            EXPECT_FALSE(reader.read(picture, !kind.qr));
+        }
+    }
 
     QImage blank(100, 100, QImage::Format_RGB32);
     blank.fill(Qt::white);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "controllers/StockController.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+
+// The stock sub-application's entry: its registration for the shell, its
+// routes, and what the catalogue screens ask of it.
+class StockApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StockApp(QObject *parent = nullptr);
+    ~StockApp() override;
+
+    // Keeps the StockController start-up made (the order form reads it from
+    // the first screen on); registers one only when none is. The provider
+    // holds nothing and is not registered.
+    template<class Registry> static QStringList bindings(Registry &registry)
+    {
+        if (!registry.template isRegistered<StockController>())
+            registry.putEager(std::make_unique<StockController>(StockController::Dependencies {}));
+        return { QString::fromLatin1(StockController::staticMetaObject.className()) };
+    }
+
+    // The routes the shell's table holds for the stock pages.
+    static QList<std::pair<QString, QString>> pages();
+
+    // Whether a sellable's stock display shows: from level 5, or always to
+    // those allowed to edit.
+    Q_INVOKABLE static bool showsStock(bool allowed, int level);
+    // A stock that names only its sellable, shop and level: what the
+    // displays of a sellable start from.
+    Q_INVOKABLE static Stock stockOf(const QString &type, double id, double shopId, int level);
+    // An asset status's text and colour, for filters and chips.
+    Q_INVOKABLE static QString statusText(int status);
+    Q_INVOKABLE static QString statusColor(int status);
+    // A new asset of the stock, ready to be typed in.
+    Q_INVOKABLE static Trackable newAssetOf(const Stock &stock);
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "apps/stocks/StockApp.h"
+#include "apps/stocks/widgets/StockForm.h"
+#include "apps/stocks/widgets/StockTable.h"
+#include "apps/stocks/widgets/TrackableForm.h"
+
+#include <QQmlEngine>
+
+// The stock sub-application's types as the views see them.
+struct StockFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockForm)
+    QML_NAMED_ELEMENT(StockForm)
+};
+
+struct TrackableFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrackableForm)
+    QML_NAMED_ELEMENT(TrackableForm)
+};
+
+struct StockAssetsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockAssets)
+    QML_NAMED_ELEMENT(StockAssets)
+};
+
+struct StockTableForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockTable)
+    QML_NAMED_ELEMENT(StockTable)
+};
+
+struct StockAppForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockApp)
+    QML_NAMED_ELEMENT(StockApp)
+    QML_SINGLETON
+
+public:
+    static StockApp *create(QQmlEngine *, QJSEngine *) { return new StockApp(nullptr); }
+};

@@ -1,0 +1,325 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Stocks
+import Quorvel.Widgets
+
+// The rows and the sheet are made by views and loaders, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The wide stock page: on the left the search with its scanner, the filter
+// and the active filters; on the right a table of the shop's stocks, one
+// page at a time, sorted by a tap on a header. The edit button of a row
+// opens the editor for those who may edit the shop's stock, and a saved
+// stock takes the place of its row.
+Item {
+    id: desktop
+    objectName: "stocksDesktop"
+
+    property int shopId: 0
+    property string type: ""
+    property string typeId: ""
+    property var shop: null
+    property var chips: []
+    readonly property bool canEdit: desktop.shop !== null && desktop.shop.canEdit() && Helpers.can("edit", "Stock")
+    readonly property var columns: [
+        { "key": "act", "title": qsTr("Actions"), "width": 100, "sortable": false },
+        { "key": "name", "title": qsTr("Name"), "width": 250, "sortable": true },
+        { "key": "code", "title": qsTr("SKU"), "width": 180, "sortable": true },
+        { "key": "warehouse.code", "title": qsTr("Branch"), "width": 150, "sortable": true },
+        { "key": "stock_level", "title": qsTr("Level"), "width": 150, "sortable": true },
+        { "key": "state", "title": qsTr("Status"), "width": 150, "sortable": true },
+        { "key": "stock_in", "title": qsTr("In"), "width": 120, "sortable": true },
+        { "key": "stock_out", "title": qsTr("Out"), "width": 120, "sortable": true },
+        { "key": "stock_alert", "title": qsTr("Alert"), "width": 120, "sortable": true },
+        { "key": "min_level", "title": qsTr("Min"), "width": 120, "sortable": true },
+        { "key": "updated_at", "title": qsTr("Date"), "width": 180, "sortable": true },
+        { "key": "history", "title": qsTr("History"), "width": 180, "sortable": false }
+    ]
+    readonly property real tableWidth: desktop.columns.reduce((sum, c) => sum + c.width, 0)
+
+    signal filterAsked()
+    signal scanAsked()
+    signal chipRemoved(string kind, real index)
+
+    function reload() {
+        table.searchText = search.text
+        table.reload()
+    }
+    function searchFor(code: string) {
+        search.text = code
+        desktop.reload()
+    }
+    function levelColor(record: stock): color {
+        return record.level <= 0 ? Material.color(Material.Red)
+            : record.level < record.alertLevel ? Material.color(Material.Amber) : Material.color(Material.Green)
+    }
+
+    StockTable {
+        id: table
+        shopId: desktop.shopId
+        type: desktop.type
+        typeId: desktop.typeId
+    }
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: table.reload()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        ColumnLayout {
+            Layout.preferredWidth: desktop.width * 4 / 15
+            Layout.fillHeight: true
+            Layout.margins: 12
+            RowLayout {
+                Layout.fillWidth: true
+                TextField {
+                    id: search
+                    objectName: "stocksDesktopSearch"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search...")
+                    onTextEdited: desktop.reload()
+                    onAccepted: desktop.reload()
+                }
+                ToolButton {
+                    objectName: "stocksDesktopScan"
+                    contentItem: Icon {
+                        name: "qr"
+                        color: Themes.primary
+                    }
+                    onClicked: desktop.scanAsked()
+                }
+                ToolButton {
+                    objectName: "stocksDesktopFilter"
+                    text: "\u2637"
+                    font.pixelSize: 20
+                    onClicked: desktop.filterAsked()
+                }
+            }
+            Button {
+                objectName: "stocksDesktopSearchButton"
+                Layout.fillWidth: true
+                highlighted: true
+                text: qsTr("Search")
+                onClicked: desktop.reload()
+            }
+            ChipRow {
+                objectName: "stocksDesktopChips"
+                Layout.fillWidth: true
+                namePrefix: "stockDesktopChip"
+                values: desktop.chips
+                onRemoved: (kind, index) => desktop.chipRemoved(kind, index)
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+            Flickable {
+                id: sideways
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: desktop.tableWidth
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                ColumnLayout {
+                    width: desktop.tableWidth
+                    height: sideways.height
+                    spacing: 0
+                    Row {
+                        objectName: "stocksTableHeader"
+                        Repeater {
+                            model: desktop.columns
+                            delegate: ItemDelegate {
+                                required property var modelData
+                                objectName: "stocksHeader_" + modelData.key
+                                width: modelData.width
+                                enabled: modelData.sortable
+                                text: modelData.title + (table.sortKey === modelData.key ? (table.ascending ? " \u2191" : " \u2193") : "")
+                                font.bold: true
+                                onClicked: table.sortBy(modelData.key)
+                            }
+                        }
+                    }
+                    ListView {
+                        id: rows
+                        objectName: "stocksTableRows"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        model: table.rows
+                        delegate: Row {
+                            id: row
+                            required property var modelData
+                            objectName: "stockRow_" + row.modelData.id
+                            height: 48
+                            Item {
+                                width: 100
+                                height: 48
+                                ToolButton {
+                                    objectName: "stockRowEdit_" + row.modelData.id
+                                    anchors.centerIn: parent
+                                    visible: desktop.canEdit
+                                    text: "\u270E"
+                                    onClicked: {
+                                        editorSheet.record = row.modelData
+                                        editorSheet.open()
+                                    }
+                                }
+                            }
+                            Label {
+                                width: 250
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                text: row.modelData.getTitle()
+                            }
+                            Label {
+                                width: 180
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: qsTr("SKU: ") + row.modelData.sku + "\n" + qsTr("Code: ") + row.modelData.code
+                                font.pixelSize: 12
+                            }
+                            Label {
+                                width: 150
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.modelData.branchCode()
+                            }
+                            Label {
+                                width: 150
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: String(row.modelData.level)
+                                font.bold: true
+                                color: desktop.levelColor(row.modelData)
+                            }
+                            Label {
+                                width: 150
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: StockController.getLevelStatusText(row.modelData.levelState())
+                                font.bold: true
+                                color: desktop.levelColor(row.modelData)
+                            }
+                            Label {
+                                width: 120
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: String(row.modelData.stockIn)
+                                font.bold: true
+                                color: Material.color(Material.Green)
+                            }
+                            Label {
+                                width: 120
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: String(row.modelData.stockOut)
+                                font.bold: true
+                                color: Material.color(Material.Red)
+                            }
+                            Label {
+                                width: 120
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: String(row.modelData.alertLevel)
+                            }
+                            Label {
+                                width: 120
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: String(row.modelData.minLevel)
+                            }
+                            Label {
+                                width: 180
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.modelData.updatedDate().toLocaleString(Qt.locale(), Locale.ShortFormat)
+                            }
+                            Item {
+                                width: 180
+                                height: 48
+                                Button {
+                                    objectName: "stockRowHistory_" + row.modelData.id
+                                    anchors.centerIn: parent
+                                    flat: true
+                                    text: qsTr("History")
+                                    onClicked: {
+                                        StockController.filterStock = row.modelData
+                                        Router.to("/histories?&shop_id=" + row.modelData.shopIdValue)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                Label {
+                    objectName: "stocksTableTotal"
+                    Layout.fillWidth: true
+                    text: Translator.fillText(qsTr("Total: @count/@total"),
+                                              { "count": table.pagination.currentPage, "total": table.pagination.total })
+                }
+                ComboBox {
+                    id: sizes
+                    objectName: "stocksTablePageSize"
+                    model: table.pageSizes
+                    Component.onCompleted: sizes.currentIndex = table.pageSizes.indexOf(table.pageSize)
+                    onActivated: table.pageSize = sizes.currentValue
+                }
+                Button {
+                    objectName: "stocksTableFirst"
+                    enabled: table.pagination.currentPage > 1
+                    text: "\u21E4"
+                    onClicked: table.reload()
+                }
+                Button {
+                    objectName: "stocksTableNext"
+                    enabled: table.hasNext
+                    text: "\u2192"
+                    onClicked: table.next()
+                }
+            }
+        }
+    }
+
+    LoadingWidget {
+        anchors.centerIn: parent
+        visible: table.loading
+    }
+
+    BottomSheet {
+        id: editorSheet
+        objectName: "stockTableEditorSheet"
+        property stock record
+        title: editorSheet.record.getTitle()
+        initialChildSize: 0.65
+        minChildSize: 0.65
+        content: Component {
+            StockFormWidget {
+                stock: editorSheet.record
+                onChanged: saved => {
+                    table.replaceRow(saved)
+                    editorSheet.close()
+                }
+            }
+        }
+    }
+}

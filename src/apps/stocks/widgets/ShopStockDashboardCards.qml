@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Stocks
+import Quorvel.Widgets
+
+// The current shop's stock figures in two rows: branches (for those who
+// may edit them), products and stocks, then goods in, goods out and assets;
+// each opens its list, products and stocks only when `linkable`.
+GridLayout {
+    id: cards
+    objectName: "shopStockCards"
+
+    property bool linkable: false
+    readonly property var shop: ShopController.currentShop
+    readonly property int shopId: cards.shop.id
+    readonly property bool showsBranches: Helpers.can("edit", "Warehouse")
+
+    columns: 3
+    rowSpacing: 12
+    columnSpacing: 12
+
+    StockDashboardCard {
+        objectName: "stockCardBranches"
+        visible: cards.showsBranches
+        Layout.fillWidth: true
+        caption: qsTr("Branches")
+        value: String(cards.shop.warehousesCount)
+        icon: "\u2302"
+        action: () => Router.to("/businesses/" + cards.shopId + "/warehouses?&shop_id=" + cards.shopId)
+    }
+    StockDashboardCard {
+        objectName: "stockCardProducts"
+        Layout.fillWidth: true
+        caption: qsTr("Products")
+        value: String(cards.shop.productsCount)
+        icon: "\u2630"
+        action: cards.linkable ? () => Router.to("/businesses/" + cards.shopId + "/myproducts?shopId=" + cards.shopId) : null
+    }
+    StockDashboardCard {
+        objectName: "stockCardStocks"
+        Layout.fillWidth: true
+        caption: qsTr("Stocks")
+        value: String(Math.trunc(cards.shop.stocksSum))
+        icon: "\u25A4"
+        action: cards.linkable ? () => Router.to("/businesses/" + cards.shopId + "/stocks?shop_id=" + cards.shopId) : null
+    }
+    StockDashboardCard {
+        objectName: "stockCardIn"
+        Layout.fillWidth: true
+        caption: qsTr("In")
+        value: String(cards.shop.stockIn)
+        icon: "\u2193"
+        action: () => Router.to("/businesses/" + cards.shopId + "/histories?type=IN&shopId=" + cards.shopId)
+    }
+    StockDashboardCard {
+        objectName: "stockCardOut"
+        Layout.fillWidth: true
+        caption: qsTr("Out")
+        value: String(cards.shop.stockOut)
+        icon: "\u2191"
+        action: () => Router.to("/businesses/" + cards.shopId + "/histories?type=OUT&shopId=" + cards.shopId)
+    }
+    StockDashboardCard {
+        objectName: "stockCardAssets"
+        Layout.fillWidth: true
+        caption: qsTr("Assets")
+        // The shop carries no count of assets: its stock sum stands in.
+        value: String(Math.trunc(cards.shop.stocksSum))
+        icon: "\u2630"
+        action: () => Router.to("/businesses/" + cards.shopId + "/assets?shopId=" + cards.shopId)
+    }
+}

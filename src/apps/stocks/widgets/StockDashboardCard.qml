@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A small captioned figure: an optional icon, the caption, the value in
+// blue; a tap runs the action when there is one.
+ItemDelegate {
+    id: card
+
+    property string caption: ""
+    property string value: ""
+    property string icon: ""
+    property color backgroundColor: Material.theme === Material.Dark ? Qt.rgba(0, 0, 0, 0.38) : "white"
+    property var action: null
+
+    enabled: card.action !== null
+    padding: 10
+    background: Rectangle {
+        radius: 10
+        color: card.backgroundColor
+        border.color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+    }
+    contentItem: ColumnLayout {
+        spacing: 4
+        RowLayout {
+            spacing: 4
+            Label {
+                visible: card.icon.length > 0
+                text: card.icon
+                font.pixelSize: 16
+                color: Material.color(Material.Blue)
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.caption
+                font.pixelSize: 12
+                font.weight: Font.Light
+                elide: Text.ElideRight
+            }
+        }
+        Label {
+            objectName: card.objectName + "Value"
+            text: card.value
+            color: Material.color(Material.Blue)
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+        }
+    }
+    onClicked: {
+        if (card.action)
+            card.action()
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Stocks
+import Quorvel.Widgets
+
+// The pickers' rows are made by views, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The stock editor: a quantity to record; in edit mode the SKU (typed or
+// scanned), the code, the alert, minimum and maximum levels and the four
+// unit costs; in transfer mode the quantity, the destination branch and,
+// for a stock with assets, the assets that go with it. A stock the server
+// has not named yet shows every field. One "Save" sends it all.
+ColumnLayout {
+    id: editor
+    objectName: "stockFormWidget"
+
+    property stock stock
+    readonly property bool showsLevels: form.stock.id === 0 || form.editing
+    readonly property bool showsTransfer: form.stock.id === 0 || form.transferring
+
+    signal changed(stock record)
+
+    spacing: 8
+    Component.onCompleted: form.start(editor.stock)
+
+    StockForm {
+        id: form
+        onChanged: record => editor.changed(record)
+    }
+
+    LoadingWidget {
+        objectName: "stockFormLoading"
+        Layout.alignment: Qt.AlignHCenter
+        visible: form.loading || !form.loaded
+    }
+
+    ColumnLayout {
+        objectName: "stockFormFields"
+        visible: form.loaded
+        Layout.fillWidth: true
+        Layout.margins: 12
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: editor.showsLevels
+            TextField {
+                id: skuField
+                objectName: "stockFormSku"
+                Layout.fillWidth: true
+                placeholderText: qsTr("SKU")
+                text: form.stock.sku
+                onTextEdited: form.setField("sku", skuField.text)
+            }
+            Button {
+                objectName: "stockFormScan"
+                flat: true
+                text: qsTr("Scan")
+                onClicked: skuScanner.open()
+            }
+            TextField {
+                id: codeField
+                objectName: "stockFormCode"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Code")
+                text: form.stock.code
+                onTextEdited: form.setField("code", codeField.text)
+            }
+        }
+        TextField {
+            id: quantityField
+            objectName: "stockFormQuantity"
+            visible: !form.editing
+            Layout.fillWidth: true
+            placeholderText: qsTr("Quantity")
+            inputMethodHints: Qt.ImhDigitsOnly
+            text: String(form.stock.amount)
+            onTextEdited: form.setField("amount", quantityField.text)
+        }
+        GridLayout {
+            visible: editor.showsLevels
+            Layout.fillWidth: true
+            columns: 4
+            Repeater {
+                model: [
+                    { "field": "alertLevel", "label": qsTr("Alert") },
+                    { "field": "minLevel", "label": qsTr("Min") },
+                    { "field": "maxLevel", "label": qsTr("Max") },
+                    { "field": "unitCost", "label": qsTr("Unit Cost") },
+                    { "field": "fifoUnitCost", "label": qsTr("Fifo Cost") },
+                    { "field": "lifoUnitCost", "label": qsTr("Lifo Cost") },
+                    { "field": "wacUnitCost", "label": qsTr("WAC Cost") }
+                ]
+                delegate: TextField {
+                    id: numberField
+                    required property var modelData
+                    objectName: "stockForm_" + modelData.field
+                    Layout.fillWidth: true
+                    placeholderText: modelData.label
+                    text: String(form.stock[modelData.field])
+                    onTextEdited: form.setField(modelData.field, numberField.text)
+                }
+            }
+        }
+
+        ItemDelegate {
+            objectName: "stockFormBranch"
+            visible: editor.showsTransfer
+            Layout.fillWidth: true
+            contentItem: RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        text: qsTr("Branch")
+                        font.bold: true
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: form.hasDestination
+                              ? Translator.fillText(qsTr("From @from to @to"),
+                                                    { "from": form.stock.warehouseCode, "to": form.toBranch.code })
+                              : qsTr("Tap to select a branch")
+                    }
+                }
+                Button {
+                    objectName: "stockFormRemoveBranch"
+                    visible: form.hasDestination
+                    flat: true
+                    text: qsTr("Remove")
+                    onClicked: form.clearBranch()
+                }
+            }
+            onClicked: branchPicker.open()
+        }
+
+        ColumnLayout {
+            objectName: "stockFormAssets"
+            visible: editor.showsTransfer && form.stock.assetsCount > 0
+            Layout.fillWidth: true
+            Label {
+                text: qsTr("Assets")
+                font.bold: true
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: form.selectedCodes.length > 0 ? form.selectedCodes.join(", ")
+                                                    : qsTr("Tap to select the assets to transfer")
+            }
+            Repeater {
+                model: form.stock.assets()
+                delegate: CheckDelegate {
+                    required property var modelData
+                    objectName: "stockFormAsset_" + modelData.code
+                    Layout.fillWidth: true
+                    text: modelData.code + "  " + modelData.identifier
+                    checked: form.selectedCodes.indexOf(modelData.code) >= 0
+                    onClicked: form.toggleAsset(modelData.code)
+                }
+            }
+        }
+
+        Button {
+            objectName: "stockFormSave"
+            Layout.fillWidth: true
+            highlighted: true
+            enabled: !form.loading
+            text: qsTr("Save")
+            onClicked: form.send()
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Button {
+                objectName: "stockFormEdit"
+                flat: true
+                checkable: true
+                checked: form.editing
+                text: qsTr("Edit")
+                onClicked: form.toggleEditing()
+            }
+            Button {
+                objectName: "stockFormTransfer"
+                flat: true
+                checkable: true
+                checked: form.transferring
+                text: qsTr("Transfer")
+                onClicked: form.toggleTransferring()
+            }
+            Button {
+                objectName: "stockFormHistory"
+                visible: form.stock.id > 0
+                flat: true
+                text: qsTr("Stock history")
+                onClicked: Router.to("/histories?&stock_id=" + form.stock.id + "&shop_id=" + form.stock.shopIdValue)
+            }
+        }
+    }
+
+    ScannerPage {
+        id: skuScanner
+        qrOnly: false
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        lineColor: "#ff6666"
+        onFinished: code => {
+            if (code.length > 0 && code !== "-1")
+                form.setField("sku", code)
+        }
+    }
+
+    Popup {
+        id: branchPicker
+        objectName: "stockFormBranchPicker"
+        parent: Overlay.overlay
+        modal: true
+        width: parent ? parent.width * 0.9 : 0
+        height: parent ? parent.height * 0.6 : 0
+        x: parent ? (parent.width - branchPicker.width) / 2 : 0
+        y: parent ? (parent.height - branchPicker.height) / 2 : 0
+        property string filter: ""
+        contentItem: ColumnLayout {
+            TextField {
+                id: branchSearch
+                objectName: "stockFormBranchSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search...")
+                onTextEdited: branchPicker.filter = branchSearch.text.toLowerCase()
+            }
+            ListView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: form.branches().filter(b => b.name.toLowerCase().indexOf(branchPicker.filter) >= 0)
+                delegate: ItemDelegate {
+                    required property var modelData
+                    objectName: "stockFormBranch_" + modelData.code
+                    width: ListView.view.width
+                    text: modelData.name
+                    onClicked: {
+                        form.chooseBranch(modelData.id)
+                        branchPicker.close()
+                    }
+                }
+            }
+        }
+    }
+}

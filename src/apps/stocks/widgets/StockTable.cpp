@@ -1,0 +1,103 @@
+#include "apps/stocks/widgets/StockTable.h"
+
+#include "controllers/StockController.h"
+#include "core/messages/Detached.h"
+
+#include <QtDebug>
+
+StockTable::StockTable(QObject *parent)
+    : QObject(parent)
+{
+}
+
+StockTable::~StockTable() = default;
+
+void StockTable::setController(StockController *controller)
+{
+    m_controller = controller;
+}
+
+StockController *StockTable::controller() const
+{
+    return m_controller ? m_controller.data() : StockController::instance();
+}
+
+QVariantList StockTable::rowsValue() const
+{
+    QVariantList out;
+    for (const Stock &s : m_rows)
+        out.append(QVariant::fromValue(s));
+    return out;
+}
+
+void StockTable::setPageSize(int size)
+{
+    if (size == m_pageSize || size <= 0)
+        return;
+    m_pageSize = size;
+    Q_EMIT changed();
+    reload();
+}
+
+void StockTable::reload()
+{
+    startDetached(fetch(0), QStringLiteral("Stock table: first page"));
+}
+
+void StockTable::next()
+{
+    if (hasNext())
+        startDetached(fetch(m_paging.page), QStringLiteral("Stock table: next page"));
+}
+
+void StockTable::sortBy(const QString &key)
+{
+    if (m_sortKey != key) {
+        m_sortKey = key;
+        m_ascending = true;
+    } else if (m_ascending) {
+        m_ascending = false;
+    } else {
+        m_sortKey.clear();
+    }
+    Q_EMIT changed();
+    reload();
+}
+
+void StockTable::replaceRow(const Stock &stock)
+{
+    for (Stock &row : m_rows)
+        if (row.id == stock.id) {
+            row = stock;
+            Q_EMIT changed();
+            return;
+        }
+}
+
+QCoro::Task<> StockTable::fetch(qint64 page)
+{
+    QPointer<StockTable> self(this);
+    StockController *stocks = controller();
+    if (!stocks)
+        co_return;
+    Pagination asked;
+    asked.shopId = m_shopId;
+    asked.perPage = m_pageSize;
+    asked.page = page;
+    asked.to = 1;
+    asked.currentPage = 0;
+    asked.direction = m_sortKey.isEmpty() || !m_ascending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    asked.orderBy = m_sortKey.isEmpty() ? QStringLiteral("updated_at") : m_sortKey;
+    asked.term = m_search;
+    m_loading = true;
+    Q_EMIT changed();
+    auto fetching = stocks->fetchData(asked, m_type, m_typeId);
+    StockController::StockPage answer = co_await fetching;
+    if (!self)
+        co_return;
+    m_loading = false;
+    m_rows = answer.stocks;
+    m_paging = answer.pagination;
+    qDebug().noquote() << "stocks" << m_rows.size();
+    Q_EMIT changed();
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Records
+
+// One asset of the shop: its stock's title (else its code), its code,
+// identifier and branch, its comment, marked in its status colour unless it
+// is unsold. A tap asks for its editor.
+ItemDelegate {
+    id: tile
+    objectName: "trackableTile_" + tile.asset.code
+
+    property trackable asset
+
+    signal editAsked(trackable asset)
+
+    width: parent ? parent.width : 0
+    onClicked: tile.editAsked(tile.asset)
+    background: Rectangle {
+        color: tile.asset.status !== 0 ? tile.asset.getStatusColor() : "transparent"
+        opacity: 0.25
+    }
+    contentItem: ColumnLayout {
+        spacing: 2
+        Label {
+            Layout.fillWidth: true
+            text: tile.asset.title()
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            Label {
+                text: tile.asset.code
+                font.pixelSize: 12
+            }
+            Label {
+                text: tile.asset.identifier
+                font.pixelSize: 12
+            }
+            Label {
+                text: qsTr("Branch") + ":  " + tile.asset.branchCode()
+                font.pixelSize: 12
+            }
+        }
+        Label {
+            visible: tile.asset.description.length > 0
+            Layout.fillWidth: true
+            text: qsTr("Comment") + ":  " + tile.asset.description
+            font.pixelSize: 12
+            maximumLineCount: 10
+            wrapMode: Text.Wrap
+        }
+    }
+}

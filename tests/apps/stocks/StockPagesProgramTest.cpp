@@ -1,0 +1,179 @@
+// The stock pages as the running program opens them: start-up's
+// controllers, hub and store, its router and window, over the fake server,
+// signed in as the shop's owner.
+#include "StockSupport.h"
+
+#include "app/StartUp.h"
+#include "support/Frames.h"
+#include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+QQuickItem *shownItem(QQuickItem *under, const QString &name)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class StockPagesProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+        server.on("GET", u"/api/v1/shops/7"_s, FakeReply::json(R"({"id":7,"name":"Shop 7","user_id":77})"));
+        server.on("GET", u"/api/warehouses"_s, FakeReply::json(R"({"data":[{"id":3,"shop_id":7,"code":"B3","name":"Main"},
+            {"id":5,"shop_id":7,"code":"B5","name":"Annex"}],"meta":{"per_page":20,"current_page":1,"to":0}})"));
+    }
+    void start(QSize size = { 390, 844 })
+    {
+        startUp = std::make_unique<StartUp>(programOptions(path(), server));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(size);
+        Shop shop;
+        shop.id = 7;
+        shop.userId = 77;
+        signInAsShopOwner(shop, true);
+    }
+    void TearDown() override
+    {
+        startUp.reset();
+        TempDir::TearDown();
+    }
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+        return shownItem(root, name);
+    }
+    bool click(QQuickItem *target) const
+    {
+        if (!target || !target->isEnabled())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    QList<FakeRequest> requestsTo(const QString &path) const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path)
+                out.append(r);
+        return out;
+    }
+
+    FakeServer server;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsATransfer)
+{
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(pageOf({ stockJson(1, 4, 3, uR"([{"id":11,"code":"SN-11","stock_id":1}])"_s), stockJson(2, 9, 5) })));
+    server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(1, 3)));
+    start();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockTile_1"_s));
+    ASSERT_TRUE(find(u"stockTile_2"_s));
+    const QList<FakeRequest> asked = requestsTo(u"/api/shop/stocks"_s);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first().queryValue(u"per_page"_s), u"50"_s);
+    EXPECT_EQ(asked.first().queryValue(u"order_by"_s), u"updated_at"_s);
+    EXPECT_EQ(asked.first().queryValue(u"shop_id"_s), u"7"_s);
+    EXPECT_TRUE(asked.first().query.hasQueryItem(u"level_status"_s));
+
+    // The search narrows at once: an asset's code finds its stock.
+    StockController::instance()->setSearchText(u"SN-11"_s);
+    WAIT_FOR(!find(u"stockTile_2"_s));
+    ASSERT_TRUE(find(u"stockTile_1"_s));
+
+    ASSERT_TRUE(click(find(u"stockTile_1"_s)));
+    WAIT_FOR(find(u"stockFormTransfer"_s));
+    ASSERT_TRUE(click(find(u"stockFormTransfer"_s)));
+    WAIT_FOR(find(u"stockFormBranch"_s));
+    ASSERT_TRUE(click(find(u"stockFormBranch"_s)));
+    WAIT_FOR(find(u"stockFormBranch_B5"_s));
+    ASSERT_TRUE(click(find(u"stockFormBranch_B5"_s)));
+    WAIT_FOR(find(u"stockFormAsset_SN-11"_s));
+    ASSERT_TRUE(click(find(u"stockFormAsset_SN-11"_s)));
+    QQuickItem *quantity = find(u"stockFormQuantity"_s);
+    ASSERT_NE(quantity, nullptr);
+    quantity->setProperty("text", u"1"_s);
+    QMetaObject::invokeMethod(quantity, "textEdited");
+    ASSERT_TRUE(click(find(u"stockFormSave"_s)));
+    WAIT_FOR(!requestsTo(u"/api/shop/stocks/update"_s).isEmpty());
+    const Json body = Json::parse(requestsTo(u"/api/shop/stocks/update"_s).first().body);
+    EXPECT_EQ(body.value(u"transfer").toText(), u"5"_s);
+    EXPECT_EQ(body.value(u"trackables").toText(), u"[11]"_s);
+    EXPECT_EQ(body.value(u"amount").toText(), u"1"_s);
+}
+
+TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSearch)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4) })));
+    start();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockTile_1"_s));
+    const qsizetype before = requestsTo(u"/api/shop/stocks"_s).size();
+    ASSERT_TRUE(click(find(u"stocksScan"_s)));
+    // No camera here: typed entry and a picture, no camera view.
+    WAIT_FOR(find(u"scanTypedField"_s));
+    EXPECT_TRUE(find(u"scanPicture"_s));
+    EXPECT_FALSE(find(u"scanLine"_s));
+    QQuickItem *field = find(u"scanTypedField"_s);
+    field->setProperty("text", u"NOPE-9"_s);
+    QMetaObject::invokeMethod(field, "accepted");
+    // Nothing held matches: the search is asked of the server.
+    WAIT_EQ(StockController::instance()->searchText(), u"NOPE-9"_s);
+    WAIT_FOR(requestsTo(u"/api/shop/stocks"_s).size() > before);
+    EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s).last().queryValue(u"term"_s), u"NOPE-9"_s);
+}
+
+TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExport)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
+    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"OUT","quantity":2,
+        "stock":{"id":1,"code":"C1"}}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
+    start();
+    startUp->router()->offAll(u"/businesses/7/histories?type=OUT&shopId=7"_s);
+    WAIT_FOR(find(u"historyTile_1"_s));
+    const QList<FakeRequest> asked = requestsTo(u"/api/shop/histories"_s);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().queryValue(u"type"_s), u"OUT"_s);
+    EXPECT_EQ(asked.last().queryValue(u"shop_id"_s), u"7"_s);
+    WAIT_FOR(find(u"historyChip_type_0"_s));
+    WAIT_FOR(find(u"historiesExport"_s));
+}
+
+TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
+    server.on("GET", u"/api/shop/trackables"_s, FakeReply::json(R"({"data":[{"id":4,"code":"SN-4","stock_id":1,
+        "warehouse_id":3}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
+    start();
+    startUp->router()->offAll(u"/businesses/7/assets?shopId=7"_s);
+    WAIT_FOR(find(u"trackableTile_SN-4"_s));
+    EXPECT_EQ(requestsTo(u"/api/shop/trackables"_s).first().queryValue(u"shop_id"_s), u"7"_s);
+    WAIT_FOR(find(u"trackablesPageExport"_s));
+}
+
+} // namespace
