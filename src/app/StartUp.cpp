@@ -11,6 +11,7 @@
 #include "controllers/ContactController.h"
 #include "platform/device/AddressBook.h"
 #include "controllers/NotificationController.h"
+#include "apps/chat/ChatApp.h"
 #include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
@@ -432,6 +433,12 @@ QCoro::Task<bool> StartUp::run()
     notifications.messages = MessageService::instance();
     notifications.session = m_notificationSession.get();
     notifications.openRoute = [](const QString &route) { Navigation::to(route); };
+    // A "chat" push: the newest messages of its conversation, merged into
+    // the chat's list (the chat controller is registered below).
+    notifications.loadLatestChatMessages = [](QList<qint64> chatIds) -> QCoro::Task<> {
+        if (ChatController *chats = ChatController::instance())
+            co_await chats->loadLatestMessagesFromServer(std::move(chatIds));
+    };
     auto notificationController = std::make_unique<NotificationController>(std::move(notifications));
     AuthController::Dependencies sessionUses;
     sessionUses.secrets = m_secrets.get();
@@ -700,6 +707,17 @@ QCoro::Task<bool> StartUp::run()
             basket->forgetHistory();
             registry->find<CartController>()->setCarts({});
         });
+    }
+
+    {
+        // The conversations, kept in "chats"; sign-out forgets them.
+        ChatController::Dependencies chat;
+        chat.box = m_store->container(QStringLiteral("chats"));
+        QPointer<LanguageService> language(m_language.get());
+        chat.language = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
+        ChatController *chats = m_registry->putEager(std::make_unique<ChatController>(std::move(chat)));
+        connect(session, &AuthController::signedOut, chats, &ChatController::forget);
+        connect(session, &AuthController::sessionCleared, chats, &ChatController::forget);
     }
 
     // 11. The first route: the stored one, else "/".

@@ -4,6 +4,7 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Controllers
+import Quorvel.Chat
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
@@ -20,9 +21,8 @@ Page {
 
     property var params: ({})
 
-    // Unread counts of the badges. No chat controller is registered in this
-    // program yet, so the chat badge shows nothing until one sets it.
-    property int chatUnread: 0
+    // Unread counts of the badges: the chat's over every conversation.
+    property int chatUnread: ChatController.unreadMessagesCount
     property int notificationUnread: NotificationController.unreadCount
 
     readonly property bool barVisible: NavController.isBottomBarVisible
@@ -91,7 +91,7 @@ Page {
         }
         PageSlot {
             objectName: "chatTab"
-            url: "qrc:/Quorvel/Chat/Chats.qml"
+            url: "qrc:/Quorvel/Chat/Pages/Chats.qml"
             title: qsTr("Chat")
             icon: "chat"
         }

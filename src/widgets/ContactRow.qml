@@ -85,7 +85,7 @@ Flow {
     RoundButton {
         objectName: "contactChat"
         iconName: "chat"
-        onClicked: Shell.to("/chats/0/shop/" + DisplayRules.idOf(row.shop))
+        onClicked: ChatWidgetOpener.open(row.shop, DisplayRules.idOf(row.shop), "shop")
     }
     BottomWidget {
         objectName: "contactPhone"

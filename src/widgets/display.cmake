@@ -39,6 +39,8 @@ quorvel_qml(
     CountdownModel.cpp
     ContactBlockModel.h
     ContactBlockModel.cpp
+    ChatWidgetOpener.h
+    ChatWidgetOpener.cpp
     SlidesModel.h
     SlidesModel.cpp
     DescriptionModel.h

@@ -1,29 +1,37 @@
 #include "apps/chat/ChatApp.h"
 
 #include "controllers/AuthController.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
+#include "widgets/ChatWidgetOpener.h"
 
 #include <QDebug>
 
-ChatSession ChatSession::of(const AuthController *session)
+using namespace Qt::StringLiterals;
+
+ChatApp::ChatApp(QObject *parent)
+    : QObject(parent)
 {
-    ChatSession out;
-    if (!session)
-        return out;
-    out.signedIn = session->isLogged();
-    out.user = session->user();
-    out.guest = session->guest();
-    return out;
+}
+
+ChatApp::~ChatApp() = default;
+
+void ChatApp::installEntries()
+{
+    ChatWidgetOpener::install(&ChatApp::chatTap);
 }
 
 void ChatApp::openChat(const QVariant &record, qint64 id, const QString &type)
 {
     ChatController *controller = ChatController::instance();
     if (!controller) {
-        qWarning().noquote() << QStringLiteral("chat: no chat controller to open a conversation in");
+        qWarning().noquote() << u"chat: no chat controller to open a conversation in"_s;
         return;
     }
-    openChat(record, id, type, *controller, ChatSession::of(AuthController::instance()));
+    openChat(record, id, type, *controller, controller->session());
 }
 
 void ChatApp::openChat(
@@ -57,7 +65,35 @@ void ChatApp::openChat(
     chat.setChatable(record);
     chats.addChat(chat);
     chats.setChat(chat);
-    Navigation::to(QStringLiteral("/chats/%1/%2/%3").arg(QString::number(chat.id), type, QString::number(id)));
-    // A guest's name is asked by the conversation page's own dialog, which
-    // this program does not have yet.
+    Navigation::to(u"/chats/%1/%2/%3"_s.arg(QString::number(chat.id), type, QString::number(id)));
+    if (!session.signedIn && session.guest.name.isEmpty())
+        chats.askGuestName();
+}
+
+void ChatApp::chatTap(const QVariant &record, double id, const QString &type)
+{
+    Json view = Json::object();
+    view.set(u"type", Json(u"chat_open_"_s + type));
+    view.set(u"id", Json(QString::number(qint64(id))));
+    startDetached(ViewProvider::instance().postView(std::move(view)), u"Recording a chat opening"_s);
+    openChat(record, qint64(id), type);
+}
+
+void ChatApp::saveGuest(const QString &name, const QString &username, const QString &tel)
+{
+    AuthController *session = AuthController::instance();
+    if (!session)
+        return;
+    Guest guest = session->guest();
+    guest.name = name;
+    guest.username = username;
+    guest.tel = tel;
+    session->setGuest(guest);
+    auto post = [](Json body) -> QCoro::Task<> {
+        LoaderHandle loader = MessageService::instance()->showLoader(true);
+        auto posting = UserProvider::instance().postGuest(std::move(body));
+        co_await std::move(posting);
+        loader.close();
+    };
+    startDetached(post(guest.toJson()), u"Saving the guest"_s);
 }

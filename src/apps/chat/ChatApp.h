@@ -2,44 +2,51 @@
 
 #include "apps/chat/controllers/ChatController.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
 
-class AuthController;
-
-// Who opens a conversation: the signed-in user, else the guest.
-struct ChatSession
+// The chat's entry: its registration for the shell, the one call with
+// which any page opens the conversation about one of its records, the tap
+// of the chat buttons placed next to a record, and the guest's name.
+class ChatApp : public QObject
 {
-    bool signedIn = false;
-    User user = {};
-    Guest guest = {};
+    Q_OBJECT
 
-    static ChatSession of(const AuthController *session);
-};
-
-// The chat's entry: its registration for the shell, and the one call with
-// which any page opens the conversation about one of its records.
-class ChatApp
-{
 public:
+    explicit ChatApp(QObject *parent = nullptr);
+    ~ChatApp() override;
+
     // Registers the one ChatController of the run (a type registered
     // already keeps its first instance).
     template<class Registry> static QStringList bindings(Registry &registry)
     {
         if (!registry.template isRegistered<ChatController>())
             registry.putEager(std::make_unique<ChatController>());
+        installEntries();
         return { QString::fromLatin1(ChatController::staticMetaObject.className()) };
     }
+
+    // The chat entries of the shared widgets open conversations here.
+    static void installEntries();
 
     // Finds the conversation about (`type`, `id`), or the one another user
     // opened with the signed-in user, else makes one for the signed-in user
     // or the guest; makes it current and opens
-    // "/chats/" + chat id + "/" + type + "/" + id. The first form works in
-    // the program's chat controller for its session.
+    // "/chats/" + chat id + "/" + type + "/" + id. A guest without a name is
+    // then asked for one. The first form works in the program's chat
+    // controller for its session.
     static void openChat(const QVariant &record, qint64 id, const QString &type);
     static void openChat(
         const QVariant &record, qint64 id, const QString &type, ChatController &chats, const ChatSession &session);
+
+    // The tap of a chat button or icon: the "chat_open_" + type view is
+    // posted (not awaited), then the conversation opens.
+    Q_INVOKABLE static void chatTap(const QVariant &record, double id, const QString &type);
+    // "Save" of the guest's dialog: the session's guest takes the fields
+    // and is posted to "/guests" while the loader shows.
+    Q_INVOKABLE static void saveGuest(const QString &name, const QString &username, const QString &tel);
 };

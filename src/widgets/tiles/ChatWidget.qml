@@ -3,8 +3,8 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The chat entry about a product, shop or collection: a bare bubble when
-// small, else a white bubble in a 40 x 40 area after a gap of 4. A tap
-// records the opening ("chat_open_" + type); the chat comes with its screens.
+// small, else a white bubble in a 40 x 40 area after a gap of 4. A tap posts
+// the "chat_open_" + type view and opens the conversation about the record.
 MouseArea {
     id: chat
     objectName: "chatWidget"
@@ -12,10 +12,12 @@ MouseArea {
     property double itemId: 0
     property string itemType: "product"
     property bool small: false
+    // The record itself, when the holder has it: the conversation shows it.
+    property var record: null
 
     implicitWidth: small ? 22 : 44
     implicitHeight: small ? 22 : 40
-    onClicked: ViewRecords.postFor("chat_open_" + chat.itemType, chat.itemId)
+    onClicked: ChatWidgetOpener.open(chat.record, chat.itemId, chat.itemType)
     Text {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -1,27 +1,696 @@
 #include "apps/chat/controllers/ChatController.h"
 
-ChatController::ChatController(QObject *parent)
-    : QObject(parent)
+#include "apps/chat/controllers/MessageSender.h"
+#include "apps/chat/providers/ChatProvider.h"
+#include "controllers/AuthController.h"
+#include "core/Worker.h"
+#include "core/json/JsonDoc.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "platform/kvstore/KvContainer.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDebug>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kChatsKey = u"chats"_s;
+const QString kMessagesKey = u"messages"_s;
+const QString kUnknownError = u"An unknown error occurred. Please try again."_s;
+
+// A message moves its conversation's date only with a date that reads and
+// is later: one without a date is not "now".
+bool takesLaterDate(const Chat &chat, const Message &m)
 {
+    if (!Message::isDate(m.updatedAt))
+        return false;
+    return !Message::isDate(chat.updatedAt) || chat.updatedDate() < m.updatedDate();
+}
+
+QString idsText(const QList<qint64> &ids)
+{
+    QString out = u"["_s;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i)
+            out += u',';
+        out += QString::number(ids.at(i));
+    }
+    return out + u']';
+}
+
+} // namespace
+
+void ChatController::sortNewestFirst(QList<Chat> &chats)
+{
+    QList<std::pair<qint64, qsizetype>> keys;
+    keys.reserve(chats.size());
+    for (qsizetype i = 0; i < chats.size(); ++i)
+        keys.append({ chats.at(i).updatedDate().toSecsSinceEpoch(), i });
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    bool moved = false;
+    for (qsizetype i = 0; i < keys.size() && !moved; ++i)
+        moved = keys.at(i).second != i;
+    if (!moved)
+        return;
+    QList<Chat> sorted;
+    sorted.reserve(chats.size());
+    for (const auto &k : keys)
+        sorted.append(std::move(chats[k.second]));
+    chats = std::move(sorted);
+}
+
+ChatSession ChatSession::of(const AuthController *session)
+{
+    ChatSession out;
+    if (!session)
+        return out;
+    out.signedIn = session->isLogged();
+    out.user = session->user();
+    out.guest = session->guest();
+    return out;
+}
+
+ChatViewer ChatSession::viewer(const QString &language) const
+{
+    ChatViewer v;
+    v.signedIn = signedIn;
+    v.userId = signedIn ? user.id : 0;
+    v.guestId = guest.id;
+    v.language = language;
+    return v;
+}
+
+ChatController::ChatController(QObject *parent)
+    : ChatController(Dependencies {}, parent)
+{
+}
+
+ChatController::ChatController(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(dependencies))
+    , m_pagination(initialPagination())
+    , m_rows([](const ChatRow &r) { return r.key; })
+    , m_messageRows([](const Message &m) { return m.uuid; })
+{
+}
+
+ChatController::~ChatController() = default;
+
+Pagination ChatController::initialPagination()
+{
+    Pagination p;
+    p.perPage = 20;
+    p.orderBy = u"updated_at"_s;
+    p.direction = u"DESC"_s;
+    return p;
+}
+
+Pagination ChatController::messagesPagination()
+{
+    Pagination p;
+    p.perPage = 20;
+    p.orderBy = u"created_at"_s;
+    p.direction = u"DESC"_s;
+    return p;
+}
+
+ChatSession ChatController::session() const
+{
+    if (m_deps.session)
+        return m_deps.session();
+    return ChatSession::of(AuthController::instance());
+}
+
+ChatViewer ChatController::viewer() const
+{
+    return session().viewer(m_deps.language ? m_deps.language() : u"en"_s);
+}
+
+void ChatController::onInit()
+{
+    if (!m_deps.box)
+        return;
+    QPointer<ChatController> self(this);
+    auto restore = [](QPointer<ChatController> self, KvContainer *box) -> QCoro::Task<> {
+        if (!box->isLoaded())
+            co_await qCoro(box, &KvContainer::loaded);
+        if (!self)
+            co_return;
+        const QByteArray kept = box->read(kChatsKey);
+        if (kept.isEmpty())
+            co_return;
+        auto decode = [kept]() -> std::optional<QList<Chat>> {
+            try {
+                const JsonDoc doc = JsonDoc::parse(kept);
+                const JsonIn root = doc.root();
+                if (!root.isArray())
+                    return std::nullopt;
+                QList<Chat> out;
+                out.reserve(root.size());
+                root.forEach([&](const JsonIn &each) { out.append(Chat::fromJson(each)); });
+                return out;
+            } catch (const std::exception &e) {
+                qWarning().noquote() << u"The kept conversations could not be read:"_s << QString::fromUtf8(e.what());
+                return std::nullopt;
+            }
+        };
+        std::optional<QList<Chat>> restored = co_await onWorker(std::move(decode));
+        if (!self || !restored)
+            co_return;
+        // Conversations merged meanwhile stay ahead of the kept ones.
+        QList<Chat> merged = std::move(*restored);
+        for (const Chat &fresh : std::as_const(self->m_chats)) {
+            auto it = std::find_if(merged.begin(), merged.end(), [&](const Chat &c) { return c.key() == fresh.key(); });
+            if (it != merged.end())
+                *it = fresh;
+            else
+                merged.append(fresh);
+        }
+        self->m_chats = std::move(merged);
+        self->announce();
+    };
+    startDetached(restore(self, m_deps.box), u"Restoring the conversations"_s);
+}
+
+void ChatController::setChats(QList<Chat> chats)
+{
+    m_chats = std::move(chats);
+    announce();
 }
 
 void ChatController::setChat(const Chat &chat)
 {
     m_chat = chat;
+    refreshMessages();
     Q_EMIT chatChanged();
+}
+
+Chat *ChatController::listed(qint64 id)
+{
+    for (Chat &c : m_chats)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+void ChatController::setSearch(const QString &search)
+{
+    if (m_search == search)
+        return;
+    m_search = search;
+    refreshRows();
+    Q_EMIT searchChanged();
+}
+
+QString ChatController::chatTitle() const
+{
+    return m_chat.getTitle(viewer());
+}
+
+QString ChatController::chatPhoto() const
+{
+    return m_chat.getPhoto(viewer());
+}
+
+void ChatController::announce()
+{
+    refreshRows();
+    refreshMessages();
+    Q_EMIT chatsChanged();
+    Q_EMIT chatChanged();
+}
+
+void ChatController::refreshRows()
+{
+    const ChatViewer v = viewer();
+    QList<ChatRow> rows;
+    for (const Chat &c : getChats()) {
+        ChatRow r;
+        r.chat = c;
+        r.key = c.key();
+        r.title = c.getTitle(v);
+        r.photo = c.getPhoto(v);
+        r.subTitle = c.getSubTitle();
+        r.subIcon = c.subIcon();
+        r.unread = c.unReadCount(v);
+        r.updated = c.updatedDate();
+        rows.append(std::move(r));
+    }
+    m_rows.assign(rows);
+}
+
+void ChatController::refreshMessages()
+{
+    QList<Message> shown = m_chat.messages.value_or(QList<Message>());
+    std::stable_sort(shown.begin(), shown.end(),
+        [](const Message &a, const Message &b) { return a.createdDate() < b.createdDate(); });
+    m_messageRows.assign(shown);
+}
+
+QList<Chat> ChatController::getChats() const
+{
+    if (m_search.isEmpty())
+        return m_chats;
+    const QString needle = m_search.toLower();
+    const ChatViewer v = viewer();
+    QList<Chat> out;
+    for (const Chat &c : m_chats)
+        if (c.getTitle(v).toLower().contains(needle) || c.getSubTitle().toLower().contains(needle)
+            || c.messagesText.toLower().contains(needle))
+            out.append(c);
+    return out;
+}
+
+int ChatController::unreadMessagesCount() const
+{
+    const ChatViewer v = viewer();
+    int total = 0;
+    for (const Chat &c : m_chats)
+        total += c.unReadCount(v);
+    return total;
+}
+
+void ChatController::loadChats()
+{
+    startDetached(getChatsFromServer(), u"Loading the conversations"_s);
+}
+
+void ChatController::refresh()
+{
+    if (!session().signedIn) {
+        m_chats.clear();
+        announce();
+    }
+    m_pagination = initialPagination();
+    loadChats();
+}
+
+QCoro::Task<> ChatController::getChatsFromServer()
+{
+    if (m_pagination.to == 0 || m_loading)
+        co_return;
+    QPointer<ChatController> self(this);
+    m_loading = true;
+    Q_EMIT loadingChanged();
+    Json query = m_pagination.toJson();
+    query.set(u"shop_id", Json(u"0"_s));
+    auto asking = ChatProvider::instance().getChats(std::move(query), session().signedIn);
+    const ApiResult<Page<Chat>> reply = co_await std::move(asking);
+    if (!self)
+        co_return;
+    m_loading = false;
+    Q_EMIT loadingChanged();
+    if (!reply.ok())
+        co_return;
+    if (reply->meta)
+        m_pagination = *reply->meta;
+    QList<qint64> ids;
+    for (Chat fresh : reply->data) {
+        ids.append(fresh.id);
+        Chat *held = listed(fresh.id);
+        if (held) {
+            fresh.messages = held->messages;
+            fresh.rebuildMessagesText();
+            *held = std::move(fresh);
+        } else {
+            m_chats.append(std::move(fresh));
+        }
+    }
+    sortAndStore();
+    if (!ids.isEmpty())
+        startDetached(loadLatestMessagesFromServer(ids), u"Loading the newest messages"_s);
+}
+
+QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromServer(
+    QList<qint64> chatIds, std::optional<Pagination> prevPagination)
+{
+    QPointer<ChatController> self(this);
+    const Pagination paging = prevPagination.value_or(messagesPagination());
+    Json query = paging.toJson();
+    query.set(u"chats", Json(idsText(chatIds)));
+    query.set(u"last", Json(u"last"_s));
+    auto asking = ChatProvider::instance().getMessages(std::move(query), session().signedIn);
+    const ApiResult<Page<Message>> reply = co_await std::move(asking);
+    if (!self || !reply.ok())
+        co_return std::nullopt;
+    Pagination next;
+    next.to = 0;
+    if (reply->meta)
+        next = *reply->meta;
+    bool metKnown = false;
+    const QList<Message> &page = reply->data;
+    for (qsizetype i = page.size() - 1; i >= 0; --i) {
+        const Message &m = page.at(i);
+        Chat *chat = listed(m.chatId);
+        if (!chat)
+            continue;
+        if (chat->holds(m))
+            metKnown = true;
+        else
+            chat->putMessage(m);
+        if (takesLaterDate(*chat, m))
+            chat->updatedAt = m.updatedAt;
+        chat->rebuildMessagesText();
+    }
+    // The current conversation follows the listed one.
+    if (m_chat.id > 0)
+        if (Chat *shown = listed(m_chat.id))
+            m_chat = *shown;
+    sortAndStore();
+    if (!metKnown && next.to != 0)
+        startDetached(loadLatestMessagesFromServer(chatIds, next), u"Loading older messages"_s);
+    co_return next;
+}
+
+QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString type)
+{
+    const qint64 id = chatId.toLongLong();
+    const qint64 object = oid.toLongLong();
+    const bool hasOid = !oid.isEmpty();
+    const bool hasType = !type.isEmpty();
+    if (id >= 1 && m_chat.id == id)
+        co_return m_chat;
+    // A conversation about the route's record, already current.
+    if (id < 1 && hasType && m_chat.type == type && m_chat.typeId == object)
+        co_return m_chat;
+    const ChatSession who = session();
+    auto madeHere = [&] {
+        Chat c;
+        c.typeId = object;
+        c.type = type;
+        if (who.signedIn) {
+            c.creator = who.user;
+            c.creatorId = who.user.id;
+        } else {
+            c.guest = who.guest;
+            c.guestId = who.guest.id;
+        }
+        return c;
+    };
+    if (id < 1 && (!hasOid || object < 1 || !hasType)) {
+        setChat(madeHere());
+        co_return m_chat;
+    }
+    for (const Chat &c : std::as_const(m_chats)) {
+        const bool found = id < 1 ? (c.typeId == object && c.type == type) : c.id == id;
+        if (found) {
+            setChat(c);
+            co_return m_chat;
+        }
+    }
+    QPointer<ChatController> self(this);
+    m_chatLoading = true;
+    Q_EMIT loadingChanged();
+    Json body = Json::object();
+    body.set(u"oid", Json(object));
+    body.set(u"type", Json(type));
+    auto asking = ChatProvider::instance().getChat(std::max<qint64>(id, 0), std::move(body));
+    const ApiResult<Chat> reply = co_await std::move(asking);
+    if (!self)
+        co_return Chat();
+    m_chatLoading = false;
+    Q_EMIT loadingChanged();
+    if (reply.ok()) {
+        setChat(reply.value());
+    } else {
+        MessageService::instance()->showError(reply.errorMessage(kUnknownError));
+        setChat(madeHere());
+    }
+    co_return m_chat;
+}
+
+QCoro::Task<> ChatController::readMessages(Chat chat, QList<Message> messages)
+{
+    const ChatSession who = session();
+    const qint64 me = who.signedIn ? who.user.id : 0;
+    bool anyUnread = false;
+    for (const Message &m : messages) {
+        if (m.userId == me)
+            continue;
+        const bool read = std::any_of(m.reads.cbegin(), m.reads.cend(), [&](const Read &r) { return r.userId == me; });
+        if (!read) {
+            anyUnread = true;
+            break;
+        }
+    }
+    if (!anyUnread)
+        co_return;
+    QList<qint64> ids;
+    for (const Message &m : messages)
+        ids.append(m.id);
+    Json body = Json::object();
+    body.set(u"chat_id", Json(chat.id));
+    body.set(u"reads", Json(idsText(ids)));
+    QPointer<ChatController> self(this);
+    auto posting = ChatProvider::instance().postChatReads(std::move(body), who.signedIn);
+    const ApiResult<QList<Message>> reply = co_await std::move(posting);
+    if (!self || !reply.ok())
+        co_return;
+    for (const Message &m : reply.value())
+        addMessage(chat, m);
+    announce();
+}
+
+void ChatController::addMessage(const Chat &chat, const Message &message)
+{
+    Chat *found = nullptr;
+    for (Chat &c : m_chats)
+        if ((chat.id > 0 && c.id == chat.id) || (c.typeId == chat.typeId && c.type == chat.type)) {
+            found = &c;
+            break;
+        }
+    if (!found)
+        return;
+    found->putMessage(message);
+    if (takesLaterDate(*found, message))
+        found->updatedAt = message.updatedAt;
+    found->rebuildMessagesText();
+    // The conversation shown follows.
+    if ((m_chat.id > 0 && m_chat.id == found->id) || (m_chat.type == found->type && m_chat.typeId == found->typeId)) {
+        m_chat.putMessage(message);
+        refreshMessages();
+    }
+}
+
+void ChatController::addMessageNew(const Message &message)
+{
+    if (!m_chat.messages)
+        m_chat.messages.emplace();
+    m_chat.messages->append(message);
+    m_chat.messagesChanged();
+    // The listed conversation holds it too, so a send's reply merges there.
+    for (Chat &c : m_chats)
+        if ((m_chat.id > 0 && c.id == m_chat.id) || (c.type == m_chat.type && c.typeId == m_chat.typeId)) {
+            c.putMessage(message);
+            break;
+        }
+    announce();
 }
 
 void ChatController::addChat(const Chat &chat)
 {
+    bool replaced = false;
     for (Chat &held : m_chats) {
-        const bool sameServerChat = chat.id > 0 && held.id == chat.id;
-        const bool sameRecord = chat.id == 0 && held.id == 0 && held.type == chat.type && held.typeId == chat.typeId;
-        if (sameServerChat || sameRecord) {
+        const bool same = (chat.id > 0 && held.id == chat.id) || (held.typeId == chat.typeId && held.type == chat.type);
+        if (same) {
             held = chat;
-            Q_EMIT chatsChanged();
-            return;
+            replaced = true;
+            break;
         }
     }
-    m_chats.append(chat);
+    if (!replaced)
+        m_chats.append(chat);
+    if (m_chat.id == chat.id)
+        m_chat = chat;
+    announce();
+}
+
+void ChatController::sortAndStore()
+{
+    sortNewestFirst(m_chats);
+    announce();
+    startDetached(store(), u"Keeping the conversations"_s);
+}
+
+QCoro::Task<> ChatController::store()
+{
+    if (!m_deps.box)
+        co_return;
+    QPointer<ChatController> self(this);
+    KvContainer *box = m_deps.box;
+    auto encode = [chats = m_chats] {
+        Json list = Json::array();
+        for (const Chat &c : chats)
+            list.append(c.toJson());
+        return list.dump();
+    };
+    const QByteArray kept = co_await onWorker(std::move(encode));
+    if (!self)
+        co_return;
+    if (!box->write(kChatsKey, kept))
+        qWarning().noquote() << u"The conversations were not kept"_s;
+}
+
+QCoro::Task<bool> ChatController::deleteChat(qint64 id)
+{
+    QPointer<ChatController> self(this);
+    auto deleting = ChatProvider::instance().deleteChat(id);
+    const ApiResult<Done> reply = co_await std::move(deleting);
+    if (!self)
+        co_return false;
+    if (!reply.ok()) {
+        qWarning().noquote() << u"Error deleting chat"_s << reply.refusal().statusText;
+        MessageService::instance()->showError(reply.errorMessage(kUnknownError));
+        co_return false;
+    }
+    m_chats.removeIf([id](const Chat &c) { return c.id == id; });
+    announce();
+    startDetached(store(), u"Keeping the conversations"_s);
+    co_return true;
+}
+
+void ChatController::deleteCurrentChat()
+{
+    auto run = [](QPointer<ChatController> self, qint64 id) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        const bool removed = co_await self->deleteChat(id);
+        if (removed)
+            Navigation::back();
+    };
+    startDetached(run(QPointer<ChatController>(this), m_chat.id), u"Deleting a conversation"_s);
+}
+
+void ChatController::forget()
+{
+    m_chats.clear();
+    m_chat = Chat();
+    m_pagination = initialPagination();
+    qDeleteAll(m_senders);
+    m_senders.clear();
+    if (m_deps.box) {
+        m_deps.box->remove(kChatsKey);
+        m_deps.box->remove(kMessagesKey);
+    }
+    announce();
+}
+
+void ChatController::openTile(const QString &key)
+{
+    for (const Chat &c : std::as_const(m_chats))
+        if (c.key() == key) {
+            setChat(c);
+            Navigation::to(u"/chats/%1/%2/%3"_s.arg(QString::number(c.id), c.type, QString::number(c.typeId)));
+            return;
+        }
+}
+
+MessageSender *ChatController::senderOf(const Message &message, const Chat &chat)
+{
+    if (message.uuid.isEmpty())
+        return nullptr;
+    if (MessageSender *held = m_senders.value(message.uuid))
+        return held;
+    auto *made = new MessageSender(this, message, chat, this);
+    m_senders.insert(message.uuid, made);
+    return made;
+}
+
+MessageSender *ChatController::sender(const QString &uuid)
+{
+    if (MessageSender *held = m_senders.value(uuid))
+        return held;
+    if (m_chat.messages)
+        for (const Message &m : *m_chat.messages)
+            if (m.uuid == uuid)
+                return senderOf(m, m_chat);
+    return nullptr;
+}
+
+void ChatController::askGuestName()
+{
+    m_guestNameWanted = true;
+    Q_EMIT guestNameWantedChanged();
+}
+
+bool ChatController::takeGuestNameWanted()
+{
+    if (!m_guestNameWanted)
+        return false;
+    m_guestNameWanted = false;
+    Q_EMIT guestNameWantedChanged();
+    return true;
+}
+
+void ChatController::enter(const Chat &chat)
+{
+    setChat(chat);
     Q_EMIT chatsChanged();
+    Navigation::off(u"/chats/%1?type=%2&oid=%3"_s.arg(QString::number(chat.id), chat.type, QString::number(chat.typeId)));
+    const ChatSession who = session();
+    if (!who.signedIn && who.guest.name.isEmpty())
+        askGuestName();
+}
+
+bool ChatController::openInvite(const QString &chatId)
+{
+    const qint64 id = chatId.toLongLong();
+    for (const Chat &c : std::as_const(m_chats))
+        if (c.id == id && id > 0) {
+            enter(c);
+            return true;
+        }
+    return false;
+}
+
+void ChatController::acceptInvite(const QString &chatId)
+{
+    startDetached(acceptInviteFromServer(chatId.toLongLong()), u"Accepting an invitation"_s);
+}
+
+QCoro::Task<bool> ChatController::acceptInviteFromServer(qint64 chatId)
+{
+    if (m_inviteLoading)
+        co_return false;
+    QPointer<ChatController> self(this);
+    m_inviteLoading = true;
+    Q_EMIT inviteChanged();
+    auto accepting = ChatProvider::instance().acceptInvite(chatId);
+    const ApiResult<Chat> reply = co_await std::move(accepting);
+    if (!self)
+        co_return false;
+    m_inviteLoading = false;
+    Q_EMIT inviteChanged();
+    if (!reply.ok()) {
+        MessageService::instance()->showError(reply.errorMessage(kUnknownError));
+        co_return false;
+    }
+    enter(reply.value());
+    co_return true;
+}
+
+Message ChatController::quotedOf(const Message &message) const
+{
+    return message.message ? *message.message : Message();
+}
+
+void ChatController::answerDiscount(const Message &message, int status)
+{
+    if (message.type != u"discount" || !message.discount)
+        return;
+    // The proposer never answers a proposal.
+    if (message.discount->userId == viewerId())
+        return;
+    if (MessageSender *s = senderOf(message, m_chat))
+        s->answerDiscount(status);
+}
+
+int ChatController::rowOfUuid(const QString &uuid) const
+{
+    const std::optional<qsizetype> row = m_messageRows.rowOf(uuid);
+    return row ? int(*row) : -1;
 }

@@ -1,19 +1,81 @@
 #pragma once
 
+#include "apps/chat/models/Message.h"
 #include "core/Nullable.h"
+#include "core/json/Json.h"
+#include "models/Ad.h"
+#include "models/Cart.h"
+#include "models/Friend.h"
+#include "models/Gift.h"
+#include "models/Group.h"
 #include "models/Guest.h"
 #include "models/Order.h"
+#include "models/Pagination.h"
+#include "models/Search.h"
 #include "models/User.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
+class JsonIn;
+
+// Where each held message sits, by server id and by uuid. Made on first
+// use and kept in step by the merges; a copy starts without one.
+class MessageIndex
+{
+public:
+    MessageIndex() = default;
+    MessageIndex(const MessageIndex &) { }
+    MessageIndex &operator=(const MessageIndex &)
+    {
+        m_built = false;
+        return *this;
+    }
+
+    // The position of the held message the same as `m`, or -1.
+    qsizetype find(const QList<Message> &messages, const Message &m) const;
+    void added(const Message &m, qsizetype at) const;
+    void reset() const { m_built = false; }
+
+private:
+    void build(const QList<Message> &messages) const;
+
+    mutable bool m_built = false;
+    mutable qsizetype m_size = 0;
+    mutable QHash<qint64, qsizetype> m_byId;
+    mutable QHash<QString, qsizetype> m_byUuid;
+};
+
 // One conversation, always about one record of the service: its kind
 // (`type`) and id (`typeId`), who opened it (a signed-in user or a guest),
-// and the record itself. A conversation the server has not created yet has
-// id 0.
+// the record itself, the messages held here (oldest first), the members and
+// the paging state of older messages. A conversation the server has not
+// created yet has id 0.
 struct Chat
 {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(qint64 typeId MEMBER typeId)
+    Q_PROPERTY(qint64 creatorId MEMBER creatorId)
+    Q_PROPERTY(qint64 guestId MEMBER guestId)
+    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(int usersCount READ usersCount)
+    Q_PROPERTY(int guestsCount READ guestsCount)
+    // The members the server named: 0 without a list.
+    Q_PROPERTY(int memberUsers READ memberUsers)
+    Q_PROPERTY(bool hasChatable READ hasChatable)
+    Q_PROPERTY(QVariantList userList READ userList)
+    Q_PROPERTY(QVariantList guestList READ guestList)
+
+public:
     qint64 id = 0;
     QString type;
     qint64 typeId = 0;
@@ -21,13 +83,77 @@ struct Chat
     qint64 guestId = 0;
     qint64 status = 0;
     QString description;
-    // The record of the kinds held typed here; `chatable` holds any kind.
+    Nullable<Product> product;
+    Nullable<Collection> collection;
+    Nullable<User> user;
+    Nullable<Friend> friendRecord;
+    Nullable<Shop> shop;
+    Nullable<Ad> ad;
+    Nullable<Cart> cart;
     Nullable<Order> order;
+    Nullable<Group> group;
+    Nullable<Gift> gift;
+    Nullable<Search> search;
     Nullable<User> creator;
     Nullable<Guest> guest;
+    std::optional<QList<Message>> messages;
+    std::optional<QList<User>> users;
+    std::optional<QList<Guest>> guests;
+    std::optional<Pagination> pagination;
+    QString messagesText;
     QVariant chatable;
+    Json createdAt;
+    Json updatedAt;
+
+    // The paging state of older messages a conversation starts from: 500 a
+    // page, ordered by creation, newest first.
+    static Pagination initialPagination();
+
+    static Chat fromJson(const JsonIn &in);
+    // The full form, as the "chats" cache keeps it. No guest's token is
+    // ever written.
+    Json toJson() const;
+    // The flat form sent with a message.
+    Json toServerJson() const;
 
     // The record becomes the chatable, and the typed record too for a
     // conversation of its kind.
     void setChatable(const QVariant &record);
+    // Builds the search text from the messages.
+    void rebuildMessagesText();
+
+    // The display questions, answered for `viewer`.
+    QString getTitle(const ChatViewer &viewer) const;
+    QString getPhoto(const ChatViewer &viewer) const;
+    QString getSubTitle() const;
+    const Message *getLastMessage() const;
+    QString subIcon() const;
+    QList<Message> unReadMessages(const ChatViewer &viewer) const;
+    int unReadCount(const ChatViewer &viewer) const;
+    // When it last changed; now when missing or no date.
+    QDateTime updatedDate() const;
+
+    int usersCount() const { return users ? int(users->size()) : 2; }
+    int guestsCount() const { return guests ? int(guests->size()) : 2; }
+    // Replaces the held message that is the same (server id or uuid) or
+    // appends it; true when it was held.
+    bool putMessage(const Message &message);
+    // Whether a message the same as `message` is held.
+    bool holds(const Message &message) const;
+    // After the message list changed other than through putMessage.
+    void messagesChanged() const { m_index.reset(); }
+
+    int memberUsers() const { return users ? int(users->size()) : 0; }
+    bool hasChatable() const { return chatable.isValid(); }
+    QVariantList userList() const;
+    QVariantList guestList() const;
+
+    // A stable key for lists: the server id, else the record it is about.
+    QString key() const;
+
+private:
+    MessageIndex m_index;
+    // Another person than the one who opened it looks at it.
+    bool seenByOther(const ChatViewer &viewer) const;
+    QString creatorName() const;
 };

@@ -1,0 +1,173 @@
+#include "apps/chat/ChatQmlTypes.h"
+
+#include "core/format/Format.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/media/AudioRecorder.h"
+#include "services/LanguageService.h"
+#include "utils/Links.h"
+#include "widgets/DisplayRules.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+void ChatViews::chatTap(const QVariant &record, double id, const QString &type)
+{
+    ChatApp::chatTap(record, id, type);
+}
+
+void ChatViews::saveGuest(const QString &name, const QString &username, const QString &tel)
+{
+    ChatApp::saveGuest(name, username, tel);
+}
+
+QList<qreal> ChatViews::peaks(const QString &path, int buckets)
+{
+    return AudioRecorder::wavePeaks(path, buckets);
+}
+
+QString ChatViews::playbackUnavailable()
+{
+    return AudioRecorder::canPlay() ? QString() : tr_("No sound output was found on this machine.");
+}
+
+bool ChatViews::isSingleEmoji(const QString &text)
+{
+    const qsizetype n = text.size();
+    QString bare = text;
+    bare.remove(u'\'');
+    for (qsizetype i = 0; i < bare.size(); ++i) {
+        const char16_t c = bare.at(i).unicode();
+        if (c == 0x00a9 || c == 0x00ae || (c >= 0x2000 && c <= 0x3300))
+            return n <= 4;
+        if ((c == 0xd83c || c == 0xd83d || c == 0xd83e) && i + 1 < bare.size()) {
+            const char16_t low = bare.at(i + 1).unicode();
+            if (low >= 0xd000 && low <= 0xdfff)
+                return n <= 4;
+        }
+    }
+    return false;
+}
+
+QVariantList ChatViews::linkRuns(const QString &text)
+{
+    static const QRegularExpression links(
+        uR"((https?://[^\s<>"]+)|([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}))"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    QVariantList out;
+    qsizetype at = 0;
+    auto plain = [&](qsizetype to) {
+        if (to > at)
+            out.append(QVariantMap { { u"text"_s, text.mid(at, to - at) }, { u"link"_s, QString() } });
+    };
+    for (auto it = links.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        plain(m.capturedStart());
+        QString shown = m.captured();
+        // A sentence's full stop or comma after an address is no part of it.
+        while (!shown.isEmpty() && QStringView(u".,;:!?)").contains(shown.back()))
+            shown.chop(1);
+        const QString link = m.capturedLength(2) > 0 ? u"mailto:"_s + shown : shown;
+        out.append(QVariantMap { { u"text"_s, shown }, { u"link"_s, link } });
+        at = m.capturedStart() + shown.size();
+    }
+    plain(text.size());
+    return out;
+}
+
+QString ChatViews::linkKind(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!isInAppPath(address) && scheme != u"http" && scheme != u"https" && scheme != u"mailto")
+        return u"refuse"_s;
+    const LinkDecision d = decideLink(address, LinkOpener::hooks().webHost, false);
+    switch (d.kind) {
+    case LinkDecision::Route:
+        return u"open"_s;
+    case LinkDecision::External:
+        return u"confirm"_s;
+    case LinkDecision::Invalid:
+        break;
+    }
+    return u"refuse"_s;
+}
+
+void ChatViews::openMessageLink(const QString &address)
+{
+    if (linkKind(address) == u"refuse")
+        return;
+    LinkOpener::openLink(address);
+}
+
+QVariantList ChatViews::optionRows(const QStringList &options)
+{
+    QVariantList out;
+    for (const QString &option : options) {
+        QString clean = option.trimmed();
+        clean.remove(u"\\n"_s);
+        for (const QChar c : { u'\\', u'"', u'[', u']' })
+            clean.remove(c);
+        const QStringList parts = clean.split(u':');
+        out.append(QVariantMap { { u"left"_s, parts.value(0) }, { u"right"_s, parts.size() > 1 ? parts.at(1) : QString() } });
+    }
+    return out;
+}
+
+QString ChatViews::reductionText(const Discount &discount)
+{
+    if (discount.reductionType == u"amount")
+        return chargedPrice(discount.currencyCode, discount.reduction);
+    return DisplayRules::percentText(discount.reduction) + u'%';
+}
+
+QString ChatViews::chargedPrice(const QString &currency, double amount)
+{
+    return formatPrice(currency, amount);
+}
+
+QString ChatViews::iconGlyph(const QString &name)
+{
+    static const QHash<QString, QString> glyphs {
+        { u"message"_s, u"\U0001F4AC"_s },
+        { u"photo"_s, u"\U0001F5BC"_s },
+        { u"audio_file"_s, u"\U0001F3B5"_s },
+        { u"video_file"_s, u"\U0001F3AC"_s },
+        { u"contact_phone"_s, u"\U0001F4C7"_s },
+        { u"store"_s, u"\U0001F3EA"_s },
+        { u"star"_s, u"\u2B50"_s },
+        { u"list"_s, u"\U0001F4CB"_s },
+        { u"discount"_s, u"\U0001F3F7"_s },
+        { u"featured_play_list"_s, u"\U0001F4E6"_s },
+        { u"folder"_s, u"\U0001F4C1"_s },
+        { u"account_box"_s, u"\U0001F464"_s },
+        { u"shopping_bag"_s, u"\U0001F6CD"_s },
+    };
+    return glyphs.value(name);
+}
+
+void ChatViews::openFriend(const QString &name, const QString &avatar, double friendId)
+{
+    User user(qint64(friendId), name);
+    user.avatar = avatar;
+    ChatApp::openChat(QVariant::fromValue(user), qint64(friendId), u"user"_s);
+}
+
+QString ChatViews::webHost()
+{
+    return LinkOpener::hooks().webHost;
+}
+
+QString ChatViews::language()
+{
+    const LanguageService *service = LanguageService::instance();
+    return service ? service->loadLanguageFromBox() : u"en"_s;
+}
+
+bool ChatViews::canContactGuest()
+{
+    const RemoteConfig *config = RemoteConfig::instance();
+    return config && config->getBool(u"can_contact_guest"_s);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "apps/chat/ChatApp.h"
+#include "apps/chat/controllers/ChatComposer.h"
+#include "apps/chat/controllers/ChatController.h"
+#include "apps/chat/controllers/DiscountForm.h"
+#include "apps/chat/controllers/MessageController.h"
+#include "apps/chat/controllers/MessageSender.h"
+#include "apps/chat/models/Chat.h"
+#include "core/QmlValueType.h"
+#include "core/RecordListModel.h"
+
+#include <QQmlEngine>
+
+// The chat's records and objects as the views see them: `required property
+// message record` in a bubble, `ChatController.chatsModel` in the list.
+FOREIGN_QML_VALUE(Chat, chat, "Conversations come from the chat controller.")
+FOREIGN_QML_VALUE(Message, message, "Messages come from the chat controller.")
+FOREIGN_QML_VALUE(Text, text, "Texts come with their messages.")
+FOREIGN_QML_VALUE(Read, read, "Receipts come with their messages.")
+FOREIGN_QML_VALUE(ChatRow, chatRow, "Rows come from the chat controller.")
+
+struct MessageSenderForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MessageSender)
+    QML_NAMED_ELEMENT(MessageSender)
+    QML_UNCREATABLE("Senders come from the chat controller.")
+};
+
+// The conversation page makes its own.
+struct MessageControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MessageController)
+    QML_NAMED_ELEMENT(MessageController)
+};
+
+// The composer makes its own, recording through the program's recorder.
+struct ChatComposerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChatComposer)
+    QML_NAMED_ELEMENT(ChatComposer)
+};
+
+struct DiscountFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DiscountForm)
+    QML_NAMED_ELEMENT(DiscountForm)
+};
+
+// The instance start-up registered, or one of the view's own for a page
+// loaded alone.
+struct ChatControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChatController)
+    QML_NAMED_ELEMENT(ChatController)
+    QML_SINGLETON
+
+public:
+    static ChatController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (ChatController *c = ChatController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new ChatController(nullptr);
+    }
+};
+
+// The chat's small helpers for views: the tap of a chat button, the
+// guest's name, playback and recording support.
+class ChatViews : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static void chatTap(const QVariant &record, double id, const QString &type);
+    Q_INVOKABLE static void saveGuest(const QString &name, const QString &username, const QString &tel);
+    // The waveform of a recorded file, `buckets` peaks between 0 and 1.
+    Q_INVOKABLE static QList<qreal> peaks(const QString &path, int buckets);
+    // "" when the machine can play sound; else why not.
+    Q_INVOKABLE static QString playbackUnavailable();
+    // Whether the text is one emoji (or a character of the emoji ranges)
+    // in at most four UTF-16 units.
+    Q_INVOKABLE static bool isSingleEmoji(const QString &text);
+    // The text cut into plain runs and links: [{"text", "link"}], "link"
+    // empty for plain text. Only http(s) and e-mail addresses are links.
+    Q_INVOKABLE static QVariantList linkRuns(const QString &text);
+    // What a tapped link does: "open" (a route of the program, or an
+    // address on the service's own host), "confirm" (an http(s) or mailto
+    // address elsewhere: asked first) or "refuse".
+    Q_INVOKABLE static QString linkKind(const QString &address);
+    // Opens it (nothing for a refused one).
+    Q_INVOKABLE static void openMessageLink(const QString &address);
+    // The option rows of a text: [{"left", "right"}].
+    Q_INVOKABLE static QVariantList optionRows(const QStringList &options);
+    // The discount row's value: "10.0%" or the charged amount.
+    Q_INVOKABLE static QString reductionText(const Discount &discount);
+    // A "user" conversation with a friend of the address book.
+    Q_INVOKABLE static void openFriend(const QString &name, const QString &avatar, double friendId);
+    // The remote setting that lets a member chat with a conversation's guest.
+    Q_INVOKABLE static bool canContactGuest();
+    // The service's web host and the interface language, for the
+    // invitation link.
+    Q_INVOKABLE static QString webHost();
+    Q_INVOKABLE static QString language();
+    // The small mark drawn for a message kind's icon name ("" for none).
+    Q_INVOKABLE static QString iconGlyph(const QString &name);
+    // An amount as it will be charged.
+    Q_INVOKABLE static QString chargedPrice(const QString &currency, double amount);
+};

@@ -1,0 +1,221 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Chat
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The sheet rows are made by views, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// The inbox: every conversation held here, newest first, with a search
+// field, "New" to start one with a friend, a scanner for shared links and
+// the notifications row. The first page is asked for when it opens, the
+// next ones at the end of the list.
+Page {
+    id: page
+    objectName: "chatsPage"
+
+    readonly property bool dark: Material.theme === Material.Dark
+
+    Component.onCompleted: Qt.callLater(ChatController.refresh)
+
+    function knownFriends(): var {
+        const out = []
+        for (const friend of ContactController.contacts)
+            if (Number(friend.friendId) > 0)
+                out.push(friend)
+        return out
+    }
+
+    header: ToolBar {
+        height: 56
+        Material.background: Material.backgroundColor
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 12
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Chats")
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Rectangle {
+                objectName: "chatsNew"
+                Layout.preferredHeight: 30
+                Layout.preferredWidth: newRow.implicitWidth + 20
+                radius: 15
+                color: page.dark ? Qt.rgba(0, 0, 0, 0.3) : "#BBDEFB"
+                Row {
+                    id: newRow
+                    anchors.centerIn: parent
+                    spacing: 2
+                    Text {
+                        color: "#2196F3"
+                        font.pixelSize: 20
+                        text: "+"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: page.dark ? "white" : "black"
+                        font.pixelSize: 14
+                        font.bold: true
+                        text: qsTr("New")
+                    }
+                }
+                TapHandler {
+                    onTapped: {
+                        ContactController.fetchContacts()
+                        friendsSheet.open()
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            TextField {
+                objectName: "chatsSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search...")
+                text: ChatController.search
+                onTextEdited: ChatController.search = text
+            }
+            ToolButton {
+                objectName: "chatsScan"
+                icon.source: DrawnImages.icon("qr", page.dark ? "white" : "black")
+                onClicked: scanner.open()
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "chatsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            model: ChatController.chatsModel
+            header: ItemDelegate {
+                objectName: "chatsNotifications"
+                width: list.width
+                contentItem: RowLayout {
+                    spacing: 12
+                    Label {
+                        text: "\u{1F514}"
+                        font.pixelSize: 30
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Notifications")
+                        font.weight: Font.Medium
+                    }
+                    BadgeWidget {
+                        visible: NotificationController.unreadCount > 0
+                        count: NotificationController.unreadCount
+                    }
+                    Label {
+                        visible: NotificationController.unreadCount === 0
+                        text: "\u203A"
+                        font.pixelSize: 22
+                    }
+                }
+                onClicked: Shell.to("/notifications")
+            }
+            delegate: ChatTile {
+                required property chatRow record
+                width: list.width
+                row: record
+            }
+            onMovementEnded: {
+                if (list.atYEnd && !ChatController.loading)
+                    ChatController.loadChats()
+            }
+            onDragEnded: {
+                if (list.contentY < list.originY - 64)
+                    ChatController.refresh()
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "chatsLoading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        height: 50
+        running: ChatController.loading
+        visible: running
+    }
+
+    ScannerPage {
+        id: scanner
+        objectName: "chatsScanner"
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        lineColor: "#ff6666"
+        onFinished: code => {
+            if (code !== "-1" && code.length > 0)
+                Helpers.openLink(code)
+        }
+    }
+
+    BottomSheet {
+        id: friendsSheet
+        objectName: "chatsFriendsSheet"
+        initialChildSize: 0.9
+        showTop: false
+        content: Component {
+            FilterListViewWidget {
+                objectName: "chatsFriends"
+                items: page.knownFriends()
+                searchLabel: qsTr("Search...")
+                filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                itemBuilder: Component {
+                    ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        objectName: "chatsFriend_" + Number(modelData.friendId)
+                        width: parent ? parent.width : 0
+                        contentItem: RowLayout {
+                            spacing: 10
+                            ImageWidgetNoEvent {
+                                Layout.preferredWidth: 50
+                                Layout.preferredHeight: 50
+                                url: String(modelData.avatar)
+                                shape: ImageWidgetNoEvent.Circle
+                                errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Label { text: String(modelData.name); font.bold: true }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: String(modelData.phone)
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                        onClicked: {
+                            friendsSheet.close()
+                            ChatViews.openFriend(String(modelData.name), String(modelData.avatar), Number(modelData.friendId))
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,264 @@
+#include "apps/chat/controllers/ChatComposer.h"
+
+#include "apps/chat/controllers/ChatController.h"
+#include "apps/chat/controllers/MessageController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
+#include "platform/media/AudioRecorder.h"
+#include "platform/media/LocalFiles.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+ChatComposer::ChatComposer(QObject *parent)
+    : ChatComposer(nullptr, AudioRecorder::create(), parent)
+{
+}
+
+ChatComposer::ChatComposer(ChatController *chats, std::unique_ptr<AudioRecorder> recorder, QObject *parent)
+    : QObject(parent)
+    , m_chats(chats)
+    , m_recorder(std::move(recorder))
+{
+    if (m_recorder)
+        connect(m_recorder.get(), &AudioRecorder::level, this, [this](qreal v) {
+            m_levels.append(v);
+            if (m_levels.size() > 120)
+                m_levels.removeFirst();
+            Q_EMIT levelsChanged();
+        });
+}
+
+ChatComposer::~ChatComposer()
+{
+    if (m_recorder && m_recorder->isRecording())
+        m_recorder->stop();
+}
+
+ChatController *ChatComposer::chats() const
+{
+    return m_chats ? m_chats.data() : ChatController::instance();
+}
+
+void ChatComposer::setPage(MessageController *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    Q_EMIT changed();
+}
+
+void ChatComposer::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    Q_EMIT changed();
+}
+
+QVariantList ChatComposer::pendingValues() const
+{
+    QVariantList out;
+    for (const Message &m : m_pending)
+        out.append(QVariant::fromValue(m));
+    return out;
+}
+
+void ChatComposer::setPanelOpen(bool open)
+{
+    if (m_panelOpen == open)
+        return;
+    m_panelOpen = open;
+    Q_EMIT changed();
+}
+
+QString ChatComposer::recorderUnavailable() const
+{
+    if (!m_recorder)
+        return tr_("Voice messages cannot be recorded here.");
+    const QString why = m_recorder->unavailableReason();
+    return why.isEmpty() ? QString() : tr_(why);
+}
+
+QString ChatComposer::uuidFor(qint64 userId, qint64 chatId, const QString &suffix)
+{
+    QString out = QString::number(userId) + u'-' + QString::number(chatId) + u'-'
+        + QString::number(QDateTime::currentMSecsSinceEpoch() * 1000);
+    if (!suffix.isEmpty())
+        out += u'-' + suffix;
+    return out;
+}
+
+Message ChatComposer::newMessage() const
+{
+    const ChatSession who = chats() ? chats()->session() : ChatSession();
+    Nullable<User> user;
+    if (who.signedIn)
+        user = who.user;
+    Message m(1, user, who.signedIn ? who.user.id : 0);
+    if (!who.signedIn) {
+        m.guestId = who.guest.id;
+        m.guest = who.guest;
+    }
+    return m;
+}
+
+void ChatComposer::addPhoto(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    LocalFiles::noteOwn(path); // the view's file dialog picked it
+    Message m = newMessage();
+    m.type = u"photo"_s;
+    Photo p;
+    p.name = info.fileName();
+    p.path = path;
+    p.thumbnail = path;
+    p.originalPath = path;
+    p.type = u"photo"_s;
+    p.size = double(info.size());
+    m.photo = p;
+    m_pending.append(m);
+    m_current = int(m_pending.size()) - 1;
+    m_panelOpen = true;
+    Q_EMIT changed();
+}
+
+void ChatComposer::setCurrent(int index)
+{
+    if (index < 0 || index >= m_pending.size())
+        return;
+    m_current = index;
+    Q_EMIT changed();
+}
+
+void ChatComposer::setCaption(const QString &caption)
+{
+    if (m_current < 0 || m_current >= m_pending.size())
+        return;
+    Message &m = m_pending[m_current];
+    if (m.type == u"shop")
+        return;
+    m.caption = caption;
+    if (m.photo)
+        m.photo->description = caption;
+    Q_EMIT changed();
+}
+
+void ChatComposer::removeCurrent()
+{
+    if (m_current < 0 || m_current >= m_pending.size())
+        return;
+    m_pending.removeAt(m_current);
+    m_current = std::max(0, m_current - 1);
+    Q_EMIT changed();
+}
+
+void ChatComposer::handOn(Message message)
+{
+    ChatController *c = chats();
+    if (!c)
+        return;
+    if (m_page)
+        m_page->onSubmit(message);
+    c->addMessageNew(message);
+}
+
+void ChatComposer::send()
+{
+    ChatController *c = chats();
+    if (!c)
+        return;
+    const Chat chat = c->chat();
+    const ChatSession who = c->session();
+    const qint64 me = who.signedIn ? who.user.id : 0;
+    if (m_recorded && m_text.isEmpty()) {
+        m_recorded = false;
+        m_recording = false;
+        if (!m_recordedPath.isEmpty() && QFile::exists(m_recordedPath)) {
+            Message m = newMessage();
+            Photo p;
+            p.name = QString::number(QDateTime::currentMSecsSinceEpoch());
+            p.path = m_recordedPath;
+            p.type = u"audio"_s;
+            p.size = 0;
+            m.photo = p;
+            m.type = u"photo"_s;
+            m.sent = 0;
+            m.uuid = uuidFor(me, chat.id);
+            m.createdAt = Json(Message::nowText());
+            handOn(m);
+        }
+        Q_EMIT changed();
+        return;
+    }
+    for (qsizetype i = 0; i < m_pending.size(); ++i) {
+        Message m = m_pending.at(i);
+        m.uuid = uuidFor(me, chat.id, QString::number(i));
+        m.createdAt = Json(Message::nowText());
+        m.sent = 0;
+        handOn(m);
+    }
+    if (!m_text.isEmpty()) {
+        Message m = newMessage();
+        m.type = u"text"_s;
+        Text t;
+        t.content = m_text;
+        m.text = t;
+        m.uuid = uuidFor(me, chat.id, QString::number(m_pending.size() + 1));
+        m.createdAt = Json(Message::nowText());
+        m.sent = 0;
+        handOn(m);
+    }
+    // A voice recording waiting stays for its own send: typing text never
+    // loses it.
+    m_text.clear();
+    m_pending.clear();
+    m_current = 0;
+    m_panelOpen = false;
+    Q_EMIT changed();
+}
+
+void ChatComposer::startOrStopRecording()
+{
+    if (!m_recorder)
+        return;
+    if (m_recording) {
+        const std::optional<QString> path = m_recorder->stop();
+        m_recording = false;
+        m_levels.clear();
+        if (path) {
+            LocalFiles::noteOwn(*path); // recorded here
+            m_recordedPath = *path;
+            m_recorded = true;
+            qInfo().noquote() << u"Recorded file size:"_s << QFileInfo(*path).size();
+        }
+        Q_EMIT levelsChanged();
+        Q_EMIT changed();
+        return;
+    }
+    QString error;
+    if (!m_recorder->start(&error)) {
+        // A recorder that did not start leaves the composer as it was.
+        qWarning().noquote() << u"The recorder did not start:"_s << error;
+        MessageService::instance()->showError(tr_(error.isEmpty() ? u"The recording could not start."_s : error));
+        Q_EMIT changed();
+        return;
+    }
+    m_recording = true;
+    Q_EMIT changed();
+}
+
+void ChatComposer::deleteRecording()
+{
+    m_recorded = false;
+    m_recording = false;
+    if (!m_recordedPath.isEmpty())
+        QFile::remove(m_recordedPath);
+    Q_EMIT changed();
+}

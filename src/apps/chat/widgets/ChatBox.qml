@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Chat
+import Quorvel.Widgets
+
+// The sheet's panel is made by a loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into it.
+// qmllint disable unqualified
+
+// The composer at the foot of a conversation: the link preview of the text
+// typed, the panel of pictures picked (with their captions) and of the
+// discount proposal in a cart conversation, the text field with its emoji
+// panel, and the send or record button. A voice recording waiting shows as
+// its waveform with a delete button; the record button is disabled, and
+// says why, on a machine without a microphone.
+ColumnLayout {
+    id: box
+    objectName: "chatBox"
+
+    property MessageController page: null
+    readonly property ChatComposer composer: composer
+    property bool emojiShown: false
+
+    spacing: 4
+
+    ChatComposer {
+        id: composer
+        page: box.page
+    }
+    ImagePicker {
+        id: picker
+        onPicked: paths => {
+            for (const p of paths)
+                composer.addPhoto(String(p))
+        }
+    }
+
+    LinkWidget {
+        Layout.fillWidth: true
+        visible: composer.text.length > 0
+        text: composer.text
+    }
+
+    ColumnLayout {
+        objectName: "chatPanel"
+        Layout.fillWidth: true
+        visible: composer.panelOpen
+        Repeater {
+            model: composer.pending
+            delegate: RowLayout {
+                id: pendingRow
+                required property var modelData
+                required property int index
+                visible: index === composer.currentIndex
+                Layout.fillWidth: true
+                ImageWidgetNoEvent {
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 120
+                    fit: Image.PreserveAspectFit
+                    url: "file://" + String(pendingRow.modelData.photo.path)
+                }
+                TextField {
+                    objectName: "chatCaption"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Caption...")
+                    onTextEdited: composer.setCaption(text)
+                }
+                ToolButton {
+                    objectName: "chatRemovePending"
+                    text: "\u2715"
+                    onClicked: composer.removeCurrent()
+                }
+            }
+        }
+        RowLayout {
+            Button {
+                objectName: "chatPhotos"
+                text: qsTr("Photos")
+                flat: true
+                onClicked: picker.chooseImages()
+            }
+            Button {
+                objectName: "chatDiscount"
+                visible: ChatController.chat.type === "cart"
+                text: qsTr("Discount")
+                flat: true
+                onClicked: discountSheet.open()
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 6
+        Rectangle {
+            objectName: "chatLevels"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 50
+            visible: composer.recording
+            radius: 12
+            color: "#2196F3"
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 18
+                spacing: 2
+                Repeater {
+                    model: composer.levels
+                    delegate: Rectangle {
+                        required property real modelData
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 2
+                        height: Math.max(2, 44 * modelData)
+                        color: "white"
+                    }
+                }
+            }
+        }
+        WaveBubble {
+            objectName: "chatRecorded"
+            Layout.fillWidth: true
+            visible: !composer.recording && composer.recorded
+            own: true
+            localPath: composer.recordedPath
+            deletable: true
+            onDeleteRequested: composer.deleteRecording()
+        }
+        RoundButton {
+            objectName: "chatPlus"
+            visible: !composer.recording && !composer.recorded
+            text: "+"
+            onClicked: composer.panelOpen = !composer.panelOpen
+        }
+        TextArea {
+            id: field
+            objectName: "chatField"
+            Layout.fillWidth: true
+            visible: !composer.recording && !composer.recorded
+            placeholderText: qsTr("Write message...")
+            wrapMode: TextEdit.Wrap
+            text: composer.text
+            onTextChanged: {
+                if (composer.text !== text)
+                    composer.text = text
+            }
+        }
+        ToolButton {
+            objectName: "chatEmoji"
+            visible: !composer.recording && !composer.recorded
+            text: "\u{1F642}"
+            checked: box.emojiShown
+            onClicked: box.emojiShown = !box.emojiShown
+        }
+        RoundButton {
+            objectName: "chatSend"
+            visible: composer.canSend
+            text: "\u27A4"
+            onClicked: composer.send()
+        }
+        RoundButton {
+            objectName: "chatRecord"
+            visible: !composer.canSend
+            enabled: composer.recording || composer.recorderUnavailable.length === 0
+            text: composer.recording ? "\u25A0" : "\u{1F3A4}"
+            ToolTip.visible: !enabled && hovered
+            ToolTip.text: composer.recorderUnavailable
+            onClicked: composer.startOrStopRecording()
+        }
+    }
+    Label {
+        objectName: "chatRecorderUnavailable"
+        visible: composer.recorderUnavailable.length > 0 && !composer.canSend
+        text: composer.recorderUnavailable
+        font.pixelSize: 10
+        opacity: 0.7
+    }
+
+    EmojiPanel {
+        Layout.fillWidth: true
+        visible: box.emojiShown
+        onChosen: emoji => {
+            const at = field.cursorPosition
+            field.insert(at, emoji)
+            composer.text = field.text
+        }
+    }
+
+    BottomSheet {
+        id: discountSheet
+        objectName: "discountSheet"
+        initialChildSize: 0.5
+        showTop: false
+        content: Component {
+            DiscountWidget {
+                page: box.page
+                onCloseRequested: discountSheet.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Chat
+
+// A whole message in short: the quoted message of a bubble and the answer
+// target above the composer.
+Rectangle {
+    id: compact
+    objectName: "messageWidget"
+
+    required property message record
+    property bool mine: false
+    signal tapped()
+
+    radius: 8
+    color: mine ? "#BBDEFB" : "#BDBDBD"
+    implicitWidth: Math.min(300, column.implicitWidth + 16)
+    implicitHeight: column.implicitHeight + 12
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 2
+        Label {
+            text: "~ " + compact.record.senderName
+            font.pixelSize: 10
+            color: "#FF4081"
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: compact.record.type === "text"
+            text: compact.record.hasText && compact.record.textContent.length > 0 ? compact.record.textContent : "..."
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: compact.record.type === "photo" && compact.record.isAudio
+            text: "\u{1F3B5} " + compact.record.caption
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: compact.record.type === "photo" && !compact.record.isAudio
+            text: "\u{1F5BC} " + compact.record.caption
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: compact.record.type === "discount"
+            text: compact.record.hasDiscount ? ChatViews.reductionText(compact.record.discount) + " — "
+                + (compact.record.discount.comment.length > 0 ? compact.record.discount.comment : "...") : "..."
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: ["shop", "contact", "sell", "wish"].indexOf(compact.record.type) >= 0
+            text: compact.record.content
+            elide: Text.ElideRight
+        }
+    }
+    TapHandler { onTapped: compact.tapped() }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Chat
+
+// The rows are made by views, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// The current conversation's messages, oldest at the top and the newest at
+// the bottom, grouped by day under a header that stays pinned while the
+// group scrolls; a round control scrolls back to the newest. Reaching the
+// oldest message tells the page, which asks for an older page.
+Item {
+    id: messages
+    objectName: "messagesList"
+
+    property MessageController page: null
+    signal replyRequested(message record)
+
+    ListView {
+        id: list
+        objectName: "messagesView"
+        anchors.fill: parent
+        anchors.bottomMargin: 8
+        clip: true
+        spacing: 2
+        model: ChatController.messagesModel
+        section.property: "day"
+        section.criteria: ViewSection.FullString
+        section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+        section.delegate: Item {
+            id: header
+            required property string section
+            width: list.width
+            height: 30
+            Rectangle {
+                anchors.centerIn: parent
+                width: 100
+                height: 24
+                radius: 12
+                color: Qt.rgba(0.13, 0.59, 0.95, 0.3)
+                Label {
+                    objectName: "dayHeader"
+                    anchors.centerIn: parent
+                    text: header.section.slice(9)
+                    font.pixelSize: 12
+                    font.bold: true
+                }
+            }
+        }
+        delegate: MessageBubble {
+            required property message record
+            width: list.width - 16
+            x: 8
+            conversation: ChatController.chat
+            maxWidth: Math.min(400, list.width * 0.75)
+            onReplyRequested: r => messages.replyRequested(r)
+            onQuoteTapped: q => {
+                const row = ChatController.rowOfUuid(q.uuid)
+                if (row >= 0)
+                    list.positionViewAtIndex(row, ListView.Center)
+            }
+        }
+        onCountChanged: Qt.callLater(() => list.positionViewAtEnd())
+        onContentYChanged: {
+            if (list.count > 0 && list.atYBeginning && list.moving && messages.page)
+                messages.page.reachedOldest()
+        }
+    }
+
+    RoundButton {
+        objectName: "scrollToNewest"
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        width: 30
+        height: 30
+        text: "\u23EC"
+        onClicked: list.positionViewAtEnd()
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Widgets
+
+// The small round picture of a message's sender: 40 x 40 whatever the size
+// says, a grey account icon when there is no picture; taps and long presses
+// reach the caller.
+Item {
+    id: circle
+    objectName: "profileCircle"
+
+    property string url: ""
+    property real size: 40
+    signal tapped()
+    signal longPressed()
+
+    implicitWidth: 40
+    implicitHeight: 40
+
+    ImageWidgetNoEvent {
+        anchors.fill: parent
+        url: circle.url
+        shape: ImageWidgetNoEvent.Circle
+        errorWidget: Component {
+            Label {
+                text: "\u{1F464}"
+                color: "grey"
+                font.pixelSize: 30
+            }
+        }
+    }
+    TapHandler {
+        onTapped: circle.tapped()
+        onLongPressed: circle.longPressed()
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Chat
+
+// The rows are made by views, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// A text message's content: its option rows when it has options, else its
+// formatted words; at most `maxWidth` wide.
+Item {
+    id: textMessage
+    objectName: "textMessage"
+
+    required property message record
+    property real maxWidth: 300
+
+    implicitWidth: Math.min(maxWidth, record.hasTextOptions ? maxWidth : words.implicitWidth)
+    implicitHeight: record.hasTextOptions ? rows.implicitHeight : words.implicitHeight
+
+    Column {
+        id: rows
+        visible: textMessage.record.hasTextOptions
+        width: textMessage.maxWidth
+        Repeater {
+            model: textMessage.record.hasTextOptions ? ChatViews.optionRows(textMessage.record.textOptions) : []
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                width: rows.width
+                height: optionRow.implicitHeight + (index === 0 ? 8 : 4)
+                color: index % 2 === 0 ? "#E0E0E0" : "#EEEEEE"
+                RowLayout {
+                    id: optionRow
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    Label {
+                        Layout.fillWidth: true
+                        text: String(modelData.left)
+                        color: index === 0 ? "#2196F3" : "black"
+                        font.pixelSize: index === 0 ? 16 : 14
+                        font.bold: index === 0
+                    }
+                    Label {
+                        text: String(modelData.right)
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+    }
+    FormattedText {
+        id: words
+        visible: !textMessage.record.hasTextOptions
+        width: Math.min(textMessage.maxWidth, implicitWidth)
+        content: textMessage.record.hasText ? textMessage.record.textContent : "null"
+    }
+}

@@ -1,0 +1,31 @@
+#include "widgets/ChatWidgetOpener.h"
+
+#include <QDebug>
+
+namespace {
+ChatWidgetOpener::Hook &hook()
+{
+    static ChatWidgetOpener::Hook h;
+    return h;
+}
+} // namespace
+
+void ChatWidgetOpener::install(Hook h)
+{
+    hook() = std::move(h);
+}
+
+bool ChatWidgetOpener::installed()
+{
+    return bool(hook());
+}
+
+void ChatWidgetOpener::open(const QVariant &record, double id, const QString &type)
+{
+    if (!hook()) {
+        qWarning().noquote() << QStringLiteral("chat: no chat to open the conversation about %1 %2 in")
+                                    .arg(type, QString::number(qint64(id)));
+        return;
+    }
+    hook()(record, id, type);
+}
