@@ -2,6 +2,7 @@
 
 #include "platform/objectstore/StoreError.h"
 
+#include <compare>
 #include <cstring>
 #include <map>
 #include <set>
@@ -85,22 +86,45 @@ bool isKnownType(PropertyType t)
     return false;
 }
 
+// A thing that carries a uid: an entity, a property of one, or an index.
+// Kept as numbers and named only for a message, so that checking a model
+// at every open makes no text.
+struct Thing
+{
+    enum Kind : std::uint8_t { Entity, Property, Index } kind;
+    std::uint32_t entity = 0; // the property's entity
+    std::uint32_t id = 0;
+    auto operator<=>(const Thing &) const = default;
+
+    std::string name() const
+    {
+        switch (kind) {
+        case Entity:
+            return "entity " + std::to_string(id);
+        case Property:
+            return "property " + std::to_string(entity) + "." + std::to_string(id);
+        default:
+            return "index " + std::to_string(id);
+        }
+    }
+};
+
 // What each uid names, and which uid each id carries, across the model.
 struct UidMap
 {
-    std::map<std::uint64_t, std::string> uidToThing;
-    std::map<std::string, std::uint64_t> thingToUid;
+    std::map<std::uint64_t, Thing> uidToThing;
+    std::map<Thing, std::uint64_t> thingToUid;
 
-    void add(const std::string &thing, std::uint64_t uid)
+    void add(const Thing &thing, std::uint64_t uid)
     {
         if (uid == 0)
-            mismatch(thing + " has no uid");
+            mismatch(thing.name() + " has no uid");
         auto [it, fresh] = uidToThing.emplace(uid, thing);
         if (!fresh && it->second != thing)
-            mismatch(thing + " and " + it->second + " share the uid " + std::to_string(uid));
+            mismatch(thing.name() + " and " + it->second.name() + " share the uid " + std::to_string(uid));
         auto [jt, freshThing] = thingToUid.emplace(thing, uid);
         if (!freshThing && jt->second != uid)
-            mismatch(thing + " is given twice");
+            mismatch(thing.name() + " is given twice");
     }
 };
 
@@ -108,11 +132,11 @@ UidMap uidsOf(const ModelInfo &model)
 {
     UidMap map;
     for (const auto &e : *model.entities) {
-        map.add("entity " + std::to_string(e.id.id), e.id.uid);
+        map.add({ Thing::Entity, 0, e.id.id }, e.id.uid);
         for (const auto &p : e.properties) {
-            map.add("property " + std::to_string(e.id.id) + "." + std::to_string(p.id.id), p.id.uid);
+            map.add({ Thing::Property, e.id.id, p.id.id }, p.id.uid);
             if (p.indexId.id != 0)
-                map.add("index " + std::to_string(p.indexId.id), p.indexId.uid);
+                map.add({ Thing::Index, 0, p.indexId.id }, p.indexId.uid);
         }
     }
     return map;
@@ -160,12 +184,12 @@ void checkCompatible(const ModelInfo &stored, const ModelInfo &given)
     for (const auto &[thing, uid] : now.thingToUid) {
         auto it = old.thingToUid.find(thing);
         if (it != old.thingToUid.end() && it->second != uid)
-            mismatch(thing + " has the uid " + std::to_string(uid) + " but the store knows it as "
+            mismatch(thing.name() + " has the uid " + std::to_string(uid) + " but the store knows it as "
                 + std::to_string(it->second));
         auto jt = old.uidToThing.find(uid);
         if (jt != old.uidToThing.end() && jt->second != thing)
-            mismatch(
-                "uid " + std::to_string(uid) + " names " + thing + " but the store has it on " + jt->second);
+            mismatch("uid " + std::to_string(uid) + " names " + thing.name() + " but the store has it on "
+                + jt->second.name());
     }
     if (given.lastEntityId.id < stored.lastEntityId.id || given.lastIndexId.id < stored.lastIndexId.id)
         mismatch("the last entity or index id is below the stored one");
@@ -191,7 +215,7 @@ void checkCompatible(const ModelInfo &stored, const ModelInfo &given)
                 mismatch(propertyName(e, p) + " changed whether it is unique");
         }
         for (const auto &p : e.properties)
-            if (p.indexId.id != 0 && !old.thingToUid.contains("index " + std::to_string(p.indexId.id))
+            if (p.indexId.id != 0 && !old.thingToUid.contains({ Thing::Index, 0, p.indexId.id })
                 && p.indexId.id <= stored.lastIndexId.id)
                 mismatch(propertyName(e, p) + " takes an index id that was given before");
     }

@@ -64,10 +64,9 @@ void putBigEndian64(std::uint8_t *to, std::uint64_t v)
 
 std::uint64_t bigEndian64(const std::uint8_t *from)
 {
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v = (v << 8) | from[i];
-    return v;
+    std::uint64_t v;
+    std::memcpy(&v, from, 8);
+    return __builtin_bswap64(v); // the machines we build for are little-endian (Record.cpp)
 }
 
 // objects: entity id (u32 BE) ‖ object id (u64 BE)
@@ -426,6 +425,8 @@ template<typename F> void scan(StoreCore &core, MDB_txn *txn, std::uint32_t enti
     bool more = true;
     const std::uintptr_t pageMask = ~static_cast<std::uintptr_t>(core.pageSize - 1);
     std::uintptr_t page = 0;
+    // The lines fetched last, [fetchedFrom, fetchedTo): pages met in order are each fetched once.
+    std::uintptr_t fetchedFrom = 0, fetchedTo = 0;
     while (more) {
         int n = 0;
         while (n < run && rc == MDB_SUCCESS) {
@@ -438,8 +439,12 @@ template<typename F> void scan(StoreCore &core, MDB_txn *txn, std::uint32_t enti
             const auto at = reinterpret_cast<std::uintptr_t>(v.mv_data);
             if ((at & pageMask) != page) {
                 page = at & pageMask;
-                for (std::size_t line = 0; line < 2 * core.pageSize; line += 64)
-                    __builtin_prefetch(reinterpret_cast<const char *>(page + line));
+                const std::uintptr_t end = page + 2 * core.pageSize;
+                const std::uintptr_t from = page >= fetchedFrom && page < fetchedTo ? fetchedTo : page;
+                for (std::uintptr_t line = from; line < end; line += 64)
+                    __builtin_prefetch(reinterpret_cast<const char *>(line));
+                fetchedFrom = page;
+                fetchedTo = end;
             }
             __builtin_prefetch(v.mv_data);
             __builtin_prefetch(static_cast<const char *>(v.mv_data) + 64);
@@ -1406,9 +1411,11 @@ void walkDescending(
     });
 }
 
-// Runs a query inside an open transaction, handing each result in order.
-void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const QuerySpec &spec,
-    const std::function<void(std::int64_t, const MDB_val &, const RecordView &)> &sink, bool paged)
+// Runs a query inside an open transaction, handing each result in order to
+// `sink(id, record, view)`; a template so that a scan calls it directly.
+template<typename Sink>
+void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const QuerySpec &spec, Sink &&sink,
+    bool paged)
 {
     const detail::ConditionNode *cond = spec.condition.node();
     if (cond)
