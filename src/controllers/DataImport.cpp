@@ -67,19 +67,13 @@ constexpr ImportStepRow kImportSteps[DataImport::StepCount] = {
     { "Deliveries", "/deliveries", 30, false },
 };
 
+// Page 1 of the step, its page size and the shop; the rest as a fresh
+// paging record has it ("to" 1, by id, newest first).
 Pagination importFirstPage(int step, qint64 shopId)
 {
     Pagination p;
-    p.page = 1;
-    p.to = 1;
-    p.total = 0;
-    p.currentPage = 0;
-    p.lastPage = 0;
     p.perPage = kImportSteps[step].perPage;
     p.shopId = shopId;
-    p.orderBy = QStringLiteral("id");
-    p.direction = QStringLiteral("DESC");
-    p.my = false;
     return p;
 }
 

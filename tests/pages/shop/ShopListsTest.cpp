@@ -390,3 +390,30 @@ TEST_F(ShopListsTest, TheQuickViewShowsThePromotedOffersAndGoesWithItsPage)
 }
 
 } // namespace
+
+// A shop page asks for its shop once, however often it is laid out again; a
+// refusal ends on the error screen, never on endless loading, and its
+// Reload asks again.
+TEST_F(ShopListsTest, TheShopPageAsksOnceAndARefusalOffersReload)
+{
+    server->on("GET", u"/api/v1/shops/9"_s, FakeReply::error(403, u"Not yours"_s));
+    server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Akwa","currency_code":"XAF"})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    const auto asked = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "GET" && r.path == u"/api/v1/shops/9";
+        return n;
+    };
+    router()->offAll(u"/shop/details/9"_s);
+    WAIT_FOR(shown(u"errorScreen"_s));
+    resize(390);
+    resize(820);
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(shown(u"shopDetailsLoading"_s));
+
+    ASSERT_TRUE(tap(u"reloadButton"_s));
+    WAIT_FOR(shown(u"shopDetailsBody"_s));
+    EXPECT_GE(asked(), 2);
+    EXPECT_EQ(shops()->currentShopId(), 9);
+}
