@@ -1,6 +1,7 @@
 #include "apps/chat/ChatQmlTypes.h"
 
 #include "core/format/Format.h"
+#include "core/i18n/Translator.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "services/LanguageService.h"

@@ -187,6 +187,24 @@ TEST_F(ChatControllerTest, GetChatFindsMakesOrAsksTheServer)
     EXPECT_EQ(asked.id, 31);
     EXPECT_EQ(last(u"/api/chats/0"_s).body, QByteArray(R"({"oid":15,"type":"product"})"));
     EXPECT_EQ(chats->chat().id, 31);
+    EXPECT_EQ(chats->chat().type, u"product"_s) << "the conversation handed out leaves the current one whole";
+    EXPECT_EQ(found.type, u"shop"_s);
+    EXPECT_EQ(chats->listed(7)->type, u"shop"_s);
+
+    // A message composed while the server is asked stays in the answer.
+    Chat composing;
+    composing.type = u"product"_s;
+    composing.typeId = 40;
+    Message draft;
+    draft.uuid = u"9-0-1-1"_s;
+    composing.putMessage(draft);
+    chats->setChat(composing);
+    server.reset();
+    server.on("POST", u"/api/chats/0"_s, FakeReply::json(R"({"id": 32, "type": "product", "type_id": 40})"));
+    const Chat answered = await(chats->getChat(u"0"_s, u"40"_s, u"product"_s));
+    EXPECT_EQ(answered.id, 32);
+    ASSERT_TRUE(answered.messages);
+    EXPECT_TRUE(answered.holds(draft));
 
     // A refusal shows the server's message, and the conversation is made here.
     server.reset();

@@ -3,6 +3,7 @@
 
 #include "app/StartUp.h"
 #include "apps/chat/ChatApp.h"
+#include "apps/chat/controllers/MessageSender.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
 #include "utils/Router.h"
@@ -10,6 +11,7 @@
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
@@ -105,12 +107,16 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
     WAIT_EQ(startUp->router()->location(), u"/chats/0/product/15"_s);
     WAIT_FOR(find(u"chatPage"_s));
     // A guest without a name is asked for one; "Save" posts the guest.
-    WAIT_FOR(popupEntered(find(u"guestDialog"_s)));
+    WAIT_FOR(popupEntered(find(u"guestName"_s)));
     find(u"guestName"_s)->setProperty("text", u"Kofi"_s);
     server.on("POST", u"/api/guests"_s, FakeReply::json("{}"));
     ASSERT_TRUE(click(find(u"guestSave"_s)));
     WAIT_EQ(count(u"/api/guests"_s), 1);
     EXPECT_TRUE(last(u"/api/guests"_s).body.contains("\"name\":\"Kofi\""));
+    // Nothing behind the dialog takes a tap until it has gone.
+    QObject *dialog = window->findChild<QObject *>(u"guestDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    WAIT_FOR(!dialog->property("visible").toBool());
 
     WAIT_EQ(count(u"/api/chats/0"_s), 1);
     EXPECT_EQ(last(u"/api/chats/0"_s).body, QByteArray(R"({"oid":15,"type":"product"})"));
@@ -134,11 +140,13 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
     chats->setChat(chats->chat());
     QTest::qWait(200);
     EXPECT_EQ(count(u"/api/send/message"_s), 1);
+    server.reset();
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("POST", u"/api/send/message"_s,
         FakeReply::json(QByteArray(R"({"id": 77, "chat_id": 31, "status": 1, "me": 1, "type": "text", "uuid": ")") + uuid
             + R"(", "messageable": {"content": "Is it in size 42?"}})"));
     ASSERT_TRUE(click(find(u"resendLine"_s)));
-    WAIT_EQ(count(u"/api/send/message"_s), 2);
+    WAIT_EQ(count(u"/api/send/message"_s), 1);
     EXPECT_EQ(last(u"/api/send/message"_s).part("uuid")->data, uuid);
     WAIT_EQ(startUp->router()->location(), u"/chats/31?&oid=15&type=product"_s);
     WAIT_FOR(find(u"deliveryMark"_s) && find(u"deliveryMark"_s)->property("text").toString() == u"\u2713"_s);
@@ -146,12 +154,17 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
     // A second opening reuses the conversation.
     ChatApp::openChat(QVariant::fromValue(product), 15, u"product"_s);
     WAIT_EQ(startUp->router()->location(), u"/chats/31/product/15"_s);
-    EXPECT_EQ(count(u"/api/chats/0"_s), 1);
+    QTest::qWait(700);
+    EXPECT_EQ(count(u"/api/chats/0"_s), 0) << "nothing is asked again";
 }
 
 TEST_F(ChatProgramTest, AChatPushFetchesTheNewestMessagesAndRaisesTheBadge)
 {
     start();
+    Shop shop;
+    shop.id = 3;
+    shop.title = u"Corner shop"_s;
+    signInAsShopOwner(shop);
     ChatController *chats = ChatController::instance();
     Chat held;
     held.id = 12;
@@ -160,21 +173,22 @@ TEST_F(ChatProgramTest, AChatPushFetchesTheNewestMessagesAndRaisesTheBadge)
     chats->addChat(held);
     ASSERT_TRUE(NotificationController::instance()->dependencies().loadLatestChatMessages)
         << "start-up hands the push its chat";
-    server.on("GET", u"/api/messageslist"_s, FakeReply::json(R"({"data": [
+    server.on("GET", u"/api/messages"_s, FakeReply::json(R"({"data": [
         {"id": 2, "chat_id": 12, "type": "shop", "type_id": 7, "uuid": "b"},
-        {"id": 1, "chat_id": 12, "type": "shop", "type_id": 7, "uuid": "a"}], "meta": {"to": 0}})"));
+        {"id": 1, "chat_id": 12, "type": "shop", "type_id": 7, "uuid": "a"}], "meta": {"to": 0, "current_page": 1, "per_page": 20}})"));
     startUp->router()->offAll(u"/"_s);
     PushMessage push;
     push.data.set(u"type", Json(u"chat"_s));
     push.data.set(u"chat_id", Json(qint64(12)));
     QCoro::waitFor(NotificationController::instance()->handleMessage(push));
-    const FakeRequest asked = last(u"/api/messageslist"_s);
+    const FakeRequest asked = last(u"/api/messages"_s);
     EXPECT_EQ(asked.queryValue(u"chats"_s), u"[12]"_s);
     EXPECT_EQ(asked.queryValue(u"last"_s), u"last"_s);
     ASSERT_TRUE(chats->listed(12)->messages);
     EXPECT_EQ(chats->listed(12)->messages->size(), 2);
     EXPECT_EQ(chats->unreadMessagesCount(), 2);
-    WAIT_FOR(find(u"homeScreen"_s));
+    window->resize(390, 844);
+    WAIT_FOR(find(u"homeScreen"_s)) << startUp->router()->location().toStdString();
     WAIT_EQ(find(u"homeScreen"_s)->property("chatUnread").toInt(), 2);
 }
 

@@ -366,6 +366,8 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
     co_return next;
 }
 
+// Every return hands out a copy: a task's co_return of a member (an lvalue)
+// would move the current conversation out.
 QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString type)
 {
     const qint64 id = chatId.toLongLong();
@@ -373,10 +375,7 @@ QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString t
     const bool hasOid = !oid.isEmpty();
     const bool hasType = !type.isEmpty();
     if (id >= 1 && m_chat.id == id)
-        co_return m_chat;
-    // A conversation about the route's record, already current.
-    if (id < 1 && hasType && m_chat.type == type && m_chat.typeId == object)
-        co_return m_chat;
+        co_return Chat(m_chat);
     const ChatSession who = session();
     auto madeHere = [&] {
         Chat c;
@@ -393,13 +392,15 @@ QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString t
     };
     if (id < 1 && (!hasOid || object < 1 || !hasType)) {
         setChat(madeHere());
-        co_return m_chat;
+        co_return Chat(m_chat);
     }
     for (const Chat &c : std::as_const(m_chats)) {
-        const bool found = id < 1 ? (c.typeId == object && c.type == type) : c.id == id;
+        // Without an id, only a conversation the server knows about the
+        // record: one made here and not sent yet is asked for.
+        const bool found = id < 1 ? (c.id > 0 && c.typeId == object && c.type == type) : c.id == id;
         if (found) {
             setChat(c);
-            co_return m_chat;
+            co_return Chat(m_chat);
         }
     }
     QPointer<ChatController> self(this);
@@ -414,13 +415,25 @@ QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString t
         co_return Chat();
     m_chatLoading = false;
     Q_EMIT loadingChanged();
+    // The record the conversation was opened from stays when the reply
+    // carries none.
+    const QVariant opened = m_chat.type == type && m_chat.typeId == object ? m_chat.chatable : QVariant();
+    Chat got;
     if (reply.ok()) {
-        setChat(reply.value());
+        got = reply.value();
     } else {
         MessageService::instance()->showError(reply.errorMessage(kUnknownError));
-        setChat(madeHere());
+        got = madeHere();
     }
-    co_return m_chat;
+    if (!got.chatable.isValid() && opened.isValid() && got.type == type && got.typeId == object)
+        got.setChatable(opened);
+    // Messages composed while the server was asked stay in the conversation.
+    if (m_chat.type == type && m_chat.typeId == object && m_chat.messages)
+        for (const Message &m : *m_chat.messages)
+            if (!got.holds(m))
+                got.putMessage(m);
+    setChat(got);
+    co_return Chat(m_chat);
 }
 
 QCoro::Task<> ChatController::readMessages(Chat chat, QList<Message> messages)

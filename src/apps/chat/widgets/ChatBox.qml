@@ -193,7 +193,7 @@ ColumnLayout {
         initialChildSize: 0.5
         showTop: false
         content: Component {
-            DiscountWidget {
+            DiscountProposal {
                 page: box.page
                 onCloseRequested: discountSheet.close()
             }

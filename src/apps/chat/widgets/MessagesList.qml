@@ -50,7 +50,6 @@ Item {
             }
         }
         delegate: MessageBubble {
-            required property message record
             width: list.width - 16
             x: 8
             conversation: ChatController.chat
