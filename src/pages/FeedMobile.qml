@@ -90,7 +90,9 @@ Page {
                 width: pager.width
                 height: page.interests ? pager.height : 0
                 active: page.interests
-                sourceComponent: BuildCategories {}
+                sourceComponent: Component {
+                    BuildCategories {}
+                }
             }
         }
         delegate: FeedCardPage {
@@ -106,6 +108,13 @@ Page {
             width: pager.width
             height: pager.height
         }
+    }
+
+    // A view with no rows makes no header: while the feed is empty the
+    // landing page stands alone.
+    Landing {
+        anchors.fill: parent
+        visible: pager.count === 0
     }
 
     Rectangle {
