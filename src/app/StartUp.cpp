@@ -15,7 +15,11 @@
 #include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
 #include "controllers/DataController.h"
+#include "controllers/FeedController.h"
 #include "controllers/FilterController.h"
+#include "controllers/FollowController.h"
+#include "controllers/WillController.h"
+#include "controllers/WishController.h"
 #include "controllers/OrderController.h"
 #include "controllers/CartController.h"
 #include "controllers/GroupController.h"
@@ -541,6 +545,36 @@ QCoro::Task<bool> StartUp::run()
     step(QStringLiteral("session"));
     m_registry->putEager(std::move(m_controllers.contacts));
     step(QStringLiteral("contacts"));
+    // The buyer's follows, wishes, wills and feed. "followes" and "feeds"
+    // are opened at their first use.
+    KvStore *containers = m_store.get();
+    FollowController *follows = m_registry->putEager(std::make_unique<FollowController>(
+        [containers] { return containers->open(QStringLiteral("followes")); }));
+    connect(session, &AuthController::followFiled, follows, &FollowController::addMyFollow);
+    WishController *wishes = nullptr;
+    {
+        WishController::Dependencies wishUses;
+        wishUses.container = m_store->container(QStringLiteral("wishes"));
+        wishUses.webHost = m_settings.webHost;
+        wishUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
+            return RecordRoutes::wishShareLink(host, id, language);
+        };
+        QPointer<LanguageService> language(m_language.get());
+        wishUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        wishUses.buildLink = sharedLink;
+        wishes = m_registry->putEager(std::make_unique<WishController>(std::move(wishUses)));
+        connect(session, &AuthController::signedOut, wishes, &WishController::forgetWishes);
+        connect(session, &AuthController::wishFiled, wishes, &WishController::addMyWish);
+    }
+    WillController *wills
+        = m_registry->putEager(std::make_unique<WillController>(m_store->container(QStringLiteral("will"))));
+    {
+        FeedController::Dependencies feedUses;
+        feedUses.feeds = [containers] { return containers->open(QStringLiteral("feeds")); };
+        feedUses.filter = m_store->container(QStringLiteral("filter"));
+        feedUses.store = [objects = m_objectBox] { return objects ? objects->store : nullptr; };
+        m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
+    }
     // The stock's branch filter, which the order form and its stock grid read.
     // The listing search, over the market's category choice.
     m_registry->putEager(std::make_unique<FilterController>(m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
@@ -583,6 +617,18 @@ QCoro::Task<bool> StartUp::run()
                                                    const Collection &collection) {
             if (market)
                 market->collectionChanged(collection);
+        };
+        collectionUses.wishCollectionChanged = [wishes = QPointer<WishController>(wishes)](const Collection &collection) {
+            if (wishes)
+                wishes->collectionChanged(collection);
+        };
+        collectionUses.willCollectionChanged = [wills = QPointer<WillController>(wills)](const Collection &collection) {
+            if (wills)
+                wills->collectionChanged(collection);
+        };
+        collectionUses.addMyWish = [wishes = QPointer<WishController>(wishes)](const Wish &wish) {
+            if (wishes)
+                wishes->addMyWish(wish);
         };
         m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
         // The orders: the counter's current order and the shop's order lists.

@@ -165,8 +165,10 @@ QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> AuthController::addT
     // caller shows the server's word.
     if (!wish.ok())
         co_return std::variant<Wish, WishRefusal>(WishRefusal { wish.errorMessage() });
-    if (self)
+    if (self) {
         self->addWish(wish.value());
+        Q_EMIT self->wishFiled(wish.value());
+    }
     const Wish added = wish.value();
     co_return added;
 }
@@ -185,8 +187,10 @@ QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
     const ApiResult<Follow> follow = co_await posting;
     if (!follow.ok())
         co_return std::variant<Follow, bool>(true);
-    if (self)
+    if (self) {
         self->addFollow(follow.value());
+        Q_EMIT self->followFiled(follow.value());
+    }
     const Follow added = follow.value();
     co_return added;
 }

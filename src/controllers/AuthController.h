@@ -295,6 +295,9 @@ Q_SIGNALS:
     void dialogClosed(const QString &name);
     void shareRequested(const QString &link, const QString &text);
     void signedOut();
+    // A wish or a follow the user just filed and the server took.
+    void wishFiled(const Wish &wish);
+    void followFiled(const Follow &follow);
     // The controllers built for the session that just ended must be built
     // afresh at their next use.
     void sessionCleared();

@@ -1,5 +1,7 @@
 import QtQuick
 import Quorvel.Collections
+import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -19,19 +21,50 @@ Page {
     property var params: ({})
     readonly property bool phone: Window.width < 600
 
-    // The feed's entries and its loading flag. The program has no wish
-    // controller yet: the feed stays empty and nothing is loaded or refreshed.
-    readonly property var wishes: []
-    readonly property bool loading: false
+    // The feed's loading flag, the wish controller's.
+    readonly property bool loading: WishController.loadingWishes
 
-    ListView {
+    // The first load, once the first frame is drawn, for a signed-in user:
+    // the friends from the address book (then the feed again while it is
+    // still empty), the feed and the user's own wishes.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            if (!Shell.signedIn)
+                return
+            ContactController.fetchContacts()
+            WishController.loadWishes()
+            WishController.loadMyWishes()
+        }
+    }
+    Connections {
+        target: ContactController
+        function onContactsChanged() {
+            if (Shell.signedIn && WishController.wishes.count === 0)
+                WishController.loadWishes()
+        }
+    }
+
+    WishesList {
         id: feed
         objectName: "homeFeed"
         anchors.fill: parent
         boundsBehavior: Flickable.DragOverBounds
-        model: page.wishes
+        wishList: WishController.wishes
+        source: "home"
         spacing: 8
-
+        onChanged: updated => CollectionController.addCollection(updated)
+        // The end of the feed: its next page.
+        onAtYEndChanged: {
+            if (atYEnd && !page.loading && count > 0)
+                WishController.loadWishes()
+        }
+        // Pulled down past its top: the feed from its first page.
+        onDragEnded: {
+            if (contentY - originY < -80)
+                WishController.refreshWishes()
+        }
 
         header: Column {
             width: feed.width
@@ -95,16 +128,6 @@ Page {
                 height: implicitHeight
                 visible: Shell.signedIn
             }
-        }
-
-        // A wish's text; the wish page it will open is not part of the
-        // program yet, so the row is not pressable.
-        delegate: Label {
-            required property var modelData
-            width: feed.width
-            padding: 16
-            wrapMode: Text.Wrap
-            text: modelData.description
         }
 
         footer: Item {

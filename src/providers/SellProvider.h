@@ -20,6 +20,12 @@ public:
         return fetch<Page<Sell>>(endpoints::sell::getSellsFromImage, { .form = std::move(form) });
     }
 
+    // The same search read as other items (the feed's).
+    template<class Item> QCoro::Task<ApiResult<Page<Item>>> getSellsFromImage(ApiForm form) const
+    {
+        return fetch<Page<Item>>(endpoints::sell::getSellsFromImage, { .form = std::move(form) });
+    }
+
     QCoro::Task<ApiResult<Sell>> postSell(Json body) const
     {
         return fetch<Sell>(endpoints::sell::postSell, { .payload = std::move(body) });

@@ -60,6 +60,12 @@ QString collectionShareLink(const QString &webHost, qint64 collectionId, const Q
         + QStringLiteral("?&l=") + enc(language);
 }
 
+QString wishShareLink(const QString &webHost, qint64 wishId, const QString &language)
+{
+    return QStringLiteral("https://") + webHost + QStringLiteral("/wishes/") + num(wishId)
+        + QStringLiteral("?&l=") + enc(language);
+}
+
 QString peopleGettingText(int count)
 {
     if (count > 1)

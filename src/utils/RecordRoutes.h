@@ -20,6 +20,8 @@ QString user(qint64 userId);
 QString wish(qint64 wishId);
 // The share link of a collection: "https://<host>/collections/<id>?&l=<language>".
 QString collectionShareLink(const QString &webHost, qint64 collectionId, const QString &language);
+// "https://<web host>/wishes/<id>?&l=<language>".
+QString wishShareLink(const QString &webHost, qint64 wishId, const QString &language);
 
 // The quick view's line for the people getting a product (count from the
 // collection's cart products).

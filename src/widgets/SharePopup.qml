@@ -67,6 +67,21 @@ Popup {
         }
     }
 
+    // The same for a wish, asked of the wish controller.
+    function shareWish(record: wish) {
+        wishAnswer.enabled = true
+        WishController.shareWish(record)
+    }
+    Connections {
+        id: wishAnswer
+        target: WishController
+        enabled: false
+        function onShareRequested(link: string, text: string) {
+            wishAnswer.enabled = false
+            popup.show(link, text)
+        }
+    }
+
     contentItem: Loader {
         active: popup.visible
         sourceComponent: SharePage {

@@ -56,7 +56,10 @@ Rectangle {
     function share(longLink: bool) {
         tile.shareRequested(longLink)
         sharer.active = true
-        (sharer.item as SharePopup).shareCollection(tile.collection, !longLink)
+        if (tile.hasWish)
+            (sharer.item as SharePopup).shareWish(tile.wish)
+        else
+            (sharer.item as SharePopup).shareCollection(tile.collection, !longLink)
     }
     function copy() {
         if (!Shell.signedIn) {

@@ -2,6 +2,7 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
+#include "controllers/WishController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Shop.h"
@@ -125,8 +126,22 @@ void ViewRecords::post(const QString &type)
     startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
 }
 
-void ListingClicks::productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection)
+namespace {
+
+// The wish an item is opened for becomes the current wish (none: the empty
+// wish), so the item's page reads the right one.
+void makeWishCurrent(const QVariant &wish)
 {
+    if (WishController *wishes = WishController::instance())
+        wishes->setWish(wish.canConvert<Wish>() ? wish.value<Wish>() : Wish());
+}
+
+} // namespace
+
+void ListingClicks::productClick(
+    QQuickItem *anchor, const Product &record, const Collection &inCollection, const QVariant &wish)
+{
+    makeWishCurrent(wish);
     const double collectionId = double(inCollection.id.value_or(0));
     // The quick view shows, and its editors change, the current product.
     if (ProductController *products = ProductController::instance()) {
@@ -191,6 +206,7 @@ void ListingClicks::collectionClick(
     CollectionController *collections = CollectionController::instance();
     if (!collections)
         return;
+    makeWishCurrent(wish);
     collections->setCollection(record);
     QQuickWindow *window = anchor ? anchor->window() : nullptr;
     if (!window)

@@ -90,7 +90,10 @@ class ListingClicks : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE void productClick(QQuickItem *anchor, const Product &record, const Collection &inCollection);
+    // The wish the product is shown for (none: no wish) becomes the
+    // current wish with it.
+    Q_INVOKABLE void productClick(
+        QQuickItem *anchor, const Product &record, const Collection &inCollection, const QVariant &wish = {});
     // Makes the collection the current one and opens it: for its editor on
     // a window at least 600 wide, its card in a sheet whose "View" opens its
     // page; otherwise (or with `grid`) its products over the whole window.

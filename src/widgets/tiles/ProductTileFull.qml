@@ -16,16 +16,17 @@ Column {
     // type made from the tile's file could shadow `card`).
     property ProductCardView card: null
 
-    // The share button: a card that shows a wish hands the press to whoever
-    // shows it; a product is shared by its link, which the catalogue makes,
-    // and the share page opens on it.
+    // The share button: a card that shows a wish shares the wish's link,
+    // which the wish controller makes; a product is shared by its link,
+    // which the catalogue makes; the share page opens on it.
     function share(shortLink: bool) {
-        if (layout.tile.hasWish) {
-            layout.tile.shareRequested()
-            return
-        }
         sharePage.active = true
         const popup = sharePage.item as SharePopup
+        if (layout.tile.hasWish) {
+            layout.tile.shareRequested()
+            popup.shareWish(layout.tile.wish)
+            return
+        }
         popup.shareProduct(layout.tile.product, shortLink)
     }
     // Made at the first share: most cards are never shared.

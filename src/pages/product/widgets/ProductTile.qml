@@ -354,12 +354,16 @@ Rectangle {
         PhotoViewerPopup {}
     }
 
-    // The product's link, asked of the catalogue, on the share page (made
-    // at the first share: most tiles are never shared).
+    // The wish's link, asked of the wish controller, for a tile showing a
+    // wish; else the product's, asked of the catalogue; on the share page
+    // (made at the first share: most tiles are never shared).
     function share(shortLink: bool) {
         sharePage.active = true
         const popup = sharePage.item as SharePopup
-        popup.shareProduct(tile.product, shortLink)
+        if (tile.hasWish)
+            popup.shareWish(tile.wish)
+        else
+            popup.shareProduct(tile.product, shortLink)
     }
     Loader {
         id: sharePage

@@ -1,0 +1,189 @@
+// Swiping the feed pager over 1,000 feed items offscreen: the pager with its
+// real cards beside the same pager with a floor page (one picture, two
+// texts), side by side in one run. A frame's cost is the time from a swipe
+// step to the rendered frame; the run reports the 95th percentile of each
+// and their ratio.
+#include "core/RecordListModel.h"
+#include "models/Category.h"
+#include "models/Feed.h"
+#include "models/Product.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+#include "models/User.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFeeds = 1000;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 150;
+
+// Listings, shops, people, categories and promotions in turn.
+QList<Feed> feeds()
+{
+    Shop shop;
+    shop.id = 4;
+    shop.title = QStringLiteral("Chez Ama");
+    shop.currencyCode = QStringLiteral("XAF");
+    QList<Feed> out;
+    out.reserve(kFeeds);
+    for (int i = 1; i <= kFeeds; ++i) {
+        Feed f;
+        f.id = i;
+        f.typeId = i;
+        f.price = 1000 + (i % 37) * 150;
+        f.description = QStringLiteral("Pagne wax motif hirondelles, six yards, coton %1").arg(i);
+        Product p;
+        p.id = i;
+        p.title = QStringLiteral("Pagne %1").arg(i);
+        p.price = f.price;
+        p.shopId = 4;
+        p.shop = shop;
+        switch (i % 5) {
+        case 0: {
+            f.type = QStringLiteral("shop");
+            Shop s = shop;
+            s.description = f.description;
+            s.products = { p, p, p };
+            f.shop = s;
+            break;
+        }
+        case 1: {
+            f.type = QStringLiteral("user");
+            User u(i, QStringLiteral("Ama %1").arg(i));
+            u.username = QStringLiteral("ama%1").arg(i);
+            f.user = u;
+            break;
+        }
+        case 2: {
+            f.type = QStringLiteral("category");
+            Category c;
+            c.id = i;
+            c.name = QStringLiteral("Pagnes %1").arg(i);
+            c.products = { p, p };
+            f.category = c;
+            break;
+        }
+        case 3: {
+            f.type = QStringLiteral("promotion");
+            Promotion promo;
+            promo.id = i;
+            promo.name = QStringLiteral("Soldes %1").arg(i);
+            promo.shopId = 4;
+            f.promotion = promo;
+            break;
+        }
+        default: {
+            f.type = QStringLiteral("sell");
+            Sell s;
+            s.id = i;
+            s.type = QStringLiteral("product");
+            s.typeId = i;
+            s.price = f.price;
+            s.product = p;
+            s.shop = shop;
+            f.sell = s;
+        }
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+struct Scene
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *pager = nullptr;
+};
+
+Scene load(const char *file, RecordListModelBase *model)
+{
+    Scene s;
+    s.engine = std::make_unique<QQmlEngine>();
+    s.engine->addImportPath(QStringLiteral("qrc:/"));
+    const QUrl url = QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/") + QString::fromLatin1(file)).absoluteFilePath());
+    QQmlComponent component(s.engine.get(), url);
+    QObject *made = component.createWithInitialProperties({ { QStringLiteral("feeds"), QVariant::fromValue(model) } });
+    if (!made) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    s.window = std::make_unique<QQuickWindow>();
+    s.window->resize(390, 844);
+    auto *root = qobject_cast<QQuickItem *>(made);
+    root->setParentItem(s.window->contentItem());
+    s.pager = root->property("pager").value<QQuickItem *>();
+    s.window->show();
+    return s;
+}
+
+double percentile(std::vector<double> v, double share)
+{
+    std::sort(v.begin(), v.end());
+    return v[size_t(double(v.size() - 1) * share)];
+}
+
+std::vector<double> g_real;
+std::vector<double> g_floor;
+
+void runSwipe(benchmark::State &state, const char *file, std::vector<double> &out)
+{
+    RecordListModel<Feed> model([](const Feed &f) { return f.id; });
+    model.assign(feeds());
+    for (auto _ : state) {
+        Scene scene = load(file, &model);
+        scene.window->grabWindow();
+        std::vector<double> costs;
+        for (int i = 1; i <= kSteps; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            scene.pager->setProperty("contentY", double(i) * 844);
+            QCoreApplication::processEvents();
+            scene.window->grabWindow();
+            costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        out.insert(out.end(), costs.begin(), costs.end());
+        state.SetIterationTime(percentile(costs, 0.95) / 1000.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("FeedPager/floor_p95_ms", [](benchmark::State &s) { runSwipe(s, "FloorPager.qml", g_floor); })
+        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FeedPager/real_p95_ms", [](benchmark::State &s) { runSwipe(s, "RealPager.qml", g_real); })
+        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!g_real.empty() && !g_floor.empty()) {
+        const double real = percentile(g_real, 0.95);
+        const double floor = percentile(g_floor, 0.95);
+        std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
+            floor > 0 ? real / floor : 0.0);
+    }
+    return 0;
+}

@@ -1,0 +1,664 @@
+#include "controllers/FeedController.h"
+
+#include "controllers/SellController.h"
+#include "controllers/WishItems.h"
+#include "core/Worker.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
+#include "core/json/StoredJson.h"
+#include "core/messages/Detached.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/Feed.h"
+#include "models/PromotionProduct.h"
+#include "models/Variant.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/media/LocalFiles.h"
+#include "platform/objectstore/Store.h"
+#include "providers/FeedProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/ViewProvider.h"
+#include "services/ApiForm.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace feed_keys {
+
+const QString kFeedSuggestions = QStringLiteral("suggestions");
+const QString kGridView = QStringLiteral("gridview");
+const QString kViewStyle = QStringLiteral("view_style_feed");
+const QString kSwipeView = QStringLiteral("swipeView");
+const QString kLandingSwiped = QStringLiteral("landingSwiped");
+const QString kCategoriesSwiped = QStringLiteral("categoriesSwiped");
+const QString kShopsSwiped = QStringLiteral("shopsSwiped");
+const QString kFeedsSwiped = QStringLiteral("feedsSwiped");
+const QString kFeeds = QStringLiteral("feeds");
+
+// Items from the server by id; an item made here by its uid.
+QString feedKey(const Feed &f)
+{
+    return f.id != 0 ? QString::number(f.id) : QStringLiteral("u:") + f.uid;
+}
+
+// A decimal text that always shows its fraction ("50.0").
+QString fractionText(double value)
+{
+    QString text = QString::number(value, 'g', 15);
+    if (!text.contains(u'.') && !text.contains(u'e'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+Pagination typesRecord()
+{
+    Pagination p;
+    p.perPage = 500;
+    return p;
+}
+
+} // namespace feed_keys
+
+using namespace feed_keys;
+
+FeedController::FeedController(Dependencies uses, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(uses))
+    , m_feeds(feedKey)
+    , m_pagination(freshPagination())
+    , m_typesPagination(typesRecord())
+{
+}
+
+FeedController::~FeedController() = default;
+
+Pagination FeedController::freshPagination(const QString &term, qint64 perPage, const QString &orderBy,
+    const QString &direction)
+{
+    Pagination p;
+    p.page = 1;
+    p.perPage = perPage;
+    p.to = 1;
+    p.currentPage = 0;
+    p.term = term;
+    p.orderBy = orderBy;
+    p.direction = direction;
+    p.my = false;
+    return p;
+}
+
+KvContainer *FeedController::feedsBox()
+{
+    if (!m_feedsBox && m_deps.feeds)
+        m_feedsBox = m_deps.feeds();
+    return m_feedsBox;
+}
+
+void FeedController::writeFlag(const QString &key, bool value)
+{
+    if (KvContainer *box = feedsBox())
+        box->write(key, value ? "true" : "false");
+}
+
+void FeedController::onInit()
+{
+    if (std::optional<QList<Search>> kept = storedList<Search>(m_deps.filter, kFeedSuggestions, BadEntry::SkipsEntry))
+        m_suggestions = *kept;
+    KvContainer *box = feedsBox();
+    m_gridView = storedBool(box, kGridView, m_gridView);
+    m_viewStyle = storedString(box, kViewStyle, m_viewStyle);
+    m_swipeView = storedBool(box, kSwipeView, m_swipeView);
+    m_landingSwiped = !storedBytes(box, kLandingSwiped).isNull();
+    m_categoriesSwiped = !storedBytes(box, kCategoriesSwiped).isNull();
+    m_shopsSwiped = !storedBytes(box, kShopsSwiped).isNull();
+    m_feedsSwiped = !storedBytes(box, kFeedsSwiped).isNull();
+    if (storedBytes(box, kFeeds).isNull()) {
+        startDetached(restoreFromStore(), QStringLiteral("Reading the kept feed"));
+    } else if (std::optional<QList<Feed>> kept = storedList<Feed>(box, kFeeds, BadEntry::SkipsEntry)) {
+        m_feeds.assign(*kept);
+    } else {
+        qWarning().noquote() << "error loading feeds";
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> FeedController::restoreFromStore()
+{
+    const std::shared_ptr<objectstore::Store> store = m_deps.store ? m_deps.store() : nullptr;
+    if (!store)
+        co_return;
+    m_restoring = true;
+    QPointer<FeedController> self(this);
+    auto reading = onWorker([store] {
+        QList<Feed> out;
+        for (const objectbox::Feed &entity : store->box<objectbox::Feed>().getAll())
+            out.append(Feed::fromObjectBox(*store, entity));
+        return out;
+    });
+    QList<Feed> kept;
+    try {
+        kept = co_await std::move(reading);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "error loading feeds" << error.what();
+    }
+    if (!self)
+        co_return;
+    m_restoring = false;
+    // A page that came meanwhile is newer than what the store kept.
+    if (m_feeds.records().isEmpty())
+        m_feeds.assign(kept);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> FeedController::saveFeeds()
+{
+    const std::shared_ptr<objectstore::Store> store = m_deps.store ? m_deps.store() : nullptr;
+    if (!store)
+        co_return;
+    auto writing = onWorker([store, feeds = m_feeds.records()] {
+        for (const Feed &f : feeds)
+            f.toObjectBox(*store);
+        return true;
+    });
+    try {
+        co_await std::move(writing);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "feeds not kept:" << error.what();
+    }
+}
+
+void FeedController::clearFeeds()
+{
+    m_feeds.clear();
+    Q_EMIT changed();
+}
+
+void FeedController::setFeedsPagination(const Pagination &pagination)
+{
+    m_pagination = pagination;
+    Q_EMIT changed();
+}
+
+void FeedController::setSearch(const Search &search)
+{
+    m_search = search;
+    Q_EMIT changed();
+}
+
+void FeedController::setPhoto(const Photo &photo)
+{
+    m_photo = photo;
+    Q_EMIT changed();
+}
+
+void FeedController::setSelectedCategories(const QList<Category> &categories)
+{
+    m_selected = categories;
+    Q_EMIT changed();
+}
+
+void FeedController::setTopCategories(const QList<Category> &categories)
+{
+    m_topCategories = categories;
+    Q_EMIT changed();
+}
+
+void FeedController::setType(const QString &type)
+{
+    m_type = type;
+    Q_EMIT changed();
+}
+
+void FeedController::setOrder(const QString &order)
+{
+    m_order = order;
+    Q_EMIT changed();
+}
+
+void FeedController::setMinPrice(double price)
+{
+    m_minPrice = price > 0 ? qint64(price) : 0;
+    Q_EMIT changed();
+}
+
+void FeedController::setMaxPrice(double price)
+{
+    m_maxPrice = price > 0 ? qint64(price) : 0;
+    Q_EMIT changed();
+}
+
+void FeedController::setLocation(double latitude, double longitude)
+{
+    m_latitude = latitude;
+    m_longitude = longitude;
+    Q_EMIT changed();
+}
+
+void FeedController::setDistance(double metres)
+{
+    m_distance = metres;
+    Q_EMIT changed();
+}
+
+void FeedController::setSearchText(const QString &text)
+{
+    m_searchText = text;
+    Q_EMIT changed();
+}
+
+void FeedController::setShowFilters(bool show)
+{
+    m_showFilters = show;
+    Q_EMIT changed();
+}
+
+Json FeedController::feedQuery()
+{
+    Json query = m_pagination.toJson();
+    if (!m_selected.isEmpty())
+        query.set(u"types", Json(SellController::categoryIds(m_selected)));
+    // A lone bound goes out as itself; two in the wrong order are swapped.
+    SellController::putPriceRange(query, m_minPrice, m_maxPrice);
+    if (m_latitude != 0 && m_longitude != 0) {
+        query.set(u"latitude", Json(fractionText(m_latitude)));
+        query.set(u"longitude", Json(fractionText(m_longitude)));
+        query.set(u"distance", Json(fractionText(m_distance)));
+    }
+    if (!m_type.isEmpty())
+        query.set(u"type", Json(m_type));
+    SellController::putOrder(query, m_order);
+    return query;
+}
+
+QCoro::Task<> FeedController::getFeedsFromServer(bool save)
+{
+    if (m_pagination.to == 0 || m_loading)
+        co_return;
+    // A fresh record starts a new feed; a page that follows extends it.
+    const bool fresh = m_pagination.currentPage == 0;
+    if (fresh)
+        m_feeds.clear();
+    m_loading = true;
+    Q_EMIT changed();
+    Json query = feedQuery();
+    QPointer<FeedController> self(this);
+    const QString path = m_photo.pathText();
+    ApiResult<Page<Feed>> reply;
+    if (fresh && (!path.isEmpty() || m_photo.bytes)) {
+        m_search = Search();
+        // Only a photo picked or edited in this run is read.
+        const std::optional<QByteArray> bytes = m_photo.bytes ? m_photo.bytes : LocalFiles::read(path);
+        m_photo = Photo();
+        if (bytes) {
+            ApiForm form = ApiForm::fromJson(query);
+            const QString suffix = QFileInfo(path).suffix();
+            form.file({ .name = QStringLiteral("file"),
+                .fileName = QString::number(QDateTime::currentMSecsSinceEpoch())
+                    + (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix),
+                .contentType = "application/octet-stream",
+                .data = *bytes });
+            auto sending = SellProvider::instance().getSellsFromImage<Feed>(std::move(form));
+            reply = co_await std::move(sending);
+        } else {
+            qWarning().noquote() << "feed: the photo cannot be read; searching by text";
+            auto sending = FeedProvider::instance().getFeeds<Feed>(query);
+            reply = co_await std::move(sending);
+        }
+    } else {
+        auto sending = FeedProvider::instance().getFeeds<Feed>(query);
+        reply = co_await std::move(sending);
+    }
+    if (!self)
+        co_return;
+    m_loading = false;
+    if (!reply.ok()) {
+        qWarning().noquote() << "error getting" << reply.errorMessage();
+        Q_EMIT changed();
+        co_return;
+    }
+    handleSearchResult(reply.value(), query, save);
+}
+
+void FeedController::handleSearchResult(const Page<Feed> &page, const Json &query, bool save)
+{
+    if (page.meta) {
+        m_pagination = *page.meta;
+    } else {
+        m_pagination = Pagination();
+        m_pagination.to = 0;
+    }
+    m_pagination.my = query.value(u"my").toText().toLower() == u"true";
+    for (const Feed &f : page.data)
+        m_feeds.upsert(f);
+    if (std::optional<Search> stored = SellController::searchOf(page.extra)) {
+        m_search = std::move(*stored);
+        m_pagination.id = m_search.id;
+    }
+    Q_EMIT changed();
+    if (save)
+        startDetached(saveFeeds(), QStringLiteral("Keeping the feed"));
+}
+
+void FeedController::loadMore(bool save)
+{
+    startDetached(getFeedsFromServer(save), QStringLiteral("Loading the feed"));
+}
+
+QCoro::Task<bool> FeedController::searchTypeFromServer()
+{
+    if (!m_categories.isEmpty() || m_loadingTypes)
+        co_return true;
+    m_loadingTypes = true;
+    Q_EMIT changed();
+    auto load = [](QPointer<FeedController> self, Json query) -> QCoro::Task<> {
+        auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
+        const ApiResult<Page<Category>> reply = co_await loading;
+        if (!self)
+            co_return;
+        self->m_loadingTypes = false;
+        if (reply.ok()) {
+            if (reply->meta)
+                self->m_typesPagination = *reply->meta;
+            for (const Category &c : reply->data) {
+                auto same = std::find_if(self->m_categories.begin(), self->m_categories.end(),
+                    [&c](const Category &held) { return held.id == c.id; });
+                if (same != self->m_categories.end())
+                    *same = c;
+                else
+                    self->m_categories.append(c);
+            }
+        }
+        Q_EMIT self->changed();
+    };
+    Json query = m_typesPagination.toJson();
+    query.set(u"with_counts", Json(QStringLiteral("1")));
+    startDetached(load(QPointer<FeedController>(this), std::move(query)), QStringLiteral("Loading the feed's categories"));
+    co_return true;
+}
+
+void FeedController::loadData(bool save)
+{
+    m_pagination = freshPagination();
+    m_typesPagination = typesRecord();
+    Q_EMIT changed();
+    startDetached(searchTypeFromServer(), QStringLiteral("Loading the feed's categories"));
+    loadMore(save);
+}
+
+void FeedController::changeTabIndex(int index)
+{
+    if (index == 1 && !m_landingSwiped) {
+        m_landingSwiped = true;
+        writeFlag(kLandingSwiped, true);
+    }
+    if (index == 2) {
+        m_landingSwiped = m_categoriesSwiped = m_feedsSwiped = m_shopsSwiped = true;
+        writeFlag(kCategoriesSwiped, true);
+        writeFlag(kShopsSwiped, true);
+        writeFlag(kFeedsSwiped, true);
+    }
+    if (index == 3)
+        m_feedsSwiped = m_shopsSwiped = true;
+    if (index == 4)
+        m_feedsSwiped = true;
+    m_tabIndex = index;
+    Q_EMIT changed();
+    if (index > 0 && index - 1 < m_feeds.records().size()) {
+        const Feed &shown = m_feeds.at(index - 1);
+        Json view = Json::object();
+        view.set(u"type_id", Json(QString::number(shown.typeId)));
+        view.set(u"type", Json(shown.type));
+        startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a feed view"));
+    }
+}
+
+void FeedController::chooseStyle(const QString &style)
+{
+    m_viewStyle = style;
+    m_swipeView = style == u"swipe";
+    if (KvContainer *box = feedsBox()) {
+        box->write(kViewStyle, Json(m_viewStyle).dump());
+        box->write(kSwipeView, m_swipeView ? "true" : "false");
+    }
+    Q_EMIT changed();
+}
+
+void FeedController::remember(const QString &query)
+{
+    const QString trimmed = query.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    for (const Search &s : std::as_const(m_suggestions))
+        if (s.query == trimmed && s.type == u"suggestion")
+            return;
+    Search s;
+    s.query = trimmed;
+    s.type = QStringLiteral("suggestion");
+    m_suggestions.append(s);
+    storeRowsOnWorker(m_deps.filter, kFeedSuggestions, m_suggestions);
+    Q_EMIT changed();
+}
+
+Category FeedController::category(double categoryId) const
+{
+    const qint64 id = qint64(categoryId);
+    if (id < 1)
+        return Category();
+    for (const QList<Category> *list : { &m_topCategories, &m_categories })
+        for (const Category &c : *list)
+            if (c.id.value_or(0) == id)
+                return c;
+    return Category();
+}
+
+void FeedController::startSearch(const QString &query, double categoryId, const Photo &photo)
+{
+    remember(query);
+    m_search = Search();
+    // A text search never sends a photo left waiting by an earlier one.
+    m_photo = photo;
+    m_searchText = query;
+    m_pagination = freshPagination(query, 10, QStringLiteral("created_at"), QStringLiteral("desc"));
+    m_feeds.clear();
+    const Category chosen = category(categoryId);
+    if (chosen.id.value_or(0) > 0) {
+        const bool held = std::any_of(m_selected.cbegin(), m_selected.cend(),
+            [&chosen](const Category &c) { return c.id == chosen.id; });
+        if (!held)
+            m_selected.append(chosen);
+    }
+    Q_EMIT changed();
+    startDetached(firstResults(), QStringLiteral("Searching the feed"));
+}
+
+QCoro::Task<> FeedController::firstResults()
+{
+    QPointer<FeedController> self(this);
+    co_await getFeedsFromServer(false);
+    if (self)
+        self->setShowFilters(true);
+}
+
+void FeedController::nextResults(const QString &query)
+{
+    if (m_loading)
+        return;
+    m_pagination.term = query;
+    Q_EMIT changed();
+    loadMore(false);
+}
+
+void FeedController::retrySearch(const QString &query)
+{
+    m_searchText = query;
+    m_pagination = freshPagination(query, 20, QStringLiteral("id"), QStringLiteral("DESC"));
+    m_feeds.clear();
+    Q_EMIT changed();
+    loadMore(false);
+}
+
+double FeedController::feedPrice(const Feed &feed) const
+{
+    // The item's own price after its reduction, whatever its kind.
+    if (feed.reduction <= 0)
+        return feed.price;
+    if (feed.reductionType == u"percentage")
+        return feed.price - feed.reduction / 100 * feed.price;
+    return feed.price - feed.reduction;
+}
+
+double FeedController::feedReduction(const Feed &feed) const
+{
+    if (feed.reduction <= 0)
+        return 0;
+    if (feed.reductionType == u"percentage")
+        return feed.reduction;
+    if (feed.price <= 0)
+        return 0;
+    return std::round((feed.price - feedPrice(feed)) / feed.price * 10000) / 100;
+}
+
+Sell FeedController::sellOf(const Feed &feed)
+{
+    return feed.sell ? *feed.sell : Sell();
+}
+
+Product FeedController::productOf(const Feed &feed)
+{
+    return feed.product ? *feed.product : Product();
+}
+
+Collection FeedController::collectionOf(const Feed &feed)
+{
+    return feed.collection ? *feed.collection : Collection();
+}
+
+Shop FeedController::shopOf(const Feed &feed)
+{
+    return feed.shop ? *feed.shop : Shop();
+}
+
+User FeedController::userOf(const Feed &feed)
+{
+    return feed.user ? *feed.user : User();
+}
+
+Category FeedController::categoryOf(const Feed &feed)
+{
+    return feed.category ? *feed.category : Category();
+}
+
+Promotion FeedController::promotionOf(const Feed &feed)
+{
+    return feed.promotion ? *feed.promotion : Promotion();
+}
+
+QString FeedController::routeOf(const Feed &feed)
+{
+    QString type = feed.type;
+    qint64 id = feed.typeId;
+    if (type == u"sell" && feed.sell) {
+        type = feed.sell->type;
+        id = feed.sell->typeId;
+    }
+    const QString number = QString::number(id);
+    if (type == u"product" || type == u"variant")
+        return QStringLiteral("/products/") + number;
+    if (type == u"collection")
+        return QStringLiteral("/collections/") + number;
+    if (type == u"shop")
+        return QStringLiteral("/shops/") + number;
+    if (type == u"user")
+        return QStringLiteral("/profile/") + number;
+    if (type == u"promotion")
+        return QStringLiteral("/promotions/") + number;
+    if (type == u"category")
+        return QStringLiteral("/categories/") + number;
+    return {};
+}
+
+void FeedController::openFeed(const Feed &feed)
+{
+    const QString route = routeOf(feed);
+    if (!route.isEmpty())
+        Navigation::to(route);
+}
+
+namespace feed_keys {
+
+// A product as a listing tile of a card.
+Sell productTile(const Product &product, qint64 shopId, const QString &currency, const std::optional<Shop> &shop)
+{
+    Sell tile;
+    tile.type = QStringLiteral("product");
+    tile.typeId = product.id;
+    tile.shopId = shopId;
+    tile.currencyCode = currency;
+    tile.price = product.price;
+    tile.reduction = product.reduction;
+    tile.reductionType = product.reductionType;
+    tile.product = product;
+    if (product.promotion)
+        tile.promotion = *product.promotion;
+    if (shop)
+        tile.shop = *shop;
+    return tile;
+}
+
+} // namespace feed_keys
+
+QList<Sell> FeedController::categoryStrip(const Category &category)
+{
+    QList<Sell> out;
+    for (const Product &p : category.products)
+        if (!p.getPhotoUrl().isEmpty())
+            out.append(productTile(p, p.shopId.value_or(0), p.currencyCode,
+                p.shop ? std::optional<Shop>(*p.shop) : std::nullopt));
+    return out;
+}
+
+QList<Sell> FeedController::shopStrip(const Shop &shop)
+{
+    QList<Sell> out;
+    for (const Product &p : shop.products)
+        if (!p.getPhotoUrl().isEmpty())
+            out.append(productTile(p, shop.id, shop.currencyCode, shop));
+    return out;
+}
+
+QList<Sell> FeedController::promotionStrip(const Promotion &promotion)
+{
+    QList<Sell> out;
+    for (const PromotionProduct &item : promotion.items) {
+        if (item.getPhoto().isEmpty())
+            continue;
+        Sell tile;
+        tile.type = item.type;
+        tile.typeId = item.typeId;
+        tile.shopId = promotion.shopId;
+        tile.price = item.getPrice();
+        tile.reduction = item.reduction;
+        tile.reductionType = item.reductionType;
+        if (item.product)
+            tile.product = *item.product;
+        if (item.collection)
+            tile.collection = *item.collection;
+        if (item.variant)
+            tile.variant = *item.variant;
+        if (promotion.shop)
+            tile.shop = *promotion.shop;
+        tile.promotion = promotion;
+        out.append(tile);
+    }
+    return out;
+}
+
+QList<Wish> FeedController::userWishes(const User &user)
+{
+    return user.wishes;
+}

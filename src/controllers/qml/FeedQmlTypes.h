@@ -1,0 +1,83 @@
+#pragma once
+
+#include "controllers/FeedController.h"
+#include "controllers/FollowController.h"
+#include "controllers/WillController.h"
+#include "controllers/WishController.h"
+
+#include <QQmlEngine>
+
+// The feed, wish, will and follow controllers as QML singletons: the
+// instances start-up made (owned by C++), or the view's own for a page
+// loaded alone.
+struct FeedControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FeedController)
+    QML_NAMED_ELEMENT(FeedController)
+    QML_SINGLETON
+
+public:
+    static FeedController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (FeedController *c = FeedController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new FeedController(FeedController::Dependencies {});
+    }
+};
+
+struct WishControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WishController)
+    QML_NAMED_ELEMENT(WishController)
+    QML_SINGLETON
+
+public:
+    static WishController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (WishController *c = WishController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new WishController(WishController::Dependencies {});
+    }
+};
+
+struct WillControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WillController)
+    QML_NAMED_ELEMENT(WillController)
+    QML_SINGLETON
+
+public:
+    static WillController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (WillController *c = WillController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new WillController();
+    }
+};
+
+struct FollowControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FollowController)
+    QML_NAMED_ELEMENT(FollowController)
+    QML_SINGLETON
+
+public:
+    static FollowController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (FollowController *c = FollowController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new FollowController();
+    }
+};

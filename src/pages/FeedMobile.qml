@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Controllers
+import Quorvel.Feeds
+import Quorvel.Records
+import Quorvel.Sells
+import Quorvel.Widgets
+
+// The buyer's feed on narrow windows: a black vertical pager, one feed item
+// a page, after the landing page (and the interests page while the user
+// follows nobody), with the loading page last; reaching it asks for the next
+// page. A pull past the top starts the feed again and keeps it.
+Page {
+    id: page
+    objectName: "feedMobile"
+
+    property var params: ({})
+    readonly property bool interests: FeedController.followsNobody(AuthController.user)
+    // The pages before the first feed item.
+    readonly property int leading: page.interests ? 2 : 1
+
+    function openSearch(query: string) {
+        FeedController.selectedCategories = []
+        search.query = query
+        search.open()
+    }
+
+    background: Rectangle {
+        color: "black"
+    }
+
+    // A tapped word of a description: the feed search on it, emptied first.
+    Component.onCompleted: {
+        const word = String(page.params["search"] || "")
+        if (word !== "") {
+            FeedController.clearFeeds()
+            page.openSearch(word)
+        }
+    }
+
+    FeedSearchService {
+        id: search
+    }
+
+    ListView {
+        id: pager
+        objectName: "feedPager"
+        anchors.fill: parent
+        clip: true
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.DragOverBounds
+        model: FeedController.feeds
+        readonly property int pageIndex: height > 0 ? Math.round((contentY - originY) / height) : 0
+
+        function showPage(index: int, ms: int) {
+            moving.duration = ms
+            moving.to = originY + index * height
+            moving.restart()
+        }
+        NumberAnimation {
+            id: moving
+            target: pager
+            property: "contentY"
+            easing.type: Easing.InOutQuad
+        }
+
+        onMovementEnded: {
+            if (pageIndex !== FeedController.tabIndex)
+                FeedController.changeTabIndex(pageIndex)
+        }
+        onAtYEndChanged: {
+            if (atYEnd && contentHeight > height)
+                FeedController.loadMore(true)
+        }
+        onDragEnded: {
+            if (contentY - originY < -80)
+                FeedController.loadData(true)
+        }
+
+        header: Column {
+            width: pager.width
+            Landing {
+                width: pager.width
+                height: pager.height
+                onFinished: pager.showPage(1, 300)
+            }
+            Loader {
+                width: pager.width
+                height: page.interests ? pager.height : 0
+                active: page.interests
+                sourceComponent: Component {
+                    BuildCategories {}
+                }
+            }
+        }
+        delegate: FeedCardPage {
+            required property feed record
+            required property int index
+            width: pager.width
+            height: pager.height
+            feed: record
+            hint: true
+            autoPlay: FeedController.tabIndex === index + page.leading
+        }
+        footer: LoadingPage {
+            width: pager.width
+            height: pager.height
+        }
+    }
+
+    // A view with no rows makes no header: while the feed is empty the
+    // landing page stands alone.
+    Landing {
+        anchors.fill: parent
+        visible: pager.count === 0
+    }
+
+    Rectangle {
+        objectName: "feedTools"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        width: tools.implicitWidth + 16
+        height: tools.implicitHeight + 4
+        radius: 20
+        color: Qt.rgba(1, 1, 1, 0.2)
+        Row {
+            id: tools
+            anchors.centerIn: parent
+            spacing: 16
+            leftPadding: 4
+            rightPadding: 4
+            ToolButton {
+                objectName: "feedSearch"
+                contentItem: Icon {
+                    name: "search"
+                    size: 30
+                    color: "white"
+                }
+                onClicked: page.openSearch("")
+            }
+            ToolButton {
+                objectName: "feedGift"
+                contentItem: Icon {
+                    name: "gift"
+                    size: 30
+                    color: "white"
+                }
+                onClicked: Shell.to("/gift_finder")
+            }
+            CartButtonWidget {
+                color: "white"
+            }
+        }
+    }
+}

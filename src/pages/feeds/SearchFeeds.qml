@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Controllers
+import Quorvel.Feeds
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The components of this file are made by loaders and views; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The results of a feed search: a new search of the feed controller from
+// its first page (by photo when one is given), paged on at the end, shown
+// by the display style on phones and as a wider grid on larger windows;
+// a stored search that found nothing says so.
+Item {
+    id: results
+    objectName: "searchFeeds"
+
+    property string query: ""
+    property real categoryId: 0
+    property photo photo
+    property bool hasPhoto: false
+
+    readonly property string windowClass: Window.width < 600 ? "phone" : Window.width < 1024 ? "tablet" : "desktop"
+    readonly property bool pages: results.windowClass === "phone" && FeedController.swipeView
+    readonly property bool nothingFound: !FeedController.isLoading && FeedController.feeds.count === 0
+        && DisplayRules.idOf(FeedController.search) !== 0
+
+    function getTitle(): string {
+        return FeedController.category(results.categoryId).name
+    }
+    function nextPage() {
+        if (!FeedController.isLoading)
+            FeedController.nextResults(results.query)
+    }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: FeedController.startSearch(results.query, results.categoryId,
+            results.hasPhoto ? results.photo : FeedController.noPhoto())
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: results.pages ? swipePages
+            : results.windowClass === "phone" && FeedController.viewStyle === "list" ? list
+            : results.windowClass === "phone" && FeedController.viewStyle === "list-tile" ? tiles
+            : results.windowClass === "tablet" && FeedController.viewStyle === "list" ? list
+            : grid
+    }
+
+    Component {
+        id: grid
+        FeedsGrid {
+            objectName: "feedResultsGrid"
+            model: FeedController.feeds
+            columns: results.windowClass === "phone" ? 2 : results.windowClass === "tablet" ? 3 : 4
+            imageHeight: results.windowClass === "tablet" ? 350 : 100
+            onChanged: updated => {
+                if (results.windowClass !== "phone")
+                    CollectionController.addCollection(updated)
+            }
+            onAtYEndChanged: {
+                if (atYEnd && FeedController.feeds.count > 0)
+                    results.nextPage()
+            }
+        }
+    }
+    Component {
+        id: list
+        FeedsList {
+            model: FeedController.feeds
+            onChanged: updated => {
+                if (results.windowClass !== "phone")
+                    CollectionController.addCollection(updated)
+            }
+            onAtYEndChanged: {
+                if (atYEnd && FeedController.feeds.count > 0)
+                    results.nextPage()
+            }
+        }
+    }
+    Component {
+        id: tiles
+        FeedsListTiles {
+            model: FeedController.feeds
+            onAtYEndChanged: {
+                if (atYEnd && FeedController.feeds.count > 0)
+                    results.nextPage()
+            }
+        }
+    }
+    Component {
+        id: swipePages
+        ListView {
+            objectName: "feedResultsPages"
+            clip: true
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            model: FeedController.feeds
+            delegate: FeedCardPage {
+                required property feed record
+                required property int index
+                width: ListView.view.width
+                height: ListView.view.height
+                feed: record
+                autoPlay: FeedController.tabIndex === index + 1
+            }
+            footer: LoadingPage {
+                width: ListView.view.width
+                height: FeedController.isLoading ? ListView.view.height : 0
+                visible: FeedController.isLoading
+            }
+            onAtYEndChanged: {
+                if (atYEnd && FeedController.feeds.count > 0)
+                    results.nextPage()
+            }
+        }
+    }
+
+    // A stored search that came back empty.
+    Column {
+        objectName: "feedsNotFound"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: results.nothingFound
+        spacing: 10
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: results.pages ? qsTr("No results found") : qsTr("No products found")
+            font.pixelSize: 18
+            font.weight: Font.Medium
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Try changing your search criteria")
+        }
+        Button {
+            objectName: "feedsReload"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Reload")
+            onClicked: FeedController.retrySearch(results.query)
+        }
+    }
+
+    LoadingWidget {
+        anchors.centerIn: parent
+        width: 50
+        height: 50
+        visible: FeedController.isLoading
+    }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The interests page: the top categories to follow. The categories known
+// show at once; the load after the first frame adds the server's; the
+// column settles into place meanwhile, so a failed load leaves it in place.
+Item {
+    id: page
+    objectName: "buildCategories"
+
+    property real settle: 0
+
+    // After the first frame: the load, and the column settling into place
+    // whatever the load answers.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            SellController.loadTopCategories()
+            arrive.start()
+        }
+    }
+    NumberAnimation {
+        id: arrive
+        target: page
+        property: "settle"
+        from: 0
+        to: 1
+        duration: 500
+        easing.type: Easing.OutQuad
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#1565C0" }
+            GradientStop { position: 1; color: "#8E24AA" }
+        }
+    }
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: 60
+        contentHeight: column.implicitHeight + 40
+        boundsBehavior: Flickable.DragOverBounds
+        Column {
+            id: column
+            objectName: "interestsColumn"
+            x: 20
+            y: 20 - 50 * (1 - page.settle)
+            width: parent.width - 40
+            spacing: 10
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Select Your Interests")
+                color: "white"
+                font.pixelSize: 24
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: "white"
+                text: qsTr("Select the categories you are interested in. This will help us personalize your timeline based on your preferences.")
+            }
+            Flow {
+                width: parent.width
+                spacing: 5
+                Repeater {
+                    model: SellController.topCategories
+                    delegate: ChipLabel {
+                        required property string name
+                        text: name
+                    }
+                }
+            }
+        }
+    }
+    Button {
+        objectName: "viewAllCategories"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        text: qsTr("View All Categories")
+        onClicked: {
+            ViewRecords.post("top_categories_widget")
+            Shell.to("/categories")
+        }
+    }
+}

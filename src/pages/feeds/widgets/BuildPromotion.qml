@@ -1,0 +1,19 @@
+import QtQuick
+import Quorvel.Controllers
+import Quorvel.Records
+
+// One promotion of the feed with its items.
+FeedCardFrame {
+    id: card
+    objectName: "buildPromotion"
+
+    property promotion promotion
+
+    colors: ["#0D47A1", "#1565C0", "#1E88E5", "#42A5F5"]
+    backdrop: card.promotion.photoUrl
+    photo: card.promotion.photoUrl
+    name: card.promotion.name
+    description: card.promotion.description
+    strip: FeedController.promotionStrip(card.promotion)
+    hasStrip: FeedController.promotionHasItems(card.promotion)
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Quorvel.Controllers
+import Quorvel.Records
+
+// One shop of the feed with its products.
+FeedCardFrame {
+    id: card
+    objectName: "buildShop"
+
+    property shop shop
+
+    photo: card.shop.image
+    name: card.shop.title
+    description: card.shop.description
+    strip: FeedController.shopStrip(card.shop)
+    hasStrip: FeedController.shopHasProducts(card.shop)
+}

@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Tiles
+
+// One person of the feed with their wishes.
+FeedCardFrame {
+    id: card
+    objectName: "buildUser"
+
+    property user user
+
+    colors: ["#2A0845", "#3B0F5C", "#4A1570", "#1E0533"]
+    photo: card.user.avatar
+    name: card.user.name
+    subtitle: card.user.username !== "" ? "@" + card.user.username : ""
+    description: card.user.about
+    extra: Component {
+        ListView {
+            objectName: "userWishes"
+            height: count > 0 ? 223 : 0
+            orientation: ListView.Horizontal
+            spacing: 4
+            model: FeedController.userWishes(card.user)
+            delegate: Item {
+                id: cell
+                required property var modelData
+                readonly property wish record: modelData
+                width: record.type === "product" && TileRules.wishHasProduct(record) ? 120 : 0
+                height: 223
+                ProductTileWidget {
+                    visible: parent.width > 0
+                    width: 120
+                    small: true
+                    product: TileRules.wishProduct(cell.record)
+                    wish: cell.record
+                    hasWish: true
+                }
+            }
+        }
+    }
+}

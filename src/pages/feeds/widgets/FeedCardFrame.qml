@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The frame of the record cards of the feed: a diagonal gradient (with the
+// record's picture, dimmed, over it when given), the record's picture in a
+// frame, and a translucent panel with its name, its description and a strip
+// of listing tiles.
+Item {
+    id: frame
+
+    property var colors: ["#1565C0", "#5E35B1", "#8E24AA", "#3949AB"]
+    property string backdrop: ""
+    property bool showPhoto: true
+    property string photo: ""
+    property string name: ""
+    property string subtitle: ""
+    property string description: ""
+    // The strip's tiles (listings) and whether the record has a list at all.
+    property var strip: []
+    property bool hasStrip: false
+    // Below the panel's strip (the shop card's row).
+    property Component extra: null
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: frame.colors[0] }
+            GradientStop { position: 0.33; color: frame.colors[1] }
+            GradientStop { position: 0.66; color: frame.colors[2] }
+            GradientStop { position: 1; color: frame.colors[3] }
+        }
+    }
+    Image {
+        anchors.fill: parent
+        visible: frame.backdrop !== ""
+        source: frame.backdrop
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.8
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: frame.backdrop !== ""
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 40
+        spacing: 20
+        Rectangle {
+            objectName: "cardPhoto"
+            visible: frame.showPhoto
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 120
+            radius: 12
+            color: Qt.rgba(1, 1, 1, 0.3)
+            ImageWidget {
+                anchors.fill: parent
+                url: frame.photo
+                zoomable: true
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: Math.min(panel.implicitHeight + 20, frame.height - 220)
+            radius: 12
+            color: Qt.rgba(1, 1, 1, 0.2)
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 10
+                contentHeight: panel.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.DragOverBounds
+                Column {
+                    id: panel
+                    width: parent.width
+                    spacing: 10
+                    Label {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: frame.name
+                        color: "white"
+                        font.pixelSize: 24
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        visible: frame.subtitle !== ""
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: frame.subtitle
+                        color: "white"
+                        font.pixelSize: 12
+                    }
+                    DescriptionWidget {
+                        visible: frame.description !== ""
+                        width: parent.width
+                        text: frame.description
+                        color: "white"
+                    }
+                    ListView {
+                        objectName: "cardStrip"
+                        visible: frame.hasStrip
+                        width: parent.width
+                        height: 150
+                        orientation: ListView.Horizontal
+                        boundsBehavior: Flickable.DragOverBounds
+                        model: frame.strip
+                        delegate: Item {
+                            id: cell
+                            required property var modelData
+                            width: 104
+                            height: 150
+                            SellTileFeed {
+                                sell: cell.modelData
+                                tile: stripTile
+                            }
+                            ProductTileWidget {
+                                id: stripTile
+                                x: 2
+                                width: 100
+                                small: true
+                                imageHeight: 80
+                            }
+                        }
+                    }
+                    Loader {
+                        width: parent.width
+                        active: frame.extra !== null
+                        sourceComponent: frame.extra
+                    }
+                }
+            }
+        }
+    }
+}

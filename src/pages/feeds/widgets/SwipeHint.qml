@@ -1,0 +1,44 @@
+import QtQuick
+import Quorvel.Sells
+import Quorvel.Widgets
+
+// The swipe-up hint of the feed and the timeline: an arrow in a box 100
+// high that glides upward once a second (on the listing clock, which tests
+// move by hand) and takes no touches.
+Item {
+    id: hint
+    objectName: "swipeHint"
+
+    property color color: "#FF4081"
+    property int glides: 0
+
+    width: 100
+    height: 100
+    enabled: false
+
+    DelayedCall {
+        id: tick
+        onFired: {
+            hint.glides += 1
+            glide.restart()
+            tick.start(1000)
+        }
+        Component.onCompleted: tick.start(1000)
+    }
+    Icon {
+        id: arrow
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "forward"
+        rotation: -90
+        size: 80
+        color: hint.color
+    }
+    NumberAnimation {
+        id: glide
+        target: arrow
+        property: "y"
+        from: hint.height - arrow.height
+        to: 0
+        duration: 500
+    }
+}

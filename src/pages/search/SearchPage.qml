@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel.Widgets
+
+// The components of this file are made by loaders and views; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The market: the feed on windows narrower than 600, else the wide market
+// page. A link that names a search ("/market?search=…") opens the feed
+// search on it with its results at once.
+Page {
+    id: market
+    objectName: "searchPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(market.params).length > 0 ? market.params : Router.params()
+    readonly property bool narrow: Window.width < 600
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: market.narrow ? narrowMarket : wideMarket
+    }
+    Component {
+        id: narrowMarket
+        PageSlot {
+            objectName: "marketFeed"
+            url: "qrc:/Quorvel/Pages/FeedMobile.qml"
+            properties: ({ "params": market.routeParams })
+            title: qsTr("Market")
+            icon: "search"
+        }
+    }
+    Component {
+        id: wideMarket
+        PageSlot {
+            objectName: "marketWide"
+            url: "qrc:/Quorvel/Search/SearchPageBig.qml"
+            standInUrl: "qrc:/Quorvel/Sells/Landing.qml"
+            title: qsTr("Market")
+            icon: "search"
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quorvel.Controllers
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The components of this file are made on demand; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The gift finder's page: it records that it was viewed and frames the gift
+// request of the listing controller; a link naming a listing section opens
+// the listing search on it at once.
+Page {
+    id: page
+    objectName: "searchGiftPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property string section: String(page.routeParams["section"] || "")
+
+    Component.onCompleted: {
+        if (page.section !== "") {
+            SellController.selectedCategories = []
+            Shell.to("/sells/search?section=" + encodeURIComponent(page.section))
+        }
+    }
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: ViewRecords.postFor("gift", DisplayRules.idOf(SellController.gift))
+    }
+
+    header: ToolBar {
+        Material.background: page.Material.backgroundColor
+        Material.foreground: page.Material.primaryTextColor
+        Material.elevation: 0
+        Row {
+            anchors.fill: parent
+            spacing: 8
+            ToolButton {
+                objectName: "giftBack"
+                contentItem: Icon {
+                    name: "back"
+                    color: page.Material.primaryTextColor
+                }
+                onClicked: Shell.back()
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Gift finder")
+                font.pixelSize: 20
+                font.bold: true
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + 70
+        boundsBehavior: Flickable.DragOverBounds
+        GiftFinderFormWidget {
+            id: form
+            width: parent.width
+            pageForm: true
+            gift: SellController.gift
+        }
+    }
+
+    LoadingWidget {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 50
+        visible: SellController.loadingSells
+    }
+}

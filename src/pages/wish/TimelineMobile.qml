@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quorvel.Controllers
+import Quorvel.Widgets
+
+// The components of this file are made by loaders and views; unbound, the
+// linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The timeline on phones and upright tablets: a black vertical pager whose
+// first page is the landing; the friends' wishes follow, one a page, with a
+// bar of four icons over them.
+Page {
+    id: page
+    objectName: "timelineMobile"
+
+    property var params: ({})
+
+    background: Rectangle {
+        color: "black"
+    }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: timelineStart.run(pager)
+    }
+    TimelineStart {
+        id: timelineStart
+    }
+
+    WishPager {
+        id: pager
+        anchors.fill: parent
+        adSlot: "timeline"
+        firstPage: Component {
+            TimelineLanding {}
+        }
+    }
+
+    Rectangle {
+        objectName: "timelineTools"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        width: tools.implicitWidth + 16
+        height: tools.implicitHeight + 4
+        radius: 20
+        color: Qt.rgba(1, 1, 1, 0.2)
+        Row {
+            id: tools
+            anchors.centerIn: parent
+            spacing: 16
+            leftPadding: 4
+            rightPadding: 4
+            ToolButton {
+                objectName: "timelineGift"
+                contentItem: Icon {
+                    name: "gift"
+                    size: 30
+                    color: "white"
+                }
+                onClicked: Shell.to("/gift_finder")
+            }
+            CartButtonWidget {
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The components of this file are made by views; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The signed-in user's own wishes (or those made for one shop), paged on as
+// the list reaches its end, with the ways to start a wish list and to list
+// the user's products.
+Page {
+    id: page
+    objectName: "wishListsPage"
+
+    property var params: ({})
+    // A shop's catalogue shows the wishes made for it.
+    property shop shop
+    readonly property bool hasShop: DisplayRules.idOf(page.shop) > 0
+    readonly property var shopValue: page.hasShop ? page.shop : undefined
+    readonly property string shopQuery: page.hasShop ? "shopId=" + DisplayRules.idOf(page.shop) : ""
+
+    function openSignedIn(route: string) {
+        Shell.to(Shell.signedIn ? route + "?" + page.shopQuery : "/onboarding")
+    }
+
+    // The first page once the first frame is drawn.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: WishController.loadMyWishes(page.shopValue)
+    }
+
+    WishesList {
+        id: list
+        objectName: "myWishesList"
+        anchors.fill: parent
+        boundsBehavior: Flickable.DragOverBounds
+        wishList: WishController.myWishes
+        source: "wishlistpage"
+        onChanged: updated => CollectionController.addCollection(updated)
+        onAtYEndChanged: {
+            if (atYEnd && count > 0 && Shell.signedIn && !WishController.loadingMyWishes)
+                WishController.loadMyWishes(page.shopValue)
+        }
+        onDragEnded: {
+            if (contentY - originY < -80 && Shell.signedIn)
+                WishController.refreshMyWishes(page.shopValue)
+        }
+
+        header: Item {
+            width: list.width
+            height: 150
+            PageTitle {
+                anchors.left: parent.left
+                anchors.right: actions.left
+                anchors.bottom: parent.bottom
+                title: page.hasShop ? page.shop.title : qsTr("Your wishes")
+                indent: 12
+                t: (150 - parent.height) / (150 - 56)
+            }
+            Row {
+                id: actions
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 8
+                spacing: 4
+                ToolButton {
+                    objectName: "wishListsNewCollection"
+                    contentItem: Icon {
+                        name: "create_new_folder"
+                        color: Themes.primary
+                    }
+                    onClicked: page.openSignedIn("/collection")
+                }
+                ToolButton {
+                    objectName: "wishListsProducts"
+                    contentItem: Icon {
+                        name: "list"
+                        color: Themes.primary
+                    }
+                    onClicked: page.openSignedIn("/myproducts")
+                }
+            }
+        }
+
+        footer: Item {
+            width: list.width
+            height: 50
+            LoadingWidget {
+                anchors.centerIn: parent
+                visible: WishController.loadingMyWishes
+            }
+        }
+    }
+}

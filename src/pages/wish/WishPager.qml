@@ -1,0 +1,103 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quorvel.Controllers
+import Quorvel.Products
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The timeline's vertical pager, one full page each: the first page (the
+// timeline home or the landing), then one page per wish of the timeline
+// and, for a signed-in user, the loading page. Its position is the wish
+// controller's, so it survives a rebuild and a switch of layout; a page
+// change, the end of the list and a pull past the top go to the controller.
+ListView {
+    id: pager
+    objectName: "wishPager"
+
+    // The first page.
+    property Component firstPage: null
+    // The banner slot name of an "ad" wish.
+    property string adSlot: ""
+    readonly property int pageIndex: height > 0 ? Math.round((contentY - originY) / height) : 0
+
+    // Moves to `index`, animated over 100 ms.
+    function showPage(index: int) {
+        moving.to = originY + index * height
+        moving.restart()
+    }
+
+    clip: true
+    snapMode: ListView.SnapOneItem
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    boundsBehavior: Flickable.DragOverBounds
+    model: Shell.signedIn ? WishController.wishes : null
+
+    NumberAnimation {
+        id: moving
+        target: pager
+        property: "contentY"
+        duration: 100
+        easing.type: Easing.InOutQuad
+    }
+
+    onMovementEnded: {
+        if (pager.pageIndex !== WishController.tabIndex)
+            WishController.changeTabIndex(pager.pageIndex)
+    }
+    onAtYEndChanged: {
+        if (atYEnd && Shell.signedIn && !WishController.loadingWishes && count > 0)
+            WishController.loadWishes()
+    }
+    onDragEnded: {
+        if (contentY - originY < -80)
+            WishController.refreshWishes()
+    }
+
+    header: Loader {
+        width: pager.width
+        height: pager.height
+        sourceComponent: pager.firstPage
+    }
+
+    delegate: Item {
+        id: entry
+        required property wish record
+        required property int index
+        width: pager.width
+        height: pager.height
+        ProductView {
+            visible: entry.record.type === "product"
+            anchors.fill: parent
+            product: TileRules.wishProduct(entry.record)
+            wish: entry.record
+            hasWish: true
+            autoPlay: WishController.tabIndex === entry.index + 1
+            headerComponent: Component {
+                UserHead {
+                    user: WishController.wisherOf(entry.record)
+                }
+            }
+        }
+        Loader {
+            anchors.fill: parent
+            active: entry.record.type === "collection"
+            sourceComponent: CollectionTile {
+                collection: WishController.collectionOf(entry.record)
+                wish: entry.record
+                hasWish: true
+            }
+        }
+        BannerWidget {
+            visible: entry.record.type === "ad"
+            anchors.fill: parent
+            page: pager.adSlot
+        }
+    }
+
+    footer: LoadingPage {
+        width: pager.width
+        height: Shell.signedIn ? pager.height : 0
+        visible: Shell.signedIn
+    }
+}

@@ -1,0 +1,239 @@
+// The feed through the running program: start-up, the router, the real
+// controllers and pages, against the fake server.
+
+#include "ProgramFixture.h"
+
+#include "controllers/FeedController.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
+#include "models/Category.h"
+#include "models/Photo.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "platform/media/LocalFiles.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray feedRow(int id, const char *type = "product", int price = 1000)
+{
+    return u"{\"id\":%1,\"type\":\"%2\",\"type_id\":%3,\"price\":%4,\"reduction\":10,\"reduction_type\":\"percentage\","
+           "\"feedable\":{\"id\":%3,\"title\":\"Item %1\",\"price\":%4}}"_s
+        .arg(id)
+        .arg(QString::fromLatin1(type))
+        .arg(id + 100)
+        .arg(price)
+        .toUtf8();
+}
+
+QList<qint64> idsOf(const QList<Feed> &rows)
+{
+    QList<qint64> out;
+    for (const Feed &f : rows)
+        out.append(f.id);
+    return out;
+}
+
+Category category(qint64 id)
+{
+    Category c;
+    c.id = id;
+    return c;
+}
+
+class FeedsProgramTest : public ProgramFixture
+{
+protected:
+    FeedController *feed() const { return FeedController::instance(); }
+    QList<FakeRequest> feedLoads() const { return asked("GET", u"/api/v1/feeds"_s); }
+    void waitIdle() { WAIT_FOR(!feed()->isLoading()); }
+};
+
+TEST_F(FeedsProgramTest, TheFeedQueryCarriesItsPagingFiltersAndNoPlaceForAZeroCoordinate)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1) }, 1, 2)).delayed(200));
+    start();
+    feed()->setSelectedCategories({ category(4), category(9) });
+    feed()->setLocation(0, 11.5);
+    feed()->setMinPrice(5000);
+    feed()->loadData(false);
+    // A call while the page loads sends nothing more.
+    feed()->loadMore(false);
+    waitIdle();
+    ASSERT_EQ(feedLoads().size(), 1);
+    const FakeRequest first = feedLoads().constFirst();
+    EXPECT_EQ(first.queryValue(u"page"_s), u"1"_s);
+    EXPECT_EQ(first.queryValue(u"per_page"_s), u"10"_s);
+    EXPECT_EQ(first.queryValue(u"order_by"_s), u"created_at"_s);
+    EXPECT_EQ(first.queryValue(u"direction"_s), u"DESC"_s);
+    EXPECT_EQ(first.queryValue(u"types"_s), u"[4,9]"_s);
+    EXPECT_FALSE(first.query.hasQueryItem(u"latitude"_s));
+    EXPECT_FALSE(first.query.hasQueryItem(u"distance"_s));
+    // A lone minimum stays the minimum.
+    EXPECT_EQ(first.queryValue(u"min_price"_s), u"5000"_s);
+    EXPECT_FALSE(first.query.hasQueryItem(u"max_price"_s));
+    EXPECT_EQ(feed()->minPrice(), 5000);
+
+    // Both coordinates, an order and a kind.
+    feed()->setLocation(4.05, 9.7);
+    feed()->setOrder(u"price:desc"_s);
+    feed()->setType(u"shop"_s);
+    feed()->loadData(false);
+    waitIdle();
+    const FakeRequest second = feedLoads().constLast();
+    EXPECT_EQ(second.queryValue(u"latitude"_s), u"4.05"_s);
+    EXPECT_EQ(second.queryValue(u"distance"_s), u"50.0"_s);
+    EXPECT_EQ(second.queryValue(u"order_by"_s), u"price"_s);
+    EXPECT_EQ(second.queryValue(u"direction"_s), u"desc"_s);
+    EXPECT_EQ(second.queryValue(u"type"_s), u"shop"_s);
+}
+
+TEST_F(FeedsProgramTest, APageExtendsTheFeedAndThePulledFeedIsKeptForTheNextRun)
+{
+    // The first reply says "to" 1: the next page still extends the feed.
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 1,
+        R"({"search":{"id":57,"query":"shoe"}})")));
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(2), feedRow(3) }, 2, 0)));
+    start();
+    feed()->loadData(true);
+    waitIdle();
+    WAIT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2 }));
+    feed()->loadMore(true);
+    waitIdle();
+    EXPECT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(feedLoads().constLast().queryValue(u"id"_s), u"57"_s) << "the stored search goes on";
+    // The feed ended: nothing more is asked.
+    feed()->loadMore(true);
+    waitIdle();
+    EXPECT_EQ(feedLoads().size(), 2);
+
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::error(500));
+    restart();
+    WAIT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2, 3 }));
+}
+
+TEST_F(FeedsProgramTest, OnlyAPhotoPickedInThisRunMakesAPhotoSearchAndATextSearchDropsAWaitingPhoto)
+{
+    server.on("POST", u"/api/image_search"_s, FakeReply::json(pageOf({ feedRow(7) }, 1, 2)));
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(8) }, 2, 0)));
+    start();
+    struct Case
+    {
+        const char *file;
+        bool picked;
+        QString suffix; // of the sent file name; null: no photo search
+    };
+    const Case cases[] = {
+        { "shoe.photo.jpg", true, u".jpg"_s },
+        { "noextension", true, u""_s },
+        { "elsewhere.jpg", false, QString() },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = path() + u"/"_s + QString::fromLatin1(c.file);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("picture");
+        out.close();
+        if (c.picked)
+            LocalFiles::noteOwn(file);
+        const qsizetype before = asked("POST", u"/api/image_search"_s).size();
+        Photo photo;
+        photo.path = file;
+        feed()->startSearch(u"shoe"_s, 0, photo);
+        waitIdle();
+        EXPECT_TRUE(feed()->photo().pathText().isEmpty()) << "the photo is used once";
+        const QList<FakeRequest> posted = asked("POST", u"/api/image_search"_s);
+        if (c.suffix.isNull()) {
+            EXPECT_EQ(posted.size(), before);
+            continue;
+        }
+        ASSERT_EQ(posted.size(), before + 1);
+        const FakePart *part = posted.constLast().part("file");
+        ASSERT_NE(part, nullptr);
+        const QString name = QString::fromUtf8(part->fileName);
+        EXPECT_TRUE(name.endsWith(c.suffix)) << name.toStdString();
+        EXPECT_FALSE(name.contains(u"photo"_s)) << "only the extension is taken";
+        // The next page of the same search is a text request.
+        feed()->nextResults(u"shoe"_s);
+        waitIdle();
+        EXPECT_EQ(asked("POST", u"/api/image_search"_s).size(), before + 1);
+    }
+
+    // A photo left waiting never turns the next text search into a photo search.
+    const QString left = path() + u"/shoe.photo.jpg"_s;
+    Photo waiting;
+    waiting.path = left;
+    feed()->setPhoto(waiting);
+    const qsizetype before = asked("POST", u"/api/image_search"_s).size();
+    feed()->startSearch(u"bag"_s);
+    waitIdle();
+    EXPECT_EQ(asked("POST", u"/api/image_search"_s).size(), before);
+    EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u"bag"_s);
+}
+
+TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARestart)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
+    start();
+    feed()->loadData(false);
+    waitIdle();
+    const qsizetype views = asked("POST", u"/api/views"_s).size();
+    feed()->changeTabIndex(0);
+    EXPECT_EQ(asked("POST", u"/api/views"_s).size(), views);
+    feed()->changeTabIndex(2);
+    EXPECT_TRUE(feed()->feedsSwiped());
+    WAIT_EQ(asked("POST", u"/api/views"_s).size(), views + 1);
+    const QByteArray viewed = asked("POST", u"/api/views"_s).constLast().body;
+    EXPECT_TRUE(viewed.contains("\"type_id\":\"102\"")) << viewed.toStdString();
+    feed()->changeTabIndex(3);
+    settle();
+    EXPECT_EQ(asked("POST", u"/api/views"_s).size(), views + 1) << "no feed at that page";
+
+    feed()->chooseStyle(u"swipe"_s);
+    restart();
+    EXPECT_EQ(feed()->viewStyle(), u"swipe"_s);
+    EXPECT_TRUE(feed()->swipeView());
+    EXPECT_TRUE(feed()->feedsSwiped());
+    feed()->chooseStyle(u"grid"_s);
+    restart();
+    EXPECT_FALSE(feed()->swipeView());
+}
+
+TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
+{
+    start();
+    Feed product = Feed::fromJson(JsonDoc::parse(feedRow(1, "product", 2000)).root());
+    EXPECT_DOUBLE_EQ(feed()->feedPrice(product), 1800);
+    EXPECT_DOUBLE_EQ(feed()->feedReduction(product), 10);
+    product.reductionType = u"amount"_s;
+    product.reduction = 500;
+    EXPECT_DOUBLE_EQ(feed()->feedPrice(product), 1500);
+    EXPECT_DOUBLE_EQ(feed()->feedReduction(product), 25);
+}
+
+TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedMobile"_s) != nullptr);
+    // A tapped word of a description opens the feed search on it.
+    router()->to(u"/market?search=shoes"_s);
+    WAIT_FOR(find(u"searchFeeds"_s) != nullptr);
+    WAIT_FOR(feed()->showFilters());
+    EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u"shoes"_s);
+    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+    EXPECT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2 }));
+
+    window->setWidth(1440);
+    settle();
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"marketWide"_s) != nullptr);
+    EXPECT_EQ(find(u"feedMobile"_s), nullptr);
+}
+
+} // namespace

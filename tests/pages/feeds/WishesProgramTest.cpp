@@ -1,0 +1,274 @@
+// The wishes, wills and follows through the running program: start-up, the
+// router, the real controllers and pages, against the fake server.
+
+#include "ProgramFixture.h"
+
+#include "controllers/CollectionController.h"
+#include "controllers/FollowController.h"
+#include "controllers/WillController.h"
+#include "controllers/WishController.h"
+#include "models/Collection.h"
+#include "models/Follow.h"
+#include "models/Product.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray wishRow(int id, const char *type = "product", int typeId = 0, const char *title = "Shoe", int user = 30)
+{
+    const int item = typeId ? typeId : id + 100;
+    return u"{\"id\":%1,\"type\":\"%2\",\"type_id\":%3,\"user_id\":%5,\"description\":\"%4\","
+           "\"wishable\":{\"id\":%3,\"title\":\"%4\",\"price\":1000,\"name\":{\"en\":\"%4\"}}}"_s
+        .arg(id)
+        .arg(QString::fromLatin1(type))
+        .arg(item)
+        .arg(QString::fromLatin1(title))
+        .arg(user)
+        .toUtf8();
+}
+
+template<class T> QList<qint64> idsOf(const QList<T> &rows)
+{
+    QList<qint64> out;
+    for (const T &r : rows)
+        out.append(r.id);
+    return out;
+}
+
+class WishesProgramTest : public ProgramFixture
+{
+protected:
+    WishController *wishes() const { return WishController::instance(); }
+    QList<FakeRequest> wishLoads(bool mine) const
+    {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : asked("GET", u"/api/v1/wishes"_s))
+            if (r.query.hasQueryItem(u"me"_s) == mine)
+                out.append(r);
+        return out;
+    }
+};
+
+TEST_F(WishesProgramTest, TheHomePageLoadsBothListsAfterItsFirstFrameMergesPagesInPlaceAndKeepsThemAcrossARestart)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1), wishRow(2) }, 1, 2)));
+    start();
+    signIn();
+    router()->to(u"/timeline"_s);
+    WAIT_FOR(find(u"homePage"_s) != nullptr);
+    WAIT_FOR(wishLoads(false).size() >= 1 && wishLoads(true).size() >= 1);
+    const FakeRequest home = wishLoads(false).constFirst();
+    EXPECT_EQ(home.queryValue(u"home"_s), u"home"_s);
+    EXPECT_EQ(home.queryValue(u"api"_s), u"true"_s);
+    EXPECT_EQ(home.queryValue(u"page"_s), u"1"_s);
+    EXPECT_EQ(wishLoads(true).constFirst().queryValue(u"me"_s), u"true"_s);
+    WAIT_FOR(!wishes()->loadingWishes() && !wishes()->loadingMyWishes());
+    EXPECT_EQ(idsOf(wishes()->wishes()), (QList<qint64> { 1, 2 }));
+    EXPECT_EQ(idsOf(wishes()->myWishes()), (QList<qint64> { 1, 2 }));
+    server.reset();
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(2, "product", 0, "Boot"), wishRow(3) }, 2, 0)));
+
+    // The next page: a known wish replaced where it stands, a new one last.
+    QCoro::waitFor(wishes()->getWishesFromServer());
+    EXPECT_EQ(idsOf(wishes()->wishes()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(wishes()->wishes().at(1).getTitle(), u"Boot"_s);
+    // The last page said there is no more: nothing is asked again.
+    const qsizetype before = wishLoads(false).size();
+    QCoro::waitFor(wishes()->getWishesFromServer());
+    EXPECT_EQ(wishLoads(false).size(), before);
+
+    // The user's own wish goes first.
+    Wish own;
+    own.id = 9;
+    own.type = u"product"_s;
+    wishes()->addMyWish(own);
+    EXPECT_EQ(wishes()->myWishes().constFirst().id, 9);
+
+    // A timeline built meanwhile (the home screen's tab) may have asked for
+    // the own wishes' next page: that page is then the one kept.
+    WAIT_FOR(!wishes()->loadingMyWishes());
+    const QList<qint64> lastOwnPage
+        = wishLoads(true).isEmpty() ? QList<qint64> { 1, 2 } : QList<qint64> { 2, 3 };
+    // The pages are written in the background.
+    KvContainer *kept = startUp->store()->container(u"wishes"_s);
+    WAIT_FOR(kept->read(u"wishes"_s).contains("\"id\":3"));
+    // The next run's loads are refused: the lists show what was kept.
+    server.reset();
+    restart();
+    WAIT_FOR(!wishes()->loadingWishes() && !wishes()->loadingMyWishes());
+    // Each list comes back as the last page fetched of it.
+    EXPECT_EQ(idsOf(wishes()->wishes()), (QList<qint64> { 2, 3 }));
+    EXPECT_EQ(idsOf(wishes()->myWishes()), lastOwnPage);
+}
+
+TEST_F(WishesProgramTest, OwnWishesLoadOneAtATimeAndASignedOutHomeAsksNothing)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 2)).delayed(300));
+    start();
+    router()->to(u"/timeline"_s);
+    WAIT_FOR(find(u"homePage"_s) != nullptr);
+    settle();
+    EXPECT_TRUE(asked("GET", u"/api/v1/wishes"_s).isEmpty()) << "a guest's home loads nothing";
+
+    wishes()->loadMyWishes();
+    wishes()->loadMyWishes();
+    WAIT_FOR(!wishes()->loadingMyWishes());
+    EXPECT_EQ(wishLoads(true).size(), 1);
+    EXPECT_EQ(idsOf(wishes()->myWishes()), (QList<qint64> { 1 }));
+}
+
+TEST_F(WishesProgramTest, TheTimelineSetsTheSwipeHintOnlyWithWishesAndKeepsIt)
+{
+    start();
+    wishes()->changeTabIndex(1);
+    EXPECT_FALSE(wishes()->wishSwiped()) << "no wishes yet";
+    Wish one;
+    one.id = 4;
+    wishes()->addWish(one);
+    wishes()->changeTabIndex(1);
+    EXPECT_TRUE(wishes()->wishSwiped());
+    EXPECT_EQ(wishes()->tabIndex(), 1);
+    restart();
+    EXPECT_TRUE(wishes()->wishSwiped());
+}
+
+TEST_F(WishesProgramTest, AWishRouteOpensTheWishedItemOrTheErrorScreen)
+{
+    server.on("GET", u"/api/v1/wishes/13"_s, FakeReply::json(wishRow(13, "collection", 40, "Birthday")));
+    server.on("GET", u"/api/v1/wishes/14"_s, FakeReply::error(404, u"Not found"_s));
+    start();
+    signIn();
+    WishController *controller = wishes();
+    controller->addWish(Wish::fromJson(JsonDoc::parse(wishRow(12)).root()));
+
+    // A wish the timeline holds opens without a request, on its product.
+    router()->to(u"/wishes/12"_s);
+    WAIT_FOR(find(u"productPage"_s) != nullptr);
+    EXPECT_TRUE(asked("GET", u"/api/v1/wishes/12"_s).isEmpty());
+    EXPECT_EQ(controller->wish().id, 12);
+
+    // A collection wish opens the collection's page in the wish's context.
+    router()->to(u"/wishes/13"_s);
+    WAIT_FOR(find(u"collectionPage"_s) != nullptr);
+    EXPECT_EQ(controller->wish().id, 13);
+    EXPECT_TRUE(controller->wishes().size() == 2) << "the fetched wish joins the timeline's list";
+
+    // A refused wish and an id that is no number end on the error screen.
+    for (const QString &id : { u"14"_s, u"abc"_s }) {
+        router()->to(u"/wishes/"_s + id);
+        WAIT_FOR(find(u"wishPage"_s) != nullptr && find(u"errorScreen"_s) != nullptr);
+    }
+    EXPECT_TRUE(asked("GET", u"/api/v1/wishes/abc"_s).isEmpty());
+}
+
+TEST_F(WishesProgramTest, TheWishListsPageListsOwnWishesAndPagesOn)
+{
+    QList<QByteArray> first;
+    for (int i = 1; i <= 20; ++i)
+        first.append(wishRow(i));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf(first, 1, 2)));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(21) }, 2, 0)));
+    start();
+    signIn();
+    router()->to(u"/wishes"_s);
+    WAIT_FOR(find(u"wishListsPage"_s) != nullptr);
+    WAIT_EQ(wishes()->myWishes().size(), 20);
+    QQuickItem *list = find(u"myWishesList"_s);
+    ASSERT_NE(list, nullptr);
+    const auto real = [list](const char *name) { return list->property(name).toReal(); };
+    WAIT_FOR(real("contentHeight") > list->height());
+    list->setProperty("contentY", real("contentHeight") - list->height() + real("originY"));
+    WAIT_EQ(wishes()->myWishes().size(), 21);
+    EXPECT_EQ(wishLoads(true).at(1).queryValue(u"page"_s), u"2"_s);
+}
+
+TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)
+{
+    {
+        KvStore store(path());
+        store.open(u"language"_s)->write(u"language"_s, "\"fr\"");
+        ASSERT_TRUE(store.flush());
+    }
+    start();
+    Wish shared;
+    shared.id = 7;
+    shared.type = u"product"_s;
+    QSignalSpy handed(wishes(), &WishController::shareRequested);
+    wishes()->shareWish(shared);
+    WAIT_EQ(handed.size(), 1);
+    const QString link = handed.at(0).at(0).toString();
+    EXPECT_EQ(link, u"https://quorvel.com/wishes/7?&l=fr"_s) << link.toStdString();
+    const QString text = handed.at(0).at(1).toString();
+    EXPECT_TRUE(text.contains(link)) << text.toStdString();
+}
+
+TEST_F(WishesProgramTest, AFiledFollowGoesFirstOrReplacesItsEntryAndTheHintFlagSurvives)
+{
+    server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":5,"type":"shop","type_id":3,"status":1})"));
+    server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":6,"type":"user","type_id":9,"status":1})"));
+    {
+        KvStore store(path());
+        store.open(u"followes"_s)->write(u"myFollowes"_s, R"([{"id":2,"type":"user","type_id":8},{"id":5,"type":"shop","type_id":3,"status":0}])");
+        ASSERT_TRUE(store.flush());
+    }
+    start();
+    signIn();
+    FollowController *follows = FollowController::instance();
+    EXPECT_EQ(idsOf(follows->myFollows()), (QList<qint64> { 2, 5 }));
+    QCoro::waitFor(AuthController::instance()->follow(3, u"1"_s, u"shop"_s));
+    EXPECT_EQ(idsOf(follows->myFollows()), (QList<qint64> { 2, 5 })) << "replaced where it stands";
+    EXPECT_EQ(follows->myFollows().at(1).status, 1);
+    QCoro::waitFor(AuthController::instance()->follow(9, u"1"_s, u"user"_s));
+    EXPECT_EQ(idsOf(follows->myFollows()), (QList<qint64> { 6, 2, 5 }));
+
+    follows->setFollowSwiped(true);
+    restart();
+    EXPECT_TRUE(FollowController::instance()->followSwiped());
+}
+
+TEST_F(WishesProgramTest, ASavedCollectionReachesTheFirstMatchingWishOfEachListAndTheFirstMatchingWill)
+{
+    {
+        KvStore store(path());
+        store.open(u"will"_s)->write(u"wills"_s,
+            R"([{"id":1,"type":"collection","type_id":40},{"id":2,"type":"collection","type_id":40},{"id":3,"type":"product","type_id":40}])");
+        ASSERT_TRUE(store.flush());
+    }
+    server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":40,"title":"Wedding","status":1})"));
+    start();
+    signIn();
+    for (int id : { 1, 2 }) {
+        const Wish w = Wish::fromJson(JsonDoc::parse(wishRow(id, "collection", 40, "Birthday")).root());
+        wishes()->addWish(w);
+        wishes()->addMyWish(w);
+    }
+    CollectionController *collections = CollectionController::instance();
+    Collection edited;
+    edited.id = 40;
+    edited.title = u"Wedding"_s;
+    collections->setCollection(edited);
+    QSignalSpy saved(collections, &CollectionController::saved);
+    collections->saveCollection();
+    WAIT_EQ(saved.size(), 1);
+
+    const auto titleOf = [](const auto &record) { return record.collection ? record.collection->title : QString(); };
+    EXPECT_EQ(titleOf(wishes()->wishes().at(0)), u"Wedding"_s);
+    EXPECT_EQ(titleOf(wishes()->wishes().at(1)), u"Birthday"_s);
+    // The own list holds them newest first: its first match is wish 2.
+    EXPECT_EQ(titleOf(wishes()->myWishes().at(0)), u"Wedding"_s);
+    EXPECT_EQ(titleOf(wishes()->myWishes().at(1)), u"Birthday"_s);
+    const QList<Will> &wills = WillController::instance()->wills();
+    ASSERT_EQ(wills.size(), 3);
+    EXPECT_EQ(titleOf(wills.at(0)), u"Wedding"_s);
+    EXPECT_EQ(titleOf(wills.at(1)), QString());
+    EXPECT_EQ(titleOf(wills.at(2)), QString()) << "a product will of the same id stays";
+}
+
+} // namespace
