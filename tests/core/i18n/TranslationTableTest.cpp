@@ -60,8 +60,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
-    // the shop, return, delivery, collection and listing pages' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1962);
+    // the shop, return, delivery, collection and listing pages' own, and
+    // the chat's.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 1979);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
