@@ -27,17 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *shownItem(QQuickItem *under, const QString &name)
-{
-    for (QQuickItem *child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            return child;
-        if (QQuickItem *found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class ChatProgramTest : public TempDir
 {
 protected:
@@ -56,12 +45,7 @@ protected:
         ASSERT_NE(window, nullptr);
         window->resize(390, 844);
     }
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
-                                                               : window->contentItem();
-        return shownItem(root, name);
-    }
+    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     bool click(QQuickItem *target) const
     {
         if (!target || !target->isEnabled())
