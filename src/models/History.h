@@ -2,6 +2,7 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
+#include "models/Shop.h"
 #include "models/Stock.h"
 
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <optional>
 
 class JsonIn;
-struct Shop;
 
 // One stock movement: units that came in or went out of a stock, with the
 // levels before and after, the price, and whether it was a transfer between
