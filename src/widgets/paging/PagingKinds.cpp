@@ -134,8 +134,9 @@ struct CountryKind
     static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
 };
 
-// The delivery cities of a shop, as JSON maps: the order form reads a picked
-// city in that form. A city matches on its name or code.
+// The delivery cities of a shop, as typed city values: the delivery and
+// order forms take a picked city as it is. A city matches on its name or
+// code.
 struct CityKind
 {
     using Record = City;
@@ -145,8 +146,8 @@ struct CityKind
         return whole.isEmpty() || wholeIn(whole, { &r.name, &r.code });
     }
     static QString text(const Record &r) { return r.name; }
-    static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
-    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
 // The quarters of a delivery's city, as quarter rows: the whole search is

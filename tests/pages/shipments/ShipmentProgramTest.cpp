@@ -390,6 +390,39 @@ TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
     EXPECT_TRUE(deliveries->delivery().deliveryType.isEmpty());
 }
 
+// The city tapped in the picker is the one the save sends: the picker's
+// row reaches the delivery as a city, not a copy read back from a map.
+TEST_F(ShipmentProgramTest, theCityPickedOnTheAddressCardIsSentWithTheDelivery)
+{
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Buea","code":"BUE","country_code":"CM"},)"
+                        R"({"id":12,"name":"Douala","code":"DLA","country_code":"CM"}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":2}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryCity"_s));
+    const QString reference = deliveries->delivery().reference;
+    ASSERT_TRUE(click(u"deliveryCity"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryCity_12"_s)));
+    ASSERT_TRUE(click(u"deliveryCity_12"_s));
+    WAIT_EQ(deliveries->delivery().cityId, 12);
+    ASSERT_TRUE(deliveries->delivery().city);
+    EXPECT_EQ(deliveries->delivery().city->code, u"DLA"_s);
+    WAIT_FOR(!popupShown(u"deliveryCitySheet"_s));
+
+    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->setReceiverName(u"Ann"_s);
+    deliveries->setAddress(u"Rue 1, Douala"_s);
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+    WAIT_FOR(find(u"deliveryFormSave"_s));
+    ASSERT_TRUE(click(u"deliveryFormSave"_s));
+    confirm(u"deliverySaveProceed"_s);
+    WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
+    const FakePart *city = lastTo(u"/api/deliveries"_s)->part("city_id");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->data, "12");
+}
+
 // A country chosen on the address card sets the delivery's country and
 // currency and drops a city of another country (codes compared without
 // case); once shipped, the delivery keeps its country.
@@ -487,7 +520,11 @@ TEST_F(ShipmentProgramTest, theAddressPlacesFollowTheirRules)
         receiver.addresses = QList<Address> { home };
         d.receiver = receiver;
         deliveries->setCurrentDelivery(d);
-        deliveries->chooseCity(QVariantMap { { u"id"_s, 12 }, { u"name"_s, u"Douala"_s }, { u"code"_s, u"DLA"_s } });
+        City douala;
+        douala.id = 12;
+        douala.name = u"Douala"_s;
+        douala.code = u"DLA"_s;
+        deliveries->chooseCity(douala);
         QuarterRow akwa;
         akwa.record.id = 7;
         akwa.record.name = u"Akwa"_s;
