@@ -6,6 +6,7 @@
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/City.h"
 #include "models/Customer.h"
 #include "core/json/Json.h"
 #include "models/Stock.h"
@@ -244,8 +245,6 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
         QString search;
         QStringList shown;
     } cases[] = {
-        { "city", R"([{"id":1,"name":"Douala","code":"DLA"},{"id":2,"name":"Yaounde","code":"YDE"}])", u"yde"_s,
-            { u"Yaounde"_s } },
         // A branch matches on its name alone.
         { "warehouse", R"([{"id":1,"name":"Main","code":"AK1"},{"id":2,"name":"Akwa","code":"AK2"}])", u"ak"_s,
             { u"Akwa"_s } },
@@ -275,6 +274,29 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
             failures += QString::fromLatin1(c.kind) + u": selection\n"_s;
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // Cities are typed: the delivery and order forms take the tapped city
+    // itself, and a map is no city. A city matches on its name or code.
+    PagingModel cities;
+    cities.setKind(u"city"_s);
+    City douala;
+    douala.id = 1;
+    douala.name = u"Douala"_s;
+    douala.code = u"DLA"_s;
+    City yaounde;
+    yaounde.id = 2;
+    yaounde.name = u"Yaounde"_s;
+    yaounde.code = u"YDE"_s;
+    cities.setItems({ QVariant::fromValue(douala), QVariant::fromValue(yaounde),
+        QVariantMap { { u"id"_s, 3 }, { u"name"_s, u"Buea"_s } } });
+    EXPECT_EQ(cities.recordCount(), 2);
+    cities.search(u"yde"_s);
+    EXPECT_EQ(shownTexts(cities), QStringList { u"Yaounde"_s });
+    EXPECT_EQ(cities.recordAt(0).value<City>().id, 2);
+    cities.search(QString());
+    cities.setSelection({ QVariant::fromValue(douala) });
+    EXPECT_TRUE(cities.isSelected(0));
+    EXPECT_FALSE(cities.isSelected(1));
 
     // Assets stay typed, matched on their code or serial identifier.
     PagingModel assets;
