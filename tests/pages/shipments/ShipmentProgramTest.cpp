@@ -304,6 +304,29 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
 }
 
+// The delivery form's order picker starts from the orders at hand
+// and pages the shop's validated orders from the server; a tap takes one.
+TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)
+{
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[{"id":40,"reference":"O40","shop_id":3,"status":3}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":15,"current_page":1,"total":1}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryFormFromOrders"_s));
+    ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_1"_s)));
+    EXPECT_EQ(find(u"deliveryOrderChoice_0"_s)->property("text").toString(), u"Ref: #O31"_s);
+    const FakeRequest *asked = lastTo(u"/api/orders"_s);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked->queryValue(u"statuses"_s), u"[3]"_s);
+    EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    ASSERT_TRUE(click(u"deliveryOrderChoice_1"_s));
+    WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O40"_s);
+    WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
+}
+
 // The form of a placed delivery moves it on, asking first with the step's
 // own name; on a phone its step, "Save" and print buttons are in reach
 // without a swipe.
