@@ -6,7 +6,6 @@
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/json/JsonDoc.h"
-#include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/City.h"
@@ -548,17 +547,10 @@ void DeliveryController::setAddress(const QString &address)
 }
 
 // The address card's choices hold while the parcel is not shipped.
-void DeliveryController::chooseCity(const QVariantMap &row)
+void DeliveryController::chooseCity(const City &city)
 {
     if (m_list->current().status >= DeliveryStatus::Shipped)
         return;
-    City city;
-    try {
-        city = readJson<City>(Json::fromVariant(row).dump());
-    } catch (const JsonError &e) {
-        qWarning().noquote() << u"deliveries: a city row could not be read:"_s << e.what();
-        return;
-    }
     chooseCityOf(m_list->editCurrent(), city);
     Q_EMIT deliveryChanged();
 }

@@ -134,10 +134,10 @@ public:
     // The form's photos (Photo values), replaced by the photo manager's list.
     Q_INVOKABLE QVariantList photosOf(const Delivery &record) const;
     Q_INVOKABLE void setPhotos(const QVariantList &photos);
-    // The address card's city (a row of "/cities") and quarter; each
+    // The address card's city (a row of the "city" picker) and quarter; each
     // empties the delivery type, a city the relay of another city. Nothing
     // changes once the delivery is shipped.
-    Q_INVOKABLE void chooseCity(const QVariantMap &row);
+    Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseQuarter(const QuarterRow &quarter);
     // The located point, and the place the location field names there:
     // the address becomes the place's name.

@@ -6,10 +6,15 @@
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Administrator.h"
+#include "models/City.h"
 #include "models/Customer.h"
+#include "models/Order.h"
+#include "models/Receiver.h"
 #include "core/json/Json.h"
 #include "models/Stock.h"
 #include "models/Trackable.h"
+#include "models/User.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/StorePageSource.h"
@@ -244,8 +249,6 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
         QString search;
         QStringList shown;
     } cases[] = {
-        { "city", R"([{"id":1,"name":"Douala","code":"DLA"},{"id":2,"name":"Yaounde","code":"YDE"}])", u"yde"_s,
-            { u"Yaounde"_s } },
         // A branch matches on its name alone.
         { "warehouse", R"([{"id":1,"name":"Main","code":"AK1"},{"id":2,"name":"Akwa","code":"AK2"}])", u"ak"_s,
             { u"Akwa"_s } },
@@ -276,6 +279,29 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 
+    // Cities are typed: the delivery and order forms take the tapped city
+    // itself, and a map is no city. A city matches on its name or code.
+    PagingModel cities;
+    cities.setKind(u"city"_s);
+    City douala;
+    douala.id = 1;
+    douala.name = u"Douala"_s;
+    douala.code = u"DLA"_s;
+    City yaounde;
+    yaounde.id = 2;
+    yaounde.name = u"Yaounde"_s;
+    yaounde.code = u"YDE"_s;
+    cities.setItems({ QVariant::fromValue(douala), QVariant::fromValue(yaounde),
+        QVariantMap { { u"id"_s, 3 }, { u"name"_s, u"Buea"_s } } });
+    EXPECT_EQ(cities.recordCount(), 2);
+    cities.search(u"yde"_s);
+    EXPECT_EQ(shownTexts(cities), QStringList { u"Yaounde"_s });
+    EXPECT_EQ(cities.recordAt(0).value<City>().id, 2);
+    cities.search(QString());
+    cities.setSelection({ QVariant::fromValue(douala) });
+    EXPECT_TRUE(cities.isSelected(0));
+    EXPECT_FALSE(cities.isSelected(1));
+
     // Assets stay typed, matched on their code or serial identifier.
     PagingModel assets;
     assets.setKind(u"trackable"_s);
@@ -288,6 +314,64 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
     assets.search(u"sn-7"_s);
     EXPECT_EQ(shownTexts(assets), QStringList { u"AS-1"_s });
     EXPECT_EQ(assets.recordAt(0).value<Trackable>().identifier, u"SN-77");
+}
+
+// The return and delivery forms' pickers hold typed orders, receivers and
+// staff members, each matched on its own fields; a map is none of them.
+TEST_F(PickerTest, TheShipmentFormsKindsAreTypedAndMatchTheirOwnFields)
+{
+    Order first;
+    first.id = 31;
+    first.reference = u"O31"_s;
+    first.orderTotal = 1500;
+    Order second;
+    second.id = 32;
+    second.reference = u"O32"_s;
+    second.orderTotal = 2500;
+    PagingModel orders;
+    orders.setKind(u"order"_s);
+    orders.setItems({ QVariant::fromValue(first), QVariant::fromValue(second), QVariantMap { { u"id"_s, 33 } } });
+    EXPECT_EQ(orders.recordCount(), 2);
+    orders.search(u"2500"_s);
+    ASSERT_EQ(orders.count(), 1);
+    EXPECT_EQ(orders.recordAt(0).value<Order>().reference, u"O32"_s);
+    orders.search(u"nothing o31"_s);
+    ASSERT_EQ(orders.count(), 1);
+    EXPECT_EQ(orders.recordAt(0).value<Order>().id.value_or(0), 31);
+
+    Receiver ann;
+    ann.id = 1;
+    ann.name = u"Ann"_s;
+    ann.phone = u"670000001"_s;
+    Receiver bob;
+    bob.id = 2;
+    bob.name = u"Bob"_s;
+    bob.address = u"Akwa market"_s;
+    PagingModel receivers;
+    receivers.setKind(u"receiver"_s);
+    receivers.setItems({ QVariant::fromValue(ann), QVariant::fromValue(bob) });
+    receivers.search(u"akwa"_s);
+    EXPECT_EQ(shownTexts(receivers), QStringList { u"Bob"_s });
+    receivers.search(u"670 akwa"_s);
+    EXPECT_EQ(shownTexts(receivers), QStringList({ u"Ann"_s, u"Bob"_s }));
+
+    // The whole search in the user's name, or the member's user name when
+    // it carries no user.
+    Administrator ada;
+    ada.id = 1;
+    User user;
+    user.name = u"Ada Obi"_s;
+    ada.user = user;
+    Administrator kofi;
+    kofi.id = 2;
+    kofi.username = u"kofi"_s;
+    PagingModel staff;
+    staff.setKind(u"administrator"_s);
+    staff.setItems({ QVariant::fromValue(ada), QVariant::fromValue(kofi) });
+    staff.search(u"a o"_s);
+    EXPECT_EQ(shownTexts(staff), QStringList { u"Ada Obi"_s });
+    staff.search(u"KOF"_s);
+    EXPECT_EQ(shownTexts(staff), QStringList { u"kofi"_s });
 }
 
 TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)

@@ -150,11 +150,11 @@ Pane {
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
-                            required property var record
+                            required property city record
                             required property int index
                             property bool selected: false
-                            objectName: "city_" + record.id
-                            text: record.name + " (" + (record.code || "") + ")"
+                            objectName: "city_" + record.cityId
+                            text: record.name + " (" + record.code + ")"
                             onClicked: {
                                 block.form.pickCity(record)
                                 citySheet.close()

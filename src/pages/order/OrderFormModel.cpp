@@ -986,18 +986,11 @@ QVariantList OrderFormModel::relays() const
     return out;
 }
 
-void OrderFormModel::pickCity(const QVariantMap &row)
+void OrderFormModel::pickCity(const City &city)
 {
     CounterOrder *current = counter();
     if (!current || !current->detailsOpen())
         return;
-    City city;
-    try {
-        city = readJson<City>(Json::fromVariant(row).dump());
-    } catch (const JsonError &e) {
-        qWarning().noquote() << QStringLiteral("order form: a city row could not be read:") << e.what();
-        return;
-    }
     current->pickCity(city);
 }
 
@@ -1063,7 +1056,7 @@ QVariantList OrderFormModel::knownCities() const
     QVariantList out;
     if (const CounterOrder *current = counter())
         for (const City &city : current->knownCities())
-            out.append(city.toJson().toVariant());
+            out.append(QVariant::fromValue(city));
     return out;
 }
 
@@ -1074,11 +1067,11 @@ void OrderFormModel::keepCities(const QVariantList &rows)
         return;
     QList<City> cities;
     for (const QVariant &row : rows) {
-        try {
-            cities.append(readJson<City>(Json::fromVariant(row).dump()));
-        } catch (const JsonError &e) {
-            qWarning().noquote() << QStringLiteral("order form: a city row could not be read:") << e.what();
-        }
+        if (row.metaType() == QMetaType::fromType<City>())
+            cities.append(row.value<City>());
+        else
+            qWarning().noquote() << QStringLiteral("order form: a city row that is no city was left out:")
+                                 << row.metaType().name();
     }
     current->keepCities(cities);
 }

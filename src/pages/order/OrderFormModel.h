@@ -244,8 +244,8 @@ public:
     Q_INVOKABLE void setCustomerPhone(const QString &phone);
     Q_INVOKABLE void setCustomerAddress(const QString &address);
     // ---- Delivery ---------------------------------------------------------
-    // A city row of the city picker, in its JSON form.
-    Q_INVOKABLE void pickCity(const QVariantMap &city);
+    // A city of the city picker.
+    Q_INVOKABLE void pickCity(const City &city);
     Q_INVOKABLE void setDeliveryType(const QString &type);
     Q_INVOKABLE void pickRelay(int index);
     // The place the delivery block's location field reported.
@@ -256,8 +256,8 @@ public:
     Q_INVOKABLE void pickSavedAddress(int index);
     // A pickup point of the order's city by its code.
     Q_INVOKABLE void pickRelayCode(const QString &code);
-    // The cities the city picker has brought (their JSON maps), and a
-    // server page of them to keep.
+    // The cities the city picker has brought, and a server page of them to
+    // keep (typed city values; anything else is left out).
     Q_INVOKABLE QVariantList knownCities() const;
     Q_INVOKABLE void keepCities(const QVariantList &rows);
     Q_INVOKABLE void setDeliveryPosition(double latitude, double longitude);

@@ -246,22 +246,31 @@ RecordFormPage {
                 font.bold: true
                 font.pixelSize: 18
             }
-            ListView {
-                id: orders
+            // The orders at hand first, then the shop's pages from the server.
+            Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                model: DataController.orders
-                delegate: ItemDelegate {
-                    id: choice
-                    required property order record
-                    required property int index
-                    objectName: "returnOrderChoice_" + choice.index
-                    width: orders.width
-                    text: qsTr("Ref: #") + choice.record.reference
-                    onClicked: {
-                        ReturnController.chooseOrder(choice.record)
-                        orderPicker.close()
+                active: orderPicker.visible
+                sourceComponent: SelectTilesWidget {
+                    kind: "order"
+                    searchPath: "/orders"
+                    query: ({ "shop": String(page.current.shopId), "order_by": "created_at", "per_page": "10", "direction": "DESC" })
+                    items: DataController.orders.values
+                    showLoadMore: true
+                    listHeight: orderPicker.height * 0.75
+                    itemBuilder: Component {
+                        ItemDelegate {
+                            id: choice
+                            required property order record
+                            required property int index
+                            property bool selected: false
+                            objectName: "returnOrderChoice_" + choice.index
+                            text: qsTr("Ref: #") + choice.record.reference
+                            onClicked: {
+                                ReturnController.chooseOrder(choice.record)
+                                orderPicker.close()
+                            }
+                        }
                     }
                 }
             }

@@ -4,6 +4,7 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "models/Administrator.h"
 #include "models/Campaign.h"
 #include "models/Category.h"
 #include "models/City.h"
@@ -12,9 +13,11 @@
 #include "models/Customer.h"
 #include "models/ExpenseCategory.h"
 #include "models/Medium.h"
+#include "models/Order.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Purchase.h"
+#include "models/Receiver.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Source.h"
@@ -134,8 +137,9 @@ struct CountryKind
     static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
 };
 
-// The delivery cities of a shop, as JSON maps: the order form reads a picked
-// city in that form. A city matches on its name or code.
+// The delivery cities of a shop, as typed city values: the delivery and
+// order forms take a picked city as it is. A city matches on its name or
+// code.
 struct CityKind
 {
     using Record = City;
@@ -145,8 +149,8 @@ struct CityKind
         return whole.isEmpty() || wholeIn(whole, { &r.name, &r.code });
     }
     static QString text(const Record &r) { return r.name; }
-    static QVariant toView(const Record &r) { return r.toJson().toVariant(); }
-    static std::optional<Record> fromView(const QVariant &v) { return recordOrMap<Record>(v); }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
 // The quarters of a delivery's city, as quarter rows: the whole search is
@@ -350,6 +354,54 @@ struct StockKind
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
+// An order matches when any search word is in its search text, its title,
+// its reference or its total written as a number.
+struct OrderKind
+{
+    using Record = Order;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &, const QStringList &words)
+    {
+        const QString indexes = r.getIndexes();
+        const QString title = r.getTitle();
+        const QString total = QString::number(r.orderTotal, 'g', 15);
+        return anyWordIn(words, { &indexes, &title, &r.reference, &total });
+    }
+    static QString text(const Record &r) { return r.getTitle(); }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// A receiver matches when any search word is in its name, phone or address.
+struct ReceiverKind
+{
+    using Record = Receiver;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &, const QStringList &words)
+    {
+        return anyWordIn(words, { &r.name, &r.phone, &r.address });
+    }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// A staff member matches when the whole search is in the user's name (the
+// member's user name without a user).
+struct AdministratorKind
+{
+    using Record = Administrator;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static QString name(const Record &r) { return r.user ? r.user->name : r.username; }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return whole.isEmpty() || name(r).contains(whole, Qt::CaseInsensitive);
+    }
+    static QString text(const Record &r) { return name(r); }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
 template<class Kind> class PagingRecordsOf final : public PagingRecords
 {
 public:
@@ -497,6 +549,9 @@ const KindEntry kKinds[] = {
     { "source", &makeOf<MarketingKind<Source>> },
     { "promotion", &makeOf<MarketingKind<Promotion>> },
     { "trackable", &makeOf<TrackableKind> },
+    { "order", &makeOf<OrderKind> },
+    { "receiver", &makeOf<ReceiverKind> },
+    { "administrator", &makeOf<AdministratorKind> },
 };
 
 } // namespace

@@ -734,12 +734,15 @@ TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearc
     controller->editOrder().customer = readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada","shop_id":3,
         "addresses":[{"name":"Home","formatted_address":"12 Rue Joss","city_name":"DOUALA","city_code":"DLA",
         "latitude":4.05,"longitude":9.7}]})"));
-    // The place search's reply rows, as the view hands them over.
-    form.keepCities(Json::parse(QByteArray(R"([
-        {"id":7,"name":"Douala","code":"DLA","relays":[
+    // The place search's reply rows, as the view hands them over: typed
+    // cities (a row of another type is left out).
+    QVariantList rows { QVariantMap { { u"id"_s, 9 }, { u"name"_s, u"Douala"_s } } };
+    for (const QByteArray &row : { QByteArray(R"({"id":7,"name":"Douala","code":"DLA","relays":[
             {"id":1,"name":"Akwa relay","code":"R1","city_id":7},
-            {"id":2,"name":"Bonapriso","code":"R2","city_id":7}]},
-        {"id":8,"name":"Yaounde","code":"YDE"}])")).toVariant().toList());
+            {"id":2,"name":"Bonapriso","code":"R2","city_id":7}]})"),
+             QByteArray(R"({"id":8,"name":"Yaounde","code":"YDE"})") })
+        rows.append(QVariant::fromValue(readJson<City>(row)));
+    form.keepCities(rows);
 
     // A saved address takes its city by the whole name, in any case.
     ASSERT_EQ(form.savedAddresses().size(), 1);

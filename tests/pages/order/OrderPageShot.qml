@@ -1,11 +1,18 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Orders
+import Quorvel.Records
 
 // The order page over an order of two lines to be delivered at home in
 // Douala, composed through the order form's operations.
 Item {
     id: shot
+
+    property city douala
+    Component.onCompleted: {
+        douala.name = "Douala"
+        douala.code = "DLA"
+    }
 
     OrderFormModel {
         id: filler
@@ -27,7 +34,7 @@ Item {
                 filler.typeQuantity(j, lines[j][2], true)
             }
             filler.setCustomerName("Ama Mensah")
-            filler.pickCity({ "id": 4, "name": "Douala", "code": "DLA", "home_deliveries": 1 })
+            filler.pickCity(shot.douala)
             filler.setDeliveryType("home")
             filler.setCustomerAddress("Akwa, rue 12")
             filler.setDescription("Call before coming")

@@ -304,6 +304,29 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
 }
 
+// The delivery form's order picker starts from the orders at hand
+// and pages the shop's validated orders from the server; a tap takes one.
+TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)
+{
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[{"id":40,"reference":"O40","shop_id":3,"status":3}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":15,"current_page":1,"total":1}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryFormFromOrders"_s));
+    ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_1"_s)));
+    EXPECT_EQ(find(u"deliveryOrderChoice_0"_s)->property("text").toString(), u"Ref: #O31"_s);
+    const FakeRequest *asked = lastTo(u"/api/orders"_s);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked->queryValue(u"statuses"_s), u"[3]"_s);
+    EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    ASSERT_TRUE(click(u"deliveryOrderChoice_1"_s));
+    WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O40"_s);
+    WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
+}
+
 // The form of a placed delivery moves it on, asking first with the step's
 // own name; on a phone its step, "Save" and print buttons are in reach
 // without a swipe.
@@ -388,6 +411,39 @@ TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
     EXPECT_EQ(deliveries->quarterName(deliveries->delivery()), u"Akwa"_s);
     WAIT_EQ(shownItemUnder(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(), u"Akwa"_s);
     EXPECT_TRUE(deliveries->delivery().deliveryType.isEmpty());
+}
+
+// The city tapped in the picker is the one the save sends: the picker's
+// row reaches the delivery as a city, not a copy read back from a map.
+TEST_F(ShipmentProgramTest, theCityPickedOnTheAddressCardIsSentWithTheDelivery)
+{
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Buea","code":"BUE","country_code":"CM"},)"
+                        R"({"id":12,"name":"Douala","code":"DLA","country_code":"CM"}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":2}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryCity"_s));
+    const QString reference = deliveries->delivery().reference;
+    ASSERT_TRUE(click(u"deliveryCity"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryCity_12"_s)));
+    ASSERT_TRUE(click(u"deliveryCity_12"_s));
+    WAIT_EQ(deliveries->delivery().cityId, 12);
+    ASSERT_TRUE(deliveries->delivery().city);
+    EXPECT_EQ(deliveries->delivery().city->code, u"DLA"_s);
+    WAIT_FOR(!popupShown(u"deliveryCitySheet"_s));
+
+    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->setReceiverName(u"Ann"_s);
+    deliveries->setAddress(u"Rue 1, Douala"_s);
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+    WAIT_FOR(find(u"deliveryFormSave"_s));
+    ASSERT_TRUE(click(u"deliveryFormSave"_s));
+    confirm(u"deliverySaveProceed"_s);
+    WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
+    const FakePart *city = lastTo(u"/api/deliveries"_s)->part("city_id");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->data, "12");
 }
 
 // A country chosen on the address card sets the delivery's country and
@@ -487,7 +543,11 @@ TEST_F(ShipmentProgramTest, theAddressPlacesFollowTheirRules)
         receiver.addresses = QList<Address> { home };
         d.receiver = receiver;
         deliveries->setCurrentDelivery(d);
-        deliveries->chooseCity(QVariantMap { { u"id"_s, 12 }, { u"name"_s, u"Douala"_s }, { u"code"_s, u"DLA"_s } });
+        City douala;
+        douala.id = 12;
+        douala.name = u"Douala"_s;
+        douala.code = u"DLA"_s;
+        deliveries->chooseCity(douala);
         QuarterRow akwa;
         akwa.record.id = 7;
         akwa.record.name = u"Akwa"_s;

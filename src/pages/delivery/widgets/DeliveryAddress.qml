@@ -150,11 +150,11 @@ ColumnLayout {
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
-                            required property var record
+                            required property city record
                             required property int index
                             property bool selected: false
-                            objectName: "deliveryCity_" + record.id
-                            text: record.name + "\n" + (record.code || "")
+                            objectName: "deliveryCity_" + record.cityId
+                            text: record.name + "\n" + record.code
                             onClicked: {
                                 DeliveryController.chooseCity(record)
                                 citySheet.close()
