@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The list's header, rows and sheets are made by views and loaders, which
