@@ -227,6 +227,9 @@ ColumnLayout {
         x: parent ? (parent.width - branchPicker.width) / 2 : 0
         y: parent ? (parent.height - branchPicker.height) / 2 : 0
         property string filter: ""
+        // Gone at once on a choice: a fading backdrop would take the
+        // editor's next taps.
+        exit: null
         // The hub's branches as the picker opens: they arrive after the form.
         property var shown: []
         function refill() {
