@@ -11,6 +11,7 @@
 #include "utils/Router.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -47,6 +48,11 @@ protected:
         ASSERT_TRUE(QCoro::waitFor(startUp->run()));
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
+        QObject::connect(startUp->engine(), &QQmlEngine::warnings, window, [this](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                if (error.url().path().contains(u"/Quorvel/Stocks/"_s))
+                    stockWarnings.append(error.toString());
+        });
         window->resize(size);
         Shop shop;
         shop.id = 7;
@@ -83,6 +89,8 @@ protected:
     FakeServer server;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;
+    // What the engine said of the stock module's files.
+    QStringList stockWarnings;
 };
 
 TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsATransfer)
@@ -94,6 +102,7 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     startUp->router()->offAll(u"/businesses/7/stocks"_s);
     WAIT_FOR(find(u"stockTile_1"_s));
     ASSERT_TRUE(find(u"stockTile_2"_s));
+    EXPECT_EQ(stockWarnings, QStringList());
     const QList<FakeRequest> asked = requestsTo(u"/api/shop/stocks"_s);
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_EQ(asked.first().queryValue(u"per_page"_s), u"50"_s);
@@ -162,6 +171,8 @@ TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExp
     EXPECT_EQ(asked.last().queryValue(u"shop_id"_s), u"7"_s);
     WAIT_FOR(find(u"historyChip_type_0"_s));
     WAIT_FOR(find(u"historiesExport"_s));
+    QTest::qWait(50);
+    EXPECT_EQ(stockWarnings, QStringList());
 }
 
 TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
@@ -174,6 +185,8 @@ TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
     WAIT_FOR(find(u"trackableTile_SN-4"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/trackables"_s).first().queryValue(u"shop_id"_s), u"7"_s);
     WAIT_FOR(find(u"trackablesPageExport"_s));
+    QTest::qWait(50);
+    EXPECT_EQ(stockWarnings, QStringList());
 }
 
 } // namespace

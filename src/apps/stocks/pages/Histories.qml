@@ -166,8 +166,13 @@ Page {
                 Layout.preferredWidth: 110
                 Layout.preferredHeight: 40
                 url: StockController.getHistoriesUrl(page.pageShopId, page.routeStockId)
+                // Sized as the button, not centred in it: the button's
+                // size follows its contents.
                 Label {
-                    anchors.centerIn: parent
+                    width: 110
+                    height: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     text: "\u21C5 " + qsTr("Export")
                     color: Material.color(Material.Blue)
                 }

@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The list's header, rows and sheets are made by views and loaders, which
@@ -336,12 +337,17 @@ Page {
         title: editorSheet.record.getTitle()
         initialChildSize: 0.65
         minChildSize: 0.65
+        // A fresh editor each time the sheet opens, made only then: it
+        // starts from the stock it is given.
         content: Component {
-            StockFormWidget {
-                stock: editorSheet.record
-                onChanged: saved => {
-                    StockController.addStock(saved)
-                    page.refreshList()
+            Loader {
+                active: editorSheet.visible
+                sourceComponent: StockFormWidget {
+                    stock: editorSheet.record
+                    onChanged: saved => {
+                        StockController.addStock(saved)
+                        page.refreshList()
+                    }
                 }
             }
         }

@@ -312,12 +312,17 @@ Item {
         title: editorSheet.record.getTitle()
         initialChildSize: 0.65
         minChildSize: 0.65
+        // A fresh editor each time the sheet opens, made only then: it
+        // starts from the stock it is given.
         content: Component {
-            StockFormWidget {
-                stock: editorSheet.record
-                onChanged: saved => {
-                    table.replaceRow(saved)
-                    editorSheet.close()
+            Loader {
+                active: editorSheet.visible
+                sourceComponent: StockFormWidget {
+                    stock: editorSheet.record
+                    onChanged: saved => {
+                        table.replaceRow(saved)
+                        editorSheet.close()
+                    }
                 }
             }
         }

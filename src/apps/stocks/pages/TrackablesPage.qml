@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The rows and the sheet are made by views and loaders, which on this Qt
@@ -166,8 +167,13 @@ Page {
                 Layout.preferredWidth: 110
                 Layout.preferredHeight: 40
                 url: StockController.getAssetsUrl(page.shopId, page.stockId)
+                // Sized as the button, not centred in it: the button's
+                // size follows its contents.
                 Label {
-                    anchors.centerIn: parent
+                    width: 110
+                    height: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     text: "\u21C5 " + qsTr("Export")
                     color: Material.color(Material.Blue)
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The current shop's stock figures in two rows: branches (for those who
@@ -26,40 +27,45 @@ GridLayout {
         Layout.fillWidth: true
         caption: qsTr("Branches")
         value: String(cards.shop.warehousesCount)
-        icon: "\u2302"
-        action: () => Router.to("/businesses/" + cards.shopId + "/warehouses?&shop_id=" + cards.shopId)
+        symbol: "\u2302"
+        linked: true
+        onClicked: Router.to("/businesses/" + cards.shopId + "/warehouses?&shop_id=" + cards.shopId)
     }
     StockDashboardCard {
         objectName: "stockCardProducts"
         Layout.fillWidth: true
         caption: qsTr("Products")
         value: String(cards.shop.productsCount)
-        icon: "\u2630"
-        action: cards.linkable ? () => Router.to("/businesses/" + cards.shopId + "/myproducts?shopId=" + cards.shopId) : null
+        symbol: "\u2630"
+        linked: cards.linkable
+        onClicked: Router.to("/businesses/" + cards.shopId + "/myproducts?shopId=" + cards.shopId)
     }
     StockDashboardCard {
         objectName: "stockCardStocks"
         Layout.fillWidth: true
         caption: qsTr("Stocks")
         value: String(Math.trunc(cards.shop.stocksSum))
-        icon: "\u25A4"
-        action: cards.linkable ? () => Router.to("/businesses/" + cards.shopId + "/stocks?shop_id=" + cards.shopId) : null
+        symbol: "\u25A4"
+        linked: cards.linkable
+        onClicked: Router.to("/businesses/" + cards.shopId + "/stocks?shop_id=" + cards.shopId)
     }
     StockDashboardCard {
         objectName: "stockCardIn"
         Layout.fillWidth: true
         caption: qsTr("In")
         value: String(cards.shop.stockIn)
-        icon: "\u2193"
-        action: () => Router.to("/businesses/" + cards.shopId + "/histories?type=IN&shopId=" + cards.shopId)
+        symbol: "\u2193"
+        linked: true
+        onClicked: Router.to("/businesses/" + cards.shopId + "/histories?type=IN&shopId=" + cards.shopId)
     }
     StockDashboardCard {
         objectName: "stockCardOut"
         Layout.fillWidth: true
         caption: qsTr("Out")
         value: String(cards.shop.stockOut)
-        icon: "\u2191"
-        action: () => Router.to("/businesses/" + cards.shopId + "/histories?type=OUT&shopId=" + cards.shopId)
+        symbol: "\u2191"
+        linked: true
+        onClicked: Router.to("/businesses/" + cards.shopId + "/histories?type=OUT&shopId=" + cards.shopId)
     }
     StockDashboardCard {
         objectName: "stockCardAssets"
@@ -67,7 +73,8 @@ GridLayout {
         caption: qsTr("Assets")
         // The shop carries no count of assets: its stock sum stands in.
         value: String(Math.trunc(cards.shop.stocksSum))
-        icon: "\u2630"
-        action: () => Router.to("/businesses/" + cards.shopId + "/assets?shopId=" + cards.shopId)
+        symbol: "\u2630"
+        linked: true
+        onClicked: Router.to("/businesses/" + cards.shopId + "/assets?shopId=" + cards.shopId)
     }
 }

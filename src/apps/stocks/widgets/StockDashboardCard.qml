@@ -3,18 +3,18 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// A small captioned figure: an optional icon, the caption, the value in
-// blue; a tap runs the action when there is one.
+// A small captioned figure: an optional symbol, the caption, the value in
+// blue; a linked card takes taps (its `clicked`).
 ItemDelegate {
     id: card
 
     property string caption: ""
     property string value: ""
-    property string icon: ""
+    property string symbol: ""
     property color backgroundColor: Material.theme === Material.Dark ? Qt.rgba(0, 0, 0, 0.38) : "white"
-    property var action: null
+    property bool linked: false
 
-    enabled: card.action !== null
+    enabled: card.linked
     padding: 10
     background: Rectangle {
         radius: 10
@@ -26,8 +26,8 @@ ItemDelegate {
         RowLayout {
             spacing: 4
             Label {
-                visible: card.icon.length > 0
-                text: card.icon
+                visible: card.symbol.length > 0
+                text: card.symbol
                 font.pixelSize: 16
                 color: Material.color(Material.Blue)
             }
@@ -46,9 +46,5 @@ ItemDelegate {
             font.pixelSize: 12
             font.weight: Font.DemiBold
         }
-    }
-    onClicked: {
-        if (card.action)
-            card.action()
     }
 }

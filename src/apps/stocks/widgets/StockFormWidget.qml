@@ -227,19 +227,31 @@ ColumnLayout {
         x: parent ? (parent.width - branchPicker.width) / 2 : 0
         y: parent ? (parent.height - branchPicker.height) / 2 : 0
         property string filter: ""
+        // Gone at once on a choice: a fading backdrop would take the
+        // editor's next taps.
+        exit: null
+        // The hub's branches as the picker opens: they arrive after the form.
+        property var shown: []
+        function refill() {
+            branchPicker.shown = form.branches().filter(b => b.name.toLowerCase().indexOf(branchPicker.filter) >= 0)
+        }
+        onAboutToShow: branchPicker.refill()
         contentItem: ColumnLayout {
             TextField {
                 id: branchSearch
                 objectName: "stockFormBranchSearch"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Search...")
-                onTextEdited: branchPicker.filter = branchSearch.text.toLowerCase()
+                onTextEdited: {
+                    branchPicker.filter = branchSearch.text.toLowerCase()
+                    branchPicker.refill()
+                }
             }
             ListView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: form.branches().filter(b => b.name.toLowerCase().indexOf(branchPicker.filter) >= 0)
+                model: branchPicker.shown
                 delegate: ItemDelegate {
                     required property var modelData
                     objectName: "stockFormBranch_" + modelData.code
