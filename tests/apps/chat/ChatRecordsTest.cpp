@@ -4,6 +4,7 @@
 #include "apps/chat/models/Chat.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "support/RowFields.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,19 @@ TEST(ChatRecordsTest, ContentsAndPreviewsByKind)
     EXPECT_EQ(options.text->optionList(), (QStringList { u"Size:XL"_s, u"3"_s }));
     const Message badOptions = messageOf(R"({"type": "text", "messageable": {"content": "x", "options": "not json"}})");
     EXPECT_FALSE(badOptions.text->hasOptions());
+}
+
+TEST(ChatRecordsTest, TheViewsReadIdsAndTheProposalsAnswerAndProposerAsNumbers)
+{
+    const Message offer = messageOf(R"({"id": 8, "type": "discount", "status": -1, "user_id": 4,
+        "messageable": {"status": 1, "user_id": 6, "reduction": 10}})");
+    const QVariant row = QVariant::fromValue(offer);
+    EXPECT_EQ(rowField(row, "id"), QVariant(8.0));
+    EXPECT_EQ(rowField(row, "status"), QVariant(-1));
+    EXPECT_EQ(rowField(row, "userId"), QVariant(4.0));
+    EXPECT_EQ(rowField(row, "discountStatus"), QVariant(1));
+    EXPECT_EQ(rowField(row, "discountUserId"), QVariant(6.0));
+    EXPECT_EQ(rowField(QVariant::fromValue(messageOf(R"({"type": "text"})")), "discountUserId"), QVariant(0.0));
 }
 
 TEST(ChatRecordsTest, TheServerFormCarriesTheContentAndConversationAsTexts)

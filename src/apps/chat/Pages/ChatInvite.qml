@@ -16,7 +16,12 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string chatId: String(page.routeParams.chatId ?? "0")
 
-    Component.onCompleted: Qt.callLater(() => ChatController.openInvite(page.chatId))
+    // Once the page is up; a timer of the page goes with it.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: ChatController.openInvite(page.chatId)
+    }
 
     header: ToolBar {
         Material.background: Material.backgroundColor

@@ -201,11 +201,11 @@ Page {
             Button {
                 objectName: "chatDeleteContinue"
                 text: qsTr("Continue")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: confirmDelete.accept()
             }
             Button {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirmDelete.reject()
             }
         }
         onAccepted: ChatController.deleteCurrentChat()

@@ -22,7 +22,12 @@ Page {
 
     readonly property bool dark: Material.theme === Material.Dark
 
-    Component.onCompleted: Qt.callLater(ChatController.refresh)
+    // Once the page is up; a timer of the page goes with it.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: ChatController.refresh()
+    }
 
     function knownFriends(): var {
         const out = []

@@ -84,7 +84,8 @@ class ChatController : public QObject, public Singleton<ChatController>
     Q_PROPERTY(QString chatPhoto READ chatPhoto NOTIFY chatChanged)
     Q_PROPERTY(int unreadMessagesCount READ unreadMessagesCount NOTIFY chatsChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY chatChanged)
-    Q_PROPERTY(qint64 viewerId READ viewerId NOTIFY chatChanged)
+    // A number for the views, which know no 64-bit integers.
+    Q_PROPERTY(double viewerId READ viewerIdValue NOTIFY chatChanged)
     // The invitation page: its request runs; the conversation it joined.
     Q_PROPERTY(bool inviteLoading READ inviteLoading NOTIFY inviteChanged)
     // A guest without a name opened a conversation: its page asks for one.
@@ -130,6 +131,7 @@ public:
     QString chatPhoto() const;
     bool signedIn() const { return session().signedIn; }
     qint64 viewerId() const { return session().signedIn ? session().user.id : 0; }
+    double viewerIdValue() const { return double(viewerId()); }
 
     ChatSession session() const;
     ChatViewer viewer() const;

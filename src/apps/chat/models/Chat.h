@@ -60,7 +60,8 @@ private:
 struct Chat
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
+    // Read by the views, which know no 64-bit integers.
+    Q_PROPERTY(double id READ idValue)
     Q_PROPERTY(QString type MEMBER type)
     Q_PROPERTY(qint64 typeId MEMBER typeId)
     Q_PROPERTY(qint64 creatorId MEMBER creatorId)
@@ -104,6 +105,8 @@ public:
     QVariant chatable;
     Json createdAt;
     Json updatedAt;
+
+    double idValue() const { return double(id); }
 
     // The paging state of older messages a conversation starts from: 500 a
     // page, ordered by creation, newest first.

@@ -93,15 +93,16 @@ public:
 struct Message
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
+    // Read by the views, which know no 64-bit integers.
+    Q_PROPERTY(double id READ idValue)
     Q_PROPERTY(QString type MEMBER type)
     Q_PROPERTY(qint64 typeId MEMBER typeId)
-    Q_PROPERTY(qint64 userId MEMBER userId)
+    Q_PROPERTY(double userId READ userIdValue)
     Q_PROPERTY(qint64 guestId MEMBER guestId)
     Q_PROPERTY(qint64 chatId MEMBER chatId)
     Q_PROPERTY(qint64 messageId MEMBER messageId)
-    Q_PROPERTY(qint64 status MEMBER status)
-    Q_PROPERTY(qint64 sent MEMBER sent)
+    Q_PROPERTY(int status READ statusValue)
+    Q_PROPERTY(int sent READ sentValue)
     Q_PROPERTY(QString caption MEMBER caption)
     Q_PROPERTY(qint64 me MEMBER me)
     Q_PROPERTY(QString uuid MEMBER uuid)
@@ -116,6 +117,9 @@ struct Message
     Q_PROPERTY(bool isVideo READ isVideo)
     Q_PROPERTY(bool hasDiscount READ hasDiscount)
     Q_PROPERTY(Discount discount READ discountValue)
+    // The proposal's status and proposer, for the views.
+    Q_PROPERTY(int discountStatus READ discountStatus)
+    Q_PROPERTY(double discountUserId READ discountUserId)
     Q_PROPERTY(bool hasSell READ hasSell)
     Q_PROPERTY(Sell sell READ sellValue)
     Q_PROPERTY(bool hasWish READ hasWish)
@@ -173,6 +177,13 @@ public:
     QList<Read> reads;
     Json createdAt;
     Json updatedAt;
+
+    double idValue() const { return double(id); }
+    double userIdValue() const { return double(userId); }
+    int statusValue() const { return int(status); }
+    int sentValue() const { return int(sent); }
+    int discountStatus() const { return discount ? int(discount->status) : 0; }
+    double discountUserId() const { return discount ? double(discount->userId) : 0; }
 
     // A message read without "uuid" gets one no other message of this run
     // has (decimal microseconds, moved on when two would share it).

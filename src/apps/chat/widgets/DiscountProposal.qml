@@ -103,11 +103,11 @@ ColumnLayout {
             Button {
                 objectName: "discountContinue"
                 text: qsTr("Continue")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: confirm.accept()
             }
             Button {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirm.reject()
             }
         }
         onAccepted: {

@@ -40,13 +40,13 @@ Dialog {
             objectName: "guestNotNow"
             text: qsTr("Not now")
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: dialog.reject()
         }
         Button {
             objectName: "guestSave"
             text: qsTr("Save")
             highlighted: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: dialog.accept()
         }
     }
     onAccepted: ChatViews.saveGuest(name.text, username.text, tel.text)

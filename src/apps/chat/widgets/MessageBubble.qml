@@ -29,8 +29,8 @@ Item {
     readonly property int users: conversation.memberUsers
     readonly property bool canAnswer: shown.type === "discount" && conversation.hasChatable
         && (conversation.type === "cart" || conversation.type === "group")
-        && (!shown.hasDiscount || shown.discount.userId !== ChatController.viewerId)
-    property bool answersShown: canAnswer && shown.hasDiscount && shown.discount.status === 0
+        && (!shown.hasDiscount || shown.discountUserId !== ChatController.viewerId)
+    property bool answersShown: canAnswer && shown.hasDiscount && shown.discountStatus === 0
     property int pendingAnswer: 0
 
     implicitWidth: row.implicitWidth
@@ -39,6 +39,19 @@ Item {
     Component.onCompleted: {
         if (bubble.sender)
             bubble.sender.start()
+    }
+
+    // A part of the bubble is made from its own file once it shows, handed
+    // the bubble it reads from.
+    function fill(part: Loader, url: string) {
+        if (part.active && part.status === Loader.Null)
+            part.setSource(url, { bubble: bubble })
+    }
+
+    // Asks to confirm the answer (1 accept, -1 decline) to the discount.
+    function confirmAnswer(answer: int) {
+        bubble.pendingAnswer = answer
+        answerConfirm.open()
     }
 
     function mark(): string {
@@ -93,9 +106,11 @@ Item {
                         anchors.rightMargin: 12
                         spacing: 5
                         Loader {
+                            id: quotePart
                             active: bubble.shown.hasQuote
                             visible: active
-                            sourceComponent: quoted
+                            onActiveChanged: bubble.fill(quotePart, "BubbleQuote.qml")
+                            Component.onCompleted: bubble.fill(quotePart, "BubbleQuote.qml")
                         }
                         TextMessage {
                             visible: bubble.shown.type === "text"
@@ -103,9 +118,11 @@ Item {
                             maxWidth: bubble.maxWidth
                         }
                         Loader {
+                            id: mediaPart
                             active: bubble.shown.type === "photo" && !bubble.shown.isAudio
                             visible: active
-                            sourceComponent: media
+                            onActiveChanged: bubble.fill(mediaPart, "BubbleMedia.qml")
+                            Component.onCompleted: bubble.fill(mediaPart, "BubbleMedia.qml")
                         }
                         AudioMessage {
                             visible: bubble.shown.type === "photo" && bubble.shown.isAudio
@@ -113,19 +130,25 @@ Item {
                             sending: bubble.sending
                         }
                         Loader {
+                            id: discountPart
                             active: bubble.shown.type === "discount"
                             visible: active
-                            sourceComponent: discountBlock
+                            onActiveChanged: bubble.fill(discountPart, "BubbleDiscount.qml")
+                            Component.onCompleted: bubble.fill(discountPart, "BubbleDiscount.qml")
                         }
                         Loader {
+                            id: sellPart
                             active: bubble.shown.type === "sell" && bubble.shown.hasSell
                             visible: active
-                            sourceComponent: Component { SellMessage { record: bubble.shown.sell } }
+                            onActiveChanged: bubble.fill(sellPart, "BubbleSell.qml")
+                            Component.onCompleted: bubble.fill(sellPart, "BubbleSell.qml")
                         }
                         Loader {
+                            id: wishPart
                             active: bubble.shown.type === "wish" && bubble.shown.hasWish
                             visible: active
-                            sourceComponent: Component { WishMessage { record: bubble.shown.wish } }
+                            onActiveChanged: bubble.fill(wishPart, "BubbleWish.qml")
+                            Component.onCompleted: bubble.fill(wishPart, "BubbleWish.qml")
                         }
                         Label {
                             visible: bubble.shown.type === "shop" || bubble.shown.type === "contact"
@@ -169,128 +192,6 @@ Item {
         }
     }
 
-    Component {
-        id: quoted
-        MessageWidget {
-            record: bubble.record.hasQuote ? ChatController.quotedOf(bubble.record) : bubble.record
-            mine: ChatController.quotedOf(bubble.record).userId === ChatController.viewerId
-            onTapped: bubble.quoteTapped(ChatController.quotedOf(bubble.record))
-        }
-    }
-
-    Component {
-        id: media
-        Item {
-            implicitWidth: Math.min(bubble.maxWidth, 250)
-            implicitHeight: 250 + caption.implicitHeight
-            ImageWidgetNoEvent {
-                id: picture
-                width: parent.width
-                height: 250
-                fit: Image.PreserveAspectFit
-                url: bubble.shown.photo.url.length > 0 ? bubble.shown.photo.thumbnail
-                    : (bubble.shown.photo.thumbnail.length > 0 ? "file://" + bubble.shown.photo.thumbnail : "")
-            }
-            Rectangle {
-                objectName: "uploadRing"
-                visible: bubble.sender !== null && bubble.sender.uploading
-                x: 4
-                y: 4
-                width: 30
-                height: 30
-                radius: 15
-                color: Qt.rgba(0, 0, 0, 0.4)
-                border.color: "#90CAF9"
-                Label {
-                    objectName: "uploadPercent"
-                    anchors.centerIn: parent
-                    text: Math.floor((bubble.sender ? bubble.sender.progress : 0) * 100) + "%"
-                    font.pixelSize: 8
-                    color: "white"
-                }
-                TapHandler {
-                    onTapped: {
-                        if (bubble.sender)
-                            bubble.sender.cancel()
-                    }
-                }
-            }
-            Label {
-                anchors.right: picture.right
-                anchors.rightMargin: 10
-                anchors.bottom: picture.bottom
-                anchors.bottomMargin: 4
-                visible: bubble.shown.photo.size > 1
-                text: Helpers.shortNumber(bubble.shown.photo.size)
-                color: "white"
-                font.pixelSize: 10
-                background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38) }
-            }
-            LinkifyWidget {
-                id: caption
-                anchors.top: picture.bottom
-                width: parent.width
-                content: bubble.shown.caption
-            }
-        }
-    }
-
-    Component {
-        id: discountBlock
-        ColumnLayout {
-            spacing: 6
-            DiscountCard {
-                proposal: bubble.shown.discount
-                own: bubble.own
-            }
-            RowLayout {
-                visible: !bubble.shown.hasDiscount || bubble.shown.discount.status !== 0
-                Label {
-                    objectName: "discountChip"
-                    text: bubble.shown.hasDiscount && bubble.shown.discount.status === 1 ? qsTr("Accepted") : qsTr("Declined")
-                    color: "white"
-                    padding: 4
-                    background: Rectangle {
-                        radius: 10
-                        color: bubble.shown.hasDiscount && bubble.shown.discount.status === 1 ? "#2196F3" : "red"
-                    }
-                }
-                Button {
-                    objectName: "discountChange"
-                    visible: bubble.canAnswer
-                    flat: true
-                    text: qsTr("Change")
-                    onClicked: bubble.answersShown = !bubble.answersShown
-                }
-            }
-            RowLayout {
-                visible: bubble.answersShown
-                Button {
-                    objectName: "discountDecline"
-                    text: qsTr("Decline")
-                    flat: true
-                    onClicked: {
-                        bubble.pendingAnswer = -1
-                        answerConfirm.open()
-                    }
-                }
-                Button {
-                    objectName: "discountAccept"
-                    text: qsTr("Accept")
-                    highlighted: true
-                    onClicked: {
-                        bubble.pendingAnswer = 1
-                        answerConfirm.open()
-                    }
-                }
-            }
-            LinkifyWidget {
-                Layout.fillWidth: true
-                content: bubble.shown.hasDiscount ? bubble.shown.discount.comment : ""
-            }
-        }
-    }
-
     Dialog {
         id: answerConfirm
         objectName: "discountAnswerConfirm"
@@ -307,11 +208,11 @@ Item {
             Button {
                 objectName: "discountAnswerContinue"
                 text: qsTr("Continue")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: answerConfirm.accept()
             }
             Button {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: answerConfirm.reject()
             }
         }
         onAccepted: {

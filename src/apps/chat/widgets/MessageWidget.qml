@@ -57,7 +57,8 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
-            visible: ["shop", "contact", "sell", "wish"].indexOf(compact.record.type) >= 0
+            visible: compact.record.type === "shop" || compact.record.type === "contact"
+                || compact.record.type === "sell" || compact.record.type === "wish"
             text: compact.record.content
             elide: Text.ElideRight
         }

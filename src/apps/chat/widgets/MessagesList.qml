@@ -61,11 +61,18 @@ Item {
                     list.positionViewAtIndex(row, ListView.Center)
             }
         }
-        onCountChanged: Qt.callLater(() => list.positionViewAtEnd())
+        onCountChanged: toEnd.restart()
         onContentYChanged: {
             if (list.count > 0 && list.atYBeginning && list.moving && messages.page)
                 messages.page.reachedOldest()
         }
+    }
+
+    // The newest row once the view laid out the ones just come.
+    Timer {
+        id: toEnd
+        interval: 0
+        onTriggered: list.positionViewAtEnd()
     }
 
     RoundButton {
