@@ -310,8 +310,11 @@ template<class T> std::optional<QList<T>> pageRows(const ApiResult<Page<T>> &rep
     if (!reply->meta)
         next.to = 0;
     if (keep) {
+        // The next page is asked as this one was, whatever the reply says.
         next.term = paging.term;
         next.orderBy = paging.orderBy;
+        next.direction = paging.direction;
+        next.perPage = paging.perPage;
     }
     next.shopId = shopId;
     paging = next;

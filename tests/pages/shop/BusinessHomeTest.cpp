@@ -237,7 +237,7 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     menuShown();
     ASSERT_TRUE(tap(u"menu_history"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/histories?shop_id=2"_s);
-    WAIT_FOR(shown(u"errorScreen"_s)) << "the stock movements are not built yet";
+    WAIT_FOR(shown(u"historiesPage"_s));
 
     // The promotions' list, whose bar holds its printers' entry.
     router()->offAll(u"/businesses/2"_s);
