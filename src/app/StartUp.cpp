@@ -280,6 +280,17 @@ QCoro::Task<bool> StartUp::run()
     // language is set, so a text looked up meanwhile is its own key either way.
     if (Translator *translator = Translator::instance(); translator->tableNames().isEmpty())
         m_tables = QtConcurrent::run(workerPool(), [translator] { translator->loadTables(); });
+    // The session's tokens are read from the system's credential service on
+    // its own thread while the steps below run; the session waits for them.
+    if (m_options.osCredentialStore) {
+        auto keychain
+            = std::make_unique<KeychainCredentialStore>(QStringLiteral("Quorvel"), m_options.credentialService);
+        m_secretsLoading.emplace(keychain->load(
+            { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in") }));
+        m_secrets = std::move(keychain);
+    } else {
+        m_secrets = std::make_unique<MemoryCredentialStore>();
+    }
     step(QStringLiteral("binding"));
 
     // 2. The time-zone database, loaded off the UI thread.
@@ -371,16 +382,10 @@ QCoro::Task<bool> StartUp::run()
     // 9, 10. The session and contacts controllers, started at once. The
     // server client first: its address, the containers and the tokens, which
     // live in the system's credential store and never in a container file.
-    if (m_options.osCredentialStore) {
-        auto keychain = std::make_unique<KeychainCredentialStore>(QStringLiteral("Quorvel"));
-        auto loading = keychain->load(
-            { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in") });
-        co_await loading;
+    if (m_secretsLoading) {
+        co_await std::move(*m_secretsLoading);
         if (!self)
             co_return false;
-        m_secrets = std::move(keychain);
-    } else {
-        m_secrets = std::make_unique<MemoryCredentialStore>();
     }
     CredentialStore::setInstance(m_secrets.get());
     // The identity service's REST sign-in where one is configured; without

@@ -18,6 +18,7 @@ class AddressBook;
 class AccountPicker;
 class Analytics;
 class AppRecordContext;
+class CredentialService;
 class CredentialStore;
 class LocalNotifier;
 class Messaging;
@@ -63,6 +64,9 @@ public:
         QString objectStoreFolder;
         // false: the session's tokens are kept in memory for this run (tests).
         bool osCredentialStore = true;
+        // With osCredentialStore, the service read and written in place of
+        // the system's (tests).
+        std::shared_ptr<CredentialService> credentialService = {};
         // Runs on the worker before the controllers' stored lists are
         // decoded; tests hold the restore with it.
         std::function<void()> beforeRestore = {};
@@ -171,6 +175,9 @@ private:
     std::unique_ptr<PictureCache> m_pictures;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::optional<QCoro::Task<>> m_remoteTask;
+    // The session's secrets, read on the keychain thread from the first step
+    // on; the session's step waits for them.
+    std::optional<QCoro::Task<>> m_secretsLoading;
     QFuture<bool> m_idb;
     // The translation tables' and the TLS library's loading on the workers.
     QFuture<void> m_tables;

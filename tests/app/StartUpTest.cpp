@@ -11,6 +11,7 @@
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
+#include "controllers/ContainerKeys.h"
 #include "core/i18n/Translator.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
@@ -25,6 +26,7 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldCredentials.h"
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
@@ -38,6 +40,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 
 namespace {
@@ -376,6 +379,44 @@ TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
 // Start-up wires the language switch to the session: a signed-in user's
 // profile is asked for again, in the new language; nobody signed in, nothing
 // is asked.
+// The credential service is read on its own thread from the first step on:
+// the steps up to the session's do not wait for it, and the session starts
+// signed in with the stored token.
+TEST_F(StartUpTest, TheSessionsTokensAreReadOffTheUiThreadAndTheSignedInSessionArrives)
+{
+    User user;
+    user.id = 5;
+    user.name = QStringLiteral("Ama");
+    seed(KvStore::defaultName(), ContainerKeys::user, user.toJson().dump());
+    Token token;
+    token.accessToken = QStringLiteral("acc-1");
+    auto service = std::make_shared<HeldCredentials>(
+        QHash<QString, QByteArray> { { QStringLiteral("token"), token.toJson().dump() } }, true);
+    StartUp::Options o = options();
+    o.credentialService = service;
+    StartUp startUp(o);
+    bool openedWithTheContainers = false;
+    QObject::connect(&startUp, &StartUp::stepDone, &startUp, [&](const QString &name) {
+        if (name != u"containers")
+            return;
+        openedWithTheContainers = true;
+        service->open();
+    });
+    // Had a step before the containers' waited for the read, it would still end.
+    QTimer::singleShot(5000, &startUp, [&] {
+        if (!openedWithTheContainers)
+            service->open();
+    });
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    EXPECT_TRUE(openedWithTheContainers);
+    EXPECT_NE(service->readOn(), QThread::currentThread());
+    AuthController *session = AuthController::instance();
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->isLogged());
+    EXPECT_EQ(session->token().accessToken, u"acc-1");
+    EXPECT_EQ(session->user().id, 5);
+}
+
 TEST_F(StartUpTest, LanguageSwitchReloadsTheSignedInProfile)
 {
     FakeServer server;

@@ -1,5 +1,7 @@
 #include "platform/cloud/CredentialStore.h"
+#include "support/HeldCredentials.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
 #include <QDirIterator>
@@ -20,6 +22,46 @@ TEST(CredentialStoreTest, MemoryStoreReadsWritesAndSignalsRealChanges)
     store.remove(QStringLiteral("token"));
     EXPECT_FALSE(store.contains(QStringLiteral("token")));
     EXPECT_EQ(changed.count(), 2);
+}
+
+QCoro::Task<> loadInto(KeychainCredentialStore *store, QStringList keys, bool *loaded)
+{
+    QCoro::Task<> reading = store->load(std::move(keys));
+    co_await std::move(reading);
+    *loaded = true;
+}
+
+// The service is read on its own thread while the program goes on: what the
+// program writes or removes meanwhile is what stays, in memory and in the
+// service, and the rest comes from the service.
+TEST(CredentialStoreTest, WritesMadeWhileTheServiceIsReadWinOverTheReadValues)
+{
+    auto service = std::make_shared<HeldCredentials>(QHash<QString, QByteArray> {
+                                                         { QStringLiteral("token"), "stored" },
+                                                         { QStringLiteral("guest_token"), "guest" },
+                                                         { QStringLiteral("sign_in"), "provider" },
+                                                     },
+        true);
+    KeychainCredentialStore store(QStringLiteral("quorvel-test"), service);
+    bool loaded = false;
+    const QStringList keys { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in"),
+        QStringLiteral("absent") };
+    QCoro::Task<> loading = loadInto(&store, keys, &loaded);
+    store.write(QStringLiteral("token"), "fresh");
+    store.remove(QStringLiteral("guest_token"));
+    service->open();
+    WAIT_FOR(loaded);
+    EXPECT_NE(service->readOn(), QThread::currentThread());
+    EXPECT_EQ(store.read(QStringLiteral("token")), "fresh");
+    EXPECT_FALSE(store.contains(QStringLiteral("guest_token")));
+    EXPECT_EQ(store.read(QStringLiteral("sign_in")), "provider");
+    EXPECT_FALSE(store.contains(QStringLiteral("absent")));
+    WAIT_EQ(service->writes(), 2);
+    EXPECT_EQ(service->held().value(QStringLiteral("token")), "fresh");
+    EXPECT_FALSE(service->held().contains(QStringLiteral("guest_token")));
+    // After the read, writes go on reaching the service.
+    store.write(QStringLiteral("sign_in"), "renewed");
+    WAIT_EQ(service->held().value(QStringLiteral("sign_in")), QByteArray("renewed"));
 }
 
 class KeychainFallbackTest : public TempDir

@@ -6,8 +6,13 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <optional>
 
 // Secrets of the session (server tokens, the guest's token, the sign-in
 // provider's tokens), kept apart from the key-value containers so that they
@@ -35,38 +40,67 @@ Q_SIGNALS:
 protected:
     // Called after memory changed; the default keeps nothing beyond memory.
     virtual void persist(const QString &key, const QByteArray &value, bool removed);
-    // For loaders: fills memory without persisting again.
-    void preload(const QString &key, const QByteArray &value) { m_values.insert(key, value); }
+    // For loaders: fills memory without persisting again. A key written or
+    // removed since the load began keeps that newer state.
+    void preload(const QString &key, const QByteArray &value);
+    // Marks the start of a load: the keys changed from here on are the
+    // caller's, not the loaded values'.
+    void beginLoad();
+    void endLoad();
 
 private:
+    void noteChange(const QString &key);
+
     QHash<QString, QByteArray> m_values;
+    QSet<QString> m_changedDuringLoad;
+    bool m_loading = false;
 };
 
 // Memory only: for tests, and for a run without a credential service.
 using MemoryCredentialStore = CredentialStore;
 
+// A credential service's reads and writes. Both run on the one keychain
+// thread of the process, one call at a time, never on the UI thread.
+class CredentialService
+{
+public:
+    struct Read
+    {
+        QHash<QString, QByteArray> values; // the keys the service holds
+        QString failure = {}; // empty when the service answered
+    };
+    virtual ~CredentialService() = default;
+    virtual Read read(const QString &service, const QStringList &keys) = 0;
+    // `value` empty: the key is removed. Returns the failure, empty on success.
+    virtual QString write(const QString &service, const QString &key, const std::optional<QByteArray> &value) = 0;
+};
+
 // The operating system's credential service through QtKeychain (the Secret
-// Service on Linux, the Credential Manager on Windows). Where no service
-// answers, the values live in memory for this run only: one console line
-// says the session will not be remembered; nothing falls back to a file.
+// Service on Linux, the Credential Manager on Windows), or the one given.
+// Where no service answers, the values live in memory for this run only:
+// one console line says the session will not be remembered; nothing falls
+// back to a file.
 class KeychainCredentialStore : public CredentialStore
 {
     Q_OBJECT
 
 public:
-    explicit KeychainCredentialStore(const QString &service, QObject *parent = nullptr);
+    explicit KeychainCredentialStore(
+        const QString &service, std::shared_ptr<CredentialService> backend = {}, QObject *parent = nullptr);
 
-    // Reads `keys` from the service into memory. Completes when every read
-    // has answered; a key the service does not hold stays absent.
+    // Reads `keys` from the service into memory on the keychain thread.
+    // Completes when every read has answered; a key the service does not
+    // hold stays absent, and a key written or removed meanwhile keeps what
+    // was written.
     QCoro::Task<> load(QStringList keys);
-    bool available() const { return m_available; }
+    bool available() const { return m_available->load(); }
 
 protected:
     void persist(const QString &key, const QByteArray &value, bool removed) override;
 
 private:
-    void serviceFailed(const QString &reason);
-
     QString m_service;
-    bool m_available = true;
+    std::shared_ptr<CredentialService> m_backend;
+    // Shared with the keychain thread's calls, which may end after this object.
+    std::shared_ptr<std::atomic<bool>> m_available = std::make_shared<std::atomic<bool>>(true);
 };
