@@ -6,6 +6,7 @@
 #include "platform/kvstore/KvStore.h"
 #include "services/BaseService.h"
 #include "support/FakeServer.h"
+#include "support/InFlight.h"
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
@@ -96,13 +97,8 @@ protected:
         map.set(u"access_token", Json(access));
         secrets.write(QStringLiteral("token"), map.dump());
     }
-    // Every request sent has had its answer, so the server has seen it (a
-    // reply lives on as the network's child until it is deleted).
-    bool nothingInFlight() const
-    {
-        const QList<QNetworkReply *> replies = network.findChildren<QNetworkReply *>();
-        return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
-    }
+    // Every request sent has had its answer, so the server has seen it.
+    bool nothingInFlight() const { return ::nothingInFlight(network); }
     // The last request to the server's `p` (other requests of the session
     // may come between).
     FakeRequest last(const QString &p) const

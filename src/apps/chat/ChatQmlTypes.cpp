@@ -61,7 +61,7 @@ QVariantList ChatViews::linkRuns(const QString &text)
     qsizetype at = 0;
     auto plain = [&](qsizetype to) {
         if (to > at)
-            out.append(QVariantMap { { u"text"_s, text.mid(at, to - at) }, { u"link"_s, QString() } });
+            out.append(QVariant::fromValue(LinkRun { .text = text.mid(at, to - at), .link = {} }));
     };
     for (auto it = links.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -71,7 +71,7 @@ QVariantList ChatViews::linkRuns(const QString &text)
         while (!shown.isEmpty() && QStringView(u".,;:!?)").contains(shown.back()))
             shown.chop(1);
         const QString link = m.capturedLength(2) > 0 ? u"mailto:"_s + shown : shown;
-        out.append(QVariantMap { { u"text"_s, shown }, { u"link"_s, link } });
+        out.append(QVariant::fromValue(LinkRun { .text = shown, .link = link }));
         at = m.capturedStart() + shown.size();
     }
     plain(text.size());
@@ -112,7 +112,8 @@ QVariantList ChatViews::optionRows(const QStringList &options)
         for (const QChar c : { u'\\', u'"', u'[', u']' })
             clean.remove(c);
         const QStringList parts = clean.split(u':');
-        out.append(QVariantMap { { u"left"_s, parts.value(0) }, { u"right"_s, parts.size() > 1 ? parts.at(1) : QString() } });
+        out.append(QVariant::fromValue(
+            OptionRow { .left = parts.value(0), .right = parts.size() > 1 ? parts.at(1) : QString() }));
     }
     return out;
 }

@@ -71,6 +71,37 @@ public:
     }
 };
 
+// One run of a message's text as the views draw it: plain text, or a link
+// shown as `text` that opens `link`.
+struct LinkRun
+{
+    Q_GADGET
+    QML_NAMED_ELEMENT(linkRun)
+    QML_UNCREATABLE("Runs come from ChatViews.linkRuns.")
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString link MEMBER link)
+
+public:
+    QString text;
+    QString link; // empty for plain text
+    bool operator==(const LinkRun &) const = default;
+};
+
+// One option row of a text message: its label and its value.
+struct OptionRow
+{
+    Q_GADGET
+    QML_NAMED_ELEMENT(optionRow)
+    QML_UNCREATABLE("Rows come from ChatViews.optionRows.")
+    Q_PROPERTY(QString left MEMBER left)
+    Q_PROPERTY(QString right MEMBER right)
+
+public:
+    QString left;
+    QString right;
+    bool operator==(const OptionRow &) const = default;
+};
+
 // The chat's small helpers for views: the tap of a chat button, the
 // guest's name, playback and recording support.
 class ChatViews : public QObject
@@ -91,8 +122,8 @@ public:
     // Whether the text is one emoji (or a character of the emoji ranges)
     // in at most four UTF-16 units.
     Q_INVOKABLE static bool isSingleEmoji(const QString &text);
-    // The text cut into plain runs and links: [{"text", "link"}], "link"
-    // empty for plain text. Only http(s) and e-mail addresses are links.
+    // The text cut into plain runs and links (`LinkRun`s). Only http(s) and
+    // e-mail addresses are links.
     Q_INVOKABLE static QVariantList linkRuns(const QString &text);
     // What a tapped link does: "open" (a route of the program, or an
     // address on the service's own host), "confirm" (an http(s) or mailto
@@ -100,7 +131,7 @@ public:
     Q_INVOKABLE static QString linkKind(const QString &address);
     // Opens it (nothing for a refused one).
     Q_INVOKABLE static void openMessageLink(const QString &address);
-    // The option rows of a text: [{"left", "right"}].
+    // The option rows of a text (`OptionRow`s).
     Q_INVOKABLE static QVariantList optionRows(const QStringList &options);
     // The discount row's value: "10.0%" or the charged amount.
     Q_INVOKABLE static QString reductionText(const Discount &discount);

@@ -3,6 +3,7 @@
 // the one send of each message composed here.
 
 #include "services/ApiTestSupport.h"
+#include "support/Waits.h"
 
 #include "apps/chat/controllers/ChatComposer.h"
 #include "apps/chat/controllers/ChatController.h"
@@ -16,6 +17,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -154,8 +156,10 @@ TEST_F(ChatControllerTest, APushFetchesTheNewestMessagesUntilAKnownOne)
            {"id": 3, "chat_id": 99, "type": "text", "uuid": "c"})",
         R"({"to": 20, "current_page": 1, "per_page": 20})")));
     server.enqueue(FakeReply::json(page(R"({"id": 1, "chat_id": 12, "uuid": "a"})", R"({"to": 40, "current_page": 2, "per_page": 20})")));
+    QSignalSpy announced(chats.get(), &ChatController::chatsChanged);
     const std::optional<Pagination> next = await(chats->loadLatestMessagesFromServer({ 12 }));
     ASSERT_TRUE(next);
+    const qsizetype firstPageAnnounced = announced.count();
     const FakeRequest first = server.requests().first();
     EXPECT_EQ(first.path, u"/api/messages"_s);
     EXPECT_EQ(first.queryValue(u"chats"_s), u"[12]"_s);
@@ -169,7 +173,8 @@ TEST_F(ChatControllerTest, APushFetchesTheNewestMessagesUntilAKnownOne)
     EXPECT_EQ(chats->unreadMessagesCount(), 2);
     // The second page meets a known message: no third request.
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(100);
+    // Merged and announced, and whatever it asked next has been answered.
+    WAIT_FOR(announced.count() > firstPageAnnounced && nothingInFlight());
     EXPECT_EQ(server.requestCount(), 2);
     EXPECT_EQ(server.requests().at(1).queryValue(u"page"_s), u"2"_s);
 }

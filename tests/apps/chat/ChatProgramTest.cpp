@@ -3,19 +3,23 @@
 
 #include "app/StartUp.h"
 #include "apps/chat/ChatApp.h"
+#include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
 #include "utils/Router.h"
 #include "widgets/ChatWidgetOpener.h"
+#include "services/BaseService.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
+#include "support/InFlight.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -46,6 +50,14 @@ protected:
         window->resize(390, 844);
     }
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
+    // The shown conversation page's own model.
+    MessageController *pageModel() const
+    {
+        QQuickItem *page = find(u"chatPage"_s);
+        return page ? page->findChild<MessageController *>() : nullptr;
+    }
+    // Whatever the program sent has been answered: the server has seen it all.
+    bool settled() const { return nothingInFlight(*BaseService::environment().network); }
     bool click(QQuickItem *target) const
     {
         if (!target || !target->isEnabled())
@@ -122,7 +134,8 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
 
     // Rebuilding the list posts nothing more; the tap resends the same uuid.
     chats->setChat(chats->chat());
-    QTest::qWait(200);
+    ASSERT_TRUE(nextFrame(window));
+    WAIT_FOR(find(u"resendLine"_s) && settled());
     EXPECT_EQ(count(u"/api/send/message"_s), 1);
     server.reset();
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
@@ -135,10 +148,12 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
     WAIT_EQ(startUp->router()->location(), u"/chats/31?&oid=15&type=product"_s);
     WAIT_FOR(find(u"deliveryMark"_s) && find(u"deliveryMark"_s)->property("text").toString() == u"\u2713"_s);
 
-    // A second opening reuses the conversation.
+    // A second opening reuses the conversation: its page opens it without a word to the server.
+    const QPointer<MessageController> firstPage = pageModel();
     ChatApp::openChat(QVariant::fromValue(product), 15, u"product"_s);
     WAIT_EQ(startUp->router()->location(), u"/chats/31/product/15"_s);
-    QTest::qWait(700);
+    WAIT_FOR(pageModel() && pageModel() != firstPage && pageModel()->pageChat().id == 31);
+    WAIT_FOR(settled());
     EXPECT_EQ(count(u"/api/chats/0"_s), 0) << "nothing is asked again";
 }
 
@@ -182,7 +197,9 @@ TEST_F(ChatProgramTest, AnInvitationJoinsNothingUntilAccepted)
     server.on("GET", u"/api/chats/accept/44"_s, FakeReply::json(R"({"id": 44, "type": "shop", "type_id": 7})"));
     startUp->router()->offAll(u"/chat/invite/44"_s);
     WAIT_FOR(find(u"acceptInvite"_s));
-    QTest::qWait(300);
+    // The page has opened the invitation (its zero-interval timer) and drawn.
+    ASSERT_TRUE(nextFrame(window));
+    WAIT_FOR(settled());
     EXPECT_EQ(count(u"/api/chats/accept/44"_s), 0) << "opening the link joins nothing";
     ASSERT_TRUE(click(find(u"acceptInvite"_s)));
     WAIT_EQ(count(u"/api/chats/accept/44"_s), 1);

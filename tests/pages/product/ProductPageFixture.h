@@ -71,14 +71,6 @@ protected:
         QQuickItem *i = harness.item(name);
         return i && i->isVisible();
     }
-    // Every request the pages sent has had its answer, so the server has
-    // seen it (a reply lives on as the network's child until it is deleted).
-    bool nothingInFlight() const
-    {
-        const QList<QNetworkReply *> replies = network.findChildren<QNetworkReply *>();
-        return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
-    }
-
     FakeContext context;
     MessageService messages;
     ProductController products { ProductController::Dependencies { .messages = &messages } };

@@ -27,26 +27,27 @@ Item {
         Repeater {
             model: textMessage.record.hasTextOptions ? ChatViews.optionRows(textMessage.record.textOptions) : []
             delegate: Rectangle {
-                required property var modelData
+                id: optionLine
+                required property optionRow modelData
                 required property int index
                 width: rows.width
-                height: optionRow.implicitHeight + (index === 0 ? 8 : 4)
+                height: optionCells.implicitHeight + (index === 0 ? 8 : 4)
                 color: index % 2 === 0 ? "#E0E0E0" : "#EEEEEE"
                 RowLayout {
-                    id: optionRow
+                    id: optionCells
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.leftMargin: 8
                     anchors.rightMargin: 8
                     Label {
                         Layout.fillWidth: true
-                        text: String(modelData.left)
+                        text: optionLine.modelData.left
                         color: index === 0 ? "#2196F3" : "black"
                         font.pixelSize: index === 0 ? 16 : 14
                         font.bold: index === 0
                     }
                     Label {
-                        text: String(modelData.right)
+                        text: optionLine.modelData.right
                         font.weight: Font.Medium
                     }
                 }
