@@ -99,21 +99,34 @@ Page {
             Item {
                 Layout.fillWidth: true
             }
-            Button {
-                objectName: "newOrder"
-                visible: page.wide && board.canCreateOrder
-                highlighted: true
-                text: qsTr("New Order")
-                onClicked: board.newOrder()
+            // The actions that wait for the shop or a right are made once
+            // they show: hidden, a control still costs its making and its
+            // text's layout on the first frame.
+            Loader {
+                active: page.wide && board.canCreateOrder
+                visible: active
+                sourceComponent: Component {
+                    Button {
+                        objectName: "newOrder"
+                        highlighted: true
+                        text: qsTr("New Order")
+                        onClicked: board.newOrder()
+                    }
+                }
             }
-            Button {
-                objectName: "shareShop"
-                visible: board.shopId > 0
-                flat: true
-                text: qsTr("Share")
-                onClicked: {
-                    shopShared.enabled = true
-                    ShopController.share(page.current)
+            Loader {
+                active: board.shopId > 0
+                visible: active
+                sourceComponent: Component {
+                    Button {
+                        objectName: "shareShop"
+                        flat: true
+                        text: qsTr("Share")
+                        onClicked: {
+                            shopShared.enabled = true
+                            ShopController.share(page.current)
+                        }
+                    }
                 }
             }
             ToolButton {
@@ -127,12 +140,17 @@ Page {
                 mode: board.mode
                 onChosen: function(mode) { board.mode = mode }
             }
-            Button {
-                objectName: "wideImportData"
-                visible: page.wide && board.shopId > 0
-                flat: true
-                text: qsTr("Import data")
-                onClicked: Router.to("/businesses/" + board.shopId + "/import")
+            Loader {
+                active: page.wide && board.shopId > 0
+                visible: active
+                sourceComponent: Component {
+                    Button {
+                        objectName: "wideImportData"
+                        flat: true
+                        text: qsTr("Import data")
+                        onClicked: Router.to("/businesses/" + board.shopId + "/import")
+                    }
+                }
             }
             Button {
                 objectName: "accountChip"
@@ -145,13 +163,18 @@ Page {
                     sheet.open()
                 }
             }
-            ToolButton {
-                objectName: "printStation"
-                visible: page.wide && board.canOpenPrintStation
-                text: "⎙"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Print")
-                onClicked: Router.to("/businesses/" + board.shopId + "/print")
+            Loader {
+                active: page.wide && board.canOpenPrintStation
+                visible: active
+                sourceComponent: Component {
+                    ToolButton {
+                        objectName: "printStation"
+                        text: "⎙"
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Print")
+                        onClicked: Router.to("/businesses/" + board.shopId + "/print")
+                    }
+                }
             }
         }
     }
