@@ -10,6 +10,7 @@
 #include "models/support/LinkedAccount.h"
 #include "models/support/PartyStore.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StatusColours.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/Translate.h"
 
@@ -151,4 +152,21 @@ QString Customer::getStatusText() const
 bool Customer::canChat() const
 {
     return linked::hasAccount(*this);
+}
+
+QString Customer::getStatusColor() const
+{
+    return getStatusColorByStatus(status);
+}
+
+QString Customer::getStatusColorByStatus(qint64 status)
+{
+    namespace shade = statusColour::shade;
+    static constexpr statusColour::Entry colours[] = {
+        { CustomerStatus::Prospect, shade::lightGreen },
+        { CustomerStatus::Customer, shade::green },
+        { CustomerStatus::Lead, shade::orange },
+        { CustomerStatus::Suspended, shade::red },
+    };
+    return statusColour::of(colours, status, [] { return QStringLiteral("#FF000000"); });
 }

@@ -53,6 +53,7 @@ struct Customer
     Q_PROPERTY(QString address MEMBER address)
     Q_PROPERTY(QString type MEMBER type)
     Q_PROPERTY(qint64 typeId MEMBER typeId)
+    Q_PROPERTY(qint64 shopId MEMBER shopId)
     Q_PROPERTY(qint64 status MEMBER status)
     Q_PROPERTY(double ordersSum MEMBER ordersSum)
     Q_PROPERTY(qint64 ordersCount MEMBER ordersCount)
@@ -113,5 +114,9 @@ public:
     Q_INVOKABLE QDateTime createdDate() const;
     Q_INVOKABLE QString getStatusText() const;
     static QString getStatusTextByStatus(qint64 status);
+    // Light green for a prospect, green for a customer, orange for a lead,
+    // red for a suspended one, black otherwise.
+    Q_INVOKABLE QString getStatusColor() const;
+    static QString getStatusColorByStatus(qint64 status);
     Q_INVOKABLE bool canChat() const;
 };

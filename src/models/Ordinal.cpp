@@ -166,3 +166,22 @@ QList<Ordinal> Ordinal::pointsOf(const JsonIn &rows, const QString &groupBy, con
     }
     return points;
 }
+
+QList<Ordinal> Ordinal::countsOf(const JsonIn &rows, const QString &groupBy, const LabelOf &label)
+{
+    QList<Ordinal> points;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const JsonIn row = rows.at(i);
+        const qint64 count = row.wholeParsed("count");
+        if (count <= 0)
+            continue;
+        Ordinal point;
+        point.label = label(groupBy, row.member("label"));
+        point.title = getLabel(groupBy, row.member("title"));
+        point.total = double(count);
+        point.count = count;
+        point.formattedLabel = point.title + QStringLiteral(" - ") + QString::number(count);
+        points.append(point);
+    }
+    return points;
+}

@@ -76,6 +76,8 @@ inline constexpr Endpoint getCustomer { "CustomerProvider", "getCustomer", Metho
 inline constexpr Endpoint getCustomersStatistics { "CustomerProvider", "getCustomersStatistics", Method::Get, "/customers_statistics", Sends::Query };
 inline constexpr Endpoint postCustomer { "CustomerProvider", "postCustomer", Method::Post, "/customers", Sends::Body };
 inline constexpr Endpoint deleteCustomer { "CustomerProvider", "deleteCustomer", Method::Delete, "/customers/%1", Sends::Nothing };
+// A status action: "/customer/action/<verb>/<id>".
+inline constexpr Endpoint postAction { "CustomerProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace customer
 
 namespace delivery {
@@ -239,6 +241,8 @@ inline constexpr Endpoint getSupplier { "SupplierProvider", "getSupplier", Metho
 inline constexpr Endpoint getSuppliersStatistics { "SupplierProvider", "getSuppliersStatistics", Method::Get, "/suppliers_statistics", Sends::Query };
 inline constexpr Endpoint postSupplier { "SupplierProvider", "postSupplier", Method::Post, "/suppliers", Sends::Body };
 inline constexpr Endpoint deleteSupplier { "SupplierProvider", "deleteSupplier", Method::Delete, "/suppliers/%1", Sends::Nothing };
+// A status action: "/supplier/action/<verb>/<id>".
+inline constexpr Endpoint postAction { "SupplierProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace supplier
 
 namespace user {

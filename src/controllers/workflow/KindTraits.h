@@ -16,7 +16,10 @@
 #include <optional>
 
 class DataController;
+class Json;
 struct Endpoint;
+struct Shop;
+struct User;
 struct Ordinal;
 class JsonIn;
 namespace objectbox {
@@ -111,6 +114,9 @@ struct ListFilters
     // The current staff member sees every branch; else only `ownBranch`.
     bool allBranches = true;
     qint64 ownBranch = 0;
+    // The branches chosen with the branch button (a branch without id is
+    // 0); none chosen: every branch.
+    QList<qint64> chosenBranches = {};
 
     // The record ids of one filter (the local store and the selection
     // compare these); empty when nothing is chosen.
@@ -217,11 +223,43 @@ template<class R> struct KindTraits
     // ---- Statistics -----------------------------------------------------------
     // The label of a chart point of `group`.
     std::function<QString(const QString &group, const JsonIn &value)> pointLabel = {};
+    // A point counts the records of its row ("count", rows counting none
+    // dropped) rather than summing their amounts.
+    bool countsPoints = false;
     // "Today Returns", "This Week Returns"…, the four period charts.
     QStringList periodTitles = {};
 
+    // ---- One status -------------------------------------------------------------
+    // The list is narrowed by one status at a time (the status tab, noStatus
+    // for all), sent as "status" and shown as a chip of its own, in place of
+    // the chosen statuses sent as "statuses".
+    bool singleStatus = false;
+    // A status number's colour (its chip).
+    std::function<QString(qint64)> statusColor = {};
+    // The shop's counters this kind shows as tiles (FigureCard values).
+    std::function<QList<FigureCard>(const Shop &)> counters = {};
+
+    // ---- Contacts ------------------------------------------------------------
+    // A registered user becomes the record's linked party (with the names
+    // and numbers the contact gives), and the link goes again.
+    std::function<void(R &, const User &)> link = {};
+    std::function<void(R &)> unlink = {};
+
     // ---- Saving -------------------------------------------------------------
+    // The JSON body a save posts; unset, the multipart `form`.
+    std::function<Json(const R &)> body = {};
+    // The deletion by id; unset, a record cannot be deleted.
+    const Endpoint *remove = nullptr;
+    // The success message; empty, a save says nothing when it succeeds.
     QString placed = {};
+    // What the server saved is kept in the store too.
+    bool storesSaved = true;
+    // A saved record joins the hub's list at its top; off, in its place or
+    // at the end.
+    bool savedAtFront = true;
+    // A save without a reply joins the hub's list all the same (off: a
+    // record neither stored nor sent never looks saved).
+    bool holdsUnsent = true;
     // A save without a reply keeps the record on this machine to be sent
     // again (saveOld), and says so; else it is held in memory only.
     bool keepsUnsent = false;

@@ -41,6 +41,8 @@ struct ListDependencies
     std::function<QDateTime()> now = {};
     // Whether the signed-in member sees every branch of the shop.
     std::function<bool()> isShopAdmin = {};
+    // The branches chosen with the branch button (their ids).
+    std::function<QList<qint64>()> chosenBranches = {};
     // Whether the signed-in member may take `action` ("create", "update")
     // on `resource`; unset, every action is allowed.
     std::function<bool(const QString &action, const QString &resource)> can = {};
@@ -112,6 +114,8 @@ public:
         QString key;
         QString text;
         qint64 id = 0;
+        // Empty: the chips' own colour.
+        QString color = {};
     };
     virtual QList<Chip> chips() const = 0;
     virtual void removeChip(const QString &key, qint64 id) = 0;
@@ -230,13 +234,19 @@ public:
     QString freeReference(const std::function<QString(qint64)> &make, qint64 count) const;
 
     // ---- Saves, steps and the cancel ------------------------------------------------------
-    // Saves the current record; what it was saved as, else none.
-    QCoro::Task<std::optional<R>> save();
+    // Saves the current record; what it was saved as, else none. `silent`
+    // keeps a success to itself (failures are always told).
+    QCoro::Task<std::optional<R>> save(bool silent = false);
     // Sends a record kept here once more; true when the server took it. A
     // record the server took under another reference leaves no copy under
     // its local one, here or in the store.
     QCoro::Task<bool> saveOld(R record);
-    QCoro::Task<> action(R record, bool refresh);
+    // Posts the record's next step, or the action at `path` when one is
+    // given (a status a person chose); the reply takes the record's place.
+    QCoro::Task<> action(R record, bool refresh, QString path = {});
+    // Deletes the record of `id` on the server under the loader; true when
+    // the server took it. The hub's list is left to the callers' reload.
+    QCoro::Task<bool> remove(qint64 id);
     QCoro::Task<> cancel(R record);
 
     // ---- Charts and exports -----------------------------------------------------------

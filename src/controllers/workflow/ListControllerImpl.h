@@ -180,6 +180,8 @@ template<class R> ListFilters ListController<R>::snapshot() const
     f.statusTab = statusTab;
     f.allBranches = m_uses.isShopAdmin ? m_uses.isShopAdmin() : true;
     f.ownBranch = m_uses.shops ? m_uses.shops->currentAdministrator().warehouseId : 0;
+    if (m_uses.chosenBranches)
+        f.chosenBranches = m_uses.chosenBranches();
     return f;
 }
 
@@ -244,6 +246,10 @@ template<class R> void ListController<R>::toggleStatus(qint64 status)
 template<class R> QList<typename ListController<R>::Chip> ListController<R>::chips() const
 {
     QList<Chip> out;
+    if (m_traits.singleStatus && statusTab >= -1)
+        out.append({ QStringLiteral("status"),
+            m_traits.statusLabel ? m_traits.statusLabel(statusTab) : QString::number(statusTab), statusTab,
+            m_traits.statusColor ? m_traits.statusColor(statusTab) : QString() });
     for (const FilterKey &key : m_traits.filters) {
         const QString name = QString::fromLatin1(key.key);
         const QString prefix = QLatin1String(key.chip).isEmpty()
@@ -262,7 +268,9 @@ template<class R> QList<typename ListController<R>::Chip> ListController<R>::chi
 
 template<class R> void ListController<R>::removeChip(const QString &key, qint64 id)
 {
-    if (key == u"statuses")
+    if (key == u"status")
+        statusTab = noStatus;
+    else if (key == u"statuses")
         statuses.removeAll(id);
     else {
         QList<FilterChoice> &list = chosen[key];
@@ -308,7 +316,10 @@ template<class R> QueryMap ListController<R>::filterQuery() const
         if (!list.isEmpty())
             query.set(name, workflowlist::idArray(list, workflowlist::sendsTexts(key)));
     }
-    if (statuses.isEmpty())
+    if (m_traits.singleStatus) {
+        if (statusTab != noStatus)
+            query.set(QStringLiteral("status"), statusTab);
+    } else if (statuses.isEmpty())
         query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
     if (m_traits.statusTabKeys)
         m_traits.statusTabKeys(query, statusTab);
@@ -643,7 +654,7 @@ QString ListController<R>::freeReference(const std::function<QString(qint64)> &m
     return reference;
 }
 
-template<class R> QCoro::Task<std::optional<R>> ListController<R>::save()
+template<class R> QCoro::Task<std::optional<R>> ListController<R>::save(bool silent)
 {
     const std::shared_ptr<bool> alive = m_alive;
     const R sent = m_current;
@@ -659,29 +670,36 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::save()
         LoaderHandle loader;
         if (photos)
             loader = bar->showLoader(true);
-        form = m_traits.form(sent);
+        if (m_traits.form)
+            form = m_traits.form(sent);
         loader.close();
     }
     setFlag(m_loading, true);
     std::optional<R> placed;
     try {
-        auto posting = Provider::fetch<R>(*m_traits.save, { .form = form });
+        Provider::Request request { .form = form };
+        if (m_traits.body)
+            request = Provider::Request { .payload = m_traits.body(sent) };
+        auto posting = Provider::fetch<R>(*m_traits.save, std::move(request));
         ApiResult<R> result = co_await posting;
         if (!*alive)
             co_return std::nullopt;
         setFlag(m_loading, false);
         if (result.ok()) {
             placed = result.value();
-            keep(*placed);
+            if (m_traits.storesSaved)
+                keep(*placed);
             m_current = *placed;
-            merge(*placed, true);
-            bar->showSuccess(tr_(m_traits.placed));
+            merge(*placed, m_traits.savedAtFront);
+            if (!silent && !m_traits.placed.isEmpty())
+                bar->showSuccess(tr_(m_traits.placed));
         } else if (result.offline()) {
             // Nothing typed is lost: kept to be sent again, or held for
             // this run, and the person is told which.
             if (m_traits.keepsUnsent)
                 keep(sent);
-            merge(sent, true);
+            if (m_traits.keepsUnsent || m_traits.holdsUnsent)
+                merge(sent, m_traits.savedAtFront);
             bar->showError(tr_(m_traits.keepsUnsent ? m_traits.unsentKept : m_traits.unsentHeld));
         } else {
             if (workflowlist::insufficientFunds(result.refusal()))
@@ -696,7 +714,8 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::save()
         if (!*alive)
             co_return std::nullopt;
         setFlag(m_loading, false);
-        merge(sent, true);
+        if (m_traits.keepsUnsent || m_traits.holdsUnsent)
+            merge(sent, m_traits.savedAtFront);
     }
     tell(Change::Record);
     tell(Change::List);
@@ -734,19 +753,20 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
     co_return false;
 }
 
-template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh)
+template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh, QString path)
 {
     MessageService *bar = messages();
     // A record the server does not know, or one without a step to take, has
     // no address to post to.
-    if (!m_traits.serverId(record) || !m_traits.hasStep(record)) {
+    if (!m_traits.serverId(record) || (path.isEmpty() && !m_traits.hasStep(record))) {
         bar->showError(tr_(workflowlist::kUnknownError));
         co_return;
     }
     const std::shared_ptr<bool> alive = m_alive;
     LoaderHandle loader = bar->showLoader(true);
     setFlag(m_loading, true);
-    const QString path = m_traits.stepPath(record);
+    if (path.isEmpty())
+        path = m_traits.stepPath(record);
     auto posting = Provider::fetch<R>(*m_traits.action, { .path = path });
     ApiResult<R> result = co_await posting;
     loader.close();
@@ -764,6 +784,18 @@ template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh
     }
     tell(Change::Record);
     tell(Change::List);
+}
+
+template<class R> QCoro::Task<bool> ListController<R>::remove(qint64 id)
+{
+    if (!m_traits.remove)
+        co_return false;
+    const std::shared_ptr<bool> alive = m_alive;
+    LoaderHandle loader = messages()->showLoader(true);
+    auto deleting = Provider::send(*m_traits.remove, { .ids = { QString::number(id) } });
+    const ApiReply reply = co_await deleting;
+    loader.close();
+    co_return *alive && reply.ok();
 }
 
 template<class R> QCoro::Task<> ListController<R>::cancel(R record)
@@ -871,7 +903,10 @@ QueryMap ListController<R>::statisticsQuery(const QString &group, qint64 shopId,
             query.set(QStringLiteral("date_end"), DateText::of(at));
         }
     }
-    if (statuses.isEmpty())
+    if (m_traits.singleStatus) {
+        if (statusTab != noStatus)
+            query.set(QStringLiteral("status"), statusTab);
+    } else if (statuses.isEmpty())
         query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
     return query;
 }
@@ -881,13 +916,15 @@ QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString gro
 {
     const Json payload = statisticsQuery(group, shopId, dateType).toJson();
     const QString code = currency();
-    const auto label = m_traits.pointLabel;
+    const auto label = m_traits.pointLabel ? m_traits.pointLabel : Ordinal::LabelOf(&Ordinal::getLabel);
+    const bool counts = m_traits.countsPoints;
     try {
         auto sending = Provider::send(*m_traits.statistics, { .payload = payload });
         ApiReply reply = co_await sending;
         if (!reply.ok())
             co_return std::nullopt;
-        co_return Ordinal::pointsOf(reply.json(), group, code, label);
+        co_return counts ? Ordinal::countsOf(reply.json(), group, label)
+                         : Ordinal::pointsOf(reply.json(), group, code, label);
     } catch (const std::exception &e) {
         qWarning().noquote() << QStringLiteral("statistics failed:") << e.what();
         co_return std::nullopt;

@@ -207,6 +207,7 @@ QCoro::Task<> PagedTableModel::load(QString token)
     if (!failed) {
         beginResetModel();
         takeRows(std::move(page.rows));
+        ++m_generation;
         const bool hadSelection = !m_selected.isEmpty();
         m_selected.clear();
         endResetModel();
@@ -219,6 +220,18 @@ QCoro::Task<> PagedTableModel::load(QString token)
         Q_EMIT pageChanged();
     }
     setLoading(false);
+}
+
+bool PagedTableModel::columnEditable(int column) const
+{
+    return column >= 0 && column < m_columns.size() && m_columns.at(column).editable;
+}
+
+void PagedTableModel::editCell(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= rowCount() || !columnEditable(column) || !m_cells.at(column).isValid())
+        return;
+    editRow(row, m_cells.at(column), m_columns.at(column).key, text);
 }
 
 void PagedTableModel::rowReplaced(int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/Detached.h"
 #include "models/Pagination.h"
 
 #include <QAbstractTableModel>
@@ -14,6 +15,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 
 // A table that shows one page of rows at a time, fetched through a callback
 // given the page size, the sort and the page token. Rows are gadgets of one
@@ -52,6 +54,8 @@ public:
         bool sortable = true;
         // In logical pixels; 0: the view's default width.
         int width = 0;
+        // A text cell edited in place (the row's property is a text).
+        bool editable = false;
     };
     // The key of the column of check boxes that select rows.
     static QString selectionKey() { return QStringLiteral("_select"); }
@@ -100,6 +104,11 @@ public:
     Q_INVOKABLE bool columnSortable(int column) const;
     Q_INVOKABLE QString columnKey(int column) const;
     Q_INVOKABLE int columnWidth(int column) const;
+    Q_INVOKABLE bool columnEditable(int column) const;
+    // A text typed into an editable cell: the row shows it at once and is
+    // saved through the table's edit; a save refused puts the row back as
+    // it was. Nothing happens without an edit or in a column not editable.
+    Q_INVOKABLE void editCell(int row, int column, const QString &text);
     // Ascending, then descending, then unsorted; another column starts at
     // ascending. Reloads the first page.
     Q_INVOKABLE void cycleSort(int column);
@@ -156,6 +165,11 @@ protected:
     // Takes the rows of a fetched page in place of those held.
     virtual void takeRows(std::any &&rows) = 0;
     virtual void eraseRow(qsizetype row) = 0;
+    // `property` of the row takes `text`, and the row is saved.
+    virtual void editRow(int row, const QMetaProperty &property, const QString &key, const QString &text) = 0;
+    // Rises with every page taken: an edit that comes back to another page
+    // changes nothing.
+    quint64 pageGeneration() const { return m_generation; }
 
 private:
     void setLoading(bool loading);
@@ -179,6 +193,7 @@ private:
     QString m_nextToken;
     qint64 m_total = 0;
     QSet<int> m_selected;
+    quint64 m_generation = 0;
 };
 
 // The paged table of one row type, a gadget whose properties the columns
@@ -209,6 +224,12 @@ public:
     }
     const QList<Row> &rows() const { return m_rows; }
 
+    // How an edited cell's row is saved: given the row as it was, the
+    // column's key and the text; what to show once saved, else none (the
+    // row goes back).
+    using Edit = std::function<QCoro::Task<std::optional<Row>>(Row before, QString key, QString text)>;
+    void setEdit(Edit edit) { m_edit = std::move(edit); }
+
     void replaceRow(int row, const Row &values)
     {
         if (row < 0 || row >= m_rows.size())
@@ -235,6 +256,27 @@ private:
     }
     void takeRows(std::any &&rows) override { m_rows = std::any_cast<QList<Row>>(std::move(rows)); }
     void eraseRow(qsizetype row) override { m_rows.removeAt(row); }
+    void editRow(int row, const QMetaProperty &property, const QString &key, const QString &text) override
+    {
+        if (!m_edit)
+            return;
+        const Row before = m_rows.at(row);
+        property.writeOnGadget(&m_rows[row], text);
+        rowReplaced(row);
+        startDetached(saveRow(QPointer<PagedTable>(this), m_edit, row, pageGeneration(), before, key, text),
+            QStringLiteral("table: saving a cell"));
+    }
+    static QCoro::Task<> saveRow(
+        QPointer<PagedTable> self, Edit edit, int row, quint64 generation, Row before, QString key, QString text)
+    {
+        auto saving = edit(before, key, text);
+        const std::optional<Row> saved = co_await saving;
+        if (!self || self->pageGeneration() != generation || row >= self->m_rows.size())
+            co_return;
+        self->m_rows[row] = saved ? *saved : before;
+        self->rowReplaced(row);
+    }
 
     QList<Row> m_rows;
+    Edit m_edit;
 };

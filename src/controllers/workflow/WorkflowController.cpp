@@ -107,8 +107,12 @@ QVariantList WorkflowController::statuses() const
 QVariantList WorkflowController::chips() const
 {
     QVariantList out;
-    for (const ListFrame::Chip &c : frame().chips())
-        out.append(QVariant::fromValue(FilterChip { .kind = c.key, .index = double(c.id), .label = c.text }));
+    for (const ListFrame::Chip &c : frame().chips()) {
+        FilterChip chip { .kind = c.key, .index = double(c.id), .label = c.text };
+        if (!c.color.isEmpty())
+            chip.color = c.color;
+        out.append(QVariant::fromValue(chip));
+    }
     return out;
 }
 

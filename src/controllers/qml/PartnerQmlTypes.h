@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controllers/CustomerController.h"
+#include "controllers/SupplierController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
+
+#include <QQmlEngine>
+
+// The customers and suppliers controllers as QML singletons, and their
+// shared base as the type their common views take.
+struct PartnerControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PartnerController)
+    QML_NAMED_ELEMENT(PartnerController)
+    QML_UNCREATABLE("The customers and suppliers controllers are made at start-up.")
+};
+
+struct CustomerControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CustomerController)
+    QML_NAMED_ELEMENT(CustomerController)
+    QML_SINGLETON
+
+public:
+    static CustomerController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (CustomerController *c = AppQml::handOver(CustomerController::instance()))
+            return c;
+        return new CustomerController(ListDependencies {});
+    }
+};
+
+struct SupplierControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SupplierController)
+    QML_NAMED_ELEMENT(SupplierController)
+    QML_SINGLETON
+
+public:
+    static SupplierController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (SupplierController *c = AppQml::handOver(SupplierController::instance()))
+            return c;
+        return new SupplierController(ListDependencies {});
+    }
+};
