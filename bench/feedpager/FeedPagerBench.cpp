@@ -12,6 +12,8 @@
 #include "models/Shop.h"
 #include "models/User.h"
 
+#include "common/FrameCost.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -134,12 +136,6 @@ Scene load(const char *file, RecordListModelBase *model)
     return s;
 }
 
-double percentile(std::vector<double> v, double share)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * share)];
-}
-
 std::vector<double> g_real;
 std::vector<double> g_floor;
 
@@ -150,15 +146,8 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
     for (auto _ : state) {
         Scene scene = load(file, &model);
         scene.window->grabWindow();
-        std::vector<double> costs;
-        for (int i = 1; i <= kSteps; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            scene.pager->setProperty("contentY", double(i) * 844);
-            QCoreApplication::processEvents();
-            scene.window->grabWindow();
-            costs.push_back(double(clock.nsecsElapsed()) / 1e6);
-        }
+        const std::vector<double> costs = frameCosts(
+            *scene.window, kSteps, [&scene](int i) { scene.pager->setProperty("contentY", double(i) * 844); });
         out.insert(out.end(), costs.begin(), costs.end());
         state.SetIterationTime(percentile(costs, 0.95) / 1000.0);
     }

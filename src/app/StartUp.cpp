@@ -6,7 +6,9 @@
 #include "utils/Router.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
+#include "controllers/AddressController.h"
 #include "controllers/AuthController.h"
+#include "controllers/LocationController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/ContactController.h"
 #include "platform/device/AddressBook.h"
@@ -48,6 +50,8 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Account.h"
+#include "pages/location/MapPlacePicker.h"
+#include "pages/location/MapView.h"
 #include "pages/product/ImportProducts.h"
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
@@ -60,6 +64,7 @@
 #include "platform/cloud/RestSignIn.h"
 #include "platform/cloud/ShortLinks.h"
 #include "platform/cloud/SignInProvider.h"
+#include "platform/device/Geolocation.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/PictureCache.h"
@@ -70,6 +75,7 @@
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 #include "utils/Links.h"
+#include "utils/maps/NominatimGeocoding.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
@@ -219,6 +225,14 @@ StartUp::~StartUp()
         Analytics::setInstance(nullptr);
     if (AccountPicker::instance() == m_picker.get())
         AccountPicker::setInstance(nullptr);
+    if (m_placePicker && PlacePicker::instance() == m_placePicker.get())
+        PlacePicker::setInstance(nullptr);
+    if (m_geolocation && &Geolocation::instance() == m_geolocation.get())
+        Geolocation::setInstance(nullptr);
+    if (m_placePicker) {
+        NominatimGeocoding::reset();
+        MapView::setDefaults({});
+    }
     m_idb.waitForFinished();
     m_tables.waitForFinished();
     m_tls.waitForFinished();
@@ -769,6 +783,40 @@ QCoro::Task<bool> StartUp::run()
         ChatController *chats = m_registry->putEager(std::make_unique<ChatController>(std::move(chat)));
         connect(session, &AuthController::signedOut, chats, &ChatController::forget);
         connect(session, &AuthController::sessionCleared, chats, &ChatController::forget);
+    }
+
+    {
+        // The saved addresses, and the places the forms offer: "country"
+        // opens when the countries are first read.
+        m_registry->putEager(std::make_unique<AddressController>(m_store->container(QStringLiteral("address"))));
+        LocationController::Dependencies places;
+        places.location = m_store->container(QStringLiteral("location"));
+        places.country = [containers] { return containers->open(QStringLiteral("country")); };
+        m_registry->putEager(std::make_unique<LocationController>(std::move(places)));
+        // The map picker and its geocoder, which opens its container and
+        // registers when a map or a location field first needs it.
+        NominatimSettings geocoding;
+        geocoding.container = [containers] { return containers->open(QStringLiteral("nominatim_geocoding")); };
+        geocoding.network = m_network.get();
+        geocoding.server = m_settings.geocoderUrl;
+        geocoding.allowPlainHttp = m_settings.allowPlainHttp;
+        QPointer<LanguageService> language(m_language.get());
+        geocoding.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        geocoding.now = m_options.clock;
+        NominatimGeocoding::configure(std::move(geocoding));
+        MapView::Defaults maps;
+        maps.tileTemplate = m_settings.mapTilesUrl;
+        maps.cacheFolder = QDir(m_folder).filePath(QStringLiteral("tiles"));
+        maps.network = m_network.get();
+        maps.allowPlainHttp = m_settings.allowPlainHttp;
+        MapView::setDefaults(std::move(maps));
+        m_placePicker = std::make_unique<MapPlacePicker>();
+        PlacePicker::setInstance(m_placePicker.get());
+        MapPlacePicker::setInstance(m_placePicker.get());
+        if (!m_settings.positionLog.isEmpty()) {
+            m_geolocation = std::make_unique<QtGeolocation>(m_settings.positionLog);
+            Geolocation::setInstance(m_geolocation.get());
+        }
     }
 
     // 11. The first route: the stored one, else "/".

@@ -4,6 +4,7 @@
 #include "platform/cloud/CloudSettings.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QFuture>
 #include <QLocale>
 #include <QObject>
@@ -21,6 +22,8 @@ class AppRecordContext;
 class CredentialService;
 class CredentialStore;
 class LocalNotifier;
+class MapPlacePicker;
+class QtGeolocation;
 class Messaging;
 class NotificationSession;
 class PrinterSettings;
@@ -76,6 +79,9 @@ public:
         // The wait before each payment check of the basket and the wallet;
         // empty: the event loop's timer (tests give a clock of their own).
         std::function<QCoro::Task<>(std::chrono::milliseconds delay)> paymentWait = {};
+        // The local time the reverse geocoder's request rule reads; empty:
+        // the system's (tests give a clock of their own).
+        std::function<QDateTime()> clock = {};
     };
 
     // The containers opened at start, in order, after the default one.
@@ -173,6 +179,9 @@ private:
     std::unique_ptr<Router> m_router;
     // The window's picture cache: made before the engine, gone after it.
     std::unique_ptr<PictureCache> m_pictures;
+    // The map page as the location field's picker; the played-back position log.
+    std::unique_ptr<MapPlacePicker> m_placePicker;
+    std::unique_ptr<QtGeolocation> m_geolocation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::optional<QCoro::Task<>> m_remoteTask;
     // The session's secrets, read on the keychain thread from the first step

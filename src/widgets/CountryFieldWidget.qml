@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -32,11 +33,11 @@ ItemDelegate {
     }
     // The picker's rows: the program's countries as typed values, and the
     // rows of the server's pages, which join the program's list as they come.
-    readonly property var countries: CountryChoices.countries
+    readonly property var countries: LocationController.countries
     function choose(c) {
         if (!enabled)
             return
-        changed(CountryChoices.byId(c.id))
+        changed(LocationController.countryById(c.id))
         sheet.close()
     }
     function openSheet() {
@@ -100,7 +101,7 @@ ItemDelegate {
             listHeight: sheet.screenHeight * 0.95
             items: field.countries
             selectedItems: field.hasCountry ? [field.country] : []
-            onDecoded: rows => CountryChoices.add(rows)
+            onDecoded: rows => LocationController.addCountries(rows)
             itemBuilder: Component {
                 ItemDelegate {
                     id: countryRow

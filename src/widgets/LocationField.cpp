@@ -7,8 +7,8 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/device/Geolocation.h"
-#include "platform/geo/Geocoder.h"
 #include "platform/geo/PlacePicker.h"
+#include "utils/maps/NominatimGeocoding.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -48,7 +48,7 @@ LocationField::LocationField(QObject *parent)
 {
     m_services = {
         .geolocation = &Geolocation::instance(),
-        .geocoder = &Geocoder::instance(),
+        .geocoder = nullptr,
         .places = PlacePicker::instance(),
         .messages = MessageService::instance(),
         .userId = [] {
@@ -85,7 +85,6 @@ void LocationField::give(GeoPoint point, const Address &address, bool removed)
 
 void LocationField::start()
 {
-    m_services.geocoder->init();
     if (!m_addressSet)
         m_address = addressOfMap(m_addressMap);
     if (m_hasAddress) {
@@ -165,9 +164,16 @@ QCoro::Task<> LocationField::fetchPosition()
 QCoro::Task<> LocationField::lookUp(GeoPoint point)
 {
     QPointer<LocationField> self(this);
-    GeoPlace place;
+    nominatim::Geocoding place;
     try {
-        auto lookup = m_services.geocoder->reverseGeoCoding(point);
+        Geocoder *geocoder = m_services.geocoder;
+        if (!geocoder) {
+            auto starting = readyGeocoder();
+            geocoder = co_await starting;
+        }
+        if (!geocoder)
+            throw GeocodingError("no geocoder");
+        auto lookup = geocoder->reverseGeoCoding(nominatim::Coordinate { point.latitude, point.longitude });
         place = co_await lookup;
     } catch (const std::exception &error) {
         qWarning().noquote() << QStringLiteral("address lookup failed:") << error.what();
@@ -176,7 +182,7 @@ QCoro::Task<> LocationField::lookUp(GeoPoint point)
     if (!self)
         co_return;
     setLoading(false);
-    const GeoPlaceAddress &a = place.address;
+    const nominatim::Address &a = place.address;
     m_addressText = a.suburb.isEmpty() ? std::nullopt : std::optional<QString>(a.suburb);
     Address address;
     const QString key = coordinateText(point.latitude) + QLatin1Char('-') + coordinateText(point.longitude);
@@ -241,19 +247,7 @@ QCoro::Task<> LocationField::pickPlace()
 
 QString LocationField::placeText(const PickedPlace &place)
 {
-    QStringList parts;
-    auto add = [&parts](const QString &part) {
-        if (!part.isEmpty())
-            parts.append(part);
-    };
-    add(place.name);
-    add(!place.street.isEmpty() && !place.houseNumber.isEmpty() ? place.street + QLatin1Char(' ') + place.houseNumber
-                                                                : place.street);
-    add(place.postcode);
-    add(place.city);
-    add(place.state);
-    add(place.country);
-    return parts.join(QLatin1Char(','));
+    return place.text();
 }
 
 void LocationField::takePickedPlace(const PickedPlace &place)

@@ -14,8 +14,6 @@ quorvel_qml(
     DateFieldWidget.qml
     CountryFieldWidget.qml
   SOURCES
-    CountryChoices.h
-    CountryChoices.cpp
     TextDetection.h
     TextDetection.cpp
     paging/PagingFilter.h

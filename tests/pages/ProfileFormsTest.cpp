@@ -5,7 +5,6 @@
 #include "controllers/UserController.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
-#include "widgets/CountryChoices.h"
 #include "support/Waits.h"
 
 #include <QQuickItem>
@@ -42,7 +41,6 @@ protected:
     {
         AuthController::setInstance(nullptr);
         UserController::setInstance(nullptr);
-        CountryChoices::resetForTests();
         ApiTest::TearDown();
     }
 

@@ -16,6 +16,9 @@ inline StartUp::Options programOptions(const QString &folder, const FakeServer &
     s.apiUrl = server.url(QStringLiteral("/api"));
     s.remoteConfigUrl = server.url(QStringLiteral("/config"));
     s.allowPlainHttp = true; // the fake server speaks plain http on loopback
+    // The map's tiles and the geocoder: never the public servers.
+    s.mapTilesUrl = server.url(QStringLiteral("/tiles")).toString() + QStringLiteral("?z={z}&x={x}&y={y}");
+    s.geocoderUrl = server.url(QStringLiteral("/osm"));
     o.settings = s;
     o.showWindow = true;
     return o;

@@ -2,7 +2,7 @@
 #include "support/QmlHarness.h"
 
 #include "core/messages/MessageService.h"
-#include "widgets/CountryChoices.h"
+#include "controllers/LocationController.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
@@ -184,14 +184,15 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        CountryChoices::resetForTests();
+        LocationController::setInstance(&places);
     }
     void TearDown() override
     {
-        CountryChoices::resetForTests();
+        LocationController::setInstance(nullptr);
         ApiTest::TearDown();
     }
     MessageService messages;
+    LocationController places { LocationController::Dependencies {} };
 };
 
 const QByteArray kCountries = R"({"data":[
@@ -269,17 +270,17 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
         WAIT_FOR(h.find(u"country_1"_s) != nullptr);
         QMetaObject::invokeMethod(h.find(u"countrySheet"_s), "close");
     }
-    CountryChoices later;
+    LocationController &later = places;
     EXPECT_EQ(later.countries().size(), 2);
-    QAbstractItemModelTester tester(later.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(later.countriesModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     // Countries come once by id, as server rows or typed values.
     Country nigeria;
     nigeria.id = 3;
     nigeria.name = u"Nigeria"_s;
-    later.add({ QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } }, QVariant::fromValue(nigeria) });
+    later.addCountries({ QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } }, QVariant::fromValue(nigeria) });
     EXPECT_EQ(later.countries().size(), 3);
-    EXPECT_EQ(later.model()->rowCount(), 3);
-    EXPECT_EQ(later.byId(3).name, u"Nigeria");
-    EXPECT_EQ(later.byId(2).code, u"GH") << "the first row of an id stays";
-    EXPECT_TRUE(later.byId(9).name.isEmpty());
+    EXPECT_EQ(later.countriesModel()->rowCount(), 3);
+    EXPECT_EQ(later.countryById(3).name, u"Nigeria");
+    EXPECT_EQ(later.countryById(2).code, u"GH") << "the first row of an id stays";
+    EXPECT_TRUE(later.countryById(9).name.isEmpty());
 }

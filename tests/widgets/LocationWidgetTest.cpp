@@ -2,9 +2,9 @@
 
 #include "core/messages/MessageService.h"
 #include "platform/device/Geolocation.h"
-#include "platform/geo/Geocoder.h"
 #include "platform/geo/PlacePicker.h"
 #include "support/QmlHarness.h"
+#include "utils/maps/NominatimGeocoding.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-GeoPlace placeIn(const QString &suburb)
+nominatim::Geocoding placeIn(const QString &suburb)
 {
-    GeoPlaceAddress a;
+    nominatim::Address a;
     a.houseNumber = u"12"_s;
     a.road = u"Rue Joss"_s;
     a.neighbourhood = u"Bonanjo"_s;
@@ -29,8 +29,8 @@ GeoPlace placeIn(const QString &suburb)
     a.postcode = 1234;
     a.country = u"Cameroon"_s;
     a.countryCode = u"cm"_s;
-    a.locale = u"en"_s;
-    return { .point = {}, .address = a };
+    a.locale = nominatim::Locale::EN;
+    return { .coordinate = {}, .address = a };
 }
 
 QStringList barTexts()
@@ -248,7 +248,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
     geo.positions.push_back({ 4.05, 9.77 });
     geocoder.answers.push_back(placeIn(u"Akwa"_s));
     Geolocation::setInstance(&geo);
-    Geocoder::setInstance(&geocoder);
+    installGeocoder(&geocoder);
     {
         QmlHarness qml;
         ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
@@ -257,7 +257,6 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
         QQuickItem *text = qml.item(u"locationText"_s);
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return text->property("text").toString() == u"Akwa"_s; }, 5000));
-        EXPECT_EQ(geocoder.inits, 1);
         EXPECT_EQ(geocoder.asked.size(), 1);
         ASSERT_TRUE(qml.click(u"locationRemove"_s));
         ASSERT_EQ(picked.size(), 1);
@@ -268,7 +267,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
         EXPECT_FALSE(qml.item(u"locationRemove"_s)->isVisible());
     }
     Geolocation::setInstance(nullptr);
-    Geocoder::setInstance(nullptr);
+    installGeocoder(nullptr);
 }
 
 } // namespace

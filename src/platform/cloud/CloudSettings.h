@@ -28,6 +28,12 @@ struct CloudSettings
     QString androidPlaceKey;
     QString webPlaceKey;
     QString cloudApiKey;
+    // The map: its tiles' address template ({z}, {x}, {y}), the reverse
+    // geocoder's server, and a recorded NMEA log to play back as the
+    // device's position (empty: the system's source).
+    QString mapTilesUrl = QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+    QUrl geocoderUrl = QUrl(QStringLiteral("https://nominatim.openstreetmap.org"));
+    QString positionLog;
     // Development against a local server only: lets the API address be
     // plain http. Off, an http address is refused.
     bool allowPlainHttp = false;

@@ -2,7 +2,10 @@
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
+#include <QDebug>
+#include <QFile>
 #include <QGeoPositionInfoSource>
+#include <QNmeaPositionInfoSource>
 #include <QPromise>
 
 #include <memory>
@@ -17,15 +20,39 @@ struct PositionAnswer
 };
 } // namespace
 
+QtGeolocation::QtGeolocation() = default;
+
+QtGeolocation::QtGeolocation(QString nmeaLog)
+    : m_nmeaLog(std::move(nmeaLog))
+{
+}
+
+QtGeolocation::~QtGeolocation() = default;
+
+std::unique_ptr<QGeoPositionInfoSource> QtGeolocation::makeSource()
+{
+    if (m_nmeaLog.isEmpty())
+        return std::unique_ptr<QGeoPositionInfoSource>(QGeoPositionInfoSource::createDefaultSource(nullptr));
+    auto log = new QFile(m_nmeaLog);
+    if (!log->open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << QStringLiteral("The position log cannot be read:") << m_nmeaLog;
+        delete log;
+        return nullptr;
+    }
+    auto source = std::make_unique<QNmeaPositionInfoSource>(QNmeaPositionInfoSource::SimulationMode);
+    log->setParent(source.get());
+    source->setDevice(log);
+    return source;
+}
+
 bool QtGeolocation::serviceEnabled()
 {
-    std::unique_ptr<QGeoPositionInfoSource> source(QGeoPositionInfoSource::createDefaultSource(nullptr));
-    return source != nullptr;
+    return makeSource() != nullptr;
 }
 
 QCoro::Task<LocationPermission> QtGeolocation::checkPermission()
 {
-    std::unique_ptr<QGeoPositionInfoSource> source(QGeoPositionInfoSource::createDefaultSource(nullptr));
+    std::unique_ptr<QGeoPositionInfoSource> source = makeSource();
     if (source && source->error() == QGeoPositionInfoSource::AccessError)
         co_return LocationPermission::Denied;
     co_return LocationPermission::Granted;
@@ -39,7 +66,7 @@ QCoro::Task<LocationPermission> QtGeolocation::requestPermission()
 
 QCoro::Task<GeoPoint> QtGeolocation::currentPosition()
 {
-    auto source = std::shared_ptr<QGeoPositionInfoSource>(QGeoPositionInfoSource::createDefaultSource(nullptr));
+    auto source = std::shared_ptr<QGeoPositionInfoSource>(makeSource());
     if (!source)
         throw GeolocationError("no position source");
     auto promise = std::make_shared<QPromise<PositionAnswer>>();
@@ -67,6 +94,33 @@ QCoro::Task<GeoPoint> QtGeolocation::currentPosition()
     if (!answer.ok)
         throw GeolocationError(answer.error.toStdString());
     co_return answer.point;
+}
+
+void QtGeolocation::startUpdates(PositionUpdate update)
+{
+    m_updates = makeSource();
+    if (!m_updates) {
+        qWarning().noquote() << QStringLiteral("No position source: the position is not followed");
+        return;
+    }
+    QObject::connect(m_updates.get(), &QGeoPositionInfoSource::positionUpdated, m_updates.get(),
+        [update = std::move(update)](const QGeoPositionInfo &info) {
+            const QGeoCoordinate c = info.coordinate();
+            if (!c.isValid())
+                return;
+            const double heading = info.hasAttribute(QGeoPositionInfo::Direction)
+                ? info.attribute(QGeoPositionInfo::Direction)
+                : 0.0;
+            update({ c.latitude(), c.longitude() }, heading);
+        });
+    m_updates->startUpdates();
+}
+
+void QtGeolocation::stopUpdates()
+{
+    if (m_updates)
+        m_updates->stopUpdates();
+    m_updates.reset();
 }
 
 QCoro::Task<LocationPermission> FakeGeolocation::checkPermission()

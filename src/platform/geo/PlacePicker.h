@@ -20,6 +20,11 @@ struct PickedPlace
     QString city;
     QString state;
     QString country;
+
+    // One line: name, street and house number, postcode, city, state,
+    // country, the empty parts left out, joined by ",".
+    QString text() const;
+    bool operator==(const PickedPlace &) const = default;
 };
 
 // Lets the person choose a place on a map, starting near `current`.

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the frame benches share: the cost of a frame, from one step of the
+// scene (a swipe, a pan) to the rendered frame, and a percentile of such
+// costs.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+inline double percentile(std::vector<double> v, double share)
+{
+    std::sort(v.begin(), v.end());
+    return v[size_t(double(v.size() - 1) * share)];
+}
+
+// Each step (1 to `steps`), then the events it caused and the rendered
+// frame: their times in milliseconds.
+inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std::function<void(int)> &step)
+{
+    std::vector<double> costs;
+    costs.reserve(size_t(steps));
+    for (int i = 1; i <= steps; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        step(i);
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return costs;
+}

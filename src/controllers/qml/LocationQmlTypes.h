@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controllers/AddressController.h"
+#include "controllers/LocationController.h"
+
+#include <QQmlEngine>
+
+// The places and the saved addresses as QML singletons: the instances
+// start-up made (owned by C++), or the view's own for a page loaded alone.
+struct LocationControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LocationController)
+    QML_NAMED_ELEMENT(LocationController)
+    QML_SINGLETON
+
+public:
+    static LocationController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (LocationController *c = LocationController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new LocationController(LocationController::Dependencies {});
+    }
+};
+
+struct AddressControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AddressController)
+    QML_NAMED_ELEMENT(AddressController)
+    QML_SINGLETON
+
+public:
+    static AddressController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (AddressController *c = AddressController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new AddressController(nullptr);
+    }
+};
