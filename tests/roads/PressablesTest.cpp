@@ -2,9 +2,9 @@
 // of control, once wired and once pressed into nothing.
 #include "roads/Pressables.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -17,13 +17,7 @@ namespace {
 class PressablesCheck : public TempDir
 {
 protected:
-    QUrl page(const QByteArray &qml)
-    {
-        QFile file(filePath(u"Page.qml"_s));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(qml);
-        return QUrl::fromLocalFile(file.fileName());
-    }
+    QUrl page(const QByteArray &qml) { return writeQmlPage(dir(), qml); }
 
     QStringList deadOf(QmlHarness &harness)
     {

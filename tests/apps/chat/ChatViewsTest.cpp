@@ -4,9 +4,9 @@
 #include "apps/chat/ChatQmlTypes.h"
 #include "apps/chat/models/Message.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -17,13 +17,7 @@ namespace {
 class ChatViewsTest : public TempDir
 {
 protected:
-    QUrl page(const QByteArray &qml)
-    {
-        QFile file(filePath(u"Page.qml"_s));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(qml);
-        return QUrl::fromLocalFile(file.fileName());
-    }
+    QUrl page(const QByteArray &qml) { return writeQmlPage(dir(), qml); }
 };
 
 template<class T> QList<T> typedRows(const QVariantList &rows)
