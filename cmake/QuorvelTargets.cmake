@@ -148,7 +148,7 @@ endmacro()
 # A target that already exists (a sub-application's library) becomes the
 # module's library.
 function(quorvel_qml_module target)
-  cmake_parse_arguments(ARG "NO_LINT" "URI" "QML;SINGLETONS;SOURCES;LIBS;IMPORTS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LINT" "URI" "QML;SINGLETONS;SOURCES;LIBS;IMPORTS;DEPENDS" ${ARGN})
   # With what the folder gathered through quorvel_qml().
   list(APPEND ARG_QML ${QUORVEL_MODULE_QML})
   list(APPEND ARG_SOURCES ${QUORVEL_MODULE_SOURCES})
@@ -169,7 +169,9 @@ function(quorvel_qml_module target)
   string(REPLACE "." "" class "${ARG_URI}")
   # The modules whose C++ types this module's types name, for the linter and
   # the QML compiler; each is defined before this one.
-  set(depends QtQml.Models)
+  # DEPENDS names Qt's own modules beyond those, for a C++ type whose base
+  # lives there (a QQuickItem: QtQuick).
+  set(depends QtQml.Models ${ARG_DEPENDS})
   foreach(m IN LISTS ARG_IMPORTS)
     get_target_property(uri ${m} QUORVEL_QML_URI)
     if(NOT uri)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <functional>
@@ -33,4 +34,11 @@ inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std
         costs.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     return costs;
+}
+
+// One run's costs join the case's, and its 95th percentile is the run's time.
+inline void keepCosts(benchmark::State &state, const std::vector<double> &costs, std::vector<double> &all)
+{
+    all.insert(all.end(), costs.begin(), costs.end());
+    state.SetIterationTime(percentile(costs, 0.95) / 1000.0);
 }

@@ -148,8 +148,7 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
         scene.window->grabWindow();
         const std::vector<double> costs = frameCosts(
             *scene.window, kSteps, [&scene](int i) { scene.pager->setProperty("contentY", double(i) * 844); });
-        out.insert(out.end(), costs.begin(), costs.end());
-        state.SetIterationTime(percentile(costs, 0.95) / 1000.0);
+        keepCosts(state, costs, out);
     }
 }
 

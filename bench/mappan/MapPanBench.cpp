@@ -91,7 +91,9 @@ void runMap(benchmark::State &state)
         scene.root.reset(map);
         map->setParentItem(scene.window->contentItem());
         map->setSize(QSizeF(kWidth, kHeight));
-        map->componentComplete();
+        // Made in C++, so finished as a QML engine would finish it.
+        QQmlParserStatus *status = map;
+        status->componentComplete();
         map->moveTo(kLat, kLon);
         // Every tile the pan shows is decoded once before the frames are timed.
         for (int i = 0; i <= kSteps; i += 10) {
@@ -103,8 +105,7 @@ void runMap(benchmark::State &state)
         scene.window->grabWindow();
         const std::vector<double> costs = frameCosts(*scene.window, kSteps, [map](int) { map->panBy(-3, -2); });
         std::printf("tiles drawn %d, given up %d\n", map->loadedTiles(), map->failedTiles());
-        g_map.insert(g_map.end(), costs.begin(), costs.end());
-        state.SetIterationTime(percentile(costs, 0.95) / 1000.0);
+        keepCosts(state, costs, g_map);
     }
 }
 
@@ -126,8 +127,7 @@ void runFloor(benchmark::State &state, QQmlEngine *engine)
         scene.window->grabWindow();
         const std::vector<double> costs = frameCosts(
             *scene.window, kSteps, [image](int) { image->setPosition(image->position() + QPointF(-3, -2)); });
-        g_floor.insert(g_floor.end(), costs.begin(), costs.end());
-        state.SetIterationTime(percentile(costs, 0.95) / 1000.0);
+        keepCosts(state, costs, g_floor);
     }
 }
 

@@ -166,11 +166,8 @@ QCoro::Task<> LocationField::lookUp(GeoPoint point)
     QPointer<LocationField> self(this);
     nominatim::Geocoding place;
     try {
-        Geocoder *geocoder = m_services.geocoder;
-        if (!geocoder) {
-            auto starting = readyGeocoder();
-            geocoder = co_await starting;
-        }
+        auto starting = readyGeocoder(m_services.geocoder);
+        Geocoder *geocoder = co_await starting;
         if (!geocoder)
             throw GeocodingError("no geocoder");
         auto lookup = geocoder->reverseGeoCoding(nominatim::Coordinate { point.latitude, point.longitude });

@@ -217,8 +217,10 @@ QList<MapView::VisibleTile> MapView::visibleTiles() const
         return out;
     const int count = 1 << m_zoom;
     const QPointF centre = project(m_latitude, m_longitude, m_zoom);
-    const double left = centre.x() - width() / 2;
-    const double top = centre.y() - height() / 2;
+    // Tiles stand on whole pixels: drawn at their own size, they are copied,
+    // not resampled, and stay sharp.
+    const double left = std::round(centre.x() - width() / 2);
+    const double top = std::round(centre.y() - height() / 2);
     const int firstX = int(std::floor(left / kTile));
     const int lastX = int(std::floor((left + width()) / kTile));
     const int firstY = std::max(0, int(std::floor(top / kTile)));
@@ -273,8 +275,11 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
         QNetworkRequest request(url);
         request.setTransferTimeout(10000);
         request.setHeader(QNetworkRequest::UserAgentHeader, u"Quorvel-desktop/1.0 (map)"_s);
-        QNetworkReply *reply = network()->get(request);
-        co_await qCoro(reply).waitForFinished();
+        QPointer<QNetworkReply> reply = network()->get(request);
+        co_await qCoro(reply.data()).waitForFinished();
+        // Gone with the program's network access at its end.
+        if (!reply)
+            co_return;
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray bytes = reply->error() == QNetworkReply::NoError && status == 200 ? reply->readAll() : QByteArray();

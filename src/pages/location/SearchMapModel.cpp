@@ -95,11 +95,8 @@ QCoro::Task<> SearchMapModel::reverseAndAdd(GeoPoint point)
 {
     QPointer<SearchMapModel> self(this);
     try {
-        Geocoder *geocoder = m_geocoder;
-        if (!geocoder) {
-            auto starting = readyGeocoder();
-            geocoder = co_await starting;
-        }
+        auto starting = readyGeocoder(m_geocoder);
+        Geocoder *geocoder = co_await starting;
         if (!self || !geocoder)
             co_return;
         auto asking = geocoder->reverseGeoCoding(nominatim::Coordinate { point.latitude, point.longitude });
@@ -171,11 +168,8 @@ QCoro::Task<> SearchMapModel::askSuggestions(QString text)
     Q_EMIT stateChanged();
     QList<PickedPlace> found;
     try {
-        Geocoder *geocoder = m_geocoder;
-        if (!geocoder) {
-            auto starting = readyGeocoder();
-            geocoder = co_await starting;
-        }
+        auto starting = readyGeocoder(m_geocoder);
+        Geocoder *geocoder = co_await starting;
         if (!self || !geocoder)
             co_return;
         auto asking = geocoder->search(text);

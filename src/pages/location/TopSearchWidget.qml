@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
-import Quorvel.Widgets
 import Quorvel.Location
 
 // The delegates are made by their views, which on this Qt cannot make

@@ -409,8 +409,10 @@ void installGeocoder(Geocoder *geocoder)
     nominatimRegistry().installed = geocoder;
 }
 
-QCoro::Task<Geocoder *> readyGeocoder()
+QCoro::Task<Geocoder *> readyGeocoder(Geocoder *preferred)
 {
+    if (preferred)
+        co_return preferred;
     if (!nominatimRegistry().installed) {
         auto starting = NominatimGeocoding::init();
         co_await starting;

@@ -148,5 +148,5 @@ private:
 // (after init()), else null.
 Geocoder *programGeocoder();
 void installGeocoder(Geocoder *geocoder);
-// init(), then the program's geocoder.
-QCoro::Task<Geocoder *> readyGeocoder();
+// `preferred` when given (a test's); else init(), then the program's geocoder.
+QCoro::Task<Geocoder *> readyGeocoder(Geocoder *preferred = nullptr);
