@@ -141,14 +141,12 @@ endmacro()
 #   quorvel_qml_module(quorvel_orders URI Quorvel.Orders
 #     QML Orders.qml …  SINGLETONS Columns.qml …  SOURCES OrderListModel.h …
 #     LIBS quorvel_controllers …  IMPORTS quorvel_widgets quorvel_tiles …)
-# NO_LINT leaves a module out of all_qmllint: only while its views still
-# read properties the linter cannot type, and said so where it is used.
 # IMPORTS names the modules whose types the QML files import: they are linked,
 # and their type descriptions are made before this module's QML is compiled.
 # A target that already exists (a sub-application's library) becomes the
 # module's library.
 function(quorvel_qml_module target)
-  cmake_parse_arguments(ARG "NO_LINT" "URI" "QML;SINGLETONS;SOURCES;LIBS;IMPORTS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "URI" "QML;SINGLETONS;SOURCES;LIBS;IMPORTS;DEPENDS" ${ARGN})
   # With what the folder gathered through quorvel_qml().
   list(APPEND ARG_QML ${QUORVEL_MODULE_QML})
   list(APPEND ARG_SOURCES ${QUORVEL_MODULE_SOURCES})
@@ -179,10 +177,6 @@ function(quorvel_qml_module target)
     endif()
     list(APPEND depends ${uri})
   endforeach()
-  set(lint "")
-  if(ARG_NO_LINT)
-    set(lint NO_LINT)
-  endif()
   qt_add_qml_module(${target}
     URI ${ARG_URI}
     VERSION 1.0
@@ -190,8 +184,7 @@ function(quorvel_qml_module target)
     CLASS_NAME ${class}Plugin
     QML_FILES ${ARG_QML} ${ARG_SINGLETONS}
     SOURCES ${ARG_SOURCES}
-    DEPENDENCIES ${depends}
-    ${lint})
+    DEPENDENCIES ${depends})
   if(NOT QUORVEL_QML_NATIVE)
     # The QML files go into the library as bytecode only: compiling their
     # bindings to C++ costs a sixth of a cold build (QUORVEL_QML_NATIVE=ON

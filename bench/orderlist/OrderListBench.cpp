@@ -31,8 +31,6 @@
 namespace {
 
 constexpr int kOrders = 10000;
-// Rounds of both lists, alternated, so that both meet the same machine load.
-const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
 
 QList<Order> shopOrders()
 {
@@ -83,14 +81,9 @@ void runOrders(benchmark::State &state)
     ShopController::setInstance(&shops);
     DataController::setInstance(&data);
     OrderController::setInstance(&orders);
-    for (auto _ : state) {
-        Scene scene = load(QUrl(QStringLiteral("qrc:/Quorvel/Orders/Orders.qml")),
-            { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
-            QStringLiteral("ordersList"));
-        const std::vector<double> costs = scroll(scene);
-        g_orders.insert(g_orders.end(), costs.begin(), costs.end());
-        state.SetIterationTime(p95(costs) / 1000.0);
-    }
+    scrollPage(state, QUrl(QStringLiteral("qrc:/Quorvel/Orders/Orders.qml")),
+        { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
+        QStringLiteral("ordersList"), g_orders);
     OrderController::setInstance(nullptr);
     DataController::setInstance(nullptr);
     ShopController::setInstance(nullptr);
@@ -105,24 +98,5 @@ void runPlain(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    benchmark::Initialize(&argc, argv);
-    for (int round = 1; round <= kRounds; ++round) {
-        const std::string suffix = "/round" + std::to_string(round);
-        benchmark::RegisterBenchmark(("OrderList/plain_p95_ms" + suffix).c_str(), runPlain)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("OrderList/orders_p95_ms" + suffix).c_str(), runOrders)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!g_orders.empty() && !g_plain.empty()) {
-        const double orders = p95(g_orders);
-        const double plain = p95(g_plain);
-        std::printf("frame cost p95: order list %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", orders,
-            plain, plain > 0 ? orders / plain : 0.0);
-    }
-    return 0;
+    return sideBySide(argc, argv, "OrderList", "orders", "order list", runOrders, runPlain, g_orders, g_plain);
 }

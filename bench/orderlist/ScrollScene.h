@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStringListModel>
 #include <QUrl>
 #include <QVariantMap>
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace scrollscene {
@@ -103,6 +107,19 @@ inline double p95(std::vector<double> v)
     return v[size_t(double(v.size() - 1) * 0.95)];
 }
 
+// The page at `url` made with `properties`, its list `listName` scrolled
+// once an iteration; every frame's cost joins `into`.
+inline void scrollPage(benchmark::State &state, const QUrl &url, const QVariantMap &properties, const QString &listName,
+    std::vector<double> &into)
+{
+    for (auto _ : state) {
+        Scene scene = load(url, properties, listName);
+        const std::vector<double> costs = scroll(scene);
+        into.insert(into.end(), costs.begin(), costs.end());
+        state.SetIterationTime(p95(costs) / 1000.0);
+    }
+}
+
 // The floor the lists are measured against: `count` one-line text rows
 // ("<word> O2024<n>") of the plain list in `plainList` (a file name),
 // scrolled as they are; every frame's cost joins `into`.
@@ -122,6 +139,37 @@ inline void scrollPlainRows(benchmark::State &state, const QString &plainList, c
         into.insert(into.end(), costs.begin(), costs.end());
         state.SetIterationTime(p95(costs) / 1000.0);
     }
+}
+
+// A bench's whole run: rounds of the plain rows and of the page, alternated
+// so that both meet the same machine load (QUORVEL_BENCH_ROUNDS, 5 unless
+// told), then the line "frame cost p95: <what> …, plain rows …, ratio …".
+// `name` heads the benchmarks' names, `key` names the page's.
+inline int sideBySide(int argc, char **argv, const std::string &name, const std::string &key, const char *what,
+    void (*page)(benchmark::State &), void (*plain)(benchmark::State &), const std::vector<double> &pageCosts,
+    const std::vector<double> &plainCosts)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    benchmark::Initialize(&argc, argv);
+    const int rounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
+    for (int round = 1; round <= rounds; ++round) {
+        const std::string suffix = "/round" + std::to_string(round);
+        benchmark::RegisterBenchmark((name + "/plain_p95_ms" + suffix).c_str(), plain)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/" + key + "_p95_ms" + suffix).c_str(), page)
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!pageCosts.empty() && !plainCosts.empty()) {
+        const double shown = p95(pageCosts);
+        const double floor = p95(plainCosts);
+        std::printf("frame cost p95: %s %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", what, shown, floor,
+            floor > 0 ? shown / floor : 0.0);
+    }
+    return 0;
 }
 
 } // namespace scrollscene

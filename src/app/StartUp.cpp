@@ -700,7 +700,7 @@ QCoro::Task<bool> StartUp::run()
     }
     {
         // The data import sends each kind through its own controller's
-        // re-send. The stocks have no re-send yet: they wait, marked.
+        // re-send.
         Registry *r = m_registry.get();
         DataImport::Dependencies importing;
         importing.store = m_objectBox->store;
@@ -716,6 +716,7 @@ QCoro::Task<bool> StartUp::run()
         importing.sendCollection
             = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
         importing.sendSupply = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
+        importing.sendStock = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
         m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
     }
     {

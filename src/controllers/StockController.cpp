@@ -172,55 +172,22 @@ void StockController::setLevelChoice(const QString &state)
     Q_EMIT searchChanged();
 }
 
-void StockController::setLoading(bool on)
+void StockController::setFlag(bool StockController::*flag, bool on)
 {
-    if (on == m_loading)
+    if (on == this->*flag)
         return;
-    m_loading = on;
+    this->*flag = on;
     Q_EMIT loadingChanged();
 }
 
 QCoro::Task<> StockController::loadData(qint64 shopId)
 {
-    QPointer<StockController> self(this);
     const qsizetype before = m_chosen.size();
     m_chosen.removeIf([shopId](const Warehouse &branch) { return branch.shopId.value_or(0) != shopId; });
     if (m_chosen.size() != before)
         Q_EMIT chosenBranchesChanged();
-    m_paging = Pagination {};
-    m_paging.perPage = 50;
-    m_paging.orderBy = QStringLiteral("updated_at");
-    m_paging.direction = QStringLiteral("DESC");
-    m_paging.term = m_searchText;
-    m_paging.shopId = shopId;
-    Q_EMIT updated();
-    QPointer<DataController> hub(data());
-    if (!hub)
-        co_return;
-    if (!hub->isOffline()) {
-        auto asking = getStocksFromServer(shopId);
-        co_await asking;
-        co_return;
-    }
-    setLoading(true);
-    const std::optional<QDateTime> start = m_filterByDate ? std::optional(m_dateStart) : std::nullopt;
-    const std::optional<QDateTime> end = m_filterByDate ? std::optional(m_dateEnd) : std::nullopt;
-    const QString state = m_levelChoice;
-    auto counting = hub->loadStocksCount(shopId, m_paging, start, end, state);
-    const qint64 total = co_await counting;
-    if (!self || !hub)
-        co_return;
-    qDebug().noquote() << "stocks count" << total;
-    m_paging.total = total;
-    Q_EMIT updated();
-    auto reading = hub->loadStocks(shopId, m_paging, start, end, state);
-    const std::optional<Pagination> next = co_await reading;
-    if (!self)
-        co_return;
-    if (next)
-        m_paging = *next;
-    setLoading(false);
-    Q_EMIT updated();
+    auto loading = firstPage(stockPages(shopId), shopId, freshPaging(shopId));
+    co_await loading;
 }
 
 void StockController::load(double shopId)
@@ -327,6 +294,21 @@ QStringList searchWords(const QString &text)
     return text.trimmed().toLower().split(u' ');
 }
 
+// A read that always yields, as one that may not.
+QCoro::Task<std::optional<Pagination>> someOf(QCoro::Task<Pagination> reading)
+{
+    const Pagination read = co_await std::move(reading);
+    co_return read;
+}
+
+// A date filter's range for the store's reads: none while it is off.
+std::pair<std::optional<QDateTime>, std::optional<QDateTime>> dateRange(bool on, const QDateTime &start, const QDateTime &end)
+{
+    if (!on)
+        return {};
+    return { start, end };
+}
+
 } // namespace
 
 MessageService *StockController::messages() const
@@ -374,22 +356,6 @@ QVariantList StockController::assetStocksValue() const
 QVariantList StockController::historyStocksValue() const
 {
     return valuesOf(m_historyStocks);
-}
-
-void StockController::setLoadingAssets(bool on)
-{
-    if (on == m_loadingAssets)
-        return;
-    m_loadingAssets = on;
-    Q_EMIT loadingChanged();
-}
-
-void StockController::setLoadingHistories(bool on)
-{
-    if (on == m_loadingHistories)
-        return;
-    m_loadingHistories = on;
-    Q_EMIT loadingChanged();
 }
 
 QString StockController::getLevelStatusText(const QString &state)
@@ -441,23 +407,111 @@ QueryMap StockController::stockQuery(
     return query;
 }
 
-QCoro::Task<> StockController::getStocksFromServer(qint64 shopId)
+// ---- Paged lists --------------------------------------------------------------
+
+Pagination StockController::freshPaging(qint64 shopId, int perPage) const
+{
+    Pagination fresh;
+    fresh.perPage = perPage;
+    fresh.orderBy = QStringLiteral("updated_at");
+    fresh.direction = QStringLiteral("DESC");
+    fresh.term = m_searchText;
+    fresh.shopId = shopId;
+    return fresh;
+}
+
+template<class T> QCoro::Task<> StockController::firstPage(PagedList<T> list, qint64 shopId, Pagination fresh)
+{
+    this->*list.paging = fresh;
+    Q_EMIT updated();
+    auto loading = pageOf(std::move(list), shopId, true);
+    co_await loading;
+}
+
+template<class T> QCoro::Task<> StockController::nextPage(PagedList<T> list, qint64 shopId)
+{
+    if (this->*list.loading)
+        co_return;
+    auto loading = pageOf(std::move(list), shopId, false);
+    co_await loading;
+}
+
+template<class T> QCoro::Task<> StockController::pageOf(PagedList<T> list, qint64 shopId, bool first)
+{
+    DataController *hub = data();
+    if (!hub)
+        co_return;
+    if (hub->isOffline() && list.read) {
+        if (!first && (this->*list.paging).to <= 0)
+            co_return;
+        auto reading = storePage(std::move(list), first);
+        co_await reading;
+    } else {
+        auto asking = serverPage(std::move(list), shopId);
+        co_await asking;
+    }
+}
+
+template<class T> QCoro::Task<> StockController::serverPage(PagedList<T> list, qint64 shopId)
 {
     QPointer<StockController> self(this);
-    if (m_paging.to == 0 || m_loading)
+    if ((this->*list.paging).to == 0 || this->*list.loading)
         co_return;
-    setLoading(true);
-    auto asking = replyOf(StockProvider::instance().getStocks(stockQuery(m_paging, shopId).toJson()), "stock list:");
-    const ApiResult<Page<Stock>> reply = co_await asking;
+    setFlag(list.loading, true);
+    auto asking = replyOf(list.ask(this->*list.paging), list.what);
+    const ApiResult<Page<T>> reply = co_await asking;
     if (!self)
         co_return;
-    setLoading(false);
-    const std::optional<QList<Stock>> rows = pageRows(reply, m_paging, shopId, true);
+    // Cleared whatever the outcome: a failed page must not stop the next.
+    setFlag(list.loading, false);
+    const std::optional<QList<T>> rows = pageRows(reply, this->*list.paging, shopId, true);
     if (!rows)
         co_return;
-    DataController *hub = data();
-    if (hub) {
-        for (const Stock &stock : *rows)
+    list.take(*rows);
+    Q_EMIT updated();
+}
+
+template<class T> QCoro::Task<> StockController::storePage(PagedList<T> list, bool counts)
+{
+    QPointer<StockController> self(this);
+    setFlag(list.loading, true);
+    if (counts) {
+        auto counting = list.count(this->*list.paging);
+        const qint64 total = co_await counting;
+        if (!self)
+            co_return;
+        if (!data()) {
+            setFlag(list.loading, false);
+            co_return;
+        }
+        qDebug().noquote() << list.what << "count" << total;
+        (this->*list.paging).total = total;
+        Q_EMIT updated();
+    }
+    auto reading = list.read(this->*list.paging);
+    const std::optional<Pagination> read = co_await reading;
+    if (!self)
+        co_return;
+    setFlag(list.loading, false);
+    if (read)
+        this->*list.paging = *read;
+    Q_EMIT updated();
+}
+
+StockController::PagedList<Stock> StockController::stockPages(qint64 shopId)
+{
+    PagedList<Stock> list;
+    list.paging = &StockController::m_paging;
+    list.loading = &StockController::m_loading;
+    list.what = "stock list:";
+    list.ask = [this, shopId](const Pagination &paging) {
+        return StockProvider::instance().getStocks(stockQuery(paging, shopId).toJson());
+    };
+    list.take = [this](const QList<Stock> &rows) {
+        DataController *hub = data();
+        if (!hub)
+            return;
+        for (const Stock &stock : rows)
             hub->addStock(stock);
         // Newest change first; changes within one second keep their order.
         QList<Stock> sorted = hub->stockList().records();
@@ -467,39 +521,27 @@ QCoro::Task<> StockController::getStocksFromServer(qint64 shopId)
         if (sorted != hub->stockList().records())
             hub->stockList().reset(sorted);
         hub->stockList().refresh();
-    }
-    Q_EMIT updated();
+    };
+    list.count = [this, shopId](const Pagination &paging) {
+        const auto [start, end] = dateRange(m_filterByDate, m_dateStart, m_dateEnd);
+        return data()->loadStocksCount(shopId, paging, start, end, m_levelChoice);
+    };
+    list.read = [this, shopId](const Pagination &paging) {
+        const auto [start, end] = dateRange(m_filterByDate, m_dateStart, m_dateEnd);
+        return data()->loadStocks(shopId, paging, start, end, m_levelChoice);
+    };
+    return list;
+}
+
+QCoro::Task<> StockController::getStocksFromServer(qint64 shopId)
+{
+    auto asking = serverPage(stockPages(shopId), shopId);
+    co_await asking;
 }
 
 void StockController::loadMoreStocks(double shopId)
 {
-    DataController *hub = data();
-    if (m_loading || !hub)
-        return;
-    if (!hub->isOffline()) {
-        startDetached(getStocksFromServer(qint64(shopId)), QStringLiteral("Loading more stock"));
-        return;
-    }
-    if (m_paging.to <= 0)
-        return;
-    const std::optional<QDateTime> start = m_filterByDate ? std::optional(m_dateStart) : std::nullopt;
-    const std::optional<QDateTime> end = m_filterByDate ? std::optional(m_dateEnd) : std::nullopt;
-    QPointer<StockController> self(this);
-    auto next = [](QPointer<StockController> self, QPointer<DataController> hub, qint64 shop, Pagination paging,
-                    std::optional<QDateTime> start, std::optional<QDateTime> end, QString state) -> QCoro::Task<> {
-        self->setLoading(true);
-        auto reading = hub->loadStocks(shop, paging, start, end, state);
-        const std::optional<Pagination> read = co_await reading;
-        if (!self)
-            co_return;
-        self->setLoading(false);
-        if (read) {
-            self->m_paging = *read;
-            Q_EMIT self->updated();
-        }
-    };
-    startDetached(next(self, hub, qint64(shopId), m_paging, start, end, m_levelChoice),
-        QStringLiteral("Loading more stock"));
+    startDetached(nextPage(stockPages(qint64(shopId)), qint64(shopId)), QStringLiteral("Loading more stock"));
 }
 
 void StockController::reload(double shopId)
@@ -540,8 +582,7 @@ QCoro::Task<StockController::StockPage> StockController::loadLocalData(Paginatio
     QPointer<DataController> hub(data());
     if (paging.to == 0 || !hub)
         co_return StockPage { {}, paging };
-    const std::optional<QDateTime> start = m_filterByDate ? std::optional(m_dateStart) : std::nullopt;
-    const std::optional<QDateTime> end = m_filterByDate ? std::optional(m_dateEnd) : std::nullopt;
+    const auto [start, end] = dateRange(m_filterByDate, m_dateStart, m_dateEnd);
     const QString state = m_levelChoice;
     auto counting = hub->loadStocksCount(paging.shopId, paging, start, end, state);
     const qint64 total = co_await counting;
@@ -603,7 +644,6 @@ bool StockController::forgetShopStocks(double shopId)
 
 QCoro::Task<ApiResult<Stock>> StockController::sendStock(Stock stock, std::optional<qint64> transferTo, QList<qint64> assetIds)
 {
-    QPointer<StockController> self(this);
     Json body = stock.toServerJson();
     if (transferTo) {
         body.set(u"transfer", QString::number(*transferTo));
@@ -612,7 +652,23 @@ QCoro::Task<ApiResult<Stock>> StockController::sendStock(Stock stock, std::optio
             ids.append(QString::number(id));
         body.set(u"trackables", QString(u'[' + ids.join(u',') + u']'));
     }
-    auto posting = StockProvider::instance().postStock(body);
+    auto posting = postStock(std::move(stock), std::move(body));
+    ApiResult<Stock> reply = co_await posting;
+    co_return reply;
+}
+
+QCoro::Task<bool> StockController::saveOld(Stock stock)
+{
+    Json body = stock.toJson();
+    auto posting = postStock(std::move(stock), std::move(body));
+    const ApiResult<Stock> reply = co_await posting;
+    co_return reply.ok();
+}
+
+QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
+{
+    QPointer<StockController> self(this);
+    auto posting = StockProvider::instance().postStock(std::move(body));
     ApiResult<Stock> reply = co_await posting;
     if (!self)
         co_return reply;
@@ -673,45 +729,56 @@ QueryMap StockController::assetQuery(qint64 shopId, qint64 stockId) const
     return query;
 }
 
+StockController::PagedList<Trackable> StockController::assetPages(qint64 shopId, qint64 stockId, qint64 localShopId)
+{
+    PagedList<Trackable> list;
+    list.paging = &StockController::m_assetPaging;
+    list.loading = &StockController::m_loadingAssets;
+    list.what = "asset list:";
+    list.ask = [this, shopId, stockId](const Pagination &) {
+        QueryMap query = assetQuery(shopId, stockId);
+        if (!m_assetStatuses.isEmpty()) {
+            QStringList statuses;
+            for (const qint64 s : m_assetStatuses)
+                statuses.append(QString::number(s));
+            query.set(QStringLiteral("statuses"), u'[' + statuses.join(u',') + u']');
+        }
+        putBranches(query);
+        if (m_transfer >= 0)
+            query.set(QStringLiteral("transfer"), m_transfer);
+        putDates(query, m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
+        return StockProvider::instance().getTrackables(query.toJson());
+    };
+    list.take = [this](const QList<Trackable> &rows) {
+        if (!rows.isEmpty() && rows.first().stock)
+            m_currentStock = *rows.first().stock;
+        if (DataController *hub = data()) {
+            for (const Trackable &asset : rows)
+                hub->addTrackable(asset);
+            hub->trackableList().refresh();
+        }
+    };
+    list.count = [this, localShopId](const Pagination &paging) {
+        const auto [start, end] = dateRange(m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
+        return data()->loadTrackablesCount(localShopId, start, end, paging, m_assetStatuses);
+    };
+    list.read = [this, localShopId](const Pagination &paging) {
+        const auto [start, end] = dateRange(m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
+        const QList<qint64> stocks = m_filterStock.id != 0 ? QList<qint64> { m_filterStock.id } : QList<qint64> {};
+        return someOf(data()->loadTrackables(localShopId, start, end, paging, m_assetStatuses, chosenBranchIds(), stocks));
+    };
+    return list;
+}
+
 QCoro::Task<> StockController::loadAssets(qint64 shopId, qint64 stockId, qint64 localShopId)
 {
-    QPointer<StockController> self(this);
-    QPointer<DataController> hub(data());
+    DataController *hub = data();
     if (!hub)
         co_return;
     hub->trackableList().reset();
-    Pagination fresh;
-    fresh.perPage = 50;
-    fresh.shopId = shopId;
-    fresh.term = m_searchText;
-    fresh.orderBy = QStringLiteral("updated_at");
-    fresh.direction = QStringLiteral("DESC");
-    m_assetPaging = fresh;
     setLoadingAssets(false);
-    Q_EMIT updated();
-    if (!hub->isOffline()) {
-        auto asking = getAssetsFromServer(shopId, stockId);
-        co_await asking;
-        co_return;
-    }
-    setLoadingAssets(true);
-    const std::optional<QDateTime> start = m_assetFilterByDate ? std::optional(m_assetDateStart) : std::nullopt;
-    const std::optional<QDateTime> end = m_assetFilterByDate ? std::optional(m_assetDateEnd) : std::nullopt;
-    auto counting = hub->loadTrackablesCount(localShopId, start, end, m_assetPaging, m_assetStatuses);
-    const qint64 total = co_await counting;
-    if (!self || !hub)
-        co_return;
-    m_assetPaging.total = total;
-    Q_EMIT updated();
-    const QList<qint64> stocks = m_filterStock.id != 0 ? QList<qint64> { m_filterStock.id } : QList<qint64> {};
-    auto reading = hub->loadTrackables(
-        localShopId, start, end, m_assetPaging, m_assetStatuses, chosenBranchIds(), stocks);
-    const Pagination next = co_await reading;
-    if (!self)
-        co_return;
-    setLoadingAssets(false);
-    m_assetPaging = next;
-    Q_EMIT updated();
+    auto loading = firstPage(assetPages(shopId, stockId, localShopId), shopId, freshPaging(shopId));
+    co_await loading;
 }
 
 void StockController::reloadAssets(double shopId, double stockId, double localShopId)
@@ -721,69 +788,14 @@ void StockController::reloadAssets(double shopId, double stockId, double localSh
 
 QCoro::Task<> StockController::getAssetsFromServer(qint64 shopId, qint64 stockId)
 {
-    QPointer<StockController> self(this);
-    if (m_assetPaging.to == 0 || m_loadingAssets)
-        co_return;
-    setLoadingAssets(true);
-    QueryMap query = assetQuery(shopId, stockId);
-    if (!m_assetStatuses.isEmpty()) {
-        QStringList statuses;
-        for (const qint64 s : m_assetStatuses)
-            statuses.append(QString::number(s));
-        query.set(QStringLiteral("statuses"), u'[' + statuses.join(u',') + u']');
-    }
-    putBranches(query);
-    if (m_transfer >= 0)
-        query.set(QStringLiteral("transfer"), m_transfer);
-    putDates(query, m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
-    auto asking = replyOf(StockProvider::instance().getTrackables(query.toJson()), "asset list:");
-    const ApiResult<Page<Trackable>> reply = co_await asking;
-    if (!self)
-        co_return;
-    // Cleared whatever the outcome: a failed page must not stop the next.
-    setLoadingAssets(false);
-    const std::optional<QList<Trackable>> rows = pageRows(reply, m_assetPaging, shopId, false);
-    if (!rows)
-        co_return;
-    if (!rows->isEmpty() && rows->first().stock)
-        m_currentStock = *rows->first().stock;
-    if (DataController *hub = data()) {
-        for (const Trackable &asset : *rows)
-            hub->addTrackable(asset);
-        hub->trackableList().refresh();
-    }
-    Q_EMIT updated();
+    auto asking = serverPage(assetPages(shopId, stockId, shopId), shopId);
+    co_await asking;
 }
 
 void StockController::loadMoreAssets(double shopId, double stockId, double localShopId)
 {
-    DataController *hub = data();
-    if (m_loadingAssets || !hub)
-        return;
-    if (!hub->isOffline()) {
-        startDetached(getAssetsFromServer(qint64(shopId), qint64(stockId)), QStringLiteral("Loading more assets"));
-        return;
-    }
-    if (m_assetPaging.to <= 0)
-        return;
-    auto next = [](QPointer<StockController> self, QPointer<DataController> hub, qint64 shop) -> QCoro::Task<> {
-        const std::optional<QDateTime> start
-            = self->m_assetFilterByDate ? std::optional(self->m_assetDateStart) : std::nullopt;
-        const std::optional<QDateTime> end
-            = self->m_assetFilterByDate ? std::optional(self->m_assetDateEnd) : std::nullopt;
-        const QList<qint64> stocks
-            = self->m_filterStock.id != 0 ? QList<qint64> { self->m_filterStock.id } : QList<qint64> {};
-        self->setLoadingAssets(true);
-        auto reading = hub->loadTrackables(shop, start, end, self->m_assetPaging, self->m_assetStatuses,
-            self->chosenBranchIds(), stocks);
-        const Pagination read = co_await reading;
-        if (!self)
-            co_return;
-        self->setLoadingAssets(false);
-        self->m_assetPaging = read;
-        Q_EMIT self->updated();
-    };
-    startDetached(next(QPointer<StockController>(this), hub, qint64(localShopId)), QStringLiteral("Loading more assets"));
+    startDetached(nextPage(assetPages(qint64(shopId), qint64(stockId), qint64(localShopId)), qint64(shopId)),
+        QStringLiteral("Loading more assets"));
 }
 
 QCoro::Task<QList<Stock>> StockController::availableStocks(qint64 shopId)
@@ -870,23 +882,37 @@ QueryMap StockController::historyQuery(qint64 shopId, qint64 stockId) const
     return query;
 }
 
+StockController::PagedList<History> StockController::historyPages(qint64 shopId, qint64 stockId)
+{
+    PagedList<History> list;
+    list.paging = &StockController::m_historyPaging;
+    list.loading = &StockController::m_loadingHistories;
+    list.what = "movement list:";
+    list.ask = [this, shopId, stockId](const Pagination &) {
+        return StockProvider::instance().getHistories(historyQuery(shopId, stockId).toJson());
+    };
+    list.take = [this](const QList<History> &rows) {
+        if (!rows.isEmpty())
+            m_currentStock = rows.first().stockRecord();
+        if (DataController *hub = data()) {
+            for (const History &movement : rows)
+                hub->addHistory(movement);
+            hub->historyList().refresh();
+        }
+    };
+    // Movements are never kept on this machine: no store reads.
+    return list;
+}
+
 QCoro::Task<> StockController::loadHistories(qint64 shopId, qint64 stockId)
 {
     DataController *hub = data();
     if (!hub)
         co_return;
     hub->historyList().reset();
-    Pagination fresh;
-    fresh.perPage = 20;
-    fresh.shopId = shopId;
-    fresh.term = m_searchText;
-    fresh.orderBy = QStringLiteral("updated_at");
-    fresh.direction = QStringLiteral("DESC");
-    m_historyPaging = fresh;
     setLoadingHistories(false);
-    Q_EMIT updated();
-    auto asking = getHistoriesFromServer(shopId, stockId);
-    co_await asking;
+    auto loading = firstPage(historyPages(shopId, stockId), shopId, freshPaging(shopId, 20));
+    co_await loading;
 }
 
 void StockController::reloadHistories(double shopId, double stockId)
@@ -896,33 +922,14 @@ void StockController::reloadHistories(double shopId, double stockId)
 
 QCoro::Task<> StockController::getHistoriesFromServer(qint64 shopId, qint64 stockId)
 {
-    QPointer<StockController> self(this);
-    if (m_historyPaging.to == 0 || m_loadingHistories)
-        co_return;
-    setLoadingHistories(true);
-    auto asking = replyOf(StockProvider::instance().getHistories(historyQuery(shopId, stockId).toJson()), "movement list:");
-    const ApiResult<Page<History>> reply = co_await asking;
-    if (!self)
-        co_return;
-    setLoadingHistories(false);
-    const std::optional<QList<History>> rows = pageRows(reply, m_historyPaging, shopId, true);
-    if (!rows)
-        co_return;
-    if (!rows->isEmpty())
-        m_currentStock = rows->first().stockRecord();
-    if (DataController *hub = data()) {
-        for (const History &movement : *rows)
-            hub->addHistory(movement);
-        hub->historyList().refresh();
-    }
-    Q_EMIT updated();
+    auto asking = serverPage(historyPages(shopId, stockId), shopId);
+    co_await asking;
 }
 
 void StockController::loadMoreHistories(double shopId, double stockId)
 {
-    if (m_loadingHistories)
-        return;
-    startDetached(getHistoriesFromServer(qint64(shopId), qint64(stockId)), QStringLiteral("Loading more movements"));
+    startDetached(nextPage(historyPages(qint64(shopId), qint64(stockId)), qint64(shopId)),
+        QStringLiteral("Loading more movements"));
 }
 
 // ---- Exports ------------------------------------------------------------------

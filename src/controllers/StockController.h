@@ -19,6 +19,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class DataController;
@@ -155,6 +156,8 @@ public:
     QVariantList assetStatusesValue() const;
     const QList<qint64> &assetStatuses() const { return m_assetStatuses; }
     Q_INVOKABLE void toggleAssetStatus(int status);
+    // Whether the asset list shows this status among those chosen.
+    Q_INVOKABLE bool showsAssetStatus(int status) const { return m_assetStatuses.contains(status); }
     QVariantList assetStocksValue() const;
     QVariantList historyStocksValue() const;
     // Tells the views that a filter changed.
@@ -194,9 +197,11 @@ public:
     // back: the server's stock on success, put into the hub and the store;
     // without a reply the stock is marked unsaved and kept in both; a
     // refusal changes nothing (its levels would be stale on a later resend).
-    // The data import sends the stored unsaved stocks through it.
     QCoro::Task<ApiResult<Stock>> sendStock(Stock stock, std::optional<qint64> transferTo = {},
         QList<qint64> assetIds = {});
+    // A stock kept on this machine sent again, in its full form, by the data
+    // import: kept as sendStock keeps it; true once the server took it.
+    QCoro::Task<bool> saveOld(Stock stock);
 
     // ---- Assets -----------------------------------------------------------
     // How an asset save ended: the server's asset, the asset stored on this
@@ -262,11 +267,45 @@ Q_SIGNALS:
     void updated();
 
 private:
+    // One of the paged lists (stocks, assets, movements): its paging record
+    // and loading flag, how a page is asked of the server and taken into
+    // the hub, and, for a list the store holds, how it is counted and read
+    // from the store while the hub is offline.
+    template<class T> struct PagedList
+    {
+        Pagination StockController::*paging = nullptr;
+        bool StockController::*loading = nullptr;
+        const char *what = "";
+        std::function<QCoro::Task<ApiResult<Page<T>>>(const Pagination &)> ask;
+        std::function<void(const QList<T> &)> take;
+        std::function<QCoro::Task<qint64>(const Pagination &)> count;
+        std::function<QCoro::Task<std::optional<Pagination>>(const Pagination &)> read;
+    };
+    PagedList<Stock> stockPages(qint64 shopId);
+    PagedList<Trackable> assetPages(qint64 shopId, qint64 stockId, qint64 localShopId);
+    PagedList<History> historyPages(qint64 shopId, qint64 stockId);
+    // The first page of a list afresh, from the server, or offline from
+    // the store with its count first.
+    template<class T> QCoro::Task<> firstPage(PagedList<T> list, qint64 shopId, Pagination fresh);
+    // The next page: nothing while one is asked or once the last one came.
+    template<class T> QCoro::Task<> nextPage(PagedList<T> list, qint64 shopId);
+    // The first or the next page, from the store while the hub is offline
+    // and the list is kept there, else from the server.
+    template<class T> QCoro::Task<> pageOf(PagedList<T> list, qint64 shopId, bool first);
+    template<class T> QCoro::Task<> serverPage(PagedList<T> list, qint64 shopId);
+    template<class T> QCoro::Task<> storePage(PagedList<T> list, bool counts);
+    // A list's paging record afresh: 50 a page unless told, newest change
+    // first, with the search text.
+    Pagination freshPaging(qint64 shopId, int perPage = 50) const;
+
+    // POST "/shop/stocks/update" with `body`, and what sendStock keeps.
+    QCoro::Task<ApiResult<Stock>> postStock(Stock stock, Json body);
     DataController *data() const;
     MessageService *messages() const;
-    void setLoading(bool on);
-    void setLoadingAssets(bool on);
-    void setLoadingHistories(bool on);
+    void setFlag(bool StockController::*flag, bool on);
+    void setLoading(bool on) { setFlag(&StockController::m_loading, on); }
+    void setLoadingAssets(bool on) { setFlag(&StockController::m_loadingAssets, on); }
+    void setLoadingHistories(bool on) { setFlag(&StockController::m_loadingHistories, on); }
     void putDates(QueryMap &query, bool on, const QDateTime &start, const QDateTime &end) const;
     void putBranches(QueryMap &query) const;
     QString exportUrl(const QString &path, QueryMap query) const;

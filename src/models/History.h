@@ -19,13 +19,13 @@ class JsonIn;
 struct History
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
-    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(double id MEMBER id)
+    Q_PROPERTY(double status MEMBER status)
     Q_PROPERTY(QString type MEMBER type)
     Q_PROPERTY(double quantity MEMBER quantity)
     Q_PROPERTY(double currentLevel MEMBER currentLevel)
     Q_PROPERTY(double previousLevel MEMBER previousLevel)
-    Q_PROPERTY(qint64 stockId MEMBER stockId)
+    Q_PROPERTY(double stockId MEMBER stockId)
     Q_PROPERTY(QString description MEMBER description)
     Q_PROPERTY(QString warehouseCode MEMBER warehouseCode)
     Q_PROPERTY(QString locationCode MEMBER locationCode)

@@ -13,18 +13,18 @@ class JsonIn;
 struct Pagination
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
-    Q_PROPERTY(qint64 page MEMBER page)
-    Q_PROPERTY(qint64 to MEMBER to)
-    Q_PROPERTY(qint64 total MEMBER total)
-    Q_PROPERTY(qint64 perPage MEMBER perPage)
-    Q_PROPERTY(qint64 currentPage MEMBER currentPage)
-    Q_PROPERTY(qint64 lastPage MEMBER lastPage)
+    Q_PROPERTY(double id MEMBER id)
+    Q_PROPERTY(double page MEMBER page)
+    Q_PROPERTY(double to MEMBER to)
+    Q_PROPERTY(double total MEMBER total)
+    Q_PROPERTY(double perPage MEMBER perPage)
+    Q_PROPERTY(double currentPage MEMBER currentPage)
+    Q_PROPERTY(double lastPage MEMBER lastPage)
     Q_PROPERTY(QString term MEMBER term)
     Q_PROPERTY(QString orderBy MEMBER orderBy)
     Q_PROPERTY(QString direction MEMBER direction)
     Q_PROPERTY(bool my MEMBER my)
-    Q_PROPERTY(qint64 shopId MEMBER shopId)
+    Q_PROPERTY(double shopId MEMBER shopId)
 
 public:
     qint64 id = 0;

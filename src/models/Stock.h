@@ -34,20 +34,20 @@ struct Warehouse;
 struct Stock
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(double id MEMBER id)
     Q_PROPERTY(QString stockableType MEMBER stockableType)
-    Q_PROPERTY(qint64 stockableId MEMBER stockableId)
-    Q_PROPERTY(qint64 status MEMBER status)
-    Q_PROPERTY(qint64 level MEMBER level)
-    Q_PROPERTY(qint64 amount MEMBER amount)
-    Q_PROPERTY(qint64 alertLevel MEMBER alertLevel)
-    Q_PROPERTY(qint64 minLevel MEMBER minLevel)
-    Q_PROPERTY(qint64 maxLevel MEMBER maxLevel)
-    Q_PROPERTY(qint64 stockIn MEMBER stockIn)
-    Q_PROPERTY(qint64 stockOut MEMBER stockOut)
+    Q_PROPERTY(double stockableId MEMBER stockableId)
+    Q_PROPERTY(double status MEMBER status)
+    Q_PROPERTY(double level MEMBER level)
+    Q_PROPERTY(double amount MEMBER amount)
+    Q_PROPERTY(double alertLevel MEMBER alertLevel)
+    Q_PROPERTY(double minLevel MEMBER minLevel)
+    Q_PROPERTY(double maxLevel MEMBER maxLevel)
+    Q_PROPERTY(double stockIn MEMBER stockIn)
+    Q_PROPERTY(double stockOut MEMBER stockOut)
     Q_PROPERTY(QString locationCode MEMBER locationCode)
     Q_PROPERTY(QString warehouseCode MEMBER warehouseCode)
-    Q_PROPERTY(qint64 warehouseId MEMBER warehouseId)
+    Q_PROPERTY(double warehouseId MEMBER warehouseId)
     Q_PROPERTY(QString sku MEMBER sku)
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(double stockValue MEMBER stockValue)
@@ -56,9 +56,9 @@ struct Stock
     Q_PROPERTY(double fifoUnitCost MEMBER fifoUnitCost)
     Q_PROPERTY(double lifoUnitCost MEMBER lifoUnitCost)
     Q_PROPERTY(double wacUnitCost MEMBER wacUnitCost)
-    Q_PROPERTY(qint64 unsaved MEMBER unsaved)
+    Q_PROPERTY(double unsaved MEMBER unsaved)
     // 0 for a stock without one.
-    Q_PROPERTY(qint64 shopIdValue READ shopIdValue)
+    Q_PROPERTY(double shopIdValue READ shopIdValue)
     Q_PROPERTY(int assetsCount READ assetsCount)
 
 public:

@@ -37,14 +37,14 @@ Q_ENUM_NS(Status)
 struct Trackable
 {
     Q_GADGET
-    Q_PROPERTY(qint64 status MEMBER status)
+    Q_PROPERTY(double status MEMBER status)
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(QString identifier MEMBER identifier)
     Q_PROPERTY(QString description MEMBER description)
     // 0 for an asset without one.
-    Q_PROPERTY(qint64 idValue READ idValue)
-    Q_PROPERTY(qint64 stockIdValue READ stockIdValue)
-    Q_PROPERTY(qint64 warehouseIdValue READ warehouseIdValue)
+    Q_PROPERTY(double idValue READ idValue)
+    Q_PROPERTY(double stockIdValue READ stockIdValue)
+    Q_PROPERTY(double warehouseIdValue READ warehouseIdValue)
 
 public:
     std::optional<qint64> id;

@@ -33,6 +33,8 @@ class AttributeForm : public QObject
     Q_PROPERTY(QString priceText READ priceText NOTIFY recordChanged)
     Q_PROPERTY(QString originalPriceText READ originalPriceText NOTIFY recordChanged)
     Q_PROPERTY(bool showStock READ showStock NOTIFY recordChanged)
+    // The product attribute whose stocks the form shows.
+    Q_PROPERTY(double productAttributeId READ productAttributeId NOTIFY recordChanged)
     // The variant's stock level, shown while `showStock`.
     Q_PROPERTY(int quantity READ quantity NOTIFY recordChanged)
     // Rows of the three pickers: maps of "id", "name" and "selected" ("photo" for photos).
@@ -64,6 +66,7 @@ public:
     QString priceText() const;
     QString originalPriceText() const;
     bool showStock() const { return m_attribute.productAttributeId >= 1; }
+    double productAttributeId() const { return double(m_attribute.productAttributeId); }
     int quantity() const { return int(m_attribute.quantity); }
     QVariantList attributeRows() const;
     QVariantList valueRows() const;

@@ -1,5 +1,7 @@
 #include "apps/stocks/StockApp.h"
 
+#include "controllers/ShopController.h"
+
 using namespace Qt::StringLiterals;
 
 StockApp::StockApp(QObject *parent)
@@ -35,6 +37,12 @@ Stock StockApp::stockOf(const QString &type, double id, double shopId, int level
         s.shopId = qint64(shopId);
     s.level = level;
     return s;
+}
+
+double StockApp::currentShopId()
+{
+    const ShopController *shops = ShopController::instance();
+    return shops ? double(shops->currentShopId()) : 0;
 }
 
 Trackable StockApp::newAssetOf(const Stock &stock)

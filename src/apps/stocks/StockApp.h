@@ -42,6 +42,8 @@ public:
     // An asset status's text and colour, for filters and chips.
     Q_INVOKABLE static QString statusText(int status);
     Q_INVOKABLE static QString statusColor(int status);
+    // The shop signed in to, 0 for none: as a number the views know.
+    Q_INVOKABLE static double currentShopId();
     // A new asset of the stock, ready to be typed in.
     Q_INVOKABLE static Trackable newAssetOf(const Stock &stock);
 };

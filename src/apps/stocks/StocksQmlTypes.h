@@ -1,6 +1,8 @@
 #pragma once
 
 #include "apps/stocks/StockApp.h"
+#include "apps/stocks/widgets/AssetLabel.h"
+#include "apps/stocks/widgets/StockDisplays.h"
 #include "apps/stocks/widgets/StockForm.h"
 #include "apps/stocks/widgets/StockTable.h"
 #include "apps/stocks/widgets/TrackableForm.h"
@@ -27,6 +29,27 @@ struct StockAssetsForeign
     Q_GADGET
     QML_FOREIGN(StockAssets)
     QML_NAMED_ELEMENT(StockAssets)
+};
+
+struct SellableStocksForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SellableStocks)
+    QML_NAMED_ELEMENT(SellableStocks)
+};
+
+struct StockFiguresForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockFigures)
+    QML_NAMED_ELEMENT(StockFigures)
+};
+
+struct AssetLabelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AssetLabel)
+    QML_NAMED_ELEMENT(AssetLabel)
 };
 
 struct StockTableForeign

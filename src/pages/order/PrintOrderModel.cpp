@@ -9,6 +9,7 @@
 #include "services/LanguageService.h"
 #include "services/printing/PrintJobs.h"
 #include "services/printing/SendByMode.h"
+#include "services/printing/StockLabel.h"
 
 #include <QDebug>
 
@@ -17,6 +18,7 @@
 namespace {
 
 const QString kDeliveryGroup = QStringLiteral("delivery");
+const QString kStockGroup = QStringLiteral("stock");
 
 double pageHeightOfLines(qsizetype lines)
 {
@@ -90,6 +92,19 @@ void PrintOrderModel::setDelivery(const Delivery &delivery)
     m_delivery = delivery;
     m_group = kDeliveryGroup;
     setDocument(pageHeightFor(delivery));
+}
+
+void PrintOrderModel::setStocks(const QList<Stock> &stocks)
+{
+    m_stocks = stocks;
+    m_group = kStockGroup;
+    if (!m_orderGiven) {
+        m_orderGiven = true;
+        m_fontSize = 0;
+        m_pageHeight = 0;
+        Q_EMIT sizesChanged();
+    }
+    Q_EMIT orderChanged();
 }
 
 bool PrintOrderModel::inGroup(const Printer &printer) const
@@ -243,7 +258,8 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
         co_return false;
     QPointer<PrintOrderModel> self(this);
     const bool delivery = m_group == kDeliveryGroup;
-    const bool saved = delivery ? m_delivery.id.value_or(0) != 0 : (m_order.id && *m_order.id != 0) || m_order.saleOrder;
+    const bool labels = m_group == kStockGroup;
+    const bool saved = labels || (delivery ? m_delivery.id.value_or(0) != 0 : (m_order.id && *m_order.id != 0) || m_order.saleOrder);
     if (!saved)
         messages()->showError(tr_(QStringLiteral("Please save the order")));
     Printer row = m_rows.at(index);
@@ -283,17 +299,27 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
         // Copies: the sheet's records may change while the job goes out.
         const Order toPrint = m_order;
         const Delivery toShip = m_delivery;
+        const QList<Stock> toLabel = m_stocks;
         // A Bluetooth printer without a device asks for one over this sheet.
         const PrintOptions options { .service = m_services.printing,
             .pick = BluetoothPrompt::instance()->pickerFor(this),
             .language = printLanguage() };
-        auto printing = delivery ? used.printDeliveryLabel(toShip, options) : used.printOrder(toPrint, options);
-        const PrintOutcome outcome = co_await printing;
-        ok = outcome.ok();
-        if (outcome.sent && self && settings())
-            settings()->keepPickedPrinter(stored.value_or(row), *outcome.sent);
-        if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error && messenger)
-            messenger->showError(printErrorMessage(*outcome.sent->result.error));
+        if (labels && office) {
+            // The PDF labels open in the preview; nothing is sent.
+            const StockLabel sheet(toLabel, used);
+            auto building = sheet.buildPdf();
+            ok = co_await building;
+        } else {
+            auto printing = labels ? used.printStock(toLabel, options)
+                : delivery         ? used.printDeliveryLabel(toShip, options)
+                                   : used.printOrder(toPrint, options);
+            const PrintOutcome outcome = co_await printing;
+            ok = outcome.ok();
+            if (outcome.sent && self && settings())
+                settings()->keepPickedPrinter(stored.value_or(row), *outcome.sent);
+            if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error && messenger)
+                messenger->showError(printErrorMessage(*outcome.sent->result.error));
+        }
     } catch (const PrintError &error) {
         qWarning().noquote() << QStringLiteral("print sheet: the order was not printed:") << error.what();
         if (messenger)

@@ -3,6 +3,7 @@
 #include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/Pagination.h"
+#include "models/Stock.h"
 #include "platform/print/PlatformService.h"
 #include "services/printing/Printer.h"
 
@@ -16,12 +17,13 @@
 class MessageService;
 class PrinterSettings;
 
-// The print sheet of one order, or of one delivery: the printers of the
-// document's group ("order" or "delivery"; those known here, then the
-// server's), the two sizes of the PDF layout, and the print itself. An
-// office printer makes the PDF invoice or delivery slip, any other the
-// receipt or the delivery label; settings stored on this machine for a
-// printer are the ones the job goes out with.
+// The print sheet of one order, of one delivery or of a list of stocks: the
+// printers of the document's group ("order", "delivery" or "stock"; those
+// known here, then the server's), the two sizes of the PDF layout, and the
+// print itself. An office printer makes the PDF invoice, delivery slip or
+// stock labels, any other the receipt, the delivery label or the stock
+// labels; settings stored on this machine for a printer are the ones the job
+// goes out with.
 class PrintOrderModel : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ class PrintOrderModel : public QObject
     Q_PROPERTY(Order order READ order WRITE setOrder NOTIFY orderChanged)
     // Given, the sheet prints this delivery on the "delivery" group's printers.
     Q_PROPERTY(Delivery delivery READ delivery WRITE setDelivery NOTIFY orderChanged)
+    // Given, the sheet prints these stocks' labels on the "stock" group's
+    // printers; the typed sizes start unset.
+    Q_PROPERTY(QList<Stock> stocks READ stocks WRITE setStocks NOTIFY orderChanged)
     Q_PROPERTY(QString group READ group NOTIFY orderChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY sizesChanged)
@@ -54,6 +59,8 @@ public:
     void setOrder(const Order &order);
     const Delivery &delivery() const { return m_delivery; }
     void setDelivery(const Delivery &delivery);
+    const QList<Stock> &stocks() const { return m_stocks; }
+    void setStocks(const QList<Stock> &stocks);
     const QString &group() const { return m_group; }
     QVariantList rows() const;
     const QList<Printer> &printers() const { return m_rows; }
@@ -103,6 +110,7 @@ private:
     Services m_services;
     Order m_order;
     Delivery m_delivery;
+    QList<Stock> m_stocks;
     QString m_group = QStringLiteral("order");
     bool m_orderGiven = false;
     QList<Printer> m_rows;

@@ -151,8 +151,11 @@ Page {
                     }
                     StockWidget {
                         visible: row.modelData.id > 0
+                        buttonType: "text"
                         canEdit: true
                         level: row.modelData.stock
+                        stockableType: "variant"
+                        stockableId: row.modelData.id
                     }
                 }
                 ToolButton {

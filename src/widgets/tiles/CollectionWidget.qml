@@ -227,8 +227,12 @@ Rectangle {
                 width: texts.width - 8
                 StockWidget {
                     objectName: "collectionStock"
+                    buttonType: "text"
                     canEdit: tile.small && tile.card.shopEditable
                     level: tile.small ? tile.card.stock : 0
+                    stockableType: "collection"
+                    stockableId: tile.card.id
+                    shopId: tile.card.stockShopId
                 }
                 Item {
                     width: 1

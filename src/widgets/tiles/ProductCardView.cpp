@@ -49,6 +49,7 @@ void ProductCardView::refresh()
     take(&ProductCard::cod, &ProductCardView::codChanged);
     take(&ProductCard::buys, &ProductCardView::buysChanged);
     take(&ProductCard::stock, &ProductCardView::stockChanged);
+    take(&ProductCard::stockShopId, &ProductCardView::stockChanged);
     take(&ProductCard::shopEditable, &ProductCardView::shopEditableChanged);
     take(&ProductCard::variantsShown, &ProductCardView::variantsShownChanged);
     take(&ProductCard::variants, &ProductCardView::variantsChanged);

@@ -36,6 +36,7 @@ class ProductCardView : public QObject
     Q_PROPERTY(bool cod READ cod NOTIFY codChanged FINAL)
     Q_PROPERTY(bool buys READ buys NOTIFY buysChanged FINAL)
     Q_PROPERTY(double stock READ stock NOTIFY stockChanged FINAL)
+    Q_PROPERTY(double stockShopId READ stockShopId NOTIFY stockChanged FINAL)
     Q_PROPERTY(bool shopEditable READ shopEditable NOTIFY shopEditableChanged FINAL)
     Q_PROPERTY(bool variantsShown READ variantsShown NOTIFY variantsShownChanged FINAL)
     Q_PROPERTY(double variants READ variants NOTIFY variantsChanged FINAL)
@@ -74,6 +75,7 @@ public:
     bool cod() const { return m_card.cod; }
     bool buys() const { return m_card.buys; }
     double stock() const { return m_card.stock; }
+    double stockShopId() const { return m_card.stockShopId; }
     bool shopEditable() const { return m_card.shopEditable; }
     bool variantsShown() const { return m_card.variantsShown; }
     double variants() const { return m_card.variants; }

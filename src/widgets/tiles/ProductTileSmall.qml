@@ -107,8 +107,14 @@ Item {
             height: Math.max(stock.implicitHeight, variants.implicitHeight)
             StockWidget {
                 id: stock
+                objectName: "productTileStock"
+                buttonType: "text"
                 canEdit: layout.card.shopEditable
                 level: layout.card.stock
+                stockableId: layout.card.id
+                shopId: layout.card.stockShopId
+                title: layout.card.title
+                photo: layout.card.thumbnail
             }
             Text {
                 id: variants

@@ -91,8 +91,12 @@ Item {
             height: Math.max(stock.implicitHeight, review.height, countdown.height)
             StockWidget {
                 id: stock
+                buttonType: "text"
                 canEdit: row.shown.shopEditable
                 level: row.shown.stock
+                stockableType: row.shown.stockableType
+                stockableId: row.shown.stockableId
+                shopId: row.shown.stockShopId
             }
             Loader {
                 id: review

@@ -128,6 +128,7 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
     c.cod = product.cod && c.saved;
     c.buys = sellsInShop(product);
     c.stock = double(product.stock);
+    c.stockShopId = shop.id > 0 ? double(shop.id) : double(product.shopId.value_or(0));
     c.shopEditable = shop.id > 0 && shop.canEdit();
     c.variantsShown = product.canAddVariant();
     c.variants = double(product.variants.size());
@@ -158,6 +159,12 @@ SellListRow TileRules::sellListRow(const Sell &sell)
         r.stock = sell.product ? double(sell.product->stock) : 1;
     else
         r.stock = sell.collection ? double(sell.collection->stock) : 1;
+    r.stockableType = isProduct ? QStringLiteral("product") : QStringLiteral("collection");
+    if (isProduct && sell.product)
+        r.stockableId = double(sell.product->id);
+    else if (!isProduct && sell.collection)
+        r.stockableId = double(sell.collection->id.value_or(0));
+    r.stockShopId = sell.shop ? double(sell.shop->id) : 0;
     r.rated = sell.getRating() > 0;
     r.countdown = sell.promotion && !sell.promotion->endDate.isNull();
     if (r.countdown)

@@ -38,6 +38,7 @@ struct ProductCard
     Q_PROPERTY(bool cod MEMBER cod)
     Q_PROPERTY(bool buys MEMBER buys)
     Q_PROPERTY(double stock MEMBER stock)
+    Q_PROPERTY(double stockShopId MEMBER stockShopId)
     Q_PROPERTY(bool shopEditable MEMBER shopEditable)
     Q_PROPERTY(bool variantsShown MEMBER variantsShown)
     Q_PROPERTY(double variants MEMBER variants)
@@ -70,6 +71,8 @@ public:
     bool cod = false;
     bool buys = false;
     double stock = 0;
+    // The shop whose stock of the product the tile shows.
+    double stockShopId = 0;
     bool shopEditable = false;
     bool variantsShown = false;
     double variants = 0;
@@ -98,6 +101,10 @@ struct SellListRow
     Q_PROPERTY(QString originalText MEMBER originalText)
     Q_PROPERTY(bool shopEditable MEMBER shopEditable)
     Q_PROPERTY(double stock MEMBER stock)
+    // The sellable whose stock the row shows: its type, its id, its shop.
+    Q_PROPERTY(QString stockableType MEMBER stockableType)
+    Q_PROPERTY(double stockableId MEMBER stockableId)
+    Q_PROPERTY(double stockShopId MEMBER stockShopId)
     Q_PROPERTY(bool rated MEMBER rated)
     Q_PROPERTY(bool countdown MEMBER countdown)
     Q_PROPERTY(Promotion promotion MEMBER promotion)
@@ -115,6 +122,9 @@ public:
     QString priceText;
     bool reduced = false;
     QString originalText;
+    QString stockableType;
+    double stockableId = 0;
+    double stockShopId = 0;
     bool shopEditable = false;
     // The product's stock for a product, else the collection's; 1 without one.
     double stock = 1;

@@ -4,6 +4,8 @@
 #include "StockSupport.h"
 
 #include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/DataImport.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -171,7 +173,20 @@ TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExp
     EXPECT_EQ(asked.last().queryValue(u"shop_id"_s), u"7"_s);
     WAIT_FOR(find(u"historyChip_type_0"_s));
     WAIT_FOR(find(u"historiesExport"_s));
-    QTest::qWait(50);
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_EQ(stockWarnings, QStringList());
+}
+
+TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
+    server.on("GET", u"/api/shop/stocks/4"_s, FakeReply::json(stockJson(4, 6)));
+    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0,"total":0}})"));
+    start();
+    startUp->router()->offAll(u"/businesses/7/histories?stock_id=4&shopId=7"_s);
+    WAIT_FOR(find(u"stockBottomTile"_s));
+    EXPECT_EQ(requestsTo(u"/api/shop/histories"_s).last().queryValue(u"stock_id"_s), u"4"_s);
+    ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
 }
 
@@ -185,8 +200,27 @@ TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
     WAIT_FOR(find(u"trackableTile_SN-4"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/trackables"_s).first().queryValue(u"shop_id"_s), u"7"_s);
     WAIT_FOR(find(u"trackablesPageExport"_s));
-    QTest::qWait(50);
+    ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
+}
+
+TEST_F(StockPagesProgramTest, TheImportSendsAStockKeptOnThisMachine)
+{
+    server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(1, 6)));
+    start();
+    Stock kept = stockOf(1, 6);
+    kept.unsaved = 1;
+    kept.toObjectBox(*startUp->objectBox()->store);
+    DataImport *importer = startUp->registry().find<DataImport>();
+    ASSERT_NE(importer, nullptr);
+    importer->open(7);
+    WAIT_FOR(!requestsTo(u"/api/shop/stocks/update"_s).isEmpty());
+    // The stock's whole form, as it was kept.
+    const Json body = Json::parse(requestsTo(u"/api/shop/stocks/update"_s).first().body);
+    EXPECT_EQ(body.value(u"id").toWhole(), 1);
+    EXPECT_EQ(body.value(u"level").toWhole(), 6);
+    EXPECT_EQ(body.value(u"unsaved").toWhole(), 1);
+    WAIT_FOR(importer->steps().at(DataImport::Stocks).sent == 1);
 }
 
 } // namespace

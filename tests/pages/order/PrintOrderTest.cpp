@@ -143,6 +143,39 @@ TEST_F(PrintOrderTest, aDeliveryPrintsItsLabelOnAReceiptPrinterAndItsSlipOnAnOff
     EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
 }
 
+// Stocks' labels: the "stock" group, ESC/POS labels with their code on a
+// receipt printer kept here, the PDF labels on an office printer; the typed
+// sizes start unset.
+TEST_F(PrintOrderTest, stockLabelsGoToAReceiptPrinterAndAsAPdfToAnOfficePrinter)
+{
+    LoopbackPrinter listener;
+    ASSERT_TRUE(listener.server.isListening());
+    settings->store(listener.kept(u"stock_pos"_s));
+    Stock stock;
+    stock.id = 4;
+    stock.code = u"STK42"_s;
+    stock.sku = u"SKU-4"_s;
+    model.setStocks({ stock });
+    EXPECT_EQ(model.group(), u"stock"_s);
+    EXPECT_DOUBLE_EQ(model.fontSize(), 0);
+    EXPECT_DOUBLE_EQ(model.pageHeight(), 0);
+    serve(R"([{"code":"stock_pos","name":"Counter","type":"POS"},
+              {"code":"order_pos","name":"Orders","type":"POS"},
+              {"code":"stock_office","name":"Office","type":"OFFICE","size":"a4"}])");
+    EXPECT_EQ(server.lastRequest().queryValue(u"group"_s), u"stock"_s);
+    ASSERT_EQ(model.printers().size(), 2);
+
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(0)));
+    WAIT_FOR(listener.received.contains("STK42"));
+    EXPECT_TRUE(listener.received.startsWith("\x1B@"));
+    EXPECT_EQ(lastMessage(), QString());
+    EXPECT_TRUE(pdfs.isEmpty());
+
+    EXPECT_TRUE(QCoro::waitFor(model.printNow(1)));
+    WAIT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("%PDF"));
+}
+
 TEST_F(PrintOrderTest, theSheetListsTheOrderGroupAndARowOfAnotherGroupOnlyWhenNothingElseShows)
 {
     model.setOrder(ordered(2));

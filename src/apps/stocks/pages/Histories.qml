@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The rows and the sheet are made by views and loaders, which on this Qt
@@ -196,6 +197,21 @@ Page {
             onDragEnded: {
                 if (list.contentY < list.originY - 64)
                     page.reload()
+            }
+        }
+        // The stock the movements are of, with its figures for the period.
+        Loader {
+            objectName: "historiesStockPanel"
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? (item as StockBottomWidget).implicitHeight : 0
+            active: StockController.filterStock.id > 0 || page.routeStockId > 0
+            sourceComponent: StockBottomWidget {
+                stock: StockController.filterStock
+                stockId: page.routeStockId
+                dated: StockController.historyFilterByDate
+                dateStart: StockController.historyDateStart
+                dateEnd: StockController.historyDateEnd
+                shop: page.shop ? page.shop : ShopController.currentShop
             }
         }
     }

@@ -58,7 +58,7 @@ Page {
             page.reload()
     }
     function chips(): var {
-        const out = []
+        const out = new Array()
         if (StockController.levelStatus.length > 0)
             out.push({ "kind": "level", "index": 0, "label": StockController.getLevelStatusText(StockController.levelStatus),
                        "color": Themes.primary })

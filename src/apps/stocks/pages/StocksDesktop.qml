@@ -281,7 +281,7 @@ Item {
                     id: sizes
                     objectName: "stocksTablePageSize"
                     model: table.pageSizes
-                    Component.onCompleted: sizes.currentIndex = table.pageSizes.indexOf(table.pageSize)
+                    Component.onCompleted: sizes.currentIndex = sizes.indexOfValue(table.pageSize)
                     onActivated: table.pageSize = sizes.currentValue
                 }
                 Button {

@@ -46,7 +46,9 @@ Popup {
         onRemoved: screen.stockChanged(assets.stock)
     }
 
-    contentItem: ColumnLayout {
+    // A child, not the contentItem: the popup's content holds ids.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         ToolBar {
             Layout.fillWidth: true

@@ -26,7 +26,7 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || page.routeParams["shopId"] || "0")) || 0
     readonly property int stockId: parseInt(String(page.routeParams["stock_id"] || "0")) || 0
-    readonly property int localShopId: ShopController.currentShop.id >= 1 ? ShopController.currentShop.id : page.shopId
+    readonly property int localShopId: StockApp.currentShopId() >= 1 ? StockApp.currentShopId() : page.shopId
     property var assets: []
 
     function refreshList() {
@@ -282,7 +282,7 @@ Page {
                         objectName: "assetStatus_" + modelData
                         Layout.fillWidth: true
                         text: StockApp.statusText(modelData)
-                        checked: StockController.assetStatuses.indexOf(modelData) >= 0
+                        checked: StockController.showsAssetStatus(modelData)
                         onClicked: StockController.toggleAssetStatus(modelData)
                     }
                 }

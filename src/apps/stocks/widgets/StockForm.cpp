@@ -49,6 +49,11 @@ QStringList StockForm::selectedCodes() const
     return codes;
 }
 
+QString StockForm::selectedText() const
+{
+    return selectedCodes().join(QStringLiteral(", "));
+}
+
 void StockForm::start(const Stock &stock)
 {
     startDetached(begin(stock), QStringLiteral("Opening the stock editor"));
@@ -128,12 +133,13 @@ void StockForm::setField(const QString &field, const QString &text)
     Q_EMIT stockChanged();
 }
 
-QVariantList StockForm::branches() const
+QVariantList StockForm::branches(const QString &filter) const
 {
     QVariantList out;
     if (StockController *stocks = controller())
         for (const Warehouse &branch : stocks->hubBranches())
-            out.append(QVariant::fromValue(branch));
+            if (branch.name.contains(filter, Qt::CaseInsensitive))
+                out.append(QVariant::fromValue(branch));
     return out;
 }
 

@@ -27,6 +27,7 @@ class StockForm : public QObject
     Q_PROPERTY(Warehouse toBranch READ toBranch NOTIFY stateChanged)
     // The codes of the chosen assets.
     Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY stateChanged)
+    Q_PROPERTY(QString selectedText READ selectedText NOTIFY stateChanged)
 
 public:
     explicit StockForm(QObject *parent = nullptr);
@@ -40,6 +41,7 @@ public:
     bool hasDestination() const { return m_toBranch.has_value(); }
     Warehouse toBranch() const { return m_toBranch.value_or(Warehouse {}); }
     QStringList selectedCodes() const;
+    QString selectedText() const;
     // Where the messages go and which controller saves (the program's own
     // when none is set).
     void setMessages(MessageService *messages);
@@ -60,8 +62,9 @@ public:
     Q_INVOKABLE void clearBranch();
     // The stock's asset of this code in or out of the transfer.
     Q_INVOKABLE void toggleAsset(const QString &code);
-    // The hub's branches, for the destination picker.
-    Q_INVOKABLE QVariantList branches() const;
+    // The hub's branches whose name holds `filter` (any case), for the
+    // destination picker.
+    Q_INVOKABLE QVariantList branches(const QString &filter = {}) const;
 
     // Checks in order: the SKU, the destination of a transfer, the quantity
     // against the level, a destination other than the stock's own branch,

@@ -153,7 +153,7 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: form.selectedCodes.length > 0 ? form.selectedCodes.join(", ")
+                text: form.selectedCodes.length > 0 ? form.selectedText
                                                     : qsTr("Tap to select the assets to transfer")
             }
             Repeater {
@@ -169,13 +169,22 @@ ColumnLayout {
             }
         }
 
-        Button {
-            objectName: "stockFormSave"
+        RowLayout {
             Layout.fillWidth: true
-            highlighted: true
-            enabled: !form.loading
-            text: qsTr("Save")
-            onClicked: form.send()
+            Button {
+                objectName: "stockFormSave"
+                Layout.fillWidth: true
+                highlighted: true
+                enabled: !form.loading
+                text: qsTr("Save")
+                onClicked: form.send()
+            }
+            // The edited stock's labels.
+            PrintStock {
+                objectName: "stockFormPrint"
+                visible: form.stock.id > 0
+                stocks: [form.stock]
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -233,10 +242,12 @@ ColumnLayout {
         // The hub's branches as the picker opens: they arrive after the form.
         property var shown: []
         function refill() {
-            branchPicker.shown = form.branches().filter(b => b.name.toLowerCase().indexOf(branchPicker.filter) >= 0)
+            branchPicker.shown = form.branches(branchPicker.filter)
         }
         onAboutToShow: branchPicker.refill()
-        contentItem: ColumnLayout {
+        // A child, not the contentItem: the popup's content holds ids.
+        ColumnLayout {
+            anchors.fill: parent
             TextField {
                 id: branchSearch
                 objectName: "stockFormBranchSearch"

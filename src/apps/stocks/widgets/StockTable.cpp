@@ -81,7 +81,7 @@ QCoro::Task<> StockTable::fetch(qint64 page)
     if (!stocks)
         co_return;
     Pagination asked;
-    asked.shopId = m_shopId;
+    asked.shopId = qint64(m_shopId);
     asked.perPage = m_pageSize;
     asked.page = page;
     asked.to = 1;

@@ -17,7 +17,7 @@ class StockTable : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
-    Q_PROPERTY(qint64 shopId MEMBER m_shopId NOTIFY changed)
+    Q_PROPERTY(double shopId MEMBER m_shopId NOTIFY changed)
     Q_PROPERTY(QString type MEMBER m_type NOTIFY changed)
     Q_PROPERTY(QString typeId MEMBER m_typeId NOTIFY changed)
     Q_PROPERTY(QString searchText MEMBER m_search NOTIFY changed)
@@ -63,7 +63,7 @@ private:
 
     QPointer<StockController> m_controller;
     QList<Stock> m_rows;
-    qint64 m_shopId = 0;
+    double m_shopId = 0;
     QString m_type;
     QString m_typeId;
     QString m_search;

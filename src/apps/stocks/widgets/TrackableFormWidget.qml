@@ -6,6 +6,10 @@ import Quorvel.Records
 import Quorvel.Stocks
 import Quorvel.Widgets
 
+// The code fields are made by a repeater, whose rows on this Qt are not bound
+// to the file; unbound, the linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
 // The editor of one asset, over the whole window: its branch, its code and
 // identifier (typed or scanned), its status and a comment; "Save" sends it
 // (kept on this machine when the server cannot take it) and "Delete", for
@@ -43,7 +47,9 @@ Popup {
         onDeleted: asset => editor.deleted(asset)
     }
 
-    contentItem: ColumnLayout {
+    // A child, not the contentItem: the popup's content holds ids.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
         ToolBar {
             Layout.fillWidth: true

@@ -107,8 +107,11 @@ ColumnLayout {
         StockWidget {
             objectName: "stockRow"
             Layout.leftMargin: 12
+            buttonType: "list"
             canEdit: false
             level: list.details.stock
+            stockableId: list.details.productId
+            shopId: list.details.shopId
         }
     }
     MenuSeparator { Layout.fillWidth: true }

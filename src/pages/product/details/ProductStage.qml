@@ -184,6 +184,8 @@ Item {
                     color: "white"
                     canEdit: stage.details.mayEditStock
                     level: stage.details.stock
+                    stockableId: stage.details.productId
+                    shopId: stage.details.shopId
                 }
             }
             BottomWidget {

@@ -56,8 +56,11 @@ Item {
                 visible: form.showStock
                 Layout.fillWidth: true
                 Layout.margins: 12
+                buttonType: "list"
                 canEdit: true
                 level: form.quantity
+                stockableType: "product_attribute"
+                stockableId: form.productAttributeId
             }
             MenuSeparator { Layout.fillWidth: true; visible: form.showStock }
             ItemDelegate {

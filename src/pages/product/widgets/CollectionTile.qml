@@ -229,8 +229,11 @@ Rectangle {
                     StockWidget {
                         objectName: "collectionStock"
                         visible: tile.saved
-                        canEdit: tile.card.shopEditable && Helpers.can("edit", "Stock")
+                        canEdit: tile.card.shopEditable
                         level: tile.card.stock
+                        stockableType: "collection"
+                        stockableId: tile.card.id
+                        shopId: tile.card.stockShopId
                     }
                     Label {
                         width: parent.width

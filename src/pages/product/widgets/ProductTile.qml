@@ -185,8 +185,13 @@ Rectangle {
                             font: Qt.font({ pixelSize: 14, weight: Font.Medium })
                         }
                         StockWidget {
+                            objectName: "productTileStock"
                             canEdit: tile.card.shopEditable
                             level: tile.card.stock
+                            stockableId: tile.card.id
+                            shopId: tile.card.stockShopId
+                            title: tile.card.title
+                            photo: tile.card.thumbnail
                             visible: tile.card.shopEditable || tile.card.stock >= 5
                         }
                         Label {

@@ -215,8 +215,11 @@ Page {
                 objectName: "variantStock"
                 Layout.leftMargin: 16
                 visible: form.variant.id >= 1
+                buttonType: "list"
                 canEdit: true
                 level: form.variant.stock
+                stockableType: "variant"
+                stockableId: form.variant.id
             }
             MenuSeparator { Layout.fillWidth: true }
             Loader {

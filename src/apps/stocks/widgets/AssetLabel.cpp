@@ -1,0 +1,75 @@
+#include "apps/stocks/widgets/AssetLabel.h"
+
+#include "core/json/Json.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "pages/printing/PrinterSettings.h"
+#include "platform/print/PrintError.h"
+#include "providers/StockProvider.h"
+#include "services/printing/PrintJobs.h"
+#include "services/printing/Printer.h"
+#include "services/printing/SendByMode.h"
+
+#include <QtDebug>
+
+AssetLabel::AssetLabel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AssetLabel::setServices(Services services)
+{
+    m_services = std::move(services);
+}
+
+PrinterSettings *AssetLabel::settings() const
+{
+    return m_services.settings ? m_services.settings : PrinterSettings::instance();
+}
+
+MessageService *AssetLabel::messages() const
+{
+    return m_services.messages ? m_services.messages : MessageService::instance();
+}
+
+void AssetLabel::printLabel(const Trackable &asset)
+{
+    startDetached(printNow(asset), QStringLiteral("An asset's label"));
+}
+
+QCoro::Task<bool> AssetLabel::printNow(Trackable asset)
+{
+    PrinterSettings *known = settings();
+    const std::optional<Printer> printer = known ? known->stored(QStringLiteral("trackable")) : std::nullopt;
+    if (!printer)
+        co_return false;
+    // Whatever becomes of this object, what the print says goes to the
+    // message bar.
+    QPointer<MessageService> messenger(messages());
+    if (!printer->printerCode.isEmpty()) {
+        Json body = Json::object();
+        body.set(u"shop_id", QString::number(asset.shopId.value_or(0)));
+        body.set(u"code", printer->printerCode);
+        // The station prints the label of the asset's stock.
+        body.set(u"type_id", QString::number(asset.stockId.value_or(0)));
+        body.set(u"type", QStringLiteral("stock"));
+        auto asking = StockProvider::instance().findCode(std::move(body));
+        const ApiResult<Done> reply = co_await asking;
+        if (!reply && !reply.offline() && messenger)
+            messenger->showError(reply.errorMessage(QStringLiteral("Error printing stock")));
+        co_return reply.ok();
+    }
+    try {
+        const PrintOptions options { .service = m_services.printing };
+        auto printing = printer->printTrackable(asset, options);
+        const PrintOutcome outcome = co_await printing;
+        if (outcome.sent && !outcome.sent->result.ok() && outcome.sent->result.error && messenger)
+            messenger->showError(printErrorMessage(*outcome.sent->result.error));
+        co_return outcome.ok();
+    } catch (const PrintError &error) {
+        qWarning().noquote() << QStringLiteral("asset label: not printed:") << error.what();
+        if (messenger)
+            messenger->showError(printErrorMessage(error));
+    }
+    co_return false;
+}
