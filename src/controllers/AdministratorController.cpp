@@ -19,6 +19,7 @@
 #include "platform/kvstore/KvContainer.h"
 #include "providers/AdministratorProvider.h"
 
+#include <QCoro/QCoroSignal>
 #include <QtDebug>
 
 using namespace Qt::StringLiterals;
@@ -165,10 +166,16 @@ QCoro::Task<> AdministratorController::storeMembers(QList<Administrator> members
 {
     DataController *hub = data();
     std::shared_ptr<objectstore::Store> store = hub ? hub->store() : nullptr;
-    if (!store)
+    if (!store || members.isEmpty())
         co_return;
+    QPointer<AdministratorController> self(this);
+    ++m_storing;
     QCoro::Task<> storing = hub::storeEach(store, std::move(members));
     co_await std::move(storing);
+    if (!self)
+        co_return;
+    --m_storing;
+    Q_EMIT membersStored();
 }
 
 QCoro::Task<> AdministratorController::forgetStored(qint64 id)
@@ -177,6 +184,13 @@ QCoro::Task<> AdministratorController::forgetStored(qint64 id)
     std::shared_ptr<objectstore::Store> store = hub ? hub->store() : nullptr;
     if (!store || id <= 0)
         co_return;
+    // A write still under way would put the member back after the removal.
+    QPointer<AdministratorController> self(this);
+    while (m_storing > 0) {
+        co_await qCoro(this, &AdministratorController::membersStored);
+        if (!self)
+            co_return;
+    }
     auto drop = [store, id] { return store->box<objectbox::Administrator>().remove(id); };
     QCoro::Task<bool> dropping = onWorker(std::move(drop));
     co_await std::move(dropping);
@@ -195,6 +209,7 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         m_administrators.clear();
         m_pagination = freshPaging(shopId);
     }
+    QList<Administrator> fetched;
     do {
         setLoading(true);
         Json query = m_pagination.toJson();
@@ -206,7 +221,7 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         setLoading(false);
         if (!reply) {
             qDebug().noquote() << "error getting" << reply.refusal().statusText;
-            co_return;
+            break;
         }
         Pagination next = reply->meta.value_or(Pagination {});
         if (!reply->meta)
@@ -219,14 +234,15 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
             if (hub)
                 hub->addAdministrator(member);
         }
-        QCoro::Task<> storing = storeMembers(reply->data);
-        co_await std::move(storing);
-        if (!self)
-            co_return;
+        fetched.append(reply->data);
         if (!m_administrators.records().isEmpty() && m_administrator.id == 0)
             setAdministrator(m_administrators.records().constFirst());
         Q_EMIT flagsChanged();
     } while (all && m_pagination.to != 0);
+    // Stored once the pages are in: each put is its own transaction, and
+    // waiting for them between pages would hold the rest of the list back.
+    QCoro::Task<> storing = storeMembers(std::move(fetched));
+    co_await std::move(storing);
 }
 
 void AdministratorController::openList(double shopId)

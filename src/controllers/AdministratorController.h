@@ -167,6 +167,8 @@ public:
 Q_SIGNALS:
     void administratorChanged();
     void flagsChanged();
+    // A write of members to the store has ended.
+    void membersStored();
     // The server removed the member.
     void removed();
 
@@ -182,6 +184,7 @@ private:
 
     Dependencies m_uses;
     RecordListModel<Administrator, qint64> m_administrators;
+    int m_storing = 0;
     Administrator m_administrator;
     Pagination m_pagination;
     bool m_loading = false;

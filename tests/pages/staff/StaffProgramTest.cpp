@@ -220,6 +220,7 @@ TEST_F(StaffProgramTest, FortyFiveStaffAreAllListedOnePageAtATimeAndNoAdminFileH
     startUp->router()->offAll(u"/businesses/7/administrators"_s);
     AdministratorController *staff = AdministratorController::instance();
     ASSERT_NE(staff, nullptr);
+    QSignalSpy stored(staff, &AdministratorController::membersStored);
     WAIT_EQ(staff->administrators().size(), 45);
     WAIT_FOR(find(u"administratorRow_0"_s));
     const QList<FakeRequest> asked = requestsTo(server, "GET", u"/api/administrators"_s);
@@ -240,7 +241,11 @@ TEST_F(StaffProgramTest, FortyFiveStaffAreAllListedOnePageAtATimeAndNoAdminFileH
         EXPECT_FALSE(kept.readAll().contains("secret")) << qPrintable(name);
     }
     // Read back after a restart, the members carry no password either.
-    WAIT_EQ(startUp->objectBox()->store->box<objectbox::Administrator>().getAll().size(), 45u);
+    // Each put is its own transaction: the writes take a while on a busy disk.
+    if (stored.isEmpty()) {
+        ASSERT_TRUE(stored.wait(60000));
+    }
+    EXPECT_EQ(startUp->objectBox()->store->box<objectbox::Administrator>().getAll().size(), 45u);
     startUp.reset();
     startProgram(390, 844);
     EXPECT_EQ(AdministratorController::instance()->administrators().size(), 45);
