@@ -7,6 +7,7 @@
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AddressController.h"
+#include "controllers/AdministratorController.h"
 #include "controllers/AuthController.h"
 #include "controllers/LocationController.h"
 #include "controllers/ContainerKeys.h"
@@ -39,6 +40,7 @@
 #include "controllers/ShopSearchController.h"
 #include "controllers/StockController.h"
 #include "controllers/UserController.h"
+#include "controllers/WarehouseController.h"
 #include "controllers/ViewController.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
@@ -443,6 +445,8 @@ QCoro::Task<bool> StartUp::run()
     // The returns' and deliveries' tables follow the language.
     connect(Translator::instance(), &Translator::languageChanged, settingController.get(),
         &SettingController::shipmentTablesChanged);
+    connect(Translator::instance(), &Translator::languageChanged, settingController.get(),
+        &SettingController::refreshRoles);
     // The printer settings and pushed print requests.
     m_printerSettings = std::make_unique<PrinterSettings>(
         m_store->container(QStringLiteral("printer")), settingController.get());
@@ -697,6 +701,28 @@ QCoro::Task<bool> StartUp::run()
         // The purchases from suppliers and the supplies received against them.
         m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
         m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
+        // The shop's branches and staff.
+        const auto allows = [](const QString &action, const QString &resource) { return can(action, resource); };
+        m_registry->putEager(std::make_unique<WarehouseController>(
+            WarehouseController::Dependencies { .data = hub,
+                .shops = shops,
+                .container = m_store->container(QStringLiteral("warehouses")),
+                .messages = MessageService::instance(),
+                .can = allows,
+                .location = m_store->container(QStringLiteral("location")) }));
+        m_registry->putEager(std::make_unique<AdministratorController>(
+            AdministratorController::Dependencies { .data = hub,
+                .shops = shops,
+                .container = m_store->container(QStringLiteral("admin")),
+                .messages = MessageService::instance(),
+                .can = allows,
+                .showOrdersOf =
+                    [r = m_registry.get()](const Administrator &member) {
+                        if (OrderController *orders = r->find<OrderController>()) {
+                            orders->creators = { member };
+                            Q_EMIT orders->filtersChanged();
+                        }
+                    } }));
     }
     {
         // The data import sends each kind through its own controller's

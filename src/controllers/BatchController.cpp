@@ -487,7 +487,7 @@ QVariantList BatchController::branches() const
     QVariantList out;
     if (DataController *hub = m_list->uses().data)
         for (const Warehouse &w : hub->warehouses())
-            out.append(QVariantMap { { u"id"_s, double(w.id.value_or(0)) }, { u"name"_s, w.name } });
+            out.append(QVariant::fromValue(w));
     return out;
 }
 

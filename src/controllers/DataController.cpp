@@ -182,5 +182,5 @@ QUORVEL_HUB_KINDS(QUORVEL_HUB_WRITE)
 
 QCoro::Task<> DataController::writeWarehousesToDB()
 {
-    return hub::storeEach(m_store, m_warehouses);
+    return hub::storeEach(m_store, m_warehouses.records());
 }

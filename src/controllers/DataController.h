@@ -64,6 +64,8 @@ class DataController : public QObject, public Singleton<DataController>
     Q_PROPERTY(RecordListModelBase *histories READ historiesModel CONSTANT)
     Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
     Q_PROPERTY(int warehousesCount READ warehousesCount NOTIFY warehousesChanged)
+    // The shop's branches as a list model.
+    Q_PROPERTY(RecordListModelBase *warehouses READ warehousesModel CONSTANT)
 
 public:
     // The data mode: where the pages take their lists from.
@@ -260,15 +262,22 @@ public:
     template<class T> void add(const T &record, bool start = false);
     QUORVEL_HUB_KINDS(QUORVEL_HUB_OPERATIONS)
 
-    // Branches merge by equal id.
+    // Branches merge by equal id; two without one are the same when they
+    // were kept under the same local key (or neither was kept).
     void addWarehouse(const Warehouse &warehouse);
+    // Drops the branch that is the same as this one (see addWarehouse).
+    void removeWarehouse(const Warehouse &warehouse);
+    // Drops the staff member of this id.
+    void removeAdministrator(qint64 id);
     QCoro::Task<> writeWarehousesToDB();
 
     const QList<Order> &orders() const { return m_orders.records(); }
     const QList<Customer> &customers() const { return m_customers.records(); }
     const QList<Administrator> &administrators() const { return m_administrators.records(); }
     // The shop's branches; a short list kept as records.
-    const QList<Warehouse> &warehouses() const { return m_warehouses; }
+    const QList<Warehouse> &warehouses() const { return m_warehouses.records(); }
+    HubList<Warehouse> &warehouseList() { return m_warehouses; }
+    RecordListModelBase *warehousesModel() { return &m_warehouses; }
     int administratorsCount() const { return int(m_administrators.size()); }
     int warehousesCount() const { return int(m_warehouses.size()); }
 
@@ -314,7 +323,7 @@ private:
     QUORVEL_HUB_KINDS(QUORVEL_HUB_MEMBER)
     HubList<History> m_histories { [](const History &h) { return QString::number(h.id); }, this };
     bool m_loadingStocks = false;
-    QList<Warehouse> m_warehouses;
+    HubList<Warehouse> m_warehouses { [](const Warehouse &w) { return w.name; }, this };
     QList<Role> m_staffRoles;
 };
 

@@ -197,6 +197,8 @@ public:
     // replace the list). Each yields at once.
     bool searchLanguagesFromServer();
     bool searchRolesFromServer();
+    // After a language switch: the roles are asked again.
+    void refreshRoles();
     bool searchAttributesFromServer();
     bool searchTransportersFromServer();
     bool searchOccasionsFromServer();
@@ -269,6 +271,8 @@ private:
     }
     ReferenceList<Language> m_languages { builtInLanguages(), pageOf(500) };
     ReferenceList<Role> m_roles { {}, pageOf(500) };
+    // The language the roles were last named in.
+    QString m_rolesLanguage;
     ReferenceList<ShopType> m_shopTypes { {}, pageOf(500) };
     ReferenceList<Attribute> m_attributes { {}, pageOf(500) };
     ReferenceList<Transporter> m_transporters { {}, pageOf(500) };

@@ -154,7 +154,10 @@ bool SettingController::fetchList(
         query.set(name, extra.value(name));
     auto run = [](QPointer<SettingController> self, ReferenceList<T> SettingController::*member, QString path,
                    QString key, Json query, bool replace) -> QCoro::Task<> {
-        auto request = HomeProvider::instance().getData<Page<T>>(path, std::move(query));
+        // The roles have a row of their own; every other list is named by its path.
+        auto request = path == QLatin1String(endpoints::home::getRoles.path)
+            ? HomeProvider::instance().getRoles<Page<T>>(std::move(query))
+            : HomeProvider::instance().getData<Page<T>>(path, std::move(query));
         const ApiResult<Page<T>> reply = co_await request;
         if (!self)
             co_return;
@@ -199,7 +202,23 @@ bool SettingController::searchLanguagesFromServer()
 
 bool SettingController::searchRolesFromServer()
 {
-    return fetchList(&SettingController::m_roles, u"/shop/roles"_s, u"roles"_s, withCounts(), true);
+    return fetchList(&SettingController::m_roles, QString::fromLatin1(endpoints::home::getRoles.path), u"roles"_s,
+        withCounts(), true);
+}
+
+void SettingController::refreshRoles()
+{
+    // The server names the roles in the language asked for: a switch asks
+    // for them again, signed in. The first language set is no switch.
+    const QString language = Translator::instance()->localeName();
+    const bool switched = !m_rolesLanguage.isEmpty() && m_rolesLanguage != language;
+    m_rolesLanguage = language;
+    if (!switched)
+        return;
+    m_roles.held = false;
+    AuthController *session = auth();
+    if (session && session->isLogged())
+        searchRolesFromServer();
 }
 
 bool SettingController::searchAttributesFromServer()

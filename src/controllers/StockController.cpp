@@ -107,6 +107,14 @@ QList<qint64> StockController::chosenBranchIds() const
     return ids;
 }
 
+QList<double> StockController::chosenIdsValue() const
+{
+    QList<double> ids;
+    for (const Warehouse &branch : m_chosen)
+        ids.append(double(branch.id.value_or(0)));
+    return ids;
+}
+
 void StockController::setChosenBranches(QList<Warehouse> branches)
 {
     if (branches == m_chosen)

@@ -43,6 +43,8 @@ class StockController : public QObject, public Singleton<StockController>
     // The chosen branches (BranchChoice values).
     Q_PROPERTY(QVariantList chosenBranches READ chosenBranchesValue NOTIFY chosenBranchesChanged)
     Q_PROPERTY(bool hasBranchFilter READ hasBranchFilter NOTIFY chosenBranchesChanged)
+    // The ids of the chosen branches (0 for one without).
+    Q_PROPERTY(QList<double> chosenIds READ chosenIdsValue NOTIFY chosenBranchesChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
     // "" every level, else "IN", "LOW" or "OUT" (Stock::levelState).
     Q_PROPERTY(QString levelChoice READ levelChoice WRITE setLevelChoice NOTIFY searchChanged)
@@ -107,6 +109,7 @@ public:
     const QList<Warehouse> &chosenBranches() const { return m_chosen; }
     QVariantList chosenBranchesValue() const;
     QList<qint64> chosenBranchIds() const;
+    QList<double> chosenIdsValue() const;
     bool hasBranchFilter() const { return !m_chosen.isEmpty(); }
     void setChosenBranches(QList<Warehouse> branches);
     // Adds the branch unless it is chosen already.

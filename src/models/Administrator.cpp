@@ -138,6 +138,26 @@ QString Administrator::getPhoto() const
     return user ? user->avatar : QString();
 }
 
+QString Administrator::roleLabels() const
+{
+    if (roles.isEmpty())
+        return userRolesNames.join(u", ");
+    QStringList names;
+    for (const Role &r : roles)
+        names.append(r.displayName);
+    return names.join(u", ");
+}
+
+QString Administrator::branchCode() const
+{
+    return warehouse ? warehouse->code : QString();
+}
+
+QString Administrator::branchName() const
+{
+    return warehouse ? warehouse->name : QString();
+}
+
 AdministratorGrant Administrator::grant() const
 {
     return { userId, shopId, permissions, userRolesNames };

@@ -41,6 +41,11 @@ struct Administrator
     Q_PROPERTY(QString username MEMBER username)
     Q_PROPERTY(QStringList userRolesNames MEMBER userRolesNames)
     Q_PROPERTY(QStringList permissions MEMBER permissions)
+    Q_PROPERTY(QString userName READ getTitle)
+    Q_PROPERTY(QString avatar READ getPhoto)
+    Q_PROPERTY(QString roleLabels READ roleLabels)
+    Q_PROPERTY(QString branchCode READ branchCode)
+    Q_PROPERTY(QString branchName READ branchName)
 
 public:
     qint64 id = 0;
@@ -79,6 +84,12 @@ public:
     // The member's user's name and avatar; empty without a user.
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;
+    // The display names of the member's roles joined with ", "; without
+    // roles, its role names.
+    QString roleLabels() const;
+    // The code and name of the member's branch record; empty without one.
+    QString branchCode() const;
+    QString branchName() const;
 
     // What the permission checks read of this member.
     AdministratorGrant grant() const;

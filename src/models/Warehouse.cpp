@@ -61,7 +61,7 @@ Json Warehouse::toJson() const
 objectbox::Warehouse Warehouse::toObjectBox(objectstore::Store &store) const
 {
     objectbox::Warehouse e;
-    e.uid = storeKeyOf(id);
+    e.uid = saved() ? storeKeyOf(id) : storeKeyOf(0, localKey);
     if (const std::optional<objectbox::Warehouse> stored = objectbox::getWarehouse(store, *e.uid))
         e.id = stored->id;
     toStore(*this, e, warehouseFields);
@@ -72,10 +72,18 @@ objectbox::Warehouse Warehouse::toObjectBox(objectstore::Store &store) const
 Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
 {
     Warehouse w;
-    if (entity.uid)
+    if (entity.uid) {
         w.id = optionalIdOfStoreKey(*entity.uid);
+        if (!w.id)
+            w.localKey = *entity.uid;
+    }
     fromStore(entity, w, warehouseFields);
     return w;
+}
+
+QString Warehouse::cityName() const
+{
+    return city ? city->name : QString();
 }
 
 bool Warehouse::operator==(const Warehouse &) const = default;

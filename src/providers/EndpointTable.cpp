@@ -87,6 +87,7 @@ const QList<Endpoint> &endpointTable()
         group::getGroupById,
         group::getGuestGroup,
         home::getData,
+        home::getRoles,
         home::importProducts,
         home::printCode,
         location::getCities,

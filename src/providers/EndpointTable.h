@@ -126,6 +126,8 @@ inline constexpr Endpoint getGuestGroup { "GroupProvider", "getGuestGroup", Meth
 
 namespace home {
 inline constexpr Endpoint getData { "HomeProvider", "getData", Method::Get, "", Sends::Query };
+// The staff roles a shop may give.
+inline constexpr Endpoint getRoles { "HomeProvider", "getRoles", Method::Get, "/shop/roles", Sends::Query };
 inline constexpr Endpoint importProducts { "HomeProvider", "importProducts", Method::Post, "/import/products_features", Sends::Body };
 inline constexpr Endpoint printCode { "HomeProvider", "printCode", Method::Post, "/print_code", Sends::Body };
 } // namespace home

@@ -17,6 +17,12 @@ public:
         return fetch<R>(endpoints::home::getData, { .payload = std::move(data), .path = std::move(path) });
     }
 
+    // The staff roles, R how they are read (a Page of roles).
+    template<class R> QCoro::Task<ApiResult<R>> getRoles(Json query) const
+    {
+        return fetch<R>(endpoints::home::getRoles, { .payload = std::move(query) });
+    }
+
     // The spreadsheet import of a shop's products: the column mapping as the body, R the reply's totals.
     template<class R> QCoro::Task<ApiResult<R>> importProducts(Json body) const
     {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Records
 import Quorvel.Widgets
 
 // The sheet is made by the bottom widget, which on this Qt cannot make
@@ -45,24 +46,49 @@ BottomWidget {
     Component {
         id: branchSheet
         ColumnLayout {
+            id: sheetBody
             objectName: "branchSheet"
             width: parent ? parent.width : 0
             spacing: 0
+            property string filter: ""
             Label {
                 Layout.margins: 12
                 text: qsTr("Branch")
                 font.bold: true
                 font.pixelSize: 16
             }
+            TextField {
+                objectName: "branchSearch"
+                visible: branchButton.canEditBranches
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                placeholderText: qsTr("Search...")
+                onTextChanged: sheetBody.filter = text.toLowerCase()
+            }
             Repeater {
-                model: branchButton.canEditBranches ? StockController.branchChoices : []
-                delegate: CheckDelegate {
-                    required property var modelData
-                    objectName: "branchChoice_" + modelData.code
+                model: branchButton.canEditBranches ? DataController.warehouses : null
+                delegate: ItemDelegate {
+                    id: row
+                    required property warehouse record
+                    readonly property bool chosen: StockController.chosenIds.indexOf(row.record.id) >= 0
+                    objectName: "branchChoice_" + row.record.code
+                    visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0
                     Layout.fillWidth: true
-                    text: modelData.name + " (" + modelData.code + ")"
-                    checked: modelData.chosen
-                    onClicked: StockController.toggleBranch(modelData.id)
+                    highlighted: row.chosen
+                    contentItem: RowLayout {
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.record.name || " "
+                            elide: Text.ElideRight
+                            color: row.chosen ? Material.color(Material.Blue) : Material.foreground
+                        }
+                        Label {
+                            text: row.record.code || " "
+                            color: row.chosen ? Material.color(Material.Blue) : Material.foreground
+                        }
+                    }
+                    onClicked: StockController.toggleBranch(row.record.id)
                 }
             }
             Label {

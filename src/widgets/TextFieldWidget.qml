@@ -41,6 +41,8 @@ ColumnLayout {
     // Inner padding of the box; the usual 12 when none.
     property var contentPadding: null
     property bool hashtags: false
+    // Masks the typed characters (passwords).
+    property bool obscure: false
 
     // What the box holds; both kinds of box report their text here.
     readonly property string text: typedText
@@ -167,6 +169,7 @@ ColumnLayout {
             placeholderText: field.hint
             horizontalAlignment: field.textAlign
             readOnly: field.readOnly
+            echoMode: field.obscure ? TextInput.Password : TextInput.Normal
             inputMethodHints: field.inputHints(field.keyboardType)
             leftPadding: field.pad("left")
             rightPadding: field.pad("right")

@@ -351,6 +351,9 @@ const QList<Case> &cases()
              return p.template getData<Page<Rec>>(QStringLiteral("/v3/products?&my=true"));
          }),
             "GET", u"/v3/products"_s, Expect::Nothing, u"my=true"_s },
+        { "HomeProvider.getRoles",
+            via<HomeProvider>([](auto &p) { return p.template getRoles<Page<Rec>>(paging()); }), "GET",
+            u"/shop/roles"_s, Expect::Query },
         { "HomeProvider.importProducts",
             via<HomeProvider>([](auto &p) { return p.template importProducts<Rec>(body()); }), "POST",
             u"/import/products_features"_s, Expect::Body },

@@ -36,15 +36,35 @@ template<class T> void DataController::add(const T &record, bool start)
 QUORVEL_HUB_KINDS(QUORVEL_HUB_ADD)
 #undef QUORVEL_HUB_ADD
 
+namespace {
+bool sameBranch(const Warehouse &entry, const Warehouse &record)
+{
+    if (entry.id || record.id)
+        return entry.id == record.id;
+    return entry.localKey == record.localKey;
+}
+} // namespace
+
 void DataController::mergeWarehouse(const Warehouse &warehouse)
 {
-    for (Warehouse &entry : m_warehouses) {
-        if (entry.id == warehouse.id) {
-            entry = warehouse;
-            return;
-        }
-    }
-    m_warehouses.append(warehouse);
+    const qsizetype row
+        = m_warehouses.indexWhere([&warehouse](const Warehouse &entry) { return sameBranch(entry, warehouse); });
+    if (row >= 0)
+        m_warehouses.replaceAt(row, warehouse);
+    else
+        m_warehouses.append(warehouse);
+}
+
+void DataController::removeWarehouse(const Warehouse &warehouse)
+{
+    m_warehouses.removeIf([&warehouse](const Warehouse &entry) { return sameBranch(entry, warehouse); });
+    notifyListeners();
+    Q_EMIT warehousesChanged();
+}
+
+void DataController::removeAdministrator(qint64 id)
+{
+    m_administrators.removeIf([id](const Administrator &member) { return member.id == id; });
 }
 
 void DataController::addWarehouse(const Warehouse &warehouse)

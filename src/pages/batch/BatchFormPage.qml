@@ -289,13 +289,13 @@ RecordFormPage {
                     model: BatchController.branches()
                     delegate: ItemDelegate {
                         id: branch
-                        required property var modelData
+                        required property warehouse modelData
                         required property int index
                         objectName: "batchBranch_" + branch.index
                         Layout.fillWidth: true
-                        text: String(branch.modelData.name)
+                        text: branch.modelData.name
                         onClicked: {
-                            BatchController.setLineBranch(page.branchLine, Number(branch.modelData.id))
+                            BatchController.setLineBranch(page.branchLine, branch.modelData.id)
                             branchSheet.close()
                         }
                     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controllers/AdministratorController.h"
+#include "controllers/WarehouseController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
+
+#include <QQmlEngine>
+
+// The branches and staff controllers as QML singletons.
+struct WarehouseControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WarehouseController)
+    QML_NAMED_ELEMENT(WarehouseController)
+    QML_SINGLETON
+
+public:
+    static WarehouseController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (WarehouseController *c = AppQml::handOver(WarehouseController::instance()))
+            return c;
+        return new WarehouseController(WarehouseController::Dependencies {});
+    }
+};
+
+struct AdministratorControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AdministratorController)
+    QML_NAMED_ELEMENT(AdministratorController)
+    QML_SINGLETON
+
+public:
+    static AdministratorController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (AdministratorController *c = AppQml::handOver(AdministratorController::instance()))
+            return c;
+        return new AdministratorController(AdministratorController::Dependencies {});
+    }
+};

@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// A shop's branches: the hub's branches with their order and stock figures,
+// the server's pages merged in as the list scrolls, a search, and the way
+// to each branch's form, orders and stocks.
+Page {
+    id: page
+    objectName: "warehousesPage"
+
+    property var params: ({})
+    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
+    readonly property string routeShop: String(page.routeParams["shop_id"] || "")
+    // The current shop's, else the route's.
+    readonly property int shopId: ShopController.currentShop.id >= 1 ? ShopController.currentShop.id
+                                                                      : (parseInt(page.routeShop) || 0)
+    // The shop the routes opened here name: the route's, else the current one.
+    readonly property int routeShopId: parseInt(page.routeShop) || ShopController.currentShop.id
+    readonly property string currency: ShopController.currentShop.currencyCode
+
+    function add() {
+        WarehouseController.startNew(page.shopId)
+        Router.to("/businesses/" + page.routeShopId + "/edit_warehouse/0?&shop_id=" + page.routeShopId)
+    }
+    function edit(id: double) {
+        WarehouseController.edit(id)
+        Router.to("/businesses/" + page.routeShopId + "/edit_warehouse/" + id + "?&shop_id=" + page.routeShopId)
+    }
+    function openOrders(record: warehouse) {
+        Router.to("/businesses/" + record.shopId + "/orders?&shop_id=" + record.shopId + "&warehouse=" + record.id)
+    }
+    function openStocks(record: warehouse) {
+        StockController.levelChoice = ""
+        Router.to("/businesses/" + record.shopId + "/stocks?&shop_id=" + record.shopId + "&warehouse=" + record.id)
+    }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: WarehouseController.openList(page.shopId, String(page.routeParams["status"] || ""),
+                                                  String(page.routeParams["date_start"] || ""),
+                                                  String(page.routeParams["date_end"] || ""))
+    }
+    // A saved branch brings the list back from its first page.
+    Connections {
+        target: WarehouseController
+        function onSaved() {
+            WarehouseController.loadData(page.shopId)
+        }
+    }
+
+    header: ColumnLayout {
+        spacing: 0
+        ToolBar {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            Material.background: Material.backgroundColor
+            Material.foreground: Material.primaryTextColor
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 8
+                ToolButton {
+                    objectName: "warehousesBack"
+                    contentItem: Icon {
+                        name: "back"
+                        color: Material.foreground
+                    }
+                    onClicked: Shell.back()
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Branches")
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+                Button {
+                    objectName: "warehousesAdd"
+                    highlighted: true
+                    text: qsTr("Add")
+                    onClicked: page.add()
+                }
+            }
+        }
+        TextField {
+            objectName: "warehousesSearch"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            placeholderText: qsTr("Search...")
+            text: WarehouseController.searchText
+            onTextEdited: WarehouseController.searchText = text
+            onAccepted: {
+                WarehouseController.searchText = text
+                WarehouseController.loadData(page.shopId)
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "warehousesList"
+        anchors.fill: parent
+        clip: true
+        model: DataController.warehouses
+        header: Label {
+            objectName: "warehousesTotal"
+            width: list.width
+            padding: 12
+            visible: WarehouseController.total > 0
+            height: visible ? implicitHeight : 0
+            text: qsTr("Total: @total").replace("@total", String(WarehouseController.total))
+            font.bold: true
+            font.pixelSize: 16
+        }
+        // Pulled past its top: the list again from the first page.
+        onDragEnded: if (list.contentY < list.originY - 80) WarehouseController.refresh(page.shopId)
+        onMovementEnded: if (list.atYEnd) WarehouseController.loadMore(page.shopId)
+        delegate: ItemDelegate {
+            id: row
+            required property warehouse record
+            required property int index
+            objectName: "warehouseRow_" + row.index
+            width: list.width
+            contentItem: ColumnLayout {
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        objectName: "warehouseName"
+                        Layout.fillWidth: true
+                        text: row.record.name || " "
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        text: row.record.code || " "
+                    }
+                }
+                ItemDelegate {
+                    objectName: "warehouseOrders"
+                    Layout.fillWidth: true
+                    padding: 0
+                    contentItem: RowLayout {
+                        Label {
+                            text: qsTr("Orders")
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            text: Helpers.formatPrice(page.currency, row.record.ordersSum)
+                            font.bold: true
+                        }
+                        Label {
+                            text: "›"
+                        }
+                    }
+                    onClicked: page.openOrders(row.record)
+                }
+                ItemDelegate {
+                    objectName: "warehouseStocks"
+                    Layout.fillWidth: true
+                    padding: 0
+                    contentItem: RowLayout {
+                        Label {
+                            text: qsTr("Stocks")
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            text: String(Math.trunc(row.record.stocksSum))
+                            font.bold: true
+                        }
+                        Label {
+                            text: "›"
+                        }
+                    }
+                    onClicked: page.openStocks(row.record)
+                }
+                Button {
+                    objectName: "warehouseEdit"
+                    flat: true
+                    text: qsTr("Edit")
+                    onClicked: page.edit(row.record.id)
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Material.dividerColor
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: 50
+        visible: WarehouseController.loading
+        LoadingWidget {
+            anchors.centerIn: parent
+        }
+    }
+}
