@@ -41,7 +41,6 @@ const FromOutside fromOutside[] = {
 // dashboard and side menu, and the profile page. Each leaves this list when
 // its way in is built; a page listed here and opened by the program fails.
 const FromOutside waitingForTheirWayIn[] = {
-    { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
     { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
 };
 
