@@ -35,10 +35,11 @@ const FromOutside fromOutside[] = {
     { "/collectionform/", "the collection page's form name for a new collection, kept for incoming links; the program opens /collection?" },
     { "/shop/catalog/:shopId", "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
     { "/new_expense", "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for links" },
+    { "/profile", "the home screen's Profile tab and the page frame's left column show it in place; kept for incoming links" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's
-// dashboard and side menu, and the profile page. Each leaves this list when
+// dashboard and side menu. Each leaves this list when
 // its way in is built; a page listed here and opened by the program fails.
 const FromOutside waitingForTheirWayIn[] = {
     { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
