@@ -42,6 +42,10 @@
 #include "controllers/UserController.h"
 #include "controllers/WarehouseController.h"
 #include "controllers/ViewController.h"
+#include "controllers/AdController.h"
+#include "controllers/WithdrawController.h"
+#include "screens/NavController.h"
+#include "utils/RouteTable.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
@@ -460,6 +464,9 @@ QCoro::Task<bool> StartUp::run()
     notifications.messages = MessageService::instance();
     notifications.session = m_notificationSession.get();
     notifications.openRoute = [](const QString &route) { Navigation::to(route); };
+    // Routes come from the server and from push messages: only the
+    // program's own open.
+    notifications.isKnownRoute = [](const QString &route) { return RouteTable::match(route).found(); };
     // A "chat" push: the newest messages of its conversation, merged into
     // the chat's list (the chat controller is registered below).
     notifications.loadLatestChatMessages = [](QList<qint64> chatIds) -> QCoro::Task<> {
@@ -525,6 +532,7 @@ QCoro::Task<bool> StartUp::run()
         QPointer<AuthController> reader(session);
         contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
         contactUses.match = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
+        contactUses.container = [containers = m_store.get()] { return containers->open(QStringLiteral("contacts")); };
         m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
     }
     {
@@ -566,7 +574,8 @@ QCoro::Task<bool> StartUp::run()
     connect(session, &AuthController::signedOut, this, [this] { m_registry->dropInstances(); });
     connect(session, &AuthController::sessionCleared, this, [this] { m_registry->dropInstances(); });
     step(QStringLiteral("session"));
-    m_registry->putEager(std::move(m_controllers.contacts));
+    ContactController *friends = m_registry->putEager(std::move(m_controllers.contacts));
+    connect(session, &AuthController::signedOut, friends, &ContactController::forget);
     step(QStringLiteral("contacts"));
     // The buyer's follows, wishes, wills and feed. "followes" and "feeds"
     // are opened at their first use.
@@ -620,6 +629,27 @@ QCoro::Task<bool> StartUp::run()
         catalogue.addToCollection = [collectionRegistry](const Collection &collection, const Product &product) {
             if (CollectionController *collections = collectionRegistry->find<CollectionController>())
                 collections->addProductToCollection(collection, product);
+        };
+        // The home tabs, and links to products of other sites as drafts.
+        NavController::Dependencies navUses;
+        navUses.box = m_store->container(Containers::nav);
+        navUses.feed = m_registry->find<FeedController>();
+        navUses.wishes = wishes;
+        navUses.messages = MessageService::instance();
+        navUses.user = [session = QPointer<AuthController>(session)] { return session ? session->user() : User(); };
+        navUses.setProduct = [collectionRegistry](const Product &draft) {
+            collectionRegistry->find<ProductController>()->setProduct(draft);
+        };
+        navUses.webHost = m_settings.webHost;
+        navUses.shortLinkDomain = m_settings.shortLinkDomain;
+        NavController *nav = m_registry->putEager(std::make_unique<NavController>(std::move(navUses)));
+        catalogue.loadFromUrl = [nav = QPointer<NavController>(nav)](const QString &link) {
+            if (nav)
+                nav->openLink(link);
+        };
+        catalogue.openLinkDialog = [nav = QPointer<NavController>(nav)] {
+            if (nav)
+                nav->requestLinkDialog();
         };
         ProductController *catalogueController
             = m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
@@ -844,6 +874,24 @@ QCoro::Task<bool> StartUp::run()
             m_geolocation = std::make_unique<QtGeolocation>(m_settings.positionLog);
             Geolocation::setInstance(m_geolocation.get());
         }
+        // The user's withdrawals, kept in "withdraw", and the adverts kept
+        // in the default container.
+        WithdrawController::Dependencies withdrawing;
+        withdrawing.box = m_store->container(QStringLiteral("withdraw"));
+        withdrawing.messages = MessageService::instance();
+        QPointer<AuthController> earner(session);
+        withdrawing.available = [earner] {
+            return earner ? earner->user().referralBalance + earner->user().salesBalance : 0.0;
+        };
+        withdrawing.reloadUser = [earner] {
+            if (earner)
+                startDetached(earner->loadUser(), QStringLiteral("Reloading the profile after a withdrawal"));
+        };
+        withdrawing.minimum = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
+            return config ? config->getDouble(QStringLiteral("quorvel_min_withdrawal")) : 0.0;
+        };
+        m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
+        m_registry->putEager(std::make_unique<AdController>(m_store->container()));
     }
 
     // 11. The first route: the stored one, else "/".

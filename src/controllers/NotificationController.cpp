@@ -7,6 +7,7 @@
 #include "core/json/JsonIn.h"
 #include "core/json/StoredJson.h"
 #include "core/json/JsonOut.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -16,8 +17,11 @@
 #include "providers/OrderProvider.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -82,7 +86,12 @@ qint64 shopIdOf(const Json &record)
 NotificationController::NotificationController(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
+    , m_list(std::make_unique<RecordListModel<Notification, QString>>(
+          [](const Notification &n) { return n.id.value_or(QString()); }))
 {
+    // The page's list follows the held one, whatever changed it.
+    connect(this, &NotificationController::notificationsChanged, this, [this] { m_list->assign(m_notifications); });
+    connect(this, &NotificationController::loadingChanged, this, [this] { m_list->setLoading(m_loading); });
     if (m_deps.notifier)
         connect(
             m_deps.notifier, &LocalNotifier::tapped, this, &NotificationController::onDidReceiveNotification);
@@ -110,6 +119,7 @@ void NotificationController::onInit()
     // One unreadable entry does not cost the others.
     if (const auto kept = storedList<Notification>(box, listKey, BadEntry::SkipsEntry))
         m_notifications.append(*kept);
+    m_list->assign(m_notifications);
     // From here on every change of the list is written back.
     connect(this, &NotificationController::notificationsChanged, this, &NotificationController::store);
 }
@@ -279,15 +289,27 @@ QCoro::Task<> NotificationController::handleMessage(PushMessage message)
 void NotificationController::onDidReceiveNotification(const QString &actionId, const QString &payload)
 {
     const QString action = actionId.isEmpty() ? u"view"_s : actionId;
-    if (action == u"view" && !payload.isEmpty() && m_deps.openRoute)
-        m_deps.openRoute(payload);
+    if (action == u"view" && !payload.isEmpty())
+        openKnown(payload);
 }
 
 void NotificationController::openClickAction(const PushMessage &message)
 {
     const std::optional<QString> route = dataText(message.data, u"click_action");
-    if (route && m_deps.openRoute)
-        m_deps.openRoute(*route);
+    if (route)
+        openKnown(*route);
+}
+
+bool NotificationController::openKnown(const QString &route) const
+{
+    if (!m_deps.openRoute)
+        return false;
+    if (m_deps.isKnownRoute && !m_deps.isKnownRoute(route)) {
+        qInfo().noquote() << u"a notification's route is not one of ours; it stays closed"_s;
+        return false;
+    }
+    m_deps.openRoute(route);
+    return true;
 }
 
 QCoro::Task<> NotificationController::handleReceivedAction(PushMessage message)
@@ -335,6 +357,107 @@ QCoro::Task<> NotificationController::fetchNotifications()
     for (const Notification &row : std::as_const(rows))
         upsert(row);
     Q_EMIT notificationsChanged();
+}
+
+void NotificationController::loadMore()
+{
+    if (m_loading || m_pagination.to == 0)
+        return;
+    startDetached(fetchNotifications(), u"Loading the notifications"_s);
+}
+
+void NotificationController::fetch()
+{
+    if (!m_loading)
+        startDetached(fetchNotifications(), u"Loading the notifications"_s);
+}
+
+void NotificationController::refresh()
+{
+    m_pagination = initialPagination();
+    Q_EMIT paginationChanged();
+    m_notifications.clear();
+    Q_EMIT notificationsChanged();
+    startDetached(fetchNotifications(), u"Loading the notifications"_s);
+}
+
+void NotificationController::restoreRead(const QHash<QString, bool> &read)
+{
+    for (Notification &n : m_notifications)
+        if (const auto it = read.constFind(n.id.value_or(QString())); it != read.cend())
+            n.read = it.value();
+    Q_EMIT notificationsChanged();
+}
+
+QCoro::Task<bool> NotificationController::markAllAsRead()
+{
+    QPointer<NotificationController> self(this);
+    QHash<QString, bool> before;
+    for (Notification &n : m_notifications) {
+        before.insert(n.id.value_or(QString()), n.read);
+        n.read = true;
+    }
+    Q_EMIT notificationsChanged();
+    auto telling = NotificationProvider::instance().readNotification();
+    const ApiResult<Done> reply = co_await telling;
+    if (!self)
+        co_return false;
+    if (!reply.ok()) {
+        restoreRead(before);
+        messages()->showError(reply.errorMessage());
+        co_return false;
+    }
+    co_return true;
+}
+
+void NotificationController::markAll()
+{
+    startDetached(markAllAsRead(), u"Marking the notifications read"_s);
+}
+
+QString NotificationController::routeOf(const Notification &notification) const
+{
+    if (!notification.to.isEmpty())
+        return notification.to;
+    // The buyer's orders are the order groups' pages; one order has no page
+    // of its own outside its shop.
+    if (notification.notifiableType == u"App\\Models\\Order" || notification.notifiableType == u"orders")
+        return u"/groups"_s;
+    return {};
+}
+
+QCoro::Task<bool> NotificationController::openNotification(QString id)
+{
+    const auto held = std::find_if(m_notifications.begin(), m_notifications.end(),
+        [&id](const Notification &n) { return n.id.value_or(QString()) == id; });
+    if (held == m_notifications.end())
+        co_return false;
+    QPointer<NotificationController> self(this);
+    const bool wasRead = held->read;
+    held->read = true;
+    const Notification shown = *held;
+    Q_EMIT notificationsChanged();
+    const QString route = routeOf(shown);
+    if (!route.isEmpty())
+        openKnown(route);
+    const std::optional<qint64> number = wholeOf(Json(id));
+    if (!number || *number <= 0)
+        co_return true;
+    auto telling = NotificationProvider::instance().getNotification(*number);
+    const ApiResult<Done> reply = co_await telling;
+    if (!self)
+        co_return false;
+    if (!reply.ok()) {
+        restoreRead({ { id, wasRead } });
+        qInfo().noquote() << u"a notification could not be marked read:"_s << reply.errorMessage();
+        co_return false;
+    }
+    co_return true;
+}
+
+void NotificationController::open(const QString &id)
+{
+    startDetached(openNotification(id), u"Opening a notification"_s);
 }
 
 QCoro::Task<> NotificationController::initPrintOrder(Json objectId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
 #include "models/Notification.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class JsonIn;
@@ -68,6 +70,8 @@ class NotificationController : public QObject, public Singleton<NotificationCont
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(int count READ count NOTIFY notificationsChanged)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY notificationsChanged)
+    // The list as the notifications page shows it, newest first.
+    Q_PROPERTY(RecordListModelBase *list READ listModel CONSTANT)
 
 public:
     struct Dependencies
@@ -81,6 +85,9 @@ public:
         std::function<void(const QString &)> openRoute;
         // The chat controller's fetch of the newest messages of these chats.
         std::function<QCoro::Task<>(QList<qint64>)> loadLatestChatMessages;
+        // Whether a notification's route is one of the program's routes
+        // (start-up asks the route table); none given: every route is.
+        std::function<bool(const QString &)> isKnownRoute;
     };
 
     explicit NotificationController(Dependencies dependencies, QObject *parent = nullptr);
@@ -106,6 +113,24 @@ public:
         const QString &channelName, const QString &sound, const QString &payload);
 
     QCoro::Task<> fetchNotifications();
+    // The page's steps: the next page at the end of the list (not while one
+    // loads, nor after the last); a pull to refresh from the first page.
+    Q_INVOKABLE void loadMore();
+    // The page's first showing: a page from where the list stands (the
+    // first again once the last was had).
+    Q_INVOKABLE void fetch();
+    Q_INVOKABLE void refresh();
+    // Every notification read at once; the flags go back as they were
+    // when the server refuses.
+    QCoro::Task<bool> markAllAsRead();
+    Q_INVOKABLE void markAll();
+    // A tap on a notification: read (told to the server, undone when it
+    // refuses), then what it points to opens, when the route is ours.
+    QCoro::Task<bool> openNotification(QString id);
+    Q_INVOKABLE void open(const QString &id);
+    // The route a notification leads to; empty: the page stays.
+    QString routeOf(const Notification &notification) const;
+    RecordListModelBase *listModel() const { return m_list.get(); }
     void addNotification(const Notification &notification);
     // Sign-out: the list goes, and the container with it.
     void clear();
@@ -148,6 +173,12 @@ private:
 
     Dependencies m_deps;
     QList<Notification> m_notifications;
+    // The read flags of these notifications back to `read` (a refusal).
+    void restoreRead(const QHash<QString, bool> &read);
+    // Opens `route` when it is one of ours; false otherwise.
+    bool openKnown(const QString &route) const;
+
     Pagination m_pagination = initialPagination();
     bool m_loading = false;
+    std::unique_ptr<RecordListModel<Notification, QString>> m_list;
 };

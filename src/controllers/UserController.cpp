@@ -99,17 +99,27 @@ QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> 
         }
     }
 
+    auto fetching = fetchUser(*userId);
+    const std::optional<User> fetched = co_await fetching;
+    co_return fetched;
+}
+
+QCoro::Task<std::optional<User>> UserController::fetchUser(qint64 userId)
+{
     QPointer<UserController> self(this);
     m_loading = true;
+    m_error.clear();
     notifyListeners();
-    auto request = UserProvider::instance().getUser(*userId);
+    auto request = UserProvider::instance().getUser(userId);
     const ApiResult<User> reply = co_await request;
     if (!self)
         co_return std::nullopt;
     m_loading = false;
-    notifyListeners();
-    if (!reply.ok())
+    if (!reply.ok()) {
+        m_error = reply.errorMessage();
+        notifyListeners();
         co_return std::nullopt;
+    }
     const User fetched = reply.value();
     // A lookup of the same id that answered first has added it already: keep one entry.
     addUser(fetched);

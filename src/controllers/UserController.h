@@ -38,6 +38,8 @@ class UserController : public QObject, public Singleton<UserController>
     Q_PROPERTY(RecordListModelBase *users READ usersModel CONSTANT)
     Q_PROPERTY(User user READ user NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // Why the last lookup on the server gave no user: the server's message.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
 
@@ -56,6 +58,7 @@ public:
     const QList<User> &users() const { return m_users; }
     const User &user() const { return m_user; }
     bool loading() const { return m_loading; }
+    QString error() const { return m_error; }
     int pageCount() const { return m_pageCount; }
     int tabIndex() const { return m_tabIndex; }
 
@@ -67,6 +70,10 @@ public:
     // when the server gives no user. Throws InvalidUserId, before any
     // request, when `id` is not decimal text.
     QCoro::Task<std::optional<User>> getUser(std::optional<QString> id);
+    // The user asked of the server whatever is kept (a refresh); it joins
+    // the users looked up and becomes `user`. None when refused (`error`
+    // then says why).
+    QCoro::Task<std::optional<User>> fetchUser(qint64 id);
     // The entry with the same id is replaced in place, else `user` is appended.
     void addUser(const User &user);
     // The wizard's page on screen.
@@ -108,6 +115,7 @@ private:
     QList<User> m_users;
     RecordListModel<User> m_usersModel;
     User m_user;
+    QString m_error;
     bool m_loading = false;
     int m_pageCount = 5;
     int m_tabIndex = 0;

@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +26,7 @@ struct Notification
     Q_PROPERTY(QString objectType MEMBER objectType)
     Q_PROPERTY(qint64 objectId MEMBER objectId)
     Q_PROPERTY(bool read MEMBER read)
+    Q_PROPERTY(QString idText READ idText)
 
 public:
     std::optional<QString> id;
@@ -39,6 +41,10 @@ public:
     qint64 objectId = 0;
     bool read = false;
     std::optional<MicroDateTime> createdAt;
+
+    QString idText() const { return id.value_or(QString()); }
+    // When it was made; an invalid time when that is not known.
+    Q_INVOKABLE QDateTime createdDate() const { return createdAt ? createdAt->dateTime : QDateTime(); }
 
     // A server row or a stored map; throws JsonTypeError/JsonFormatError.
     static Notification fromJson(const JsonIn &in);

@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,7 @@ struct Withdraw
     Q_PROPERTY(QString tel MEMBER tel)
     Q_PROPERTY(QString email MEMBER email)
     Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(double idValue READ idValue)
 
 public:
     std::optional<qint64> id;
@@ -38,6 +40,10 @@ public:
     MicroDateTime createdAt;
 
     bool operator==(const Withdraw &) const = default;
+
+    // The id as a view reads it (0 while none).
+    double idValue() const { return double(id.value_or(0)); }
+    Q_INVOKABLE QDateTime createdDate() const { return createdAt.dateTime; }
 
     static Withdraw fromJson(const JsonIn &in);
     Json toJson() const;

@@ -175,6 +175,7 @@ const QList<Endpoint> &endpointTable()
         user::postWill,
         user::postLensoraUserRequest,
         user::refreshContacts,
+        user::deleteAccount,
         view::postView,
         view::getViews,
         view::getViewsStatistics,

@@ -264,6 +264,7 @@ inline constexpr Endpoint postWill { "UserProvider", "postWill", Method::Post, "
 inline constexpr Endpoint postLensoraUserRequest { "UserProvider", "postLensoraUserRequest", Method::Post, "/lensorausers", Sends::Body };
 // The numbers as form fields "0", "1", ...; the answer: the matched friends.
 inline constexpr Endpoint refreshContacts { "UserProvider", "refreshContacts", Method::Post, "/users/contacts/refresh", Sends::Form };
+inline constexpr Endpoint deleteAccount { "UserProvider", "deleteAccount", Method::Delete, "/user/delete/account", Sends::Nothing };
 } // namespace user
 
 namespace view {

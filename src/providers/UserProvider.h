@@ -119,6 +119,9 @@ public:
         return fetch<QList<Friend>>(endpoints::user::refreshContacts, { .form = std::move(form) });
     }
 
+    // The signed-in user's account goes; the server unlinks what it keeps.
+    QCoro::Task<ApiResult<Done>> deleteAccount() const { return fetch<Done>(endpoints::user::deleteAccount, {}); }
+
 private:
     friend class Provider;
     UserProvider()

@@ -97,6 +97,11 @@ const QHash<QString, const char *> &iconOutlines()
         { QStringLiteral("doubleUp"), "M6 18.4 L7.4 19.8 L12 15.2 L16.6 19.8 L18 18.4 L12 12.4 Z M6 11.4 L7.4 12.8 L12 8.2 L16.6 12.8 L18 11.4 L12 5.4 Z" },
         { QStringLiteral("doubleDown"), "M18 5.6 L16.6 4.2 L12 8.8 L7.4 4.2 L6 5.6 L12 11.6 Z M18 12.6 L16.6 11.2 L12 15.8 L7.4 11.2 L6 12.6 L12 18.6 Z" },
         { QStringLiteral("doubleLeft"), "M18.4 18 L19.8 16.6 L15.2 12 L19.8 7.4 L18.4 6 L12.4 12 Z M11.4 18 L12.8 16.6 L8.2 12 L12.8 7.4 L11.4 6 L5.4 12 Z" },
+        { QStringLiteral("bell"), "M12 22 C13.1 22 14 21.1 14 20 L10 20 C10 21.1 10.9 22 12 22 Z M18 16 L18 11 C18 7.9 16.4 5.4 13.5 4.7 L13.5 4 C13.5 3.2 12.8 2.5 12 2.5 C11.2 2.5 10.5 3.2 10.5 4 L10.5 4.7 C7.6 5.4 6 7.9 6 11 L6 16 L4 18 L4 19 L20 19 L20 18 Z" },
+        { QStringLiteral("money"), "M2 6 L22 6 L22 18 L2 18 Z M4 8 L4 16 L20 16 L20 8 Z M12 9 C10.3 9 9 10.3 9 12 C9 13.7 10.3 15 12 15 C13.7 15 15 13.7 15 12 C15 10.3 13.7 9 12 9 Z" },
+        { QStringLiteral("logout"), "M10.1 15.6 L11.5 17 L16.5 12 L11.5 7 L10.1 8.4 L12.7 11 L3 11 L3 13 L12.7 13 Z M19 3 L5 3 C3.9 3 3 3.9 3 5 L3 9 L5 9 L5 5 L19 5 L19 19 L5 19 L5 15 L3 15 L3 19 C3 20.1 3.9 21 5 21 L19 21 C20.1 21 21 20.1 21 19 L21 5 C21 3.9 20.1 3 19 3 Z" },
+        { QStringLiteral("privacy"), "M12 1 L3 5 L3 11 C3 16.5 6.8 21.7 12 23 C17.2 21.7 21 16.5 21 11 L21 5 Z M12 11.9 L19 11.9 C18.5 16 15.7 19.8 12 20.9 L12 12 L5 12 L5 6.3 L12 3.2 Z" },
+        { QStringLiteral("list"), "M3 13 L5 13 L5 11 L3 11 Z M3 17 L5 17 L5 15 L3 15 Z M3 9 L5 9 L5 7 L3 7 Z M7 13 L21 13 L21 11 L7 11 Z M7 17 L21 17 L21 15 L7 15 Z M7 7 L7 9 L21 9 L21 7 Z" },
         { QStringLiteral("doubleRight"), "M5.6 6 L4.2 7.4 L8.8 12 L4.2 16.6 L5.6 18 L11.6 12 Z M12.6 6 L11.2 7.4 L15.8 12 L11.2 16.6 L12.6 18 L18.6 12 Z" },
     };
     return outlines;

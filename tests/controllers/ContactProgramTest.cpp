@@ -4,14 +4,20 @@
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
+#include "models/Token.h"
 #include "platform/device/AddressBook.h"
+#include "core/json/JsonDoc.h"
 #include "support/FakeServer.h"
+#include "support/ProgramWindow.h"
+#include "utils/Router.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QQuickStyle>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 
@@ -26,14 +32,18 @@ QString numberOf(int i)
     return u"+237 6%1"_s.arg(i, 8, 10, QLatin1Char('0'));
 }
 
-class ContactProgramTest : public TempDir
+class ContactProgramTest : public ProgramWindowTest
 {
 protected:
-    void SetUp() override
+    // Signed in with a server token, which the sign-in provider's first
+    // state (no identity) leaves signed in.
+    static void signIn()
     {
-        TempDir::SetUp();
-        QQuickStyle::setStyle(u"Material"_s);
-        ASSERT_TRUE(server.isListening());
+        AuthController *auth = AuthController::instance();
+        Token token;
+        token.accessToken = u"user-token"_s;
+        auth->setToken(token);
+        auth->setLogged(true);
     }
     QList<FakeRequest> uploads() const
     {
@@ -43,52 +53,108 @@ protected:
                 out.append(r);
         return out;
     }
-    FakeServer server;
 };
 
-// 250 numbers go up in two requests of 200 and 50 form fields; the
-// server's answer fills in the matched friend, and a refused chunk leaves
-// its numbers unmatched.
+QString vCardOf(int people)
+{
+    QString text;
+    for (int i = 0; i < people; ++i)
+        text += u"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person %1\r\nTEL;TYPE=CELL:%2\r\nEND:VCARD\r\n"_s.arg(i).arg(numberOf(i));
+    return text;
+}
+
+// The book is the vCard file the person picks once the permission dialog is
+// accepted: its 450 numbers go up in requests of 200, 200 and 50 form
+// fields, one after another; the matches join the friends and the contacts
+// page lists them, and the chunk the server refused stays unmatched.
 TEST_F(ContactProgramTest, theBooksNumbersAreMatchedOnTheServerTwoHundredToARequest)
 {
     server.on("POST", kRefresh,
         FakeReply::json(R"([{"id":7,"friend_id":70,"phone":"+237600000001","avatar":"a.png","status":2}])"));
     server.on("POST", kRefresh, FakeReply::error(500));
-    StartUp startUp(programOptions(path(), server));
-    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
-    AuthController::instance()->setLogged(true);
-    QList<AddressBookContact> people;
-    for (int i = 0; i < 250; ++i)
-        people.append({ u"Person %1"_s.arg(i), { numberOf(i) } });
-    ASSERT_NE(AddressBook::instance(), nullptr);
-    AddressBook::instance()->setContacts(people);
+    server.on("POST", kRefresh, FakeReply::json(R"([{"id":9,"friend_id":90,"phone":"+237600000449","status":2}])"));
+    ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+    signIn();
+    const QString book = path() + u"/contacts.vcf"_s;
+    QFile file(book);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(vCardOf(450).toUtf8());
+    file.close();
 
     ContactController *contacts = ContactController::instance();
     ASSERT_NE(contacts, nullptr);
+    WAIT_FOR(window->findChild<QObject *>(u"sessionDialogs"_s) != nullptr);
     contacts->fetchContacts();
-    WAIT_EQ(uploads().size(), 2);
+    WAIT_FOR(openPopup(u"contactsPermission"_s) != nullptr);
+    EXPECT_TRUE(uploads().isEmpty());
+    // "Accept" opens the file picker; what it hands back is the book.
+    ASSERT_TRUE(contacts->bookRead(QUrl::fromLocalFile(book).toString()));
+    QMetaObject::invokeMethod(openPopup(u"contactsPermission"_s), "close");
+    WAIT_EQ(uploads().size(), 3);
     const QList<FakeRequest> sent = uploads();
     EXPECT_EQ(sent.at(0).parts.size(), 200);
-    EXPECT_EQ(sent.at(1).parts.size(), 50);
+    EXPECT_EQ(sent.at(1).parts.size(), 200);
+    EXPECT_EQ(sent.at(2).parts.size(), 50);
     ASSERT_NE(sent.at(0).part("0"), nullptr);
     EXPECT_EQ(sent.at(0).part("0")->data, numberOf(0).remove(u' ').toUtf8());
-    ASSERT_NE(sent.at(1).part("49"), nullptr);
-    EXPECT_EQ(sent.at(1).part("49")->data, numberOf(249).remove(u' ').toUtf8());
+    ASSERT_NE(sent.at(2).part("49"), nullptr);
+    EXPECT_EQ(sent.at(2).part("49")->data, numberOf(449).remove(u' ').toUtf8());
+    EXPECT_TRUE(sent.at(0).header("Authorization").startsWith("Bearer"));
 
-    WAIT_FOR(std::any_of(contacts->contacts().cbegin(), contacts->contacts().cend(),
-        [](const Friend &f) { return f.id == 7; }));
+    WAIT_EQ(contacts->myFriends().size(), 2);
     const auto matched = std::find_if(contacts->contacts().cbegin(), contacts->contacts().cend(),
         [](const Friend &f) { return f.phone == u"+237600000001"; });
     ASSERT_NE(matched, contacts->contacts().cend());
     EXPECT_EQ(matched->id, 7);
     EXPECT_EQ(matched->friendId, 70);
     EXPECT_EQ(matched->avatar, u"a.png"_s);
-    EXPECT_EQ(matched->status, 2);
     EXPECT_EQ(matched->name, u"Person 1"_s);
-    EXPECT_EQ(std::count_if(contacts->contacts().cbegin(), contacts->contacts().cend(),
-                  [](const Friend &f) { return f.id != 0; }),
-        1);
-    EXPECT_EQ(contacts->contacts().size(), 250);
+    EXPECT_EQ(contacts->contacts().size(), 450);
+    WAIT_FOR(!contacts->syncing());
+
+    Router::instance()->to(u"/contacts"_s);
+    WAIT_FOR(find(u"contactsList"_s) != nullptr);
+    WAIT_EQ(find(u"contactsList"_s)->property("count").toInt(), 2);
+}
+
+// "Deny" leaves the friends as they were; a file that holds no card is a
+// refusal, which offers the way back.
+TEST_F(ContactProgramTest, aRefusedBookChangesNothingAndOffersTheWayBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+    signIn();
+    ContactController *contacts = ContactController::instance();
+    WAIT_FOR(window->findChild<QObject *>(u"sessionDialogs"_s) != nullptr);
+    contacts->fetchContacts();
+    WAIT_FOR(openPopup(u"contactsPermission"_s) != nullptr);
+    ASSERT_TRUE(click(u"contactsPermissionCancel"_s));
+    WAIT_FOR(!popupShown(u"contactsPermission"_s));
+    EXPECT_TRUE(contacts->contacts().isEmpty());
+
+    const QString empty = path() + u"/empty.vcf"_s;
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a card");
+    file.close();
+    EXPECT_FALSE(contacts->bookRead(empty));
+    WAIT_FOR(openPopup(u"contactsSettings"_s) != nullptr);
+    EXPECT_TRUE(contacts->permissionDenied());
+    EXPECT_TRUE(uploads().isEmpty());
+}
+
+// The friends are kept in "contacts": a later start lists the matched ones
+// without asking the server again.
+TEST_F(ContactProgramTest, theFriendsAreKeptForTheNextStart)
+{
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+        ContactController::instance()->updateContacts(
+            { Friend::fromJson(JsonDoc::parse(R"({"id":3,"friend_id":30,"phone":"+1","name":"Ana"})").root()) });
+        startUp.reset();
+    }
+    ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+    ASSERT_EQ(ContactController::instance()->myFriends().size(), 1);
+    EXPECT_EQ(ContactController::instance()->myFriends().at(0).name, u"Ana"_s);
 }
 
 } // namespace

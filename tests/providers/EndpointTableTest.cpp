@@ -593,6 +593,8 @@ const QList<Case> &cases()
             Expect::EmptyBody },
         { "UserProvider.refreshContacts", via<UserProvider>([](auto &p) { return p.refreshContacts(form()); }),
             "POST", u"/users/contacts/refresh"_s, Expect::Form },
+        { "UserProvider.deleteAccount", via<UserProvider>([](auto &p) { return p.deleteAccount(); }), "DELETE",
+            u"/user/delete/account"_s, Expect::Nothing },
         { "ViewProvider.postView", via<ViewProvider>([](auto &p) { return p.postView(body()); }), "POST",
             u"/views"_s, Expect::Body },
         { "ViewProvider.getViews",

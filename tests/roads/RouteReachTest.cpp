@@ -36,13 +36,13 @@ const FromOutside fromOutside[] = {
     { "/shop/catalog/:shopId", "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
     { "/new_expense", "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for links" },
     { "/new_warehouse", "the branch form's second name; every new branch opens /businesses/<id>/edit_warehouse/0, kept for links" },
+    { "/profile", "the home screen's Profile tab and the page frame's left column show it in place; kept for incoming links" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's
-// dashboard and side menu, and the profile page. Each leaves this list when
+// dashboard and side menu. Each leaves this list when
 // its way in is built; a page listed here and opened by the program fails.
 const FromOutside waitingForTheirWayIn[] = {
-    { "/timeline", "the home screen's Wishes tab and the shop's side menu" },
     { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
 };
 

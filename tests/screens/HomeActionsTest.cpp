@@ -131,16 +131,8 @@ TEST(NavController, KeepsTheTabInTheNavContainer)
         EXPECT_EQ(box->read(u"tabIndex"_s), "3");
     }
 
-    // The program's own instance finds the container through the server
-    // client's store.
-    delete NavController::instance();
-    BaseService::Environment environment;
-    environment.store = &store;
-    BaseService::setEnvironment(environment);
-    NavController *restored = NavController::instance();
-    EXPECT_EQ(restored->tabIndex(), 3);
-    delete restored;
-    BaseService::setEnvironment({});
+    // A controller made again over the container opens on the kept tab.
+    EXPECT_EQ(NavController(box, nullptr).tabIndex(), 3);
 
     // What is not a tab opens on the first one.
     for (const QByteArray stored : { "7", "-1", "\"2\"", "1.0" }) {
@@ -148,4 +140,58 @@ TEST(NavController, KeepsTheTabInTheNavContainer)
         ASSERT_TRUE(box->write(u"tabIndex"_s, stored));
         EXPECT_EQ(NavController(box, nullptr).tabIndex(), 0);
     }
+}
+
+// The chat tab clears the application's badge; other tabs leave it.
+TEST(NavController, TheChatTabClearsTheBadge)
+{
+    NavController nav(nullptr, nullptr);
+    nav.setBadgeCount(4);
+    nav.changeTabIndex(1);
+    EXPECT_EQ(nav.badgeCount(), 4);
+    nav.changeTabIndex(2);
+    EXPECT_EQ(nav.badgeCount(), 0);
+}
+
+// Links of the service itself (its web host, its short links, the short-link
+// service's domain anywhere in the text) are no products of another site.
+TEST(NavController, TellsTheServicesOwnLinks)
+{
+    NavController nav(NavController::Dependencies {
+        .webHost = u"quorvel.com"_s, .shortLinkDomain = u"https://quorvel.page.link"_s });
+    const struct
+    {
+        const char *link;
+        bool own;
+    } cases[] = {
+        { "https://quorvel.com/products/3", true },
+        { "https://quorvel.page.link/abc", true },
+        { "https://other.page.link/abc", true },
+        { "https://shop.example/item?next=page.link", true },
+        { "https://shop.example/item/3", false },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(nav.isOwnLink(QString::fromLatin1(c.link)), c.own) << c.link;
+}
+
+// The draft a preview makes: the user's id and currency, the page's texts,
+// and its picture (with the video) as the one photo.
+TEST(NavController, ADraftTakesThePreview)
+{
+    User user;
+    user.id = 7;
+    user.currencyCode = u"XAF"_s;
+    const Product draft = NavController::draftFrom(u"https://shop.example/i"_s, u"Lamp"_s, std::nullopt,
+        u"https://shop.example/l.jpg"_s, u"https://shop.example/l.mp4"_s, user, 1234);
+    EXPECT_EQ(draft.uid.value_or(QString()), u"P-7-1234"_s);
+    EXPECT_EQ(draft.title, u"Lamp"_s);
+    EXPECT_EQ(draft.description, QString());
+    EXPECT_EQ(draft.currencyCode, u"XAF"_s);
+    ASSERT_TRUE(draft.photos.has_value());
+    ASSERT_EQ(draft.photos->size(), 1);
+    EXPECT_EQ(draft.photos->at(0).url.value_or(QString()), u"https://shop.example/l.jpg"_s);
+    EXPECT_EQ(draft.photos->at(0).videoUrl, u"https://shop.example/l.mp4"_s);
+    EXPECT_EQ(draft.photos->at(0).description, u"Lamp"_s);
+    const Product bare = NavController::draftFrom(u"x"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt, user, 1);
+    EXPECT_FALSE(bare.photos.has_value());
 }

@@ -109,7 +109,7 @@ protected:
     {
         ShopController::setInstance(&shops);
         SellController::setInstance(&sells);
-        NavController::instance()->barItemChangedIndex(0);
+        NavController::setInstance(&nav);
         ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
         shell = shellOf(h);
         ASSERT_NE(shell, nullptr);
@@ -129,6 +129,8 @@ protected:
     ShopController shops;
     // The market tab's landing shows the home sections, which read the listings.
     SellController sells { nullptr };
+    // The tabs' state, as start-up makes it.
+    NavController nav { nullptr, nullptr };
     QmlHarness h;
     QObject *shell = nullptr;
 };

@@ -23,3 +23,43 @@ public:
         return new UserController();
     }
 };
+
+#include "controllers/AdController.h"
+#include "controllers/WithdrawController.h"
+
+// The withdrawals and the adverts, as start-up made them.
+struct WithdrawControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WithdrawController)
+    QML_NAMED_ELEMENT(WithdrawController)
+    QML_SINGLETON
+
+public:
+    static WithdrawController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (WithdrawController *c = WithdrawController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new WithdrawController(WithdrawController::Dependencies {});
+    }
+};
+
+struct AdControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AdController)
+    QML_NAMED_ELEMENT(AdController)
+    QML_SINGLETON
+
+public:
+    static AdController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (AdController *c = AdController::instance()) {
+            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+            return c;
+        }
+        return new AdController(nullptr);
+    }
+};

@@ -71,6 +71,7 @@
 #include "models/Supplier.h"
 #include "models/Trackable.h"
 #include "models/Warehouse.h"
+#include "models/Withdraw.h"
 // The basket's and checkout's records.
 #include "models/Cart.h"
 #include "models/CartProduct.h"
@@ -162,6 +163,8 @@ RECORD_QML_TYPE(Feed, feed)
 RECORD_QML_TYPE(Gift, gift)
 RECORD_QML_TYPE(GiftIdea, giftIdea)
 RECORD_QML_TYPE(Notification, notification)
+// A payout of the user's balance.
+RECORD_QML_TYPE(Withdraw, withdraw)
 // The place a location field reports.
 RECORD_QML_TYPE(Address, address)
 

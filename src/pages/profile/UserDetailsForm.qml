@@ -13,29 +13,9 @@ FormStep {
     ]
 
 
-    TextFieldWidget {
+    NameFields {
         Layout.fillWidth: true
-        label: qsTr("Full Name")
-        name: "name"
-        initialValue: ProfileForm.name
-        keyboardType: "text"
-        onChanged: text => ProfileForm.name = text
-    }
-    TextFieldWidget {
-        Layout.fillWidth: true
-        label: qsTr("First Name")
-        name: "firstname"
-        initialValue: ProfileForm.firstname
-        keyboardType: "text"
-        onChanged: text => ProfileForm.firstname = text
-    }
-    TextFieldWidget {
-        Layout.fillWidth: true
-        label: qsTr("Last Name")
-        name: "lastname"
-        initialValue: ProfileForm.lastname
-        keyboardType: "text"
-        onChanged: text => ProfileForm.lastname = text
+        spacing: 16
     }
 
     CountryFieldWidget {

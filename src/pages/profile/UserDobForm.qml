@@ -14,19 +14,7 @@ FormStep {
         qsTr("Quorvel collects your birth date in order to notify your family and friends on your birthday, send you free gifts and promotions on your birthday, and celebrate you with others born in the same month as you.")
     ]
 
-    function toDate(d) {
-        return new Date(d.year, d.month - 1, d.day)
-    }
-
-    DateFieldWidget {
-        objectName: "userDob"
+    BirthDateField {
         Layout.fillWidth: true
-        label: qsTr("Date of birth")
-        name: "dateOfBirth"
-        date: form.toDate(UserController.initialBirthDate(AuthController.user))
-        firstDate: form.toDate(UserController.firstBirthDate())
-        lastDate: form.toDate(UserController.lastBirthDate())
-        onChanged: picked => ProfileForm.chooseBirthDate(picked.getFullYear(), picked.getMonth() + 1, picked.getDate())
     }
-
 }

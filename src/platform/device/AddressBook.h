@@ -16,11 +16,11 @@ struct AddressBookContact
     QStringList phones = {};
 };
 
-// The device's address book and the permission to read it. This machine has
-// none of its own: the book holds what it is given (a test, a desktop
-// import) and the person's answer to the permission request is the one set
-// beforehand, granted unless set otherwise. The answer, once given, is kept
-// for the rest of the run.
+// The device's address book and the permission to read it. A desktop has no
+// book of its own: the person grants access by picking a vCard file (what
+// address books export), which the book reads; a test hands contacts in and
+// sets the answer to the permission request beforehand (granted unless set
+// otherwise). The answer, once given, is kept for the rest of the run.
 class AddressBook : public QObject, public Singleton<AddressBook>
 {
     Q_OBJECT
@@ -39,6 +39,17 @@ public:
     QList<AddressBookContact> contacts() const;
 
     void setContacts(QList<AddressBookContact> contacts) { m_contacts = std::move(contacts); }
+    // Reads the vCard file at `path` as the book, which grants access to
+    // it; false (and the book unchanged) when the file cannot be read or
+    // holds no card.
+    bool readFile(const QString &path);
+    // The file read last; empty when none.
+    QString sourceFile() const { return m_source; }
+    // Refused: the person turned the request down (a file picker closed).
+    void refuse() { m_permission = Permission::Denied; }
+    // The people of a vCard text (versions 2.1 to 4.0): each card's
+    // formatted name (else its structured name) and its numbers.
+    static QList<AddressBookContact> parseVCard(const QByteArray &text);
     // What the person will answer to the next request.
     void setAnswer(bool grant) { m_answer = grant; }
     int requestsMade() const { return m_requests; }
@@ -50,4 +61,5 @@ private:
     bool m_answer = true;
     int m_requests = 0;
     QString m_explanation;
+    QString m_source;
 };

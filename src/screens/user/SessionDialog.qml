@@ -13,6 +13,7 @@ Dialog {
 
     property string dialogName
     property string confirmText: qsTr("Save")
+    property string cancelText: qsTr("Cancel")
     property bool confirmEnabled: true
     property bool confirmShown: true
     default property alias content: column.data
@@ -44,7 +45,7 @@ Dialog {
         }
         Button {
             objectName: dialog.objectName + "Cancel"
-            text: qsTr("Cancel")
+            text: dialog.cancelText
             flat: true
             Layout.bottomMargin: 8
             background: Rectangle {

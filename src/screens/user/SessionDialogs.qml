@@ -35,6 +35,10 @@ Item {
         id: promoCode
     }
 
+    // The address book's permission and the paste-a-link dialog.
+    ContactDialogs {}
+    LinkDialog {}
+
     // The link, shown as a code to scan, and the message that goes with it
     // when the person shares it.
     SharePopup {

@@ -37,7 +37,9 @@ quorvel_qml(
     user/PromoterCodeDialog.qml
     user/PromoCodeDialog.qml
     user/CreatePromoCodeDialog.qml
-    user/UserNameDialog.qml)
+    user/UserNameDialog.qml
+    user/ContactDialogs.qml
+    user/LinkDialog.qml)
 
 # The code countdown and the social sign-in card of the sign-in screens.
 quorvel_qml(QML user/SmsCountDownWidget.qml user/LoginWithSocial.qml)

@@ -26,6 +26,7 @@
 #include "models/Trackable.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "models/Wish.h"
 #include "providers/HomeProvider.h"
 #include "widgets/paging/PagingFilter.h"
 
@@ -402,6 +403,24 @@ struct AdministratorKind
     static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
 };
 
+// A wish matches on its title or its description, as its tile shows them.
+struct WishKind
+{
+    using Record = Wish;
+    static bool same(const Record &a, const Record &b) { return a.id == b.id; }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        if (whole.isEmpty())
+            return true;
+        const QString title = r.getTitle();
+        const QString description = r.getDescription();
+        return wholeIn(whole, { &title, &description });
+    }
+    static QString text(const Record &r) { return r.getTitle(); }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
 template<class Kind> class PagingRecordsOf final : public PagingRecords
 {
 public:
@@ -552,6 +571,7 @@ const KindEntry kKinds[] = {
     { "order", &makeOf<OrderKind> },
     { "receiver", &makeOf<ReceiverKind> },
     { "administrator", &makeOf<AdministratorKind> },
+    { "wish", &makeOf<WishKind> },
 };
 
 } // namespace

@@ -72,6 +72,11 @@ Product TileRules::wishProduct(const Wish &wish)
     return wish.product ? *wish.product : Product();
 }
 
+Collection TileRules::wishCollection(const Wish &wish)
+{
+    return wish.collection ? *wish.collection : Collection();
+}
+
 QString TileRules::productCurrency(const Product &product, const Shop &shop)
 {
     return product.currencyCode.isEmpty() ? shop.currencyCode : product.currencyCode;

@@ -187,6 +187,8 @@ public:
     Q_INVOKABLE static Category noCategory() { return Category(); }
     Q_INVOKABLE static bool wishHasProduct(const Wish &wish) { return wish.product.has_value(); }
     Q_INVOKABLE static Product wishProduct(const Wish &wish);
+    Q_INVOKABLE static bool wishHasCollection(const Wish &wish) { return wish.collection.has_value(); }
+    Q_INVOKABLE static Collection wishCollection(const Wish &wish);
 
     // The currency a product's prices show in: its own, else the tile's shop's.
     Q_INVOKABLE static QString productCurrency(const Product &product, const Shop &shop);

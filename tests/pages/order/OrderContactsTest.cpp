@@ -20,6 +20,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -97,11 +98,12 @@ protected:
     QList<Friend> matches;
 };
 
-TEST_F(OrderContactsTest, aGuestsBookIsNotReadAndASignedInUserIsAskedOnce)
+TEST_F(OrderContactsTest, aGuestsBookIsNotReadAndAGrantedBookIsReadOnce)
 {
+    QSignalSpy asked(contacts.get(), &ContactController::dialogRequested);
     signedIn = false;
-    QCoro::waitFor(contacts->fetchContactsNow());
-    EXPECT_EQ(book.requestsMade(), 0);
+    contacts->fetchContacts();
+    EXPECT_EQ(asked.count(), 0);
     EXPECT_TRUE(contacts->contacts().isEmpty());
 
     signedIn = true;
@@ -111,9 +113,12 @@ TEST_F(OrderContactsTest, aGuestsBookIsNotReadAndASignedInUserIsAskedOnce)
     known.phone = u"699000111"_s;
     known.avatar = u"https://cdn.example/p.png"_s;
     matches = { known };
-    QCoro::waitFor(contacts->fetchContactsNow());
-    QCoro::waitFor(contacts->fetchContactsNow());
-    EXPECT_EQ(book.requestsMade(), 1);
+    ASSERT_TRUE(QCoro::waitFor(book.requestPermission({})));
+    contacts->fetchContacts();
+    WAIT_EQ(contacts->myFriends().size(), 1);
+    WAIT_FOR(!contacts->syncing());
+    contacts->fetchContacts();
+    EXPECT_EQ(asked.count(), 0);
     // Two entries of one number make one friend; blanks go.
     EXPECT_EQ(phones(), (QStringList { u"677112233"_s, u"699000111"_s }));
     EXPECT_EQ(contacts->contacts().first().name, u"Joanna Eto"_s);
@@ -122,15 +127,17 @@ TEST_F(OrderContactsTest, aGuestsBookIsNotReadAndASignedInUserIsAskedOnce)
     EXPECT_EQ(contacts->contacts().at(1).id, 12);
     EXPECT_EQ(contacts->contacts().at(1).friendId, 40);
     EXPECT_EQ(contacts->contacts().at(1).name, u"Paul"_s);
-    EXPECT_EQ(sentNumbers, QStringList { u"677112233"_s });
+    WAIT_EQ(sentNumbers, QStringList { u"677112233"_s });
 }
 
-TEST_F(OrderContactsTest, aRefusedBookStaysUnreadAndIsNotAskedAgain)
+TEST_F(OrderContactsTest, aRefusedBookStaysUnreadAndTheDialogIsAskedFor)
 {
     book.setAnswer(false);
-    QCoro::waitFor(contacts->fetchContactsNow());
-    QCoro::waitFor(contacts->fetchContactsNow());
-    EXPECT_EQ(book.requestsMade(), 1);
+    ASSERT_FALSE(QCoro::waitFor(book.requestPermission({})));
+    QSignalSpy asked(contacts.get(), &ContactController::dialogRequested);
+    contacts->fetchContacts();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(), u"contactsPermission"_s);
     EXPECT_TRUE(contacts->permissionDenied());
     EXPECT_TRUE(contacts->contacts().isEmpty());
 }
@@ -138,6 +145,7 @@ TEST_F(OrderContactsTest, aRefusedBookStaysUnreadAndIsNotAskedAgain)
 TEST_F(OrderContactsTest, theContactsTabListsTheBookSearchesByNameAndPicksACustomer)
 {
     controller->editOrder().customerId = 8;
+    ASSERT_TRUE(QCoro::waitFor(book.requestPermission({})));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderCustomerWidget.qml"_s),
         { { u"form"_s, QVariant::fromValue(&form) } }))

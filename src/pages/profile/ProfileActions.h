@@ -1,0 +1,55 @@
+#pragma once
+
+#include "models/Shop.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+class AuthController;
+
+// What the profile pages do beyond showing the session: the language
+// switch, the sign-out and the account's deletion, the profile form's save.
+// Work that outlives a page (a sign-out replaces every page) runs here.
+class ProfileActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ProfileActions(QObject *parent = nullptr);
+
+    // Reloads the signed-in user unless a reload runs.
+    Q_INVOKABLE void reloadUser();
+    // "en" or "fr": the interface, the stored language, the user's and the
+    // reference data follow.
+    Q_INVOKABLE void chooseLanguage(const QString &code);
+    QCoro::Task<> switchLanguage(QString code);
+    // The sign-out after its confirmation; the home pager goes back to the market.
+    Q_INVOKABLE void logout();
+    // The account goes on the server, then the session.
+    Q_INVOKABLE void deleteAccount();
+    QCoro::Task<bool> deleteAccountNow();
+    // The profile form's "Save": the display and first names are checked,
+    // then the whole user goes to the server. True when the server took it.
+    Q_INVOKABLE void save();
+    QCoro::Task<bool> saveNow();
+    // Why a profile cannot be sent as it is; empty when it can.
+    static QString invalidReason(const QString &name, const QString &firstname, const QString &phone);
+    // The pictures a picker gave (file URLs or paths) as the avatar.
+    Q_INVOKABLE void pickAvatar(const QStringList &files);
+    // The shops of the identity in use (a guest's page asks at its start).
+    Q_INVOKABLE void loadShops();
+    // "Shops": the user's shops again, then their page.
+    Q_INVOKABLE void openShops();
+    // A shop picked for one of its lists ("customers", "stocks",
+    // "histories"): its page opens; the customers' page works on the
+    // current shop, which the picked one becomes.
+    Q_INVOKABLE void openShopList(const Shop &shop, const QString &list);
+
+private:
+    QCoro::Task<> logoutNow();
+    QCoro::Task<> afterLogout();
+};

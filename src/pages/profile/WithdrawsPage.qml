@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Profile
+import Quorvel.Records
+import Quorvel.Reviews
+import Quorvel.Widgets
+
+// qmllint disable unqualified
+
+// "Withdraws": the user's balance and past withdrawals, and "Withdraw",
+// which pays the balance out to a mobile-money number.
+Page {
+    id: page
+    objectName: "withdrawsPage"
+
+    property var params: ({})
+    // The number to pay to: the user's own until the dialog changes it.
+    property string phone: ""
+    readonly property string currency: "XAF"
+    readonly property user user: AuthController.user
+
+    function statusLabel(status) {
+        return status === 1 ? qsTr("Pending") : status === 2 ? qsTr("Processed") : status === -1 ? qsTr("Cancelled") : ""
+    }
+    function statusColor(status) {
+        return status === 1 ? "orange" : status === 2 ? "#FF4081" : "#FF5252"
+    }
+
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            page.phone = page.user.phone
+            WithdrawController.loadMore()
+        }
+    }
+
+    header: ToolBar {
+        Material.background: page.Material.backgroundColor
+        Material.foreground: page.Material.foreground
+        Material.elevation: 0
+        height: 56
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "withdrawsBack"
+                contentItem: Icon { name: "back"; color: page.Material.foreground }
+                onClicked: Shell.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Withdraws")
+                font.pixelSize: 20
+                font.bold: true
+            }
+            BusyIndicator {
+                visible: WithdrawController.loading
+                running: visible
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+            }
+            Button {
+                objectName: "withdrawButton"
+                Layout.rightMargin: 8
+                highlighted: true
+                enabled: WithdrawController.available > 0
+                text: qsTr("Withdraw")
+                onClicked: dialog.open()
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "withdrawsList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        interactive: true
+        model: WithdrawController.withdraws
+        onDragEnded: if (contentY < -80) WithdrawController.refresh()
+        onMovementEnded: {
+            if (atYEnd && !WithdrawController.loading) {
+                WithdrawController.loadMore()
+                ProfileActions.reloadUser()
+            }
+        }
+        header: Pane {
+            objectName: "referralStats"
+            width: list.width
+            contentItem: GridLayout {
+                columns: 2
+                Label { text: qsTr("Referral balance"); opacity: 0.7 }
+                Label {
+                    Layout.alignment: Qt.AlignRight
+                    text: Helpers.formatPrice(page.currency, page.user.referralBalance)
+                    font.bold: true
+                }
+                Label { text: qsTr("Sales balance"); opacity: 0.7 }
+                Label {
+                    Layout.alignment: Qt.AlignRight
+                    text: Helpers.formatPrice(page.currency, page.user.salesBalance)
+                    font.bold: true
+                }
+                Label { text: qsTr("Referrals"); opacity: 0.7 }
+                Label {
+                    Layout.alignment: Qt.AlignRight
+                    text: String(page.user.totalReferrals)
+                }
+            }
+        }
+        delegate: ItemDelegate {
+            id: row
+            required property withdraw record
+            objectName: "withdrawRow"
+            width: list.width
+            contentItem: RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        text: Helpers.formatPrice(page.currency, row.record.amount)
+                        font.bold: true
+                    }
+                    Label { text: row.record.tel + " "; opacity: 0.7 }
+                }
+                ColumnLayout {
+                    spacing: 0
+                    Label {
+                        objectName: "withdrawStatus"
+                        Layout.alignment: Qt.AlignRight
+                        visible: text !== ""
+                        text: page.statusLabel(row.record.status)
+                        color: page.statusColor(row.record.status)
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignRight
+                        text: ReviewApp.timeAgo(row.record.createdDate())
+                        font.pixelSize: 10
+                    }
+                }
+            }
+        }
+    }
+
+    LoadingWidget {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: WithdrawController.loading
+    }
+
+    ConfirmDialog {
+        id: dialog
+        objectName: "withdrawDialog"
+        question: qsTr("Are you sure to do a withdrawal?")
+        onAboutToShow: number.text = page.phone
+        contentItem: ColumnLayout {
+            Label {
+                Layout.fillWidth: true
+                text: dialog.question
+                wrapMode: Text.WordWrap
+            }
+            TextField {
+                id: number
+                objectName: "withdrawNumber"
+                Layout.fillWidth: true
+                placeholderText: qsTr("OM or MOMO number")
+                inputMethodHints: Qt.ImhDialableCharactersOnly
+                onTextEdited: page.phone = text
+            }
+        }
+        onAccepted: WithdrawController.confirm(page.phone)
+    }
+}
