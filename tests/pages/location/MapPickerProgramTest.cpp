@@ -175,6 +175,8 @@ TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
         QTest::keyClick(window, c);
     WAIT_FOR(find(u"suggestion_0"_s));
     EXPECT_EQ(tiles->lastRequest().queryValue(u"q"_s), u"Rue Joss"_s);
+    // The list opens to a quarter of the page before its rows take taps.
+    WAIT_FOR(find(u"mapSuggestions"_s)->height() >= find(u"searchMapPage"_s)->height() / 4 - 1);
     ASSERT_TRUE(click(u"suggestion_0"_s));
     WAIT_FOR(find(u"pickedPlace_0"_s));
     EXPECT_EQ(map()->pinLatitude(), 4.05);
