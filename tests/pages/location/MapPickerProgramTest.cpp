@@ -159,4 +159,29 @@ TEST_F(MapPickerProgramTest, ARecordedPositionLogMovesTheMarker)
     WAIT_FOR(find(u"pickedPlace_0"_s));
 }
 
+TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
+{
+    tiles->handle("GET", u"/osm/search"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"([{"lat": "4.05", "lon": "9.7", "address": {"road": "Rue Joss", "suburb": "Akwa",
+            "city": "Douala", "country": "Cameroon"}}])");
+    });
+    start();
+    LocationField field;
+    field.pickOnMap();
+    WAIT_FOR(map() && map()->isReady());
+    model()->setSearchDelay(50);
+    ASSERT_TRUE(click(u"mapSearch"_s));
+    for (const char c : QByteArrayLiteral("Rue Joss"))
+        QTest::keyClick(window, c);
+    WAIT_FOR(find(u"suggestion_0"_s));
+    EXPECT_EQ(tiles->lastRequest().queryValue(u"q"_s), u"Rue Joss"_s);
+    // The list opens to a quarter of the page before its rows take taps.
+    WAIT_FOR(find(u"mapSuggestions"_s)->height() >= find(u"searchMapPage"_s)->height() / 4 - 1);
+    ASSERT_TRUE(click(u"suggestion_0"_s));
+    WAIT_FOR(find(u"pickedPlace_0"_s));
+    EXPECT_EQ(map()->pinLatitude(), 4.05);
+    EXPECT_EQ(map()->latitude(), 4.05);
+    WAIT_FOR(!find(u"suggestion_0"_s));
+}
+
 } // namespace
