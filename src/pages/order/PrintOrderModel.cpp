@@ -107,6 +107,23 @@ void PrintOrderModel::setStocks(const QList<Stock> &stocks)
     Q_EMIT orderChanged();
 }
 
+QVariantList PrintOrderModel::stockValues() const
+{
+    QVariantList out;
+    for (const Stock &stock : m_stocks)
+        out.append(QVariant::fromValue(stock));
+    return out;
+}
+
+void PrintOrderModel::setStockValues(const QVariantList &stocks)
+{
+    QList<Stock> kept;
+    for (const QVariant &value : stocks)
+        if (value.metaType() == QMetaType::fromType<Stock>())
+            kept.append(value.value<Stock>());
+    setStocks(kept);
+}
+
 bool PrintOrderModel::inGroup(const Printer &printer) const
 {
     return printer.code.contains(m_group);

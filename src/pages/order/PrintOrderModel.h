@@ -33,7 +33,7 @@ class PrintOrderModel : public QObject
     Q_PROPERTY(Delivery delivery READ delivery WRITE setDelivery NOTIFY orderChanged)
     // Given, the sheet prints these stocks' labels on the "stock" group's
     // printers; the typed sizes start unset.
-    Q_PROPERTY(QList<Stock> stocks READ stocks WRITE setStocks NOTIFY orderChanged)
+    Q_PROPERTY(QVariantList stocks READ stockValues WRITE setStockValues NOTIFY orderChanged)
     Q_PROPERTY(QString group READ group NOTIFY orderChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY sizesChanged)
@@ -61,6 +61,9 @@ public:
     void setDelivery(const Delivery &delivery);
     const QList<Stock> &stocks() const { return m_stocks; }
     void setStocks(const QList<Stock> &stocks);
+    // The stocks as the views hand them: stock values, others left out.
+    QVariantList stockValues() const;
+    void setStockValues(const QVariantList &stocks);
     const QString &group() const { return m_group; }
     QVariantList rows() const;
     const QList<Printer> &printers() const { return m_rows; }

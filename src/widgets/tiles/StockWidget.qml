@@ -65,7 +65,6 @@ Item {
 
     Loader {
         id: shown
-        width: widget.width > 0 ? widget.width : implicitWidth
         active: widget.visible
         sourceComponent: widget.buttonType === "list" ? listKind
             : widget.buttonType === "icon" ? iconKind
@@ -76,6 +75,7 @@ Item {
         id: textKind
         Text {
             objectName: "stockWidgetText"
+            width: widget.width > 0 ? widget.width : implicitWidth
             readonly property bool plain: widget.buttonType !== "text"
             text: qsTr("@count in stock").replace("@count", widget.count)
             color: plain ? "white" : widget.color
@@ -85,8 +85,10 @@ Item {
             maximumLineCount: 1
             font.pixelSize: 12
             font.weight: plain ? Font.Normal : Font.Light
-            TapHandler {
-                onTapped: widget.openStocks()
+            MouseArea {
+                anchors.fill: parent
+                enabled: widget.mayEdit
+                onClicked: widget.openStocks()
             }
         }
     }
@@ -94,6 +96,7 @@ Item {
         id: listKind
         ItemDelegate {
             objectName: "stockWidgetList"
+            width: widget.width > 0 ? widget.width : implicitWidth
             padding: 4
             contentItem: RowLayout {
                 Icon {
@@ -156,8 +159,10 @@ Item {
                     font.pixelSize: 12
                 }
             }
-            TapHandler {
-                onTapped: widget.handle()
+            MouseArea {
+                anchors.fill: parent
+                enabled: widget.mayEdit
+                onClicked: widget.handle()
             }
         }
     }

@@ -2,7 +2,9 @@
 // or read only, and the stock at the foot of the movements.
 #include "StockSupport.h"
 
+#include "apps/stocks/widgets/AssetLabel.h"
 #include "apps/stocks/widgets/StockDisplays.h"
+#include "pages/printing/PrinterSettings.h"
 
 namespace {
 
@@ -117,6 +119,41 @@ TEST_F(StockDisplaysTest, TheMovementsStockIsFetchedForItsPeriodAndAgainOnlyForA
     EXPECT_TRUE(figures.shown());
     EXPECT_EQ(figures.stock().id, 9);
     EXPECT_FALSE(server.lastRequest().query.hasQueryItem(u"date_start"_s));
+}
+
+TEST_F(StockDisplaysTest, AnAssetsLabelGoesThroughThePairedStationAsItsStock)
+{
+    ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
+    PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
+    AssetLabel label;
+    label.setServices({ .settings = &settings, .messages = &messages });
+    Trackable asset = readJson<Trackable>(QByteArray(R"({"id":5,"code":"SN-5","stock_id":9,"shop_id":7,"status":0})"));
+
+    // No settings for assets: nothing printed, nothing asked.
+    EXPECT_FALSE(QCoro::waitFor(label.printNow(asset)));
+    EXPECT_EQ(server.requestCount(), 0);
+
+    Printer paired;
+    paired.code = u"trackable"_s;
+    paired.type = u"POS"_s;
+    paired.printerCode = u"PAIR-1"_s;
+    settings.store(paired);
+    server.on("POST", u"/api/find_code"_s, FakeReply::json("{}"));
+    EXPECT_TRUE(QCoro::waitFor(label.printNow(asset)));
+    const Json body = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(body.value(u"shop_id").toText(), u"7"_s);
+    EXPECT_EQ(body.value(u"code").toText(), u"PAIR-1"_s);
+    EXPECT_EQ(body.value(u"type_id").toText(), u"9"_s);
+    EXPECT_EQ(body.value(u"type").toText(), u"stock"_s);
+
+    // Refused: the server's message, else the program's own.
+    server.reset();
+    server.on("POST", u"/api/find_code"_s, FakeReply::json(R"({"message":"Station offline"})", 422));
+    server.on("POST", u"/api/find_code"_s, FakeReply::json("{}", 500));
+    EXPECT_FALSE(QCoro::waitFor(label.printNow(asset)));
+    EXPECT_EQ(lastMessage(), u"Station offline"_s);
+    EXPECT_FALSE(QCoro::waitFor(label.printNow(asset)));
+    EXPECT_EQ(lastMessage(), u"Error printing stock"_s);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "utils/Router.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -186,6 +187,47 @@ TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
     startUp->router()->offAll(u"/businesses/7/histories?stock_id=4&shopId=7"_s);
     WAIT_FOR(find(u"stockBottomTile"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/histories"_s).last().queryValue(u"stock_id"_s), u"4"_s);
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_EQ(stockWarnings, QStringList());
+}
+
+TEST_F(StockPagesProgramTest, ASellablesStockCountOpensItsStocksAndASavedStockSetsTheCount)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(31, 3) })));
+    server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(31, 8)));
+    start();
+    startUp->router()->offAll(u"/businesses/7/histories"_s);
+    WAIT_FOR(find(u"historiesList"_s));
+    // The count a product tile shows, made as the catalogue makes it.
+    QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/StockWidget.qml"_s));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({ { u"canEdit"_s, true }, { u"level"_s, 3 },
+        { u"stockableId"_s, 31 }, { u"shopId"_s, 7 }, { u"buttonType"_s, u"text"_s } }));
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    auto *widget = qobject_cast<QQuickItem *>(made.get());
+    widget->setParentItem(window->contentItem());
+    widget->setZ(100);
+    WAIT_FOR(find(u"stockWidgetText"_s));
+    ASSERT_TRUE(widget->property("mayEdit").toBool());
+    ASSERT_TRUE(click(find(u"stockWidgetText"_s)));
+    // The count shows, as wide as its text.
+    EXPECT_GT(find(u"stockWidgetText"_s)->width(), 0);
+    WAIT_FOR(find(u"stockListTile_31"_s));
+    // Among the page's own requests, the sheet's.
+    FakeRequest asked;
+    for (const FakeRequest &r : requestsTo(u"/api/shop/stocks"_s))
+        if (r.query.hasQueryItem(u"type_id"_s))
+            asked = r;
+    EXPECT_EQ(asked.queryValue(u"type"_s), u"product"_s);
+    EXPECT_EQ(asked.queryValue(u"type_id"_s), u"31"_s);
+    EXPECT_EQ(asked.queryValue(u"shop_id"_s), u"7"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"50"_s);
+
+    // The row's editor saves the stock: the count follows it.
+    ASSERT_TRUE(click(find(u"stockListTile_31"_s)));
+    WAIT_FOR(find(u"stockFormSave"_s));
+    ASSERT_TRUE(click(find(u"stockFormSave"_s)));
+    WAIT_FOR(!requestsTo(u"/api/shop/stocks/update"_s).isEmpty());
+    WAIT_EQ(widget->property("count").toInt(), 8);
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
 }

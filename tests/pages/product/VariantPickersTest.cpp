@@ -290,8 +290,8 @@ TEST_F(VariantPickersTest, ThePricedVariantEditorShowsItsStockCalculatesItsPrice
         ASSERT_TRUE(nextFrame(h.window()));
         EXPECT_EQ(h.item(u"attributeStock"_s)->isVisible(), c.stock);
         if (c.stock) {
-            EXPECT_EQ(h.item(u"attributeStock"_s)->property("text").toString(), u"3 in stock"_s)
-                << "shown whatever the level";
+            EXPECT_EQ(h.item(u"attributeStock"_s)->property("count").toInt(), 3) << "shown whatever the level";
+            EXPECT_EQ(h.item(u"attributeStock"_s)->property("buttonType").toString(), u"list"_s);
         }
 
         ASSERT_TRUE(h.click(u"attributePrice"_s));

@@ -24,6 +24,11 @@ class SellableStocks : public QObject
     Q_PROPERTY(QList<Stock> stocks READ stocks NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY changed)
+    // The search typed, and the stocks it keeps: by title only when
+    // `titleSearch` is set, else by title or SKU (matching()).
+    Q_PROPERTY(QString search MEMBER m_search NOTIFY changed)
+    Q_PROPERTY(bool titleSearch MEMBER m_titleSearch NOTIFY changed)
+    Q_PROPERTY(QList<Stock> shown READ shown NOTIFY changed)
 
 public:
     explicit SellableStocks(QObject *parent = nullptr);
@@ -31,6 +36,7 @@ public:
     const QList<Stock> &stocks() const { return m_stocks; }
     bool loading() const { return m_loading; }
     bool hasMore() const { return m_paging.to != 0; }
+    QList<Stock> shown() const { return m_titleSearch ? titled(m_search) : matching(m_search); }
 
     // The list sheet's first page afresh, then the next ones.
     Q_INVOKABLE void loadForEditing();
@@ -57,6 +63,8 @@ private:
     QString m_type;
     double m_id = 0;
     double m_shopId = 0;
+    QString m_search;
+    bool m_titleSearch = false;
     QList<Stock> m_stocks;
     Pagination m_paging;
     bool m_loading = false;

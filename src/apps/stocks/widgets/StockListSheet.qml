@@ -22,7 +22,6 @@ BottomSheet {
     property string stockableType: ""
     property real stockableId: 0
     property real shopId: 0
-    property string search: ""
 
     signal saved(stock record)
 
@@ -30,7 +29,7 @@ BottomSheet {
     initialChildSize: 0.86
     minChildSize: 0.5
     onAboutToShow: {
-        sheet.search = ""
+        lookup.search = ""
         lookup.loadForEditing()
     }
 
@@ -52,8 +51,8 @@ BottomSheet {
                     objectName: "stockListSearch"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search...")
-                    text: sheet.search
-                    onTextEdited: sheet.search = text
+                    text: lookup.search
+                    onTextEdited: lookup.search = text
                 }
                 PrintStock {
                     objectName: "stockListPrint"
@@ -69,7 +68,7 @@ BottomSheet {
                 Layout.fillWidth: true
                 Layout.preferredHeight: sheet.screenHeight * 0.65
                 clip: true
-                model: lookup.matching(sheet.search)
+                model: lookup.shown
                 delegate: StockTile {
                     required property stock modelData
                     objectName: "stockListTile_" + modelData.id

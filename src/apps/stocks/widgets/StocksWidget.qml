@@ -15,7 +15,6 @@ ColumnLayout {
 
     property string stockableType: ""
     property real stockableId: 0
-    property string search: ""
 
     spacing: 8
     Component.onCompleted: lookup.load()
@@ -24,6 +23,7 @@ ColumnLayout {
         id: lookup
         stockableType: list.stockableType
         stockableId: list.stockableId
+        titleSearch: true
     }
 
     Label {
@@ -44,10 +44,10 @@ ColumnLayout {
         Layout.leftMargin: 12
         Layout.rightMargin: 12
         placeholderText: qsTr("Search stocks...")
-        onTextEdited: list.search = text
+        onTextEdited: lookup.search = text
     }
     Repeater {
-        model: lookup.loading ? [] : lookup.titled(list.search)
+        model: lookup.loading ? [] : lookup.shown
         delegate: ItemDelegate {
             id: row
             required property stock modelData
