@@ -1,5 +1,6 @@
 #include "controllers/StockController.h"
 
+#include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/ExportUrl.h"
@@ -292,18 +293,6 @@ bool containsFolded(const QString &text, const QString &part)
     return text.contains(part, Qt::CaseInsensitive);
 }
 
-// A reply awaited; a request that failed without one (a stock or asset
-// that could not be read) is logged and counts as no reply.
-template<class T> QCoro::Task<ApiResult<T>> replyOf(QCoro::Task<ApiResult<T>> asking, const char *what)
-{
-    try {
-        ApiResult<T> reply = co_await asking;
-        co_return reply;
-    } catch (const std::exception &e) {
-        qWarning().noquote() << what << e.what();
-    }
-    co_return ApiResult<T>();
-}
 
 // The rows of a page reply, none when it failed (logged); `paging` becomes
 // the record read from its "meta" ("to" 0 without one) for the shop, with
@@ -455,7 +444,7 @@ QCoro::Task<> StockController::getStocksFromServer(qint64 shopId)
     if (m_paging.to == 0 || m_loading)
         co_return;
     setLoading(true);
-    auto asking = replyOf(StockProvider::instance().getStocks(stockQuery(m_paging, shopId).toJson()), "stock list:");
+    auto asking = caughtReply(StockProvider::instance().getStocks(stockQuery(m_paging, shopId).toJson()), "stock list:");
     const ApiResult<Page<Stock>> reply = co_await asking;
     if (!self)
         co_return;
@@ -529,7 +518,7 @@ QCoro::Task<StockController::StockPage> StockController::fetchData(Pagination pa
         co_return StockPage { {}, paging };
     const Json query = stockQuery(paging, paging.shopId, true, type, typeId).toJson();
     setLoading(true);
-    auto asking = replyOf(StockProvider::instance().getStocks(query), "stock table:");
+    auto asking = caughtReply(StockProvider::instance().getStocks(query), "stock table:");
     const ApiResult<Page<Stock>> reply = co_await asking;
     if (!self)
         co_return StockPage { {}, paging };
@@ -744,7 +733,7 @@ QCoro::Task<> StockController::getAssetsFromServer(qint64 shopId, qint64 stockId
     if (m_transfer >= 0)
         query.set(QStringLiteral("transfer"), m_transfer);
     putDates(query, m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
-    auto asking = replyOf(StockProvider::instance().getTrackables(query.toJson()), "asset list:");
+    auto asking = caughtReply(StockProvider::instance().getTrackables(query.toJson()), "asset list:");
     const ApiResult<Page<Trackable>> reply = co_await asking;
     if (!self)
         co_return;
@@ -908,7 +897,7 @@ QCoro::Task<> StockController::getHistoriesFromServer(qint64 shopId, qint64 stoc
     if (m_historyPaging.to == 0 || m_loadingHistories)
         co_return;
     setLoadingHistories(true);
-    auto asking = replyOf(StockProvider::instance().getHistories(historyQuery(shopId, stockId).toJson()), "movement list:");
+    auto asking = caughtReply(StockProvider::instance().getHistories(historyQuery(shopId, stockId).toJson()), "movement list:");
     const ApiResult<Page<History>> reply = co_await asking;
     if (!self)
         co_return;
