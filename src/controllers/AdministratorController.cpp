@@ -40,6 +40,15 @@ std::optional<qint64> wholeOf(const std::optional<QString> &text, const char *wh
     return value;
 }
 
+// Whether the server refused `reply`; its message is then shown.
+template<class T> bool refusalShown(const ApiResult<T> &reply, MessageService *messages)
+{
+    if (reply)
+        return false;
+    messages->showError(reply.refusal().errorMessage());
+    return true;
+}
+
 } // namespace administratorcontroller
 
 
@@ -514,8 +523,7 @@ QCoro::Task<bool> AdministratorController::save()
     if (!self)
         co_return false;
     setBusy(false);
-    if (!reply) {
-        messages()->showError(reply.refusal().errorMessage());
+    if (administratorcontroller::refusalShown(reply, messages())) {
         Q_EMIT administratorChanged();
         co_return false;
     }
@@ -549,8 +557,7 @@ QCoro::Task<bool> AdministratorController::remove()
     if (!self)
         co_return false;
     setBusy(false);
-    if (!reply) {
-        messages()->showError(reply.refusal().errorMessage());
+    if (administratorcontroller::refusalShown(reply, messages())) {
         Q_EMIT administratorChanged();
         co_return false;
     }

@@ -1,5 +1,6 @@
 #include "controllers/StockController.h"
 
+#include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/ExportUrl.h"
@@ -259,18 +260,6 @@ bool containsFolded(const QString &text, const QString &part)
     return text.contains(part, Qt::CaseInsensitive);
 }
 
-// A reply awaited; a request that failed without one (a stock or asset
-// that could not be read) is logged and counts as no reply.
-template<class T> QCoro::Task<ApiResult<T>> replyOf(QCoro::Task<ApiResult<T>> asking, const char *what)
-{
-    try {
-        ApiResult<T> reply = co_await asking;
-        co_return reply;
-    } catch (const std::exception &e) {
-        qWarning().noquote() << what << e.what();
-    }
-    co_return ApiResult<T>();
-}
 
 // The rows of a page reply, none when it failed (logged); `paging` becomes
 // the record read from its "meta" ("to" 0 without one) for the shop, with
@@ -466,7 +455,7 @@ template<class T> QCoro::Task<> StockController::serverPage(PagedList<T> list, q
     if ((this->*list.paging).to == 0 || this->*list.loading)
         co_return;
     setFlag(list.loading, true);
-    auto asking = replyOf(list.ask(this->*list.paging), list.what);
+    auto asking = caughtReply(list.ask(this->*list.paging), list.what);
     const ApiResult<Page<T>> reply = co_await asking;
     if (!self)
         co_return;
@@ -571,7 +560,7 @@ QCoro::Task<StockController::StockPage> StockController::fetchData(Pagination pa
         co_return StockPage { {}, paging };
     const Json query = stockQuery(paging, paging.shopId, true, type, typeId).toJson();
     setLoading(true);
-    auto asking = replyOf(StockProvider::instance().getStocks(query), "stock table:");
+    auto asking = caughtReply(StockProvider::instance().getStocks(query), "stock table:");
     const ApiResult<Page<Stock>> reply = co_await asking;
     if (!self)
         co_return StockPage { {}, paging };

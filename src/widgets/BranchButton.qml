@@ -71,7 +71,8 @@ BottomWidget {
                 delegate: ItemDelegate {
                     id: row
                     required property warehouse record
-                    readonly property bool chosen: StockController.chosenIds.indexOf(row.record.id) >= 0
+                    // Read through the list so the row follows every change of the choice.
+                    readonly property bool chosen: StockController.chosenIds.length >= 0 && StockController.isChosen(row.record.id)
                     objectName: "branchChoice_" + row.record.code
                     visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0
                     Layout.fillWidth: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Screens
@@ -25,6 +26,8 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string administratorId: String(page.routeParams["administratorId"] || "")
     readonly property string routeShopId: page.routeParams["shopId"] !== undefined ? String(page.routeParams["shopId"]) : ""
+    // Untyped: the linter of this Qt cannot type the shop's 64-bit id.
+    readonly property var currentShop: ShopController.currentShop
     readonly property bool wide: page.width >= 1200
     readonly property bool phone: page.width < 600
     readonly property bool canEdit: AdministratorController.canEdit()
@@ -279,7 +282,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: AdministratorActivity {
-                    shopId: ShopController.currentShop.id
+                    shopId: page.currentShop.id
                     showForNew: true
                 }
             }
@@ -448,7 +451,16 @@ Page {
             ColumnLayout {
                 id: roles
                 property string filter: ""
-                property var chosen: SettingController.roles.filter(r => AdministratorController.hasRole(r.name))
+                property var chosen: []
+                Component.onCompleted: {
+                    const picked = []
+                    const all = SettingController.roles
+                    for (let i = 0; i < all.length; ++i) {
+                        if (AdministratorController.hasRole(all[i].name))
+                            picked.push(all[i])
+                    }
+                    roles.chosen = picked
+                }
                 TextField {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search...")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
@@ -25,7 +26,9 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     property shop shop: ShopController.currentShop
     property bool embedded: false
-    readonly property int shopId: page.shop.id > 0 ? page.shop.id
+    // Untyped: the linter of this Qt cannot type the shop's 64-bit id.
+    readonly property var givenShop: page.shop
+    readonly property int shopId: page.givenShop.id > 0 ? page.givenShop.id
                                                    : (parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
     readonly property bool wide: page.width >= 1200
     readonly property bool canAdd: page.shop.canAddAdmins()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Screens

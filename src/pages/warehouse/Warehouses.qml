@@ -2,10 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
+
+// The list's rows are made by a view, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
 
 // A shop's branches: the hub's branches with their order and stock figures,
 // the server's pages merged in as the list scrolls, a search, and the way
@@ -18,10 +24,11 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string routeShop: String(page.routeParams["shop_id"] || "")
     // The current shop's, else the route's.
-    readonly property int shopId: ShopController.currentShop.id >= 1 ? ShopController.currentShop.id
-                                                                      : (parseInt(page.routeShop) || 0)
+    // Untyped: the linter of this Qt cannot type the shop's 64-bit id.
+    readonly property var currentShop: ShopController.currentShop
+    readonly property int shopId: page.currentShop.id >= 1 ? page.currentShop.id : (parseInt(page.routeShop) || 0)
     // The shop the routes opened here name: the route's, else the current one.
-    readonly property int routeShopId: parseInt(page.routeShop) || ShopController.currentShop.id
+    readonly property int routeShopId: parseInt(page.routeShop) || page.currentShop.id
     readonly property string currency: ShopController.currentShop.currencyCode
 
     function add() {
