@@ -62,7 +62,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection, listing, wish, stock and chat
     // pages' own, and the data import's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2007);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2038);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
