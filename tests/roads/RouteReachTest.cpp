@@ -35,6 +35,8 @@ const FromOutside fromOutside[] = {
     { "/collectionform/", "the collection page's form name for a new collection, kept for incoming links; the program opens /collection?" },
     { "/shop/catalog/:shopId", "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
     { "/new_expense", "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for links" },
+    { "/new_customer", "the customer form's second name; every new customer opens /businesses/<id>/edit_customer/0, kept for links" },
+    { "/new_supplier", "the supplier form's second name; every new supplier opens /businesses/<id>/edit_supplier/0, kept for links" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's
