@@ -9,11 +9,7 @@ using namespace Qt::StringLiterals;
 QList<PagedTableModel::Column> CustomerTableModel::columns()
 {
     const auto column = &PagedTableModel::column;
-    const auto text = [](const char *key, const char *title, int width) {
-        PagedTableModel::Column c = PagedTableModel::column(key, title, true, width);
-        c.editable = true;
-        return c;
-    };
+    const auto text = &partnertable::textColumn;
     return {
         PagedTableModel::selectionColumn(),
         column("act", "Actions", false, 150),
@@ -63,6 +59,5 @@ CustomerTableRow CustomerTableRow::of(const Customer &customer, const QString &l
 
 Customer CustomerTableModel::rowRecord(int row) const
 {
-    const QList<CustomerTableRow> &rows = m_table.rows();
-    return row >= 0 && row < rows.size() ? rows.at(row).record : Customer {};
+    return partnertable::recordAt<Customer>(m_table.rows(), row);
 }

@@ -18,6 +18,20 @@
 
 namespace partnertable {
 
+// A sortable text column edited in place.
+inline PagedTableModel::Column textColumn(const char *key, const char *title, int width)
+{
+    PagedTableModel::Column c = PagedTableModel::column(key, title, true, width);
+    c.editable = true;
+    return c;
+}
+
+// The record of a shown row, an empty one past the rows.
+template<class R, class Row> R recordAt(const QList<Row> &rows, int row)
+{
+    return row >= 0 && row < rows.size() ? rows.at(row).record : R {};
+}
+
 // The status cell: the record's status text in its colour.
 template<class R> OrderTableCell statusCell(const R &record)
 {

@@ -9,11 +9,7 @@ using namespace Qt::StringLiterals;
 QList<PagedTableModel::Column> SupplierTableModel::columns()
 {
     const auto column = &PagedTableModel::column;
-    const auto text = [](const char *key, const char *title, int width) {
-        PagedTableModel::Column c = PagedTableModel::column(key, title, true, width);
-        c.editable = true;
-        return c;
-    };
+    const auto text = &partnertable::textColumn;
     return {
         PagedTableModel::selectionColumn(),
         column("act", "Actions", false, 150),
@@ -65,6 +61,5 @@ SupplierTableRow SupplierTableRow::of(const Supplier &supplier, const QString &l
 
 Supplier SupplierTableModel::rowRecord(int row) const
 {
-    const QList<SupplierTableRow> &rows = m_table.rows();
-    return row >= 0 && row < rows.size() ? rows.at(row).record : Supplier {};
+    return partnertable::recordAt<Supplier>(m_table.rows(), row);
 }
