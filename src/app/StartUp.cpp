@@ -35,6 +35,8 @@
 #include "controllers/PromotionController.h"
 #include "controllers/BatchController.h"
 #include "controllers/PurchaseController.h"
+#include "controllers/CustomerController.h"
+#include "controllers/SupplierController.h"
 #include "controllers/ShopController.h"
 #include "controllers/DataImport.h"
 #include "controllers/ShopSearchController.h"
@@ -753,6 +755,18 @@ QCoro::Task<bool> StartUp::run()
                             Q_EMIT orders->filtersChanged();
                         }
                     } }));
+        // The shop's customers and suppliers; their local pages read the
+        // branches chosen with the branch button.
+        const auto partnerUses = [&](const QString &container) {
+            ListDependencies uses = workflowUses(container);
+            uses.chosenBranches = [] {
+                const StockController *stocks = StockController::instance();
+                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
+            };
+            return uses;
+        };
+        m_registry->putEager(std::make_unique<CustomerController>(partnerUses(QStringLiteral("customers"))));
+        m_registry->putEager(std::make_unique<SupplierController>(partnerUses(QStringLiteral("suppliers"))));
     }
     {
         // The data import sends each kind through its own controller's

@@ -32,8 +32,14 @@
 //   tabs(), chart(group, shopId)          tabs(), chart()
 //   searchCustomerProductsStatisticsFromServer   points(), counted
 //   getCustomersUrl(shopId)               listExportUrl
+// moc is shown the shared base its views take as the prototype; the
+// template between them adds no meta-object of its own.
+#ifdef Q_MOC_RUN
+class CustomerController : public PartnerController
+#else
 class CustomerController : public partner::PartnerOf<CustomerController, Customer>,
                            public Singleton<CustomerController>
+#endif
 {
     Q_OBJECT
     Q_PROPERTY(Customer customer READ customer NOTIFY recordChanged)

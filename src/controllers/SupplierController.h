@@ -34,8 +34,14 @@
 //   tabs(), chart(group, shopId)          tabs(), chart()
 //   searchSupplierProductsStatisticsFromServer   points(), counted
 //   getSuppliersUrl(shopId)               listExportUrl
+// moc is shown the shared base its views take as the prototype; the
+// template between them adds no meta-object of its own.
+#ifdef Q_MOC_RUN
+class SupplierController : public PartnerController
+#else
 class SupplierController : public partner::PartnerOf<SupplierController, Supplier>,
                            public Singleton<SupplierController>
+#endif
 {
     Q_OBJECT
     Q_PROPERTY(Supplier supplier READ supplier NOTIFY recordChanged)

@@ -31,6 +31,12 @@ public:
         return fetch<Customer>(endpoints::customer::postCustomer, { .payload = std::move(body) });
     }
 
+    // The status action at `path` (the whole path).
+    template<class Customer> QCoro::Task<ApiResult<Customer>> postAction(QString path) const
+    {
+        return fetch<Customer>(endpoints::customer::postAction, { .path = std::move(path) });
+    }
+
     QCoro::Task<ApiResult<Done>> deleteCustomer(qint64 id) const
     {
         return fetch<Done>(endpoints::customer::deleteCustomer, { .ids = { Provider::id(id) } });

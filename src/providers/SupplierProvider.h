@@ -31,6 +31,12 @@ public:
         return fetch<Supplier>(endpoints::supplier::postSupplier, { .payload = std::move(body) });
     }
 
+    // The status action at `path` (the whole path).
+    template<class Supplier> QCoro::Task<ApiResult<Supplier>> postAction(QString path) const
+    {
+        return fetch<Supplier>(endpoints::supplier::postAction, { .path = std::move(path) });
+    }
+
     QCoro::Task<ApiResult<Done>> deleteSupplier(qint64 id) const
     {
         return fetch<Done>(endpoints::supplier::deleteSupplier, { .ids = { Provider::id(id) } });

@@ -2,10 +2,12 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/BatchController.h"
+#include "controllers/CustomerController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ProductController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
+#include "controllers/SupplierController.h"
 
 #include "utils/Permissions.h"
 
@@ -141,6 +143,14 @@ void HomeActions::prepare(const QString &key) const
     } else if (key == u"New Purchase") {
         if (PurchaseController *purchases = PurchaseController::instance())
             purchases->prepareNew();
+    } else if (key == u"New Customer") {
+        // A fresh customer of the current shop; its save refreshes the list
+        // and the shop's counters.
+        if (CustomerController *customers = CustomerController::instance())
+            customers->newRecord();
+    } else if (key == u"New Supplier") {
+        if (SupplierController *suppliers = SupplierController::instance())
+            suppliers->newRecord();
     } else if (key == u"New Supply") {
         if (BatchController *batches = BatchController::instance())
             batches->prepareNew();

@@ -271,6 +271,10 @@ const QList<Case> &cases()
         { "CustomerProvider.postCustomer",
             via<CustomerProvider>([](auto &p) { return p.template postCustomer<Rec>(body()); }), "POST",
             u"/customers"_s, Expect::Body },
+        { "CustomerProvider.postAction", via<CustomerProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/customer/action/lead/11"));
+         }),
+            "POST", u"/customer/action/lead/11"_s, Expect::EmptyBody },
         { "CustomerProvider.deleteCustomer",
             via<CustomerProvider>([](auto &p) { return p.deleteCustomer(11); }), "DELETE", u"/customers/11"_s,
             Expect::Nothing },
@@ -556,6 +560,10 @@ const QList<Case> &cases()
         { "SupplierProvider.postSupplier",
             via<SupplierProvider>([](auto &p) { return p.template postSupplier<Rec>(body()); }), "POST",
             u"/suppliers"_s, Expect::Body },
+        { "SupplierProvider.postAction", via<SupplierProvider>([](auto &p) {
+             return p.template postAction<Rec>(QStringLiteral("/supplier/action/lead/11"));
+         }),
+            "POST", u"/supplier/action/lead/11"_s, Expect::EmptyBody },
         { "SupplierProvider.deleteSupplier",
             via<SupplierProvider>([](auto &p) { return p.deleteSupplier(11); }), "DELETE", u"/suppliers/11"_s,
             Expect::Nothing },

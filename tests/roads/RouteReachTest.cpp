@@ -37,6 +37,8 @@ const FromOutside fromOutside[] = {
     { "/new_expense", "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for links" },
     { "/new_warehouse", "the branch form's second name; every new branch opens /businesses/<id>/edit_warehouse/0, kept for links" },
     { "/profile", "the home screen's Profile tab and the page frame's left column show it in place; kept for incoming links" },
+    { "/new_customer", "the customer form's second name; every new customer opens /businesses/<id>/edit_customer/0, kept for links" },
+    { "/new_supplier", "the supplier form's second name; every new supplier opens /businesses/<id>/edit_supplier/0, kept for links" },
 };
 
 // Pages whose way in is a screen the program does not have yet: the shop's

@@ -11,13 +11,16 @@ import Quorvel.Controllers
 // page buttons. A cell shows its text unless the page gives a component for
 // its column in `cellDelegates` (column key to a component whose root is a
 // `TableCell`); the selection column draws check boxes, with one in its
-// header that selects or clears every row.
+// header that selects or clears every row. While `editable`, a double
+// tap on a cell of an editable column opens it for a text, saved by the
+// model on Enter (an empty text cell shows "-").
 ColumnLayout {
     id: table
 
     required property PagedTableModel model
     property int columnWidth: 140
     property var cellDelegates: ({})
+    property bool editable: false
     readonly property int headerHeight: 40
     readonly property int rowHeight: 44
 
@@ -103,6 +106,8 @@ ColumnLayout {
             property bool inFrozenView: false
             readonly property bool shown: cell.inFrozenView || !cell.frozen
             readonly property Component own: table.cellDelegates[cell.key] || null
+            readonly property bool editable: cell.shown && cell.own === null && table.editable
+                                             && table.model.columnEditable(cell.column)
             objectName: "tableCell_" + cell.row + "_" + cell.key
             implicitWidth: table.widthOf(cell.column)
             implicitHeight: table.rowHeight
@@ -114,7 +119,25 @@ ColumnLayout {
                 anchors.rightMargin: 4
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: cell.display
+                text: cell.display.length === 0 && table.model.columnEditable(cell.column) ? "-" : cell.display
+            }
+            TextField {
+                id: editor
+                objectName: "tableEditor_" + cell.row + "_" + cell.key
+                visible: false
+                anchors.fill: parent
+                anchors.margins: 2
+                font.pixelSize: 13
+                topPadding: 2
+                bottomPadding: 2
+                onAccepted: {
+                    editor.visible = false
+                    table.model.editCell(cell.row, cell.column, editor.text)
+                }
+                onActiveFocusChanged: {
+                    if (!editor.activeFocus)
+                        editor.visible = false
+                }
             }
             CheckBox {
                 objectName: "tableSelect_" + cell.row
@@ -126,6 +149,13 @@ ColumnLayout {
             TapHandler {
                 enabled: cell.shown && cell.own === null && cell.key !== "_select"
                 onTapped: table.rowClicked(cell.row)
+                onDoubleTapped: {
+                    if (!cell.editable)
+                        return
+                    editor.text = cell.display
+                    editor.visible = true
+                    editor.forceActiveFocus()
+                }
             }
             Loader {
                 id: ownCell

@@ -56,13 +56,14 @@ const QStringList englishOnly {
 TEST_F(TranslationTable, HoldsBothTablesWhole)
 {
     EXPECT_EQ(translator.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
-    EXPECT_EQ(translator.table(u"en_US"_s).size(), 134);
+    EXPECT_EQ(translator.table(u"en_US"_s).size(), 221);
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
-    // the shop, return, delivery, collection, listing, wish, stock and chat
-    // pages' own, and the data import's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2038);
+    // the shop, return, delivery, collection, listing, wish, stock, chat,
+    // customer, supplier, branch, staff, profile and map pages' own, and the
+    // data import's.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2057);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

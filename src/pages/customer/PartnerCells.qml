@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Widgets
+
+// The cells of the customers' and the suppliers' tables that draw more than
+// a text: the actions cell (the row menu's button, then the kind's action
+// button, given as `action`), the link cells (underlined, a tap says which
+// row) and the status cell (its text in bold, in the status colour).
+QtObject {
+    id: cells
+
+    // The action button of a row: a component with a `row` property.
+    property Component action: null
+
+    signal menuAsked(int row)
+    signal linkTapped(int row)
+
+    readonly property Component actCell: Component {
+        TableCell {
+            id: act
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 2
+                spacing: 4
+                ToolButton {
+                    objectName: "rowMenuButton_" + act.row
+                    implicitWidth: 36
+                    text: "\u22EE"
+                    font.pixelSize: 18
+                    onClicked: cells.menuAsked(act.row) // qmllint disable unqualified
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    sourceComponent: cells.action // qmllint disable unqualified
+                    onLoaded: item.row = Qt.binding(() => act.row)
+                }
+            }
+        }
+    }
+    readonly property Component linkCell: Component {
+        TableCell {
+            id: link
+            Label {
+                objectName: "rowLink_" + link.row + "_" + link.key
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: Text.AlignVCenter
+                text: link.display
+                color: Themes.primary
+                font.underline: true
+                TapHandler {
+                    onTapped: cells.linkTapped(link.row) // qmllint disable unqualified
+                }
+            }
+        }
+    }
+    readonly property Component statusCell: Component {
+        TableCell {
+            id: status
+            Label {
+                objectName: "rowStatus_" + status.row
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: Text.AlignVCenter
+                text: status.display
+                color: status.value ? status.value.color : "black"
+                font.bold: true
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Core
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The body and the sheets' contents are made by loaders, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
+// The form of a customer or a supplier: while the record is new, a tile
+// that links a registered user from the address book; the picture; the
+// kind's text fields; the country, the city, the place and the places
+// taken. "Save" (and, once saved, the record's action button) stand in the
+// bar below, for those who may save the kind. The form edits the
+// controller's copy of the record: the lists show it once it is saved.
+RecordFormPage {
+    id: form
+
+    required property PartnerController partners
+    // The route's parameter that holds the record's id.
+    required property string idKey
+    // The text fields, in order: { key, label, phone } each.
+    required property var fields
+    // The action button of a saved record.
+    property Component actionButton: null
+    property bool whiteSave: false
+
+    readonly property string routeId: String(form.routeParams[form.idKey] || "null")
+    readonly property string routeShop: String(form.routeParams["shop_id"] || "")
+    readonly property bool isNew: form.partners.revision >= 0 && form.partners.currentId() <= 0
+
+    function reload() {
+        form.partners.open(form.routeId, form.routeShop)
+    }
+
+    openState: form.partners.openState
+    busy: form.partners.busy
+    bodyWidth: 640
+    saveBelow: true
+    barShown: form.partners.canSave()
+    onBackClicked: Router.back()
+    onSaveClicked: form.partners.save(false)
+    barActions: Loader {
+        objectName: form.namePrefix + "FormAction"
+        Layout.fillWidth: true
+        active: !form.isNew && form.actionButton !== null
+        sourceComponent: form.actionButton
+    }
+
+    Component.onCompleted: form.reload()
+    // After the first frame: the contact picker has contacts to offer.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            if (ContactController.contacts.length === 0)
+                ContactController.fetchContacts()
+        }
+    }
+
+    body: ColumnLayout {
+        spacing: 12
+
+        ItemDelegate {
+            objectName: form.namePrefix + "ContactTile"
+            Layout.fillWidth: true
+            visible: form.isNew
+            onClicked: contactSheet.open()
+            contentItem: RowLayout {
+                spacing: 12
+                Image {
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                    fillMode: Image.PreserveAspectCrop
+                    source: form.partners.revision >= 0 ? form.partners.linkedAvatar() : ""
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        font.bold: true
+                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0
+                              ? form.partners.linkedName() : qsTr("Select from contact")
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        opacity: 0.7
+                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0
+                              ? form.partners.linkedPhone() : qsTr("Tap here to select an existing contact")
+                    }
+                }
+                Button {
+                    objectName: form.namePrefix + "ContactRemove"
+                    visible: form.partners.revision >= 0 && form.partners.linkedName().length > 0
+                    flat: true
+                    text: qsTr("Remove")
+                    onClicked: form.partners.unlinkContact()
+                }
+            }
+        }
+
+        ProfileWidget {
+            objectName: form.namePrefix + "Picture"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 100
+            Layout.preferredHeight: 100
+            imageHeight: 100
+            circular: true
+            editable: true
+            imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
+            onChanged: files => form.partners.uploadPicture(files)
+        }
+
+        Repeater {
+            model: form.fields
+            delegate: TextField {
+                id: field
+                required property var modelData
+                objectName: form.namePrefix + "Field_" + field.modelData.key
+                Layout.fillWidth: true
+                placeholderText: field.modelData.label
+                inputMethodHints: field.modelData.phone ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
+                text: form.partners.revision >= 0 ? form.partners.text(field.modelData.key) : ""
+                onTextEdited: form.partners.setText(field.modelData.key, field.text)
+            }
+        }
+
+        CountryFieldWidget {
+            objectName: form.namePrefix + "Country"
+            Layout.fillWidth: true
+            country: form.partners.country
+            onChanged: chosen => form.partners.chooseCountry(chosen)
+        }
+
+        ItemDelegate {
+            objectName: form.namePrefix + "City"
+            Layout.fillWidth: true
+            text: qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0
+                                             ? form.partners.cityName() : qsTr("Please select a city/town"))
+            onClicked: citySheet.open()
+        }
+
+        LocationWidget {
+            objectName: form.namePrefix + "Place"
+            Layout.fillWidth: true
+            titleText: qsTr("Address")
+            hasAddress: true
+            autoLoad: false
+            onAddressPicked: (point, place, removed) => {
+                if (!removed)
+                    form.partners.addPlace(place)
+            }
+        }
+
+        Repeater {
+            model: form.partners.revision >= 0 ? form.partners.places() : []
+            delegate: RowLayout {
+                id: placeRow
+                required property address modelData
+                required property int index
+                Layout.fillWidth: true
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        text: form.partners.placeName(placeRow.modelData)
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        opacity: 0.7
+                        text: form.partners.placeLine(placeRow.modelData)
+                    }
+                }
+                Button {
+                    objectName: form.namePrefix + "PlaceRemove_" + placeRow.index
+                    flat: true
+                    text: qsTr("Remove")
+                    onClicked: form.partners.removePlace(placeRow.index)
+                }
+            }
+        }
+    }
+
+    // The address book's contacts that matched a user of the service.
+    BottomSheet {
+        id: contactSheet
+        objectName: form.namePrefix + "ContactSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                spacing: 4
+                Label {
+                    Layout.margins: 12
+                    text: qsTr("Contacts")
+                    font.bold: true
+                }
+                TextField {
+                    id: contactSearch
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    placeholderText: qsTr("Search...")
+                }
+                Repeater {
+                    model: ContactController.contacts
+                    delegate: ItemDelegate {
+                        id: contactRow
+                        required property var modelData
+                        objectName: "partnerContact_" + Number(contactRow.modelData.friendId)
+                        Layout.fillWidth: true
+                        visible: Number(contactRow.modelData.friendId) > 0
+                                 && contactRow.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
+                        text: contactRow.modelData.name + "\n" + contactRow.modelData.phone
+                        onClicked: {
+                            form.partners.linkContact(contactRow.modelData)
+                            contactSheet.close()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: citySheet
+        objectName: form.namePrefix + "CitySheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: citySheet.visible
+                sourceComponent: SelectTilesWidget {
+                    kind: "city"
+                    searchPath: "/cities"
+                    listHeight: citySheet.screenHeight * 0.65
+                    showLoadMore: true
+                    itemBuilder: Component {
+                        ItemDelegate {
+                            required property city record
+                            required property int index
+                            property bool selected: false
+                            text: record.name + "\n" + record.code
+                            onClicked: {
+                                form.partners.chooseCity(record)
+                                citySheet.close()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

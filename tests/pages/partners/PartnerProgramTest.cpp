@@ -1,0 +1,274 @@
+// Customers and suppliers as the running program makes them: start-up's
+// controllers, hub and store, its router and window, over the fake server.
+
+#include "app/StartUp.h"
+#include "controllers/CustomerController.h"
+#include "controllers/DataController.h"
+#include "controllers/ShopController.h"
+#include "controllers/StockController.h"
+#include "controllers/SupplierController.h"
+#include "controllers/workflow/PagedTableModel.h"
+#include "core/json/JsonDoc.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Customer.h"
+#include "models/Warehouse.h"
+#include "screens/HomeActions.h"
+#include "support/ProgramWindow.h"
+#include "support/ShopOwner.h"
+#include "utils/Router.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray customerJson(qint64 id, const QString &name, qint64 status = 0)
+{
+    return u"{\"id\":%1,\"name\":\"%2\",\"phone\":\"6%1\",\"status\":%3,\"shop_id\":3}"_s.arg(id).arg(name).arg(status).toUtf8();
+}
+
+QByteArray page(const QList<QByteArray> &rows, qint64 to, qint64 currentPage = 1)
+{
+    QByteArray joined;
+    for (const QByteArray &row : rows)
+        joined += (joined.isEmpty() ? "" : ",") + row;
+    return "{\"data\":[" + joined + "],\"meta\":{\"to\":" + QByteArray::number(to) + ",\"per_page\":20,\"current_page\":"
+        + QByteArray::number(currentPage) + ",\"total\":57}}";
+}
+
+class PartnerProgramTest : public ProgramWindowTest
+{
+protected:
+    void start(int width, int height, bool asAdmin = true)
+    {
+        TempDir::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startProgram(width, height));
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        signInAsShopOwner(shop, asAdmin);
+        customers = CustomerController::instance();
+        ASSERT_NE(customers, nullptr);
+        ASSERT_NE(SupplierController::instance(), nullptr);
+        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json("{\"id\":3,\"currency_code\":\"XAF\",\"customers_count\":4}"));
+    }
+    void SetUp() override { }
+    QList<const FakeRequest *> requestsTo(const QByteArray &method, const QString &path) const
+    {
+        QList<const FakeRequest *> found;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == path && r.method == method)
+                found.append(&r);
+        return found;
+    }
+    PagedTableModel *table() const
+    {
+        QQuickItem *view = find(u"customersTable"_s);
+        return view ? view->property("model").value<PagedTableModel *>() : nullptr;
+    }
+
+    CustomerController *customers = nullptr;
+};
+
+TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNextOnceAtTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390, 844));
+    QList<QByteArray> first;
+    for (qint64 id = 1; id <= 12; ++id)
+        first.append(customerJson(id, u"Customer %1"_s.arg(id)));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page(first, 2)));
+    startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
+    WAIT_FOR(requestsTo("GET", u"/api/customers"_s).size() == 1);
+    const FakeRequest *request = requestsTo("GET", u"/api/customers"_s).first();
+    QStringList keys;
+    for (const auto &item : request->query.queryItems())
+        keys.append(item.first);
+    EXPECT_EQ(keys,
+        (QStringList { u"id"_s, u"per_page"_s, u"shop_id"_s, u"to"_s, u"total"_s, u"page"_s, u"current_page"_s,
+            u"term"_s, u"order_by"_s, u"direction"_s, u"my"_s, u"api"_s, u"shop"_s }));
+    EXPECT_EQ(request->queryValue(u"shop_id"_s), u"3"_s);
+    EXPECT_EQ(request->queryValue(u"order_by"_s), u"updated_at"_s);
+    // The shop's counters are asked for beside it.
+    WAIT_FOR(!requestsTo("GET", u"/api/v1/shops/3"_s).isEmpty());
+    EXPECT_EQ(requestsTo("GET", u"/api/v1/shops/3"_s).first()->queryValue(u"customer"_s), u"1"_s);
+    WAIT_FOR(find(u"customersList"_s) && find(u"customersList"_s)->property("count").toInt() == 12);
+    WAIT_EQ(find(u"customersTotal"_s) ? find(u"customersTotal"_s)->property("text").toString() : QString(),
+        u"Total: 57"_s);
+
+    // The end of the list asks for the next page, once; its rows merge by id.
+    server.reset();
+    server.on("GET", u"/api/customers"_s,
+        FakeReply::json(page({ customerJson(12, u"Renamed"_s), customerJson(13, u"Customer 13"_s) }, 0, 2)).delayed(100));
+    QQuickItem *list = find(u"customersList"_s);
+    list->setProperty("contentY", list->property("contentHeight").toReal());
+    QMetaObject::invokeMethod(list, "movementEnded");
+    QMetaObject::invokeMethod(list, "movementEnded");
+    WAIT_FOR(list->property("count").toInt() == 13);
+    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).size(), 1);
+    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).first()->queryValue(u"page"_s), u"2"_s);
+    EXPECT_EQ(DataController::instance()->customerList().records().at(11).name, u"Renamed"_s);
+}
+
+TEST_F(PartnerProgramTest, offlineTheRowsAndTheCountComeFromTheStoreAndABranchNarrowsBothLists)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390, 844));
+    objectbox::ObjectBox &box = *startUp->objectBox();
+    for (qint64 id = 1; id <= 3; ++id) {
+        Customer c;
+        c.id = id;
+        c.name = u"Stored %1"_s.arg(id);
+        c.shopId = 3;
+        c.warehouseId = id == 3 ? 6 : 5;
+        c.toObjectBox(*box.store);
+        Supplier s;
+        s.id = id;
+        s.name = u"Supplier %1"_s.arg(id);
+        s.shopId = 3;
+        s.warehouseId = id == 1 ? 5 : 6;
+        s.toObjectBox(*box.store);
+    }
+    DataController::instance()->setMode(DataController::Offline);
+    Warehouse branch;
+    branch.id = 5;
+    branch.name = u"Centre"_s;
+    StockController::instance()->setChosenBranches({ branch });
+    startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
+    WAIT_FOR(find(u"customersList"_s) && find(u"customersList"_s)->property("count").toInt() == 2);
+    EXPECT_EQ(customers->localPagination().total, 2);
+    startUp->router()->offAll(u"/businesses/3/suppliers?&shop_id=3"_s);
+    WAIT_FOR(find(u"suppliersList"_s) && find(u"suppliersList"_s)->property("count").toInt() == 1);
+    EXPECT_EQ(SupplierController::instance()->localPagination().total, 1);
+    EXPECT_TRUE(requestsTo("GET", u"/api/customers"_s).isEmpty());
+    EXPECT_TRUE(requestsTo("GET", u"/api/suppliers"_s).isEmpty());
+}
+
+TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesTheListAndTheCounters)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440, 900));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page({}, 0)));
+    customers->edit(Customer::fromJson(JsonDoc::parse(customerJson(9, u"Earlier"_s)).root()));
+    HomeActions actions;
+    actions.prepare(u"New Customer"_s);
+    startUp->router()->offAll(actions.routeFor(u"New Customer"_s, 3, 77));
+    WAIT_FOR(find(u"customerFormPage"_s) && find(u"customerField_name"_s));
+    EXPECT_TRUE(find(u"customerField_name"_s)->property("text").toString().isEmpty());
+    EXPECT_TRUE(find(u"customerContactTile"_s) != nullptr);
+
+    // An empty name is refused before anything is sent.
+    ASSERT_TRUE(click(u"customerFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please add customer name"_s);
+    EXPECT_TRUE(requestsTo("POST", u"/api/customers"_s).isEmpty());
+
+    customers->setText(u"name"_s, u"Dora"_s);
+    WAIT_EQ(find(u"customerField_name"_s)->property("text").toString(), u"Dora"_s);
+    server.on("POST", u"/api/customers"_s, FakeReply::json(customerJson(21, u"Dora"_s)));
+    // The next save finds no server.
+    server.on("POST", u"/api/customers"_s, FakeReply::noReply());
+    const qsizetype shopsBefore = requestsTo("GET", u"/api/v1/shops/3"_s).size();
+    ASSERT_TRUE(click(u"customerFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Customer saved successfully."_s);
+    const QJsonObject body = QJsonDocument::fromJson(requestsTo("POST", u"/api/customers"_s).first()->body).object();
+    EXPECT_EQ(body.value(u"name"_s).toString(), u"Dora"_s);
+    EXPECT_EQ(body.value(u"shop_id"_s).toInteger(), 3);
+    WAIT_FOR(!requestsTo("GET", u"/api/customers"_s).isEmpty());
+    WAIT_FOR(requestsTo("GET", u"/api/v1/shops/3"_s).size() > shopsBefore);
+    // Saved: the action button joins "Save", the contact tile goes.
+    WAIT_FOR(find(u"customerActionButton"_s));
+    EXPECT_EQ(find(u"customerContactTile"_s), nullptr);
+
+    // A status action, confirmed, posts {} and its reply replaces the row.
+    server.on("POST", u"/api/customer/action/lead/21"_s, FakeReply::json(customerJson(21, u"Dora"_s, 0)));
+    ASSERT_TRUE(click(u"customerActionButton"_s));
+    WAIT_FOR(find(u"customerAction_2"_s));
+    ASSERT_TRUE(click(u"customerAction_2"_s));
+    confirm(u"partnerConfirmProceed"_s);
+    WAIT_FOR(!requestsTo("POST", u"/api/customer/action/lead/21"_s).isEmpty());
+    EXPECT_EQ(requestsTo("POST", u"/api/customer/action/lead/21"_s).first()->body, "{}");
+    WAIT_FOR(!customers->busy());
+
+    // Without a reply the customer stays on this machine and is said so.
+    customers->newRecord();
+    customers->setText(u"name"_s, u"Offline Olga"_s);
+    customers->save(false);
+    WAIT_EQ(lastMessage(), u"No internet connection. The customer was saved on this machine."_s);
+    EXPECT_GE(startUp->objectBox()->customerBox.count(), 2u);
+}
+
+TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAndDeletesOnceConfirmed)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440, 900));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2, 3)));
+    startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
+    WAIT_FOR(table() && table()->rowCount() == 2);
+    const FakeRequest *first = requestsTo("GET", u"/api/customers"_s).last();
+    EXPECT_EQ(first->queryValue(u"page"_s), u"0"_s);
+    EXPECT_EQ(first->queryValue(u"order_by"_s), u"updated_at"_s);
+    WAIT_EQ(find(u"customersDesktopCount"_s)->property("text").toString(), u"Total: 3/57"_s);
+
+    // Sorting by the e-mail column asks for it, ascending then descending.
+    const int email = 6;
+    ASSERT_EQ(table()->columnKey(email), u"email"_s);
+    server.reset();
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2)));
+    table()->cycleSort(email);
+    WAIT_FOR(!requestsTo("GET", u"/api/customers"_s).isEmpty() && !table()->loading());
+    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).last()->queryValue(u"order_by"_s), u"email"_s);
+    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).last()->queryValue(u"direction"_s), u"ASC"_s);
+    table()->cycleSort(email);
+    WAIT_FOR(requestsTo("GET", u"/api/customers"_s).size() == 2 && !table()->loading());
+    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).last()->queryValue(u"direction"_s), u"DESC"_s);
+
+    // A cell saves the row silently; a refused save puts the cell back.
+    const int phone = 4;
+    // The server takes the first save and refuses the second.
+    server.on("POST", u"/api/customers"_s, FakeReply::json(customerJson(1, u"Ann"_s)));
+    server.on("POST", u"/api/customers"_s, FakeReply::error(422, u"Phone taken"_s));
+    MessageService::instance()->clear();
+    table()->editCell(0, phone, u"677"_s);
+    EXPECT_EQ(table()->data(table()->index(0, phone)).toString(), u"677"_s);
+    WAIT_FOR(!requestsTo("POST", u"/api/customers"_s).isEmpty());
+    const QJsonObject sent = QJsonDocument::fromJson(requestsTo("POST", u"/api/customers"_s).first()->body).object();
+    EXPECT_EQ(sent.value(u"phone"_s).toString(), u"677"_s);
+    EXPECT_EQ(sent.value(u"id"_s).toInteger(), 1);
+    WAIT_FOR(!customers->busy());
+    EXPECT_EQ(lastMessage(), QString());
+    const QString before = table()->data(table()->index(1, phone)).toString();
+    table()->editCell(1, phone, u"699"_s);
+    WAIT_EQ(lastMessage(), u"Phone taken"_s);
+    WAIT_EQ(table()->data(table()->index(1, phone)).toString(), before);
+
+    // "Delete", confirmed, deletes and reads the table again.
+    server.on("DELETE", u"/api/customers/2"_s, FakeReply::json("{}"));
+    const qsizetype pages = requestsTo("GET", u"/api/customers"_s).size();
+    ASSERT_TRUE(click(u"rowMenuButton_1"_s));
+    WAIT_FOR(find(u"rowAction_delete"_s));
+    ASSERT_TRUE(click(u"rowAction_delete"_s));
+    confirm(u"partnerConfirmProceed"_s);
+    WAIT_FOR(!requestsTo("DELETE", u"/api/customers/2"_s).isEmpty());
+    WAIT_FOR(requestsTo("GET", u"/api/customers"_s).size() > pages);
+}
+
+TEST_F(PartnerProgramTest, aMemberWithoutTheRightsSeesNoneOfTheControlsThatChangeCustomers)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440, 900, false));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s) }, 0)));
+    startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
+    WAIT_FOR(table() && table()->rowCount() == 1);
+    EXPECT_EQ(find(u"customersAdd"_s), nullptr);
+    EXPECT_FALSE(find(u"customersTable"_s)->property("editable").toBool());
+    EXPECT_EQ(find(u"customerActionButton"_s), nullptr);
+    // A deep link to the form offers no "Save".
+    startUp->router()->offAll(u"/businesses/3/edit_customer/0?&shop_id=3"_s);
+    WAIT_FOR(find(u"customerField_name"_s));
+    EXPECT_EQ(find(u"customerFormSave"_s), nullptr);
+    customers->setText(u"name"_s, u"Eve"_s);
+    customers->save(false);
+    EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
+    EXPECT_TRUE(requestsTo("POST", u"/api/customers"_s).isEmpty());
+}
+
+} // namespace
