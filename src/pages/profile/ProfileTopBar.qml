@@ -13,6 +13,7 @@ ToolBar {
     default property alias actions: row.data
 
     Material.background: bar.Material.backgroundColor
+    Material.foreground: bar.Material.primaryTextColor
     Material.elevation: 0
     height: 56
 
