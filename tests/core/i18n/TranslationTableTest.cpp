@@ -61,8 +61,8 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection, listing, wish, stock and chat
-    // pages' own, and the data import's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2004);
+    // pages' own, the data import's, and the profile pages' own.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2023);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
