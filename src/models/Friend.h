@@ -26,6 +26,9 @@ struct Friend
     Q_PROPERTY(QString avatar MEMBER avatar)
     Q_PROPERTY(qint64 status MEMBER status)
     Q_PROPERTY(qint64 friendId MEMBER friendId)
+    // The ids as numbers the views can type.
+    Q_PROPERTY(double idValue READ idValue)
+    Q_PROPERTY(double friendIdValue READ friendIdValue)
 
 public:
     qint64 id = 0;
@@ -45,6 +48,9 @@ public:
     Nullable<User> friend_;
 
     RECORD_VALUE_MEMBERS(Friend);
+
+    double idValue() const { return double(id); }
+    double friendIdValue() const { return double(friendId); }
 
     static Friend fromJson(const JsonIn &in);
     Json toJson() const;

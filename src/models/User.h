@@ -30,6 +30,8 @@ struct User
 {
     Q_GADGET
     Q_PROPERTY(qint64 id MEMBER id)
+    // The id as a number the views can type.
+    Q_PROPERTY(double idValue READ idValue)
     Q_PROPERTY(QString firstname MEMBER firstname)
     Q_PROPERTY(QString lastname MEMBER lastname)
     Q_PROPERTY(QString name MEMBER name)
@@ -148,6 +150,7 @@ public:
 
     // True when this is the signed-in user's record.
     Q_INVOKABLE bool canEdit() const;
+    double idValue() const { return double(id); }
 
     bool operator==(const User &) const;
 

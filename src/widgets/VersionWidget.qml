@@ -3,9 +3,14 @@ import Quorvel.Widgets
 import QtQuick.Controls
 
 // The "Version" row of the profile pages: the program's version as built.
-ItemDelegate {
+// It shows, and does nothing when pressed.
+Control {
     id: row
     objectName: "versionWidget"
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 12
 
     readonly property string version: DisplayRules.version
     property real versionWidth: 0

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
-// "Confirm": a question, the confirming button and "Cancel".
+// "Confirm": a question, what the page puts under it, the confirming button and "Cancel".
 Dialog {
     id: dialog
 
     property string question: ""
     property string confirmText: qsTr("Confirm")
+    // Items given to the dialog go under the question.
+    default property alias extra: below.data
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -14,22 +17,31 @@ Dialog {
     modal: true
     title: qsTr("Confirm")
 
-    contentItem: Label {
-        text: dialog.question
-        wrapMode: Text.WordWrap
-    }
-    footer: DialogButtonBox {
+    contentData: [
+        ColumnLayout {
+            id: below
+            width: parent ? parent.width : implicitWidth
+            Label {
+                Layout.fillWidth: true
+                text: dialog.question
+                wrapMode: Text.WordWrap
+            }
+        }
+    ]
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "confirmCancel"
             text: qsTr("Cancel")
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: dialog.reject()
         }
         Button {
             objectName: "confirmAccept"
             text: dialog.confirmText
             highlighted: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Layout.rightMargin: 12
+            onClicked: dialog.accept()
         }
     }
 }

@@ -69,8 +69,8 @@ Page {
             required property friend record
             objectName: "contactRow"
             width: list.width
-            highlighted: ContactController.selectedFriends.count >= 0 && ContactController.isSelected(row.record.id)
-            onClicked: ChatViews.openFriend(row.record.name, row.record.avatar, row.record.friendId)
+            highlighted: ContactController.selectedFriends.count >= 0 && ContactController.isSelected(row.record.idValue)
+            onClicked: ChatViews.openFriend(row.record.name, row.record.avatar, row.record.friendIdValue)
             contentItem: RowLayout {
                 spacing: 12
                 ImageWidget {

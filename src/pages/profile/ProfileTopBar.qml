@@ -12,7 +12,8 @@ ToolBar {
     property bool wide: false
     default property alias actions: row.data
 
-    Material.background: bar.Material.backgroundColor
+    background: Item {}
+    Material.foreground: bar.Material.primaryTextColor
     Material.elevation: 0
     height: 56
 

@@ -157,20 +157,13 @@ Page {
         objectName: "withdrawDialog"
         question: qsTr("Are you sure to do a withdrawal?")
         onAboutToShow: number.text = page.phone
-        contentItem: ColumnLayout {
-            Label {
-                Layout.fillWidth: true
-                text: dialog.question
-                wrapMode: Text.WordWrap
-            }
-            TextField {
-                id: number
-                objectName: "withdrawNumber"
-                Layout.fillWidth: true
-                placeholderText: qsTr("OM or MOMO number")
-                inputMethodHints: Qt.ImhDialableCharactersOnly
-                onTextEdited: page.phone = text
-            }
+        TextField {
+            id: number
+            objectName: "withdrawNumber"
+            Layout.fillWidth: true
+            placeholderText: qsTr("OM or MOMO number")
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            onTextEdited: page.phone = text
         }
         onAccepted: WithdrawController.confirm(page.phone)
     }

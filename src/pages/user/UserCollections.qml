@@ -15,11 +15,11 @@ CustomGridsWidget {
     objectName: "userCollections"
 
     required property user user
-    readonly property bool isOwner: Shell.signedIn && AuthController.userId === grid.user.id
+    readonly property bool isOwner: Shell.signedIn && UserController.user.idValue === grid.user.idValue
 
     kind: "wish"
     searchPath: "/v1/wishes"
-    query: ({ "user": String(grid.user.id) })
+    query: ({ "user": String(grid.user.idValue) })
     title: grid.isOwner ? qsTr("Wishlists") : grid.user.name
     pinTitle: false
     pinSearch: true

@@ -67,7 +67,7 @@ Column {
                     Shell.back()
                     Shell.back()
                 }
-                ChatViews.chatTap(card.user, card.user.id, "user")
+                ChatViews.chatTap(card.user, card.user.idValue, "user")
             }
         }
     }

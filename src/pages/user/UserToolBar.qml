@@ -38,7 +38,7 @@ Item {
             Item { Layout.fillWidth: true }
             ChatButton {
                 record: bar.user
-                itemId: bar.user.id
+                itemId: bar.user.idValue
                 itemType: "user"
             }
         }
