@@ -69,6 +69,15 @@ protected:
         WAIT_FOR(popupEntered(find(button)));
         ASSERT_TRUE(click(button));
     }
+    // A page that offers contacts asks for the address book when the
+    // profile has none yet, in a dialog that takes every click: the person
+    // denies it, as one who only came for the page would.
+    void denyTheAddressBook() const
+    {
+        WAIT_FOR(openPopup(QStringLiteral("contactsPermission")) != nullptr);
+        confirm(QStringLiteral("contactsPermissionCancel"));
+        WAIT_FOR(!popupShown(QStringLiteral("contactsPermission")));
+    }
     // The popup of that name, once open.
     QObject *openPopup(const QString &name) const
     {

@@ -410,6 +410,7 @@ TEST_F(ExpenseProgramTest, theLandingStartsWithATileOfEachFlashSaleThatOpensItsP
     EXPECT_EQ(badgeOf(0)->property("fontSize").toReal(), 9.0);
     EXPECT_FALSE(badgeOf(1)->isVisible());
     EXPECT_NE(shownItemUnder(tile, u"promotionGridCountdown"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
     ASSERT_TRUE(click(u"promotionGrid_4"_s));
     WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
 }

@@ -157,6 +157,7 @@ TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesT
     WAIT_FOR(find(u"customerFormPage"_s) && find(u"customerField_name"_s));
     EXPECT_TRUE(find(u"customerField_name"_s)->property("text").toString().isEmpty());
     EXPECT_TRUE(find(u"customerContactTile"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
 
     // An empty name is refused before anything is sent.
     ASSERT_TRUE(click(u"customerFormSave"_s));
