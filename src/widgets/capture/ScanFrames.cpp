@@ -40,7 +40,7 @@ void ScanFrames::onFrame(const QVideoFrame &frame)
         ++m_dropped;
         return;
     }
-    if (m_sinceLast.isValid() && m_sinceLast.elapsed() < frameIntervalMs)
+    if (!intervalPassed())
         return;
     m_sinceLast.restart();
     m_decoding = true;

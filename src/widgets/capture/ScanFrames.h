@@ -38,6 +38,8 @@ public:
     void onFrame(const QVideoFrame &frame);
     bool decoding() const { return m_decoding; }
     int droppedFrames() const { return m_dropped; }
+    // Whether a frame arriving now would be read, or dropped as too soon.
+    bool intervalPassed() const { return !m_sinceLast.isValid() || m_sinceLast.elapsed() >= frameIntervalMs; }
 
 Q_SIGNALS:
     void videoSinkChanged();

@@ -53,7 +53,7 @@ TEST(ScanFrames, AFrameIsReadOffTheUiThreadAndFramesArrivingMeanwhileAreDropped)
     EXPECT_TRUE(frames.decoding());
     WAIT_FOR(reader.reads == 1);
     // Past the interval, still decoding: dropped, not queued.
-    QTest::qWait(ScanFrames::frameIntervalMs + 20);
+    WAIT_FOR(frames.intervalPassed());
     frames.onFrame(frame());
     frames.onFrame(frame());
     EXPECT_EQ(frames.droppedFrames(), 2);
@@ -64,7 +64,7 @@ TEST(ScanFrames, AFrameIsReadOffTheUiThreadAndFramesArrivingMeanwhileAreDropped)
     EXPECT_FALSE(reader.onUiThread);
     EXPECT_EQ(reader.reads, 1);
     // Found once: later frames are not read.
-    QTest::qWait(ScanFrames::frameIntervalMs + 20);
+    WAIT_FOR(frames.intervalPassed());
     frames.onFrame(frame());
     EXPECT_EQ(reader.reads, 1);
     CodeReader::setInstance(nullptr);
