@@ -12,6 +12,7 @@
 #include "support/Waits.h"
 #include "utils/Router.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
@@ -72,9 +73,18 @@ protected:
         QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
         return shownItem(root, name);
     }
+    // Clicks where the last frame drew the control, once the page stack is
+    // still and the popup holding it (if any) is fully in: a control shown
+    // this moment has no place yet, and the click would land elsewhere.
     bool click(QQuickItem *target) const
     {
         if (!target || !target->isEnabled())
+            return false;
+        QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
+        if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
+            return false;
+        QPointer<QQuickItem> guarded(target);
+        if (!QTest::qWaitFor([&] { return !guarded || popupEntered(guarded); }) || !nextFrame(window) || !guarded)
             return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
