@@ -18,7 +18,7 @@ namespace {
 
 template<class T> T record(const Json &value)
 {
-    return readJson<T>(value.isObject() ? value.dump() : QByteArray("{}"));
+    return readJson<T>(value.dump());
 }
 
 // "GET /api/customers" or "/api/customers".
@@ -69,8 +69,10 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         return refuse(u"session \"as\" is \"owner\" or \"buyer\", not \"%1\""_s.arg(as));
     scene.admin = session.value(u"admin").toBool();
     try {
-        scene.user = record<User>(session.value(u"user"));
-        scene.shop = record<Shop>(session.value(u"shop"));
+        if (session.value(u"user").isObject())
+            scene.user = record<User>(session.value(u"user"));
+        if (session.value(u"shop").isObject())
+            scene.shop = record<Shop>(session.value(u"shop"));
     } catch (const JsonError &e) {
         return refuse(u"session: "_s + QString::fromUtf8(e.what()));
     }

@@ -113,12 +113,17 @@ Page {
                             onClicked: userSheet.open()
                             contentItem: RowLayout {
                                 spacing: 12
-                                ImageWidgetNoEvent {
+                                // A box of its own, as in the staff list: laid out
+                                // directly, the picture took a third of the row.
+                                Item {
                                     Layout.preferredWidth: 50
                                     Layout.preferredHeight: 50
-                                    url: AdministratorController.userAvatar
-                                    loadImage: DataController.showImages
-                                    errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
+                                    ImageWidgetNoEvent {
+                                        anchors.fill: parent
+                                        url: AdministratorController.userAvatar
+                                        loadImage: DataController.showImages
+                                        errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
+                                    }
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true

@@ -41,6 +41,7 @@ RecordFormPage {
     openState: form.partners.openState
     busy: form.partners.busy
     bodyWidth: 640
+    bodyGap: 24
     saveBelow: true
     barShown: form.partners.canSave()
     onBackClicked: Router.back()
@@ -107,16 +108,22 @@ RecordFormPage {
             }
         }
 
-        ProfileWidget {
-            objectName: form.namePrefix + "Picture"
+        // The circle is drawn 128 across: scaled down into its 100 box, so
+        // that it stays clear of the name below.
+        Item {
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
             Layout.preferredWidth: 100
             Layout.preferredHeight: 100
-            imageHeight: 100
-            circular: true
-            editable: true
-            imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
-            onChanged: files => form.partners.uploadPicture(files)
+            ProfileWidget {
+                objectName: form.namePrefix + "Picture"
+                anchors.centerIn: parent
+                scale: 100 / 128
+                circular: true
+                editable: true
+                imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
+                onChanged: files => form.partners.uploadPicture(files)
+            }
         }
 
         Repeater {
