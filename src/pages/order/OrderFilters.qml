@@ -66,11 +66,16 @@ Item {
                     onChanged: value => filters.listModel.setDate("end", value)
                 }
             }
+            // By count, each row reading its tile: a new list of tiles (a
+            // filter set from outside, the sheet closed) then refills the
+            // rows instead of remaking them, which left the closed sheet's
+            // layout over deleted rows until the next resize (a crash).
             Repeater {
-                model: filters.listModel.tiles
+                model: filters.listModel.tiles.length
                 delegate: ItemDelegate {
                     id: tileRow
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: filters.listModel.tiles[tileRow.index]
                     objectName: "tile_" + tileRow.modelData.kind
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
