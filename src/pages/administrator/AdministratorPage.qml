@@ -113,26 +113,23 @@ Page {
                             onClicked: userSheet.open()
                             contentItem: RowLayout {
                                 spacing: 12
-                                // A box of its own, as in the staff list: laid out
-                                // directly, the picture took a third of the row.
-                                Item {
+                                ImageWidgetNoEvent {
                                     Layout.preferredWidth: 50
                                     Layout.preferredHeight: 50
-                                    ImageWidgetNoEvent {
-                                        anchors.fill: parent
-                                        url: AdministratorController.userAvatar
-                                        loadImage: DataController.showImages
-                                        errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
-                                    }
+                                    url: AdministratorController.userAvatar
+                                    loadImage: DataController.showImages
+                                    errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     Label {
+                                        Layout.fillWidth: true
                                         text: qsTr("User")
                                         font.bold: true
                                     }
                                     Label {
                                         objectName: "administratorUserName"
+                                        Layout.fillWidth: true
                                         text: AdministratorController.currentUserId !== 0 ? AdministratorController.userName || " "
                                                                                           : qsTr("Tap to select a user")
                                     }
