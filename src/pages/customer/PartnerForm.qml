@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Media
 import Quorvel.Widgets
 
 // The body and the sheets' contents are made by loaders, which on this Qt
@@ -122,7 +123,13 @@ RecordFormPage {
                 circular: true
                 editable: true
                 imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
-                onChanged: files => form.partners.uploadPicture(files)
+                onChanged: files => {
+                    const picked = form.partners.pickedPicture(files)
+                    if (!picked.hasBytes)
+                        return
+                    pictureEditor.photo = picked
+                    pictureEditor.open()
+                }
             }
         }
 
@@ -270,6 +277,35 @@ RecordFormPage {
                             }
                         }
                     }
+                }
+            }
+        }
+    }
+
+    // The image editor over the whole window, on the picture just chosen:
+    // the photo it ends with becomes the record's and is sent. Closed
+    // otherwise (Escape), it hands nothing back.
+    Popup {
+        id: pictureEditor
+        objectName: form.namePrefix + "PictureEditor"
+        property photo photo
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        Loader {
+            anchors.fill: parent
+            active: pictureEditor.visible
+            sourceComponent: ImageEditor {
+                photo: pictureEditor.photo
+                onClosed: edited => {
+                    pictureEditor.close()
+                    form.partners.takePicture(edited)
                 }
             }
         }
