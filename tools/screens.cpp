@@ -20,6 +20,7 @@
 #include "scene/Scene.h"
 #include "services/BaseService.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/InFlight.h"
 #include "support/ProgramOptions.h"
 #include "widgets/gallery/GalleryFixtures.h"
@@ -38,6 +39,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -70,6 +72,15 @@ QUrl componentUrl(const QString &arg)
     return QUrl::fromLocalFile(QFileInfo(arg).absoluteFilePath());
 }
 
+// One turn of the event loop as the program's own loop would run it. No
+// loop runs here, so objects given to deleteLater() (a page left, a view's
+// old rows) would never go: they are deleted here as the loop would.
+void pumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Runs the event loop until the window has shown `frames` new frames and at
 // least `settleMs` have passed, so that layouts and entry animations are done.
 bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
@@ -83,7 +94,7 @@ bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
     QElapsedTimer timer;
     timer.start();
     while ((swapped < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 15000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        pumpEvents();
     QObject::disconnect(connection);
     return swapped >= frames;
 }
@@ -165,7 +176,7 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
     QElapsedTimer timer;
     timer.start();
     while ((still < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        pumpEvents();
         if (swapped == counted)
             continue;
         counted = swapped;
@@ -195,13 +206,23 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
         // Named after the route asked for: two routes may land on one page.
         const QString name = shot.name.isEmpty() ? shotName(shot.route) : shot.name;
         for (const Size &s : sizes) {
+            // Opened afresh at each size, as a person would find it there.
             window->setGeometry(QRect(QPoint(0, 0), s.size));
             window->show();
-            // Opened afresh at each size, as a person would find it there,
-            // once the page before has taken the new size.
             waitUntilStill(window, server, 0);
             startUp.router()->offAll(shot.route);
-            if (!waitUntilStill(window, server, settleMs))
+            bool still = waitUntilStill(window, server, settleMs);
+            for (const QString &tap : shot.taps) {
+                QQuickItem *target = shownItem(window, tap);
+                if (!target) {
+                    fail(QStringLiteral("%1 at %2: no %3 to tap").arg(name, QLatin1String(s.name), tap));
+                    break;
+                }
+                const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+                QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+                still = waitUntilStill(window, server, settleMs);
+            }
+            if (!still)
                 fail(QStringLiteral("%1 at %2: the page did not come to rest; taken as it was")
                          .arg(name, QLatin1String(s.name)));
             const QImage image = window->grabWindow();
@@ -230,7 +251,7 @@ bool renderRoute(const QString &route, const QDir &out, int settleMs)
         fail(QStringLiteral("%1: the program did not start").arg(route));
         return false;
     }
-    return grabRoutes(startUp, { SceneShot { {}, route } }, nullptr, out, settleMs);
+    return grabRoutes(startUp, { SceneShot { {}, route, {} } }, nullptr, out, settleMs);
 }
 
 // Starts the program over a fake server playing the scene, signs the scene's
@@ -249,7 +270,7 @@ bool renderScene(const Scene &scene, const QList<SceneShot> &shots, const QDir &
         fail(QStringLiteral("the program did not start"));
         return false;
     }
-    scene.signIn();
+    scene.signIn(server);
     return grabRoutes(startUp, shots, &server, out, settleMs);
 }
 
@@ -308,7 +329,7 @@ int main(int argc, char *argv[])
                 fail(QStringLiteral("%1: a scene renders routes (\"/profile\")").arg(route));
                 return 2;
             }
-            shots.append(SceneShot { {}, route });
+            shots.append(SceneShot { {}, route, {} });
         }
         if (shots.isEmpty())
             shots = scene->shots;

@@ -41,7 +41,7 @@ TEST_F(SceneTest, TheShopSceneSignsItsOwnerInAndItsCustomersReachTheWindow)
     ASSERT_FALSE(scene->shots.isEmpty());
     scene->script(server);
     ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
-    scene->signIn();
+    scene->signIn(server);
     EXPECT_TRUE(AuthController::instance()->isLogged());
     EXPECT_EQ(ShopController::instance()->currentShop().id, scene->shop.id);
     // The address book is open: no page asks for it.

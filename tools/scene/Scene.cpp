@@ -16,9 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<class T> T record(const Json &value)
+// `json` with "{server}" standing for `address`.
+QByteArray filled(QByteArray json, const QByteArray &address)
 {
-    return readJson<T>(value.dump());
+    return json.replace("{server}", address);
 }
 
 // "GET /api/customers" or "/api/customers".
@@ -69,10 +70,14 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         return refuse(u"session \"as\" is \"owner\" or \"buyer\", not \"%1\""_s.arg(as));
     scene.admin = session.value(u"admin").toBool();
     try {
-        if (session.value(u"user").isObject())
-            scene.user = record<User>(session.value(u"user"));
-        if (session.value(u"shop").isObject())
-            scene.shop = record<Shop>(session.value(u"shop"));
+        if (session.value(u"user").isObject()) {
+            scene.m_userJson = session.value(u"user").dump();
+            scene.user = readJson<User>(scene.m_userJson);
+        }
+        if (session.value(u"shop").isObject()) {
+            scene.m_shopJson = session.value(u"shop").dump();
+            scene.shop = readJson<Shop>(scene.m_shopJson);
+        }
     } catch (const JsonError &e) {
         return refuse(u"session: "_s + QString::fromUtf8(e.what()));
     }
@@ -87,6 +92,9 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         SceneShot shot;
         shot.route = entry.isString() ? entry.toText() : entry.value(u"route").toText();
         shot.name = entry.value(u"name").toText();
+        const Json taps = entry.value(u"tap");
+        for (qsizetype t = 0; t < taps.size(); ++t)
+            shot.taps.append(taps.at(t).toText());
         if (!shot.route.startsWith(u'/'))
             return refuse(u"route %1 does not start with \"/\""_s.arg(i + 1));
         scene.shots.append(shot);
@@ -129,21 +137,23 @@ void Scene::script(FakeServer &server) const
     for (const SceneReply &r : replies) {
         FakeReply reply;
         reply.contentType = r.contentType;
-        reply.body = r.contentType == "application/json" ? QByteArray(r.body).replace("{server}", address) : r.body;
+        reply.body = r.contentType == "application/json" ? filled(r.body, address) : r.body;
         server.on(r.method, r.path, reply);
     }
 }
 
-void Scene::signIn() const
+void Scene::signIn(const FakeServer &server) const
 {
+    const QByteArray address = server.url().toString().toUtf8();
+    const User person = m_userJson.isEmpty() ? user : readJson<User>(filled(m_userJson, address));
     switch (session) {
     case Session::SignedOut:
         break;
     case Session::Buyer:
-        signInAsBuyer(user);
+        signInAsBuyer(person);
         break;
     case Session::Owner:
-        signInAsShopOwner(shop, admin, user);
+        signInAsShopOwner(m_shopJson.isEmpty() ? shop : readJson<Shop>(filled(m_shopJson, address)), admin, person);
         break;
     }
     if (!addressBook.isEmpty())

@@ -8,7 +8,8 @@
 //     "session": { "as": "owner", "admin": true,
 //                  "user": { "id": 77, "name": "Amina" },
 //                  "shop": { "id": 3, "name": "Chez Amina", "currency_code": "XAF" } },
-//     "routes": [ { "name": "customers", "route": "/businesses/3/customers" }, "/profile" ],
+//     "routes": [ { "name": "customers", "route": "/businesses/3/customers" }, "/profile",
+//                 { "name": "stock-editor", "route": "/businesses/3/stocks", "tap": [ "stockTile_1" ] } ],
 //     "replies": { "GET /api/customers": { "data": [ ... ], "meta": { ... } },
 //                  "/api/v1/shops/3": { ... } },
 //     "files": { "/pictures/avatar.png": "../../tests/widgets/gallery/pictures/avatar.png" },
@@ -21,7 +22,8 @@
 // path as the server sees it; the value is the JSON body of a 200 reply, in
 // which "{server}" stands for the fake server's address (pictures). "files":
 // bytes served from files, named relative to the scene file. "routes": the
-// routes rendered when none is given, each a route or a name and a route.
+// routes rendered when none is given, each a route or a name and a route,
+// with the controls to tap once the page is still.
 // "address_book": a vCard file, relative to the scene file, taken as the
 // address book the person allowed (so no page asks for it).
 
@@ -31,6 +33,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +43,9 @@ struct SceneShot
 {
     QString name; // of the pictures; empty: named after the route
     QString route;
+    // Controls tapped in turn, by object name, once the page is still (a
+    // tile that opens its editor).
+    QStringList taps;
 };
 
 struct SceneReply
@@ -60,9 +66,9 @@ public:
 
     // Scripts every reply and file of the scene.
     void script(FakeServer &server) const;
-    // Signs the scene's person in on the started program and opens the
-    // address book.
-    void signIn() const;
+    // Signs the scene's person in on the started program (their records'
+    // "{server}" filled with `server`'s address) and opens the address book.
+    void signIn(const FakeServer &server) const;
 
     Session session = Session::SignedOut;
     bool admin = false;
@@ -71,6 +77,11 @@ public:
     QList<SceneShot> shots;
     QList<SceneReply> replies;
     QString addressBook; // absolute; empty: none
+
+private:
+    // The session's records as the file gives them, "{server}" unfilled.
+    QByteArray m_userJson;
+    QByteArray m_shopJson;
 };
 
 // The file name a route's pictures take: "/businesses/3/customers?x=1"

@@ -66,16 +66,11 @@ Item {
                     onChanged: value => filters.listModel.setDate("end", value)
                 }
             }
-            // By count, each row reading its tile: a new list of tiles (a
-            // filter set from outside, the sheet closed) then refills the
-            // rows instead of remaking them, which left the closed sheet's
-            // layout over deleted rows until the next resize (a crash).
             Repeater {
-                model: filters.listModel.tiles.length
+                model: filters.listModel.tiles
                 delegate: ItemDelegate {
                     id: tileRow
-                    required property int index
-                    readonly property var modelData: filters.listModel.tiles[tileRow.index]
+                    required property var modelData
                     objectName: "tile_" + tileRow.modelData.kind
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
