@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -211,7 +212,8 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
             window->show();
             waitUntilStill(window, server, 0);
             startUp.router()->offAll(shot.route);
-            bool still = waitUntilStill(window, server, settleMs);
+            const int settle = std::max(settleMs, shot.settleMs);
+            bool still = waitUntilStill(window, server, settle);
             for (const QString &tap : shot.taps) {
                 QQuickItem *target = shownItem(window, tap);
                 if (!target) {
@@ -220,7 +222,7 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
                 }
                 const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
                 QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-                still = waitUntilStill(window, server, settleMs);
+                still = waitUntilStill(window, server, settle);
             }
             if (!still)
                 fail(QStringLiteral("%1 at %2: the page did not come to rest; taken as it was")
@@ -251,7 +253,7 @@ bool renderRoute(const QString &route, const QDir &out, int settleMs)
         fail(QStringLiteral("%1: the program did not start").arg(route));
         return false;
     }
-    return grabRoutes(startUp, { SceneShot { {}, route, {} } }, nullptr, out, settleMs);
+    return grabRoutes(startUp, { SceneShot { {}, route, {}, 0 } }, nullptr, out, settleMs);
 }
 
 // Starts the program over a fake server playing the scene, signs the scene's
@@ -329,7 +331,7 @@ int main(int argc, char *argv[])
                 fail(QStringLiteral("%1: a scene renders routes (\"/profile\")").arg(route));
                 return 2;
             }
-            shots.append(SceneShot { {}, route, {} });
+            shots.append(SceneShot { {}, route, {}, 0 });
         }
         if (shots.isEmpty())
             shots = scene->shots;

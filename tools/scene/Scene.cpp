@@ -92,6 +92,7 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         SceneShot shot;
         shot.route = entry.isString() ? entry.toText() : entry.value(u"route").toText();
         shot.name = entry.value(u"name").toText();
+        shot.settleMs = int(entry.value(u"settle").toWhole());
         const Json taps = entry.value(u"tap");
         for (qsizetype t = 0; t < taps.size(); ++t)
             shot.taps.append(taps.at(t).toText());

@@ -23,7 +23,8 @@
 // which "{server}" stands for the fake server's address (pictures). "files":
 // bytes served from files, named relative to the scene file. "routes": the
 // routes rendered when none is given, each a route or a name and a route,
-// with the controls to tap once the page is still.
+// with the controls to tap once the page is still ("tap") and the least
+// time it takes to settle ("settle", milliseconds).
 // "address_book": a vCard file, relative to the scene file, taken as the
 // address book the person allowed (so no page asks for it).
 
@@ -46,6 +47,10 @@ struct SceneShot
     // Controls tapped in turn, by object name, once the page is still (a
     // tile that opens its editor).
     QStringList taps;
+    // Milliseconds the page is given at least before it counts as still
+    // (a page that waits on a timer before it asks the server); 0: the
+    // tool's own.
+    int settleMs = 0;
 };
 
 struct SceneReply
