@@ -102,6 +102,20 @@ bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
 
 bool grabSizes(QQuickWindow *window, QQuickItem *item, const QString &name, const QDir &out, int settleMs);
 
+// Writes what the window shows to DIR/<name>-<size>.png and names the file.
+bool saveShot(QQuickWindow *window, const QString &name, const Size &size, const QDir &out)
+{
+    const QImage image = window->grabWindow();
+    const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(size.name)));
+    if (image.isNull() || !image.save(file)) {
+        fail(QStringLiteral("cannot write %1").arg(file));
+        return false;
+    }
+    std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
+    std::fflush(stdout);
+    return true;
+}
+
 bool render(QQmlEngine &engine, const QString &arg, const QDir &out, int settleMs)
 {
     const QUrl url = componentUrl(arg);
@@ -145,14 +159,7 @@ bool grabSizes(QQuickWindow *window, QQuickItem *item, const QString &name, cons
             ok = false;
             continue;
         }
-        const QImage image = window->grabWindow();
-        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(s.name)));
-        if (image.isNull() || !image.save(file)) {
-            fail(QStringLiteral("cannot write %1").arg(file));
-            ok = false;
-            continue;
-        }
-        std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
+        ok = saveShot(window, name, s, out) && ok;
     }
     return ok;
 }
@@ -227,14 +234,7 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
             if (!still)
                 fail(QStringLiteral("%1 at %2: the page did not come to rest; taken as it was")
                          .arg(name, QLatin1String(s.name)));
-            const QImage image = window->grabWindow();
-            const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(s.name)));
-            if (image.isNull() || !image.save(file)) {
-                fail(QStringLiteral("cannot write %1").arg(file));
-                ok = false;
-                continue;
-            }
-            std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
+            ok = saveShot(window, name, s, out) && ok;
         }
     }
     window->hide();
