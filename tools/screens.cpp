@@ -1,10 +1,13 @@
 // Renders QML components of the Quorvel module at phone, tablet and desktop
 // sizes to PNG files, so that anyone can look at what a person would see.
 //
-//   quorvel_screens --out DIR [--settle MS] [ROUTE | COMPONENT...]
+//   quorvel_screens --out DIR [--settle MS] [--scene FILE] [ROUTE | COMPONENT...]
 //
 // ROUTE is an in-app path ("/onboarding"): the program starts as usual, on a
-// fresh data folder, and opens that route. COMPONENT is
+// fresh data folder, and opens that route. With --scene, the program starts
+// over a fake server that answers as the scene file says, the scene's person
+// signed in, and renders the routes given or else the scene's own
+// (tools/scene/Scene.h describes the file). COMPONENT is
 // "qrc:/Quorvel/<Module>/<File>.qml" or a .qml file on disk. Without either,
 // the main screens. Each gives DIR/<Name>-phone.png, DIR/<Name>-tablet.png and
 // DIR/<Name>-desktop.png, <Name> being the route ("login") or the file's name.
@@ -14,6 +17,12 @@
 #include "utils/Router.h"
 #include "app/StartUp.h"
 #include "core/i18n/Translator.h"
+#include "scene/Scene.h"
+#include "services/BaseService.h"
+#include "support/FakeServer.h"
+#include "support/Frames.h"
+#include "support/InFlight.h"
+#include "support/ProgramOptions.h"
 #include "widgets/gallery/GalleryFixtures.h"
 
 #include <QCommandLineParser>
@@ -30,8 +39,10 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -62,6 +73,15 @@ QUrl componentUrl(const QString &arg)
     return QUrl::fromLocalFile(QFileInfo(arg).absoluteFilePath());
 }
 
+// One turn of the event loop as the program's own loop would run it. No
+// loop runs here, so objects given to deleteLater() (a page left, a view's
+// old rows) would never go: they are deleted here as the loop would.
+void pumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Runs the event loop until the window has shown `frames` new frames and at
 // least `settleMs` have passed, so that layouts and entry animations are done.
 bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
@@ -75,12 +95,26 @@ bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
     QElapsedTimer timer;
     timer.start();
     while ((swapped < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 15000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        pumpEvents();
     QObject::disconnect(connection);
     return swapped >= frames;
 }
 
 bool grabSizes(QQuickWindow *window, QQuickItem *item, const QString &name, const QDir &out, int settleMs);
+
+// Writes what the window shows to DIR/<name>-<size>.png and names the file.
+bool saveShot(QQuickWindow *window, const QString &name, const Size &size, const QDir &out)
+{
+    const QImage image = window->grabWindow();
+    const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(size.name)));
+    if (image.isNull() || !image.save(file)) {
+        fail(QStringLiteral("cannot write %1").arg(file));
+        return false;
+    }
+    std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
+    std::fflush(stdout);
+    return true;
+}
 
 bool render(QQmlEngine &engine, const QString &arg, const QDir &out, int settleMs)
 {
@@ -125,15 +159,85 @@ bool grabSizes(QQuickWindow *window, QQuickItem *item, const QString &name, cons
             ok = false;
             continue;
         }
-        const QImage image = window->grabWindow();
-        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, QLatin1String(s.name)));
-        if (image.isNull() || !image.save(file)) {
-            fail(QStringLiteral("cannot write %1").arg(file));
-            ok = false;
-            continue;
-        }
-        std::printf("%s (%dx%d)\n", qPrintable(file), image.width(), image.height());
+        ok = saveShot(window, name, s, out) && ok;
     }
+    return ok;
+}
+
+// Runs the event loop until the window has drawn `frames` frames in a row
+// on a still page: the page stack at rest, no server request in flight and
+// none new to `server` (when given), and at least `settleMs` have passed.
+bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs)
+{
+    constexpr int frames = 10;
+    const QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
+    const QNetworkAccessManager *network = BaseService::environment().network;
+    int swapped = 0;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        ++swapped;
+        window->requestUpdate();
+    });
+    window->requestUpdate();
+    int still = 0;
+    int counted = 0;
+    qsizetype asked = -1;
+    QElapsedTimer timer;
+    timer.start();
+    while ((still < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 20000) {
+        pumpEvents();
+        if (swapped == counted)
+            continue;
+        counted = swapped;
+        const qsizetype now = server ? server->requestCount() : 0;
+        const bool quiet = (!stack || !stack->property("busy").toBool()) && (!network || nothingInFlight(*network))
+            && now == asked;
+        asked = now;
+        still = quiet ? still + 1 : 0;
+    }
+    QObject::disconnect(connection);
+    return still >= frames;
+}
+
+// Opens each route at each size on the started program and grabs the window
+// once the page is still.
+bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServer *server, const QDir &out, int settleMs)
+{
+    auto *window = startUp.engine() && !startUp.engine()->rootObjects().isEmpty()
+        ? qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst())
+        : nullptr;
+    if (!window) {
+        fail(QStringLiteral("the main component is not a window"));
+        return false;
+    }
+    bool ok = true;
+    for (const SceneShot &shot : shots) {
+        // Named after the route asked for: two routes may land on one page.
+        const QString name = shot.name.isEmpty() ? shotName(shot.route) : shot.name;
+        for (const Size &s : sizes) {
+            // Opened afresh at each size, as a person would find it there.
+            window->setGeometry(QRect(QPoint(0, 0), s.size));
+            window->show();
+            waitUntilStill(window, server, 0);
+            startUp.router()->offAll(shot.route);
+            const int settle = std::max(settleMs, shot.settleMs);
+            bool still = waitUntilStill(window, server, settle);
+            for (const QString &tap : shot.taps) {
+                QQuickItem *target = shownItem(window, tap);
+                if (!target) {
+                    fail(QStringLiteral("%1 at %2: no %3 to tap").arg(name, QLatin1String(s.name), tap));
+                    break;
+                }
+                const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+                QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+                still = waitUntilStill(window, server, settle);
+            }
+            if (!still)
+                fail(QStringLiteral("%1 at %2: the page did not come to rest; taken as it was")
+                         .arg(name, QLatin1String(s.name)));
+            ok = saveShot(window, name, s, out) && ok;
+        }
+    }
+    window->hide();
     return ok;
 }
 
@@ -145,25 +249,31 @@ bool renderRoute(const QString &route, const QDir &out, int settleMs)
     StartUp::Options options;
     options.dataFolder = data.path();
     StartUp startUp(options);
-    if (!QCoro::waitFor(startUp.run()) || !startUp.engine() || startUp.engine()->rootObjects().isEmpty()) {
+    if (!QCoro::waitFor(startUp.run())) {
         fail(QStringLiteral("%1: the program did not start").arg(route));
         return false;
     }
-    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst());
-    if (!window) {
-        fail(QStringLiteral("the main component is not a window"));
+    return grabRoutes(startUp, { SceneShot { {}, route, {}, 0 } }, nullptr, out, settleMs);
+}
+
+// Starts the program over a fake server playing the scene, signs the scene's
+// person in and opens each route.
+bool renderScene(const Scene &scene, const QList<SceneShot> &shots, const QDir &out, int settleMs)
+{
+    FakeServer server;
+    if (!server.isListening()) {
+        fail(QStringLiteral("the fake server did not start"));
         return false;
     }
-    startUp.router()->offAll(route);
-    waitForFrames(window, 3, settleMs);
-    // Named after the route asked for: two routes may land on one page.
-    QString name = route.mid(1).section(u'?', 0, 0);
-    name.replace(u'/', u'_');
-    if (name.isEmpty())
-        name = QStringLiteral("root");
-    const bool ok = grabSizes(window, nullptr, name, out, settleMs);
-    window->hide();
-    return ok;
+    scene.script(server);
+    QTemporaryDir data;
+    StartUp startUp(programOptions(data.path(), server));
+    if (!QCoro::waitFor(startUp.run())) {
+        fail(QStringLiteral("the program did not start"));
+        return false;
+    }
+    scene.signIn(server);
+    return grabRoutes(startUp, shots, &server, out, settleMs);
 }
 
 } // namespace
@@ -186,8 +296,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption settleOption(QStringLiteral("settle"),
         QStringLiteral("Milliseconds to let each size settle (default 400)."), QStringLiteral("MS"),
         QStringLiteral("400"));
+    const QCommandLineOption sceneOption(QStringLiteral("scene"),
+        QStringLiteral("A scene file: the fake server's replies and the signed-in person."), QStringLiteral("FILE"));
     parser.addOption(outOption);
     parser.addOption(settleOption);
+    parser.addOption(sceneOption);
     parser.addPositionalArgument(QStringLiteral("component"),
         QStringLiteral("qrc:/Quorvel/<Module>/<File>.qml or a .qml file; "
                        "default: the main window."),
@@ -204,6 +317,30 @@ int main(int argc, char *argv[])
         return 2;
     }
     QStringList components = parser.positionalArguments();
+    const int settleMs = parser.value(settleOption).toInt();
+    if (parser.isSet(sceneOption)) {
+        QString error;
+        const std::optional<Scene> scene = Scene::load(parser.value(sceneOption), &error);
+        if (!scene) {
+            fail(error);
+            return 2;
+        }
+        QList<SceneShot> shots;
+        for (const QString &route : std::as_const(components)) {
+            if (!route.startsWith(u'/')) {
+                fail(QStringLiteral("%1: a scene renders routes (\"/profile\")").arg(route));
+                return 2;
+            }
+            shots.append(SceneShot { {}, route, {}, 0 });
+        }
+        if (shots.isEmpty())
+            shots = scene->shots;
+        if (shots.isEmpty()) {
+            fail(QStringLiteral("the scene names no route, and none was given"));
+            return 2;
+        }
+        return renderScene(*scene, shots, out, settleMs) ? 0 : 1;
+    }
     if (components.isEmpty())
         components = { QStringLiteral("/splashscreen"), QStringLiteral("/onboarding"), QStringLiteral("/login"),
             QStringLiteral("qrc:/Quorvel/Screens/HomeScreen.qml") };
@@ -213,8 +350,6 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    const int settleMs = parser.value(settleOption).toInt();
-
     bool ok = true;
     for (const QString &c : std::as_const(components)) {
         if (c.startsWith(u'/')) {

@@ -99,10 +99,14 @@ public:
     Q_INVOKABLE virtual void addPlace(const Address &place) = 0;
     Q_INVOKABLE virtual void removePlace(int index) = 0;
     Q_INVOKABLE virtual void setPhoto(const Photo &photo) = 0;
-    // The first picture chosen becomes the record's, then goes to the
-    // kind's folder on the server; the stored picture takes its place (the
-    // local one stays when the upload fails). Saved with the next save.
-    Q_INVOKABLE virtual void uploadPicture(const QStringList &paths) = 0;
+    // The first picture chosen, as the photo the image editor opens on (its
+    // name, path and content); none chosen: an empty photo.
+    Q_INVOKABLE virtual Photo pickedPicture(const QStringList &paths) const = 0;
+    // The photo the image editor handed back becomes the record's; its
+    // content then goes to the kind's folder on the server and the stored
+    // picture takes its place (the local one stays when the upload fails).
+    // Saved with the next save.
+    Q_INVOKABLE virtual void takePicture(const Photo &photo) = 0;
     Q_INVOKABLE virtual void linkContact(const Friend &contact) = 0;
     Q_INVOKABLE virtual void unlinkContact() = 0;
     // The places (address values), the linked user's name, phone and

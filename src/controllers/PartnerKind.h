@@ -372,28 +372,41 @@ public:
             r.photoId = photo.id.value_or(0);
         });
     }
-    void uploadPicture(const QStringList &paths) override
+    Photo pickedPicture(const QStringList &paths) const override
     {
+        Photo picked;
         if (paths.isEmpty())
-            return;
+            return picked;
         const QString path = paths.first();
         LocalFiles::noteOwn(path);
-        Photo picked;
         picked.name = QFileInfo(path).fileName();
         picked.path = path;
         picked.originalPath = path;
         picked.type = QStringLiteral("photo");
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            picked.bytes = file.readAll();
-        setPhoto(picked);
-        auto sending = [](QPointer<PartnerOf> self, QString path) -> QCoro::Task<> {
-            auto upload = UploadProvider::instance().imageUpload(path, Kind::uploadFolder());
+        picked.bytes = LocalFiles::read(path);
+        return picked;
+    }
+    void takePicture(const Photo &photo) override
+    {
+        setPhoto(photo);
+        if (!photo.bytes)
+            return;
+        // The upload reads a file: the edited content goes into the
+        // program's own folder first, and leaves it once sent.
+        const QString name = photo.name.value_or(QString());
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QStringLiteral(".jpg"));
+        if (!kept)
+            return;
+        auto sending = [](QPointer<PartnerOf> self, QString path, QString description) -> QCoro::Task<> {
+            auto upload = UploadProvider::instance().imageUpload(path, Kind::uploadFolder(), description);
             const std::optional<Photo> stored = co_await upload;
+            QFile::remove(path);
             if (self && stored)
                 self->setPhoto(*stored);
         };
-        startDetached(sending(QPointer<PartnerOf>(this), path), m_list->traits().many + QStringLiteral(": a picture"));
+        startDetached(sending(QPointer<PartnerOf>(this), *kept, photo.description),
+            m_list->traits().many + QStringLiteral(": a picture"));
     }
     void linkContact(const Friend &contact) override
     {

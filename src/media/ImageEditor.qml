@@ -14,7 +14,9 @@ import Quorvel.Widgets
 // emoji, with a caption. `photo` is the record to edit (read when the page
 // is made) and then the record with the edits: the edit becomes its content,
 // the caption its name and description. Every change is reported through
-// changed(photo). With popOnClose the page closes when the editing ends.
+// changed(photo). The editing ends (Done, or Cancel) with closed(photo), the
+// photo as it then stands; with popOnClose the page closes too and hands the
+// photo back through changed(photo).
 Page {
     id: editor
     objectName: "imageEditor"
@@ -27,8 +29,8 @@ Page {
     signal closed(photo photo)
 
     function close() {
+        editor.closed(editor.photo)
         if (editor.popOnClose) {
-            editor.closed(editor.photo)
             Router.back()
             editor.changed(editor.photo)
         }

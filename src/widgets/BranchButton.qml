@@ -32,13 +32,15 @@ BottomWidget {
         anchors.fill: parent
         radius: 4
         color: branchButton.filtered ? Material.color(Material.Blue, Material.Shade800) : "transparent"
-        border.color: "white"
+        // In the bar's own text colour: white on a coloured bar, dark on
+        // a bar in the page's colour.
+        border.color: branchButton.Material.foreground
         border.width: branchButton.filtered ? 0 : 1
         Label {
             id: label
             anchors.centerIn: parent
             text: qsTr("Branch")
-            color: "white"
+            color: branchButton.filtered ? "white" : branchButton.Material.foreground
             font.bold: branchButton.filtered
         }
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-// The owner of a shop (user 77, "Amina") signed in on a started program, as
-// a password sign-in leaves the session: a shop account, a server token (so
-// the sign-in provider's first state, which has no identity, keeps the
-// session signed in) and the shop current. With `asAdmin`, the owner's
-// staff record too, which gives every right of the shop.
+// The owner of a shop (user 77, "Amina", unless another is given) signed in
+// on a started program, as a password sign-in leaves the session: a shop
+// account, a server token (so the sign-in provider's first state, which has
+// no identity, keeps the session signed in) and the shop current. With
+// `asAdmin`, the owner's staff record too, which gives every right of the
+// shop. A buyer is a user signed in the same way, with no shop.
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
@@ -15,12 +16,29 @@
 #include "models/Token.h"
 #include "models/User.h"
 
-inline void signInAsShopOwner(const Shop &shop, bool asAdmin = false)
+inline User shopOwnerAmina()
 {
-    AuthController *auth = AuthController::instance();
     User owner;
     owner.id = 77;
     owner.name = QStringLiteral("Amina");
+    return owner;
+}
+
+inline void signInAsBuyer(const User &user)
+{
+    AuthController *auth = AuthController::instance();
+    auth->setUser(user);
+    auth->setAccount(AuthController::userAccount(user));
+    Token token;
+    token.accessToken = QStringLiteral("user-token");
+    auth->setToken(token);
+    auth->setLogged(true);
+    auth->notifyListeners();
+}
+
+inline void signInAsShopOwner(const Shop &shop, bool asAdmin = false, const User &owner = shopOwnerAmina())
+{
+    AuthController *auth = AuthController::instance();
     auth->setUser(owner);
     Account account;
     account.id = 1;

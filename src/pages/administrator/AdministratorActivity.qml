@@ -6,6 +6,7 @@ import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Expenses
 import Quorvel.Orders
+import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -14,9 +15,8 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // What the current staff member did in the shop: the orders the member
-// created and the member's expenses, each rebuilt for another member. The
-// offers a member published have no list of their own yet: their tab says
-// so.
+// created, the member's expenses and the offers the member published, each
+// rebuilt for another member.
 Item {
     id: activity
     objectName: "administratorActivity"
@@ -68,13 +68,14 @@ Item {
     }
     Component {
         id: productsTab
-        Item {
+        SellsPage {
             objectName: "administratorProducts"
-            Label {
-                anchors.centerIn: parent
-                text: qsTr("Nothing to show at the moment")
-                opacity: 0.7
-            }
+            isChild: true
+            full: false
+            shop: ShopController.currentShop
+            hasShop: true
+            administratorId: AdministratorController.currentId
+            administratorUserId: AdministratorController.currentUserId
         }
     }
 }

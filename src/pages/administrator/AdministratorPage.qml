@@ -123,11 +123,13 @@ Page {
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     Label {
+                                        Layout.fillWidth: true
                                         text: qsTr("User")
                                         font.bold: true
                                     }
                                     Label {
                                         objectName: "administratorUserName"
+                                        Layout.fillWidth: true
                                         text: AdministratorController.currentUserId !== 0 ? AdministratorController.userName || " "
                                                                                           : qsTr("Tap to select a user")
                                     }

@@ -50,6 +50,7 @@ Pane {
                 url: card.picture
                 borderRadius: 5
                 zoomable: true
+                errorWidget: Component { NotFoundWidget {} }
             }
             ColumnLayout {
                 Layout.fillWidth: true

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Media
 import Quorvel.Widgets
 
 // The body and the sheets' contents are made by loaders, which on this Qt
@@ -41,6 +42,7 @@ RecordFormPage {
     openState: form.partners.openState
     busy: form.partners.busy
     bodyWidth: 640
+    bodyGap: 24
     saveBelow: true
     barShown: form.partners.canSave()
     onBackClicked: Router.back()
@@ -107,16 +109,28 @@ RecordFormPage {
             }
         }
 
-        ProfileWidget {
-            objectName: form.namePrefix + "Picture"
+        // The circle is drawn 128 across: scaled down into its 100 box, so
+        // that it stays clear of the name below.
+        Item {
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
             Layout.preferredWidth: 100
             Layout.preferredHeight: 100
-            imageHeight: 100
-            circular: true
-            editable: true
-            imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
-            onChanged: files => form.partners.uploadPicture(files)
+            ProfileWidget {
+                objectName: form.namePrefix + "Picture"
+                anchors.centerIn: parent
+                scale: 100 / 128
+                circular: true
+                editable: true
+                imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
+                onChanged: files => {
+                    const picked = form.partners.pickedPicture(files)
+                    if (!picked.hasBytes)
+                        return
+                    pictureEditor.photo = picked
+                    pictureEditor.open()
+                }
+            }
         }
 
         Repeater {
@@ -263,6 +277,35 @@ RecordFormPage {
                             }
                         }
                     }
+                }
+            }
+        }
+    }
+
+    // The image editor over the whole window, on the picture just chosen:
+    // the photo it ends with becomes the record's and is sent. Closed
+    // otherwise (Escape), it hands nothing back.
+    Popup {
+        id: pictureEditor
+        objectName: form.namePrefix + "PictureEditor"
+        property photo photo
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        Loader {
+            anchors.fill: parent
+            active: pictureEditor.visible
+            sourceComponent: ImageEditor {
+                photo: pictureEditor.photo
+                onClosed: edited => {
+                    pictureEditor.close()
+                    form.partners.takePicture(edited)
                 }
             }
         }

@@ -163,10 +163,19 @@ Page {
             model: page.partners.rows
             spacing: 10
             boundsBehavior: Flickable.DragOverBounds
+            // The header grows as the counters and the total arrive: until
+            // the person scrolls, the list stays at its top rather than
+            // opening part-way down its header.
+            property bool scrolled: false
+            onMovementStarted: list.scrolled = true
 
             header: ColumnLayout {
                 width: list.width
                 spacing: 8
+                onHeightChanged: {
+                    if (!list.scrolled)
+                        list.positionViewAtBeginning()
+                }
 
                 Loader {
                     objectName: page.namePrefix + "Counters"

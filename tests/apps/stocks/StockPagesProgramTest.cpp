@@ -6,7 +6,9 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/DataImport.h"
+#include "services/BaseService.h"
 #include "support/Frames.h"
+#include "support/InFlight.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
 #include "support/Waits.h"
@@ -276,3 +278,23 @@ TEST_F(StockPagesProgramTest, TheImportSendsAStockKeptOnThisMachine)
 }
 
 } // namespace
+
+// The filter sheet's stock rows change as the stocks arrive, the sheet
+// closed; the window widened after that still shows the page.
+TEST_F(StockPagesProgramTest, TheMovementsPageTakesAWiderWindowAfterItsStocksArrived)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9), stockJson(3, 1) })));
+    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"OUT","quantity":2,
+        "stock":{"id":1,"code":"C1"}}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
+    start();
+    window->show();
+    for (const QSize size : { QSize(390, 844), QSize(820, 1180), QSize(1440, 900) }) {
+        window->resize(size);
+        ASSERT_TRUE(nextFrame(window));
+        startUp->router()->offAll(u"/businesses/7/histories"_s);
+        WAIT_FOR(find(u"historyTile_1"_s) && !requestsTo(u"/api/shop/stocks"_s).isEmpty()
+            && nothingInFlight(*BaseService::environment().network));
+        ASSERT_TRUE(nextFrame(window));
+    }
+    EXPECT_EQ(stockWarnings, QStringList());
+}

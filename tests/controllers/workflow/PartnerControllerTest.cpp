@@ -428,3 +428,17 @@ TYPED_TEST(PartnerListTest, aContactLinksItsUserAndItsNumbersAndThePlacesKeepOne
 }
 
 } // namespace
+
+// The export entries: the list's own query on the service host, with the
+// chosen status, and the PDF one the same address with "&pdf=1".
+TYPED_TEST(PartnerListTest, theExportsCarryTheListQueryAndThePdfOneSaysSo)
+{
+    this->controller->setStatusTab(-1);
+    const QString csv = this->controller->exportUrl(3, false);
+    const QString path = QString::fromLatin1(Kind<TypeParam>::typeName());
+    EXPECT_TRUE(csv.startsWith(u"https://service.example.test/api/"_s + path + u'?')) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(u"&shop=3&"_s)) << csv.toStdString();
+    EXPECT_TRUE(csv.contains(u"status=-1"_s)) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(u"&download=1"_s)) << csv.toStdString();
+    EXPECT_EQ(this->controller->exportUrl(3, true), csv + u"&pdf=1"_s);
+}

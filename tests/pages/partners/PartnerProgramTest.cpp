@@ -17,6 +17,7 @@
 #include "support/ShopOwner.h"
 #include "utils/Router.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -273,3 +274,45 @@ TEST_F(PartnerProgramTest, aMemberWithoutTheRightsSeesNoneOfTheControlsThatChang
 }
 
 } // namespace
+
+// A chosen picture opens the image editor; what it ends with becomes the
+// customer's picture and goes to "/customers/", the server's copy taking
+// its place. Closed without ending, it leaves the picture as it was.
+TEST_F(PartnerProgramTest, aChosenPictureGoesThroughTheImageEditorBeforeItIsSent)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390, 844));
+    server.on("GET", u"/api/customers/9"_s,
+        FakeReply::json(R"({"id":9,"name":"Dora","shop_id":3,"photo_id":5,"photo":{"id":5,"url":"http://127.0.0.1:1/old.png"}})"));
+    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":44,"url":"http://127.0.0.1:1/new.png"})", 201));
+    startUp->router()->offAll(u"/businesses/3/edit_customer/9?&shop_id=3"_s);
+    WAIT_FOR(find(u"customerField_name"_s) && find(u"customerField_name"_s)->property("text").toString() == u"Dora"_s);
+    ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = filePath(u"face.png"_s);
+    ASSERT_TRUE(red.save(file));
+    const auto choose = [&] {
+        QMetaObject::invokeMethod(find(u"customerPicture"_s), "changed", Q_ARG(QVariant, QVariantList { file }));
+    };
+
+    choose();
+    WAIT_FOR(openPopup(u"customerPictureEditor"_s) != nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(!popupShown(u"customerPictureEditor"_s));
+    EXPECT_EQ(customers->customer().photoId, 5);
+
+    choose();
+    WAIT_FOR(openPopup(u"customerPictureEditor"_s) != nullptr);
+    WAIT_FOR(find(u"editorDone"_s) && find(u"editorDone"_s)->isEnabled());
+    ASSERT_TRUE(click(u"editorDone"_s));
+    WAIT_FOR(!requestsTo("POST", u"/api/fileupload"_s).isEmpty());
+    const FakeRequest *sent = requestsTo("POST", u"/api/fileupload"_s).first();
+    ASSERT_NE(sent->part("folder"), nullptr);
+    EXPECT_EQ(sent->part("folder")->data, "/customers/");
+    ASSERT_NE(sent->part("file"), nullptr);
+    EXPECT_FALSE(sent->part("file")->data.isEmpty());
+    WAIT_EQ(customers->customer().photoId, 44);
+    EXPECT_EQ(customers->customer().photo->url, u"http://127.0.0.1:1/new.png"_s);
+    WAIT_FOR(!popupShown(u"customerPictureEditor"_s));
+    EXPECT_EQ(requestsTo("POST", u"/api/fileupload"_s).size(), 1);
+}

@@ -348,3 +348,22 @@ TEST_F(StaffProgramTest, WithoutTheRightsTheStaffAndBranchFormsOfferNoSaveAndSen
 }
 
 } // namespace
+
+// On a wide window the chosen member's panel lists the offers that member
+// published, and another member's once another is chosen.
+TEST_F(StaffProgramTest, TheWidePanelListsTheOffersOfTheChosenMember)
+{
+    server.on("GET", u"/api/administrators"_s, FakeReply::json(staffPage(101, 2, 1, true)));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":20}})"));
+    startAs(true, 1440);
+    startUp->router()->offAll(u"/businesses/7/administrators"_s);
+    const auto offersOf = [this](const QString &member, const QString &user) {
+        for (const FakeRequest &r : requestsTo(server, "GET", u"/api/v1/sells"_s))
+            if (r.queryValue(u"administrators"_s) == member && r.queryValue(u"users"_s) == user)
+                return true;
+        return false;
+    };
+    WAIT_FOR(offersOf(u"[101]"_s, u"[1101]"_s));
+    AdministratorController::instance()->choose(102);
+    WAIT_FOR(offersOf(u"[102]"_s, u"[1102]"_s));
+}

@@ -40,6 +40,9 @@ Page {
     header: ToolBar {
         height: 56
         Material.background: Material.backgroundColor
+        // The bar's text in the page's text colour: the tool bar's own is
+        // white, for a coloured bar.
+        Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16

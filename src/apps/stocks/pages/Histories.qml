@@ -304,15 +304,21 @@ Page {
                     text: StockController.filterStock.id > 0 ? StockController.filterStock.getTitle() : qsTr("Select stock")
                     font.bold: true
                 }
-                Repeater {
-                    model: StockController.historyStocks
-                    delegate: ItemDelegate {
-                        required property var modelData
-                        objectName: "historyStock_" + modelData.id
-                        Layout.fillWidth: true
-                        text: modelData.getTitle()
-                        highlighted: modelData.id === StockController.filterStock.id
-                        onClicked: StockController.filterStock = modelData
+                // In a column of their own: rows a new stock list removed
+                // while the sheet was closed stayed in the sheet's layout,
+                // which a resize of the window then laid out (a crash).
+                Column {
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: StockController.historyStocks
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            objectName: "historyStock_" + modelData.id
+                            width: parent ? parent.width : 0
+                            text: modelData.getTitle()
+                            highlighted: modelData.id === StockController.filterStock.id
+                            onClicked: StockController.filterStock = modelData
+                        }
                     }
                 }
                 RowLayout {
