@@ -182,6 +182,8 @@ public:
     void setChevronIndicated(bool value);
     bool showEngagementTools() const;
     void setShowEngagementTools(bool value);
+    // Whether the signed-in user accepted the photo search's terms on this
+    // machine; each user is asked once, whoever used the machine before.
     bool lensoraTerms() const;
     void setLensoraTerms(bool value);
     int imageSearchCount() const;
