@@ -17,7 +17,7 @@ Page {
     readonly property bool phone: width < 600
     readonly property bool landscapeTablet: !phone && width < 1024 && width > height
     readonly property bool desktop: width >= 1024
-    readonly property real contentWidth: desktop ? width / 3 : landscapeTablet ? width / 2 : width
+    readonly property real columnWidth: desktop ? width / 3 : landscapeTablet ? width / 2 : width
 
     header: ToolBar {
         height: 56
@@ -56,9 +56,9 @@ Page {
         clip: true
         Column {
             id: body
-            x: (screen.width - screen.contentWidth) / 2 + 16
+            x: (screen.width - screen.columnWidth) / 2 + 16
             y: 16
-            width: screen.contentWidth - 32
+            width: screen.columnWidth - 32
             spacing: 12
             LensoraIntro {
                 width: parent.width
@@ -89,8 +89,8 @@ Page {
     Row {
         id: actions
         anchors.bottom: parent.bottom
-        x: (screen.width - screen.contentWidth) / 2 + 16
-        width: screen.contentWidth - 32
+        x: (screen.width - screen.columnWidth) / 2 + 16
+        width: screen.columnWidth - 32
         height: 64
         spacing: 16
         Button {

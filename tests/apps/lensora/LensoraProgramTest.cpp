@@ -33,7 +33,7 @@ protected:
         server.on("POST", u"/api/lensorausers"_s, FakeReply::json("{}"));
         server.on("POST", u"/api/image_search"_s, FakeReply::json(R"({"data":[
             {"id":7,"type":"sell","type_id":7,"feedable":{"id":7,"type":"product"}}],
-            "meta":{"to":0,"total":1},
+            "meta":{"current_page":1,"last_page":1,"per_page":20,"to":0,"total":1},
             "extra":{"search":{"id":42,"type":"photo","searchable":{"type":"photo","url":"https://pics.example/s.jpg"},
               "labels":[{"id":1,"label":"Shoe","score":"0.9","label_score":"0.849"},
                         {"id":2,"label":"Bag","score":"0.5","label_score":"0.5"}]}}})"));
@@ -155,12 +155,11 @@ TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceA
     // A picked photo goes to the service as "file"; the results show its labels.
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
-    const FakeRequest *sent = nullptr;
+    FakeRequest sent;
     for (const FakeRequest &r : server.requests())
         if (r.path == u"/api/image_search"_s)
-            sent = &r;
-    ASSERT_NE(sent, nullptr);
-    const FakePart *file = sent->part("file");
+            sent = r;
+    const FakePart *file = sent.part("file");
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(QString::fromUtf8(file->fileName).endsWith(u".jpg"_s));
     EXPECT_FALSE(file->data.isEmpty());
