@@ -77,9 +77,7 @@ Item {
         x: stage.x + 12
         y: stage.y + page.reservedTop + 8
         z: 1
-        sourceComponent: ProductsFinder {
-            product: ProductController.product
-        }
+        sourceComponent: ProductsFinder {}
     }
 
     Flickable {

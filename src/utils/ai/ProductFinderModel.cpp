@@ -126,10 +126,19 @@ QString ProductFinderModel::language() const
     return m_deps.language ? m_deps.language->loadLanguageFromBox() : QStringLiteral("en");
 }
 
+void ProductFinderModel::changed()
+{
+    if (m_deps.products)
+        m_deps.products->setProduct(m_product);
+    Q_EMIT updated();
+}
+
 void ProductFinderModel::generate()
 {
     if (m_busy)
         return;
+    if (m_deps.products)
+        setProduct(m_deps.products->product());
     if (m_candidates.size() < 2)
         startDetached(findProducts(), QStringLiteral("Finding the product's content"), TellUser::Yes);
     else
@@ -177,7 +186,7 @@ void ProductFinderModel::take(QList<FinderCandidate> found)
     if (!m_candidates.isEmpty())
         apply(m_candidates.first());
     Q_EMIT candidatesChanged();
-    Q_EMIT updated();
+    changed();
     if (m_candidates.size() > 1)
         Q_EMIT optionsRequested();
 }
@@ -223,7 +232,7 @@ void ProductFinderModel::makeMain(int index)
     apply(c);
     m_selectedIndex = index;
     Q_EMIT candidatesChanged();
-    Q_EMIT updated();
+    changed();
 }
 
 void ProductFinderModel::addVariant(int index)
@@ -250,7 +259,7 @@ void ProductFinderModel::addVariant(int index)
         [&v](const Variant &held) { return held.name == v.name; });
     if (!named)
         m_product.variants.append(v);
-    Q_EMIT updated();
+    changed();
 }
 
 void ProductFinderModel::addProduct(int index)

@@ -19,13 +19,13 @@ class ProductController;
 // The product finder behind "Generate content": it sends a shop's product
 // with its photos to the photo matcher, fills the product from the first
 // candidate found, and keeps the candidates for the options page, where
-// another becomes the main one, a variant or a product of its own. Every
-// change of the product is told through updated(); the page makes it the
-// current product.
+// another becomes the main one, a variant or a product of its own. It works
+// on the product controller's current product, taken at each tap, and makes
+// each change of it the current product again.
 class ProductFinderModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY updated)
+    Q_PROPERTY(Product product READ product NOTIFY updated)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY candidatesChanged)
     Q_PROPERTY(QVariantList candidates READ candidateList NOTIFY candidatesChanged)
@@ -45,6 +45,8 @@ public:
     ProductFinderModel(Dependencies dependencies, QObject *parent = nullptr);
 
     const Product &product() const { return m_product; }
+    // The product worked on: a product other than the one held starts
+    // without candidates.
     void setProduct(const Product &product);
     bool busy() const { return m_busy; }
     int selectedIndex() const { return m_selectedIndex; }
@@ -82,6 +84,8 @@ private:
     QString language() const;
     void apply(const FinderCandidate &candidate);
     void take(QList<FinderCandidate> found);
+    // The product changed: it becomes the current product.
+    void changed();
     bool valid(int index) const { return index >= 0 && index < m_candidates.size(); }
 
     Dependencies m_deps;

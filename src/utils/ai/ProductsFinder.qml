@@ -2,26 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Ai
-import Quorvel.Controllers
-import Quorvel.Records
 import Quorvel.Widgets
 
 // "Generate content": fills a shop's product from its photos. The first
 // candidate found is applied at once; with several, the options page opens
-// over the page. Each change becomes the current product.
+// over the page. It works on the current product, and each change becomes
+// the current product.
 Item {
     id: finder
     objectName: "productsFinder"
-
-    property product product
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
     ProductFinderModel {
         id: model
-        product: finder.product
-        onUpdated: ProductController.product = model.product
         onOptionsRequested: options.open()
     }
 

@@ -197,4 +197,70 @@ TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheCho
     EXPECT_EQ(settings->read(u"reduction_type"_s), "\"percentage\"");
 }
 
+// "Generate content" on a shop's product whose photos are all on the server:
+// the product goes without photo parts, the first of three candidates fills
+// it and the options open; with two candidates left the button opens them
+// again, with one it searches again.
+TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheOptions)
+{
+    const QByteArray picture = server.url(u"/pictures/6.jpg"_s).toString().toUtf8();
+    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
+        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")" + picture + R"("}]})"));
+    server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([
+        {"name":{"en":"Woven basket","fr":"Panier tissé"},"description":{"en":"Raffia"},"price":1500,"stock":"7",
+         "categories":[{"id":4,"name":"Baskets"}]},
+        {"name":{"fr":"Panier"},"price":2500,"stock":3},
+        {"description":{"en":"Large"}}])"));
+    start();
+    // The candidates' names are read in the interface's language.
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    WAIT_FOR(find(u"generateContent"_s) != nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionsPage"_s) != nullptr);
+    ASSERT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 1);
+    const FakeRequest sent = requestsTo("POST", u"/api/find_products"_s).first();
+    EXPECT_EQ(sent.part("photo[]"), nullptr) << "its photos are on the server";
+    EXPECT_EQ(sent.part("categories"), nullptr);
+    EXPECT_EQ(field(sent, "api"), "true");
+    EXPECT_EQ(field(sent, "with_sell"), "true");
+    EXPECT_EQ(field(sent, "title"), "Basket");
+
+    // The first candidate's names, description and categories; not its price.
+    Product found = products->product();
+    EXPECT_EQ(found.title, u"Woven basket"_s);
+    EXPECT_EQ(found.description, u"Raffia"_s);
+    ASSERT_EQ(found.categories.size(), 1);
+    EXPECT_EQ(found.categories.first().name, u"Baskets"_s);
+    EXPECT_EQ(found.price, 900);
+    EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Unknown"_s);
+    EXPECT_EQ(find(u"optionTitle_2"_s)->property("text").toString(), u""_s);
+
+    // Another made the main one takes its price and stock; a name without
+    // this language leaves the title empty.
+    ASSERT_TRUE(tap(u"optionMakeMain_1"_s));
+    WAIT_EQ(products->product().price, 2500);
+    EXPECT_EQ(products->product().stock, 3);
+    EXPECT_TRUE(products->product().title.isEmpty());
+
+    // Two left: the button opens the options again; one left: it searches.
+    ASSERT_TRUE(tap(u"optionRemove_2"_s));
+    WAIT_FOR(find(u"optionTitle_2"_s) == nullptr);
+    ASSERT_TRUE(tap(u"optionsBack"_s));
+    WAIT_FOR(find(u"optionsPage"_s) == nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionsPage"_s) != nullptr);
+    EXPECT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 1);
+    ASSERT_TRUE(tap(u"optionAddVariant_0"_s));
+    WAIT_FOR(find(u"optionTitle_1"_s) == nullptr);
+    EXPECT_EQ(products->product().variants.size(), 1);
+    EXPECT_EQ(products->product().variants.first().name, u"Woven basket"_s);
+    ASSERT_TRUE(tap(u"optionsBack"_s));
+    WAIT_FOR(find(u"optionsPage"_s) == nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 2);
+}
+
 } // namespace
