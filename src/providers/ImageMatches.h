@@ -21,22 +21,26 @@ MatchQuery matchQueryOf(const ApiForm &form, MatchQuery::Rows rows);
 // refused.
 ApiReply replyOf(const MatchReply &answer);
 
-template<class R> QCoro::Task<ApiResult<R>> matchedListings(MatchQuery query)
+// The installed matcher's answer to `ask` (a listing or a product search)
+// read as R.
+template<class R>
+QCoro::Task<ApiResult<R>> matched(QCoro::Task<MatchReply> (ImageMatching::*ask)(MatchQuery), MatchQuery query)
 {
-    auto matching = ImageMatching::instance().searchListings(std::move(query));
+    auto matching = (ImageMatching::instance().*ask)(std::move(query));
     const MatchReply answer = co_await matching;
-    auto decoding = decodeReply<R>(replyOf(answer), QStringLiteral("ImageMatching.searchListings"));
+    auto decoding = decodeReply<R>(replyOf(answer), QStringLiteral("ImageMatching"));
     ApiResult<R> result = co_await decoding;
     co_return result;
 }
 
+template<class R> QCoro::Task<ApiResult<R>> matchedListings(MatchQuery query)
+{
+    return matched<R>(&ImageMatching::searchListings, std::move(query));
+}
+
 template<class R> QCoro::Task<ApiResult<R>> matchedProducts(MatchQuery query)
 {
-    auto matching = ImageMatching::instance().findProducts(std::move(query));
-    const MatchReply answer = co_await matching;
-    auto decoding = decodeReply<R>(replyOf(answer), QStringLiteral("ImageMatching.findProducts"));
-    ApiResult<R> result = co_await decoding;
-    co_return result;
+    return matched<R>(&ImageMatching::findProducts, std::move(query));
 }
 
 // The service's recognition: POST "/image_search" with the photo as "file",

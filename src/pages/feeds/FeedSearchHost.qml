@@ -1,9 +1,6 @@
 import QtQuick
-import QtQuick.Controls
-import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Lensora
-import Quorvel.Records
 
 // The components of this file are made on demand, which on this Qt cannot
 // make components bound to the file; unbound, the linter cannot follow the
@@ -25,7 +22,7 @@ Item {
     Connections {
         target: LensoraApp
         function onFeedSearchRequested(photo, hasPhoto, code) {
-            const opened = screen.createObject(host, { "query": code, "photo": photo, "hasPhoto": hasPhoto })
+            const opened = screen.createObject(host, { "query": code, "photo": photo, "hasPhoto": hasPhoto }) as FeedSearchService
             opened.open()
         }
     }

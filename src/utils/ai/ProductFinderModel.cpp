@@ -77,6 +77,39 @@ void addPhotos(ApiForm &form, const Product &product)
     }
 }
 
+// The candidate's names and descriptions (the title and description in
+// `language`) and the lists it has.
+void fill(Product &product, const FinderCandidate &c, const QString &language)
+{
+    if (c.name.isObject()) {
+        product.name = c.name;
+        product.title = FinderCandidate::entryOf(c.name, language);
+    }
+    if (c.description.isObject()) {
+        product.info = c.description;
+        product.description = FinderCandidate::entryOf(c.description, language);
+    }
+    if (c.categories)
+        product.categories = *c.categories;
+    if (c.features)
+        product.features = *c.features;
+    if (c.attributes)
+        product.attributes = *c.attributes;
+}
+
+// A number typed in the options: empty is 0, below 0 is 0, no number none.
+template<class N, class Read> std::optional<N> typedNumber(const QString &text, Read read)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return N(0);
+    bool ok = false;
+    const N value = read(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value < 0 ? N(0) : value;
+}
+
 bool hasPhotos(const Product &product)
 {
     return !product.unsavedPhotos.isEmpty() || (product.photos && !product.photos->isEmpty());
@@ -193,32 +226,19 @@ void ProductFinderModel::take(QList<FinderCandidate> found)
 
 void ProductFinderModel::apply(const FinderCandidate &c)
 {
-    const QString lang = language();
-    if (c.name.isObject()) {
-        m_product.name = c.name;
-        m_product.title = FinderCandidate::entryOf(c.name, lang);
-    }
-    if (c.description.isObject()) {
-        m_product.info = c.description;
-        m_product.description = FinderCandidate::entryOf(c.description, lang);
-    }
-    if (c.categories)
-        m_product.categories = *c.categories;
+    fill(m_product, c, language());
+    // The found features and attributes join the shop's lists.
+    if (!m_deps.hub)
+        return;
     if (c.features) {
-        m_product.features = *c.features;
-        if (m_deps.hub) {
-            for (const Feature &f : *c.features)
-                m_deps.hub->addFeature(f);
-            startDetached(m_deps.hub->writeFeaturesToDB(), QStringLiteral("Keeping the found features"));
-        }
+        for (const Feature &f : *c.features)
+            m_deps.hub->addFeature(f);
+        startDetached(m_deps.hub->writeFeaturesToDB(), QStringLiteral("Keeping the found features"));
     }
     if (c.attributes) {
-        m_product.attributes = *c.attributes;
-        if (m_deps.hub) {
-            for (const Attribute &a : *c.attributes)
-                m_deps.hub->addAttribute(a);
-            startDetached(m_deps.hub->writeAttributesToDB(), QStringLiteral("Keeping the found attributes"));
-        }
+        for (const Attribute &a : *c.attributes)
+            m_deps.hub->addAttribute(a);
+        startDetached(m_deps.hub->writeAttributesToDB(), QStringLiteral("Keeping the found attributes"));
     }
 }
 
@@ -289,21 +309,7 @@ QCoro::Task<bool> ProductFinderModel::saveAsProduct(int index)
         : (m_deps.auth ? m_deps.auth->user().currencyCode : QString());
     made.price = c.price;
     made.stock = c.stock;
-    const QString lang = language();
-    if (c.name.isObject()) {
-        made.name = c.name;
-        made.title = FinderCandidate::entryOf(c.name, lang);
-    }
-    if (c.description.isObject()) {
-        made.info = c.description;
-        made.description = FinderCandidate::entryOf(c.description, lang);
-    }
-    if (c.categories)
-        made.categories = *c.categories;
-    if (c.features)
-        made.features = *c.features;
-    if (c.attributes)
-        made.attributes = *c.attributes;
+    fill(made, c, language());
     LoaderHandle loader = m_deps.messages ? m_deps.messages->showLoader() : LoaderHandle();
     QPointer<ProductFinderModel> self(this);
     auto saving = m_deps.products->saveOld(made);
@@ -332,26 +338,18 @@ void ProductFinderModel::remove(int index)
 
 void ProductFinderModel::setPriceText(int index, const QString &text)
 {
-    if (!valid(index))
+    const std::optional<double> value = typedNumber<double>(text, [](const QString &t, bool *ok) { return t.toDouble(ok); });
+    if (!valid(index) || !value)
         return;
-    const QString t = text.trimmed();
-    bool ok = t.isEmpty();
-    const double value = t.isEmpty() ? 0 : t.toDouble(&ok);
-    if (!ok)
-        return;
-    m_candidates[index].price = value < 0 ? 0 : value;
+    m_candidates[index].price = *value;
     Q_EMIT candidatesChanged();
 }
 
 void ProductFinderModel::setStockText(int index, const QString &text)
 {
-    if (!valid(index))
+    const std::optional<qlonglong> value = typedNumber<qlonglong>(text, [](const QString &t, bool *ok) { return t.toLongLong(ok); });
+    if (!valid(index) || !value)
         return;
-    const QString t = text.trimmed();
-    bool ok = t.isEmpty();
-    const qint64 value = t.isEmpty() ? 0 : t.toLongLong(&ok);
-    if (!ok)
-        return;
-    m_candidates[index].stock = value < 0 ? 0 : value;
+    m_candidates[index].stock = *value;
     Q_EMIT candidatesChanged();
 }

@@ -245,6 +245,31 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
     EXPECT_EQ(products->product().stock, 3);
     EXPECT_TRUE(products->product().title.isEmpty());
 
+    // The fields write into the candidate: a number, no number (nothing
+    // changes), then empty and negative (both 0).
+    auto edit = [this](const QString &name, const QString &text) {
+        QQuickItem *field = find(name);
+        ASSERT_NE(field, nullptr);
+        field->setProperty("text", text);
+        QMetaObject::invokeMethod(field, "textEdited");
+    };
+    struct Edit
+    {
+        QString price;
+        QString stock;
+        double wantPrice;
+        qint64 wantStock;
+    };
+    for (const Edit &e : { Edit { u"1200"_s, u"8"_s, 1200, 8 }, Edit { u"abc"_s, u"x"_s, 1200, 8 },
+             Edit { u""_s, u"-5"_s, 0, 0 } }) {
+        SCOPED_TRACE(e.price.toStdString() + " " + e.stock.toStdString());
+        edit(u"optionPrice_1"_s, e.price);
+        edit(u"optionStock_1"_s, e.stock);
+        ASSERT_TRUE(tap(u"optionMakeMain_1"_s));
+        WAIT_EQ(products->product().price, e.wantPrice);
+        EXPECT_EQ(products->product().stock, e.wantStock);
+    }
+
     // Two left: the button opens the options again; one left: it searches.
     ASSERT_TRUE(tap(u"optionRemove_2"_s));
     WAIT_FOR(find(u"optionTitle_2"_s) == nullptr);
