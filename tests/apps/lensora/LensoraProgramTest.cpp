@@ -16,6 +16,7 @@
 #include "utils/Router.h"
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QNetworkCacheMetaData>
 #include <QNetworkDiskCache>
 
@@ -103,6 +104,13 @@ TEST_F(LensoraProgramTest, TheSignedOutAndThoseWithoutAccessGetTheirSheets)
     WAIT_FOR(find(u"lensoraLogin"_s) != nullptr);
     ASSERT_TRUE(click(u"lensoraLogin"_s));
     WAIT_FOR(find(u"privacyScreen"_s) != nullptr);
+    LensoraApp *lensora = startUp->engine()->singletonInstance<LensoraApp *>(
+        qmlTypeId("Quorvel.Lensora", 1, 0, "LensoraApp"));
+    ASSERT_NE(lensora, nullptr);
+    Photo photo;
+    photo.bytes = encoded(scene(5), "JPG");
+    lensora->search(photo);
+    EXPECT_EQ(lastMessage(), u"Please Signup or Login to continue using the Lensora"_s);
 
     // Signed in with level 1 and no purchase: the access sheet asks for early access.
     signIn(90, 0, 1);
@@ -113,6 +121,10 @@ TEST_F(LensoraProgramTest, TheSignedOutAndThoseWithoutAccessGetTheirSheets)
     ASSERT_TRUE(click(u"lensoraRequestAccess"_s));
     WAIT_EQ(posted(u"/api/lensorausers"_s), 1);
     WAIT_FOR(lastMessage().contains(u"Request sent successfully"_s));
+    lensora->search(photo);
+    EXPECT_EQ(lastMessage(), u"Please make a purchase to get unlimited access to Lensora"_s);
+    EXPECT_EQ(AuthController::instance()->imageSearchCount(), 0) << "a refused search is not counted";
+    EXPECT_EQ(posted(u"/api/image_search"_s), 0);
 
     // Who may search, by the server's numbers.
     struct Case
