@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel.Ai
 import Quorvel.Controllers
 import Quorvel.Products
 import Quorvel.Records
@@ -67,17 +66,6 @@ Item {
         height: page.stageHeight
         onPhotosRequested: photosSheet.open()
         onVariantsRequested: variantsPopup.open()
-    }
-
-    // "Generate content" for whoever may edit a shop's product, off the
-    // quick-view sheet.
-    Loader {
-        objectName: "productsFinderHolder"
-        active: !page.inSheet && model.owner && model.shopId > 0
-        x: stage.x + 12
-        y: stage.y + page.reservedTop + 8
-        z: 1
-        sourceComponent: ProductsFinder {}
     }
 
     Flickable {
