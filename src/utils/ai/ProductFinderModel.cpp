@@ -12,6 +12,7 @@
 #include "models/Variant.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/ImageMatches.h"
+#include "services/BaseService.h"
 #include "services/LanguageService.h"
 
 #include <QDateTime>
@@ -227,18 +228,25 @@ void ProductFinderModel::take(QList<FinderCandidate> found)
 void ProductFinderModel::apply(const FinderCandidate &c)
 {
     fill(m_product, c, language());
-    // The found features and attributes join the shop's lists.
     if (!m_deps.hub)
         return;
+    // The found features and attributes join the shop's lists, in the
+    // store and in their containers.
     if (c.features) {
         for (const Feature &f : *c.features)
             m_deps.hub->addFeature(f);
         startDetached(m_deps.hub->writeFeaturesToDB(), QStringLiteral("Keeping the found features"));
+        startDetached(BaseService::storeInIsolate(m_deps.hub->featureList().records(), QStringLiteral("features"),
+                          QStringLiteral("features")),
+            QStringLiteral("Keeping the feature list"));
     }
     if (c.attributes) {
         for (const Attribute &a : *c.attributes)
             m_deps.hub->addAttribute(a);
         startDetached(m_deps.hub->writeAttributesToDB(), QStringLiteral("Keeping the found attributes"));
+        startDetached(BaseService::storeInIsolate(m_deps.hub->attributeList().records(),
+                          QStringLiteral("attributes"), QStringLiteral("attributes")),
+            QStringLiteral("Keeping the attribute list"));
     }
 }
 

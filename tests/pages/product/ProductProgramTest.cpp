@@ -208,7 +208,7 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
         "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")" + picture + R"("}]})"));
     server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([
         {"name":{"en":"Woven basket","fr":"Panier tissé"},"description":{"en":"Raffia"},"price":1500,"stock":"7",
-         "categories":[{"id":4,"name":"Baskets"}]},
+         "categories":[{"id":4,"name":"Baskets"}],"features":[{"id":9,"name":"Colour"}]},
         {"name":{"fr":"Panier"},"price":2500,"stock":3},
         {"description":{"en":"Large"}}])"));
     start();
@@ -235,6 +235,11 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
     ASSERT_EQ(found.categories.size(), 1);
     EXPECT_EQ(found.categories.first().name, u"Baskets"_s);
     EXPECT_EQ(found.price, 900);
+    ASSERT_TRUE(found.features && found.features->size() == 1);
+    // The found feature joins the shop's list, kept for the next run.
+    KvContainer *features = startUp->store()->container(u"features"_s);
+    ASSERT_NE(features, nullptr);
+    WAIT_FOR(features->read(u"features"_s).contains("Colour"));
     EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Unknown"_s);
     EXPECT_EQ(find(u"optionTitle_2"_s)->property("text").toString(), u""_s);
 
