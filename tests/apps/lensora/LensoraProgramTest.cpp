@@ -142,7 +142,7 @@ TEST_F(LensoraProgramTest, TheSignedOutAndThoseWithoutAccessGetTheirSheets)
     }
 }
 
-TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceAndItsLabelsShow)
+TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceAndACodeAsText)
 {
     startOnMarket(programOptions(path(), server));
     signIn(77, 1, 0);
@@ -185,6 +185,22 @@ TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceA
     QObject *results = openPopup(u"feedSearchService"_s);
     ASSERT_NE(results, nullptr);
     QMetaObject::invokeMethod(results, "close");
+    WAIT_FOR(!popupShown(u"feedSearchService"_s));
+
+    // A scanned code becomes the feed search's text as it is.
+    QQuickItem *entry = find(u"lensoraPhoto"_s);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry, "code", Q_ARG(QString, u"QV-123 x"_s)));
+    WAIT_FOR(openPopup(u"feedSearchService"_s) != nullptr);
+    WAIT_FOR(find(u"feedSearchField"_s) && find(u"feedSearchField"_s)->property("text") == u"QV-123 x"_s);
+    WAIT_FOR([this] {
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/v1/feeds"_s && r.queryValue(u"term"_s) == u"QV-123 x"_s)
+                return true;
+        return false;
+    }());
+    EXPECT_EQ(posted(u"/api/image_search"_s), 1) << "a code is searched as text";
+    QMetaObject::invokeMethod(openPopup(u"feedSearchService"_s), "close");
     WAIT_FOR(!popupShown(u"feedSearchService"_s));
     signIn(78, 1, 0);
     EXPECT_FALSE(AuthController::instance()->lensoraTerms());
