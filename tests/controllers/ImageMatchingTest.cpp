@@ -2,6 +2,7 @@
 // holds: generated pictures stand for the listings' cached pictures.
 
 #include "controllers/DataController.h"
+#include "controllers/FilterController.h"
 #include "controllers/SellController.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "models/Feed.h"
@@ -153,6 +154,50 @@ TEST_F(ImageMatchingTest, TheFinderGetsTheMatchedListingsProductAndBytesThatAreN
     ASSERT_TRUE(answer.status);
     EXPECT_EQ(*answer.status, 200);
     EXPECT_TRUE(decoded<Page<Sell>>(answer).data.isEmpty());
+}
+
+// A double that records the photo searches asked and answers one page.
+class RecordingImageMatching : public ImageMatching
+{
+public:
+    QList<MatchQuery> asked;
+    QCoro::Task<MatchReply> searchListings(MatchQuery query) override
+    {
+        asked.append(query);
+        MatchReply reply;
+        reply.status = 200;
+        reply.body = R"({"data":[{"id":3,"type":"product"}],
+            "meta":{"current_page":1,"last_page":2,"per_page":20,"to":1,"total":21},
+            "extra":{"search":{"id":42,"searchable":{"type":"photo"},
+              "labels":[{"id":1,"label":"Shoe","score":"0.9","label_score":"0.85"}]}}})";
+        co_return reply;
+    }
+    QCoro::Task<MatchReply> findProducts(MatchQuery) override { co_return MatchReply {}; }
+};
+
+TEST(FilterPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAListingSearch)
+{
+    RecordingImageMatching matching;
+    ImageMatching::setInstance(&matching);
+    FilterController filter(nullptr, nullptr);
+    Photo photo;
+    photo.path = u"/nowhere/shoe.photo.jpg"_s;
+    photo.bytes = encoded(scene(22), "JPG");
+    filter.setPhoto(photo);
+    QCoro::waitFor(filter.getSellsFromServer());
+    ImageMatching::setInstance(nullptr);
+    ASSERT_EQ(matching.asked.size(), 1);
+    const MatchQuery &query = matching.asked.first();
+    EXPECT_EQ(query.rows, MatchQuery::Rows::Listings);
+    ASSERT_EQ(query.pictures.size(), 1);
+    EXPECT_EQ(query.pictures.first().field, u"file"_s);
+    EXPECT_TRUE(query.pictures.first().fileName.endsWith(u".jpg"_s));
+    EXPECT_FALSE(query.pictures.first().fileName.contains(u"photo"_s)) << "named by the time and the extension";
+    EXPECT_EQ(query.pictures.first().bytes, *photo.bytes);
+    ASSERT_EQ(filter.sells().size(), 1);
+    EXPECT_EQ(filter.sells().first().id, 3);
+    EXPECT_EQ(filter.currentSearch().id, 42);
+    EXPECT_FALSE(filter.photo().bytes.has_value()) << "the photo is used once";
 }
 
 } // namespace
