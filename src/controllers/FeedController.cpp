@@ -12,17 +12,13 @@
 #include "models/PromotionProduct.h"
 #include "models/Variant.h"
 #include "platform/kvstore/KvContainer.h"
-#include "platform/media/LocalFiles.h"
 #include "platform/objectstore/Store.h"
 #include "providers/FeedProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/ImageMatches.h"
 #include "providers/ViewProvider.h"
-#include "services/ApiForm.h"
 
-#include <QDateTime>
 #include <QDebug>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
