@@ -143,7 +143,7 @@ Item {
                 objectName: "productsFinderHolder"
                 active: !stage.inSheet && stage.owner && stage.shopProduct
                 visible: active
-                Layout.preferredHeight: active && item ? item.implicitHeight : 0
+                Layout.preferredHeight: active ? implicitHeight : 0
                 sourceComponent: ProductsFinder {}
             }
 
