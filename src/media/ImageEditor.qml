@@ -15,6 +15,8 @@ import Quorvel.Widgets
 // is made) and then the record with the edits: the edit becomes its content,
 // the caption its name and description. Every change is reported through
 // changed(photo). With popOnClose the page closes when the editing ends.
+// done(photo) tells that the editing ended with "✓", ended() that it ended
+// either way.
 Page {
     id: editor
     objectName: "imageEditor"
@@ -25,8 +27,11 @@ Page {
 
     signal changed(photo photo)
     signal closed(photo photo)
+    signal done(photo photo)
+    signal ended()
 
     function close() {
+        editor.ended()
         if (editor.popOnClose) {
             editor.closed(editor.photo)
             Router.back()
@@ -42,7 +47,10 @@ Page {
             editor.photo = editing.photo
             editor.changed(editor.photo)
         }
-        onFinished: editor.close()
+        onFinished: {
+            editor.done(editor.photo)
+            editor.close()
+        }
     }
 
     Component.onCompleted: editing.open(editor.photo)

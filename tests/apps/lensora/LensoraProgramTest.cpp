@@ -80,12 +80,18 @@ protected:
         LocalFiles::noteOwn(file);
         return file;
     }
-    // The camera icon's photo entry hands over a picked file.
-    void pick(const QString &file)
+    // The camera icon's photo entry hands over a picked file; the image
+    // editor opens on it and is left by "✓" (`keep`) or by its cross.
+    void pick(const QString &file, bool keep = true)
     {
         QQuickItem *entry = find(u"lensoraPhoto"_s);
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(QMetaObject::invokeMethod(entry, "picked", Q_ARG(QVariant, QVariant(QStringList { file }))));
+        WAIT_FOR(openPopup(u"lensoraEditor"_s) != nullptr);
+        const QString button = keep ? u"editorDone"_s : u"editorCancel"_s;
+        WAIT_FOR(find(button) && find(button)->isEnabled());
+        ASSERT_TRUE(click(button));
+        WAIT_FOR(!popupShown(u"lensoraEditor"_s));
     }
     qsizetype posted(const QString &at) const
     {
@@ -164,7 +170,11 @@ TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceA
     QMetaObject::invokeMethod(openPopup(u"fileSheet"_s), "close");
     WAIT_FOR(!popupShown(u"fileSheet"_s));
 
-    // A picked photo goes to the service as "file"; the results show its labels.
+    // A photo whose editing is cancelled is searched for nothing; a kept
+    // one goes to the service as "file", and the results show its labels.
+    pick(pickedFile(encoded(scene(5), "JPG")), false);
+    EXPECT_FALSE(popupShown(u"feedSearchService"_s));
+    EXPECT_EQ(posted(u"/api/image_search"_s), 0);
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
     FakeRequest sent;

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Lensora
+import Quorvel.Media
+import Quorvel.Records
 import Quorvel.Widgets
 
 // The components of this file are made by a loader, which on this Qt cannot
@@ -13,8 +15,8 @@ import Quorvel.Widgets
 // The photo search's camera icon. Signed out, it explains the tool and sends
 // to sign in; signed in without access, it explains who may use it and asks
 // for early access; with access, it asks for the terms once, then for a
-// photo (camera or gallery) or a scanned code, and opens the feed search on
-// it.
+// photo (camera or gallery), touched up in the image editor, or a scanned
+// code, and opens the feed search on it.
 Item {
     id: widget
     objectName: "lensoraWidget"
@@ -26,6 +28,37 @@ Item {
 
     implicitWidth: 30
     implicitHeight: 30
+
+    // The picked photo, touched up in the image editor first: "✓" searches
+    // by it, leaving the editor otherwise searches nothing.
+    property photo editing
+    function edit(picked: photo) {
+        widget.editing = picked
+        editor.open()
+    }
+
+    Popup {
+        id: editor
+        objectName: "lensoraEditor"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        Loader {
+            anchors.fill: parent
+            active: editor.visible
+            sourceComponent: ImageEditor {
+                photo: widget.editing
+                popOnClose: false
+                onDone: edited => LensoraApp.search(edited)
+                onEnded: editor.close()
+            }
+        }
+    }
 
     Loader {
         anchors.fill: parent
@@ -124,7 +157,7 @@ Item {
             termsAccepted: AuthController.lensoraTerms
             onPicked: files => {
                 if (files.length > 0)
-                    LensoraApp.search(LensoraApp.photoOf(files[0]))
+                    widget.edit(LensoraApp.photoOf(files[0]))
             }
             onCode: text => LensoraApp.searchCode(text)
             Icon {
