@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -305,7 +306,9 @@ QCoro::Task<bool> ProductFinderModel::saveAsProduct(int index)
     made.uid = QStringLiteral("P-%1-%2-%3")
                    .arg(userId)
                    .arg(m_product.shop ? QString::number(m_product.shop->id) : QStringLiteral("shop"))
-                   .arg(QDateTime::currentMSecsSinceEpoch() * 1000);
+                   .arg(qint64(std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                           .count()));
     made.photos = m_product.photos;
     made.unsavedPhotos = m_product.unsavedPhotos;
     made.collections = QList<Collection>();

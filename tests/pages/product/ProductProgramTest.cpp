@@ -9,6 +9,7 @@
 #include "controllers/ProductController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -89,6 +90,14 @@ protected:
             if (r.method == method && r.path == path)
                 out.append(r);
         return out;
+    }
+    static int messagesSaying(const QString &text)
+    {
+        MessageService *bar = MessageService::instance();
+        int n = 0;
+        for (int row = 0; row < bar->rowCount(); ++row)
+            n += bar->data(bar->index(row), MessageService::MessageRole).toString() == text;
+        return n;
     }
     static QByteArray field(const FakeRequest &r, const QByteArray &name)
     {
@@ -291,6 +300,46 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
     WAIT_FOR(find(u"optionsPage"_s) == nullptr);
     ASSERT_TRUE(tap(u"generateContent"_s));
     WAIT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 2);
+}
+
+// "Create new product": a refused save keeps the candidate and says nothing
+// of success; a taken one says so and the candidate leaves the options.
+TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnlyOnceSaved)
+{
+    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,
+        "shop_id":2,"shop":{"id":2,"title":"Boutique","currency_code":"XAF"},"currency_code":"XAF","photos":[{"id":3}]})"));
+    server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([{"name":{"en":"Tray"}},
+        {"name":{"en":"Lamp"},"price":4000,"stock":2},{"name":{"en":"Mat"}}])"));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::error(500));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":41,"type":"product","type_id":78,"shop_id":2,
+        "sellable":{"id":78,"title":"Lamp","price":4000,"shop_id":2,"currency_code":"XAF"}})"));
+    start();
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    WAIT_FOR(find(u"generateContent"_s) != nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+
+    ASSERT_TRUE(tap(u"optionCreate_1"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 1);
+    EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Lamp"_s);
+
+    ASSERT_TRUE(tap(u"optionCreate_1"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 2);
+    WAIT_FOR(find(u"optionTitle_2"_s) == nullptr);
+    // Had the refused save dropped "Lamp", this tap would have saved "Mat".
+    EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Mat"_s);
+    WAIT_EQ(messagesSaying(u"Product added successfully"_s), 1);
+    const FakeRequest sent = requestsTo("POST", u"/api/v3/products"_s).last();
+    EXPECT_TRUE(field(sent, "uid").startsWith("P-")) << field(sent, "uid").toStdString();
+    EXPECT_TRUE(field(sent, "uid").contains("-2-")) << "the shop's id";
+    EXPECT_EQ(field(sent, "title"), "Lamp");
+    EXPECT_EQ(field(sent, "price"), "4000.0");
+    EXPECT_EQ(field(sent, "shop_id"), "2");
+    EXPECT_EQ(field(sent, "currency_code"), "XAF");
+    EXPECT_EQ(products->product().id, 6) << "the product worked on stays";
 }
 
 } // namespace
