@@ -302,8 +302,9 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
     WAIT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 2);
 }
 
-// "Create new product": a refused save keeps the candidate and says nothing
-// of success; a taken one says so and the candidate leaves the options.
+// A photo not sent yet goes with the search as "photo[]". "Create new
+// product": a refused save keeps the candidate and says nothing of success;
+// a taken one says so and the candidate leaves the options.
 TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnlyOnceSaved)
 {
     server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,
@@ -318,9 +319,21 @@ TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnly
     ProductController *products = startUp->registry().find<ProductController>();
     startUp->router()->to(u"/products/6"_s);
     WAIT_EQ(products->product().id, 6);
+    // A photo picked for it and not sent yet goes with the search.
+    Product edited = products->product();
+    Photo unsent;
+    unsent.name = u"lamp.jpg"_s;
+    unsent.bytes = QByteArray("lamp picture");
+    edited.unsavedPhotos = { unsent };
+    products->setProduct(edited);
     WAIT_FOR(find(u"generateContent"_s) != nullptr);
     ASSERT_TRUE(tap(u"generateContent"_s));
     WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+    const FakeRequest searched = requestsTo("POST", u"/api/find_products"_s).first();
+    const FakePart *part = searched.part("photo[]");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->data, "lamp picture");
+    EXPECT_TRUE(part->fileName.endsWith("lamp.jpg")) << part->fileName.toStdString();
 
     ASSERT_TRUE(tap(u"optionCreate_1"_s));
     WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 1);
