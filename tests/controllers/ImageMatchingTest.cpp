@@ -140,14 +140,28 @@ TEST_F(ImageMatchingTest, AScaledRecolouredCopyFindsItsListingFirstAndAnUnrelate
 
 TEST_F(ImageMatchingTest, TheFinderGetsTheMatchedListingsProductAndBytesThatAreNoPictureMatchNothing)
 {
+    // Listing 7's picture is held only at its small size, as a tile loads it.
+    Sell small = listing(7, u"https://pics.example/7.png"_s, u"Lamps"_s);
+    (*small.product->photos)[0].url150 = u"https://pics.example/7-150.png"_s;
+    hub.addSell(small);
+    cached.insert(u"https://pics.example/7-150.png"_s, encoded(scene(44).scaledToWidth(150), "JPG"));
     LocalImageMatching local = matcher();
-    MatchQuery product = photoQuery(encoded(retaken(scene(22)), "JPG"), u"photo[]"_s);
-    const QList<FinderCandidate> found
-        = decoded<QList<FinderCandidate>>(QCoro::waitFor(local.findProducts(product)));
-    ASSERT_FALSE(found.isEmpty());
-    EXPECT_EQ(FinderCandidate::entryOf(found.first().name, u"fr"_s), u"Article 2"_s);
-    ASSERT_TRUE(found.first().categories);
-    EXPECT_EQ(found.first().categories->first().name, u"Shoes"_s);
+    struct Case
+    {
+        int scene;
+        QString name;
+        QString category;
+    };
+    for (const Case &c : { Case { 22, u"Article 2"_s, u"Shoes"_s }, Case { 44, u"Article 7"_s, u"Lamps"_s } }) {
+        SCOPED_TRACE(c.scene);
+        MatchQuery product = photoQuery(encoded(retaken(scene(c.scene)), "JPG"), u"photo[]"_s);
+        const QList<FinderCandidate> found
+            = decoded<QList<FinderCandidate>>(QCoro::waitFor(local.findProducts(product)));
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(FinderCandidate::entryOf(found.first().name, u"fr"_s), c.name);
+        ASSERT_TRUE(found.first().categories);
+        EXPECT_EQ(found.first().categories->first().name, c.category);
+    }
 
     MatchQuery broken = photoQuery("not a picture");
     const MatchReply answer = QCoro::waitFor(local.searchListings(broken));

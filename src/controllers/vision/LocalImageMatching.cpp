@@ -34,15 +34,21 @@ QList<Matched> rank(QList<QByteArray> photos, QList<Sell> sells,
     if (wanted.isEmpty() || !cachedPicture)
         return found;
     QHash<QString, std::optional<PictureSignature>> seen;
-    for (const Sell &sell : sells) {
-        const QString url = sell.getPhoto();
+    auto signatureOf = [&](const QString &url) -> std::optional<PictureSignature> {
         if (url.isEmpty())
-            continue;
+            return std::nullopt;
         if (!seen.contains(url)) {
             const std::optional<QByteArray> bytes = cachedPicture(url);
             seen.insert(url, bytes ? PictureSignature::ofEncoded(*bytes) : std::nullopt);
         }
-        const std::optional<PictureSignature> &held = seen.value(url);
+        return seen.value(url);
+    };
+    for (const Sell &sell : sells) {
+        // The tiles load the small picture, the pages the full one: the
+        // first of them held here.
+        std::optional<PictureSignature> held = signatureOf(sell.getPhoto());
+        if (!held)
+            held = signatureOf(sell.getPhoto150());
         if (!held)
             continue;
         double best = -1;
