@@ -269,4 +269,20 @@ TEST_F(LensoraProgramTest, OnThisDeviceAPhotoOfAStoredListingFindsItMarkedAsMatc
     EXPECT_EQ(posted(u"/api/image_search"_s), 0) << "nothing leaves the machine";
 }
 
+TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
+{
+    startOnMarket(programOptions(path(), server));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0}})"));
+    signIn(77, 1, 0);
+    AuthController::instance()->setLensoraTerms(true);
+    startUp->router()->offAll(u"/sells/search?section=new"_s);
+    WAIT_FOR(find(u"sellSearchService"_s) != nullptr);
+    WAIT_FOR(find(u"lensoraPhoto"_s) != nullptr);
+    pick(pickedFile(encoded(scene(5), "JPG")));
+    WAIT_EQ(posted(u"/api/image_search"_s), 1);
+    WAIT_FOR(openPopup(u"feedSearchService"_s) != nullptr);
+    WAIT_FOR(find(u"photoLabels"_s) != nullptr);
+    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s) << "the listing search stays as it was";
+}
+
 } // namespace
