@@ -76,6 +76,9 @@
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/PictureCache.h"
+#include "platform/vision/ImageMatching.h"
+#include "providers/ImageMatches.h"
+#include "controllers/vision/LocalImageMatching.h"
 #include "platform/notify/LocalNotifier.h"
 #include "platform/objectstore/Store.h"
 #include "services/BaseService.h"
@@ -237,6 +240,8 @@ StartUp::~StartUp()
         PlacePicker::setInstance(nullptr);
     if (m_geolocation && &Geolocation::instance() == m_geolocation.get())
         Geolocation::setInstance(nullptr);
+    if (m_imageMatching && &ImageMatching::instance() == m_imageMatching.get())
+        ImageMatching::setInstance(nullptr);
     if (m_placePicker) {
         NominatimGeocoding::reset();
         MapView::setDefaults({});
@@ -497,6 +502,7 @@ QCoro::Task<bool> StartUp::run()
         .config = m_store->container(Containers::config) });
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
+    installImageMatching(hub);
     // The home sections' lists, restored from their containers.
     m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
@@ -1022,6 +1028,28 @@ void StartUp::applyLocale(const QString &localeName)
     translator->setLanguage(localeName);
 }
 
+QString StartUp::picturesFolder() const
+{
+    return m_options.dataFolder.isEmpty() ? PictureCache::defaultFolder()
+                                          : m_options.dataFolder + QStringLiteral("/pictures");
+}
+
+void StartUp::installImageMatching(DataController *hub)
+{
+    if (m_settings.imageMatching == u"device") {
+        m_imageMatching = std::make_unique<LocalImageMatching>(LocalImageMatching::Dependencies { .hub = hub,
+            .cachedPicture = [folder = picturesFolder()](const QString &url) {
+                return PictureCache::cachedCopy(folder, QUrl(url));
+            } });
+    } else {
+        if (m_settings.imageMatching != u"service")
+            qWarning().noquote() << "start-up: unknown image_matching" << m_settings.imageMatching
+                                 << "- the service recognises photos";
+        m_imageMatching = std::make_unique<ServiceImageMatching>();
+    }
+    ImageMatching::setInstance(m_imageMatching.get());
+}
+
 bool StartUp::loadWindow()
 {
     Translator *translator = Translator::instance();
@@ -1032,10 +1060,7 @@ bool StartUp::loadWindow()
     PictureLimits pictureLimits;
     if (m_settings.maxPictureBytes > 0)
         pictureLimits.maxBytes = m_settings.maxPictureBytes;
-    m_pictures = std::make_unique<PictureCache>(m_options.dataFolder.isEmpty()
-            ? PictureCache::defaultFolder()
-            : m_options.dataFolder + QStringLiteral("/pictures"),
-        PictureCache::kDefaultMaxBytes, pictureLimits);
+    m_pictures = std::make_unique<PictureCache>(picturesFolder(), PictureCache::kDefaultMaxBytes, pictureLimits);
     m_pictures->install(*m_engine);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);

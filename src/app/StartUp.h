@@ -16,6 +16,8 @@
 #include <optional>
 
 class AddressBook;
+class DataController;
+class ImageMatching;
 class AccountPicker;
 class Analytics;
 class AppRecordContext;
@@ -141,6 +143,9 @@ private:
     void settleLocale();
     void applyLocale(const QString &localeName);
     bool loadWindow();
+    QString picturesFolder() const;
+    // The photo searches' matcher, as the settings choose.
+    void installImageMatching(DataController *hub);
 
     Options m_options;
     QString m_folder;
@@ -179,6 +184,7 @@ private:
     std::unique_ptr<Router> m_router;
     // The window's picture cache: made before the engine, gone after it.
     std::unique_ptr<PictureCache> m_pictures;
+    std::unique_ptr<ImageMatching> m_imageMatching;
     // The map page as the location field's picker; the played-back position log.
     std::unique_ptr<MapPlacePicker> m_placePicker;
     std::unique_ptr<QtGeolocation> m_geolocation;

@@ -14,6 +14,8 @@
 #include "services/LanguageService.h"
 
 #include "core/Upsert.h"
+#include "core/json/Json.h"
+#include "core/json/JsonError.h"
 #include "core/Worker.h"
 #include "core/messages/Detached.h"
 #include "models/Product.h"
@@ -279,6 +281,32 @@ void AuthController::onInit()
     notifyListeners();
 }
 
+namespace {
+
+// The users who accepted the photo search's terms: a JSON array of user
+// ids. The machine-wide flag of earlier versions ("true") names nobody, so
+// each user is asked once.
+QList<qint64> storedTermsUsers(const KvContainer *box)
+{
+    QList<qint64> users;
+    if (!box)
+        return users;
+    const QByteArray text = box->read(ContainerKeys::lensoraTerms);
+    if (text.isEmpty())
+        return users;
+    try {
+        const Json stored = Json::parse(text);
+        for (qsizetype i = 0; i < stored.size() && stored.isArray(); ++i)
+            if (stored.at(i).isInteger() && stored.at(i).toWhole() > 0)
+                users.append(stored.at(i).toWhole());
+    } catch (const JsonError &) {
+        qWarning().noquote() << "session: the stored photo-search terms are unreadable; asking again";
+    }
+    return users;
+}
+
+} // namespace
+
 void AuthController::restore()
 {
     KvContainer *box = container();
@@ -392,7 +420,7 @@ QCoro::Task<> AuthController::restoreLists()
     };
     if (!d->countersSet) {
         d->imageSearchCount = int(storedWhole(userBox, ContainerKeys::imageSearch, d->imageSearchCount));
-        d->lensoraTerms = storedBool(userBox, ContainerKeys::lensoraTerms, d->lensoraTerms);
+        d->lensoraTermsUsers = storedTermsUsers(userBox);
     }
     auto decode = [wishesText = userBox ? userBox->read(ContainerKeys::wishes) : QByteArray(),
                       shopsText = userBox ? userBox->read(ContainerKeys::shops) : QByteArray(),
@@ -493,7 +521,10 @@ const User &AuthController::user() const
 
 void AuthController::setUser(const User &user)
 {
+    const bool termsBefore = lensoraTerms();
     d->user = user;
+    if (lensoraTerms() != termsBefore)
+        Q_EMIT engagementChanged();
     if (d->watchUser) {
         startDetached(storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user),
             u"Storing the user"_s);
@@ -727,15 +758,26 @@ void AuthController::setShowEngagementTools(bool value)
 }
 bool AuthController::lensoraTerms() const
 {
-    return d->lensoraTerms;
+    return d->user.id > 0 && d->lensoraTermsUsers.contains(d->user.id);
 }
 void AuthController::setLensoraTerms(bool value)
 {
+    // Each person accepts the terms for themselves: nobody signed in
+    // accepts nothing.
+    if (d->user.id <= 0 || value == lensoraTerms())
+        return;
     d->countersSet = true;
-    d->lensoraTerms = value;
+    if (value)
+        d->lensoraTermsUsers.append(d->user.id);
+    else
+        d->lensoraTermsUsers.removeAll(d->user.id);
     if (d->watchCounters)
-        if (KvContainer *box = container(kUser))
-            box->write(ContainerKeys::lensoraTerms, value ? "true" : "false");
+        if (KvContainer *box = container(kUser)) {
+            Json users = Json::array();
+            for (qint64 id : std::as_const(d->lensoraTermsUsers))
+                users.append(Json(id));
+            box->write(ContainerKeys::lensoraTerms, users.dump());
+        }
     Q_EMIT engagementChanged();
 }
 int AuthController::imageSearchCount() const

@@ -80,7 +80,9 @@ class AuthController : public QObject, public Singleton<AuthController>
     Q_PROPERTY(bool chevronIndicated READ chevronIndicated WRITE setChevronIndicated NOTIFY engagementChanged)
     Q_PROPERTY(bool showEngagementTools READ showEngagementTools WRITE setShowEngagementTools NOTIFY
             engagementChanged)
-    Q_PROPERTY(bool lensoraTerms READ lensoraTerms WRITE setLensoraTerms NOTIFY engagementChanged)
+    // The signed-in user's consent to the photo search's terms (read only:
+    // nobody signed in has any to give).
+    Q_PROPERTY(bool lensoraTerms READ lensoraTerms NOTIFY engagementChanged)
     Q_PROPERTY(int imageSearchCount READ imageSearchCount WRITE setImageSearchCount NOTIFY engagementChanged)
     Q_PROPERTY(int shopFormPage READ shopFormPage WRITE setShopFormPage NOTIFY signInChanged)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY signInChanged)
@@ -182,6 +184,8 @@ public:
     void setChevronIndicated(bool value);
     bool showEngagementTools() const;
     void setShowEngagementTools(bool value);
+    // Whether the signed-in user accepted the photo search's terms on this
+    // machine; each user is asked once, whoever used the machine before.
     bool lensoraTerms() const;
     void setLensoraTerms(bool value);
     int imageSearchCount() const;

@@ -50,7 +50,8 @@ struct AuthController::State
     bool isLogged = false;
     bool isSendingToken = false;
     bool authResolved = false;
-    bool lensoraTerms = false;
+    // The users who accepted the photo search's terms on this machine.
+    QList<qint64> lensoraTermsUsers;
     int imageSearchCount = 0;
     int shopFormPage = 1;
     bool isSigningIn = false;

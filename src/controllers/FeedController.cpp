@@ -12,17 +12,13 @@
 #include "models/PromotionProduct.h"
 #include "models/Variant.h"
 #include "platform/kvstore/KvContainer.h"
-#include "platform/media/LocalFiles.h"
 #include "platform/objectstore/Store.h"
 #include "providers/FeedProvider.h"
 #include "providers/HomeProvider.h"
-#include "providers/SellProvider.h"
+#include "providers/ImageMatches.h"
 #include "providers/ViewProvider.h"
-#include "services/ApiForm.h"
 
-#include <QDateTime>
 #include <QDebug>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -292,17 +288,10 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
     if (fresh && (!path.isEmpty() || m_photo.bytes)) {
         m_search = Search();
         // Only a photo picked or edited in this run is read.
-        const std::optional<QByteArray> bytes = m_photo.bytes ? m_photo.bytes : LocalFiles::read(path);
+        std::optional<MatchQuery> search = photoSearchOf(query, m_photo, MatchQuery::Rows::Feeds);
         m_photo = Photo();
-        if (bytes) {
-            ApiForm form = ApiForm::fromJson(query);
-            const QString suffix = QFileInfo(path).suffix();
-            form.file({ .name = QStringLiteral("file"),
-                .fileName = QString::number(QDateTime::currentMSecsSinceEpoch())
-                    + (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix),
-                .contentType = "application/octet-stream",
-                .data = *bytes });
-            auto sending = SellProvider::instance().getSellsFromImage<Feed>(std::move(form));
+        if (search) {
+            auto sending = matchedListings<Page<Feed>>(std::move(*search));
             reply = co_await std::move(sending);
         } else {
             qWarning().noquote() << "feed: the photo cannot be read; searching by text";

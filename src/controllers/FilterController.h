@@ -2,6 +2,7 @@
 
 #include "core/RecordListModel.h"
 #include "models/Pagination.h"
+#include "models/Photo.h"
 #include "models/Search.h"
 #include "models/Sell.h"
 #include "platform/Singleton.h"
@@ -55,6 +56,9 @@ public:
     double searchId() const { return double(m_search.id); }
     double total() const { return double(m_pagination.total); }
     const QList<Search> &suggestions() const { return m_suggestions; }
+    // The photo the next first page searches by, then forgets.
+    const Photo &photo() const { return m_photo; }
+    void setPhoto(const Photo &photo);
 
     // The next page of results (none once a page ended them, or while one
     // loads), merged by listing id.
@@ -89,5 +93,6 @@ private:
     qint64 m_maxPrice = 0;
     Pagination m_pagination;
     Search m_search;
+    Photo m_photo;
     QList<Search> m_suggestions;
 };

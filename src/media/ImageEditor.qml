@@ -15,8 +15,9 @@ import Quorvel.Widgets
 // is made) and then the record with the edits: the edit becomes its content,
 // the caption its name and description. Every change is reported through
 // changed(photo). The editing ends (Done, or Cancel) with closed(photo), the
-// photo as it then stands; with popOnClose the page closes too and hands the
-// photo back through changed(photo).
+// photo as it then stands; Done tells itself first with done(photo). With
+// popOnClose the page closes too and hands the photo back through
+// changed(photo).
 Page {
     id: editor
     objectName: "imageEditor"
@@ -27,6 +28,7 @@ Page {
 
     signal changed(photo photo)
     signal closed(photo photo)
+    signal done(photo photo)
 
     function close() {
         editor.closed(editor.photo)
@@ -44,7 +46,10 @@ Page {
             editor.photo = editing.photo
             editor.changed(editor.photo)
         }
-        onFinished: editor.close()
+        onFinished: {
+            editor.done(editor.photo)
+            editor.close()
+        }
     }
 
     Component.onCompleted: editing.open(editor.photo)

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Feeds
+import Quorvel.Lensora
 import Quorvel.Records
 import Quorvel.Sells
 import Quorvel.Widgets
@@ -140,6 +141,11 @@ Page {
                     color: "white"
                 }
                 onClicked: page.openSearch("")
+            }
+            LensoraWidget {
+                anchors.verticalCenter: parent.verticalCenter
+                color: "white"
+                size: 30
             }
             ToolButton {
                 objectName: "feedGift"

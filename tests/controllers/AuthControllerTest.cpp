@@ -213,6 +213,37 @@ TEST_F(AuthControllerTest, EachWritableFieldRaisesOnlyItsGroupsSignal)
     EXPECT_GT(written, 0);
 }
 
+// The photo search's consent is each user's: the flag of a version that kept
+// one per machine names nobody, a user's consent is not another's, and it
+// outlives a restart and a sign-out.
+TEST_F(AuthControllerTest, PhotoSearchConsentIsEachUsersOwnAndOutlivesARestart)
+{
+    box(u"user"_s)->write(QStringLiteral("lensoraTerms"), "true");
+    AuthController &first = start();
+    EXPECT_FALSE(first.lensoraTerms()) << "nobody signed in";
+    first.setLensoraTerms(true);
+    EXPECT_FALSE(first.lensoraTerms());
+    User ama;
+    ama.id = 5;
+    first.setUser(ama);
+    EXPECT_FALSE(first.lensoraTerms()) << "the machine's old flag is no one's consent";
+    QSignalSpy told(&first, &AuthController::engagementChanged);
+    first.setLensoraTerms(true);
+    EXPECT_TRUE(first.lensoraTerms());
+    EXPECT_EQ(told.size(), 1);
+    User kofi;
+    kofi.id = 6;
+    first.setUser(kofi);
+    EXPECT_FALSE(first.lensoraTerms());
+    EXPECT_EQ(told.size(), 2) << "the views see the other user's answer";
+    settle();
+    EXPECT_EQ(stored(u"lensoraTerms"_s, u"user"_s), Json::parse("[5]"));
+
+    AuthController &again = start();
+    again.setUser(ama);
+    EXPECT_TRUE(again.lensoraTerms());
+}
+
 // ---------------------------------------------------------------- restore and guest
 
 TEST_F(AuthControllerTest, FirstStartRegistersTheDeviceAsAGuestTwice)

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Feeds
+import Quorvel.Lensora
+import Quorvel.Records
 import Quorvel.Widgets
 
 // The components of this file are made by loaders and views; unbound, the
@@ -16,12 +18,17 @@ Popup {
     objectName: "feedSearchService"
 
     property string query: ""
+    // The photo of a photo search, shown at once.
+    property photo photo
+    property bool hasPhoto: false
     // The query the results show; none until one is submitted.
     property string submitted: ""
 
+    // Each search makes the results anew: a photo search, or the text.
+    property int searches: 0
     function search(text: string) {
-        screen.submitted = ""
         screen.submitted = text
+        screen.searches++
     }
 
     parent: Overlay.overlay
@@ -35,7 +42,7 @@ Popup {
     onOpened: {
         FeedController.showFilters = false
         field.text = screen.query
-        if (screen.query !== "")
+        if (screen.query !== "" || screen.hasPhoto)
             screen.search(screen.query)
     }
 
@@ -57,18 +64,33 @@ Popup {
                 TextField {
                     id: field
                     objectName: "feedSearchField"
-                    width: parent.width - 56
+                    width: parent.width - 104
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: qsTr("Search")
-                    onAccepted: screen.search(field.text)
+                    onAccepted: {
+                        screen.hasPhoto = false
+                        screen.search(field.text)
+                    }
+                }
+                LensoraWidget {
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: screen.Material.foreground
+                    size: 30
                 }
             }
         }
+        PhotoLabels {
+            id: labels
+            width: parent.width
+        }
         Loader {
             anchors.fill: parent
-            active: screen.submitted !== ""
+            anchors.topMargin: labels.visible ? labels.height : 0
+            active: screen.searches > 0
             sourceComponent: SearchFeeds {
                 query: screen.submitted
+                photo: screen.photo
+                hasPhoto: screen.hasPhoto
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Lensora
 import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -49,6 +50,10 @@ Page {
                     font.pixelSize: 18
                     font.bold: true
                     elide: Text.ElideRight
+                }
+                // A photo or a code taken here searches the feed, not the listings.
+                LensoraWidget {
+                    Layout.alignment: Qt.AlignVCenter
                 }
                 ToolButton {
                     objectName: "sellSearchFilters"

@@ -51,6 +51,7 @@ const Field kFields[] = {
     { "map_tiles_url", "QUORVEL_MAP_TILES_URL", [](CloudSettings &s, const QString &v) { s.mapTilesUrl = v; } },
     { "geocoder_url", "QUORVEL_GEOCODER_URL", [](CloudSettings &s, const QString &v) { s.geocoderUrl = QUrl(v); } },
     { "position_log", "QUORVEL_POSITION_LOG", [](CloudSettings &s, const QString &v) { s.positionLog = v; } },
+    { "image_matching", "QUORVEL_IMAGE_MATCHING", [](CloudSettings &s, const QString &v) { s.imageMatching = v; } },
     { "allow_http", "QUORVEL_ALLOW_HTTP",
         [](CloudSettings &s, const QString &v) { s.allowPlainHttp = v == u"1" || v == u"true"; } },
     { "max_reply_bytes", "QUORVEL_MAX_REPLY_BYTES", &positive<&CloudSettings::maxReplyBytes> },

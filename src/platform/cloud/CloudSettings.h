@@ -34,6 +34,9 @@ struct CloudSettings
     QString mapTilesUrl = QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
     QUrl geocoderUrl = QUrl(QStringLiteral("https://nominatim.openstreetmap.org"));
     QString positionLog;
+    // Who recognises the photos of a photo search: "service" (the server)
+    // or "device" (a comparison with the pictures this machine holds).
+    QString imageMatching = QStringLiteral("service");
     // Development against a local server only: lets the API address be
     // plain http. Off, an http address is refused.
     bool allowPlainHttp = false;

@@ -116,6 +116,16 @@ QString PictureCache::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures");
 }
 
+std::optional<QByteArray> PictureCache::cachedCopy(const QString &folder, const QUrl &url)
+{
+    QNetworkDiskCache cache;
+    cache.setCacheDirectory(folder);
+    std::unique_ptr<QIODevice> held(cache.data(url));
+    if (!held)
+        return std::nullopt;
+    return held->readAll();
+}
+
 void PictureCache::install(QQmlEngine &engine)
 {
     engine.setNetworkAccessManagerFactory(this);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QQmlNetworkAccessManagerFactory>
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 class QQmlEngine;
 
@@ -39,6 +42,10 @@ public:
     static QString defaultFolder();
 
     void install(QQmlEngine &engine);
+
+    // The copy of `url` a cache in `folder` holds, none when it holds none.
+    // Reads only; safe on any thread.
+    static std::optional<QByteArray> cachedCopy(const QString &folder, const QUrl &url);
 
     const QString &folder() const { return m_folder; }
 

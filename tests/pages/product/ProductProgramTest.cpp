@@ -9,6 +9,7 @@
 #include "controllers/ProductController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -89,6 +90,14 @@ protected:
             if (r.method == method && r.path == path)
                 out.append(r);
         return out;
+    }
+    static int messagesSaying(const QString &text)
+    {
+        MessageService *bar = MessageService::instance();
+        int n = 0;
+        for (int row = 0; row < bar->rowCount(); ++row)
+            n += bar->data(bar->index(row), MessageService::MessageRole).toString() == text;
+        return n;
     }
     static QByteArray field(const FakeRequest &r, const QByteArray &name)
     {
@@ -195,6 +204,155 @@ TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheCho
     KvContainer *settings = startUp->store()->container(u"settings"_s);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->read(u"reduction_type"_s), "\"percentage\"");
+}
+
+// "Generate content" on a shop's product whose photos are all on the server:
+// the product goes without photo parts, the first of three candidates fills
+// it and the options open; with two candidates left the button opens them
+// again, with one it searches again.
+TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheOptions)
+{
+    const QByteArray picture = server.url(u"/pictures/6.jpg"_s).toString().toUtf8();
+    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
+        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")" + picture + R"("}]})"));
+    server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([
+        {"name":{"en":"Woven basket","fr":"Panier tissé"},"description":{"en":"Raffia"},"price":1500,"stock":"7",
+         "categories":[{"id":4,"name":"Baskets"}],"features":[{"id":9,"name":"Colour"}]},
+        {"name":{"fr":"Panier"},"price":2500,"stock":3},
+        {"description":{"en":"Large"}}])"));
+    start();
+    // The candidates' names are read in the interface's language.
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    WAIT_FOR(find(u"generateContent"_s) != nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionsPage"_s) != nullptr);
+    ASSERT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 1);
+    const FakeRequest sent = requestsTo("POST", u"/api/find_products"_s).first();
+    EXPECT_EQ(sent.part("photo[]"), nullptr) << "its photos are on the server";
+    EXPECT_EQ(sent.part("categories"), nullptr);
+    EXPECT_EQ(field(sent, "api"), "true");
+    EXPECT_EQ(field(sent, "with_sell"), "true");
+    EXPECT_EQ(field(sent, "title"), "Basket");
+
+    // The first candidate's names, description and categories; not its price.
+    Product found = products->product();
+    EXPECT_EQ(found.title, u"Woven basket"_s);
+    EXPECT_EQ(found.description, u"Raffia"_s);
+    ASSERT_EQ(found.categories.size(), 1);
+    EXPECT_EQ(found.categories.first().name, u"Baskets"_s);
+    EXPECT_EQ(found.price, 900);
+    ASSERT_TRUE(found.features && found.features->size() == 1);
+    // The found feature joins the shop's list, kept for the next run.
+    KvContainer *features = startUp->store()->container(u"features"_s);
+    ASSERT_NE(features, nullptr);
+    WAIT_FOR(features->read(u"features"_s).contains("Colour"));
+    EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Unknown"_s);
+    EXPECT_EQ(find(u"optionTitle_2"_s)->property("text").toString(), u""_s);
+
+    // Another made the main one takes its price and stock; a name without
+    // this language leaves the title empty.
+    ASSERT_TRUE(tap(u"optionMakeMain_1"_s));
+    WAIT_EQ(products->product().price, 2500);
+    EXPECT_EQ(products->product().stock, 3);
+    EXPECT_TRUE(products->product().title.isEmpty());
+
+    // The fields write into the candidate: a number, no number (nothing
+    // changes), then empty and negative (both 0).
+    auto edit = [this](const QString &name, const QString &text) {
+        QQuickItem *field = find(name);
+        ASSERT_NE(field, nullptr);
+        field->setProperty("text", text);
+        QMetaObject::invokeMethod(field, "textEdited");
+    };
+    struct Edit
+    {
+        QString price;
+        QString stock;
+        double wantPrice;
+        qint64 wantStock;
+    };
+    for (const Edit &e : { Edit { u"1200"_s, u"8"_s, 1200, 8 }, Edit { u"abc"_s, u"x"_s, 1200, 8 },
+             Edit { u""_s, u"-5"_s, 0, 0 } }) {
+        SCOPED_TRACE(e.price.toStdString() + " " + e.stock.toStdString());
+        edit(u"optionPrice_1"_s, e.price);
+        edit(u"optionStock_1"_s, e.stock);
+        ASSERT_TRUE(tap(u"optionMakeMain_1"_s));
+        WAIT_EQ(products->product().price, e.wantPrice);
+        EXPECT_EQ(products->product().stock, e.wantStock);
+    }
+
+    // Two left: the button opens the options again; one left: it searches.
+    ASSERT_TRUE(tap(u"optionRemove_2"_s));
+    WAIT_FOR(find(u"optionTitle_2"_s) == nullptr);
+    ASSERT_TRUE(tap(u"optionsBack"_s));
+    WAIT_FOR(find(u"optionsPage"_s) == nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionsPage"_s) != nullptr);
+    EXPECT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 1);
+    ASSERT_TRUE(tap(u"optionAddVariant_0"_s));
+    WAIT_FOR(find(u"optionTitle_1"_s) == nullptr);
+    EXPECT_EQ(products->product().variants.size(), 1);
+    EXPECT_EQ(products->product().variants.first().name, u"Woven basket"_s);
+    ASSERT_TRUE(tap(u"optionsBack"_s));
+    WAIT_FOR(find(u"optionsPage"_s) == nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 2);
+}
+
+// A photo not sent yet goes with the search as "photo[]". "Create new
+// product": a refused save keeps the candidate and says nothing of success;
+// a taken one says so and the candidate leaves the options.
+TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnlyOnceSaved)
+{
+    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,
+        "shop_id":2,"shop":{"id":2,"title":"Boutique","currency_code":"XAF"},"currency_code":"XAF","photos":[{"id":3}]})"));
+    server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([{"name":{"en":"Tray"}},
+        {"name":{"en":"Lamp"},"price":4000,"stock":2},{"name":{"en":"Mat"}}])"));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::error(500));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":41,"type":"product","type_id":78,"shop_id":2,
+        "sellable":{"id":78,"title":"Lamp","price":4000,"shop_id":2,"currency_code":"XAF"}})"));
+    start();
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    // A photo picked for it and not sent yet goes with the search.
+    Product edited = products->product();
+    Photo unsent;
+    unsent.name = u"lamp.jpg"_s;
+    unsent.bytes = QByteArray("lamp picture");
+    edited.unsavedPhotos = { unsent };
+    products->setProduct(edited);
+    WAIT_FOR(find(u"generateContent"_s) != nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+    const FakeRequest searched = requestsTo("POST", u"/api/find_products"_s).first();
+    const FakePart *part = searched.part("photo[]");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->data, "lamp picture");
+    EXPECT_TRUE(part->fileName.endsWith("lamp.jpg")) << part->fileName.toStdString();
+
+    ASSERT_TRUE(tap(u"optionCreate_1"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 1);
+    EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Lamp"_s);
+
+    ASSERT_TRUE(tap(u"optionCreate_1"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 2);
+    WAIT_FOR(find(u"optionTitle_2"_s) == nullptr);
+    // Had the refused save dropped "Lamp", this tap would have saved "Mat".
+    EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Mat"_s);
+    WAIT_EQ(messagesSaying(u"Product added successfully"_s), 1);
+    const FakeRequest sent = requestsTo("POST", u"/api/v3/products"_s).last();
+    EXPECT_TRUE(field(sent, "uid").startsWith("P-")) << field(sent, "uid").toStdString();
+    EXPECT_TRUE(field(sent, "uid").contains("-2-")) << "the shop's id";
+    EXPECT_EQ(field(sent, "title"), "Lamp");
+    EXPECT_EQ(field(sent, "price"), "4000.0");
+    EXPECT_EQ(field(sent, "shop_id"), "2");
+    EXPECT_EQ(field(sent, "currency_code"), "XAF");
+    EXPECT_EQ(products->product().id, 6) << "the product worked on stays";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Ai
 import Quorvel.Controllers
 import Quorvel.Products
 import Quorvel.Records
@@ -135,6 +136,16 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 8
             spacing: 4
+
+            // "Generate content" for whoever may edit a shop's product, off
+            // the quick-view sheet.
+            Loader {
+                objectName: "productsFinderHolder"
+                active: !stage.inSheet && stage.owner && stage.shopProduct
+                visible: active
+                Layout.preferredHeight: active ? implicitHeight : 0
+                sourceComponent: ProductsFinder {}
+            }
 
             // The owner's title opens the name editor; a buyer's reads as
             // text whose tags and links search the market, folded after 60

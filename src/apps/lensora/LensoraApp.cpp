@@ -1,0 +1,109 @@
+#include "apps/lensora/LensoraApp.h"
+
+#include "controllers/AuthController.h"
+#include "controllers/FeedController.h"
+#include "controllers/vision/LocalImageMatching.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
+#include "models/User.h"
+#include "platform/media/LocalFiles.h"
+
+#include <QFileInfo>
+
+LensoraApp::LensoraApp(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_auth(dependencies.auth)
+    , m_feed(dependencies.feed)
+    , m_messages(dependencies.messages)
+{
+    if (m_auth) {
+        connect(m_auth, &AuthController::sessionChanged, this, &LensoraApp::entryChanged);
+        connect(m_auth, &AuthController::profileChanged, this, &LensoraApp::entryChanged);
+    }
+}
+
+bool LensoraApp::eligible(const User &user)
+{
+    return user.totalPurchases >= 1 || user.lensoraer >= 2;
+}
+
+QString LensoraApp::entryOf(bool signedIn, const User &user)
+{
+    if (!signedIn)
+        return QStringLiteral("signin");
+    return eligible(user) ? QStringLiteral("photo") : QStringLiteral("access");
+}
+
+QString LensoraApp::entry() const
+{
+    return m_auth ? entryOf(m_auth->isLogged(), m_auth->user()) : QStringLiteral("signin");
+}
+
+void LensoraApp::search(const Photo &photo)
+{
+    if (!m_auth || !m_auth->isLogged()) {
+        if (m_messages)
+            m_messages->showError(tr_(QStringLiteral("Please Signup or Login to continue using the Lensora")));
+        return;
+    }
+    if (!eligible(m_auth->user())) {
+        if (m_messages)
+            m_messages->showError(tr_(QStringLiteral("Please make a purchase to get unlimited access to Lensora")));
+        return;
+    }
+    m_auth->setImageSearchCount(m_auth->imageSearchCount() + 1);
+    if (m_feed) {
+        m_feed->setSelectedCategories({});
+        m_feed->setPhoto(photo);
+    }
+    Q_EMIT feedSearchRequested(photo, true, QString());
+}
+
+void LensoraApp::searchCode(const QString &code)
+{
+    Q_EMIT feedSearchRequested(Photo(), false, code);
+}
+
+Photo LensoraApp::photoOf(const QString &path) const
+{
+    Photo photo;
+    photo.name = QFileInfo(path).fileName();
+    photo.path = path;
+    photo.type = QStringLiteral("photo");
+    photo.bytes = LocalFiles::read(path);
+    return photo;
+}
+
+bool LensoraApp::hasPhoto(const Search &search)
+{
+    return search.photo.has_value();
+}
+
+QVariantList LensoraApp::labelsOf(const Search &search)
+{
+    QVariantList labels;
+    for (const Label &l : search.labels)
+        labels.append(QVariant::fromValue(l));
+    return labels;
+}
+
+QString LensoraApp::labelLine(const Search &search)
+{
+    QStringList texts;
+    for (const Label &l : search.labels)
+        texts.append(l.label);
+    return texts.join(QStringLiteral(", "));
+}
+
+bool LensoraApp::matchedHere(const Search &search)
+{
+    return search.type == LocalImageMatching::kSearchType;
+}
+
+void LensoraApp::acceptTerms()
+{
+    if (!m_auth)
+        return;
+    m_auth->setLensoraTerms(true);
+    m_auth->notifyListeners();
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quorvel.Widgets
+
+// The head of the photo search's sheets and consent screen: its picture,
+// its name, what it is.
+Column {
+    id: intro
+    property real pictureSize: 150
+    spacing: 12
+
+    Icon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "camera"
+        color: Themes.primary
+        size: Math.min(intro.pictureSize, 150)
+    }
+    Label {
+        // The tool's name is no text to translate.
+        text: "Lensora"
+        color: Themes.primary
+        font.pixelSize: 30
+        font.weight: 800
+    }
+    Label {
+        width: parent.width
+        wrapMode: Text.WordWrap
+        text: qsTr("What's is Lensora?")
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+    }
+    Label {
+        width: parent.width
+        wrapMode: Text.WordWrap
+        text: qsTr("Lensora is a QuorVel tool that allows you to easily find and buy products by just taking a picture or using an existing picture or screenshot.")
+        font.pixelSize: 16
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/vision/ImageMatching.h"
+#include "providers/Provider.h"
+
+// The photo searches as the controllers make them: a form in the server's
+// shape goes to the installed matcher, and its answer is read like any
+// reply of the server.
+
+struct Photo;
+
+// A listing search by `photo`: the query's fields, and the photo's bytes
+// (those it holds, else the file it names, when this run picked or made it)
+// as the part "file", named by the time in milliseconds and the path's
+// extension. None when the photo cannot be read.
+std::optional<MatchQuery> photoSearchOf(const Json &fields, const Photo &photo, MatchQuery::Rows rows);
+
+// The form's fields and files as a matcher's query.
+MatchQuery matchQueryOf(const ApiForm &form, MatchQuery::Rows rows);
+// A matcher's answer as a reply of the server; a body nested too deeply is
+// refused.
+ApiReply replyOf(const MatchReply &answer);
+
+// The installed matcher's answer to `ask` (a listing or a product search)
+// read as R.
+template<class R>
+QCoro::Task<ApiResult<R>> matched(QCoro::Task<MatchReply> (ImageMatching::*ask)(MatchQuery), MatchQuery query)
+{
+    auto matching = (ImageMatching::instance().*ask)(std::move(query));
+    const MatchReply answer = co_await matching;
+    auto decoding = decodeReply<R>(replyOf(answer), QStringLiteral("ImageMatching"));
+    ApiResult<R> result = co_await decoding;
+    co_return result;
+}
+
+template<class R> QCoro::Task<ApiResult<R>> matchedListings(MatchQuery query)
+{
+    return matched<R>(&ImageMatching::searchListings, std::move(query));
+}
+
+template<class R> QCoro::Task<ApiResult<R>> matchedProducts(MatchQuery query)
+{
+    return matched<R>(&ImageMatching::findProducts, std::move(query));
+}
+
+// The service's recognition: POST "/image_search" with the photo as "file",
+// POST "/find_products" with the product's "photo[]" parts, through the one
+// client of the server.
+class ServiceImageMatching : public ImageMatching
+{
+public:
+    QCoro::Task<MatchReply> searchListings(MatchQuery query) override;
+    QCoro::Task<MatchReply> findProducts(MatchQuery query) override;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "models/Product.h"
+#include "utils/ai/FinderCandidate.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+class AuthController;
+class DataController;
+class LanguageService;
+class MessageService;
+class ProductController;
+
+// The product finder behind "Generate content": it sends a shop's product
+// with its photos to the photo matcher, fills the product from the first
+// candidate found, and keeps the candidates for the options page, where
+// another becomes the main one, a variant or a product of its own. It works
+// on the product controller's current product, taken at each tap, and makes
+// each change of it the current product again.
+class ProductFinderModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Product product READ product NOTIFY updated)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY candidatesChanged)
+    Q_PROPERTY(QVariantList candidates READ candidateList NOTIFY candidatesChanged)
+
+public:
+    struct Dependencies
+    {
+        MessageService *messages = nullptr;
+        DataController *hub = nullptr;
+        LanguageService *language = nullptr;
+        ProductController *products = nullptr;
+        AuthController *auth = nullptr;
+    };
+
+    // With the program's instances.
+    explicit ProductFinderModel(QObject *parent = nullptr);
+    ProductFinderModel(Dependencies dependencies, QObject *parent = nullptr);
+
+    const Product &product() const { return m_product; }
+    // The product worked on: a product other than the one held starts
+    // without candidates.
+    void setProduct(const Product &product);
+    bool busy() const { return m_busy; }
+    int selectedIndex() const { return m_selectedIndex; }
+    const QList<FinderCandidate> &candidates() const { return m_candidates; }
+    QVariantList candidateList() const;
+
+    // The button: a search while fewer than two candidates are held, else
+    // the options (optionsRequested()). Ignored while a search runs.
+    Q_INVOKABLE void generate();
+    QCoro::Task<> findProducts();
+
+    // The candidate's price, stock, names, descriptions and lists become
+    // the product's.
+    Q_INVOKABLE void makeMain(int index);
+    // A variant made of the candidate joins the product's variants (none
+    // when one has its name); the candidate leaves the list.
+    Q_INVOKABLE void addVariant(int index);
+    // A product of its own made of the candidate, saved; the candidate
+    // leaves the list once it is.
+    Q_INVOKABLE void addProduct(int index);
+    QCoro::Task<bool> saveAsProduct(int index);
+    Q_INVOKABLE void remove(int index);
+    // The options page's fields: an empty or negative number stores 0, a
+    // text that is no number leaves the value.
+    Q_INVOKABLE void setPriceText(int index, const QString &text);
+    Q_INVOKABLE void setStockText(int index, const QString &text);
+
+Q_SIGNALS:
+    void updated();
+    void busyChanged();
+    void candidatesChanged();
+    void optionsRequested();
+
+private:
+    QString language() const;
+    void apply(const FinderCandidate &candidate);
+    void take(QList<FinderCandidate> found);
+    // The product changed: it becomes the current product.
+    void changed();
+    bool valid(int index) const { return index >= 0 && index < m_candidates.size(); }
+
+    Dependencies m_deps;
+    Product m_product;
+    QList<FinderCandidate> m_candidates;
+    bool m_busy = false;
+    int m_selectedIndex = 0;
+};
