@@ -206,7 +206,9 @@ Json Chat::toServerJson() const
 
 void Chat::setChatable(const QVariant &record)
 {
-    chatable = record;
+    // A view with no record at hand passes null: the conversation then has
+    // none, as one opened without it.
+    chatable = record.isNull() ? QVariant() : record;
     auto put = [&](auto &typed) {
         using T = std::decay_t<decltype(*typed)>;
         if (record.canConvert<T>())
