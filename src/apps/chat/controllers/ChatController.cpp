@@ -49,7 +49,7 @@ void ChatController::sortNewestFirst(QList<Chat> &chats)
     QList<std::pair<qint64, qsizetype>> keys;
     keys.reserve(chats.size());
     for (qsizetype i = 0; i < chats.size(); ++i)
-        keys.append({ chats.at(i).updatedDate().toSecsSinceEpoch(), i });
+        keys.append({ chats.at(i).updatedSecs(), i });
     std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     bool moved = false;
     for (qsizetype i = 0; i < keys.size() && !moved; ++i)

@@ -383,12 +383,29 @@ int Chat::unReadCount(const ChatViewer &viewer) const
     return int(unReadMessages(viewer).size());
 }
 
+bool Chat::readUpdated() const
+{
+    if (!updatedAt.isString())
+        return false;
+    if (m_updated.isValid() && m_updatedFrom == updatedAt)
+        return true;
+    const std::optional<MicroDateTime> at = parseDateTime(updatedAt.toText());
+    if (!at)
+        return false;
+    m_updatedFrom = updatedAt;
+    m_updated = at->dateTime;
+    m_updatedSecs = m_updated.toSecsSinceEpoch();
+    return true;
+}
+
 QDateTime Chat::updatedDate() const
 {
-    if (updatedAt.isString())
-        if (const std::optional<MicroDateTime> at = parseDateTime(updatedAt.toText()))
-            return at->dateTime;
-    return QDateTime::currentDateTime();
+    return readUpdated() ? m_updated : QDateTime::currentDateTime();
+}
+
+qint64 Chat::updatedSecs() const
+{
+    return readUpdated() ? m_updatedSecs : QDateTime::currentSecsSinceEpoch();
 }
 
 QString Chat::key() const
