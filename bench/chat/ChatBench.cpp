@@ -46,8 +46,7 @@ void BM_MergePage(benchmark::State &state)
     const QList<Message> incoming = page();
     for (auto _ : state) {
         for (const Message &m : incoming)
-            if (!chat.holds(m))
-                chat.putMessage(m);
+            chat.addIfNew(m);
         state.PauseTiming();
         chat.messages->resize(kHeld);
         chat.messagesChanged();

@@ -348,10 +348,8 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
         Chat *chat = listed(m.chatId);
         if (!chat)
             continue;
-        if (chat->holds(m))
+        if (!chat->addIfNew(m))
             metKnown = true;
-        else
-            chat->putMessage(m);
         if (takesLaterDate(*chat, m))
             chat->updatedAt = m.updatedAt;
         chat->rebuildMessagesText();

@@ -463,6 +463,17 @@ bool Chat::holds(const Message &message) const
     return messages && m_index.find(*messages, message) >= 0;
 }
 
+bool Chat::addIfNew(const Message &message)
+{
+    if (!messages)
+        messages.emplace();
+    if (m_index.find(*messages, message) >= 0)
+        return false;
+    messages->append(message);
+    m_index.added(message, messages->size() - 1);
+    return true;
+}
+
 bool Chat::putMessage(const Message &message)
 {
     if (!messages)

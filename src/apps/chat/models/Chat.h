@@ -145,6 +145,9 @@ public:
     bool putMessage(const Message &message);
     // Whether a message the same as `message` is held.
     bool holds(const Message &message) const;
+    // Appends the message unless the same is held (which stays as it is);
+    // true when it was appended.
+    bool addIfNew(const Message &message);
     // After the message list changed other than through putMessage.
     void messagesChanged() const { m_index.reset(); }
 
