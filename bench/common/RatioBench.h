@@ -21,6 +21,8 @@ struct Ratio
     const char *what;
     const char *measured;
     const char *loop;
+    // The most the case may take, in plain loops.
+    double goal = 2;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter
@@ -48,7 +50,7 @@ public:
         for (const Ratio &r : m_ratios) {
             const double measured = m_times[r.measured], loop = m_times[r.loop];
             if (measured > 0 && loop > 0)
-                std::printf("%-40s %5.2f x the plain loop (goal 2 or less)\n", r.what, measured / loop);
+                std::printf("%-40s %5.2f x the plain loop (goal %g or less)\n", r.what, measured / loop, r.goal);
         }
     }
 

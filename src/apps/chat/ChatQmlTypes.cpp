@@ -29,11 +29,6 @@ QList<qreal> ChatViews::peaks(const QString &path, int buckets)
     return AudioRecorder::wavePeaks(path, buckets);
 }
 
-QString ChatViews::playbackUnavailable()
-{
-    return AudioRecorder::canPlay() ? QString() : tr_("No sound output was found on this machine.");
-}
-
 bool ChatViews::isSingleEmoji(const QString &text)
 {
     const qsizetype n = text.size();

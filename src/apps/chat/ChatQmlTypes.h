@@ -117,8 +117,6 @@ public:
     Q_INVOKABLE static void saveGuest(const QString &name, const QString &username, const QString &tel);
     // The waveform of a recorded file, `buckets` peaks between 0 and 1.
     Q_INVOKABLE static QList<qreal> peaks(const QString &path, int buckets);
-    // "" when the machine can play sound; else why not.
-    Q_INVOKABLE static QString playbackUnavailable();
     // Whether the text is one emoji (or a character of the emoji ranges)
     // in at most four UTF-16 units.
     Q_INVOKABLE static bool isSingleEmoji(const QString &text);

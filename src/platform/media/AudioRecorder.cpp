@@ -98,11 +98,6 @@ void AudioRecorder::setFactory(Factory f)
     factory() = std::move(f);
 }
 
-bool AudioRecorder::canPlay()
-{
-    return !QMediaDevices::audioOutputs().isEmpty();
-}
-
 QString AudioRecorder::folder()
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/recordings"_s;
@@ -230,5 +225,27 @@ std::optional<QString> QtAudioRecorder::stop()
         QFile::remove(path);
         return std::nullopt;
     }
+    return path;
+}
+
+bool FakeAudioRecorder::start(QString *error)
+{
+    if (refuse) {
+        if (error)
+            *error = u"The microphone could not be opened."_s;
+        return false;
+    }
+    m_running = true;
+    return true;
+}
+
+std::optional<QString> FakeAudioRecorder::stop()
+{
+    if (!m_running)
+        return std::nullopt;
+    m_running = false;
+    const QString path = folderPath + u"/voice.wav"_s;
+    if (!writeWav(path, { 0, 8000, -16000, 32000, 0 }))
+        return std::nullopt;
     return path;
 }

@@ -34,8 +34,6 @@ public:
     static std::unique_ptr<AudioRecorder> create();
     static void setFactory(Factory factory);
 
-    // Whether the machine has a sound output to play on.
-    static bool canPlay();
     // The peaks of a 16-bit PCM WAV file, `buckets` of them between 0 and 1;
     // empty for a file that is not one.
     static QList<qreal> wavePeaks(const QString &path, int buckets);
@@ -67,4 +65,25 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m_state;
+};
+
+// The test double: records nothing; a stop writes a short WAV into
+// `folderPath` as the recording. Refuses to start when told.
+class FakeAudioRecorder : public AudioRecorder
+{
+    Q_OBJECT
+
+public:
+    using AudioRecorder::AudioRecorder;
+
+    QString folderPath;
+    bool refuse = false;
+
+    QString unavailableReason() const override { return {}; }
+    bool start(QString *error) override;
+    std::optional<QString> stop() override;
+    bool isRecording() const override { return m_running; }
+
+private:
+    bool m_running = false;
 };

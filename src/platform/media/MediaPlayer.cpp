@@ -1,6 +1,8 @@
 #include "platform/media/MediaPlayer.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 
 namespace {
@@ -81,6 +83,11 @@ void QtMediaPlayer::setVideoOutput(QObject *output)
 bool QtMediaPlayer::isReady() const
 {
     return m_ready;
+}
+
+bool QtMediaPlayer::canPlaySound() const
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 bool QtMediaPlayer::isPlaying() const

@@ -33,6 +33,8 @@ public:
     virtual bool isBuffering() const = 0;
     virtual bool isLooping() const = 0;
     virtual qint64 position() const = 0;
+    // Whether there is a sound output to play on (a voice message needs one).
+    virtual bool canPlaySound() const = 0;
 
     using Factory = std::function<std::unique_ptr<MediaPlayer>()>;
     // A new player from the program's factory (Qt Multimedia unless a test set one).
@@ -65,6 +67,7 @@ public:
     bool isBuffering() const override;
     bool isLooping() const override;
     qint64 position() const override;
+    bool canPlaySound() const override;
 
 private:
     QMediaPlayer *m_player;
@@ -92,8 +95,10 @@ public:
     bool isBuffering() const override { return m_buffering; }
     bool isLooping() const override { return m_looping; }
     qint64 position() const override { return m_position; }
+    bool canPlaySound() const override { return m_canPlaySound; }
 
     QUrl source() const { return m_source; }
+    void setCanPlaySound(bool can) { m_canPlaySound = can; }
     int seeks() const { return m_seeks; }
     void makeReady();
     void setBuffering(bool buffering);
@@ -106,6 +111,7 @@ private:
     bool m_playing = false;
     bool m_buffering = false;
     bool m_looping = false;
+    bool m_canPlaySound = true;
     qint64 m_position = 0;
     int m_seeks = 0;
 };

@@ -25,35 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Writes a short WAV as the recording; refuses to start when told.
-class FakeRecorder : public AudioRecorder
-{
-public:
-    QString folderPath;
-    bool refuse = false;
-    bool running = false;
-    QString unavailableReason() const override { return {}; }
-    bool start(QString *error) override
-    {
-        if (refuse) {
-            *error = u"The microphone could not be opened."_s;
-            return false;
-        }
-        running = true;
-        return true;
-    }
-    std::optional<QString> stop() override
-    {
-        if (!running)
-            return std::nullopt;
-        running = false;
-        const QString path = folderPath + u"/voice.wav"_s;
-        writeWav(path, { 0, 8000, -16000, 32000, 0 });
-        return path;
-    }
-    bool isRecording() const override { return running; }
-};
-
 QByteArray page(const QByteArray &rows, const QByteArray &meta)
 {
     return R"({"data": [)" + rows + R"(], "meta": )" + meta + "}";
@@ -332,8 +303,8 @@ TEST_F(ChatControllerTest, AGuestsMessageGoesToTheGuestsPath)
 
 TEST_F(ChatControllerTest, AWaitingRecordingIsNotLostToTypedTextAndAFailedStartStaysIdle)
 {
-    auto recorder = std::make_unique<FakeRecorder>();
-    FakeRecorder *fake = recorder.get();
+    auto recorder = std::make_unique<FakeAudioRecorder>();
+    FakeAudioRecorder *fake = recorder.get();
     fake->folderPath = path();
     Chat chat;
     chat.type = u"cart"_s;

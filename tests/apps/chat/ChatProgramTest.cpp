@@ -5,6 +5,12 @@
 #include "apps/chat/ChatApp.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
+#include "core/format/Format.h"
+#include "core/json/JsonDoc.h"
+#include "platform/media/AudioRecorder.h"
+#include "platform/media/FileCache.h"
+#include "platform/media/MediaPicker.h"
+#include "platform/media/MediaPlayer.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
 #include "utils/Router.h"
@@ -19,6 +25,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -30,6 +37,25 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A text of user `user` in chat 12, as the server sends it.
+QByteArray textRow(int id, qint64 user, int day = 5)
+{
+    return u"{\"id\":%1,\"chat_id\":12,\"user_id\":%2,\"type\":\"text\",\"status\":1,\"uuid\":\"m%1\","
+           "\"created_at\":\"2024-03-%3 10:%4:00\",\"messageable\":{\"content\":\"message %1\"}}"_s
+        .arg(id)
+        .arg(user)
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(id % 60, 2, 10, QLatin1Char('0'))
+        .toUtf8();
+}
+
+// A page of messages; `to` 0 says it is the last.
+QByteArray messagesPage(const QList<QByteArray> &rows, int currentPage, int to)
+{
+    return "{\"data\":[" + rows.join(',') + "],\"meta\":{\"current_page\":" + QByteArray::number(currentPage)
+        + ",\"to\":" + QByteArray::number(to) + ",\"per_page\":20}}";
+}
 
 class ChatProgramTest : public TempDir
 {
@@ -58,6 +84,45 @@ protected:
     }
     // Whatever the program sent has been answered: the server has seen it all.
     bool settled() const { return nothingInFlight(*BaseService::environment().network); }
+    void TearDown() override
+    {
+        startUp.reset();
+        MediaPicker::setInstance(nullptr);
+        AudioRecorder::setFactory({});
+        MediaPlayer::setFactory({});
+        FileCache::setInstance(nullptr);
+        TempDir::TearDown();
+    }
+    // Signed in as the owner of shop 3 (user 77).
+    void signIn() const
+    {
+        Shop shop;
+        shop.id = 3;
+        shop.title = u"Corner shop"_s;
+        signInAsShopOwner(shop);
+    }
+    // The conversation, listed and current, opened on its own page.
+    void openHeld(const QByteArray &chatJson)
+    {
+        const Chat held = readJson<Chat>(chatJson);
+        ChatController::instance()->addChat(held);
+        ChatController::instance()->setChat(held);
+        startUp->router()->offAll(u"/chats/"_s + QString::number(held.id));
+    }
+    // Clicks a control once it shows, enabled, where the last frame drew it.
+    bool tap(const QString &name) const { return tapUnder(nullptr, name); }
+    bool tapUnder(const QString *bubble, const QString &name) const
+    {
+        auto target = [&]() -> QQuickItem * {
+            if (!bubble)
+                return find(name);
+            QQuickItem *b = find(u"messageBubble_"_s + *bubble);
+            return b ? shownItemUnder(b, name) : nullptr;
+        };
+        if (!QTest::qWaitFor([&] { return target() && target()->isEnabled(); }) || !nextFrame(window))
+            return false;
+        return click(target());
+    }
     bool click(QQuickItem *target) const
     {
         if (!target || !target->isEnabled())
@@ -70,6 +135,11 @@ protected:
     {
         return std::count_if(server.requests().cbegin(), server.requests().cend(),
             [&](const FakeRequest &r) { return r.path == p; });
+    }
+    bool viewPosted(const QByteArray &body) const
+    {
+        return std::any_of(server.requests().cbegin(), server.requests().cend(),
+            [&](const FakeRequest &r) { return r.path == u"/api/views" && r.body == body; });
     }
     FakeRequest last(const QString &p) const
     {
@@ -207,16 +277,288 @@ TEST_F(ChatProgramTest, AnInvitationJoinsNothingUntilAccepted)
     EXPECT_EQ(ChatController::instance()->chat().id, 44);
 }
 
-TEST_F(ChatProgramTest, TheShopsContactBlockPostsItsViewAndOpensTheConversation)
+TEST_F(ChatProgramTest, TheConversationLoadsOlderPagesAsItsTopIsReachedUntilTheLastAndPostsItsReceiptsOnce)
 {
     start();
-    // The shared widgets' chat entries (tiles, the product stage, the
-    // contact blocks) reach the chat start-up installed.
-    ASSERT_TRUE(ChatWidgetOpener::installed());
-    ChatWidgetOpener::open(QVariant(), 7, u"shop"_s);
-    WAIT_EQ(startUp->router()->location(), u"/chats/0/shop/7"_s);
-    WAIT_EQ(count(u"/api/views"_s), 1);
-    EXPECT_TRUE(last(u"/api/views"_s).body.contains("chat_open_shop"));
+    signIn();
+    QList<QByteArray> newest;
+    for (int id = 40; id > 20; --id)
+        newest.append(textRow(id, 5));
+    QList<QByteArray> older;
+    for (int id = 20; id > 0; --id)
+        older.append(textRow(id, 5, 4));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(newest, 1, 20)));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(older, 2, 40)));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 3, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld("{\"id\":12,\"type\":\"shop\",\"type_id\":3,\"messages\":[" + newest.mid(0, 5).join(',') + "]}");
+
+    // The page asks for the newest page once it opened, and the receipts
+    // name every message it held.
+    WAIT_EQ(count(u"/api/messages"_s), 1);
+    EXPECT_EQ(last(u"/api/messages"_s).queryValue(u"chat_id"_s), u"12"_s);
+    EXPECT_EQ(last(u"/api/messages"_s).queryValue(u"page"_s), u"1"_s);
+    WAIT_EQ(count(u"/api/chats/messages/reads"_s), 1);
+    const QByteArray receipt = last(u"/api/chats/messages/reads"_s).body;
+    EXPECT_TRUE(receipt.contains(R"("chat_id":12)")) << receipt.constData();
+    EXPECT_TRUE(receipt.contains(R"("reads":"[40,39,38,37,36]")")) << receipt.constData();
+    WAIT_FOR(pageModel() && !pageModel()->loading());
+    WAIT_EQ(ChatController::instance()->messagesModel()->rowCount(), 20);
+
+    // Flung to its oldest message, the list asks for the next page, and
+    // then for the one after; once the server says there is none, nothing.
+    auto flingToOldest = [this] {
+        QQuickItem *list = find(u"messagesView"_s);
+        if (list && !list->property("moving").toBool())
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 4000));
+        return true;
+    };
+    WAIT_FOR(flingToOldest() && count(u"/api/messages"_s) == 2);
+    EXPECT_EQ(last(u"/api/messages"_s).queryValue(u"page"_s), u"2"_s);
+    WAIT_EQ(ChatController::instance()->messagesModel()->rowCount(), 40);
+    WAIT_FOR(!pageModel()->loading());
+    WAIT_FOR(flingToOldest() && count(u"/api/messages"_s) == 3);
+    WAIT_FOR(pageModel()->pagingLocked() && !pageModel()->loading());
+    EXPECT_FALSE(find(u"chatLoading"_s)) << "an empty last page hides the indicator";
+    for (int i = 0; i < 3; ++i) {
+        QMetaObject::invokeMethod(find(u"messagesView"_s), "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 4000));
+        WAIT_FOR(!find(u"messagesView"_s)->property("moving").toBool());
+    }
+    WAIT_FOR(settled());
+    EXPECT_EQ(count(u"/api/messages"_s), 3) << "past the last page nothing more is asked";
+    EXPECT_EQ(count(u"/api/chats/messages/reads"_s), 1) << "the receipts go once";
+    EXPECT_EQ(ChatController::instance()->listed(12)->messages->size(), 40);
+}
+
+TEST_F(ChatProgramTest, APhotoUploadsInChunksUnderItsRingAndTheRingCancelsItPostingNothing)
+{
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    const QString photo = path() + u"/shoe.jpg"_s;
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1200000, 'p'));
+    }
+    picker.script({ PickedFile::fromPath(photo) });
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    // The first chunk is answered at once, the second not before the test ends.
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json("{}"));
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 9, "url": "https://files.example/p9.jpg"})").delayed(60000));
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ASSERT_TRUE(tap(u"chatPhotos"_s));
+    WAIT_FOR(find(u"chatRemovePending"_s)) << "the picked photo waits in the panel";
+    ASSERT_EQ(picker.asks().size(), 1);
+    EXPECT_EQ(picker.asks().first().kind, MediaPicker::Kind::Pictures);
+    ASSERT_TRUE(tap(u"chatSend"_s));
+
+    WAIT_EQ(count(u"/api/fileuploadchunk"_s), 2);
+    EXPECT_EQ(server.requests().at(server.requests().size() - 2).header("Content-Range"), "bytes 0-499999/1200000");
+    EXPECT_EQ(last(u"/api/fileuploadchunk"_s).header("Content-Range"), "bytes 500000-999999/1200000");
+    WAIT_FOR(find(u"uploadRing"_s));
+    // Two of the three chunks sent: 1,000,000 of 1,200,000 bytes.
+    WAIT_EQ(find(u"uploadPercent"_s)->property("text").toString(), u"83%"_s);
+    ASSERT_TRUE(tap(u"uploadRing"_s));
+
+    WAIT_FOR(find(u"resendLine"_s)) << "a cancelled upload leaves the message failed";
+    EXPECT_FALSE(find(u"uploadRing"_s));
+    WAIT_FOR(settled());
+    EXPECT_EQ(count(u"/api/fileuploadchunk"_s), 2) << "no chunk after the cancel";
+    const auto posted = std::count_if(server.requests().cbegin(), server.requests().cend(),
+        [](const FakeRequest &r) { return r.method == "POST" && r.path == u"/api/messages"; });
+    EXPECT_EQ(posted, 0) << "no message was posted";
+}
+
+TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAndPlays)
+{
+    AudioRecorder::setFactory([folder = path()] {
+        auto made = std::make_unique<FakeAudioRecorder>();
+        made->folderPath = folder;
+        return made;
+    });
+    QPointer<FakeMediaPlayer> player;
+    MediaPlayer::setFactory([&player] {
+        auto made = std::make_unique<FakeMediaPlayer>();
+        player = made.get();
+        return made;
+    });
+    FakeFileCache cache;
+    const QString downloaded = path() + u"/v8.wav"_s;
+    cache.onDownload = [&](const QUrl &) -> std::optional<QString> {
+        if (!AudioRecorder::writeWav(downloaded, { 0, 12000, -12000, 0 }))
+            return std::nullopt;
+        return downloaded;
+    };
+    FileCache::setInstance(&cache);
+    start();
+    signIn();
+    const QByteArray received = R"({"id":8,"chat_id":12,"user_id":5,"type":"photo","status":1,"uuid":"v8",
+        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":"https://files.example/v8.wav"}})";
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ received }, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 9, "type": "audio", "url": "https://files.example/v9.wav"})"));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(R"({"id": 90, "chat_id": 12, "status": 1, "me": 1, "type": "photo", "uuid": ")"
+            + r.part("uuid")->data + R"(", "messageable": {"id": 9, "type": "audio", "url": "https://files.example/v9.wav"}})");
+    });
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+
+    // Another's voice message waits for the tap before any download.
+    const QString voice = u"v8"_s;
+    ASSERT_TRUE(tapUnder(&voice, u"audioDownload"_s));
+    WAIT_EQ(cache.downloads.size(), 1);
+    EXPECT_EQ(cache.downloads.first().url, QUrl(u"https://files.example/v8.wav"_s));
+    ASSERT_TRUE(tapUnder(&voice, u"audioPlay"_s));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(downloaded));
+    WAIT_FOR(player->isPlaying());
+    EXPECT_EQ(shownItemUnder(find(u"messageBubble_v8"_s), u"audioPlay"_s)->property("text").toString(), u"\u23F8"_s);
+
+    // Recorded, then sent: uploaded as audio and posted as a photo message.
+    ASSERT_TRUE(tap(u"chatRecord"_s));
+    WAIT_FOR(find(u"chatLevels"_s));
+    ASSERT_TRUE(tap(u"chatRecord"_s));
+    WAIT_FOR(find(u"chatRecorded"_s));
+    ASSERT_TRUE(tap(u"chatSend"_s));
+    WAIT_FOR(count(u"/api/messages"_s) == 2 && last(u"/api/messages"_s).method == "POST");
+    const FakeRequest post = last(u"/api/messages"_s);
+    EXPECT_EQ(post.part("type")->data, "photo");
+    EXPECT_EQ(post.part("file_type")->data, "audio");
+    EXPECT_TRUE(post.part("messageable")->data.contains("v9.wav")) << post.part("messageable")->data.constData();
+    EXPECT_FALSE(post.part("thumbnail")) << "a voice message sends no picture";
+    EXPECT_EQ(count(u"/api/fileuploadchunk"_s), 1);
+    EXPECT_FALSE(find(u"chatRecorded"_s)) << "the composer is idle again";
+}
+
+TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyAccepts)
+{
+    start();
+    signIn();
+    // The other party's proposal, still open, as the page's first page.
+    const QByteArray theirs = R"({"id":71,"chat_id":40,"user_id":5,"type":"discount","status":1,"uuid":"p71",
+        "created_at":"2024-03-05 10:00:00","messageable":{"id":4,"status":0,"user_id":5,"price":9500,
+        "original_price":10000,"reduction":500,"reduction_type":"amount","currency_code":"XAF","type":"cart","type_id":3}})";
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ theirs }, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    // The server stores what it is sent and names the proposer.
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        const QByteArray uuid = r.part("uuid")->data;
+        const bool answer = uuid == "p71";
+        const QByteArray proposer = answer ? "5" : "77";
+        return FakeReply::json(R"({"id":)" + QByteArray(answer ? "71" : "72") + R"(,"chat_id":40,"status":1,"type":"discount",)"
+            + R"("me":)" + (answer ? "0" : "1") + R"(,"user_id":)" + proposer + R"(,"uuid":")" + uuid
+            + R"(","messageable":{"user_id":)" + proposer + "," + r.part("messageable")->data.mid(1) + "}");
+    });
+    openHeld(R"({"id":40,"type":"cart","type_id":3,
+        "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
+    const QString other = u"p71"_s;
+    WAIT_FOR(find(u"messageBubble_p71"_s) && shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
+
+    // 10 % of 10000 proposes 9000; out-of-range reductions are refused.
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ASSERT_TRUE(tap(u"chatDiscount"_s));
+    ASSERT_TRUE(tap(u"discountPercent"_s));
+    ASSERT_TRUE(tap(u"discountReductionField"_s));
+    auto typeReduction = [this](const char *text) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    };
+    for (const char *refused : { "100", "-5", "ten" }) {
+        typeReduction(refused);
+        WAIT_FOR(find(u"discountError"_s)) << refused;
+        EXPECT_FALSE(find(u"discountSend"_s)->isEnabled()) << refused;
+    }
+    typeReduction("10");
+    WAIT_FOR(!find(u"discountError"_s));
+    EXPECT_EQ(find(u"discountFormNewPrice"_s)->property("text").toString(), formatPrice(u"XAF"_s, 9000));
+    ASSERT_TRUE(tap(u"discountSend"_s));
+    WAIT_FOR(popupEntered(find(u"discountContinue"_s)));
+    ASSERT_TRUE(tap(u"discountContinue"_s));
+
+    WAIT_EQ(count(u"/api/messages"_s), 2);
+    const FakeRequest proposed = last(u"/api/messages"_s);
+    EXPECT_EQ(proposed.part("type")->data, "discount");
+    const QByteArray offer = proposed.part("messageable")->data;
+    EXPECT_TRUE(offer.contains(R"("price":"9000.0")") || offer.contains(R"("price":9000)")) << offer.constData();
+    EXPECT_TRUE(offer.contains(R"("reduction_type":"percentage")")) << offer.constData();
+    // Stored, the proposer's own proposal offers no answer.
+    const QString mine = QString::fromUtf8(proposed.part("uuid")->data);
+    WAIT_FOR(find(u"messageBubble_"_s + mine) && !ChatController::instance()->sender(mine)->sending());
+    ASSERT_TRUE(nextFrame(window));
+    QQuickItem *own = find(u"messageBubble_"_s + mine);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(shownItemUnder(own, u"discountCard"_s));
+    EXPECT_FALSE(shownItemUnder(own, u"discountAccept"_s));
+    EXPECT_FALSE(shownItemUnder(own, u"discountDecline"_s));
+
+    // The other party's proposal is accepted: the whole message goes again
+    // with its status, and the chip shows.
+    QObject *sheet = window->findChild<QObject *>(u"discountSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    WAIT_FOR(!sheet->property("visible").toBool());
+    ASSERT_TRUE(tapUnder(&other, u"discountAccept"_s));
+    WAIT_FOR(popupEntered(find(u"discountAnswerContinue"_s)));
+    ASSERT_TRUE(tap(u"discountAnswerContinue"_s));
+    WAIT_EQ(count(u"/api/messages"_s), 3);
+    const FakeRequest answer = last(u"/api/messages"_s);
+    EXPECT_EQ(answer.part("id")->data, "71");
+    EXPECT_TRUE(answer.part("messageable")->data.contains(R"("status":1)")) << answer.part("messageable")->data.constData();
+    EXPECT_TRUE(answer.part("messageable")->data.contains(R"("reduction":"500.0")") || answer.part("messageable")->data.contains(R"("reduction":500)"))
+        << "only the status changes";
+    WAIT_FOR(find(u"messageBubble_p71"_s) && shownItemUnder(find(u"messageBubble_p71"_s), u"discountChip"_s));
+    EXPECT_EQ(shownItemUnder(find(u"messageBubble_p71"_s), u"discountChip"_s)->property("text").toString(), u"Accepted"_s);
+    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
+}
+
+// Each chat entry placed next to a record, pressed in the running program,
+// posts its view and opens the conversation about the record.
+TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConversation)
+{
+    struct Entry
+    {
+        QString route, holder, button, opened;
+        QByteArray view, asked;
+        QString title;
+    };
+    const QList<Entry> entries {
+        // A listing's product tile; the server's conversation names the product.
+        { u"/categories/7"_s, u"productTile"_s, u"chatWidget"_s, u"/chats/0/product/3"_s,
+            R"({"type":"chat_open_product","id":"3"})", R"({"oid":3,"type":"product"})", u"Shoe"_s },
+        // A shop's contact block; the conversation holds the shop it was opened from.
+        { u"/shop/details/9"_s, u"shopToolBarChannels"_s, u"contactChat"_s, u"/chats/0/shop/9"_s,
+            R"({"type":"chat_open_shop","id":"9"})", R"({"oid":9,"type":"shop"})", u"Akwa"_s },
+    };
+    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":500}})"));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
+        "price":1000,"sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5}}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Akwa","currency_code":"XAF"})"));
+    server.handle("POST", u"/api/chats/0"_s, [](const FakeRequest &r) {
+        return FakeReply::json(r.body.contains("product")
+                ? R"({"id":0,"type":"product","type_id":3,"chatable":{"id":3,"title":"Shoe","price":1000}})"
+                : R"({"id":0,"type":"shop","type_id":9})");
+    });
+    for (const Entry &e : entries) {
+        SCOPED_TRACE(e.route.toStdString());
+        startUp.reset();
+        start();
+        ASSERT_TRUE(ChatWidgetOpener::installed());
+        startUp->router()->offAll(e.route);
+        WAIT_FOR(find(e.holder) && shownItemUnder(find(e.holder), e.button));
+        ASSERT_TRUE(nextFrame(window));
+        ASSERT_TRUE(click(shownItemUnder(find(e.holder), e.button)));
+        WAIT_EQ(startUp->router()->location(), e.opened);
+        // A page may count its own visit beside the chat's opening.
+        WAIT_FOR(viewPosted(e.view));
+        // The page asks the server for the conversation about the record.
+        WAIT_FOR(std::any_of(server.requests().cbegin(), server.requests().cend(),
+            [&](const FakeRequest &r) { return r.path == u"/api/chats/0" && r.body == e.asked; }));
+        WAIT_EQ(find(u"chatTitle"_s)->property("text").toString(), e.title);
+    }
 }
 
 } // namespace

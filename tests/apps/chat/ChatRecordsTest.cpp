@@ -117,6 +117,22 @@ TEST(ChatRecordsTest, TitlesAndPicturesFollowThePersonLooking)
     }
 }
 
+// A chat button placed where no record is at hand hands over null.
+TEST(ChatRecordsTest, TheRecordAConversationIsAboutIsTakenByItsKindAndNullIsNone)
+{
+    Chat chat;
+    chat.type = u"shop"_s;
+    Shop shop;
+    shop.id = 7;
+    shop.title = u"Corner shop"_s;
+    chat.setChatable(QVariant::fromValue(shop));
+    EXPECT_TRUE(chat.hasChatable());
+    ASSERT_TRUE(chat.shop);
+    EXPECT_EQ(chat.shop->title, u"Corner shop"_s);
+    chat.setChatable(QVariant::fromValue(nullptr));
+    EXPECT_FALSE(chat.hasChatable());
+}
+
 TEST(ChatRecordsTest, UnreadMessagesAreThoseWithoutTheViewersReceipt)
 {
     const Chat chat = chatOf(R"({"id": 3, "messages": [
@@ -216,6 +232,23 @@ TEST(ChatRecordsTest, DatesThatDoNotReadAreNow)
     EXPECT_EQ(m.createdDate().date(), QDate(2025, 1, 5));
     EXPECT_EQ(m.dayGroup(), u"20250105 Jan 5"_s);
     EXPECT_LE(qAbs(m.updatedDate().secsTo(QDateTime::currentDateTime())), 5);
+}
+
+// The conversation's date is read once per text: a new text is read again,
+// in copies too, and one that does not read is now.
+TEST(ChatRecordsTest, AConversationsDateFollowsItsText)
+{
+    Chat chat;
+    chat.updatedAt = Json(u"2024-12-28 09:00:00"_s);
+    EXPECT_EQ(chat.updatedDate(), QDateTime(QDate(2024, 12, 28), QTime(9, 0)));
+    const qint64 before = chat.updatedSecs();
+    Chat copy = chat;
+    copy.updatedAt = Json(u"2025-01-05 10:00:00"_s);
+    EXPECT_EQ(copy.updatedDate(), QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+    EXPECT_EQ(copy.updatedSecs(), QDateTime(QDate(2025, 1, 5), QTime(10, 0)).toSecsSinceEpoch());
+    EXPECT_EQ(chat.updatedSecs(), before);
+    copy.updatedAt = Json(u"soon"_s);
+    EXPECT_LE(qAbs(copy.updatedSecs() - QDateTime::currentSecsSinceEpoch()), 5);
 }
 
 } // namespace

@@ -130,6 +130,9 @@ TEST_F(OrderPageProgramTest, theChatButtonRecordsTheViewAndTheProgramsChatHoldsT
     ASSERT_TRUE(click(window, find(window, u"chatButton"_s)));
     WAIT_FOR(ChatController::instance()->chat().typeId == 31);
     EXPECT_EQ(ChatController::instance()->chat().type, u"order"_s);
+    // The conversation about the order opens on its own page.
+    WAIT_EQ(startUp.router()->location(), u"/chats/0/order/31"_s);
+    WAIT_FOR(find(window, u"chatPage"_s));
     qsizetype views = 0;
     WAIT_FOR((views = std::count_if(server.requests().cbegin(), server.requests().cend(),
                   [](const FakeRequest &r) { return r.path == u"/api/views"; }))

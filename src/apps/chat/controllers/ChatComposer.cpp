@@ -3,9 +3,11 @@
 #include "apps/chat/controllers/ChatController.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
+#include "platform/media/MediaPicker.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -127,6 +129,19 @@ void ChatComposer::addPhoto(const QString &path)
     m_current = int(m_pending.size()) - 1;
     m_panelOpen = true;
     Q_EMIT changed();
+}
+
+void ChatComposer::choosePhotos()
+{
+    auto choose = [](QPointer<ChatComposer> self) -> QCoro::Task<> {
+        auto picking = MediaPicker::instance()->pickPictures(self.data());
+        const QList<PickedFile> files = co_await std::move(picking);
+        if (!self)
+            co_return;
+        for (const PickedFile &f : files)
+            self->addPhoto(f.path);
+    };
+    startDetached(choose(QPointer<ChatComposer>(this)), u"Choosing photos"_s);
 }
 
 void ChatComposer::setCurrent(int index)

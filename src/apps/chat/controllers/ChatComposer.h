@@ -58,6 +58,10 @@ public:
 
     // A picture picked or taken: a pending photo item, made current.
     Q_INVOKABLE void addPhoto(const QString &path);
+    // "Photos": the pictures the person picks from the machine's files
+    // (through the program's picker), each a pending item, in the order
+    // picked.
+    Q_INVOKABLE void choosePhotos();
     Q_INVOKABLE void setCurrent(int index);
     Q_INVOKABLE void setCaption(const QString &caption);
     // The preview's close: the current item goes, the one before it

@@ -49,7 +49,7 @@ void ChatController::sortNewestFirst(QList<Chat> &chats)
     QList<std::pair<qint64, qsizetype>> keys;
     keys.reserve(chats.size());
     for (qsizetype i = 0; i < chats.size(); ++i)
-        keys.append({ chats.at(i).updatedDate().toSecsSinceEpoch(), i });
+        keys.append({ chats.at(i).updatedSecs(), i });
     std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     bool moved = false;
     for (qsizetype i = 0; i < keys.size() && !moved; ++i)
@@ -348,10 +348,8 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
         Chat *chat = listed(m.chatId);
         if (!chat)
             continue;
-        if (chat->holds(m))
+        if (!chat->addIfNew(m))
             metKnown = true;
-        else
-            chat->putMessage(m);
         if (takesLaterDate(*chat, m))
             chat->updatedAt = m.updatedAt;
         chat->rebuildMessagesText();

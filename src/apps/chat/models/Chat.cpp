@@ -206,7 +206,9 @@ Json Chat::toServerJson() const
 
 void Chat::setChatable(const QVariant &record)
 {
-    chatable = record;
+    // A view with no record at hand passes null: the conversation then has
+    // none, as one opened without it.
+    chatable = record.isNull() ? QVariant() : record;
     auto put = [&](auto &typed) {
         using T = std::decay_t<decltype(*typed)>;
         if (record.canConvert<T>())
@@ -381,12 +383,29 @@ int Chat::unReadCount(const ChatViewer &viewer) const
     return int(unReadMessages(viewer).size());
 }
 
+bool Chat::readUpdated() const
+{
+    if (!updatedAt.isString())
+        return false;
+    if (m_updated.isValid() && m_updatedFrom == updatedAt)
+        return true;
+    const std::optional<MicroDateTime> at = parseDateTime(updatedAt.toText());
+    if (!at)
+        return false;
+    m_updatedFrom = updatedAt;
+    m_updated = at->dateTime;
+    m_updatedSecs = m_updated.toSecsSinceEpoch();
+    return true;
+}
+
 QDateTime Chat::updatedDate() const
 {
-    if (updatedAt.isString())
-        if (const std::optional<MicroDateTime> at = parseDateTime(updatedAt.toText()))
-            return at->dateTime;
-    return QDateTime::currentDateTime();
+    return readUpdated() ? m_updated : QDateTime::currentDateTime();
+}
+
+qint64 Chat::updatedSecs() const
+{
+    return readUpdated() ? m_updatedSecs : QDateTime::currentSecsSinceEpoch();
 }
 
 QString Chat::key() const
@@ -442,6 +461,17 @@ void MessageIndex::added(const Message &m, qsizetype at) const
 bool Chat::holds(const Message &message) const
 {
     return messages && m_index.find(*messages, message) >= 0;
+}
+
+bool Chat::addIfNew(const Message &message)
+{
+    if (!messages)
+        messages.emplace();
+    if (m_index.find(*messages, message) >= 0)
+        return false;
+    messages->append(message);
+    m_index.added(message, messages->size() - 1);
+    return true;
 }
 
 bool Chat::putMessage(const Message &message)

@@ -135,6 +135,8 @@ public:
     int unReadCount(const ChatViewer &viewer) const;
     // When it last changed; now when missing or no date.
     QDateTime updatedDate() const;
+    // The same in seconds since the epoch, the key the list is sorted by.
+    qint64 updatedSecs() const;
 
     int usersCount() const { return users ? int(users->size()) : 2; }
     int guestsCount() const { return guests ? int(guests->size()) : 2; }
@@ -143,6 +145,9 @@ public:
     bool putMessage(const Message &message);
     // Whether a message the same as `message` is held.
     bool holds(const Message &message) const;
+    // Appends the message unless the same is held (which stays as it is);
+    // true when it was appended.
+    bool addIfNew(const Message &message);
     // After the message list changed other than through putMessage.
     void messagesChanged() const { m_index.reset(); }
 
@@ -155,7 +160,14 @@ public:
     QString key() const;
 
 private:
+    // Reads `updatedAt` into the two below, once per text: the list is
+    // sorted and its rows drawn by it after every merge.
+    bool readUpdated() const;
+
     MessageIndex m_index;
+    mutable Json m_updatedFrom;
+    mutable QDateTime m_updated;
+    mutable qint64 m_updatedSecs = 0;
     // Another person than the one who opened it looks at it.
     bool seenByOther(const ChatViewer &viewer) const;
     QString creatorName() const;

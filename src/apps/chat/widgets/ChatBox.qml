@@ -29,12 +29,10 @@ ColumnLayout {
         id: composer
         page: box.page
     }
-    ImagePicker {
-        id: picker
-        onPicked: paths => {
-            for (const p of paths)
-                composer.addPhoto(String(p))
-        }
+    // The file dialog and the camera answer what the composer asks the
+    // program's picker for.
+    MediaPickerHost {
+        owner: composer
     }
 
     LinkWidget {
@@ -79,7 +77,7 @@ ColumnLayout {
                 objectName: "chatPhotos"
                 text: qsTr("Photos")
                 flat: true
-                onClicked: picker.chooseImages()
+                onClicked: composer.choosePhotos()
             }
             Button {
                 objectName: "chatDiscount"

@@ -26,7 +26,7 @@ class VoiceClip : public QObject
     Q_PROPERTY(bool playing READ playing NOTIFY changed)
     Q_PROPERTY(QList<qreal> peaks READ peaks NOTIFY changed)
     // Why it cannot play here ("" when it can).
-    Q_PROPERTY(QString cannotPlay READ cannotPlay CONSTANT)
+    Q_PROPERTY(QString cannotPlay READ cannotPlay NOTIFY changed)
 
 public:
     explicit VoiceClip(QObject *parent = nullptr);
