@@ -208,6 +208,10 @@ StartUp::StartUp(Options options, QObject *parent)
 
 StartUp::~StartUp()
 {
+    // Store reads and writes still running on the workers end first, while
+    // what they use is alive: each holds the store open, and the next run
+    // in this process (or a restart) could not open it again.
+    workerPool()->waitForDone();
     // The window goes first: its views still read the services below.
     m_engine.reset();
     Navigation::install({});

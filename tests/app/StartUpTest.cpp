@@ -12,6 +12,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "controllers/ContainerKeys.h"
+#include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
@@ -30,6 +31,9 @@
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -355,6 +359,29 @@ TEST_F(StartUpTest, TheRunningProgramsSocketRaisesForItsOneWordOnly)
     peer.write("raise\n");
     peer.flush();
     EXPECT_TRUE(forward.wait(5000));
+}
+
+// A store write still running on a worker when the program goes (a slow
+// disk, a large list) ends before the program is gone: the next start opens
+// the same store.
+TEST_F(StartUpTest, AStoreWriteStillRunningAsTheProgramEndsDoesNotKeepTheStoreFromTheNextStart)
+{
+    std::atomic<bool> written = false;
+    {
+        StartUp startUp(options());
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        const std::shared_ptr<objectstore::Store> store = startUp.objectStore();
+        ASSERT_NE(store, nullptr);
+        const QFuture<void> slow = QtConcurrent::run(workerPool(), [held = store, &written] {
+            // The slow write.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            written = held->isOpen();
+        });
+    }
+    EXPECT_TRUE(written.load());
+    StartUp again(options());
+    EXPECT_TRUE(QCoro::waitFor(again.run()));
+    EXPECT_NE(again.objectStore(), nullptr);
 }
 
 TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
