@@ -443,6 +443,26 @@ void CollectionController::reloadCollections(const QString &section)
     loadCollections(section);
 }
 
+void CollectionController::searchCollections(const QString &term, const QString &section, bool my)
+{
+    m_term = term;
+    m_pagination = freshPagination(my);
+    m_pagination.term = term;
+    m_collections.clear();
+    Q_EMIT collectionsChanged();
+    Q_EMIT changed();
+    loadCollections(section);
+}
+
+void CollectionController::moreCollections(const QString &term, const QString &section)
+{
+    if (m_loading)
+        return;
+    m_pagination.term = term;
+    Q_EMIT changed();
+    loadCollections(section);
+}
+
 QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::optional<QString> collectionId,
     std::optional<QString> shopId, std::optional<Collection> col, std::optional<QString> ref, bool refresh)
 {

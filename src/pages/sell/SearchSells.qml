@@ -87,26 +87,10 @@ Item {
             anchors.fill: parent
             sourceComponent: search.widthClass === "phone" && SellController.swipeView ? swipeResults : listResults
         }
-        Column {
+        NoResultsBlock {
             objectName: "searchSellsNotFound"
             anchors.centerIn: parent
-            visible: !FilterController.loading && FilterController.sells.count === 0 && FilterController.searchId !== 0
-            spacing: 8
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "💼"
-                font.pixelSize: 50
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("No products found")
-                font.pixelSize: 18
-                font.weight: Font.Medium
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Try changing your search criteria")
-            }
+            visible: !FilterController.isLoadingSells && FilterController.sells.count === 0 && FilterController.searchId !== 0
             Button {
                 objectName: "searchSellsReload"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -163,8 +147,8 @@ Item {
                         model: search.orders
                         textRole: "label"
                         valueRole: "value"
-                        currentIndex: Math.max(0, search.orders.findIndex(o => o.value === FilterController.sort))
-                        onActivated: FilterController.sort = currentValue
+                        currentIndex: Math.max(0, search.orders.findIndex(o => o.value === FilterController.order))
+                        onActivated: FilterController.order = currentValue
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -242,7 +226,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 50
-            visible: FilterController.loading
+            visible: FilterController.isLoadingSells
         }
     }
 
@@ -254,7 +238,7 @@ Item {
             desktopColumns: 4
             tabletTiles: false
             onEndReached: {
-                if (!FilterController.loading)
+                if (!FilterController.isLoadingSells)
                     FilterController.nextPage(search.term)
             }
         }
@@ -265,7 +249,7 @@ Item {
             sells: FilterController.sells
             showImages: DataController.showImages
             onMovementEnded: {
-                if (atYEnd && !FilterController.loading)
+                if (atYEnd && !FilterController.isLoadingSells)
                     FilterController.nextPage(search.term)
             }
         }

@@ -362,8 +362,8 @@ TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWith
     ASSERT_NE(search, nullptr);
     WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3 }));
     EXPECT_EQ(search->currentSearch().id, 14);
-    WAIT_FOR(find(u"sellSearchTitle"_s) != nullptr);
-    EXPECT_EQ(find(u"sellSearchTitle"_s)->property("text").toString(), u"New Arrivals"_s);
+    WAIT_FOR(find(u"sellSearchField"_s) != nullptr);
+    EXPECT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'New Arrivals' products"_s);
     WAIT_FOR(market->showFilters());
 
     // A category tile: that category chosen, its listings asked.
@@ -379,7 +379,7 @@ TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWith
     EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"types"_s), u"[7]"_s);
     EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"section"_s));
     WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 8 }));
-    WAIT_EQ(find(u"sellSearchTitle"_s)->property("text").toString(), u"Cakes"_s);
+    WAIT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'Cakes' products"_s);
 }
 
 TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
