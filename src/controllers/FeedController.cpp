@@ -667,35 +667,33 @@ QList<Wish> FeedController::userWishes(const User &user)
     return user.wishes;
 }
 
-void FeedController::clearSearch()
+void FeedController::restartFeed(const QString &term, const Search &search)
 {
-    m_pagination = freshPagination({}, 20, QStringLiteral("id"), QStringLiteral("DESC"));
+    m_pagination = freshPagination(term, 20, QStringLiteral("id"), QStringLiteral("DESC"));
     m_feeds.clear();
-    m_photo = Photo();
-    m_search = Search();
+    m_search = search;
     Q_EMIT changed();
     loadMore(false);
 }
 
+void FeedController::clearSearch()
+{
+    m_photo = Photo();
+    restartFeed({}, Search());
+}
+
 void FeedController::searchCode(const QString &code)
 {
-    m_pagination = freshPagination(code, 20, QStringLiteral("id"), QStringLiteral("DESC"));
-    m_feeds.clear();
-    m_search = Search();
-    m_search.term = code;
-    Q_EMIT changed();
-    loadMore(false);
+    Search scanned;
+    scanned.term = code;
+    restartFeed(code, scanned);
 }
 
 void FeedController::showResults(const QString &query)
 {
     m_showFilters = false;
     m_searchText = query;
-    m_pagination = freshPagination(query, 20, QStringLiteral("id"), QStringLiteral("DESC"));
-    m_feeds.clear();
-    m_search = Search();
-    Q_EMIT changed();
-    loadMore(false);
+    restartFeed(query, Search());
 }
 
 void FeedController::closeSearch()

@@ -244,6 +244,8 @@ private:
     QCoro::Task<> restoreFromStore();
     QCoro::Task<> saveFeeds();
     QCoro::Task<> firstResults();
+    // The feed from a fresh first page of 20 with that term and stored search.
+    void restartFeed(const QString &term, const Search &search);
 
     Dependencies m_deps;
     KvContainer *m_feedsBox = nullptr;

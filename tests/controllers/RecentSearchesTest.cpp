@@ -3,20 +3,13 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/RecentSearches.h"
+#include "support/SearchQueries.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList queriesOf(const QList<Search> &list)
-{
-    QStringList out;
-    for (const Search &s : list)
-        out.append(s.query);
-    return out;
-}
 
 class RecentSearchesTest : public ApiTest
 {

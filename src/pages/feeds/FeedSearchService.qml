@@ -114,6 +114,9 @@ SearchScreen {
             }
             onRemoveQuery: text => FeedController.removeSuggestionQuery(text)
             onClearAll: FeedController.clearSuggestions()
+            SearchHighlights {
+                Layout.fillWidth: true
+            }
         }
     }
 

@@ -100,6 +100,9 @@ SearchScreen {
             }
             onRemoveQuery: text => FilterController.removeSuggestionQuery(text)
             onClearAll: FilterController.clearSuggestions()
+            SearchHighlights {
+                Layout.fillWidth: true
+            }
         }
     }
 

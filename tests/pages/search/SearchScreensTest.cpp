@@ -10,18 +10,13 @@
 #include "controllers/FilterController.h"
 #include "controllers/ShopSearchController.h"
 #include "models/Category.h"
+#include "support/SearchQueries.h"
+
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList queriesOf(const QList<Search> &list)
-{
-    QStringList out;
-    for (const Search &s : list)
-        out.append(s.query);
-    return out;
-}
 
 QByteArray row(int id, const char *title)
 {
@@ -139,6 +134,12 @@ TEST_F(SearchScreensTest, TheFeedSearchOffersTheQueryTheRecentSearchesAndTheCate
     press(u"searchCategory0"_s);
     WAIT_FOR(lastAsked(u"/api/v1/feeds"_s, u"types"_s, u"[12]"_s));
     EXPECT_EQ(find(u"feedSearchField"_s)->property("placeholderText").toString(), u"Search for 'Shoes' products"_s);
+    // Clear starts the feed again from its first page, without the query.
+    WAIT_FOR(!feed()->isLoading());
+    press(u"feedSearchClear"_s);
+    WAIT_FOR(lastAsked(u"/api/v1/feeds"_s, u"term"_s, u""_s));
+    EXPECT_TRUE(lastAsked(u"/api/v1/feeds"_s, u"page"_s, u"1"_s));
+    EXPECT_TRUE(lastAsked(u"/api/v1/feeds"_s, u"current_page"_s, u"0"_s));
 
     // The listing search keeps its own list.
     router()->to(u"/sells/search"_s);
@@ -161,6 +162,19 @@ TEST_F(SearchScreensTest, TheListingSearchRemovesARecentSearchAndClearsAllAfterA
         filter()->remember(t);
     router()->to(u"/sells/search"_s);
     WAIT_EQ(textOf(u"recentChip0"_s), u"hat"_s);
+    // A scan cancelled changes nothing; a code fills the field and asks for
+    // its listings from the first page.
+    QObject *scanner = window->findChild<QObject *>(u"sellSearchScanner"_s);
+    ASSERT_NE(scanner, nullptr);
+    QMetaObject::invokeMethod(scanner, "finished", Q_ARG(QString, u"-1"_s));
+    EXPECT_EQ(textOf(u"sellSearchField"_s), u""_s);
+    QMetaObject::invokeMethod(scanner, "finished", Q_ARG(QString, u"QV-7"_s));
+    WAIT_EQ(askedFor(u"/api/v1/sells"_s, u"term"_s, u"QV-7"_s).size(), 1);
+    EXPECT_EQ(askedFor(u"/api/v1/sells"_s, u"term"_s, u"QV-7"_s).constFirst().queryValue(u"page"_s), u"1"_s);
+    EXPECT_TRUE(askedFor(u"/api/v1/sells"_s, u"term"_s, u"-1"_s).isEmpty());
+    EXPECT_EQ(textOf(u"sellSearchField"_s), u"QV-7"_s);
+    type(u"sellSearchField"_s, u""_s);
+
     press(u"recentChipRemove0"_s);
     confirm(u"removeSearchDialog"_s);
     WAIT_EQ(queriesOf(filter()->suggestions()), (QStringList { u"bag"_s }));
@@ -248,6 +262,33 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     shops = startUp->registry().find<ShopSearchController>();
     ASSERT_NE(shops, nullptr);
     EXPECT_EQ(queriesOf(shops->history()), (QStringList { u"akwa"_s }));
+}
+
+// The wide market: its search bar opens the listing search on its
+// suggestions, asking for nothing; the photo search's button shows only
+// once a photo search tool is there, and a code it hands back opens the
+// feed search on that code.
+TEST_F(SearchScreensTest, TheWideMarketOpensTheListingSearchAndThePhotoSearchToolHandsItsCodeToTheFeedSearch)
+{
+    start(1440, 900);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"searchPageBig"_s) != nullptr);
+    EXPECT_EQ(find(u"marketPhotoSearch"_s), nullptr);
+    press(u"marketSearchBar"_s);
+    WAIT_FOR(find(u"sellSearchService"_s) != nullptr);
+    still();
+    EXPECT_NE(find(u"searchSuggestions"_s), nullptr);
+    EXPECT_EQ(find(u"searchSells"_s), nullptr) << "no results before a query";
+
+    QSignalSpy asked(feed(), &FeedController::photoSearchRequested);
+    feed()->setPhotoSearchAvailable(true);
+    press(u"sellSearchPhoto"_s);
+    EXPECT_EQ(asked.size(), 1);
+    feed()->searchByCode(u"QV-42"_s);
+    WAIT_FOR(find(u"feedSearchService"_s) != nullptr);
+    WAIT_EQ(askedFor(u"/api/v1/feeds"_s, u"term"_s, u"QV-42"_s).size(), 1);
+    still();
+    EXPECT_EQ(find(u"feedSearchField"_s)->property("text").toString(), u"QV-42"_s);
 }
 
 } // namespace
