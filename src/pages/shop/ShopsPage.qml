@@ -3,9 +3,12 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Records
-import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
+
+// The grid's footer is made by the view; unbound, the linter cannot follow
+// the file's ids into it.
+// qmllint disable unqualified
 
 // The shops known to the program in a grid of `columns` columns (two on
 // "/shops", one as the desktop frame's side column), filled page by page
