@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/StoredRecordLists.h"
 #include "core/Worker.h"
@@ -452,6 +453,11 @@ void CollectionController::searchCollections(const QString &term, const QString 
     Q_EMIT collectionsChanged();
     Q_EMIT changed();
     loadCollections(section);
+}
+
+void CollectionController::chooseCategories(const QVariantList &categories)
+{
+    setCategories(SellController::categoriesOf(categories));
 }
 
 void CollectionController::moreCollections(const QString &term, const QString &section)

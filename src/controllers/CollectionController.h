@@ -166,6 +166,8 @@ public:
     // the rows emptied; then the next page with the term again.
     Q_INVOKABLE void searchCollections(const QString &term, const QString &section, bool my);
     Q_INVOKABLE void moreCollections(const QString &term, const QString &section);
+    // The filter dialog's choice of categories, `category` values.
+    Q_INVOKABLE void chooseCategories(const QVariantList &categories);
     Q_INVOKABLE bool hasCategory(qint64 categoryId) const;
 
     // The collection with that id (see the comment in the .cpp); none when

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
+import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -13,7 +14,7 @@ import Quorvel.Widgets
 
 // "/search/collections?section=…" (the collections pages): the collection
 // search of the page's section, narrowed by category chips (each tap reloads
-// two seconds later). Each showing of the results keeps the query as a
+// two seconds later) or the filter dialog. Each showing of the results keeps the query as a
 // recent search and asks for the first page; an empty result offers a
 // reload without the section.
 SearchScreen {
@@ -46,6 +47,17 @@ SearchScreen {
                 screen.showResults()
             }
             onRemoved: index => FilterController.removeSuggestion(index)
+        }
+    }
+
+    CategoryFilterDialog {
+        id: categoryDialog
+        objectName: "collectionSearchFilter"
+        items: SellController.categories.length >= 0 ? SellController.categoryList() : []
+        labelOf: category => category.name + "(" + category.sellsCount + ")"
+        onApplied: chosen => {
+            CollectionController.chooseCategories(chosen)
+            screen.reload(screen.section)
         }
     }
 
@@ -92,36 +104,21 @@ SearchScreen {
                         font.pixelSize: 30
                         font.bold: true
                     }
-                    Label {
-                        visible: SellController.categories.length > 0
-                        Layout.leftMargin: 12
-                        text: qsTr("Categories")
-                        font.bold: true
-                    }
-                    Flow {
-                        visible: !SellController.loadingCategories
+                    CategoryStrip {
+                        objectName: "collectionSearchCategories"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        spacing: 4
-                        Repeater {
-                            model: SellController.categories
-                            delegate: Button {
-                                id: chip
-                                required property var modelData
-                                required property int index
-                                readonly property bool chosen: CollectionController.categories.length >= 0
-                                    && CollectionController.hasCategory(TileRules.categoryId(chip.modelData))
-                                objectName: "collectionSearchCategory" + chip.index
-                                height: 30
-                                flat: !chip.chosen
-                                highlighted: chip.chosen
-                                text: chip.modelData.name + " (" + chip.modelData.sellsCount + ")"
-                                onClicked: {
-                                    CollectionController.toggleCategory(chip.modelData)
-                                    delayedReload.createObject(screen)
-                                }
-                            }
+                        categories: SellController.categories.length >= 0 ? SellController.categoryList() : []
+                        loading: SellController.loadingCategories
+                        withCounts: true
+                        revision: CollectionController.categories.length
+                        chosen: category => CollectionController.hasCategory(TileRules.categoryId(category))
+                        onToggled: category => {
+                            CollectionController.toggleCategory(category)
+                            delayedReload.createObject(screen)
+                        }
+                        onFilterRequested: {
+                            categoryDialog.selection = CollectionController.categories
+                            categoryDialog.open()
                         }
                     }
                     RowLayout {

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Tiles
+import Quorvel.Wishes
 import Quorvel.Widgets
 
 // The components of this file are made by loaders; unbound, the linter
@@ -22,6 +23,7 @@ SearchScreen {
 
     readonly property var routeParams: Object.keys(screen.params).length > 0 ? screen.params : Router.params()
     readonly property bool my: String(screen.routeParams["my"] || "") === "1"
+    readonly property bool phone: (screen.Window.window ? screen.Window.window.width : screen.width) < 600
 
     onBack: screen.leave()
     onQueryChanged: FilterController.wishSearchText = screen.query
@@ -65,11 +67,12 @@ SearchScreen {
             WishesList {
                 id: list
                 objectName: "homeSearchWishes"
+                visible: !(screen.phone && SellController.swipeView)
                 x: (found.width - width) / 2
                 width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
                 height: found.height
                 clip: true
-                wishList: FilterController.wishes
+                wishList: visible ? FilterController.wishes : null
                 source: "search"
                 onChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
@@ -84,6 +87,25 @@ SearchScreen {
                         running: FilterController.isLoadingWishes
                         visible: running
                     }
+                }
+            }
+            ListView {
+                id: pages
+                objectName: "homeSearchPages"
+                visible: screen.phone && SellController.swipeView
+                anchors.fill: parent
+                clip: true
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                model: visible ? FilterController.wishes : null
+                delegate: WishFullPage {
+                    width: pages.width
+                    height: pages.height
+                    adSlot: "page"
+                }
+                onMovementEnded: {
+                    if (atYEnd && !FilterController.isLoadingWishes)
+                        FilterController.moreWishes(screen.query)
                 }
             }
             NoResultsBlock {
@@ -120,6 +142,13 @@ SearchScreen {
                                 SellController.gridView = false
                                 SellController.swipeView = false
                             }
+                        }
+                        ToolButton {
+                            objectName: "homeSearchSwipeStyle"
+                            text: "\u21c5"
+                            font.pixelSize: 26
+                            palette.buttonText: SellController.swipeView ? screen.Material.foreground : "#707070"
+                            onClicked: SellController.swipeView = true
                         }
                     }
                 }

@@ -208,6 +208,13 @@ TEST_F(SearchScreensTest, TheHomeSearchFindsWishesAndOffersTheSharedRecentSearch
     EXPECT_TRUE(lastAsked(u"/api/v1/wishes"_s, u"my"_s, u"false"_s));
     WAIT_EQ(filter()->wishes().size(), 1);
     WAIT_FOR(find(u"homeSearchPanelBox"_s) != nullptr);
+    // On a phone the swipe style shows one wish a page.
+    EXPECT_EQ(find(u"homeSearchPages"_s), nullptr);
+    press(u"homeSearchSwipeStyle"_s);
+    WAIT_FOR(find(u"homeSearchPages"_s) != nullptr);
+    EXPECT_EQ(find(u"homeSearchWishes"_s), nullptr);
+    press(u"homeSearchListStyle"_s);
+    WAIT_FOR(find(u"homeSearchWishes"_s) != nullptr);
     EXPECT_EQ(queriesOf(filter()->suggestions()), (QStringList { u"bag"_s, u"gift"_s }));
 
     router()->to(u"/search/wishes?my=1"_s);
