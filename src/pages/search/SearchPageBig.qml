@@ -107,10 +107,12 @@ Page {
             width: page.width
             spacing: 10
 
+            // No room while the service has no slides.
             SlidesWidget {
+                id: slides
                 objectName: "marketSlides"
                 Layout.fillWidth: true
-                Layout.preferredHeight: market.slidesHeight
+                Layout.preferredHeight: slides.count > 0 ? market.slidesHeight : 0
             }
             ContactUs {
                 Layout.fillWidth: true

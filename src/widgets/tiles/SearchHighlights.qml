@@ -10,8 +10,11 @@ ColumnLayout {
     spacing: 8
 
     PageSlot {
+        id: flash
+        // The strip takes room only while there are sales to show.
+        readonly property ListView strip: flash.page as ListView
         Layout.fillWidth: true
-        Layout.preferredHeight: page ? page.implicitHeight : 0
+        Layout.preferredHeight: flash.strip && flash.strip.count > 0 ? flash.strip.implicitHeight : 0
         url: "qrc:/Quorvel/Promotions/FlashWidget.qml"
     }
     PromotionsWidget {

@@ -439,6 +439,31 @@ TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
     EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"max_price"_s));
 }
 
+// The listing search's next page carries the stored search the first reply
+// named; a repeated listing is replaced where it stands; past the last page
+// nothing more is asked.
+TEST_F(SellsProgramTest, TheListingSearchsNextPageCarriesTheStoredSearch)
+{
+    start();
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 1, 2, R"({"search":{"id":42,"query":"shoe"}})")));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(4, "Boot"), sellRow(3, "Shoe", 500) }, 2, 0, 2)));
+    FilterController *search = FilterController::instance();
+    ASSERT_NE(search, nullptr);
+    search->requery(u"shoe"_s);
+    WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3 }));
+    WAIT_FOR(!search->loading());
+    search->nextPage(u"shoe"_s);
+    WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3, 4 }));
+    EXPECT_EQ(search->sells().constFirst().price, 500);
+    const FakeRequest second = gets(u"/api/v1/sells"_s).constLast();
+    EXPECT_EQ(second.queryValue(u"id"_s), u"42"_s);
+    EXPECT_EQ(second.queryValue(u"term"_s), u"shoe"_s);
+    WAIT_FOR(!search->loading());
+    search->nextPage(u"shoe"_s);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
+}
+
 TEST_F(SellsProgramTest, TheCategoriesPageFiltersByNameAndItsEndAsksTheNextPage)
 {
     start();
