@@ -18,7 +18,7 @@ import Quorvel.Widgets
 // within a shop): the results, filters and paging live in FilterController,
 // the display style and the category choice in SellController. It starts a
 // fresh search after its first frame; the filter panel over the results
-// refines it.
+// refines it. A stored search with a photo shows its labels above them.
 Item {
     id: search
     objectName: "searchSells"
@@ -83,8 +83,17 @@ Item {
              : search.widthClass === "tablet" && search.width > search.height ? parent.width * 4 / 6 : parent.width
         anchors.horizontalCenter: parent.horizontalCenter
 
+        // What a photo search recognised, over its results.
+        PhotoLabels {
+            id: photoLabels
+            width: parent.width
+            search: FilterController.search
+        }
         Loader {
-            anchors.fill: parent
+            anchors.top: photoLabels.visible ? photoLabels.bottom : parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             sourceComponent: search.widthClass === "phone" && SellController.swipeView ? swipeResults : listResults
         }
         NoResultsBlock {

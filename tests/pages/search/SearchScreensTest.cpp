@@ -153,15 +153,22 @@ TEST_F(SearchScreensTest, TheFeedSearchOffersTheQueryTheRecentSearchesAndTheCate
     EXPECT_EQ(queriesOf(filter()->suggestions()), (QStringList { u"bag"_s }));
 }
 
-// A recent search's chip asks before it goes, and takes every entry of its
-// text; "Clear All" asks too. The stored list follows.
+// The ten newest recent searches show as chips, newest first; a chip asks
+// before it goes, and so does "Clear All"; a scan fills the field. The
+// stored list follows.
 TEST_F(SearchScreensTest, TheListingSearchRemovesARecentSearchAndClearsAllAfterAConfirmation)
 {
     start();
+    for (int i = 1; i <= 12; ++i)
+        filter()->remember(u"q%1"_s.arg(i));
     for (const QString &t : { u"bag"_s, u"hat"_s })
         filter()->remember(t);
     router()->to(u"/sells/search"_s);
+    // The ten newest of the fourteen, newest first.
     WAIT_EQ(textOf(u"recentChip0"_s), u"hat"_s);
+    EXPECT_EQ(textOf(u"recentChip1"_s), u"bag"_s);
+    EXPECT_EQ(textOf(u"recentChip9"_s), u"q5"_s);
+    EXPECT_EQ(find(u"recentChip10"_s), nullptr);
     // A scan cancelled changes nothing; a code fills the field and asks for
     // its listings from the first page.
     QObject *scanner = window->findChild<QObject *>(u"sellSearchScanner"_s);
@@ -177,7 +184,8 @@ TEST_F(SearchScreensTest, TheListingSearchRemovesARecentSearchAndClearsAllAfterA
 
     press(u"recentChipRemove0"_s);
     confirm(u"removeSearchDialog"_s);
-    WAIT_EQ(queriesOf(filter()->suggestions()), (QStringList { u"bag"_s }));
+    WAIT_EQ(filter()->suggestions().size(), 13);
+    EXPECT_EQ(filter()->suggestions().constLast().query, u"bag"_s);
     press(u"recentSearchesClearAll"_s);
     confirm(u"clearSearchesDialog"_s);
     WAIT_FOR(filter()->suggestions().isEmpty());
