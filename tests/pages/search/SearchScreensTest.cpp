@@ -10,8 +10,11 @@
 #include "controllers/FilterController.h"
 #include "controllers/ShopSearchController.h"
 #include "models/Category.h"
+#include "models/Photo.h"
+#include "platform/media/LocalFiles.h"
 #include "support/SearchQueries.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -281,8 +284,8 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
 
 // The wide market: its search bar opens the listing search on its
 // suggestions, asking for nothing; the photo search's button shows only
-// once a photo search tool is there, and a code it hands back opens the
-// feed search on that code.
+// once a photo search tool is there, and a code or a photo it hands back
+// opens the feed search on it.
 TEST_F(SearchScreensTest, TheWideMarketOpensTheListingSearchAndThePhotoSearchToolHandsItsCodeToTheFeedSearch)
 {
     start(1440, 900);
@@ -295,15 +298,29 @@ TEST_F(SearchScreensTest, TheWideMarketOpensTheListingSearchAndThePhotoSearchToo
     EXPECT_NE(find(u"searchSuggestions"_s), nullptr);
     EXPECT_EQ(find(u"searchSells"_s), nullptr) << "no results before a query";
 
-    QSignalSpy asked(feed(), &FeedController::photoSearchRequested);
+    QSignalSpy requested(feed(), &FeedController::photoSearchRequested);
     feed()->setPhotoSearchAvailable(true);
     press(u"sellSearchPhoto"_s);
-    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(requested.size(), 1);
     feed()->searchByCode(u"QV-42"_s);
     WAIT_FOR(find(u"feedSearchService"_s) != nullptr);
     WAIT_EQ(askedFor(u"/api/v1/feeds"_s, u"term"_s, u"QV-42"_s).size(), 1);
     still();
     EXPECT_EQ(find(u"feedSearchField"_s)->property("text").toString(), u"QV-42"_s);
+
+    // A photo it hands back: the feed search by that photo, its results at once.
+    server.on("POST", u"/api/image_search"_s, FakeReply::json(pageOf({ row(7, "Boot") }, 1, 0)));
+    const QString file = path() + u"/shoe.jpg"_s;
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("picture");
+    out.close();
+    LocalFiles::noteOwn(file);
+    Photo picked;
+    picked.path = file;
+    feed()->searchByPhoto(picked);
+    WAIT_EQ(asked("POST", u"/api/image_search"_s).size(), 1);
+    EXPECT_NE(asked("POST", u"/api/image_search"_s).constFirst().part("file"), nullptr);
 }
 
 } // namespace
