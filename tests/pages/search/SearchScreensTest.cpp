@@ -8,12 +8,14 @@
 
 #include "controllers/FeedController.h"
 #include "controllers/FilterController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopSearchController.h"
 #include "models/Category.h"
 #include "models/Photo.h"
 #include "platform/media/LocalFiles.h"
 #include "support/SearchQueries.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -280,6 +282,38 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     shops = startUp->registry().find<ShopSearchController>();
     ASSERT_NE(shops, nullptr);
     EXPECT_EQ(queriesOf(shops->history()), (QStringList { u"akwa"_s }));
+}
+
+// The collection search's category chips: each tap reloads 2 seconds after
+// it, on its own wait, with the categories chosen by then.
+TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSecondsAfterItsTap)
+{
+    server.handle("GET", u"/api/types"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":1}],"meta":{"current_page":1,"to":0,"per_page":500}})");
+    });
+    server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    SellController::instance()->searchTypeFromServer(true);
+    WAIT_EQ(SellController::instance()->categories().size(), 2);
+    router()->to(u"/search/collections"_s);
+    submit(u"collectionSearchField"_s, u"box"_s);
+    WAIT_FOR(lastAsked(u"/api/v1/collections"_s, u"term"_s, u"box"_s));
+    const qsizetype before = asked("GET", u"/api/v1/collections"_s).size();
+
+    const auto sent = [this] { return asked("GET", u"/api/v1/collections"_s); };
+    QElapsedTimer first;
+    QElapsedTimer second;
+    press(u"categoryChip_5"_s);
+    first.start();
+    QTest::qWait(1000);
+    press(u"categoryChip_7"_s);
+    second.start();
+    WAIT_EQ(sent().size(), before + 1);
+    EXPECT_GE(first.elapsed(), 1900) << "about 2 seconds after the tap";
+    EXPECT_EQ(sent().constLast().queryValue(u"categories"_s), u"[5,7]"_s);
+    WAIT_EQ(sent().size(), before + 2);
+    EXPECT_GE(second.elapsed(), 1900) << "the second tap waits on its own";
+    EXPECT_EQ(sent().constLast().queryValue(u"categories"_s), u"[5,7]"_s);
 }
 
 // The wide market: its search bar opens the listing search on its
