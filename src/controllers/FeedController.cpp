@@ -2,6 +2,7 @@
 
 #include "controllers/SellController.h"
 #include "controllers/WishItems.h"
+#include "controllers/vision/LocalImageMatching.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -699,12 +700,6 @@ void FeedController::closeSearch()
     loadData(false);
 }
 
-void FeedController::setPhotoSearchAvailable(bool available)
-{
-    m_photoSearchAvailable = available;
-    Q_EMIT changed();
-}
-
 void FeedController::searchByPhoto(const Photo &photo)
 {
     m_photo = photo;
@@ -720,6 +715,11 @@ void FeedController::searchByCode(const QString &code)
 QString FeedController::searchPhotoUrl(const Search &search)
 {
     return search.photo ? search.photo->urlText() : QString();
+}
+
+bool FeedController::searchMatchedHere(const Search &search)
+{
+    return search.type == LocalImageMatching::kSearchType;
 }
 
 QVariantList FeedController::searchLabels(const Search &search)

@@ -66,7 +66,6 @@ class FeedController : public QObject, public Singleton<FeedController>
     Q_PROPERTY(bool feedsSwiped READ feedsSwiped NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
     // A photo search tool is installed: the search screens show its button.
-    Q_PROPERTY(bool photoSearchAvailable READ photoSearchAvailable NOTIFY changed)
     // The feed's recent searches, oldest first, as `search` values.
     Q_PROPERTY(QVariantList suggestions READ suggestionValues NOTIFY suggestionsChanged)
 
@@ -144,10 +143,12 @@ public:
     // An empty photo: a search by text.
     Q_INVOKABLE static Photo noPhoto() { return Photo(); }
     // What the photo labels panel shows of a stored search: its photo's
-    // address (none: a text search) and its labels, as `label` values.
+    // address (none: a text search), its labels, as `label` values, and
+    // whether this machine recognised the photo rather than the service.
     Q_INVOKABLE static bool searchHasPhoto(const Search &search) { return search.photo.has_value(); }
     Q_INVOKABLE static QString searchPhotoUrl(const Search &search);
     Q_INVOKABLE static QVariantList searchLabels(const Search &search);
+    Q_INVOKABLE static bool searchMatchedHere(const Search &search);
     // The query of the next request (the price range may be put in order).
     Json feedQuery();
 
@@ -195,12 +196,8 @@ public:
     // The search screen left: its search and place forgotten, the feed again.
     Q_INVOKABLE void closeSearch();
 
-    // The photo search tool plugs in here: it says it is there, hears the
-    // search screens' button, and hands back a photo or a scanned code,
-    // each opening a new feed search with its results.
-    bool photoSearchAvailable() const { return m_photoSearchAvailable; }
-    void setPhotoSearchAvailable(bool available);
-    Q_INVOKABLE void requestPhotoSearch() { Q_EMIT photoSearchRequested(); }
+    // The photo search hands over a photo or a scanned code, each opening a
+    // new feed search with its results.
     void searchByPhoto(const Photo &photo);
     void searchByCode(const QString &code);
     // What the feed tiles show of an item of any kind: its price after its
@@ -235,8 +232,6 @@ public:
 Q_SIGNALS:
     void changed();
     void suggestionsChanged();
-    // The photo search button of a search screen was pressed.
-    void photoSearchRequested();
 
 private:
     KvContainer *feedsBox();
@@ -278,5 +273,4 @@ private:
     bool m_feedsSwiped = false;
     int m_tabIndex = 0;
     RecentSearches m_suggestions;
-    bool m_photoSearchAvailable = false;
 };

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Feeds
+import Quorvel.Lensora
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -84,15 +85,12 @@ SearchScreen {
             }
             onClicked: scanner.open()
         },
-        ToolButton {
-            objectName: "feedSearchPhoto"
-            visible: FeedController.photoSearchAvailable
-            contentItem: Icon {
-                name: "camera"
-                size: 30
-                color: screen.Material.foreground
-            }
-            onClicked: FeedController.requestPhotoSearch()
+        // A photo taken here opens a new feed search on it; a scanned code
+        // one with the code as its text.
+        LensoraWidget {
+            Layout.alignment: Qt.AlignVCenter
+            color: screen.Material.foreground
+            size: 30
         },
         ToolButton {
             objectName: "feedSearchFilters"

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
+import Quorvel.Lensora
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -68,14 +69,9 @@ Page {
                     Shell.to("/sells/search")
                 }
             }
-            ToolButton {
-                objectName: "marketPhotoSearch"
-                visible: FeedController.photoSearchAvailable
-                contentItem: Icon {
-                    name: "camera"
-                    color: Themes.primary
-                }
-                onClicked: FeedController.requestPhotoSearch()
+            LensoraWidget {
+                Layout.alignment: Qt.AlignVCenter
+                color: Themes.primary
             }
             CartButtonWidget {
                 objectName: "marketCart"

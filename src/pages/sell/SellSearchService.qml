@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
+import Quorvel.Lensora
 import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -72,14 +73,10 @@ SearchScreen {
             }
             onClicked: scanner.open()
         },
-        ToolButton {
-            objectName: "sellSearchPhoto"
-            visible: FeedController.photoSearchAvailable
-            contentItem: Icon {
-                name: "camera"
-                color: screen.Material.foreground
-            }
-            onClicked: FeedController.requestPhotoSearch()
+        // A photo or a code taken here searches the feed, not the listings.
+        LensoraWidget {
+            Layout.alignment: Qt.AlignVCenter
+            color: screen.Material.foreground
         },
         ToolButton {
             objectName: "sellSearchFilters"

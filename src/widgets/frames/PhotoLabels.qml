@@ -7,8 +7,9 @@ import Quorvel.Records
 import Quorvel.Widgets
 
 // What a photo search recognised: the photo beside its labels joined by
-// ", "; opened, one row per label with its score in percent. Shown only for
-// a stored search that has a photo.
+// ", " (and, when this machine recognised it, "Matched on this device");
+// opened, one row per label with its score in percent. Shown only for a
+// stored search that has a photo.
 ColumnLayout {
     id: panel
     objectName: "photoLabels"
@@ -35,15 +36,26 @@ ColumnLayout {
                 source: FeedController.searchPhotoUrl(panel.search) !== "" ? FeedController.searchPhotoUrl(panel.search)
                                                                           : DrawnImages.icon("image", "grey")
             }
-            Label {
-                objectName: "photoLabelsTitle"
+            ColumnLayout {
                 Layout.fillWidth: true
-                text: panel.labels.map(l => l.label).join(", ")
-                font.pointSize: 14
-                font.weight: Font.Light
-                maximumLineCount: 2
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
+                spacing: 2
+                Label {
+                    objectName: "photoLabelsTitle"
+                    Layout.fillWidth: true
+                    text: panel.labels.map(l => l.label).join(", ")
+                    font.pointSize: 14
+                    font.weight: Font.Light
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "photoLabelsMatchedHere"
+                    visible: FeedController.searchMatchedHere(panel.search)
+                    text: qsTr("Matched on this device")
+                    font.pixelSize: 12
+                    color: Themes.primary
+                }
             }
         }
     }

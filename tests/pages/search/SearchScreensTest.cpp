@@ -5,6 +5,7 @@
 #include "pages/feeds/ProgramFixture.h"
 
 #include "app/bindings/Registry.h"
+#include "apps/lensora/LensoraApp.h"
 
 #include "controllers/FeedController.h"
 #include "controllers/FilterController.h"
@@ -17,7 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -317,26 +318,30 @@ TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSeconds
 }
 
 // The wide market: its search bar opens the listing search on its
-// suggestions, asking for nothing; the photo search's button shows only
-// once a photo search tool is there, and a code or a photo it hands back
+// suggestions, asking for nothing; the market and the listing search both
+// show the photo search's camera, and a code the photo search hands over
 // opens the feed search on it.
 TEST_F(SearchScreensTest, TheWideMarketOpensTheListingSearchAndThePhotoSearchToolHandsItsCodeToTheFeedSearch)
 {
     start(1440, 900);
     router()->to(u"/market"_s);
     WAIT_FOR(find(u"searchPageBig"_s) != nullptr);
-    EXPECT_EQ(find(u"marketPhotoSearch"_s), nullptr);
+    WAIT_FOR(find(u"lensoraSignIn"_s) != nullptr);
     press(u"marketSearchBar"_s);
     WAIT_FOR(find(u"sellSearchService"_s) != nullptr);
     still();
     EXPECT_NE(find(u"searchSuggestions"_s), nullptr);
     EXPECT_EQ(find(u"searchSells"_s), nullptr) << "no results before a query";
+    QQuickItem *listingSearch = find(u"sellSearchService"_s);
+    WAIT_FOR([&] {
+        const QQuickItem *camera = find(u"lensoraSignIn"_s);
+        return camera && listingSearch->isAncestorOf(camera);
+    }());
 
-    QSignalSpy requested(feed(), &FeedController::photoSearchRequested);
-    feed()->setPhotoSearchAvailable(true);
-    press(u"sellSearchPhoto"_s);
-    EXPECT_EQ(requested.size(), 1);
-    feed()->searchByCode(u"QV-42"_s);
+    LensoraApp *lensora = startUp->engine()->singletonInstance<LensoraApp *>(
+        qmlTypeId("Quorvel.Lensora", 1, 0, "LensoraApp"));
+    ASSERT_NE(lensora, nullptr);
+    lensora->searchCode(u"QV-42"_s);
     WAIT_FOR(find(u"feedSearchService"_s) != nullptr);
     WAIT_EQ(askedFor(u"/api/v1/feeds"_s, u"term"_s, u"QV-42"_s).size(), 1);
     still();
