@@ -298,6 +298,11 @@ TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
     EXPECT_EQ(startUp->router()->location(), u"/feeds/search?photo=1"_s);
+    // The feed search it opened has the camera too.
+    WAIT_FOR([this] {
+        const QQuickItem *search = find(u"feedSearchService"_s);
+        return search && search->isAncestorOf(find(u"lensoraPhoto"_s));
+    }());
     openLabels();
     WAIT_FOR(find(u"photoLabels"_s) != nullptr);
     leaveSearch();
