@@ -106,13 +106,6 @@ ApplicationWindow {
         active: false
         source: "qrc:/Quorvel/Screens/user/SessionDialogs.qml"
     }
-    // The feed search the photo search opens, from whichever page it was
-    // used on; made once the first frame is on screen too.
-    Loader {
-        id: photoSearchHost
-        active: sessionDialogs.active
-        source: "qrc:/Quorvel/Feeds/FeedSearchHost.qml"
-    }
     // Made from the event loop, not inside the swap's signal, so that the first
     // frame is told to everyone who waits for it first.
     Timer {

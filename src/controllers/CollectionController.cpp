@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/StoredRecordLists.h"
 #include "core/Worker.h"
@@ -439,6 +440,31 @@ void CollectionController::reloadCollections(const QString &section)
     m_pagination = freshPagination(false);
     m_collections.clear();
     Q_EMIT collectionsChanged();
+    Q_EMIT changed();
+    loadCollections(section);
+}
+
+void CollectionController::searchCollections(const QString &term, const QString &section, bool my)
+{
+    m_term = term;
+    m_pagination = freshPagination(my);
+    m_pagination.term = term;
+    m_collections.clear();
+    Q_EMIT collectionsChanged();
+    Q_EMIT changed();
+    loadCollections(section);
+}
+
+void CollectionController::chooseCategories(const QVariantList &categories)
+{
+    setCategories(SellController::categoriesOf(categories));
+}
+
+void CollectionController::moreCollections(const QString &term, const QString &section)
+{
+    if (m_loading)
+        return;
+    m_pagination.term = term;
     Q_EMIT changed();
     loadCollections(section);
 }

@@ -162,6 +162,12 @@ public:
     Q_INVOKABLE void toggleCategory(const Category &category);
     Q_INVOKABLE void applyCategories(const QList<Category> &categories, const QString &section = {});
     Q_INVOKABLE void reloadCollections(const QString &section = {});
+    // The collection search: `term` searched from page 1 ("my" as given),
+    // the rows emptied; then the next page with the term again.
+    Q_INVOKABLE void searchCollections(const QString &term, const QString &section, bool my);
+    Q_INVOKABLE void moreCollections(const QString &term, const QString &section);
+    // The filter dialog's choice of categories, `category` values.
+    Q_INVOKABLE void chooseCategories(const QVariantList &categories);
     Q_INVOKABLE bool hasCategory(qint64 categoryId) const;
 
     // The collection with that id (see the comment in the .cpp); none when

@@ -2,6 +2,7 @@
 
 #include "controllers/SellController.h"
 #include "controllers/WishItems.h"
+#include "controllers/vision/LocalImageMatching.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -20,13 +21,16 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 
 namespace feed_keys {
 
-const QString kFeedSuggestions = QStringLiteral("suggestions");
+// Not "suggestions", the listing search's list in the same container: each
+// list is its own.
+const QString kFeedSuggestions = QStringLiteral("feedSuggestions");
 const QString kGridView = QStringLiteral("gridview");
 const QString kViewStyle = QStringLiteral("view_style_feed");
 const QString kSwipeView = QStringLiteral("swipeView");
@@ -68,6 +72,7 @@ FeedController::FeedController(Dependencies uses, QObject *parent)
     , m_feeds(feedKey)
     , m_pagination(freshPagination())
     , m_typesPagination(typesRecord())
+    , m_suggestions(m_deps.filter, kFeedSuggestions)
 {
 }
 
@@ -103,8 +108,6 @@ void FeedController::writeFlag(const QString &key, bool value)
 
 void FeedController::onInit()
 {
-    if (std::optional<QList<Search>> kept = storedList<Search>(m_deps.filter, kFeedSuggestions, BadEntry::SkipsEntry))
-        m_suggestions = *kept;
     KvContainer *box = feedsBox();
     m_gridView = storedBool(box, kGridView, m_gridView);
     m_viewStyle = storedString(box, kViewStyle, m_viewStyle);
@@ -419,18 +422,20 @@ void FeedController::chooseStyle(const QString &style)
 
 void FeedController::remember(const QString &query)
 {
-    const QString trimmed = query.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    for (const Search &s : std::as_const(m_suggestions))
-        if (s.query == trimmed && s.type == u"suggestion")
-            return;
-    Search s;
-    s.query = trimmed;
-    s.type = QStringLiteral("suggestion");
-    m_suggestions.append(s);
-    storeRowsOnWorker(m_deps.filter, kFeedSuggestions, m_suggestions);
-    Q_EMIT changed();
+    if (m_suggestions.remember(query))
+        Q_EMIT suggestionsChanged();
+}
+
+void FeedController::removeSuggestionQuery(const QString &query)
+{
+    if (m_suggestions.removeQuery(query))
+        Q_EMIT suggestionsChanged();
+}
+
+void FeedController::clearSuggestions()
+{
+    if (m_suggestions.clear())
+        Q_EMIT suggestionsChanged();
 }
 
 Category FeedController::category(double categoryId) const
@@ -650,4 +655,77 @@ QList<Sell> FeedController::promotionStrip(const Promotion &promotion)
 QList<Wish> FeedController::userWishes(const User &user)
 {
     return user.wishes;
+}
+
+void FeedController::restartFeed(const QString &term, const Search &search)
+{
+    m_pagination = freshPagination(term, 20, QStringLiteral("id"), QStringLiteral("DESC"));
+    m_feeds.clear();
+    m_search = search;
+    Q_EMIT changed();
+    loadMore(false);
+}
+
+void FeedController::clearSearch()
+{
+    m_photo = Photo();
+    restartFeed({}, Search());
+}
+
+void FeedController::searchCode(const QString &code)
+{
+    Search scanned;
+    scanned.term = code;
+    restartFeed(code, scanned);
+}
+
+void FeedController::showResults(const QString &query)
+{
+    m_showFilters = false;
+    m_searchText = query;
+    restartFeed(query, Search());
+}
+
+void FeedController::closeSearch()
+{
+    m_showFilters = false;
+    m_searchText.clear();
+    m_feeds.clear();
+    m_latitude = 0;
+    m_longitude = 0;
+    m_type.clear();
+    m_search = Search();
+    m_photo = Photo();
+    Q_EMIT changed();
+    loadData(false);
+}
+
+void FeedController::searchByPhoto(const Photo &photo)
+{
+    m_photo = photo;
+    Q_EMIT changed();
+    Navigation::to(QStringLiteral("/feeds/search?photo=1"));
+}
+
+void FeedController::searchByCode(const QString &code)
+{
+    Navigation::to(QStringLiteral("/feeds/search?term=") + QString::fromUtf8(QUrl::toPercentEncoding(code)));
+}
+
+QString FeedController::searchPhotoUrl(const Search &search)
+{
+    return search.photo ? search.photo->urlText() : QString();
+}
+
+bool FeedController::searchMatchedHere(const Search &search)
+{
+    return search.type == LocalImageMatching::kSearchType;
+}
+
+QVariantList FeedController::searchLabels(const Search &search)
+{
+    QVariantList out;
+    for (const Label &l : search.labels)
+        out.append(QVariant::fromValue(l));
+    return out;
 }

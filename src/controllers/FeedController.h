@@ -13,6 +13,7 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
+#include "controllers/RecentSearches.h"
 #include "platform/Singleton.h"
 #include "services/ApiResult.h"
 
@@ -64,7 +65,9 @@ class FeedController : public QObject, public Singleton<FeedController>
     Q_PROPERTY(bool categoriesSwiped READ categoriesSwiped NOTIFY changed)
     Q_PROPERTY(bool feedsSwiped READ feedsSwiped NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
-    Q_PROPERTY(QList<Search> suggestions READ suggestions NOTIFY changed)
+    // A photo search tool is installed: the search screens show its button.
+    // The feed's recent searches, oldest first, as `search` values.
+    Q_PROPERTY(QVariantList suggestions READ suggestionValues NOTIFY suggestionsChanged)
 
 public:
     struct Dependencies
@@ -72,7 +75,8 @@ public:
         // Opens the container "feeds" at its first use; none keeps the
         // values in memory only.
         std::function<KvContainer *()> feeds = {};
-        // The container "filter" (the recent searches).
+        // The container "filter": the feed's recent searches, under a key
+        // of their own beside the listing search's.
         KvContainer *filter = nullptr;
         // The object store of the feed box; none: nothing kept between runs.
         std::function<std::shared_ptr<objectstore::Store>()> store = {};
@@ -128,7 +132,8 @@ public:
     bool shopsSwiped() const { return m_shopsSwiped; }
     bool feedsSwiped() const { return m_feedsSwiped; }
     int tabIndex() const { return m_tabIndex; }
-    const QList<Search> &suggestions() const { return m_suggestions; }
+    const QList<Search> &suggestions() const { return m_suggestions.list(); }
+    QVariantList suggestionValues() const { return m_suggestions.values(); }
 
     // The first record of a new feed: page 1, 10 a page, newest first.
     Q_INVOKABLE static Pagination freshPagination(const QString &term = {}, qint64 perPage = 10,
@@ -137,6 +142,13 @@ public:
     Q_INVOKABLE static bool followsNobody(const User &user) { return user.followingsCount < 1; }
     // An empty photo: a search by text.
     Q_INVOKABLE static Photo noPhoto() { return Photo(); }
+    // What the photo labels panel shows of a stored search: its photo's
+    // address (none: a text search), its labels, as `label` values, and
+    // whether this machine recognised the photo rather than the service.
+    Q_INVOKABLE static bool searchHasPhoto(const Search &search) { return search.photo.has_value(); }
+    Q_INVOKABLE static QString searchPhotoUrl(const Search &search);
+    Q_INVOKABLE static QVariantList searchLabels(const Search &search);
+    Q_INVOKABLE static bool searchMatchedHere(const Search &search);
     // The query of the next request (the price range may be put in order).
     Json feedQuery();
 
@@ -171,6 +183,23 @@ public:
     // an empty one when neither holds it.
     Q_INVOKABLE Category category(double categoryId) const;
     Q_INVOKABLE void remember(const QString &query);
+    // A recent search's chip removed: every entry with its text; "Clear All".
+    Q_INVOKABLE void removeSuggestionQuery(const QString &query);
+    Q_INVOKABLE void clearSuggestions();
+    // The search screen's clear: the feed again from its first page without
+    // the photo or stored search; a scanned code: the same with the code as
+    // term and as the stored search's term.
+    Q_INVOKABLE void clearSearch();
+    Q_INVOKABLE void searchCode(const QString &code);
+    // "Show Results" of the filter sheet: the query with every filter.
+    Q_INVOKABLE void showResults(const QString &query);
+    // The search screen left: its search and place forgotten, the feed again.
+    Q_INVOKABLE void closeSearch();
+
+    // The photo search hands over a photo or a scanned code, each opening a
+    // new feed search with its results.
+    void searchByPhoto(const Photo &photo);
+    void searchByCode(const QString &code);
     // What the feed tiles show of an item of any kind: its price after its
     // reduction, and that reduction as a percentage.
     Q_INVOKABLE double feedPrice(const Feed &feed) const;
@@ -202,6 +231,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void suggestionsChanged();
 
 private:
     KvContainer *feedsBox();
@@ -209,6 +239,8 @@ private:
     QCoro::Task<> restoreFromStore();
     QCoro::Task<> saveFeeds();
     QCoro::Task<> firstResults();
+    // The feed from a fresh first page of 20 with that term and stored search.
+    void restartFeed(const QString &term, const Search &search);
 
     Dependencies m_deps;
     KvContainer *m_feedsBox = nullptr;
@@ -240,5 +272,5 @@ private:
     bool m_shopsSwiped = false;
     bool m_feedsSwiped = false;
     int m_tabIndex = 0;
-    QList<Search> m_suggestions;
+    RecentSearches m_suggestions;
 };

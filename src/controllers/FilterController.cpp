@@ -1,22 +1,37 @@
 #include "controllers/FilterController.h"
 
+#include "controllers/ProductController.h"
 #include "controllers/SellController.h"
-#include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ImageMatches.h"
+#include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
+#include "providers/WishProvider.h"
 
 #include <QDebug>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kSuggestionsKey = QStringLiteral("suggestions");
+const QString kSuggestionsKey = u"suggestions"_s;
+const QString kCollectionSuggestionsKey = u"collectionSuggestions"_s;
 
 qint64 filterSellKey(const Sell &s)
 {
     return s.id;
+}
+
+qint64 filterWishKey(const Wish &w)
+{
+    return w.id;
+}
+
+qint64 filterProductKey(const Product &p)
+{
+    return p.id;
 }
 
 Pagination freshSearch(const QString &term, qint64 shopId)
@@ -27,19 +42,51 @@ Pagination freshSearch(const QString &term, qint64 shopId)
     return p;
 }
 
+// The "my" the query said, as a reply's paging record does not echo it.
+bool sentMy(const Json &query)
+{
+    return query.value(u"my").textForm().toLower() == u"true"_s;
+}
+
 } // namespace
 
-FilterController::FilterController(KvContainer *filter, SellController *market, QObject *parent)
+FilterController::FilterController(KvContainer *filter, SellController *market, ProductController *products, QObject *parent)
     : QObject(parent)
     , m_box(filter)
     , m_market(market)
+    , m_productController(products)
     , m_sells(filterSellKey)
+    , m_wishes(filterWishKey)
+    , m_products(filterProductKey)
     , m_pagination(freshSearch({}, 0))
-    , m_suggestions(storedList<Search>(filter, kSuggestionsKey, BadEntry::SkipsEntry).value_or(QList<Search> {}))
+    , m_wishesPagination(freshSearch({}, 0))
+    , m_productsPagination(freshSearch({}, 0))
+    , m_suggestions(filter, kSuggestionsKey)
+    , m_collectionSuggestions(filter, kCollectionSuggestionsKey)
 {
 }
 
 FilterController::~FilterController() = default;
+
+Pagination FilterController::freshPagination(const QString &term, bool my)
+{
+    Pagination p = freshSearch(term, 0);
+    p.my = my;
+    return p;
+}
+
+ProductController *FilterController::productController() const
+{
+    return m_productController ? m_productController : ProductController::instance();
+}
+
+void FilterController::setShowFilters(bool show)
+{
+    if (m_showFilters == show)
+        return;
+    m_showFilters = show;
+    Q_EMIT changed();
+}
 
 void FilterController::setText(const QString &text)
 {
@@ -50,6 +97,24 @@ void FilterController::setText(const QString &text)
 void FilterController::setPhoto(const Photo &photo)
 {
     m_photo = photo;
+    Q_EMIT changed();
+}
+
+void FilterController::setProductSearchText(const QString &text)
+{
+    if (text == m_productText)
+        return;
+    m_productText = text;
+    m_products.clear();
+    m_productsPagination = freshSearch({}, 0);
+    Q_EMIT changed();
+}
+
+void FilterController::setWishSearchText(const QString &text)
+{
+    if (text == m_wishText)
+        return;
+    m_wishText = text;
     Q_EMIT changed();
 }
 
@@ -122,25 +187,93 @@ QCoro::Task<> FilterController::getSellsFromServer(QString section)
         m_pagination = *reply->meta;
         m_pagination.my = my;
     }
-    if (std::optional<Search> stored = SellController::searchOf(reply->extra))
+    if (std::optional<Search> stored = SellController::searchOf(reply->extra)) {
         m_search = std::move(*stored);
+        m_pagination.id = m_search.id;
+    }
     Q_EMIT changed();
 }
 
-void FilterController::remember(const QString &term)
+QCoro::Task<> FilterController::getWishesFromServer()
 {
-    const QString query = term.trimmed();
-    if (query.isEmpty())
-        return;
-    for (const Search &s : std::as_const(m_suggestions))
-        if (s.query == query && s.type == QStringLiteral("suggestion"))
-            return;
-    Search s;
-    s.query = query;
-    s.type = QStringLiteral("suggestion");
-    m_suggestions.append(s);
-    if (m_box)
-        m_box->write(kSuggestionsKey, jsonArrayOf(m_suggestions).dump());
+    if (m_wishesPagination.to == 0 || m_loadingWishes)
+        co_return;
+    m_loadingWishes = true;
+    Q_EMIT changed();
+    const Json query = m_wishesPagination.toJson();
+    QPointer<FilterController> self(this);
+    auto loading = WishProvider::instance().getWishes(query);
+    const ApiResult<Page<Wish>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_loadingWishes = false;
+    if (!reply.ok()) {
+        qWarning().noquote() << "error getting" << reply.errorMessage();
+        Q_EMIT changed();
+        co_return;
+    }
+    if (reply->meta) {
+        m_wishesPagination = *reply->meta;
+        m_wishesPagination.my = sentMy(query);
+    }
+    for (const Wish &w : reply->data)
+        m_wishes.upsert(w);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> FilterController::searchProductsFromServer()
+{
+    if (m_productsPagination.to == 0)
+        co_return;
+    m_loadingProducts = true;
+    m_productsPagination.term = m_productText;
+    Q_EMIT changed();
+    Json query = m_productsPagination.toJson();
+    query.set(u"api", Json(u"true"_s));
+    QPointer<FilterController> self(this);
+    auto loading = ProductProvider::instance().getProducts(std::move(query));
+    const ApiResult<Page<Product>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_loadingProducts = false;
+    if (!reply.ok()) {
+        qWarning().noquote() << "error searching products" << reply.errorMessage();
+        Q_EMIT changed();
+        co_return;
+    }
+    if (reply->meta)
+        m_productsPagination = *reply->meta;
+    ProductController *catalogue = productController();
+    for (const Product &p : reply->data) {
+        if (catalogue)
+            catalogue->addProduct(p);
+        m_products.upsert(p);
+    }
+    Q_EMIT changed();
+}
+
+void FilterController::remember(const QString &query)
+{
+    if (m_suggestions.remember(query))
+        Q_EMIT suggestionsChanged();
+}
+
+void FilterController::removeSuggestion(int index)
+{
+    if (m_suggestions.removeAt(index))
+        Q_EMIT suggestionsChanged();
+}
+
+void FilterController::removeSuggestionQuery(const QString &query)
+{
+    if (m_suggestions.removeQuery(query))
+        Q_EMIT suggestionsChanged();
+}
+
+void FilterController::clearSuggestions()
+{
+    if (m_suggestions.clear())
+        Q_EMIT suggestionsChanged();
 }
 
 void FilterController::start(const QString &term, double shopId, const QString &section, double categoryId)
@@ -159,7 +292,7 @@ void FilterController::start(const QString &term, double shopId, const QString &
         }
     }
     Q_EMIT changed();
-    startDetached(firstPage(section), QStringLiteral("Searching the listings"));
+    startDetached(firstPage(section), u"Searching the listings"_s);
 }
 
 QCoro::Task<> FilterController::firstPage(QString section)
@@ -176,7 +309,7 @@ void FilterController::requery(const QString &term, const QString &section)
     m_text = term;
     m_sells.clear();
     Q_EMIT changed();
-    startDetached(getSellsFromServer(section), QStringLiteral("Searching the listings"));
+    startDetached(getSellsFromServer(section), u"Searching the listings"_s);
 }
 
 void FilterController::reload(const QString &term)
@@ -191,5 +324,57 @@ void FilterController::nextPage(const QString &term)
         return;
     m_pagination.term = term;
     Q_EMIT changed();
-    startDetached(getSellsFromServer(), QStringLiteral("Loading more listings"));
+    startDetached(getSellsFromServer(), u"Loading more listings"_s);
+}
+
+void FilterController::searchCode(const QString &code, const QString &section)
+{
+    m_pagination = freshSearch(code, 0);
+    m_sells.clear();
+    m_search = Search();
+    m_search.term = code;
+    Q_EMIT changed();
+    startDetached(getSellsFromServer(section), u"Searching the listings"_s);
+}
+
+void FilterController::searchWishes(const QString &term, bool my)
+{
+    m_wishText = term;
+    m_wishesPagination = freshPagination(term, my);
+    m_wishes.clear();
+    Q_EMIT changed();
+    startDetached(firstWishes(), u"Searching wishes"_s);
+}
+
+QCoro::Task<> FilterController::firstWishes()
+{
+    QPointer<FilterController> self(this);
+    co_await getWishesFromServer();
+    if (self)
+        setShowFilters(true);
+}
+
+void FilterController::moreWishes(const QString &term)
+{
+    if (m_loadingWishes)
+        return;
+    m_wishesPagination.term = term;
+    Q_EMIT changed();
+    startDetached(getWishesFromServer(), u"Loading more wishes"_s);
+}
+
+void FilterController::searchProducts(const QString &term)
+{
+    setProductSearchText(term);
+    m_products.clear();
+    m_productsPagination = freshPagination(term, true);
+    Q_EMIT changed();
+    startDetached(searchProductsFromServer(), u"Searching products"_s);
+}
+
+void FilterController::moreProducts()
+{
+    if (m_loadingProducts)
+        return;
+    startDetached(searchProductsFromServer(), u"Loading more products"_s);
 }

@@ -616,12 +616,26 @@ QVariantList SellController::getCategories() const
     return out;
 }
 
-QVariantList SellController::categoryList() const
+namespace {
+
+QVariantList sellCategoryValues(const QList<Category> &categories)
 {
     QVariantList out;
-    for (const Category &c : categories())
+    for (const Category &c : categories)
         out.append(QVariant::fromValue(c));
     return out;
+}
+
+} // namespace
+
+QVariantList SellController::categoryList() const
+{
+    return sellCategoryValues(categories());
+}
+
+QVariantList SellController::topCategoryList() const
+{
+    return sellCategoryValues(topCategories());
 }
 
 QList<Category> SellController::filteredCategories() const

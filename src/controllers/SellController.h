@@ -173,6 +173,7 @@ public:
     // The same, and every category, for views.
     Q_INVOKABLE QVariantList getCategories() const;
     Q_INVOKABLE QVariantList categoryList() const;
+    Q_INVOKABLE QVariantList topCategoryList() const;
     // The category of that id among the top categories, else all; none: id 0.
     Q_INVOKABLE Category category(double categoryId) const;
     // Asks "/types" (500 a page, with counts) unless categories are held or

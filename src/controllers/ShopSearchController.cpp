@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSuggestions = u"suggestions"_s;
-const QString kSuggestion = u"suggestion"_s;
 
 } // namespace
 
@@ -25,8 +24,8 @@ ShopSearchController::ShopSearchController(KvContainer *box, ShopController *sho
     , m_box(box)
     , m_shops(shops)
     , m_results(std::make_unique<RecordListModel<Shop>>([](const Shop &s) { return s.id; }))
+    , m_history(box, kSuggestions)
 {
-    m_history = storedList<Search>(box, kSuggestions, BadEntry::DropsList).value_or(QList<Search> {});
 }
 
 ShopSearchController::~ShopSearchController() = default;
@@ -38,10 +37,7 @@ ShopController *ShopSearchController::shopController() const
 
 QVariantList ShopSearchController::historyValues() const
 {
-    QVariantList out;
-    for (const Search &s : m_history)
-        out.append(QVariant::fromValue(s));
-    return out;
+    return m_history.values();
 }
 
 double ShopSearchController::maxDistance()
@@ -60,20 +56,21 @@ QString ShopSearchController::decimal(double value)
 
 void ShopSearchController::remember(const QString &query)
 {
-    const QString text = query.trimmed();
-    if (text.isEmpty())
+    if (m_history.remember(query))
+        Q_EMIT suggestionsChanged();
+}
+
+void ShopSearchController::removeSuggestion(int index)
+{
+    if (m_history.removeAt(index))
+        Q_EMIT suggestionsChanged();
+}
+
+void ShopSearchController::setSearchText(const QString &text)
+{
+    if (text == m_query)
         return;
-    for (const Search &s : m_history)
-        if (s.query == text && s.type == kSuggestion)
-            return;
-    Search entry;
-    entry.query = text;
-    entry.term = text;
-    entry.type = kSuggestion;
-    m_history.append(entry);
-    if (m_box)
-        m_box->write(kSuggestions, jsonArrayOf(m_history).dump());
-    Q_EMIT changed();
+    startOver(text);
 }
 
 void ShopSearchController::startOver(const QString &query)
@@ -138,4 +135,17 @@ void ShopSearchController::newSearch(const QString &query, double latitude, doub
 void ShopSearchController::more(double latitude, double longitude, double distance)
 {
     startDetached(searchShopsFromServer({}, latitude, longitude, distance), u"Searching shops"_s);
+}
+
+void ShopSearchController::restart(const QString &query)
+{
+    startOver(query);
+    startDetached(searchShopsFromServer(u"shop"_s), u"Searching shops"_s);
+}
+
+void ShopSearchController::nextShops()
+{
+    if (m_loading)
+        return;
+    startDetached(searchShopsFromServer(u"shop"_s), u"Loading more shops"_s);
 }

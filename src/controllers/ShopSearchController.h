@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/RecentSearches.h"
 #include "core/RecordListModel.h"
 #include "models/Pagination.h"
 #include "models/Search.h"
@@ -25,10 +26,13 @@ class ShopSearchController : public QObject, public Singleton<ShopSearchControll
 {
     Q_OBJECT
     Q_PROPERTY(RecordListModelBase *shops READ shopsModel CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString queryText READ queryText NOTIFY changed)
-    // The `search` records searched, newest last.
-    Q_PROPERTY(QVariantList history READ historyValues NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ loading NOTIFY changed)
+    // Mirrors the search field: a new text empties the shops and starts
+    // their paging anew.
+    Q_PROPERTY(QString searchText READ queryText WRITE setSearchText NOTIFY changed)
+    Q_PROPERTY(Pagination pagination READ paging NOTIFY changed)
+    // The `search` records searched, oldest first.
+    Q_PROPERTY(QVariantList suggestions READ historyValues NOTIFY suggestionsChanged)
     // No page is left to ask for.
     Q_PROPERTY(bool complete READ complete NOTIFY changed)
     // The widest distance from a location the search offers, in metres: the
@@ -46,7 +50,8 @@ public:
     const QList<Shop> &shops() const { return m_results->records(); }
     bool loading() const { return m_loading; }
     QString queryText() const { return m_query; }
-    const QList<Search> &history() const { return m_history; }
+    void setSearchText(const QString &text);
+    const QList<Search> &history() const { return m_history.list(); }
     QVariantList historyValues() const;
     const Pagination &paging() const { return m_paging; }
     bool complete() const { return m_paging.to == 0; }
@@ -54,7 +59,8 @@ public:
 
     // The trimmed text joins the history as a "suggestion" unless it is
     // blank or already there.
-    void remember(const QString &query);
+    Q_INVOKABLE void remember(const QString &query);
+    Q_INVOKABLE void removeSuggestion(int index);
     // A new search for `query` as typed: the paging record afresh with it as
     // its term, no results.
     void startOver(const QString &query);
@@ -70,12 +76,17 @@ public:
     Q_INVOKABLE void start(const QString &query);
     Q_INVOKABLE void newSearch(const QString &query, double latitude, double longitude, double distance);
     Q_INVOKABLE void more(double latitude, double longitude, double distance);
+    // The shop search screen's results: page 1 of the field's text, or the
+    // next page, always of the kind "shop".
+    Q_INVOKABLE void restart(const QString &query);
+    Q_INVOKABLE void nextShops();
 
     // A coordinate or distance as the server reads it: "1000.0", "4.0511".
     static QString decimal(double value);
 
 Q_SIGNALS:
     void changed();
+    void suggestionsChanged();
 
 private:
     ShopController *shopController() const;
@@ -83,7 +94,7 @@ private:
     KvContainer *m_box = nullptr;
     QPointer<ShopController> m_shops;
     std::unique_ptr<RecordListModel<Shop>> m_results;
-    QList<Search> m_history;
+    RecentSearches m_history;
     QString m_query;
     Pagination m_paging;
     bool m_loading = false;

@@ -6,4 +6,5 @@ target_sources(quorvel_controllers PRIVATE
 target_sources(quorvel_controllers PRIVATE ShopSections.cpp ShopSupport.cpp ShopLoading.cpp ShopSaving.cpp ShopSearchController.h ShopSearchController.cpp
   ShopChoice.h ShopChoice.cpp
   DataImport.h DataImportKinds.h DataImport.cpp
-  SellController.h SellController.cpp FilterController.h FilterController.cpp)
+  SellController.h SellController.cpp FilterController.h FilterController.cpp
+  RecentSearches.h RecentSearches.cpp)

@@ -23,25 +23,23 @@ Page {
 
     function openSearch(query: string) {
         FeedController.selectedCategories = []
-        search.query = query
-        search.open()
+        Shell.to(query === "" ? "/feeds/search" : "/feeds/search?term=" + encodeURIComponent(query))
     }
 
     background: Rectangle {
         color: "black"
     }
 
-    // A tapped word of a description: the feed search on it, emptied first.
-    Component.onCompleted: {
-        const word = String(page.params["search"] || "")
-        if (word !== "") {
+    // A tapped word of a description: the feed search on it, emptied first,
+    // once the page is made.
+    Timer {
+        readonly property string word: String(page.params["search"] || "")
+        interval: 0
+        running: word !== ""
+        onTriggered: {
             FeedController.clearFeeds()
             page.openSearch(word)
         }
-    }
-
-    FeedSearchService {
-        id: search
     }
 
     ListView {

@@ -97,10 +97,9 @@ Page {
                     anchors.top: parent.top
                     anchors.margins: 8
                     spacing: 4
-                    visible: Shell.signedIn
                     Button {
                         objectName: "yourWishesButton"
-                        visible: page.phone
+                        visible: Shell.signedIn && page.phone
                         font.bold: true
                         font.pixelSize: 14
                         text: qsTr("Your wishes")
@@ -110,11 +109,10 @@ Page {
                             color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
                         }
                     }
-                    // The home search over wishes and products is not part
-                    // of the program yet; its button shows once it is.
+                    // The home search over wishes.
                     ToolButton {
                         objectName: "searchButton"
-                        visible: false
+                        onClicked: Shell.to("/search/wishes")
                         contentItem: Icon {
                             name: "search"
                             color: Themes.primary

@@ -62,6 +62,7 @@ Item {
         objectName: "bannerRow"
         visible: !banner.stacked
         width: parent.width
+        onClicked: Shell.to("/create-shop")
         contentItem: Row {
             spacing: 12
             BlinkingIcon {
@@ -89,10 +90,11 @@ Item {
         }
     }
 
+    // The card is no control of its own: a tap anywhere on it.
     MouseArea {
         objectName: "bannerTap"
         anchors.fill: parent
-        enabled: banner.shown
+        enabled: banner.shown && banner.stacked
         onClicked: Shell.to("/create-shop")
     }
 }

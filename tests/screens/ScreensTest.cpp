@@ -337,14 +337,14 @@ TEST(GroupRouteView, ColumnsByWindow)
     }
 }
 
-TEST(HomePage, ActionsOnlyWhenSignedInAndThePillOnlyOnPhones)
+TEST(HomePage, TheSearchForEveryoneAndThePillOnlySignedInOnPhones)
 {
     const struct
     {
         bool signedIn;
         int width;
-        bool actions, pill;
-    } table[] = { { false, 390, false, false }, { true, 390, true, true }, { true, 800, true, false } };
+        bool search, pill;
+    } table[] = { { false, 390, true, false }, { true, 390, true, true }, { true, 800, true, false } };
     for (const auto &row : table) {
         SCOPED_TRACE(row.width);
         QmlHarness h;
@@ -353,7 +353,7 @@ TEST(HomePage, ActionsOnlyWhenSignedInAndThePillOnlyOnPhones)
         shell->setProperty("signedInOverride", row.signedIn);
         ASSERT_TRUE(h.load(QmlHarness::module(u"Pages/HomePage.qml"_s), {}, QSize(row.width, 844)))
             << qPrintable(h.errors());
-        EXPECT_EQ(h.item(u"homeActions"_s)->isVisible(), row.actions);
+        EXPECT_EQ(h.item(u"searchButton"_s)->isVisible(), row.search);
         EXPECT_EQ(h.item(u"yourWishesButton"_s)->isVisible(), row.pill);
         shell->setProperty("signedInOverride", false);
     }

@@ -1,3 +1,6 @@
+#include "models/Label.h"
+#include "models/Photo.h"
+#include "models/Search.h"
 #include "models/Shop.h"
 #include "models/User.h"
 #include "platform/media/PictureCache.h"
@@ -429,4 +432,36 @@ TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)
     one->setProperty("stripHeight", 200);
     EXPECT_LT(strips[0]->height(), 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return strips[0]->height() == 200; }, 1000));
+}
+
+// The labels a photo search recognised: shown only for a stored search with
+// a photo; its labels joined in the title, each score in whole percent.
+TEST(PhotoLabels, OnlyAPhotoSearchShowsItsLabelsWithTheirScores)
+{
+    Search text;
+    text.query = u"shoe"_s;
+    Search photo;
+    Photo picture;
+    picture.url = u"https://pictures.test/red.png"_s;
+    photo.photo = picture;
+    Label shoe;
+    shoe.label = u"Shoe"_s;
+    shoe.labelScore = 0.849;
+    Label boot;
+    boot.label = u"Boot"_s;
+    boot.labelScore = 0.5;
+    photo.labels = { shoe, boot };
+
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/frames/PhotoLabels.qml"_s),
+        { { u"search"_s, QVariant::fromValue(text) } }, QSize(390, 400)))
+        << qPrintable(h.errors());
+    EXPECT_FALSE(h.item(u"photoLabels"_s)->isVisible());
+    h.item(u"photoLabels"_s)->setProperty("search", QVariant::fromValue(photo));
+    EXPECT_TRUE(h.item(u"photoLabels"_s)->isVisible());
+    EXPECT_EQ(h.item(u"photoLabelsTitle"_s)->property("text").toString(), u"Shoe, Boot"_s);
+    ASSERT_TRUE(h.click(h.item(u"photoLabelsHead"_s)));
+    WAIT_FOR(h.item(u"photoLabelScore0"_s) != nullptr);
+    EXPECT_EQ(h.item(u"photoLabelScore0"_s)->property("text").toString(), u"85%"_s);
+    EXPECT_EQ(h.item(u"photoLabelScore1"_s)->property("text").toString(), u"50%"_s);
 }

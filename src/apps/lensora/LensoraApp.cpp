@@ -2,7 +2,6 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/FeedController.h"
-#include "controllers/vision/LocalImageMatching.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
@@ -54,14 +53,14 @@ void LensoraApp::search(const Photo &photo)
     m_auth->setImageSearchCount(m_auth->imageSearchCount() + 1);
     if (m_feed) {
         m_feed->setSelectedCategories({});
-        m_feed->setPhoto(photo);
+        m_feed->searchByPhoto(photo);
     }
-    Q_EMIT feedSearchRequested(photo, true, QString());
 }
 
 void LensoraApp::searchCode(const QString &code)
 {
-    Q_EMIT feedSearchRequested(Photo(), false, code);
+    if (m_feed)
+        m_feed->searchByCode(code);
 }
 
 Photo LensoraApp::photoOf(const QString &path) const
@@ -72,32 +71,6 @@ Photo LensoraApp::photoOf(const QString &path) const
     photo.type = QStringLiteral("photo");
     photo.bytes = LocalFiles::read(path);
     return photo;
-}
-
-bool LensoraApp::hasPhoto(const Search &search)
-{
-    return search.photo.has_value();
-}
-
-QVariantList LensoraApp::labelsOf(const Search &search)
-{
-    QVariantList labels;
-    for (const Label &l : search.labels)
-        labels.append(QVariant::fromValue(l));
-    return labels;
-}
-
-QString LensoraApp::labelLine(const Search &search)
-{
-    QStringList texts;
-    for (const Label &l : search.labels)
-        texts.append(l.label);
-    return texts.join(QStringLiteral(", "));
-}
-
-bool LensoraApp::matchedHere(const Search &search)
-{
-    return search.type == LocalImageMatching::kSearchType;
 }
 
 void LensoraApp::acceptTerms()

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "models/Photo.h"
-#include "models/Search.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 
 class AuthController;
 class FeedController;
@@ -16,8 +14,8 @@ struct User;
 // The photo search's entry: which face the camera icon shows, the photo and
 // code searches it starts, and the consent it records. It keeps no state of
 // its own: the session holds the consent and the search count, the feed's
-// controller the search; the feed search screen, told by
-// feedSearchRequested(), shows the results.
+// controller the search, and the feed search screen ("/feeds/search") the
+// results.
 class LensoraApp : public QObject
 {
     Q_OBJECT
@@ -44,26 +42,16 @@ public:
     // signed out or not eligible; otherwise the search count goes up, the
     // feed's categories are emptied and the feed search opens on the photo.
     Q_INVOKABLE void search(const Photo &photo);
-    // A feed search of a scanned code; the feed's filters stay.
+    // A feed search of a scanned code, as its text; the feed's filters stay.
     Q_INVOKABLE void searchCode(const QString &code);
     // The photo record of a picked file: its name, path, type and bytes
     // (read now; none when the file is not one this run picked).
     Q_INVOKABLE Photo photoOf(const QString &path) const;
-    // The labels panel of a stored search: whether it shows (a search with a
-    // photo), its labels (Label values), their texts joined by ", ", and
-    // whether the search was matched on this device.
-    Q_INVOKABLE static bool hasPhoto(const Search &search);
-    Q_INVOKABLE static QVariantList labelsOf(const Search &search);
-    Q_INVOKABLE static QString labelLine(const Search &search);
-    Q_INVOKABLE static bool matchedHere(const Search &search);
-
     // "Accept" on the consent screen: the signed-in user's consent.
     Q_INVOKABLE void acceptTerms();
 
 Q_SIGNALS:
     void entryChanged();
-    // The feed search screen opens on the photo, or with `code` as its text.
-    void feedSearchRequested(const Photo &photo, bool hasPhoto, const QString &code);
 
 private:
     QPointer<AuthController> m_auth;

@@ -28,7 +28,9 @@ Page {
 
     Component.onCompleted: CollectionController.loadCollections(page.section)
 
-    header: CollectionsBar {}
+    header: CollectionsBar {
+        section: page.section
+    }
 
     Loader {
         anchors.fill: parent

@@ -1,96 +1,254 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Feeds
 import Quorvel.Lensora
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The components of this file are made by loaders and views; unbound, the
 // linter cannot follow the file's ids into them.
 // qmllint disable unqualified
 
-// The feed search over the whole window: a field whose submitted text (or a
-// query it opened with) shows its results below.
-Popup {
+// "/feeds/search" (the feed's search button; "?term=…" a tapped word or a
+// scanned code, "?photo=1" the photo the photo search left in the feed
+// controller): the feed search. While the query is edited it offers the
+// query, the recent searches and the top categories; submitted, the feed's
+// results. The filter sheet sets the kind, order, prices and place.
+SearchScreen {
     id: screen
     objectName: "feedSearchService"
+    prefix: "feedSearch"
 
-    property string query: ""
-    // The photo of a photo search, shown at once.
-    property photo photo
-    property bool hasPhoto: false
-    // The query the results show; none until one is submitted.
-    property string submitted: ""
+    readonly property var routeParams: Object.keys(screen.params).length > 0 ? screen.params : Router.params()
+    readonly property bool withPhoto: String(screen.routeParams["photo"] || "") === "1"
+    property real categoryId: 0
+    readonly property category category: FeedController.category(screen.categoryId)
+    readonly property string categoryTitle: screen.categoryId >= 1 ? screen.category.name : ""
+    readonly property var types: [
+        { "value": "", "label": qsTr("All") },
+        { "value": "product", "label": qsTr("Products") },
+        { "value": "collection", "label": qsTr("Collections") },
+        { "value": "shop", "label": qsTr("Shops") },
+        { "value": "promotion", "label": qsTr("Promotions") },
+        { "value": "user", "label": qsTr("Users") },
+        { "value": "category", "label": qsTr("Categories") }]
+    readonly property var orders: [
+        { "value": "", "label": qsTr("Latest") },
+        { "value": "created_at:asc", "label": qsTr("Oldest") },
+        { "value": "price:asc", "label": qsTr("Sort by Price (Low to High)") },
+        { "value": "price:desc", "label": qsTr("Sort by Price (High to Low)") }]
 
-    // Each search makes the results anew: a photo search, or the text.
-    property int searches: 0
-    function search(text: string) {
-        screen.submitted = text
-        screen.searches++
+    // A text search: the query set and its results shown.
+    function searchText(text: string) {
+        FeedController.searchText = text
+        screen.setQuery(text)
+        screen.showResults()
+    }
+    function priceOf(text: string): int {
+        return /^[0-9]+$/.test(text) ? parseInt(text) : 0
     }
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    padding: 0
-    modal: true
-    closePolicy: Popup.CloseOnEscape
-    onOpened: {
-        FeedController.showFilters = false
-        field.text = screen.query
-        if (screen.query !== "" || screen.hasPhoto)
-            screen.search(screen.query)
+    fieldLabel: screen.categoryTitle !== "" ? Translator.fillText(qsTr("Search for '@title' products"), { title: screen.categoryTitle })
+                                    : qsTr("Search")
+    onBack: {
+        FeedController.photo = FeedController.noPhoto()
+        FeedController.closeSearch()
+        screen.leave()
     }
+    onCleared: FeedController.clearSearch()
 
-    Page {
-        anchors.fill: parent
-        header: ToolBar {
-            Material.background: screen.Material.backgroundColor
-            Row {
-                anchors.fill: parent
-                spacing: 4
-                ToolButton {
-                    objectName: "feedSearchBack"
-                    contentItem: Icon {
-                        name: "back"
-                        color: screen.Material.foreground
-                    }
-                    onClicked: screen.close()
-                }
-                TextField {
-                    id: field
-                    objectName: "feedSearchField"
-                    width: parent.width - 104
-                    anchors.verticalCenter: parent.verticalCenter
-                    placeholderText: qsTr("Search")
-                    onAccepted: {
-                        screen.hasPhoto = false
-                        screen.search(field.text)
-                    }
-                }
-                LensoraWidget {
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: screen.Material.foreground
-                    size: 30
-                }
+    // A route that names a search shows its results at once.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            FeedController.showFilters = false
+            const term = String(screen.routeParams["term"] || "")
+            if (term !== "" || screen.withPhoto) {
+                screen.setQuery(term)
+                screen.showResults()
             }
         }
-        PhotoLabels {
-            id: labels
-            width: parent.width
+    }
+
+    actions: [
+        ToolButton {
+            objectName: "feedSearchScan"
+            contentItem: Icon {
+                name: "qr"
+                color: screen.Material.foreground
+            }
+            onClicked: scanner.open()
+        },
+        // A photo taken here opens a new feed search on it; a scanned code
+        // one with the code as its text.
+        LensoraWidget {
+            Layout.alignment: Qt.AlignVCenter
+            color: screen.Material.foreground
+            size: 30
+        },
+        ToolButton {
+            objectName: "feedSearchFilters"
+            text: "\u2630"
+            font.pixelSize: 22
+            onClicked: filterSheet.open()
         }
-        Loader {
-            anchors.fill: parent
-            anchors.topMargin: labels.visible ? labels.height : 0
-            active: screen.searches > 0
-            sourceComponent: SearchFeeds {
-                query: screen.submitted
-                photo: screen.photo
-                hasPhoto: screen.hasPhoto
+    ]
+
+    suggestions: Component {
+        SearchSuggestions {
+            query: screen.query
+            entries: FeedController.suggestions
+            categories: FeedController.topCategories
+            onPicked: text => screen.searchText(text)
+            onCategoryPicked: picked => {
+                screen.categoryId = TileRules.categoryId(picked)
+                screen.showResults()
+            }
+            onRemoveQuery: text => FeedController.removeSuggestionQuery(text)
+            onClearAll: FeedController.clearSuggestions()
+            SearchHighlights {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    results: Component {
+        SearchFeeds {
+            query: screen.query
+            categoryId: screen.categoryId
+            hasPhoto: screen.withPhoto
+            photo: FeedController.photo
+        }
+    }
+
+    ScannerPage {
+        id: scanner
+        objectName: "feedSearchScanner"
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        lineColor: "#ff6666"
+        onFinished: code => {
+            console.info("result 1 " + code)
+            if (code === "-1" || code === "")
+                return
+            screen.setQuery(code)
+            FeedController.searchCode(code)
+        }
+    }
+
+    BottomSheet {
+        id: filterSheet
+        objectName: "feedSearchFilterSheet"
+        initialChildSize: 0.7
+        showTop: false
+        content: Component {
+            ColumnLayout {
+                spacing: 8
+                Label {
+                    visible: screen.categoryId >= 1
+                    text: screen.category.name !== "" ? screen.category.name : qsTr("Category")
+                    font.pointSize: 30
+                    font.bold: true
+                }
+                Label {
+                    text: qsTr("Type")
+                }
+                ComboBox {
+                    objectName: "feedSearchType"
+                    Layout.fillWidth: true
+                    model: screen.types
+                    textRole: "label"
+                    valueRole: "value"
+                    currentIndex: Math.max(0, screen.types.findIndex(t => t.value === FeedController.type))
+                    onActivated: FeedController.type = currentValue
+                }
+                Label {
+                    text: qsTr("Order By")
+                }
+                ComboBox {
+                    objectName: "feedSearchOrder"
+                    Layout.fillWidth: true
+                    model: screen.orders
+                    textRole: "label"
+                    valueRole: "value"
+                    currentIndex: Math.max(0, screen.orders.findIndex(o => o.value === FeedController.order))
+                    onActivated: FeedController.order = currentValue
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    TextField {
+                        objectName: "feedSearchMinPrice"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Min Price")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: String(FeedController.minPrice)
+                        onTextEdited: FeedController.minPrice = screen.priceOf(text)
+                    }
+                    TextField {
+                        objectName: "feedSearchMaxPrice"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Max Price")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: String(FeedController.maxPrice)
+                        onTextEdited: FeedController.maxPrice = screen.priceOf(text)
+                    }
+                }
+                LocationWidget {
+                    objectName: "feedSearchNearMe"
+                    visible: FeedController.type === "shop"
+                    Layout.fillWidth: true
+                    titleText: qsTr("Shops near me")
+                    autoLoad: false
+                    pickOnMap: false
+                    onPosition: point => {
+                        FeedController.setLocation(point.latitude || 0, point.longitude || 0)
+                        FeedController.loadData(false)
+                    }
+                }
+                RowLayout {
+                    visible: FeedController.type === "shop" && FeedController.latitude !== 0 && FeedController.longitude !== 0
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Distance from your location")
+                    }
+                    Label {
+                        text: Helpers.shortNumber(Math.round(FeedController.distance), 0, false) + "m"
+                    }
+                }
+                Slider {
+                    visible: FeedController.type === "shop" && FeedController.latitude !== 0 && FeedController.longitude !== 0
+                    Layout.fillWidth: true
+                    from: 0
+                    to: FeedController.maxDistance
+                    stepSize: FeedController.maxDistance / 100
+                    value: FeedController.distance
+                    onMoved: FeedController.distance = value
+                }
+                Label {
+                    objectName: "feedSearchTotal"
+                    text: Translator.fillText(qsTr("Total: @count"), { count: FeedController.feedsPagination.total })
+                }
+                PhotoLabels {
+                    Layout.fillWidth: true
+                    search: FeedController.search
+                }
+                Button {
+                    objectName: "feedSearchShowResults"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    text: qsTr("Show Results")
+                    onClicked: {
+                        filterSheet.close()
+                        FeedController.showResults(screen.query)
+                    }
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The server's product list, a page at a time as the list is scrolled to
 // its end; pulling it down starts again from the first page.
@@ -35,6 +36,16 @@ Page {
             text: page.titleOf(page.section)
             font.bold: true
             font.pixelSize: 20
+        }
+        ToolButton {
+            objectName: "productsSearch"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            contentItem: Icon {
+                name: "search"
+                color: Themes.primary
+            }
+            onClicked: Shell.to("/search/products")
         }
     }
 

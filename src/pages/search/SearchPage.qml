@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Controllers
 import Quorvel.Widgets
 
 // The components of this file are made by loaders and views; unbound, the
@@ -8,7 +9,8 @@ import Quorvel.Widgets
 
 // The market: the feed on windows narrower than 600, else the wide market
 // page. A link that names a search ("/market?search=…") opens the feed
-// search on it with its results at once.
+// search on it with its results at once; one that names a listing section
+// ("/market?section=popular") opens the listing search of that section.
 Page {
     id: market
     objectName: "searchPage"
@@ -16,6 +18,17 @@ Page {
     property var params: ({})
     readonly property var routeParams: Object.keys(market.params).length > 0 ? market.params : Router.params()
     readonly property bool narrow: Window.width < 600
+    readonly property string section: String(market.routeParams["section"] || "")
+
+    // Once the page is made.
+    Timer {
+        interval: 0
+        running: market.section !== ""
+        onTriggered: {
+            SellController.clearSelectedCategories()
+            Shell.to("/sells/search?section=" + encodeURIComponent(market.section))
+        }
+    }
 
     Loader {
         anchors.fill: parent

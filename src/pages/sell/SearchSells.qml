@@ -18,7 +18,7 @@ import Quorvel.Widgets
 // within a shop): the results, filters and paging live in FilterController,
 // the display style and the category choice in SellController. It starts a
 // fresh search after its first frame; the filter panel over the results
-// refines it.
+// refines it. A stored search with a photo shows its labels above them.
 Item {
     id: search
     objectName: "searchSells"
@@ -83,30 +83,23 @@ Item {
              : search.widthClass === "tablet" && search.width > search.height ? parent.width * 4 / 6 : parent.width
         anchors.horizontalCenter: parent.horizontalCenter
 
+        // What a photo search recognised, over its results.
+        PhotoLabels {
+            id: photoLabels
+            width: parent.width
+            search: FilterController.search
+        }
         Loader {
-            anchors.fill: parent
+            anchors.top: photoLabels.visible ? photoLabels.bottom : parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             sourceComponent: search.widthClass === "phone" && SellController.swipeView ? swipeResults : listResults
         }
-        Column {
+        NoResultsBlock {
             objectName: "searchSellsNotFound"
             anchors.centerIn: parent
-            visible: !FilterController.loading && FilterController.sells.count === 0 && FilterController.searchId !== 0
-            spacing: 8
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "💼"
-                font.pixelSize: 50
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("No products found")
-                font.pixelSize: 18
-                font.weight: Font.Medium
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Try changing your search criteria")
-            }
+            visible: !FilterController.isLoadingSells && FilterController.sells.count === 0 && FilterController.searchId !== 0
             Button {
                 objectName: "searchSellsReload"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -163,8 +156,8 @@ Item {
                         model: search.orders
                         textRole: "label"
                         valueRole: "value"
-                        currentIndex: Math.max(0, search.orders.findIndex(o => o.value === FilterController.sort))
-                        onActivated: FilterController.sort = currentValue
+                        currentIndex: Math.max(0, search.orders.findIndex(o => o.value === FilterController.order))
+                        onActivated: FilterController.order = currentValue
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -242,7 +235,7 @@ Item {
             anchors.centerIn: parent
             width: 50
             height: 50
-            visible: FilterController.loading
+            visible: FilterController.isLoadingSells
         }
     }
 
@@ -254,7 +247,7 @@ Item {
             desktopColumns: 4
             tabletTiles: false
             onEndReached: {
-                if (!FilterController.loading)
+                if (!FilterController.isLoadingSells)
                     FilterController.nextPage(search.term)
             }
         }
@@ -265,7 +258,7 @@ Item {
             sells: FilterController.sells
             showImages: DataController.showImages
             onMovementEnded: {
-                if (atYEnd && !FilterController.loading)
+                if (atYEnd && !FilterController.isLoadingSells)
                     FilterController.nextPage(search.term)
             }
         }

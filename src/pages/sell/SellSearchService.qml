@@ -1,117 +1,159 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Lensora
 import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The tab is made by a loader, which on this Qt cannot make components bound
-// to the file; unbound, the linter cannot follow the file's ids into it.
+// The components of this file are made by loaders; unbound, the linter
+// cannot follow the file's ids into them.
 // qmllint disable unqualified
 
-// "/sells/search?section=…" or "?categoryId=…": the search over listings,
-// titled with the section's title or the category's name, a query field,
-// and the "Products" tab (SearchSells) showing the results at once.
-Page {
-    id: page
+// "/sells/search?section=…", "?categoryId=…", "?term=…", "?shopId=…": the
+// search over listings. A route that names a section, a category or a text
+// shows its results at once; otherwise the suggestions (the query, the
+// recent searches, the top categories) show until a query is submitted. The
+// results are two tabs: the listings (SearchSells) and the shops.
+SearchScreen {
+    id: screen
     objectName: "sellSearchService"
+    prefix: "sellSearch"
 
-    property var params: ({})
-    readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
-    readonly property string section: String(page.routeParams["section"] || "")
-    readonly property double categoryId: Number(page.routeParams["categoryId"] || 0) || 0
-    property string query: String(page.routeParams["term"] || "")
-    // A new query makes the results anew.
-    property int run: 0
+    readonly property var routeParams: Object.keys(screen.params).length > 0 ? screen.params : Router.params()
+    readonly property string section: String(screen.routeParams["section"] || "")
+    readonly property double shopId: Number(screen.routeParams["shopId"] || 0) || 0
+    property double categoryId: Number(screen.routeParams["categoryId"] || 0) || 0
+    readonly property var sectionTitles: ({
+        "promotion": qsTr("Promotions"),
+        "new": qsTr("New Arrivals"),
+        "gift": qsTr("Gifts"),
+        "popular": qsTr("Popular") })
 
-    function restart(text) {
-        page.query = text
-        page.run += 1
+    function getTitle(): string {
+        if (screen.sectionTitles[screen.section] !== undefined)
+            return screen.sectionTitles[screen.section]
+        if (screen.categoryId < 1)
+            return ""
+        return SellController.category(screen.categoryId).name
+    }
+    // A text search: the query set and its results shown.
+    function searchText(text: string) {
+        FilterController.searchText = text
+        screen.setQuery(text)
+        screen.showResults()
     }
 
-    header: ToolBar {
+    fieldLabel: screen.getTitle() !== "" ? Translator.fillText(qsTr("Search for '@title' products"), { title: screen.getTitle() })
+                                         : qsTr("Search")
+    onBack: screen.leave()
+    onCleared: FilterController.requery("", screen.section)
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            const term = String(screen.routeParams["term"] || "")
+            if (term !== "")
+                screen.setQuery(term)
+            if (term !== "" || screen.section !== "" || screen.categoryId > 0)
+                screen.showResults()
+        }
+    }
+
+    actions: [
+        ToolButton {
+            objectName: "sellSearchScan"
+            contentItem: Icon {
+                name: "qr"
+                color: screen.Material.foreground
+            }
+            onClicked: scanner.open()
+        },
+        // A photo or a code taken here searches the feed, not the listings.
+        LensoraWidget {
+            Layout.alignment: Qt.AlignVCenter
+            color: screen.Material.foreground
+        },
+        ToolButton {
+            objectName: "sellSearchFilters"
+            text: SellController.showFilters ? "\u25b2" : "\u25bc"
+            onClicked: SellController.showFilters = !SellController.showFilters
+        }
+    ]
+
+    suggestions: Component {
+        SearchSuggestions {
+            query: screen.query
+            entries: FilterController.suggestions
+            categories: SellController.topCategories.count >= 0 ? SellController.topCategoryList() : []
+            onPicked: text => screen.searchText(text)
+            onCategoryPicked: picked => {
+                screen.categoryId = TileRules.categoryId(picked)
+                screen.showResults()
+            }
+            onRemoveQuery: text => FilterController.removeSuggestionQuery(text)
+            onClearAll: FilterController.clearSuggestions()
+            SearchHighlights {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    results: Component {
         ColumnLayout {
-            anchors.fill: parent
             spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                ToolButton {
-                    objectName: "sellSearchBack"
-                    text: "←"
-                    font.pixelSize: 20
-                    onClicked: Router.depth > 1 ? Router.back() : Router.offAll("/")
+            Component.onCompleted: console.info("Builde results")
+            TabBar {
+                id: tabs
+                objectName: "sellSearchTabs"
+                Layout.alignment: Qt.AlignHCenter
+                TabButton {
+                    objectName: "sellSearchProductsTab"
+                    text: qsTr("Products")
+                    width: implicitWidth
                 }
-                Label {
-                    objectName: "sellSearchTitle"
-                    Layout.fillWidth: true
-                    text: results.item ? (results.item as SearchSells).getTitle() : ""
-                    font.pixelSize: 18
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-                // A photo or a code taken here searches the feed, not the listings.
-                LensoraWidget {
-                    Layout.alignment: Qt.AlignVCenter
-                }
-                ToolButton {
-                    objectName: "sellSearchFilters"
-                    text: SellController.showFilters ? "▲" : "▼"
-                    onClicked: SellController.showFilters = !SellController.showFilters
+                TabButton {
+                    objectName: "sellSearchShopsTab"
+                    text: qsTr("Shops")
+                    width: implicitWidth
                 }
             }
-            RowLayout {
+            StackLayout {
                 Layout.fillWidth: true
-                TextField {
-                    id: queryField
-                    objectName: "sellSearchQuery"
-                    Layout.fillWidth: true
-                    placeholderText: qsTr("Search...")
-                    text: page.query
-                    onAccepted: page.restart(text)
+                Layout.fillHeight: true
+                currentIndex: tabs.currentIndex
+                SearchSells {
+                    term: screen.query
+                    shopId: screen.shopId
+                    section: screen.section
+                    categoryId: screen.categoryId
                 }
-                ToolButton {
-                    objectName: "sellSearchClear"
-                    text: "✕"
-                    onClicked: {
-                        queryField.text = ""
-                        page.restart("")
-                    }
+                PageSlot {
+                    objectName: "sellSearchShops"
+                    url: "qrc:/Quorvel/Shops/SearchShops.qml"
+                    wanted: tabs.currentIndex === 1
+                    properties: ({ "query": screen.query })
                 }
             }
         }
-        height: 112
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-        TabBar {
-            Layout.fillWidth: true
-            TabButton {
-                objectName: "sellSearchProductsTab"
-                text: qsTr("Products")
-            }
+    ScannerPage {
+        id: scanner
+        objectName: "sellSearchScanner"
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        lineColor: "#ff6666"
+        onFinished: code => {
+            console.info("result 1 " + code)
+            if (code === "-1" || code === "")
+                return
+            screen.setQuery(code)
+            FilterController.searchCode(code, screen.section)
         }
-        Loader {
-            id: results
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            // Made anew for every query.
-            sourceComponent: page.run >= 0 ? productsTab : null
-        }
-    }
-    Component {
-        id: productsTab
-        SearchSells {
-            term: page.query
-            section: page.section
-            categoryId: page.categoryId
-        }
-    }
-    onRunChanged: {
-        results.active = false
-        results.active = true
     }
 }

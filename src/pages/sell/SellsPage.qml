@@ -355,25 +355,9 @@ Page {
     }
     Component {
         id: notFound
-        Column {
+        NoResultsBlock {
             objectName: "sellsNotFound"
             visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
-            spacing: 8
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "💼"
-                font.pixelSize: 50
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("No products found")
-                font.pixelSize: 18
-                font.weight: Font.Medium
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Try changing your search criteria")
-            }
             Button {
                 anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "sellsReload"

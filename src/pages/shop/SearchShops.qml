@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -105,7 +106,7 @@ Item {
             crossAxisCount: results.columns
             shops: ShopSearchController.shops
             onMovementEnded: {
-                if (grid.atYEnd && !ShopSearchController.loading) {
+                if (grid.atYEnd && !ShopSearchController.isLoading) {
                     console.info("End reached")
                     results.more()
                 }
@@ -118,7 +119,7 @@ Item {
         }
         Item {
             objectName: "searchShopsLoading"
-            visible: ShopSearchController.loading
+            visible: ShopSearchController.isLoading
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             BusyIndicator {

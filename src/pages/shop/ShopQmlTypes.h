@@ -2,29 +2,8 @@
 
 #include "controllers/DataImport.h"
 #include "controllers/ShopChoice.h"
-#include "controllers/ShopSearchController.h"
 
 #include <QQmlEngine>
-
-// The shop search as a QML singleton: the instance start-up made (owned by
-// C++), or one of the view's own for a section loaded alone.
-struct ShopSearchControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(ShopSearchController)
-    QML_NAMED_ELEMENT(ShopSearchController)
-    QML_SINGLETON
-
-public:
-    static ShopSearchController *create(QQmlEngine *, QJSEngine *)
-    {
-        if (ShopSearchController *c = ShopSearchController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-            return c;
-        }
-        return new ShopSearchController();
-    }
-};
 
 // The choice of several of the user's shops, one for the whole program.
 struct ShopChoiceForeign

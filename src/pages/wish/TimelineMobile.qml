@@ -55,6 +55,16 @@ Page {
             leftPadding: 4
             rightPadding: 4
             ToolButton {
+                objectName: "timelineMobileSearch"
+                visible: Shell.signedIn
+                contentItem: Icon {
+                    name: "search"
+                    size: 30
+                    color: "white"
+                }
+                onClicked: Shell.to("/search/wishes")
+            }
+            ToolButton {
                 objectName: "timelineGift"
                 contentItem: Icon {
                     name: "gift"

@@ -35,6 +35,14 @@ Page {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+            ToolButton {
+                objectName: "timelineSearch"
+                contentItem: Icon {
+                    name: "search"
+                    color: page.onWish ? "white" : Themes.primary
+                }
+                onClicked: Shell.to("/search/wishes")
+            }
             Button {
                 objectName: "timelineYourWishes"
                 visible: Shell.signedIn && page.phone

@@ -70,6 +70,14 @@ Page {
                 anchors.margins: 8
                 spacing: 4
                 ToolButton {
+                    objectName: "wishListsSearch"
+                    contentItem: Icon {
+                        name: "search"
+                        color: Themes.primary
+                    }
+                    onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : ""))
+                }
+                ToolButton {
                     objectName: "wishListsNewCollection"
                     contentItem: Icon {
                         name: "create_new_folder"

@@ -1,9 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
-import Quorvel.Products
 import Quorvel.Records
-import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The timeline's vertical pager, one full page each: the first page (the
@@ -60,39 +58,11 @@ ListView {
         sourceComponent: pager.firstPage
     }
 
-    delegate: Item {
-        id: entry
-        required property wish record
-        required property int index
+    delegate: WishFullPage {
         width: pager.width
         height: pager.height
-        ProductView {
-            visible: entry.record.type === "product"
-            anchors.fill: parent
-            product: TileRules.wishProduct(entry.record)
-            wish: entry.record
-            hasWish: true
-            autoPlay: WishController.tabIndex === entry.index + 1
-            headerComponent: Component {
-                UserHead {
-                    user: WishController.wisherOf(entry.record)
-                }
-            }
-        }
-        Loader {
-            anchors.fill: parent
-            active: entry.record.type === "collection"
-            sourceComponent: CollectionTile {
-                collection: WishController.collectionOf(entry.record)
-                wish: entry.record
-                hasWish: true
-            }
-        }
-        BannerWidget {
-            visible: entry.record.type === "ad"
-            anchors.fill: parent
-            page: pager.adSlot
-        }
+        autoPlay: WishController.tabIndex === index + 1
+        adSlot: pager.adSlot
     }
 
     footer: LoadingPage {

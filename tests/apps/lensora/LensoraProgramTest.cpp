@@ -93,6 +93,23 @@ protected:
         ASSERT_TRUE(click(button));
         WAIT_FOR(!popupShown(u"lensoraEditor"_s));
     }
+    // The feed search a photo search opened, its filter sheet open on the
+    // labels panel.
+    void openLabels()
+    {
+        WAIT_FOR(find(u"feedSearchService"_s) != nullptr);
+        ASSERT_TRUE(click(u"feedSearchFilters"_s));
+        WAIT_FOR(openPopup(u"feedSearchFilterSheet"_s) != nullptr);
+    }
+    // Back from the feed search to the page the photo search was used on.
+    void leaveSearch()
+    {
+        if (QObject *sheet = openPopup(u"feedSearchFilterSheet"_s))
+            QMetaObject::invokeMethod(sheet, "close");
+        WAIT_FOR(!popupShown(u"feedSearchFilterSheet"_s));
+        ASSERT_TRUE(click(u"feedSearchBack"_s));
+        WAIT_FOR(find(u"feedSearchService"_s) == nullptr);
+    }
     qsizetype posted(const QString &at) const
     {
         qsizetype n = 0;
@@ -173,7 +190,7 @@ TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceA
     // A photo whose editing is cancelled is searched for nothing; a kept
     // one goes to the service as "file", and the results show its labels.
     pick(pickedFile(encoded(scene(5), "JPG")), false);
-    EXPECT_FALSE(popupShown(u"feedSearchService"_s));
+    EXPECT_EQ(find(u"feedSearchService"_s), nullptr);
     EXPECT_EQ(posted(u"/api/image_search"_s), 0);
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
@@ -186,22 +203,20 @@ TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceA
     EXPECT_TRUE(QString::fromUtf8(file->fileName).endsWith(u".jpg"_s));
     EXPECT_FALSE(file->data.isEmpty());
     EXPECT_TRUE(FeedController::instance()->selectedCategories().isEmpty()) << "no category filter";
+    EXPECT_EQ(startUp->router()->location(), u"/feeds/search?photo=1"_s);
+    openLabels();
     WAIT_FOR(find(u"photoLabels"_s) != nullptr);
     EXPECT_EQ(find(u"photoLabelsTitle"_s)->property("text").toString(), u"Shoe, Bag"_s);
     EXPECT_EQ(find(u"photoLabelsMatchedHere"_s), nullptr) << "the service recognised it";
     EXPECT_EQ(AuthController::instance()->imageSearchCount(), 1);
 
-    // Another user on this machine is asked for their own consent.
-    QObject *results = openPopup(u"feedSearchService"_s);
-    ASSERT_NE(results, nullptr);
-    QMetaObject::invokeMethod(results, "close");
-    WAIT_FOR(!popupShown(u"feedSearchService"_s));
+    leaveSearch();
 
     // A scanned code becomes the feed search's text as it is.
+    WAIT_FOR(find(u"lensoraPhoto"_s) != nullptr);
     QQuickItem *entry = find(u"lensoraPhoto"_s);
-    ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(entry, "code", Q_ARG(QString, u"QV-123 x"_s)));
-    WAIT_FOR(openPopup(u"feedSearchService"_s) != nullptr);
+    WAIT_FOR(find(u"feedSearchService"_s) != nullptr);
     WAIT_FOR(find(u"feedSearchField"_s) && find(u"feedSearchField"_s)->property("text") == u"QV-123 x"_s);
     WAIT_FOR([this] {
         for (const FakeRequest &r : server.requests())
@@ -210,8 +225,9 @@ TEST_F(LensoraProgramTest, EachUserConsentsOnceThenAPhotoIsSearchedByTheServiceA
         return false;
     }());
     EXPECT_EQ(posted(u"/api/image_search"_s), 1) << "a code is searched as text";
-    QMetaObject::invokeMethod(openPopup(u"feedSearchService"_s), "close");
-    WAIT_FOR(!popupShown(u"feedSearchService"_s));
+    leaveSearch();
+
+    // Another user on this machine is asked for their own consent.
     signIn(78, 1, 0);
     EXPECT_FALSE(AuthController::instance()->lensoraTerms());
     WAIT_FOR(find(u"lensoraPhoto"_s) != nullptr);
@@ -264,6 +280,7 @@ TEST_F(LensoraProgramTest, OnThisDeviceAPhotoOfAStoredListingFindsItMarkedAsMatc
     WAIT_FOR(!FeedController::instance()->feeds().isEmpty());
     ASSERT_TRUE(FeedController::instance()->feeds().first().sell);
     EXPECT_EQ(FeedController::instance()->feeds().first().sell->id, 20);
+    openLabels();
     WAIT_FOR(find(u"photoLabelsMatchedHere"_s) != nullptr);
     EXPECT_EQ(find(u"photoLabelsTitle"_s)->property("text").toString(), u"Shoes"_s);
     EXPECT_EQ(posted(u"/api/image_search"_s), 0) << "nothing leaves the machine";
@@ -280,8 +297,15 @@ TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
     WAIT_FOR(find(u"lensoraPhoto"_s) != nullptr);
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
-    WAIT_FOR(openPopup(u"feedSearchService"_s) != nullptr);
+    EXPECT_EQ(startUp->router()->location(), u"/feeds/search?photo=1"_s);
+    // The feed search it opened has the camera too.
+    WAIT_FOR([this] {
+        const QQuickItem *search = find(u"feedSearchService"_s);
+        return search && search->isAncestorOf(find(u"lensoraPhoto"_s));
+    }());
+    openLabels();
     WAIT_FOR(find(u"photoLabels"_s) != nullptr);
+    leaveSearch();
     EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s) << "the listing search stays as it was";
 }
 

@@ -61,9 +61,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection, listing, wish, stock, chat,
-    // customer, supplier, branch, staff, profile and map pages' own, and the
-    // data import's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2062);
+    // customer, supplier, branch, staff, profile, map and search pages' own,
+    // and the data import's.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2065);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

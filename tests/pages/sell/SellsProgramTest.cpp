@@ -362,8 +362,8 @@ TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWith
     ASSERT_NE(search, nullptr);
     WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3 }));
     EXPECT_EQ(search->currentSearch().id, 14);
-    WAIT_FOR(find(u"sellSearchTitle"_s) != nullptr);
-    EXPECT_EQ(find(u"sellSearchTitle"_s)->property("text").toString(), u"New Arrivals"_s);
+    WAIT_FOR(find(u"sellSearchField"_s) != nullptr);
+    EXPECT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'New Arrivals' products"_s);
     WAIT_FOR(market->showFilters());
 
     // A category tile: that category chosen, its listings asked.
@@ -379,7 +379,7 @@ TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWith
     EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"types"_s), u"[7]"_s);
     EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"section"_s));
     WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 8 }));
-    WAIT_EQ(find(u"sellSearchTitle"_s)->property("text").toString(), u"Cakes"_s);
+    WAIT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'Cakes' products"_s);
 }
 
 TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
@@ -437,6 +437,31 @@ TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
     search->requery(QString());
     WAIT_FOR(gets(u"/api/v1/sells"_s).constLast().queryValue(u"min_price"_s) == u"700"_s);
     EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"max_price"_s));
+}
+
+// The listing search's next page carries the stored search the first reply
+// named; a repeated listing is replaced where it stands; past the last page
+// nothing more is asked.
+TEST_F(SellsProgramTest, TheListingSearchsNextPageCarriesTheStoredSearch)
+{
+    start();
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 1, 2, R"({"search":{"id":42,"query":"shoe"}})")));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(4, "Boot"), sellRow(3, "Shoe", 500) }, 2, 0, 2)));
+    FilterController *search = FilterController::instance();
+    ASSERT_NE(search, nullptr);
+    search->requery(u"shoe"_s);
+    WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3 }));
+    WAIT_FOR(!search->loading());
+    search->nextPage(u"shoe"_s);
+    WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3, 4 }));
+    EXPECT_EQ(search->sells().constFirst().price, 500);
+    const FakeRequest second = gets(u"/api/v1/sells"_s).constLast();
+    EXPECT_EQ(second.queryValue(u"id"_s), u"42"_s);
+    EXPECT_EQ(second.queryValue(u"term"_s), u"shoe"_s);
+    WAIT_FOR(!search->loading());
+    search->nextPage(u"shoe"_s);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
 }
 
 TEST_F(SellsProgramTest, TheCategoriesPageFiltersByNameAndItsEndAsksTheNextPage)

@@ -242,9 +242,9 @@ TEST_F(ShopListsTest, TheShopChoiceHandsBackTheShopsPicked)
     WAIT_FOR(products->product().shops && products->product().shops->isEmpty());
 }
 
-// The search button of the shops page asks for a text; the shops matching
-// it are asked for as typed, without a position until one is chosen, and
-// the text is kept once among the searches.
+// The search button of the shops page opens the shop search; the shops
+// matching the text submitted are asked for as typed, of the kind "shop",
+// without a position, and the text is kept once among the shop searches.
 TEST_F(ShopListsTest, TheShopSearchAsksForTheTextTyped)
 {
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes"}],
@@ -253,17 +253,16 @@ TEST_F(ShopListsTest, TheShopSearchAsksForTheTextTyped)
     router()->offAll(u"/shops"_s);
     WAIT_FOR(shown(u"shopsPage"_s));
     ASSERT_TRUE(tap(u"shopsSearch"_s));
-    QQuickItem *field = find(u"shopsSearchField"_s);
-    ASSERT_NE(field, nullptr);
+    WAIT_FOR(shown(u"shopSearchField"_s));
+    QQuickItem *field = find(u"shopSearchField"_s);
     field->setProperty("text", u"shoes"_s);
     QMetaObject::invokeMethod(field, "accepted");
-    WAIT_FOR(shown(u"searchShops"_s));
     WAIT_FOR(asked(u"/api/v1/shops"_s, u"term"_s, u"shoes"_s) == 1);
     const FakeRequest sent = lastTo(u"/api/v1/shops"_s);
+    EXPECT_EQ(sent.queryValue(u"type"_s), u"shop"_s);
     EXPECT_TRUE(sent.queryValue(u"latitude"_s).isEmpty());
     EXPECT_TRUE(sent.queryValue(u"distance"_s).isEmpty());
-    EXPECT_FALSE(shown(u"shopsDistanceSlider"_s));
-    WAIT_FOR(shown(u"searchShopsGrid"_s));
+    WAIT_FOR(shown(u"shopSearchGrid"_s));
     const ShopSearchController *finder = startUp->registry().find<ShopSearchController>();
     ASSERT_NE(finder, nullptr);
     WAIT_EQ(finder->shops().size(), 1);

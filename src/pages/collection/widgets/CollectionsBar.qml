@@ -1,13 +1,17 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The collection listing's top bar: its title and a new collection (the
-// sign-in first for a guest).
+// The collection listing's top bar: its title, the search and a new
+// collection (the sign-in first for a guest).
 ToolBar {
     id: bar
     objectName: "collectionsBar"
+
+    // The page's section, which the search keeps.
+    property string section: ""
 
     RowLayout {
         anchors.fill: parent
@@ -22,6 +26,14 @@ ToolBar {
             text: qsTr("Collections")
             font.pixelSize: 20
             font.bold: true
+        }
+        ToolButton {
+            objectName: "collectionsSearch"
+            contentItem: Icon {
+                name: "search"
+                color: bar.Material.foreground
+            }
+            onClicked: Shell.to("/search/collections?section=" + encodeURIComponent(bar.section))
         }
         ToolButton {
             objectName: "newCollectionAction"
