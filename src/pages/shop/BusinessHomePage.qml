@@ -156,7 +156,11 @@ Page {
                 objectName: "accountChip"
                 visible: page.wide
                 flat: true
-                text: "👤 " + (board.staffName || " ")
+                // Our own drawn person, not the emoji: no font here holds
+                // that glyph but a colour one, whose face and picture cost
+                // the first frame more than the rest of the bar.
+                icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
+                text: board.staffName || " "
                 onClicked: {
                     accountSheet.active = true
                     const sheet = accountSheet.item as Popup

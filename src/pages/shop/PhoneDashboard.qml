@@ -15,9 +15,10 @@ import Quorvel.Widgets
 // column: the staff header, the notices of a young shop, the order
 // statistics, the rows of cards and the Online/Offline choice. From 600 px one sideways row of cards, the head of the wide
 // dashboards. Every card, right and figure follows the current shop.
-// Only the form shown is made, and the order statistics only while they
-// show; the cards are made again only when their number changes, a change
-// of the board otherwise refreshes their figures.
+// Only the form shown is made, the order statistics only while they show,
+// and the strip's cards as they come into view; the cards are made again
+// only when their number changes, a change of the board otherwise
+// refreshes their figures.
 ColumnLayout {
     id: dashboard
     objectName: "phoneDashboard"
@@ -43,24 +44,21 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 80
         Layout.margins: 12
-        sourceComponent: Flickable {
+        // A view, not a row of them all: an owner's strip holds sixteen
+        // cards, of which a window shows a handful; the others are made as
+        // the strip is scrolled to them, not before the first frame.
+        sourceComponent: ListView {
             objectName: "dashboardStrip"
-            contentWidth: strip.implicitWidth
+            orientation: ListView.Horizontal
+            spacing: 12
             boundsBehavior: Flickable.DragAndOvershootBounds
-            flickableDirection: Flickable.HorizontalFlick
             clip: true
-            Row {
-                id: strip
-                spacing: 12
-                Repeater {
-                    model: dashboard.stripCards.length
-                    delegate: DashboardCard {
-                        required property int index
-                        entry: dashboard.stripCards[index]
-                        dark: dashboard.dark
-                        onClicked: board.openCard(String(entry.key), false)
-                    }
-                }
+            model: dashboard.stripCards.length
+            delegate: DashboardCard {
+                required property int index
+                entry: dashboard.stripCards[index]
+                dark: dashboard.dark
+                onClicked: board.openCard(String(entry.key), false)
             }
         }
     }
