@@ -56,13 +56,10 @@ Page {
     }
 
     // The share page on the shop's link, once the shop controller has built it;
-    // made the first time a link is shared.
+    // made the first time a link is shared, from its file, which is not read
+    // before then.
     Loader {
         id: sharePopup
-        active: false
-        sourceComponent: Component {
-            SharePopup {}
-        }
     }
     Connections {
         id: shopShared
@@ -70,7 +67,8 @@ Page {
         enabled: false
         function onShareRequested(link: string, text: string) {
             shopShared.enabled = false
-            sharePopup.active = true
+            if (sharePopup.status === Loader.Null)
+                sharePopup.source = "qrc:/Quorvel/Widgets/SharePopup.qml"
             const share = sharePopup.item as SharePopup
             share.show(link, text)
         }
