@@ -83,10 +83,12 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 8
+            // The bar's pictures are drawn icons of ours: the text font has
+            // none of these signs, and looking for them in the other fonts
+            // cost the first frame more than drawing them.
             ToolButton {
                 objectName: "openShopDrawer"
-                text: "☰"
-                font.pixelSize: 20
+                icon.source: DrawnImages.icon("menu", page.dark ? "#ffffff" : "#212121")
                 onClicked: drawer.open()
             }
             Label {
@@ -129,7 +131,7 @@ Page {
             }
             ToolButton {
                 objectName: "themeSwitch"
-                text: page.dark ? "☀" : "☾"
+                icon.source: DrawnImages.icon(page.dark ? "lightMode" : "darkMode", page.dark ? "#ffffff" : "#212121")
                 onClicked: Shell.switchTheme()
             }
             ModeToggle {
@@ -155,7 +157,7 @@ Page {
                 visible: page.wide
                 flat: true
                 // Our own drawn person, not the emoji: no font here holds
-                // that glyph but a colour one, whose face and picture cost
+                // that sign but a colour one, whose face and picture cost
                 // the first frame more than the rest of the bar.
                 icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
                 text: board.staffName || " "

@@ -10,6 +10,7 @@
 #include "support/RowFields.h"
 
 #include <QQmlProperty>
+#include <QQuickImageProvider>
 #include <QSet>
 
 #include <functional>
@@ -307,14 +308,23 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_FOR(shown(u"topProductsPanel"_s));
     EXPECT_TRUE(shown(u"topBranchesPanel"_s));
     EXPECT_TRUE(shown(u"expensesPanel"_s));
-    // The account chip: our drawn person beside the member's name, no
-    // emoji; pressed, it opens the member's sheet.
-    ASSERT_TRUE(shown(u"accountChip"_s));
-    EXPECT_TRUE(QQmlProperty::read(find(u"accountChip"_s), u"icon.source"_s)
-                    .toUrl()
-                    .toString()
-                    .startsWith(u"image://icon/person/"_s));
-    EXPECT_EQ(find(u"accountChip"_s)->property("text").toString().trimmed(), QString());
+    // The bar's menu, theme and account buttons show pictures drawn by the
+    // program, not signs of a font (the member here has no name); the
+    // account chip opens the member's sheet.
+    for (const QString &button : { u"openShopDrawer"_s, u"themeSwitch"_s, u"accountChip"_s }) {
+        ASSERT_TRUE(shown(button)) << button.toStdString();
+        EXPECT_EQ(find(button)->property("text").toString().trimmed(), QString()) << button.toStdString();
+        const QUrl source = QQmlProperty::read(find(button), u"icon.source"_s).toUrl();
+        auto *provider = static_cast<QQuickImageProvider *>(startUp->engine()->imageProvider(source.host()));
+        ASSERT_NE(provider, nullptr) << button.toStdString();
+        QSize size;
+        const QImage picture = provider->requestImage(source.path().mid(1), &size, QSize(24, 24));
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixelColor(x, y).alpha() > 0;
+        EXPECT_GT(drawn, 40) << button.toStdString();
+    }
     ASSERT_TRUE(tap(u"accountChip"_s));
     const auto sheet = [this] { return window->findChild<QObject *>(u"accountSheet"_s); };
     WAIT_FOR(sheet() && sheet()->property("opened").toBool());
