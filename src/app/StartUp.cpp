@@ -93,6 +93,7 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
@@ -214,6 +215,7 @@ StartUp::~StartUp()
     workerPool()->waitForDone();
     // The window goes first: its views still read the services below.
     m_engine.reset();
+    m_readingEngine.reset();
     Navigation::install({});
     if (Router::instance() == m_router.get())
         Router::setInstance(nullptr);
@@ -323,6 +325,11 @@ QCoro::Task<bool> StartUp::run()
         m_secrets = std::make_unique<MemoryCredentialStore>();
     }
     step(QStringLiteral("binding"));
+    // The window's QML and all it imports are read by the engine's loader
+    // thread while the steps below run; making the window waits only for
+    // what is left of that.
+    if (m_options.showWindow)
+        startReadingWindow();
 
     // 2. The time-zone database, loaded off the UI thread.
     co_await QtConcurrent::run([] { return QTimeZone::availableTimeZoneIds().size(); });
@@ -1054,11 +1061,28 @@ void StartUp::installImageMatching(DataController *hub)
     ImageMatching::setInstance(m_imageMatching.get());
 }
 
+std::unique_ptr<QQmlApplicationEngine> StartUp::makeEngine()
+{
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    return engine;
+}
+
+void StartUp::startReadingWindow()
+{
+    m_readingEngine = makeEngine();
+    // Only read, never made: the engine keeps what its loader read, and
+    // the window's own load finds it there, or waits for the rest of it.
+    // The engine owns the component.
+    new QQmlComponent(
+        m_readingEngine.get(), QUrl(m_options.mainQml), QQmlComponent::Asynchronous, m_readingEngine.get());
+}
+
 bool StartUp::loadWindow()
 {
     Translator *translator = Translator::instance();
     QCoreApplication::installTranslator(translator);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine = m_readingEngine ? std::move(m_readingEngine) : makeEngine();
     // Network pictures through the disk cache: in the data folder when one
     // is given, else the user's cache location.
     PictureLimits pictureLimits;
@@ -1066,7 +1090,6 @@ bool StartUp::loadWindow()
         pictureLimits.maxBytes = m_settings.maxPictureBytes;
     m_pictures = std::make_unique<PictureCache>(picturesFolder(), PictureCache::kDefaultMaxBytes, pictureLimits);
     m_pictures->install(*m_engine);
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(QUrl(m_options.mainQml));
     if (m_engine->rootObjects().isEmpty()) {

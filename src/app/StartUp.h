@@ -142,6 +142,8 @@ private:
     void bringForward();
     void settleLocale();
     void applyLocale(const QString &localeName);
+    static std::unique_ptr<QQmlApplicationEngine> makeEngine();
+    void startReadingWindow();
     bool loadWindow();
     QString picturesFolder() const;
     // The photo searches' matcher, as the settings choose.
@@ -189,6 +191,9 @@ private:
     std::unique_ptr<MapPlacePicker> m_placePicker;
     std::unique_ptr<QtGeolocation> m_geolocation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The window's engine from the first step on, while its loader reads
+    // the window's QML; it becomes m_engine once the window is made.
+    std::unique_ptr<QQmlApplicationEngine> m_readingEngine;
     std::optional<QCoro::Task<>> m_remoteTask;
     // The session's secrets, read on the keychain thread from the first step
     // on; the session's step waits for them.

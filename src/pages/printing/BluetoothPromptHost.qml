@@ -2,9 +2,6 @@ import QtQuick
 import Quorvel.Printing
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, unbound to this file.
-// qmllint disable unqualified
-
 // Answers the questions "which Bluetooth printer?" that come up while a
 // document waits to be sent: the printer picker in a sheet over the screen.
 // A pick answers with the device; closing the sheet answers none. Without an
@@ -30,40 +27,17 @@ Item {
             // One question at a time: a newer one replaces an open one.
             host.finish("", "")
             host.pendingId = question
-            sheet.active = true
+            if (sheet.status === Loader.Null)
+                sheet.setSource("qrc:/Quorvel/Printing/BluetoothPromptSheet.qml", { host: host })
             const opened = sheet.item as BottomSheet
             opened.open()
         }
     }
 
-    // Made at the first question.
+    // Made at the first question, from its own file: the sheet and the
+    // picker are not even read before then.
     Loader {
         id: sheet
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            BottomSheet {
-                id: bottomSheet
-                objectName: "bluetoothPromptSheet"
-                showTop: false
-                initialChildSize: 0.5
-                // Discovery runs only while the sheet is open.
-                content: bottomSheet.visible ? picker : null
-                onClosed: host.finish("", "")
-            }
-        }
-    }
-
-    Component {
-        id: picker
-        BluetoothPrinterPicker {
-            objectName: "bluetoothPromptPicker"
-            width: parent ? parent.width : host.width
-            onPicked: (address, name) => {
-                host.finish(address, name)
-                const shown = sheet.item as BottomSheet
-                shown.close()
-            }
-        }
     }
 }

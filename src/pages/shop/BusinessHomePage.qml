@@ -56,13 +56,10 @@ Page {
     }
 
     // The share page on the shop's link, once the shop controller has built it;
-    // made the first time a link is shared.
+    // made the first time a link is shared, from its file, which is not read
+    // before then.
     Loader {
         id: sharePopup
-        active: false
-        sourceComponent: Component {
-            SharePopup {}
-        }
     }
     Connections {
         id: shopShared
@@ -70,7 +67,8 @@ Page {
         enabled: false
         function onShareRequested(link: string, text: string) {
             shopShared.enabled = false
-            sharePopup.active = true
+            if (sharePopup.status === Loader.Null)
+                sharePopup.source = "qrc:/Quorvel/Widgets/SharePopup.qml"
             const share = sharePopup.item as SharePopup
             share.show(link, text)
         }
@@ -85,10 +83,12 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 8
+            // The bar's pictures are drawn icons of ours: the text font has
+            // none of these signs, and looking for them in the other fonts
+            // cost the first frame more than drawing them.
             ToolButton {
                 objectName: "openShopDrawer"
-                text: "☰"
-                font.pixelSize: 20
+                icon.source: DrawnImages.icon("menu", page.dark ? "#ffffff" : "#212121")
                 onClicked: drawer.open()
             }
             Label {
@@ -131,7 +131,7 @@ Page {
             }
             ToolButton {
                 objectName: "themeSwitch"
-                text: page.dark ? "☀" : "☾"
+                icon.source: DrawnImages.icon(page.dark ? "lightMode" : "darkMode", page.dark ? "#ffffff" : "#212121")
                 onClicked: Shell.switchTheme()
             }
             ModeToggle {
@@ -156,7 +156,11 @@ Page {
                 objectName: "accountChip"
                 visible: page.wide
                 flat: true
-                text: "👤 " + (board.staffName || " ")
+                // Our own drawn person, not the emoji: no font here holds
+                // that sign but a colour one, whose face and picture cost
+                // the first frame more than the rest of the bar.
+                icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
+                text: board.staffName || " "
                 onClicked: {
                     accountSheet.active = true
                     const sheet = accountSheet.item as Popup

@@ -1,11 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Shops
-import Quorvel.Visits
 
 // The panels are made by a view, which on this Qt cannot make components
 // bound to the file; unbound, the linter cannot follow the file's ids.
@@ -28,7 +26,8 @@ ColumnLayout {
 
     spacing: 16
 
-    // One statistics panel of the grid, made only while it is `shown`.
+    // One statistics panel of the grid, made only while it is `shown`, from
+    // its file: a dashboard that shows no panel does not read it.
     component ChartSlot: Loader {
         id: slot
         property bool shown: false
@@ -42,16 +41,17 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.preferredHeight: slot.panelHeight
-        // Named in full: this Qt does not wrap an object given to a
-        // component property of an inline component.
-        sourceComponent: Component {
-            StatisticsPanel {
-                objectName: slot.name
-                title: slot.title
-                periods: slot.periods
-                fetchOf: slot.fetchOf
-            }
+        function fill() {
+            if (slot.shown && slot.status === Loader.Null)
+                slot.setSource("qrc:/Quorvel/Shops/widgets/StatisticsPanel.qml", {
+                    objectName: slot.name,
+                    title: Qt.binding(() => slot.title),
+                    periods: Qt.binding(() => slot.periods),
+                    fetchOf: Qt.binding(() => slot.fetchOf)
+                })
         }
+        onShownChanged: slot.fill()
+        Component.onCompleted: slot.fill()
     }
 
     ShopBoard {
@@ -121,24 +121,21 @@ ColumnLayout {
             fetchOf: function(groupBy, dateType) { return board.purchaseChart(groupBy, dateType) }
         }
         Loader {
+            id: visits
             active: board.showVisitsPanel
             visible: board.showVisitsPanel
             Layout.fillWidth: true
             Layout.columnSpan: wide.columns
             Layout.preferredHeight: wide.panelHeight + wide.visitsExtra
-            sourceComponent: Pane {
-                objectName: "visitsPanel"
-                padding: 8
-                background: Rectangle {
-                    radius: 10
-                    color: wide.dark ? "#66000000" : "#ffffff"
-                    border.color: "#33808080"
-                }
-                VisitsDashboard {
-                    anchors.fill: parent
-                    shopId: board.shopId
-                }
+            function fill() {
+                if (board.showVisitsPanel && visits.status === Loader.Null)
+                    visits.setSource("qrc:/Quorvel/Shops/widgets/VisitsPanel.qml", {
+                        dark: Qt.binding(() => wide.dark),
+                        shopId: Qt.binding(() => board.shopId)
+                    })
             }
+            onActiveChanged: visits.fill()
+            Component.onCompleted: visits.fill()
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "pages/sell/ListingClock.h"
@@ -66,7 +67,11 @@ protected:
     }
     void restart()
     {
+        // The last run's work in flight lets go of its store before the
+        // next run opens it, or the next run finds it still open.
+        std::weak_ptr<objectstore::Store> last = startUp->objectBox()->store;
         startUp.reset();
+        WAIT_FOR(last.expired());
         start();
     }
     void signIn()

@@ -9,6 +9,10 @@
 #include "pages/shop/ShopBoard.h"
 #include "support/RowFields.h"
 
+#include <QQmlProperty>
+#include <QQuickImageProvider>
+#include <QSet>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +22,36 @@ namespace {
 class BusinessHomeTest : public ShopProgram
 {
 protected:
+    // Which of `cards` a person meets on the dashboard: at phone width the
+    // cards shown; at wider widths those of the strip, scrolled from its
+    // start to its end, as it makes its cards only as they come into view.
+    QStringList cardsMet(const QStringList &cards)
+    {
+        QSet<QString> met;
+        const auto look = [&] {
+            for (const QString &card : cards)
+                if (shown(u"card_"_s + card))
+                    met.insert(card);
+        };
+        look();
+        for (int step = 0; step < 100 && find(u"dashboardStrip"_s); ++step) {
+            QQuickItem *strip = find(u"dashboardStrip"_s);
+            if (strip->property("atXEnd").toBool())
+                break;
+            strip->setProperty("contentX", strip->property("contentX").toReal() + strip->width() / 2);
+            settle();
+            look();
+        }
+        if (QQuickItem *strip = find(u"dashboardStrip"_s)) {
+            strip->setProperty("contentX", 0.0);
+            settle();
+        }
+        QStringList inOrder;
+        for (const QString &card : cards)
+            if (met.contains(card))
+                inOrder << card;
+        return inOrder;
+    }
     // A shop administrator's desktop dashboard shows the panel `panel`, whose
     // first chart asks `path` for shop 2's figures by the hour of today.
     void expectFirstChartAsked(const QString &panel, const QString &path)
@@ -92,7 +126,7 @@ TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
     EXPECT_EQ(lastTo(u"/api/administrators"_s).queryValue(u"shop_id"_s), u"2");
     EXPECT_EQ(lastTo(u"/api/warehouses"_s).queryValue(u"shop_id"_s), u"2");
     WAIT_FOR(shown(u"desktopDashboard"_s));
-    WAIT_FOR(find(u"card_customers"_s) != nullptr);
+    WAIT_FOR(cardsMet({ u"customers"_s }) == QStringList { u"customers"_s });
     EXPECT_TRUE(shown(u"topProductsPanel"_s));
     EXPECT_TRUE(shown(u"topBranchesPanel"_s));
 
@@ -155,10 +189,7 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
             ASSERT_NO_FATAL_FAILURE(start(width));
             ASSERT_NO_FATAL_FAILURE(signInLocally(row.roles, row.permissions));
             const bool narrow = width < 600;
-            QStringList cards;
-            for (const QString &card : allCards)
-                if (shown(u"card_"_s + card))
-                    cards << card;
+            const QStringList cards = cardsMet(allCards);
             if (cards != (narrow ? row.narrowCards : row.stripCards))
                 wrong << where + u": cards "_s + cards.join(u' ');
             if (!narrow && shown(u"ordersPanel"_s) != true)
@@ -277,6 +308,28 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_FOR(shown(u"topProductsPanel"_s));
     EXPECT_TRUE(shown(u"topBranchesPanel"_s));
     EXPECT_TRUE(shown(u"expensesPanel"_s));
+    // The bar's menu, theme and account buttons show pictures drawn by the
+    // program, not signs of a font (the member here has no name); the
+    // account chip opens the member's sheet.
+    for (const QString &button : { u"openShopDrawer"_s, u"themeSwitch"_s, u"accountChip"_s }) {
+        ASSERT_TRUE(shown(button)) << button.toStdString();
+        EXPECT_EQ(find(button)->property("text").toString().trimmed(), QString()) << button.toStdString();
+        const QUrl source = QQmlProperty::read(find(button), u"icon.source"_s).toUrl();
+        auto *provider = static_cast<QQuickImageProvider *>(startUp->engine()->imageProvider(source.host()));
+        ASSERT_NE(provider, nullptr) << button.toStdString();
+        QSize size;
+        const QImage picture = provider->requestImage(source.path().mid(1), &size, QSize(24, 24));
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixelColor(x, y).alpha() > 0;
+        EXPECT_GT(drawn, 40) << button.toStdString();
+    }
+    ASSERT_TRUE(tap(u"accountChip"_s));
+    const auto sheet = [this] { return window->findChild<QObject *>(u"accountSheet"_s); };
+    WAIT_FOR(sheet() && sheet()->property("opened").toBool());
+    QMetaObject::invokeMethod(sheet(), "close");
+    WAIT_FOR(!sheet()->property("visible").toBool());
     menuShown();
     ASSERT_TRUE(tap(u"menu_promotions"_s));
     WAIT_FOR(shown(u"promotionsPage"_s));

@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Shops
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// Rows and cards are made by views, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids.
+// qmllint disable unqualified
+
+// The shop's board of figures below 600 px of window width: the staff
+// header, the notices of a young shop, the order statistics, the rows of
+// cards and the Online/Offline choice. Its own file, read only when a
+// narrow window shows it.
+ColumnLayout {
+    id: column
+
+    readonly property bool dark: Material.theme === Material.Dark
+    // The rows of cards, read once for each change of the board.
+    readonly property var phoneRows: board.phoneRows
+
+    spacing: 12
+
+    ShopBoard {
+        id: board
+    }
+
+    Dialog {
+        id: verifyDialog
+        objectName: "verifyDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Do you have a promoter's code?")
+        standardButtons: Dialog.Cancel | Dialog.Ok
+        onAboutToShow: promoterCode.text = ""
+        onAccepted: ShopController.submitVerification(promoterCode.text)
+        ColumnLayout {
+            anchors.fill: parent
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Please support them by entering the code below")
+            }
+            TextField {
+                id: promoterCode
+                objectName: "promoterCode"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Enter the promoter's code")
+                onTextEdited: promoterCode.text = promoterCode.text.toUpperCase()
+            }
+        }
+    }
+
+    RowLayout {
+        objectName: "staffHeader"
+        visible: board.showStaffHeader
+        Layout.fillWidth: true
+        spacing: 10
+        Rectangle {
+            width: 40
+            height: 40
+            radius: 8
+            color: "#e0e0e0"
+            clip: true
+            Image {
+                anchors.fill: parent
+                source: board.staffAvatar
+                visible: board.staffAvatar.length > 0
+                fillMode: Image.PreserveAspectCrop
+                sourceSize.width: 40
+                sourceSize.height: 40
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Label {
+                text: board.staffName || " "
+                font.weight: Font.Medium
+            }
+            Label {
+                Layout.fillWidth: true
+                text: board.staffRoles || " "
+                font.pixelSize: 12
+                font.weight: Font.Light
+                elide: Text.ElideRight
+            }
+        }
+        Label {
+            visible: board.staffBranch.length > 0
+            text: board.staffBranch || " "
+            color: "white"
+            padding: 6
+            background: Rectangle {
+                radius: 12
+                color: "#1e88e5"
+            }
+        }
+    }
+
+    Pane {
+        objectName: "verificationNotice"
+        visible: board.showVerification
+        Layout.fillWidth: true
+        background: Rectangle {
+            radius: 8
+            color: "#fff3e0"
+        }
+        ColumnLayout {
+            anchors.fill: parent
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: "#e65100"
+                text: qsTr("Users prefer shops that are verified. Get verified to increase visibility, build trust, and boost sales. Submit your shop today!")
+            }
+            Button {
+                objectName: "submitVerification"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                text: qsTr("Submit for verification")
+                onClicked: verifyDialog.open()
+            }
+        }
+    }
+
+    Pane {
+        objectName: "noProductNotice"
+        visible: board.showNoProduct
+        Layout.fillWidth: true
+        background: Rectangle {
+            radius: 8
+            color: "#e3f2fd"
+        }
+        Label {
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: "#1565c0"
+            text: qsTr("You have not added any product yet. Please add a product to your shop below by tapping on 'Add new product'.")
+        }
+    }
+
+    Loader {
+        active: board.showOrderStatistics
+        visible: board.showOrderStatistics
+        Layout.fillWidth: true
+        Layout.preferredHeight: 240
+        sourceComponent: StatisticsPanel {
+            objectName: "orderStatisticsPanel"
+            title: qsTr("Orders")
+            periods: board.orderDashboardPeriods
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+        }
+    }
+
+    Repeater {
+        model: column.phoneRows.length
+        delegate: RowLayout {
+            id: cardRow
+            required property int index
+            readonly property var cards: column.phoneRows[cardRow.index]
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: cardRow.cards.length
+                delegate: DashboardCard {
+                    required property int index
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    entry: cardRow.cards[index]
+                    dark: column.dark
+                    onClicked: board.openCard(String(entry.key), true)
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "importData"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 10
+        visible: board.shopId > 0
+        text: qsTr("Import data")
+        onClicked: Router.to("/businesses/" + board.shopId + "/import")
+    }
+    ModeToggle {
+        objectName: "modeToggle"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 10
+        mode: board.mode
+        onChosen: function(mode) { board.mode = mode }
+    }
+    Item {
+        Layout.preferredHeight: 250
+    }
+}
