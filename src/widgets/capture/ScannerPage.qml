@@ -40,7 +40,8 @@ Popup {
     padding: 0
     readonly property CameraView camera: live.item as CameraView
 
-    onOpened: {
+    // Ready as it starts to show: a code typed while it slides in counts.
+    onAboutToShow: {
         page.answered = false
         page.typing = !page.hasCamera
         typed.text = ""

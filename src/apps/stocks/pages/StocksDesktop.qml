@@ -76,8 +76,12 @@ Item {
     RowLayout {
         anchors.fill: parent
         spacing: 0
+        // Four shares of the width for the panel, eleven for the table: a
+        // layout inside a layout fills by default, which would split the
+        // width in halves.
         ColumnLayout {
-            Layout.preferredWidth: desktop.width * 4 / 15
+            Layout.fillWidth: false
+            Layout.preferredWidth: desktop.width * 4 / 15 - 24
             Layout.fillHeight: true
             Layout.margins: 12
             RowLayout {
@@ -112,6 +116,11 @@ Item {
                 text: qsTr("Search")
                 onClicked: desktop.reload()
             }
+            ShopStockDashboardCards {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: ShopController.currentShop.id >= 1 && StockController.searchText.length === 0
+            }
             ChipRow {
                 objectName: "stocksDesktopChips"
                 Layout.fillWidth: true
@@ -135,6 +144,12 @@ Item {
                 contentHeight: height
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
+                // The columns keep their widths: the rest of the table is
+                // reached sideways.
+                ScrollBar.horizontal: ScrollBar {
+                    objectName: "stocksTableSideways"
+                    policy: ScrollBar.AlwaysOn
+                }
                 ColumnLayout {
                     width: desktop.tableWidth
                     height: sideways.height
