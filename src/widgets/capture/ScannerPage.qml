@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtMultimedia
@@ -38,6 +39,9 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    // Its controls are drawn for the black page: in the light theme the
+    // typed code's field and a disabled button are black on black.
+    Material.theme: Material.Dark
     readonly property CameraView camera: live.item as CameraView
 
     // Ready as it starts to show: a code typed while it slides in counts.
