@@ -209,7 +209,7 @@ TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSear
     EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s).last().queryValue(u"term"_s), u"NOPE-9"_s);
 }
 
-TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExport)
+TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeShowsTheTotalAndExportAndKeepsTheOtherFilters)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
     server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"OUT","quantity":2,
@@ -225,6 +225,20 @@ TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExp
     WAIT_FOR(find(u"historiesExport"_s));
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
+
+    // A filter chosen here is still on at the next visit; the type is the
+    // route's own.
+    StockController::instance()->setProperty("transfer", 1);
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(!find(u"historiesPage"_s));
+    const qsizetype before = requestsTo(u"/api/shop/histories"_s).size();
+    startUp->router()->offAll(u"/businesses/7/histories?shopId=7"_s);
+    WAIT_FOR(requestsTo(u"/api/shop/histories"_s).size() > before);
+    const FakeRequest again = requestsTo(u"/api/shop/histories"_s).last();
+    EXPECT_EQ(again.queryValue(u"transfer"_s), u"1"_s);
+    EXPECT_EQ(again.queryValue(u"type"_s), QString());
+    WAIT_FOR(find(u"historyChip_transfer_0"_s));
+    EXPECT_FALSE(find(u"historyChip_type_0"_s));
 }
 
 TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
