@@ -5,6 +5,11 @@ import Quorvel.Records
 import Quorvel.Stocks
 import Quorvel.Widgets
 
+// The picture and the value row are made by loaders, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into them.
+// qmllint disable unqualified
+
 // One stock in a list: its picture with the branch code, its title, the
 // level in its state's colour, what came in and went out, its value and
 // sales (or, in lists, a "History" button) and its assets. Those who may
