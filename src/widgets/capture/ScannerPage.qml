@@ -89,7 +89,7 @@ Popup {
         Loader {
             id: live
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.fillHeight: live.active
             active: page.visible && page.hasCamera && !page.typing
             sourceComponent: CameraView {
                 onFailed: message => console.log("camera failed", message)
@@ -111,6 +111,7 @@ Popup {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
+            Layout.topMargin: 24
             TextField {
                 id: typed
                 objectName: "scanTypedField"
@@ -128,6 +129,12 @@ Popup {
                 text: qsTr("OK")
                 onClicked: page.done(typed.text.trim())
             }
+        }
+        // Without the camera's picture the typed code stands under the
+        // title and the buttons stay at the foot.
+        Item {
+            visible: !live.active
+            Layout.fillHeight: true
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter

@@ -35,6 +35,9 @@ Item {
     readonly property color amber: tile.Material.color(Material.Amber)
     readonly property color blue: tile.Material.color(Material.Blue)
     readonly property color textColor: tile.Material.foreground
+    // The family the style gives its controls' texts where it is installed;
+    // a plain text would take the application's.
+    readonly property string family: "Roboto"
     readonly property color levelColor: tile.feed.levelState === "OUT" ? tile.red
         : tile.feed.levelState === "LOW" ? tile.amber : tile.green
     readonly property real textX: DataController.showImages ? 72 : 12
@@ -99,6 +102,7 @@ Item {
                 color: "white"
                 font.pixelSize: 10
                 textFormat: Text.PlainText
+                font.family: tile.family
             }
         }
     }
@@ -113,6 +117,7 @@ Item {
         font.pixelSize: 14
         elide: Text.ElideRight
         textFormat: Text.PlainText
+        font.family: tile.family
         color: tile.textColor
     }
     Text {
@@ -124,6 +129,7 @@ Item {
         color: tile.levelColor
         font.pixelSize: 14
         textFormat: Text.PlainText
+        font.family: tile.family
     }
     Text {
         x: level.x + level.width + 6
@@ -132,6 +138,7 @@ Item {
         color: tile.green
         font.pixelSize: 14
         textFormat: Text.PlainText
+        font.family: tile.family
     }
     Text {
         anchors.right: parent.right
@@ -141,6 +148,7 @@ Item {
         color: tile.red
         font.pixelSize: 14
         textFormat: Text.PlainText
+        font.family: tile.family
     }
     // The value and sales, where no "History" button is offered.
     Loader {
@@ -156,6 +164,7 @@ Item {
                 color: tile.levelColor
                 font.pixelSize: 14
                 textFormat: Text.PlainText
+                font.family: tile.family
             }
             Text {
                 anchors.right: parent.right
@@ -163,6 +172,7 @@ Item {
                 color: tile.textColor
                 font.pixelSize: 14
                 textFormat: Text.PlainText
+                font.family: tile.family
             }
         }
     }
@@ -182,6 +192,7 @@ Item {
         font.weight: Font.Medium
         font.capitalization: Font.AllUppercase
         textFormat: Text.PlainText
+        font.family: tile.family
         color: tile.textColor
     }
     Text {
@@ -200,6 +211,7 @@ Item {
         font.weight: Font.Medium
         font.capitalization: Font.AllUppercase
         textFormat: Text.PlainText
+        font.family: tile.family
         color: tile.textColor
     }
 }
