@@ -332,6 +332,35 @@ TEST_F(StockPagesProgramTest, TheImportSendsAStockKeptOnThisMachine)
 
 // The filter sheet's stock rows change as the stocks arrive, the sheet
 // closed; the window widened after that still shows the page.
+TEST_F(StockPagesProgramTest, AtDesktopWidthTheTableKeepsItsFirstColumnsInPlaceAndOpensTheEditor)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9) })));
+    start(QSize(1440, 900));
+    window->show();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockRow_1"_s) && find(u"stockRowEdit_1"_s));
+    EXPECT_TRUE(find(u"shopStockCards"_s));
+    ASSERT_TRUE(nextFrame(window));
+
+    // Scrolled sideways, the edit button and the name stay where they were.
+    QQuickItem *flick = find(u"stocksTableFlick"_s);
+    ASSERT_NE(flick, nullptr);
+    const auto sceneX = [this](const QString &name) { return find(name)->mapToScene({}).x(); };
+    const qreal edit = sceneX(u"stockRowEdit_1"_s);
+    const qreal nameHeader = sceneX(u"stocksHeader_name"_s);
+    const qreal skuHeader = sceneX(u"stocksHeader_code"_s);
+    flick->setProperty("contentX", 300);
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_DOUBLE_EQ(sceneX(u"stockRowEdit_1"_s), edit);
+    EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_name"_s), nameHeader);
+    EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_code"_s), skuHeader - 300);
+    flick->setProperty("contentX", 0);
+
+    ASSERT_TRUE(click(find(u"stockRowEdit_1"_s)));
+    WAIT_FOR(find(u"stockFormSave"_s));
+    EXPECT_EQ(stockWarnings, QStringList());
+}
+
 TEST_F(StockPagesProgramTest, TheMovementsPageTakesAWiderWindowAfterItsStocksArrived)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9), stockJson(3, 1) })));
