@@ -222,7 +222,12 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
             const int settle = std::max(settleMs, shot.settleMs);
             bool still = waitUntilStill(window, server, settle);
             for (const QString &tap : shot.taps) {
-                QQuickItem *target = shownItem(window, tap);
+                // "a|b": the first of them shown (a phone tile, a table
+                // row's button).
+                QQuickItem *target = nullptr;
+                for (const QString &choice : tap.split(u'|'))
+                    if (!target)
+                        target = shownItem(window, choice);
                 if (!target) {
                     fail(QStringLiteral("%1 at %2: no %3 to tap").arg(name, QLatin1String(s.name), tap));
                     break;

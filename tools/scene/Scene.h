@@ -45,7 +45,8 @@ struct SceneShot
     QString name; // of the pictures; empty: named after the route
     QString route;
     // Controls tapped in turn, by object name, once the page is still (a
-    // tile that opens its editor).
+    // tile that opens its editor); "a|b" taps the first of a and b shown
+    // (a phone tile, or the button of a table row at desktop width).
     QStringList taps;
     // Milliseconds the page is given at least before it counts as still
     // (a page that waits on a timer before it asks the server); 0: the

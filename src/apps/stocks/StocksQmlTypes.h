@@ -5,6 +5,7 @@
 #include "apps/stocks/widgets/StockDisplays.h"
 #include "apps/stocks/widgets/StockForm.h"
 #include "apps/stocks/widgets/StockTable.h"
+#include "apps/stocks/widgets/StockTileFeed.h"
 #include "apps/stocks/widgets/TrackableForm.h"
 
 #include <QQmlEngine>
@@ -57,6 +58,13 @@ struct StockTableForeign
     Q_GADGET
     QML_FOREIGN(StockTable)
     QML_NAMED_ELEMENT(StockTable)
+};
+
+struct StockTileFeedForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockTileFeed)
+    QML_NAMED_ELEMENT(StockTileFeed)
 };
 
 struct StockAppForeign

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtMultimedia
@@ -38,9 +39,13 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 0
+    // Its controls are drawn for the black page: in the light theme the
+    // typed code's field and a disabled button are black on black.
+    Material.theme: Material.Dark
     readonly property CameraView camera: live.item as CameraView
 
-    onOpened: {
+    // Ready as it starts to show: a code typed while it slides in counts.
+    onAboutToShow: {
         page.answered = false
         page.typing = !page.hasCamera
         typed.text = ""
@@ -84,7 +89,7 @@ Popup {
         Loader {
             id: live
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.fillHeight: live.active
             active: page.visible && page.hasCamera && !page.typing
             sourceComponent: CameraView {
                 onFailed: message => console.log("camera failed", message)
@@ -106,6 +111,7 @@ Popup {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
+            Layout.topMargin: 24
             TextField {
                 id: typed
                 objectName: "scanTypedField"
@@ -123,6 +129,12 @@ Popup {
                 text: qsTr("OK")
                 onClicked: page.done(typed.text.trim())
             }
+        }
+        // Without the camera's picture the typed code stands under the
+        // title and the buttons stay at the foot.
+        Item {
+            visible: !live.active
+            Layout.fillHeight: true
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter

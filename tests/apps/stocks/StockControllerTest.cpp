@@ -85,6 +85,30 @@ TEST_F(StockControllerTest, TheListSearchMatchesTitleCodeSkuAndAssetCodes)
     EXPECT_EQ(ids({}), QList<qint64> { 3 });
 }
 
+TEST_F(StockControllerTest, OfflineTheListAndTheTableReadTheStoreAndAskNothing)
+{
+    Stock otherShop = stockOf(9, 4);
+    otherShop.shopId = 8;
+    for (const Stock &s : { stockOf(1, 4), stockOf(2, 0), otherShop })
+        s.toObjectBox(*data->store());
+    data->setMode(DataController::Offline);
+
+    QCoro::waitFor(stocks->loadData(7));
+    QList<qint64> listed;
+    for (const Stock &s : data->stockList().records())
+        listed.append(s.id);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (QList<qint64> { 1, 2 }));
+
+    Pagination paging;
+    paging.shopId = 7;
+    paging.perPage = 20;
+    const StockController::StockPage table = QCoro::waitFor(stocks->fetchData(paging));
+    EXPECT_EQ(table.pagination.total, 2);
+    EXPECT_EQ(table.stocks.size(), 2);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
 TEST_F(StockControllerTest, OnlyASaveWithoutReplyIsMarkedUnsaved)
 {
     struct Case

@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -151,6 +152,27 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     EXPECT_EQ(body.value(u"amount").toText(), u"1"_s);
 }
 
+TEST_F(StockPagesProgramTest, ATilesTextButtonsOpenItsAssetsAndItsMovements)
+{
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(pageOf({ stockJson(1, 4, 3, uR"([{"id":11,"code":"SN-11","stock_id":1}])"_s) })));
+    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0,"total":0}})"));
+    start();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockTile_1"_s));
+
+    ASSERT_TRUE(click(find(u"stockTileAssets"_s)));
+    WAIT_FOR(find(u"trackablesBack"_s));
+    EXPECT_FALSE(find(u"stockFormSave"_s)) << "the assets, not the editor";
+    ASSERT_TRUE(click(find(u"trackablesBack"_s)));
+    WAIT_FOR(!find(u"trackablesBack"_s));
+
+    ASSERT_TRUE(click(find(u"stockTileHistory"_s)));
+    WAIT_FOR(find(u"historiesPage"_s));
+    EXPECT_EQ(StockController::instance()->filterStock().id, 1);
+    EXPECT_FALSE(find(u"stockFormSave"_s));
+}
+
 TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSearch)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4) })));
@@ -158,6 +180,20 @@ TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSear
     startUp->router()->offAll(u"/businesses/7/stocks"_s);
     WAIT_FOR(find(u"stockTile_1"_s));
     const qsizetype before = requestsTo(u"/api/shop/stocks"_s).size();
+    QObject *scanner = window->findChild<QObject *>(u"stocksScanner"_s);
+    ASSERT_NE(scanner, nullptr);
+    QSignalSpy told(scanner, SIGNAL(finished(QString)));
+
+    // Cancelled: "-1", which neither searches nor asks the server.
+    ASSERT_TRUE(click(find(u"stocksScan"_s)));
+    WAIT_FOR(find(u"scanCancel"_s));
+    ASSERT_TRUE(click(find(u"scanCancel"_s)));
+    WAIT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().first().toString(), u"-1"_s);
+    WAIT_FOR(!find(u"scanCancel"_s));
+    EXPECT_EQ(StockController::instance()->searchText(), QString());
+    EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s).size(), before);
+
     ASSERT_TRUE(click(find(u"stocksScan"_s)));
     // No camera here: typed entry and a picture, no camera view.
     WAIT_FOR(find(u"scanTypedField"_s));
@@ -167,12 +203,13 @@ TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSear
     field->setProperty("text", u"NOPE-9"_s);
     QMetaObject::invokeMethod(field, "accepted");
     // Nothing held matches: the search is asked of the server.
+    WAIT_EQ(told.size(), 2);
     WAIT_EQ(StockController::instance()->searchText(), u"NOPE-9"_s);
     WAIT_FOR(requestsTo(u"/api/shop/stocks"_s).size() > before);
     EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s).last().queryValue(u"term"_s), u"NOPE-9"_s);
 }
 
-TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExport)
+TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeShowsTheTotalAndExportAndKeepsTheOtherFilters)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
     server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"OUT","quantity":2,
@@ -188,6 +225,20 @@ TEST_F(StockPagesProgramTest, TheMovementRouteTakesItsTypeAndShowsTheTotalAndExp
     WAIT_FOR(find(u"historiesExport"_s));
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
+
+    // A filter chosen here is still on at the next visit; the type is the
+    // route's own.
+    StockController::instance()->setProperty("transfer", 1);
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(!find(u"historiesPage"_s));
+    const qsizetype before = requestsTo(u"/api/shop/histories"_s).size();
+    startUp->router()->offAll(u"/businesses/7/histories?shopId=7"_s);
+    WAIT_FOR(requestsTo(u"/api/shop/histories"_s).size() > before);
+    const FakeRequest again = requestsTo(u"/api/shop/histories"_s).last();
+    EXPECT_EQ(again.queryValue(u"transfer"_s), u"1"_s);
+    EXPECT_EQ(again.queryValue(u"type"_s), QString());
+    WAIT_FOR(find(u"historyChip_transfer_0"_s));
+    EXPECT_FALSE(find(u"historyChip_type_0"_s));
 }
 
 TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
@@ -281,6 +332,35 @@ TEST_F(StockPagesProgramTest, TheImportSendsAStockKeptOnThisMachine)
 
 // The filter sheet's stock rows change as the stocks arrive, the sheet
 // closed; the window widened after that still shows the page.
+TEST_F(StockPagesProgramTest, AtDesktopWidthTheTableKeepsItsFirstColumnsInPlaceAndOpensTheEditor)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9) })));
+    start(QSize(1440, 900));
+    window->show();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockRow_1"_s) && find(u"stockRowEdit_1"_s));
+    EXPECT_TRUE(find(u"shopStockCards"_s));
+    ASSERT_TRUE(nextFrame(window));
+
+    // Scrolled sideways, the edit button and the name stay where they were.
+    QQuickItem *flick = find(u"stocksTableFlick"_s);
+    ASSERT_NE(flick, nullptr);
+    const auto sceneX = [this](const QString &name) { return find(name)->mapToScene({}).x(); };
+    const qreal edit = sceneX(u"stockRowEdit_1"_s);
+    const qreal nameHeader = sceneX(u"stocksHeader_name"_s);
+    const qreal skuHeader = sceneX(u"stocksHeader_code"_s);
+    flick->setProperty("contentX", 300);
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_DOUBLE_EQ(sceneX(u"stockRowEdit_1"_s), edit);
+    EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_name"_s), nameHeader);
+    EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_code"_s), skuHeader - 300);
+    flick->setProperty("contentX", 0);
+
+    ASSERT_TRUE(click(find(u"stockRowEdit_1"_s)));
+    WAIT_FOR(find(u"stockFormSave"_s));
+    EXPECT_EQ(stockWarnings, QStringList());
+}
+
 TEST_F(StockPagesProgramTest, TheMovementsPageTakesAWiderWindowAfterItsStocksArrived)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9), stockJson(3, 1) })));

@@ -43,6 +43,8 @@ Item {
         { "key": "history", "title": qsTr("History"), "width": 180, "sortable": false }
     ]
     readonly property real tableWidth: desktop.columns.reduce((sum, c) => sum + c.width, 0)
+    readonly property int leadingColumns: 2
+    readonly property real leadingWidth: desktop.columns.slice(0, desktop.leadingColumns).reduce((sum, c) => sum + c.width, 0)
 
     signal filterAsked()
     signal scanAsked()
@@ -76,8 +78,12 @@ Item {
     RowLayout {
         anchors.fill: parent
         spacing: 0
+        // Four shares of the width for the panel, eleven for the table: a
+        // layout inside a layout fills by default, which would split the
+        // width in halves.
         ColumnLayout {
-            Layout.preferredWidth: desktop.width * 4 / 15
+            Layout.fillWidth: false
+            Layout.preferredWidth: desktop.width * 4 / 15 - 24
             Layout.fillHeight: true
             Layout.margins: 12
             RowLayout {
@@ -112,6 +118,12 @@ Item {
                 text: qsTr("Search")
                 onClicked: desktop.reload()
             }
+            ShopStockDashboardCards {
+                id: cards
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: cards.shopId >= 1 && StockController.searchText.length === 0
+            }
             ChipRow {
                 objectName: "stocksDesktopChips"
                 Layout.fillWidth: true
@@ -129,28 +141,55 @@ Item {
             spacing: 0
             Flickable {
                 id: sideways
+                objectName: "stocksTableFlick"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 contentWidth: desktop.tableWidth
                 contentHeight: height
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
+                // The columns keep their widths: the rest of the table is
+                // reached sideways.
+                ScrollBar.horizontal: ScrollBar {
+                    objectName: "stocksTableSideways"
+                    policy: ScrollBar.AlwaysOn
+                }
                 ColumnLayout {
                     width: desktop.tableWidth
                     height: sideways.height
                     spacing: 0
-                    Row {
+                    // The first two columns (Actions, Name) stay in place
+                    // while the others scroll sideways beneath them.
+                    Item {
                         objectName: "stocksTableHeader"
-                        Repeater {
-                            model: desktop.columns
-                            delegate: ItemDelegate {
-                                required property var modelData
-                                objectName: "stocksHeader_" + modelData.key
-                                width: modelData.width
-                                enabled: modelData.sortable
-                                text: modelData.title + (table.sortKey === modelData.key ? (table.ascending ? " \u2191" : " \u2193") : "")
-                                font.bold: true
-                                onClicked: table.sortBy(modelData.key)
+                        implicitWidth: desktop.tableWidth
+                        implicitHeight: headerRest.implicitHeight
+                        Row {
+                            id: headerRest
+                            x: desktop.leadingWidth
+                            Repeater {
+                                model: desktop.columns.slice(desktop.leadingColumns)
+                                delegate: StockTableHeader {
+                                    sortKey: table.sortKey
+                                    ascending: table.ascending
+                                    onSortAsked: key => table.sortBy(key)
+                                }
+                            }
+                        }
+                        Rectangle {
+                            x: sideways.contentX
+                            width: desktop.leadingWidth
+                            height: parent.height
+                            color: desktop.Material.background
+                            Row {
+                                Repeater {
+                                    model: desktop.columns.slice(0, desktop.leadingColumns)
+                                    delegate: StockTableHeader {
+                                        sortKey: table.sortKey
+                                        ascending: table.ascending
+                                        onSortAsked: key => table.sortBy(key)
+                                    }
+                                }
                             }
                         }
                     }
@@ -161,106 +200,118 @@ Item {
                         Layout.fillHeight: true
                         clip: true
                         model: table.rows
-                        delegate: Row {
+                        delegate: Item {
                             id: row
                             required property var modelData
                             objectName: "stockRow_" + row.modelData.id
+                            width: desktop.tableWidth
                             height: 48
-                            Item {
-                                width: 100
-                                height: 48
-                                ToolButton {
-                                    objectName: "stockRowEdit_" + row.modelData.id
-                                    anchors.centerIn: parent
-                                    visible: desktop.canEdit
-                                    text: "\u270E"
-                                    onClicked: {
-                                        editorSheet.record = row.modelData
-                                        editorSheet.open()
+                            Row {
+                                x: desktop.leadingWidth
+                                Label {
+                                    width: 180
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: qsTr("SKU: ") + row.modelData.sku + "\n" + qsTr("Code: ") + row.modelData.code
+                                    font.pixelSize: 12
+                                }
+                                Label {
+                                    width: 150
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: row.modelData.branchCode()
+                                }
+                                Label {
+                                    width: 150
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: String(row.modelData.level)
+                                    font.bold: true
+                                    color: desktop.levelColor(row.modelData)
+                                }
+                                Label {
+                                    width: 150
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: StockController.getLevelStatusText(row.modelData.levelState())
+                                    font.bold: true
+                                    color: desktop.levelColor(row.modelData)
+                                }
+                                Label {
+                                    width: 120
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: String(row.modelData.stockIn)
+                                    font.bold: true
+                                    color: Material.color(Material.Green)
+                                }
+                                Label {
+                                    width: 120
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: String(row.modelData.stockOut)
+                                    font.bold: true
+                                    color: Material.color(Material.Red)
+                                }
+                                Label {
+                                    width: 120
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: String(row.modelData.alertLevel)
+                                }
+                                Label {
+                                    width: 120
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: String(row.modelData.minLevel)
+                                }
+                                Label {
+                                    width: 180
+                                    height: 48
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: row.modelData.updatedDate().toLocaleString(Qt.locale(), Locale.ShortFormat)
+                                }
+                                Item {
+                                    width: 180
+                                    height: 48
+                                    Button {
+                                        objectName: "stockRowHistory_" + row.modelData.id
+                                        anchors.centerIn: parent
+                                        flat: true
+                                        text: qsTr("History")
+                                        onClicked: {
+                                            StockController.filterStock = row.modelData
+                                            Router.to("/histories?&shop_id=" + row.modelData.shopIdValue)
+                                        }
                                     }
                                 }
                             }
-                            Label {
-                                width: 250
+                            Rectangle {
+                                x: sideways.contentX
+                                width: desktop.leadingWidth
                                 height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                elide: Text.ElideRight
-                                text: row.modelData.getTitle()
-                            }
-                            Label {
-                                width: 180
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: qsTr("SKU: ") + row.modelData.sku + "\n" + qsTr("Code: ") + row.modelData.code
-                                font.pixelSize: 12
-                            }
-                            Label {
-                                width: 150
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: row.modelData.branchCode()
-                            }
-                            Label {
-                                width: 150
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: String(row.modelData.level)
-                                font.bold: true
-                                color: desktop.levelColor(row.modelData)
-                            }
-                            Label {
-                                width: 150
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: StockController.getLevelStatusText(row.modelData.levelState())
-                                font.bold: true
-                                color: desktop.levelColor(row.modelData)
-                            }
-                            Label {
-                                width: 120
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: String(row.modelData.stockIn)
-                                font.bold: true
-                                color: Material.color(Material.Green)
-                            }
-                            Label {
-                                width: 120
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: String(row.modelData.stockOut)
-                                font.bold: true
-                                color: Material.color(Material.Red)
-                            }
-                            Label {
-                                width: 120
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: String(row.modelData.alertLevel)
-                            }
-                            Label {
-                                width: 120
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: String(row.modelData.minLevel)
-                            }
-                            Label {
-                                width: 180
-                                height: 48
-                                verticalAlignment: Text.AlignVCenter
-                                text: row.modelData.updatedDate().toLocaleString(Qt.locale(), Locale.ShortFormat)
-                            }
-                            Item {
-                                width: 180
-                                height: 48
-                                Button {
-                                    objectName: "stockRowHistory_" + row.modelData.id
-                                    anchors.centerIn: parent
-                                    flat: true
-                                    text: qsTr("History")
-                                    onClicked: {
-                                        StockController.filterStock = row.modelData
-                                        Router.to("/histories?&shop_id=" + row.modelData.shopIdValue)
+                                color: desktop.Material.background
+                                Row {
+                                    Item {
+                                        width: 100
+                                        height: 48
+                                        ToolButton {
+                                            objectName: "stockRowEdit_" + row.modelData.id
+                                            anchors.centerIn: parent
+                                            visible: desktop.canEdit
+                                            text: "\u270E"
+                                            onClicked: {
+                                                editorSheet.record = row.modelData
+                                                editorSheet.open()
+                                            }
+                                        }
+                                    }
+                                    Label {
+                                        width: 250
+                                        height: 48
+                                        verticalAlignment: Text.AlignVCenter
+                                        elide: Text.ElideRight
+                                        text: row.modelData.getTitle()
                                     }
                                 }
                             }

@@ -49,46 +49,82 @@ ColumnLayout {
         Layout.margins: 12
         spacing: 8
 
+        // Each field under its name: an edited field shows its value, not
+        // its hint.
         RowLayout {
             Layout.fillWidth: true
-            visible: editor.showsLevels
-            TextField {
-                id: skuField
-                objectName: "stockFormSku"
+            spacing: 12
+            ColumnLayout {
+                visible: editor.showsLevels
                 Layout.fillWidth: true
-                placeholderText: qsTr("SKU")
-                text: form.stock.sku
-                onTextEdited: form.setField("sku", skuField.text)
+                Layout.preferredWidth: 1
+                spacing: 0
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("SKU")
+                        font.bold: true
+                    }
+                    Button {
+                        objectName: "stockFormScan"
+                        flat: true
+                        text: qsTr("Scan")
+                        onClicked: skuScanner.open()
+                    }
+                }
+                TextField {
+                    id: skuField
+                    objectName: "stockFormSku"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("SKU")
+                    text: form.stock.sku
+                    onTextEdited: form.setField("sku", skuField.text)
+                }
             }
-            Button {
-                objectName: "stockFormScan"
-                flat: true
-                text: qsTr("Scan")
-                onClicked: skuScanner.open()
-            }
-            TextField {
-                id: codeField
-                objectName: "stockFormCode"
+            ColumnLayout {
+                visible: editor.showsLevels
                 Layout.fillWidth: true
-                placeholderText: qsTr("Code")
-                text: form.stock.code
-                onTextEdited: form.setField("code", codeField.text)
+                Layout.preferredWidth: 1
+                spacing: 0
+                Label {
+                    text: qsTr("Code")
+                    font.bold: true
+                }
+                TextField {
+                    id: codeField
+                    objectName: "stockFormCode"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Code")
+                    text: form.stock.code
+                    onTextEdited: form.setField("code", codeField.text)
+                }
             }
-        }
-        TextField {
-            id: quantityField
-            objectName: "stockFormQuantity"
-            visible: !form.editing
-            Layout.fillWidth: true
-            placeholderText: qsTr("Quantity")
-            inputMethodHints: Qt.ImhDigitsOnly
-            text: String(form.stock.amount)
-            onTextEdited: form.setField("amount", quantityField.text)
+            ColumnLayout {
+                visible: !form.editing
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 0
+                Label {
+                    text: qsTr("Quantity")
+                    font.bold: true
+                }
+                TextField {
+                    id: quantityField
+                    objectName: "stockFormQuantity"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Quantity")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: String(form.stock.amount)
+                    onTextEdited: form.setField("amount", quantityField.text)
+                }
+            }
         }
         GridLayout {
             visible: editor.showsLevels
             Layout.fillWidth: true
             columns: 4
+            columnSpacing: 12
             Repeater {
                 model: [
                     { "field": "alertLevel", "label": qsTr("Alert") },
@@ -99,14 +135,24 @@ ColumnLayout {
                     { "field": "lifoUnitCost", "label": qsTr("Lifo Cost") },
                     { "field": "wacUnitCost", "label": qsTr("WAC Cost") }
                 ]
-                delegate: TextField {
-                    id: numberField
+                delegate: ColumnLayout {
+                    id: numberBlock
                     required property var modelData
-                    objectName: "stockForm_" + modelData.field
                     Layout.fillWidth: true
-                    placeholderText: modelData.label
-                    text: String(form.stock[modelData.field])
-                    onTextEdited: form.setField(modelData.field, numberField.text)
+                    Layout.preferredWidth: 1
+                    spacing: 0
+                    Label {
+                        text: numberBlock.modelData.label
+                        font.bold: true
+                    }
+                    TextField {
+                        id: numberField
+                        objectName: "stockForm_" + numberBlock.modelData.field
+                        Layout.fillWidth: true
+                        placeholderText: numberBlock.modelData.label
+                        text: String(form.stock[numberBlock.modelData.field])
+                        onTextEdited: form.setField(numberBlock.modelData.field, numberField.text)
+                    }
                 }
             }
         }
@@ -191,16 +237,14 @@ ColumnLayout {
             Button {
                 objectName: "stockFormEdit"
                 flat: true
-                checkable: true
-                checked: form.editing
+                highlighted: form.editing
                 text: qsTr("Edit")
                 onClicked: form.toggleEditing()
             }
             Button {
                 objectName: "stockFormTransfer"
                 flat: true
-                checkable: true
-                checked: form.transferring
+                highlighted: form.transferring
                 text: qsTr("Transfer")
                 onClicked: form.toggleTransferring()
             }
