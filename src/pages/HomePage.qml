@@ -122,10 +122,6 @@ Page {
                     }
                 }
             }
-            // Entries to wish a product or start a wish list.
-            ToolsWidget {
-                width: parent.width
-            }
             // The user's wish lists, and a new one in one step.
             SuggestedCollectionsWidget {
                 width: parent.width

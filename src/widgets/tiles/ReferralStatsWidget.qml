@@ -1,22 +1,28 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel.Controllers
-import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The signed-in user's referral figures: how many people they brought, the
 // revenue that earned and the balance left, the money in `currency`.
-Pane {
+Item {
     id: card
     objectName: "referralStatsWidget"
 
     property string currency: "XAF"
-    readonly property user user: AuthController.user
 
-    padding: 12
+    implicitHeight: column.implicitHeight + 24
 
-    contentItem: ColumnLayout {
+    ReferralFigures {
+        id: figures
+    }
+
+    ColumnLayout {
+        id: column
+        x: 12
+        y: 12
+        width: card.width - 24
         spacing: 5
         Label {
             text: qsTr("Referrals")
@@ -27,23 +33,23 @@ Pane {
             Layout.fillWidth: true
             Repeater {
                 model: [
-                    { label: qsTr("Total"), name: "referralTotal", figure: Helpers.shortNumber(card.user.totalReferrals, 0, false) },
-                    { label: qsTr("Revenue"), name: "referralRevenue", figure: Helpers.formatPrice(card.currency, card.user.referralRevenue) },
-                    { label: qsTr("Balance"), name: "referralBalance", figure: Helpers.formatPrice(card.currency, card.user.referralBalance) }
+                    { label: qsTr("Total"), name: "referralTotal", figure: Helpers.shortNumber(figures.total, 0, false) },
+                    { label: qsTr("Revenue"), name: "referralRevenue", figure: Helpers.formatPrice(card.currency, figures.revenue) },
+                    { label: qsTr("Balance"), name: "referralBalance", figure: Helpers.formatPrice(card.currency, figures.balance) }
                 ]
                 delegate: ColumnLayout {
-                    id: column
+                    id: entry
                     required property var modelData
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     spacing: 12
                     Label {
-                        text: column.modelData.label
+                        text: entry.modelData.label
                         font.pixelSize: 16
                     }
                     Label {
-                        objectName: column.modelData.name
-                        text: column.modelData.figure
+                        objectName: entry.modelData.name
+                        text: entry.modelData.figure
                         font.bold: true
                     }
                 }

@@ -197,17 +197,6 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
 {
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
     start();
-    // Once the page has slid in, where the last frame drew it.
-    const auto tap = [this](const QString &name) {
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        ASSERT_NE(stack, nullptr);
-        WAIT_FOR(!stack->property("busy").toBool());
-        settle();
-        QQuickItem *target = find(name);
-        ASSERT_NE(target, nullptr) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {},
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    };
     router()->to(u"/wishes"_s);
     WAIT_FOR(find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
     EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
@@ -222,7 +211,7 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
     WAIT_EQ(wishes()->myWishes().size(), 1);
     WAIT_FOR(find(u"toolsPanel"_s));
     EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(u"toolsNewProduct"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"wishNewProduct"_s));
     WAIT_EQ(router()->location(), u"/products/0"_s);
 }
 

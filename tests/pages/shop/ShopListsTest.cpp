@@ -184,7 +184,7 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
     WAIT_EQ(countShown(u"shopFollow"_s), 1);
     ASSERT_TRUE(tap(u"shopFollow"_s));
     WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow (4)"_s);
-    ASSERT_EQ(requestsTo(u"/api/follows"_s).size(), 1);
+    WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 1);
     const QJsonObject sent = QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).first().body).object();
     EXPECT_EQ(sent.value(u"type"_s).toString(), u"shop"_s);
     EXPECT_EQ(sent.value(u"type_id"_s).toInteger(), 9);

@@ -1,10 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Widgets
+
+// The rows are made by repeaters, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
 
 // The wish-list tools heading the home and wish-list pages. A signed-in user
 // with wishes gets three quick entries: a new product, a product from a
@@ -19,69 +23,18 @@ Column {
     readonly property bool showsPanel: Shell.signedIn && tools.hasWishes
     readonly property bool showsCards: !tools.hasWishes && !WishController.loadingMyWishes
 
-    function mayAct(): bool {
-        if (Shell.signedIn)
-            return true
-        Shell.to("/onboarding?&hideLeading=1")
-        return false
-    }
-    function addProduct() {
-        if (tools.mayAct())
-            Shell.to("/products/0")
-    }
-    function importLink() {
-        if (tools.mayAct())
-            ProductController.createProductFromLink()
-    }
-    function newCollection() {
-        if (tools.mayAct())
-            newDialog.start()
-    }
-
     spacing: 0
 
     // The quick entries.
-    Pane {
+    Item {
         objectName: "toolsPanel"
         visible: tools.showsPanel
         width: tools.width
-        padding: 12
-        contentItem: Column {
-            spacing: 20
-            Repeater {
-                model: [
-                    { name: "toolsNewProduct", icon: "plus", text: qsTr("Add a new product to your wishlist") },
-                    { name: "toolsLink", icon: "globe", text: qsTr("Import a product from a link") },
-                    { name: "toolsNewCollection", icon: "category", text: qsTr("Create a wishlist ex: My 25th birthday") }
-                ]
-                delegate: Row {
-                    id: line
-                    required property var modelData
-                    required property int index
-                    spacing: 16
-                    Icon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: line.modelData.icon
-                        color: "grey"
-                    }
-                    Button {
-                        objectName: line.modelData.name
-                        flat: true
-                        text: line.modelData.text
-                        leftPadding: 16
-                        rightPadding: 16
-                        topPadding: 5
-                        bottomPadding: 5
-                        Material.foreground: "grey"
-                        background: Rectangle {
-                            radius: 20
-                            color: "transparent"
-                            border.color: "grey"
-                        }
-                        onClicked: line.index === 0 ? tools.addProduct() : line.index === 1 ? tools.importLink() : tools.newCollection()
-                    }
-                }
-            }
+        height: visible ? ways.implicitHeight + 24 : 0
+        WishWays {
+            id: ways
+            x: 12
+            y: 12
         }
     }
 
@@ -137,19 +90,10 @@ Column {
                         objectName: card.modelData.name + "Button"
                         highlighted: true
                         text: card.modelData.button
-                        onClicked: card.index === 0 ? tools.newCollection() : tools.addProduct()
+                        onClicked: card.index === 0 ? ways.newCollection() : ways.addProduct()
                     }
                 }
             }
         }
-    }
-
-    SuggestedCollections {
-        id: wishLists
-    }
-    NewWishlistDialog {
-        id: newDialog
-        lists: wishLists
-        anchor: tools
     }
 }
