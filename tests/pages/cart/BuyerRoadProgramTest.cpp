@@ -885,14 +885,15 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
 // nothing.
 TEST_P(BuyerRoadProgramTest, theWishOfferAndFollowTogglesFlipAtOnceAndBackOnARefusal)
 {
-    const QByteArray refused = R"({"message":"Not allowed"})";
-    server.on("POST", u"/api/wishes"_s, FakeReply::json(refused, 403));
+    // Refusals come a little late: the flip shows before them.
+    const FakeReply refused = FakeReply::json(R"({"message":"Not allowed"})", 403).delayed(300);
+    server.on("POST", u"/api/wishes"_s, refused);
     server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id":90,"type":"product","type_id":11,"status":1})"));
-    server.on("POST", u"/api/wills"_s, FakeReply::json(refused, 403));
+    server.on("POST", u"/api/wills"_s, refused);
     server.on("POST", u"/api/wills"_s, FakeReply::json(R"({"id":31,"wish_id":12})"));
     server.on("DELETE", u"/api/wills/12"_s, FakeReply::json("{}"));
     server.on("GET", u"/api/users/5"_s, FakeReply::json(R"({"id":5,"name":"Ada","followed":0,"follows_count":2})"));
-    server.on("POST", u"/api/follows"_s, FakeReply::json(refused, 403));
+    server.on("POST", u"/api/follows"_s, refused);
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":9,"type":"user","type_id":5,"status":1})"));
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":3,"type":"user","type_id":5,"status":0})"));
     start();

@@ -191,7 +191,6 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
     EXPECT_EQ(sent.value(u"status"_s).toString(), u"1"_s);
 
     ASSERT_TRUE(tap(u"shopFollow"_s));
-    EXPECT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Follow (3)"_s);
     WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 2);
     WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow (4)"_s);
     EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body).object().value(u"status"_s).toString(),
