@@ -702,7 +702,10 @@ QCoro::Task<bool> StartUp::run()
             if (wishes)
                 wishes->addMyWish(wish);
         };
-        m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
+        CollectionController *collectionList
+            = m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
+        // A deleted collection's wishes leave the user's own.
+        connect(collectionList, &CollectionController::collectionDeleted, wishes, &WishController::forgetCollection);
         // The orders: the counter's current order and the shop's order lists.
         OrderController::Dependencies orders;
         orders.data = hub;

@@ -143,7 +143,7 @@ QCoro::Task<> postLensoraRequest(MessageService *messages)
 
 } // namespace
 
-QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> AuthController::addToWishList(QString collection,
+QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> AuthController::addToWishList(QString collection,
     QString description, std::optional<qint64> objectId, QString status, QString type, qint64 ownableId,
     QString ownableType, qint64 variantId)
 {
@@ -164,7 +164,7 @@ QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> AuthController::addT
     // A refusal, and a reply that is no wish, both read as "not added"; the
     // caller shows the server's word.
     if (!wish.ok())
-        co_return std::variant<Wish, WishRefusal>(WishRefusal { wish.errorMessage() });
+        co_return std::variant<Wish, SessionRefusal>(SessionRefusal { wish.errorMessage() });
     if (self) {
         self->addWish(wish.value());
         Q_EMIT self->wishFiled(wish.value());
@@ -173,7 +173,7 @@ QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> AuthController::addT
     co_return added;
 }
 
-QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
+QCoro::Task<std::optional<std::variant<Follow, SessionRefusal>>> AuthController::follow(
     std::optional<qint64> targetId, QString status, QString type)
 {
     if (type.isEmpty())
@@ -186,7 +186,7 @@ QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
     auto posting = FollowProvider::instance().postFollow(std::move(body));
     const ApiResult<Follow> follow = co_await posting;
     if (!follow.ok())
-        co_return std::variant<Follow, bool>(true);
+        co_return std::variant<Follow, SessionRefusal>(SessionRefusal { follow.errorMessage() });
     if (self) {
         self->addFollow(follow.value());
         Q_EMIT self->followFiled(follow.value());
@@ -195,16 +195,19 @@ QCoro::Task<std::optional<std::variant<Follow, bool>>> AuthController::follow(
     co_return added;
 }
 
-QCoro::Task<> AuthController::createWill(qint64 wishId)
+QCoro::Task<std::variant<Will, SessionRefusal>> AuthController::createWill(qint64 wishId)
 {
     QPointer<AuthController> self(this);
     Json body = Json::object();
     body.set(u"wish", Json(wishId));
     auto posting = UserProvider::instance().postWill(std::move(body));
     const ApiResult<Will> will = co_await posting;
-    if (!will.ok() || !self)
-        co_return;
-    self->addWill(will.value());
+    if (!will.ok())
+        co_return std::variant<Will, SessionRefusal>(SessionRefusal { will.errorMessage() });
+    if (self)
+        self->addWill(will.value());
+    const Will added = will.value();
+    co_return added;
 }
 
 void AuthController::referrer()

@@ -37,9 +37,9 @@ struct Will;
 struct Wish;
 struct PushMessage;
 
-// A wish the server did not take: its "message", or the unknown-error text
-// when the reply carried none (or no reply came).
-struct WishRefusal
+// A wish, follow or will the server did not take: its "message", or the
+// unknown-error text when the reply carried none (or no reply came).
+struct SessionRefusal
 {
     QString message = {};
 };
@@ -251,14 +251,15 @@ public:
     // Session actions (AuthActions.cpp).
     // The saved wish, or the refusal with the server's word; nothing when
     // the type is empty or no object is given.
-    QCoro::Task<std::optional<std::variant<Wish, WishRefusal>>> addToWishList(QString collection,
+    QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> addToWishList(QString collection,
         QString description, std::optional<qint64> objectId, QString status, QString type,
         qint64 ownableId = 0, QString ownableType = {}, qint64 variantId = 0);
     void addWish(const Wish &wish);
-    QCoro::Task<std::optional<std::variant<Follow, bool>>> follow(
+    // The filed follow, or the refusal; nothing when the type is empty.
+    QCoro::Task<std::optional<std::variant<Follow, SessionRefusal>>> follow(
         std::optional<qint64> targetId, QString status, QString type);
     void addFollow(const Follow &follow);
-    QCoro::Task<> createWill(qint64 wishId);
+    QCoro::Task<std::variant<Will, SessionRefusal>> createWill(qint64 wishId);
     void addWill(const Will &will);
     Q_INVOKABLE void referrer();
     Q_INVOKABLE void createReferrer();

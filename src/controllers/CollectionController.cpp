@@ -1062,9 +1062,9 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
         auto reply = co_await request;
         if (!self)
             co_return;
-        if (reply && std::holds_alternative<WishRefusal>(*reply)) {
+        if (reply && std::holds_alternative<SessionRefusal>(*reply)) {
             undo = true;
-            refused = std::get<WishRefusal>(*reply).message;
+            refused = std::get<SessionRefusal>(*reply).message;
         } else if (reply && adding) {
             savedWish = std::get<Wish>(*reply);
         }
@@ -1168,34 +1168,32 @@ QCoro::Task<bool> CollectionController::deleteCollection(qint64 id)
     co_return true;
 }
 
-void CollectionController::removeCollection(const Collection &collection)
+QCoro::Task<bool> CollectionController::removeCollection(Collection collection)
 {
     const qint64 id = idOf(collection);
     if (id <= 0)
-        return;
-    const QList<Collection> listed = m_collections;
-    m_collections.removeIf([id](const Collection &c) { return idOf(c) == id; });
-    Q_EMIT collectionsChanged();
-    const auto run = [](QPointer<CollectionController> self, Collection gone, QList<Collection> listed) -> QCoro::Task<> {
-        const qint64 id = idOf(gone);
-        auto request = CollectionProvider::instance().deleteCollection(id);
-        ApiResult<Done> reply = co_await request;
-        if (!self)
-            co_return;
-        if (reply.ok()) {
-            Q_EMIT self->collectionDeleted(id);
-            co_return;
-        }
-        // Refused: the collection is back where it stood.
-        const qsizetype at = listed.indexOf(gone);
-        if (std::none_of(self->m_collections.cbegin(), self->m_collections.cend(),
-                [id](const Collection &c) { return idOf(c) == id; })) {
-            self->m_collections.insert(std::clamp<qsizetype>(at, 0, self->m_collections.size()), gone);
-            Q_EMIT self->collectionsChanged();
-        }
-        self->messages()->showError(reply.errorMessage(kCollectionUnknownError));
-    };
-    startDetached(run(QPointer<CollectionController>(this), collection, listed), QStringLiteral("Deleting a collection"));
+        co_return false;
+    QPointer<CollectionController> self(this);
+    MessageService *messages = this->messages();
+    auto request = CollectionProvider::instance().deleteCollection(id);
+    const ApiResult<Done> reply = co_await request;
+    if (!reply.ok()) {
+        // Nothing left the lists yet: the collection stays where it stood.
+        if (messages)
+            messages->showError(reply.errorMessage(kCollectionUnknownError));
+        co_return false;
+    }
+    if (!self)
+        co_return true;
+    const auto gone = [id](const Collection &c) { return idOf(c) == id; };
+    const bool listed = self->m_collections.removeIf(gone) > 0;
+    const bool mine = self->m_myCollections.removeIf(gone) > 0;
+    if (listed)
+        Q_EMIT self->collectionsChanged();
+    if (mine)
+        Q_EMIT self->myCollectionsChanged();
+    Q_EMIT self->collectionDeleted(id);
+    co_return true;
 }
 
 QCoro::Task<> CollectionController::copyCollection(Collection collection)

@@ -216,9 +216,10 @@ public:
     QCoro::Task<bool> updateStatus(Collection collection);
     Q_INVOKABLE void togglePublished();
     QCoro::Task<bool> deleteCollection(qint64 id);
-    // The delete control: out of the lists at once, back in them when the
-    // server refuses, with its word.
-    Q_INVOKABLE void removeCollection(const Collection &collection);
+    // The delete control: once the server took the deletion, the collection
+    // leaves the lists (and collectionDeleted tells the wishes); a refusal
+    // shows the server's word and leaves everything as it was.
+    QCoro::Task<bool> removeCollection(Collection collection);
     QCoro::Task<> copyCollection(Collection collection);
     Q_INVOKABLE void copy(const Collection &collection);
     // The link of shareLink with the language setting ("en" when none).

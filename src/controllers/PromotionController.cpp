@@ -9,7 +9,6 @@
 #include "database/objectbox/LocalKey.h"
 #include "models/Category.h"
 #include "models/Collection.h"
-#include "models/Follow.h"
 #include "models/Product.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
@@ -475,43 +474,6 @@ void PromotionController::addPromotion(const Promotion &record)
     addShopPromotion(record);
     if (record.id == m_list->current().id)
         m_list->setCurrent(record);
-}
-
-bool PromotionController::follows(const Promotion &record) const
-{
-    return m_followsTaken.value(record.id, record.followed != 0);
-}
-
-void PromotionController::toggleFollow(const Promotion &record)
-{
-    AuthController *session = AuthController::instance();
-    if (!session || !session->isLogged()) {
-        Navigation::to(u"/onboarding?&hideLeading=1"_s);
-        return;
-    }
-    if (record.id < 1 || m_followsSent.contains(record.id))
-        return;
-    m_followsSent.insert(record.id);
-    ++m_followsRevision;
-    Q_EMIT followsChanged();
-    const bool wanted = !follows(record);
-    auto run = [](QPointer<PromotionController> self, QPointer<AuthController> session, qint64 id,
-                   bool wanted) -> QCoro::Task<> {
-        std::optional<std::variant<Follow, bool>> answer;
-        if (session) {
-            auto posting = session->follow(id, wanted ? u"1"_s : u"0"_s, u"promotion"_s);
-            answer = co_await posting;
-        }
-        if (!self)
-            co_return;
-        self->m_followsSent.remove(id);
-        if (answer && std::holds_alternative<Follow>(*answer))
-            self->m_followsTaken.insert(id, wanted);
-        ++self->m_followsRevision;
-        Q_EMIT self->followsChanged();
-    };
-    startDetached(run(QPointer<PromotionController>(this), QPointer<AuthController>(session), record.id, wanted),
-        u"promotions: following a promotion"_s);
 }
 
 QString PromotionController::shareLink(const Promotion &record, bool withShop) const

@@ -34,8 +34,6 @@ class PromotionController : public WorkflowController, public Singleton<Promotio
     Q_PROPERTY(QVariantList flashSales READ flashSalesList NOTIFY flashSalesChanged)
     Q_PROPERTY(bool flashSalesChecked READ flashSalesChecked NOTIFY flashSalesChanged)
     Q_PROPERTY(bool hasFlashSales READ hasFlashSales NOTIFY flashSalesChanged)
-    // Rises whenever a follow is sent or taken, for the views' follow toggles.
-    Q_PROPERTY(int followsRevision READ followsRevision NOTIFY followsChanged)
 
 public:
     explicit PromotionController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -104,14 +102,6 @@ public:
     QCoro::Task<std::optional<Promotion>> getPromotion(QString id);
     void addShopPromotion(const Promotion &record);
     void addPromotion(const Promotion &record);
-    // Whether the signed-in user follows `record`: what the server took in
-    // this run, else the record's own mark.
-    Q_INVOKABLE bool follows(const Promotion &record) const;
-    int followsRevision() const { return m_followsRevision; }
-    Q_INVOKABLE bool followBusy(const Promotion &record) const { return m_followsSent.contains(record.id); }
-    // Follows `record`, or stops; signed out, the onboarding opens. The new
-    // state shows once the server took it; a refusal leaves it as it was.
-    Q_INVOKABLE void toggleFollow(const Promotion &record);
 
     // ---- Exports and links -------------------------------------------------------------
     Q_INVOKABLE QString getPromotionsUrl(int shopId) const { return m_list->listExportUrl(shopId); }
@@ -135,7 +125,6 @@ public:
 Q_SIGNALS:
     void promotionChanged();
     void flashSalesChanged();
-    void followsChanged();
 
 private:
     void setBusy(bool on);
@@ -149,8 +138,5 @@ private:
     bool m_flashSalesChecked = false;
     bool m_hasFlashSales = false;
     bool m_busy = false;
-    QHash<qint64, bool> m_followsTaken;
-    QSet<qint64> m_followsSent;
-    int m_followsRevision = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

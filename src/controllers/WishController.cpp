@@ -220,6 +220,19 @@ void WishController::addMyWish(const Wish &wish)
     Q_EMIT changed();
 }
 
+void WishController::forgetCollection(qint64 collectionId)
+{
+    QList<qint64> gone;
+    for (const Wish &wish : m_myWishes.records())
+        if (wish.type == u"collection" && wish.typeId == collectionId)
+            gone.append(wish.id);
+    if (gone.isEmpty())
+        return;
+    for (const qint64 id : gone)
+        m_myWishes.remove(id);
+    Q_EMIT changed();
+}
+
 void WishController::openWish(const Wish &wish)
 {
     addWish(wish);

@@ -104,6 +104,9 @@ public:
     // first (`addMyWish`, the user's own action).
     Q_INVOKABLE void addWish(const Wish &wish);
     Q_INVOKABLE void addMyWish(const Wish &wish);
+    // A collection the server deleted: the user's wishes of it leave
+    // `myWishes`.
+    void forgetCollection(qint64 collectionId);
     // Opening a wish from a card: into `wishes`, current, and its page.
     Q_INVOKABLE void openWish(const Wish &wish);
 

@@ -17,6 +17,7 @@
 #include "support/Waits.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -420,21 +421,28 @@ TEST_F(CollectionControllerTest, AWishListToggleRefusedLeavesNoUnsavedWish)
     WAIT_FOR(!controller->collection().wishes.isEmpty() && controller->collection().wishes.constFirst().id == 90);
 }
 
-TEST_F(CollectionControllerTest, ARefusedDeleteBringsTheCollectionBack)
+// A collection leaves the list only once the server took its deletion; a
+// refusal leaves it where it stood, with the server's word.
+TEST_F(CollectionControllerTest, ACollectionLeavesTheListOnlyOnceTheServerTookItsDeletion)
 {
     controller->addCollection(collectionOf(3, u"C"_s));
     controller->addCollection(collectionOf(2, u"B"_s));
     controller->addCollection(collectionOf(1, u"A"_s));
+    QSignalSpy deleted(controller.get(), &CollectionController::collectionDeleted);
     server.on("DELETE", u"/api/collections/2"_s, FakeReply::error(403, u"Not allowed"_s));
-    controller->removeCollection(collectionOf(2, u"B"_s));
-    EXPECT_EQ(controller->collections().size(), 2);
-    WAIT_EQ(controller->collections().size(), 3);
+    EXPECT_FALSE(QCoro::waitFor(controller->removeCollection(collectionOf(2, u"B"_s))));
+    ASSERT_EQ(controller->collections().size(), 3);
     EXPECT_EQ(controller->collections().at(1).title, u"B"_s);
     EXPECT_EQ(bars().constLast(), u"Not allowed"_s);
+    EXPECT_EQ(deleted.count(), 0);
 
-    server.on("DELETE", u"/api/collections/42"_s, FakeReply::json("{}"));
-    EXPECT_TRUE(QCoro::waitFor(controller->deleteCollection(42)));
-    EXPECT_EQ(controller->collections().size(), 3);
+    server.reset();
+    server.on("DELETE", u"/api/collections/2"_s, FakeReply::json("{}"));
+    EXPECT_TRUE(QCoro::waitFor(controller->removeCollection(collectionOf(2, u"B"_s))));
+    ASSERT_EQ(controller->collections().size(), 2);
+    EXPECT_EQ(controller->collections().at(1).title, u"C"_s);
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.first().first().toLongLong(), 2);
 }
 
 TEST_F(CollectionControllerTest, EditRightsAndSharing)

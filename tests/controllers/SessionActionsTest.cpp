@@ -155,14 +155,15 @@ TEST_F(SessionActionsTest, SameWishTwiceLeavesOneEntryAndIsStored)
 TEST_F(SessionActionsTest, RefusedWishAndFollowAreToldAndKeepTheLists)
 {
     server.on("POST", u"/api/wishes"_s, FakeReply::error(422, u"No"_s));
-    server.on("POST", u"/api/follows"_s, FakeReply::error(500));
+    server.on("POST", u"/api/follows"_s, FakeReply::error(403, u"Not yours"_s));
     auto wish = QCoro::waitFor(auth.addToWishList(u"c"_s, u"d"_s, 3, u"1"_s, u"product"_s));
     ASSERT_TRUE(wish.has_value());
-    ASSERT_TRUE(std::holds_alternative<WishRefusal>(*wish));
-    EXPECT_EQ(std::get<WishRefusal>(*wish).message, u"No"_s) << "the server's word goes to the caller";
+    ASSERT_TRUE(std::holds_alternative<SessionRefusal>(*wish));
+    EXPECT_EQ(std::get<SessionRefusal>(*wish).message, u"No"_s) << "the server's word goes to the caller";
     auto follow = QCoro::waitFor(auth.follow(5, u"1"_s, u"shop"_s));
     ASSERT_TRUE(follow.has_value());
-    EXPECT_TRUE(std::get<bool>(*follow));
+    ASSERT_TRUE(std::holds_alternative<SessionRefusal>(*follow));
+    EXPECT_EQ(std::get<SessionRefusal>(*follow).message, u"Not yours"_s);
     EXPECT_TRUE(auth.wishes().isEmpty());
     EXPECT_TRUE(auth.follows().isEmpty());
     EXPECT_TRUE(bars().isEmpty()); // the callers decide what to show
@@ -185,7 +186,8 @@ TEST_F(SessionActionsTest, FollowAndWillKeepOneEntryPerId)
     QCoro::waitFor(auth.createWill(7));
     EXPECT_EQ(sent(requestsTo(u"/api/wills"_s).at(0)), R"({"wish":7})");
     QCoro::waitFor(auth.createWill(7));
-    QCoro::waitFor(auth.createWill(8)); // refused: not added
+    const auto refused = QCoro::waitFor(auth.createWill(8)); // refused: not added
+    EXPECT_TRUE(std::holds_alternative<SessionRefusal>(refused));
     ASSERT_EQ(auth.wills().size(), 1);
     EXPECT_EQ(auth.wills().at(0).description, u"x");
 }

@@ -351,9 +351,13 @@ TEST(WillWidget, OverAPictureAGiftAndTheOffersCount)
     for (const Case &c : { Case{ "no offer", 0, false, false }, Case{ "three offers", 3, false, true },
              Case{ "small", 3, true, false } }) {
         SCOPED_TRACE(c.name);
+        Wish wish;
+        wish.id = 5;
+        wish.willsCount = c.count;
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/WillWidget.qml"_s),
-                        { { u"mode"_s, u"side_icon"_s }, { u"count"_s, c.count }, { u"small"_s, c.small } }))
+                        { { u"mode"_s, u"side_icon"_s }, { u"wish"_s, QVariant::fromValue(wish) },
+                            { u"small"_s, c.small } }))
             << qPrintable(h.errors());
         EXPECT_TRUE(shownIn(h, u"willGift"_s));
         EXPECT_EQ(h.root()->property("implicitWidth").toReal(), 40);

@@ -223,12 +223,15 @@ Popup {
                 Shell.to("/collections/" + view.collectionId)
             }
         }
-        MenuItem {
+        CollectionDeleteWidget {
+            id: deleteEntry
             objectName: "collectionProductsDeleteEntry"
             visible: view.saved && view.editor
             height: visible ? implicitHeight : 0
-            text: qsTr("Delete")
-            onTriggered: confirmDelete.open()
+            width: parent ? parent.width : implicitWidth
+            collection: view.current
+            onClicked: menu.close()
+            onDone: view.close()
         }
         MenuItem {
             objectName: "collectionProductsPublishEntry"
@@ -246,21 +249,6 @@ Popup {
                 view.close()
                 Shell.to("/shops/" + CollectionController.collectionShopId)
             }
-        }
-    }
-
-    Dialog {
-        id: confirmDelete
-        objectName: "confirmDeleteCollectionProducts"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Confirm delete")
-        Label { text: qsTr("Are you sure to delete?") }
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: {
-            CollectionController.removeCollection(view.current)
-            view.close()
         }
     }
 

@@ -59,11 +59,7 @@ GridView {
                     }
                 }
             }
-            onTapped: {
-                suggested.newCollection()
-                nameField.text = ""
-                newDialog.open()
-            }
+            onTapped: newDialog.start()
         }
         CollectionGrid {
             visible: !cell.modelData.isNew
@@ -76,34 +72,9 @@ GridView {
         }
     }
 
-    // The name of the new wish list: the text typed, else the one typed
-    // before ("New Wishlist" at first).
-    Dialog {
+    NewWishlistDialog {
         id: newDialog
-        objectName: "newWishlistDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(400, parent ? parent.width - 32 : 400)
-        modal: true
-        title: qsTr("New Wishlist")
-        TextField {
-            id: nameField
-            objectName: "wishlistNameField"
-            width: parent.width
-            placeholderText: qsTr("Wishlist name")
-            onTextEdited: suggested.name = text
-        }
-        footer: RowLayout {
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "saveWishlistButton"
-                text: qsTr("Save")
-                flat: true
-                onClicked: {
-                    newDialog.close()
-                    suggested.save(grid)
-                }
-            }
-        }
+        lists: suggested
+        anchor: grid
     }
 }

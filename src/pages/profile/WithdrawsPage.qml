@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Profile
 import Quorvel.Records
 import Quorvel.Reviews
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // qmllint disable unqualified
@@ -88,27 +89,23 @@ Page {
                 ProfileActions.reloadUser()
             }
         }
-        header: Pane {
-            objectName: "referralStats"
+        header: Column {
             width: list.width
-            contentItem: GridLayout {
-                columns: 2
-                Label { text: qsTr("Referral balance"); opacity: 0.7 }
-                Label {
-                    Layout.alignment: Qt.AlignRight
-                    text: Helpers.formatPrice(page.currency, page.user.referralBalance)
-                    font.bold: true
-                }
-                Label { text: qsTr("Sales balance"); opacity: 0.7 }
-                Label {
-                    Layout.alignment: Qt.AlignRight
-                    text: Helpers.formatPrice(page.currency, page.user.salesBalance)
-                    font.bold: true
-                }
-                Label { text: qsTr("Referrals"); opacity: 0.7 }
-                Label {
-                    Layout.alignment: Qt.AlignRight
-                    text: String(page.user.totalReferrals)
+            ReferralStatsWidget {
+                objectName: "referralStats"
+                width: parent.width
+                currency: page.currency
+            }
+            Pane {
+                width: parent.width
+                contentItem: RowLayout {
+                    Label { text: qsTr("Sales balance"); opacity: 0.7 }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        text: Helpers.formatPrice(page.currency, page.user.salesBalance)
+                        font.bold: true
+                    }
                 }
             }
         }

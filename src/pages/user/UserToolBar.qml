@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvel.Chat
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
-// A person's bar: their picture (with `showPhoto`) and the chat button, on
-// a translucent rounded strip.
+// A person's bar: their picture (with `showPhoto`), the follow toggle (which
+// does nothing on the viewer's own profile) and the chat button, on a
+// translucent rounded strip.
 Item {
     id: bar
     objectName: "userToolBar"
@@ -36,6 +38,12 @@ Item {
                 borderRadius: 40
             }
             Item { Layout.fillWidth: true }
+            FollowWidget {
+                objectName: "userFollow"
+                allowed: !bar.user.canEdit()
+                type: "user"
+                record: bar.user
+            }
             ChatButton {
                 record: bar.user
                 itemId: bar.user.idValue

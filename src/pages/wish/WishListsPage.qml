@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
@@ -11,8 +12,8 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // The signed-in user's own wishes (or those made for one shop), paged on as
-// the list reaches its end, with the ways to start a wish list and to list
-// the user's products.
+// the list reaches its end, under the wish-list tools, with the ways to
+// start a wish list and to list the user's products.
 Page {
     id: page
     objectName: "wishListsPage"
@@ -52,47 +53,53 @@ Page {
                 WishController.refreshMyWishes(page.shopValue)
         }
 
-        header: Item {
+        header: Column {
             width: list.width
-            height: 150
-            PageTitle {
-                anchors.left: parent.left
-                anchors.right: actions.left
-                anchors.bottom: parent.bottom
-                title: page.hasShop ? page.shop.title : qsTr("Your wishes")
-                indent: 12
-                t: (150 - parent.height) / (150 - 56)
+            Item {
+                width: list.width
+                height: 150
+                PageTitle {
+                    anchors.left: parent.left
+                    anchors.right: actions.left
+                    anchors.bottom: parent.bottom
+                    title: page.hasShop ? page.shop.title : qsTr("Your wishes")
+                    indent: 12
+                    t: (150 - parent.height) / (150 - 56)
+                }
+                Row {
+                    id: actions
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    spacing: 4
+                    ToolButton {
+                        objectName: "wishListsSearch"
+                        contentItem: Icon {
+                            name: "search"
+                            color: Themes.primary
+                        }
+                        onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : ""))
+                    }
+                    ToolButton {
+                        objectName: "wishListsNewCollection"
+                        contentItem: Icon {
+                            name: "create_new_folder"
+                            color: Themes.primary
+                        }
+                        onClicked: page.openSignedIn("/collection")
+                    }
+                    ToolButton {
+                        objectName: "wishListsProducts"
+                        contentItem: Icon {
+                            name: "list"
+                            color: Themes.primary
+                        }
+                        onClicked: page.openSignedIn("/myproducts")
+                    }
+                }
             }
-            Row {
-                id: actions
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 8
-                spacing: 4
-                ToolButton {
-                    objectName: "wishListsSearch"
-                    contentItem: Icon {
-                        name: "search"
-                        color: Themes.primary
-                    }
-                    onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : ""))
-                }
-                ToolButton {
-                    objectName: "wishListsNewCollection"
-                    contentItem: Icon {
-                        name: "create_new_folder"
-                        color: Themes.primary
-                    }
-                    onClicked: page.openSignedIn("/collection")
-                }
-                ToolButton {
-                    objectName: "wishListsProducts"
-                    contentItem: Icon {
-                        name: "list"
-                        color: Themes.primary
-                    }
-                    onClicked: page.openSignedIn("/myproducts")
-                }
+            ToolsWidget {
+                width: list.width
             }
         }
 

@@ -402,6 +402,7 @@ Rectangle {
                     anchors.right: parent.right
                     mode: "side_icon"
                     type: "collection"
+                    record: tile.collection
                 }
                 WillWidget {
                     visible: tile.hasWish
@@ -556,6 +557,7 @@ Rectangle {
                     width: visible ? implicitWidth : 0
                     mode: "icon"
                     type: "collection"
+                    record: tile.collection
                 }
                 ChatWidget {
                     id: smallChat

@@ -47,7 +47,7 @@ Rectangle {
             WishWidget {
                 mode: "side_icon"
                 small: true
-                count: TileRules.productWishes(cell.product)
+                record: cell.product
             }
             WillWidget {
                 visible: cell.hasWish

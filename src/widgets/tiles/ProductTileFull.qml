@@ -124,7 +124,7 @@ Column {
             WishWidget {
                 anchors.horizontalCenter: parent.horizontalCenter
                 mode: "side_icon"
-                count: layout.card.wishes
+                record: layout.tile.product
             }
             WillWidget {
                 anchors.horizontalCenter: parent.horizontalCenter

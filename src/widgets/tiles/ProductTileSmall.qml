@@ -162,6 +162,7 @@ Item {
                 anchors.right: parent.right
                 WishWidget {
                     mode: "icon"
+                    record: layout.tile.product
                 }
                 ChatWidget {
                     small: true

@@ -14,10 +14,10 @@ namespace {
 const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
 
 // What a refused wish change shows: the server's word, else the unknown error.
-QString wishRefusalText(const std::optional<std::variant<Wish, WishRefusal>> &answer)
+QString refusalText(const std::optional<std::variant<Wish, SessionRefusal>> &answer)
 {
-    if (answer && std::holds_alternative<WishRefusal>(*answer)) {
-        const QString &message = std::get<WishRefusal>(*answer).message;
+    if (answer && std::holds_alternative<SessionRefusal>(*answer)) {
+        const QString &message = std::get<SessionRefusal>(*answer).message;
         if (!message.isEmpty())
             return message;
     }
@@ -114,7 +114,7 @@ QCoro::Task<> WishListPicker::toggled(Product product)
             }
             auto posting = auth->addToWishList(collectionText, product.description, product.id,
                 QStringLiteral("true"), QStringLiteral("product"), collectionId, QStringLiteral("collection"));
-            const std::optional<std::variant<Wish, WishRefusal>> answer = co_await posting;
+            const std::optional<std::variant<Wish, SessionRefusal>> answer = co_await posting;
             if (!self)
                 co_return;
             const qsizetype now = wishAt(product.id);
@@ -128,7 +128,7 @@ QCoro::Task<> WishListPicker::toggled(Product product)
             }
             if (now >= 0 && m_collection.wishes.at(now).id == 0) {
                 m_collection.wishes.removeAt(now);
-                refuse(wishRefusalText(answer));
+                refuse(refusalText(answer));
             }
             co_return;
         }
@@ -138,12 +138,12 @@ QCoro::Task<> WishListPicker::toggled(Product product)
             co_return;
         auto posting = auth->addToWishList(collectionText, product.description, product.id,
             QStringLiteral("false"), QStringLiteral("product"), collectionId, QStringLiteral("collection"));
-        const std::optional<std::variant<Wish, WishRefusal>> answer = co_await posting;
+        const std::optional<std::variant<Wish, SessionRefusal>> answer = co_await posting;
         if (!self)
             co_return;
-        if (answer && std::holds_alternative<WishRefusal>(*answer) && wishAt(product.id) < 0) {
+        if (answer && std::holds_alternative<SessionRefusal>(*answer) && wishAt(product.id) < 0) {
             m_collection.wishes.insert(std::min(at, m_collection.wishes.size()), removed);
-            refuse(wishRefusalText(answer));
+            refuse(refusalText(answer));
         }
         co_return;
     }

@@ -6,14 +6,20 @@
 
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
+#include "controllers/CollectionController.h"
+#include "controllers/FollowController.h"
 #include "controllers/GroupController.h"
+#include "controllers/WishController.h"
 #include "core/messages/MessageService.h"
 #include "models/Collection.h"
+#include "models/Follow.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "models/Variant.h"
+#include "models/Will.h"
+#include "models/Wish.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -458,6 +464,25 @@ protected:
         return std::any_of(all.cbegin(), all.cend(),
             [](const FakeRequest &r) { return r.path == u"/api/orders" && r.queryValue(u"page"_s) == u"1"; });
     }
+    // One of the tiles' controls, made by the program's engine over the
+    // window, as a card would hold it.
+    QQuickItem *place(const QString &file, const QVariantMap &properties) const
+    {
+        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/"_s + file));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties(properties, startUp->engine()->rootContext()));
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        if (!item)
+            return nullptr;
+        item->setParentItem(window->contentItem());
+        item->setPosition(QPointF(150, 300));
+        item->setZ(1000);
+        return item;
+    }
     QString placePath() const { return path(u"/groups"_s, u"/order"_s); }
     QString pollPath() const { return path(u"/payments/9"_s, u"/payment/9"_s); }
 
@@ -794,22 +819,6 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
     Collection wishes;
     wishes.id = 12;
     wishes.userId = 78;
-    const auto place = [this](const QString &file, const QVariantMap &properties) -> QQuickItem * {
-        QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/"_s + file));
-        if (!component.isReady()) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties(properties, startUp->engine()->rootContext()));
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (!item)
-            return nullptr;
-        item->setParentItem(window->contentItem());
-        item->setPosition(QPointF(150, 300));
-        item->setZ(1000);
-        return item;
-    };
     std::unique_ptr<QQuickItem> chip(place(u"QuantityWidget.qml"_s,
         { { u"product"_s, QVariant::fromValue(tea) }, { u"collection"_s, QVariant::fromValue(wishes) } }));
     ASSERT_NE(chip, nullptr);
@@ -867,6 +876,187 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
     WAIT_FOR(said.contains(u"Product published successfully"_s));
     WAIT_FOR(!find(u"publishContinue"_s));
     EXPECT_TRUE(globe->property("published").toBool());
+}
+
+// The wish, offer and follow toggles: each flips at once, flips back with
+// the server's word on a refusal and stays on once the server took it; the
+// offer asks first and is withdrawn by the wish's id; the follow is the one
+// on a person's page. Signed out, a tap opens the onboarding and sends
+// nothing.
+TEST_P(BuyerRoadProgramTest, theWishOfferAndFollowTogglesFlipAtOnceAndBackOnARefusal)
+{
+    // Refusals come a little late: the flip shows before them.
+    const FakeReply refused = FakeReply::json(R"({"message":"Not allowed"})", 403).delayed(300);
+    server.on("POST", u"/api/wishes"_s, refused);
+    server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id":90,"type":"product","type_id":11,"status":1})"));
+    server.on("POST", u"/api/wills"_s, refused);
+    server.on("POST", u"/api/wills"_s, FakeReply::json(R"({"id":31,"wish_id":12})"));
+    server.on("DELETE", u"/api/wills/12"_s, FakeReply::json("{}"));
+    server.on("GET", u"/api/users/5"_s, FakeReply::json(R"({"id":5,"name":"Ada","followed":0,"follows_count":2})"));
+    server.on("POST", u"/api/follows"_s, refused);
+    server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":9,"type":"user","type_id":5,"status":1})"));
+    server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":3,"type":"user","type_id":5,"status":0})"));
+    start();
+    // The user's own follows, as the server gives them, id * 10 + status.
+    const auto follows = [] {
+        QList<qint64> ids;
+        for (const Follow &f : FollowController::instance()->myFollows())
+            ids.append(f.id * 10 + f.status);
+        return ids;
+    };
+    Follow older;
+    older.id = 3;
+    older.status = 1;
+    FollowController::instance()->addMyFollow(older);
+    Product tea;
+    tea.id = 11;
+    tea.title = u"Tea"_s;
+    tea.wishesCount = 5;
+    Wish wish;
+    wish.id = 12;
+    wish.type = u"product"_s;
+    wish.typeId = 11;
+    wish.willsCount = 2;
+    std::unique_ptr<QQuickItem> heart(place(u"WishWidget.qml"_s,
+        { { u"record"_s, QVariant::fromValue(tea) }, { u"mode"_s, u"list"_s }, { u"type"_s, u"product"_s } }));
+    ASSERT_NE(heart, nullptr);
+    std::unique_ptr<QQuickItem> gift(place(u"WillWidget.qml"_s, { { u"wish"_s, QVariant::fromValue(wish) } }));
+    ASSERT_NE(gift, nullptr);
+    gift->setY(400);
+    // The person's page, and its wish lists' bar with the follow toggle.
+    const auto openFollow = [this] {
+        startUp->router()->offAll(u"/profile/5"_s);
+        WAIT_FOR(find(u"userPageWishlists"_s));
+        ASSERT_TRUE(click(find(u"userPageWishlists"_s)));
+        WAIT_FOR(find(u"userFollow"_s) && popupEntered(find(u"userFollow"_s)));
+    };
+
+    struct Case
+    {
+        const char *name;
+        std::function<QQuickItem *()> toggle;
+        const char *on; // the toggle's on/off property
+        QString path;
+        int count; // before the first tap
+        std::function<void()> confirm; // the question some toggles ask first
+    };
+    const auto none = [] {};
+    // The toggle flips as "Continue" is taken, before the dialog has gone.
+    const auto continueOffer = [this] {
+        WAIT_FOR(find(u"willContinue"_s) && popupEntered(find(u"willContinue"_s)));
+        ASSERT_TRUE(click(find(u"willContinue"_s)));
+    };
+    const Case cases[] = {
+        { "wish", [&heart] { return heart.get(); }, "wished", u"/api/wishes"_s, 5, none },
+        { "offer", [&gift] { return gift.get(); }, "offered", u"/api/wills"_s, 2, continueOffer },
+        { "follow", [this] { return find(u"userFollow"_s); }, "following", u"/api/follows"_s, 2, none },
+    };
+    const auto state = [](QQuickItem *toggle, const char *on) {
+        return std::make_pair(toggle->property(on).toBool(), toggle->property("count").toInt());
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QByteArrayView(c.name) == "follow") {
+            ASSERT_NO_FATAL_FAILURE(openFollow());
+        }
+        ASSERT_NE(c.toggle(), nullptr);
+        EXPECT_EQ(state(c.toggle(), c.on), std::make_pair(false, c.count));
+        if (!signedIn()) {
+            ASSERT_TRUE(click(c.toggle()));
+            WAIT_EQ(startUp->router()->location().toStdString(), "/onboarding?&hideLeading=1");
+            EXPECT_EQ(count(c.path), 0);
+            if (c.toggle()) {
+                EXPECT_EQ(state(c.toggle(), c.on), std::make_pair(false, c.count));
+            }
+            startUp->router()->offAll(u"/"_s);
+            continue;
+        }
+        // Refused: on at once, off again with the server's word.
+        ASSERT_TRUE(click(c.toggle()));
+        ASSERT_NO_FATAL_FAILURE(c.confirm());
+        EXPECT_EQ(state(c.toggle(), c.on), std::make_pair(true, c.count + 1));
+        WAIT_FOR(quiet() && !find(u"willContinue"_s));
+        WAIT_EQ(count(c.path), 1);
+        WAIT_FOR(said.contains(u"Not allowed"_s));
+        WAIT_FOR(state(c.toggle(), c.on) == std::make_pair(false, c.count));
+        said.clear();
+        // Taken: it stays on.
+        ASSERT_TRUE(click(c.toggle()));
+        ASSERT_NO_FATAL_FAILURE(c.confirm());
+        WAIT_FOR(quiet() && !find(u"willContinue"_s));
+        WAIT_EQ(count(c.path), 2);
+        WAIT_FOR(!c.toggle()->property("busy").toBool());
+        EXPECT_EQ(state(c.toggle(), c.on), std::make_pair(true, c.count + 1));
+        EXPECT_TRUE(said.isEmpty());
+    }
+    if (!signedIn())
+        return;
+    EXPECT_EQ(WishController::instance()->myWishes().value(0).id, 90);
+    EXPECT_EQ(AuthController::instance()->wills().value(0).id, 31);
+    // The new follow went first in the user's own; one already there is
+    // replaced where it stands.
+    EXPECT_EQ(follows(), (QList<qint64> { 91, 31 }));
+    ASSERT_TRUE(click(find(u"userFollow"_s)));
+    WAIT_EQ(count(u"/api/follows"_s), 3);
+    WAIT_EQ(follows(), (QList<qint64> { 91, 30 }));
+    // The offer withdrawn: DELETE with the wish's id.
+    closeSheet();
+    ASSERT_TRUE(click(gift.get()));
+    ASSERT_NO_FATAL_FAILURE(continueOffer());
+    EXPECT_EQ(state(gift.get(), "offered"), std::make_pair(false, 2));
+    WAIT_FOR(quiet() && !find(u"willContinue"_s));
+    WAIT_EQ(count(u"/api/wills/12"_s), 1);
+    EXPECT_EQ(lastTo(u"/api/wills/12"_s).method, "DELETE");
+    WAIT_FOR(!gift->property("busy").toBool());
+    EXPECT_EQ(state(gift.get(), "offered"), std::make_pair(false, 2));
+}
+
+// The owner's "Delete" of a collection: asked first, off while its request
+// runs; a refusal keeps the collection and its wishes with the server's
+// word; once the server took it, both leave the lists.
+TEST_P(BuyerRoadProgramTest, aCollectionLeavesTheListsOnlyOnceItsDeletionIsTaken)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "deleting is for the collection's owner";
+    server.on("DELETE", u"/api/collections/12"_s, FakeReply::json(R"({"message":"Locked"})", 403).delayed(200));
+    server.on("DELETE", u"/api/collections/12"_s, FakeReply::json("{}"));
+    start();
+    Collection wishes;
+    wishes.id = 12;
+    wishes.userId = 78;
+    wishes.title = u"Birthday"_s;
+    CollectionController *collections = CollectionController::instance();
+    collections->addCollection(wishes);
+    Wish wished;
+    wished.id = 40;
+    wished.type = u"collection"_s;
+    wished.typeId = 12;
+    WishController::instance()->addMyWish(wished);
+    const auto listed = [collections] {
+        return std::any_of(collections->collections().cbegin(), collections->collections().cend(),
+            [](const Collection &c) { return c.id == 12; });
+    };
+    ASSERT_TRUE(listed());
+    std::unique_ptr<QQuickItem> entry(place(u"CollectionDeleteWidget.qml"_s, { { u"collection"_s, QVariant::fromValue(wishes) } }));
+    ASSERT_NE(entry, nullptr);
+    QSignalSpy done(entry.get(), SIGNAL(done()));
+    ASSERT_TRUE(click(entry.get()));
+    WAIT_FOR(find(u"collectionDeleteConfirmButton"_s) && popupEntered(find(u"collectionDeleteConfirmButton"_s)));
+    ASSERT_TRUE(click(find(u"collectionDeleteConfirmButton"_s)));
+    EXPECT_FALSE(find(u"collectionDeleteConfirmButton"_s)->isEnabled());
+    EXPECT_TRUE(listed());
+    WAIT_FOR(said.contains(u"Locked"_s));
+    WAIT_FOR(find(u"collectionDeleteConfirmButton"_s)->isEnabled());
+    EXPECT_TRUE(listed());
+    EXPECT_EQ(WishController::instance()->myWishes().size(), 1);
+    EXPECT_EQ(done.count(), 0);
+
+    ASSERT_TRUE(click(find(u"collectionDeleteConfirmButton"_s)));
+    WAIT_EQ(done.count(), 1);
+    EXPECT_FALSE(listed());
+    EXPECT_TRUE(WishController::instance()->myWishes().isEmpty());
+    WAIT_FOR(quiet() && !find(u"collectionDeleteConfirmButton"_s));
+    EXPECT_EQ(count(u"/api/collections/12"_s), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),

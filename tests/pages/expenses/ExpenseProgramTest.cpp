@@ -415,26 +415,6 @@ TEST_F(ExpenseProgramTest, theLandingStartsWithATileOfEachFlashSaleThatOpensItsP
     WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
 }
 
-TEST_F(ExpenseProgramTest, aPromotionIsFollowedOnceTheServerTookItAndARefusalLeavesItAsItWas)
-{
-    Promotion spring;
-    spring.id = 9;
-    spring.shopId = 3;
-    server.on("POST", u"/api/follows"_s, FakeReply::error(500));
-    promotions->toggleFollow(spring);
-    EXPECT_TRUE(promotions->followBusy(spring));
-    WAIT_FOR(!promotions->followBusy(spring));
-    EXPECT_FALSE(promotions->follows(spring));
-
-    server.reset();
-    server.on("POST", u"/api/follows"_s, FakeReply::json("{\"id\":1,\"type\":\"promotion\",\"type_id\":9,\"status\":1}"));
-    promotions->toggleFollow(spring);
-    WAIT_FOR(promotions->follows(spring));
-    const JsonDoc sent = JsonDoc::parse(lastTo(u"/api/follows"_s)->body);
-    EXPECT_EQ(sent.root().text(u"type"), u"promotion"_s);
-    EXPECT_EQ(sent.root().text(u"status"), u"1"_s);
-}
-
 TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNameFirst)
 {
     window->resize(820, 1180);

@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // A page of rows as the server sends it.
@@ -89,6 +90,19 @@ protected:
     }
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
     void settle() const { ASSERT_TRUE(nextFrame(window)); }
+    // Taps the shown item `name` once the page has slid in, where the last
+    // frame drew it.
+    void tap(const QString &name) const
+    {
+        QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
+        ASSERT_NE(stack, nullptr);
+        WAIT_FOR(!stack->property("busy").toBool());
+        settle();
+        QQuickItem *target = find(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
     QList<FakeRequest> asked(const QByteArray &method, const QString &path) const
     {
         QList<FakeRequest> out;

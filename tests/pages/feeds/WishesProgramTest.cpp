@@ -16,6 +16,7 @@
 #include "core/json/JsonIn.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +188,31 @@ TEST_F(WishesProgramTest, TheWishListsPageListsOwnWishesAndPagesOn)
     list->setProperty("contentY", real("contentHeight") - list->height() + real("originY"));
     WAIT_EQ(wishes()->myWishes().size(), 21);
     EXPECT_EQ(wishLoads(true).at(1).queryValue(u"page"_s), u"2"_s);
+}
+
+// The wish-list tools over the user's own wishes: without wishes (once they
+// have loaded) the two explanatory cards, whose buttons send a guest to the
+// onboarding; with wishes, for a signed-in user, the quick entries instead.
+TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntriesWithThem)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    router()->to(u"/wishes"_s);
+    WAIT_FOR(find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
+    EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
+    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+
+    server.reset();
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 0)));
+    signIn();
+    router()->offAll(u"/wishes"_s);
+    wishes()->refreshMyWishes();
+    WAIT_EQ(wishes()->myWishes().size(), 1);
+    WAIT_FOR(find(u"toolsPanel"_s));
+    EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"wishNewProduct"_s));
+    WAIT_EQ(router()->location(), u"/products/0"_s);
 }
 
 TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)

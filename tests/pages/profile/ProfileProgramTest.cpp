@@ -6,6 +6,7 @@
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/WithdrawController.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/Token.h"
@@ -252,7 +253,7 @@ TEST_F(ProfileProgramTest, aForeignLinkBecomesAProductDraft)
 // The withdrawals: a request without a number is refused before anything
 // is sent; the server's refusals are said; the list stops asking once a
 // reply says it was the last page.
-TEST_F(ProfileProgramTest, aWithdrawalWithoutANumberIsRefused)
+TEST_F(ProfileProgramTest, theReferralCardAndAWithdrawalWithoutANumberRefused)
 {
     server.on("GET", u"/api/withdraws"_s,
         FakeReply::json(R"({"data":[{"id":4,"status":1,"user_id":77,"amount":2000,"tax":0,
@@ -263,9 +264,17 @@ TEST_F(ProfileProgramTest, aWithdrawalWithoutANumberIsRefused)
     User user = amina();
     user.phone.clear();
     user.referralBalance = 3000;
+    user.referralRevenue = 4500;
+    user.totalReferrals = 1500;
     user.salesBalance = 2000;
     signIn(user);
     open(u"/withdraws"_s, u"withdrawsPage"_s);
+    // The referral card heads the page: the total in short form, the money in XAF.
+    WAIT_FOR(find(u"referralTotal"_s));
+    EXPECT_EQ(find(u"referralTotal"_s)->property("text").toString(), shortNumber(1500));
+    EXPECT_NE(find(u"referralTotal"_s)->property("text").toString(), u"1500"_s);
+    EXPECT_EQ(find(u"referralRevenue"_s)->property("text").toString(), formatPrice(u"XAF"_s, 4500));
+    EXPECT_EQ(find(u"referralBalance"_s)->property("text").toString(), formatPrice(u"XAF"_s, 3000));
     WithdrawController *withdraws = WithdrawController::instance();
     WAIT_EQ(withdraws->withdraws().size(), 1);
     WAIT_FOR(!withdraws->loading());

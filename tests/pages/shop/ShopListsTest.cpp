@@ -149,9 +149,9 @@ TEST_F(ShopListsTest, AShopWithoutSalesShowsNoPopularOffers)
 }
 
 // The quick view's follow toggle: a signed-out tap leads to the onboarding
-// and closes the quick view;
-// signed in, the follow is sent and shows once the server took it, and a
-// refusal leaves it as it was. Under it stand the shop's own flash sales.
+// and closes the quick view; signed in, the follow shows at once and is
+// sent, and a refusal brings back what it showed before. Under it stand the
+// shop's own flash sales.
 TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
 {
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
@@ -168,7 +168,7 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
     router()->offAll(u"/shops"_s);
     ASSERT_TRUE(tap(u"shopView"_s));
     WAIT_FOR(shown(u"shopFollow"_s));
-    EXPECT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Follow · 3"_s);
+    EXPECT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Follow (3)"_s);
     WAIT_EQ(countShown(u"flashSale_41"_s), 1);
     EXPECT_EQ(countShown(u"flashSale_42"_s), 0);
 
@@ -183,8 +183,8 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
     ASSERT_TRUE(tap(u"shopView"_s));
     WAIT_EQ(countShown(u"shopFollow"_s), 1);
     ASSERT_TRUE(tap(u"shopFollow"_s));
-    WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow · 4"_s);
-    ASSERT_EQ(requestsTo(u"/api/follows"_s).size(), 1);
+    WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow (4)"_s);
+    WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 1);
     const QJsonObject sent = QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).first().body).object();
     EXPECT_EQ(sent.value(u"type"_s).toString(), u"shop"_s);
     EXPECT_EQ(sent.value(u"type_id"_s).toInteger(), 9);
@@ -192,8 +192,7 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
 
     ASSERT_TRUE(tap(u"shopFollow"_s));
     WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 2);
-    WAIT_FOR(find(u"shopFollow"_s)->isEnabled());
-    EXPECT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow · 4"_s);
+    WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow (4)"_s);
     EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body).object().value(u"status"_s).toString(),
         u"0"_s);
 }

@@ -7,7 +7,8 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The bar heading one category: its picture (with `showPhoto`, when it has
-// one) and "See all", which opens the category's listings page.
+// one), the follow toggle and "See all", which opens the category's
+// listings page.
 Rectangle {
     id: bar
     objectName: "categoryToolBar"
@@ -37,6 +38,12 @@ Rectangle {
             text: bar.category.name
             font.weight: Font.Medium
             elide: Text.ElideRight
+        }
+        FollowWidget {
+            objectName: "categoryFollow"
+            type: "category"
+            record: bar.category
+            tint: Themes.primary
         }
         Button {
             objectName: "categorySeeAll"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The collection's edit bar, for those who may edit it: the status, Save,
@@ -69,12 +70,13 @@ Pane {
                 onClicked: menu.open()
                 Menu {
                     id: menu
-                    MenuItem {
+                    CollectionDeleteWidget {
                         objectName: "deleteCollectionEntry"
                         visible: bar.saved
                         height: visible ? implicitHeight : 0
-                        text: qsTr("Delete")
-                        onTriggered: confirmDelete.open()
+                        width: parent ? parent.width : implicitWidth
+                        collection: bar.record
+                        onClicked: menu.close()
                     }
                     MenuItem {
                         objectName: "publishCollectionEntry"
@@ -93,30 +95,5 @@ Pane {
                 }
             }
         }
-    }
-
-    Dialog {
-        id: confirmDelete
-        objectName: "confirmDeleteCollection"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Confirm delete")
-        Label { text: qsTr("Are you sure to delete?") }
-        footer: RowLayout {
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "confirmDeleteButton"
-                text: qsTr("Confirm")
-                flat: true
-                onClicked: confirmDelete.accept()
-            }
-            Button {
-                text: qsTr("Cancel")
-                flat: true
-                onClicked: confirmDelete.reject()
-            }
-        }
-        onAccepted: CollectionController.removeCollection(bar.record)
     }
 }

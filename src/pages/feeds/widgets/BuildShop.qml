@@ -1,6 +1,9 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
+
+// qmllint disable unqualified
 
 // One shop of the feed with its products.
 FeedCardFrame {
@@ -14,4 +17,16 @@ FeedCardFrame {
     description: card.shop.description
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
+    extra: Component {
+        Item {
+            implicitHeight: follow.implicitHeight + 8
+            FollowWidget {
+                id: follow
+                objectName: "buildShopFollow"
+                anchors.centerIn: parent
+                type: "shop"
+                record: card.shop
+            }
+        }
+    }
 }

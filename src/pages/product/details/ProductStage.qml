@@ -466,7 +466,7 @@ Item {
         anchors.margins: 12
         spacing: 4
         SellWidget { mode: "icon"; product: stage.current }
-        WishWidget { mode: "side_icon"; type: "product"; count: stage.details.wishesCount }
+        WishWidget { mode: "side_icon"; type: "product"; record: stage.current }
         ToolButton {
             objectName: "shareButton"
             width: 40

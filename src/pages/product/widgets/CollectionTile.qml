@@ -320,7 +320,7 @@ Rectangle {
                 anchors.bottomMargin: 70
                 ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
                 SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
-                WishWidget { mode: "side_icon"; type: "collection" }
+                WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection }
                 Loader {
                     active: tile.hasWish
                     sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }

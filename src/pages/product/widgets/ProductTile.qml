@@ -283,7 +283,7 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 70
                     ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
-                    WishWidget { mode: "side_icon"; type: "product" }
+                    WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
                     SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
                     Loader {
                         active: tile.hasWish

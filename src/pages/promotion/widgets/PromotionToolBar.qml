@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The bar at the foot of a promotion's card: the follow toggle of the
@@ -24,19 +25,10 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        Button {
+        FollowWidget {
             objectName: "promotionFollow"
-            readonly property bool following: {
-                PromotionController.followsRevision
-                return PromotionController.follows(bar.promotion)
-            }
-            enabled: {
-                PromotionController.followsRevision
-                return !PromotionController.followBusy(bar.promotion)
-            }
-            highlighted: !following
-            text: following ? qsTr("Unfollow") : qsTr("Follow")
-            onClicked: PromotionController.toggleFollow(bar.promotion)
+            type: "promotion"
+            record: bar.promotion
         }
         Item {
             Layout.fillWidth: true

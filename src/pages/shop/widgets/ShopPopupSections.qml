@@ -36,9 +36,11 @@ Item {
         width: sections.width
         spacing: 12
 
-        ShopFollowButton {
+        FollowWidget {
+            objectName: "shopFollow"
             anchors.horizontalCenter: parent.horizontalCenter
-            shop: sections.shop
+            type: "shop"
+            record: sections.shop
             onSignInOpened: sections.leaving()
         }
 

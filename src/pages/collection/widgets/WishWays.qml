@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quorvel.Collections
+import Quorvel.Controllers
+import Quorvel.Widgets
+
+// The rows are made by repeaters, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// The ways to wish for something: a new product, a product from a link, a
+// new wish list, each a grey pill after its icon. A guest who picks one is
+// sent to the onboarding instead (and `leaving` tells what holds the ways).
+Column {
+    id: ways
+
+    signal leaving()
+
+    function mayAct(): bool {
+        if (Shell.signedIn)
+            return true
+        ways.leaving()
+        Shell.to("/onboarding?&hideLeading=1")
+        return false
+    }
+    function addProduct() {
+        if (ways.mayAct())
+            Shell.to("/products/0")
+    }
+    function importLink() {
+        if (ways.mayAct())
+            ProductController.createProductFromLink()
+    }
+    function newCollection() {
+        if (ways.mayAct())
+            newDialog.start()
+    }
+
+    spacing: 20
+
+    Repeater {
+        model: [
+            { name: "wishNewProduct", icon: "plus", text: qsTr("Add a new product to your wishlist") },
+            { name: "wishFromLink", icon: "globe", text: qsTr("Import a product from a link") },
+            { name: "wishNewCollection", icon: "category", text: qsTr("Create a wishlist ex: My 25th birthday") }
+        ]
+        delegate: Row {
+            id: line
+            required property var modelData
+            required property int index
+            spacing: 16
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: line.modelData.icon
+                color: "grey"
+            }
+            Button {
+                objectName: line.modelData.name
+                flat: true
+                text: line.modelData.text
+                leftPadding: 16
+                rightPadding: 16
+                topPadding: 5
+                bottomPadding: 5
+                Material.foreground: "grey"
+                background: Rectangle {
+                    radius: 20
+                    color: "transparent"
+                    border.color: "grey"
+                }
+                onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection()
+            }
+        }
+    }
+
+    SuggestedCollections {
+        id: wishLists
+    }
+    NewWishlistDialog {
+        id: newDialog
+        lists: wishLists
+        anchor: ways
+    }
+}

@@ -1,0 +1,30 @@
+#include "widgets/tiles/CollectionDelete.h"
+
+#include "controllers/CollectionController.h"
+#include "core/messages/Detached.h"
+
+#include <QPointer>
+
+void CollectionDelete::remove(const Collection &collection)
+{
+    CollectionController *collections = CollectionController::instance();
+    if (m_busy || !collections)
+        return;
+    m_busy = true;
+    Q_EMIT busyChanged();
+    auto run = [](QPointer<CollectionDelete> self, QPointer<CollectionController> collections,
+                   Collection collection) -> QCoro::Task<> {
+        bool deleted = false;
+        if (collections) {
+            auto removing = collections->removeCollection(std::move(collection));
+            deleted = co_await removing;
+        }
+        if (!self)
+            co_return;
+        self->m_busy = false;
+        Q_EMIT self->busyChanged();
+        Q_EMIT self->done(deleted);
+    };
+    startDetached(run(QPointer<CollectionDelete>(this), QPointer<CollectionController>(collections), collection),
+        QStringLiteral("Deleting a collection"));
+}

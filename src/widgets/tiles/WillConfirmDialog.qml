@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+
+// The question before an offer is made or withdrawn; "Continue" closes it
+// and goes on.
+Dialog {
+    id: dialog
+    objectName: "willConfirm"
+
+    property bool offered: false
+
+    signal continued()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: qsTr("Confirm")
+
+    Label {
+        width: 280
+        wrapMode: Text.Wrap
+        text: dialog.offered ? qsTr("Do you want to cancel your offer?") : qsTr("Tap 'Continue' to confirm your offer")
+    }
+    footer: DialogButtonBox {
+        Button {
+            objectName: "willCancel"
+            flat: true
+            text: qsTr("Cancel")
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "willContinue"
+            highlighted: true
+            text: qsTr("Continue")
+            onClicked: {
+                dialog.close()
+                dialog.continued()
+            }
+        }
+    }
+}
