@@ -17,7 +17,15 @@ if(QUORVEL_BUILD_TESTS)
   target_compile_options(quorvel_test_pch PRIVATE ${QUORVEL_TEST_OPT})
 endif()
 
-foreach(t quorvel_pch quorvel_test_pch)
+# The type registrations of the QML modules run once, at start: in the CI build
+# they compile unoptimised (a third quicker), against a shared header built the
+# same way (quorvel_qml_generated_pch()).
+add_library(quorvel_pch_unoptimised STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+target_link_libraries(quorvel_pch_unoptimised PRIVATE Qt6::Core QCoro6::Core)
+target_precompile_headers(quorvel_pch_unoptimised PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Core.h")
+target_compile_options(quorvel_pch_unoptimised PRIVATE ${QUORVEL_TEST_OPT})
+
+foreach(t quorvel_pch quorvel_test_pch quorvel_pch_unoptimised)
   if(TARGET ${t})
     quorvel_target_options(${t})
   endif()

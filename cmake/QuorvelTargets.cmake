@@ -185,6 +185,11 @@ function(quorvel_qml_module target)
     QML_FILES ${ARG_QML} ${ARG_SINGLETONS}
     SOURCES ${ARG_SOURCES}
     DEPENDENCIES ${depends})
+  # Qt writes small files of its own for the module (the plugin class, the
+  # line that imports it, the loader of the compiled QML files); without the
+  # shared precompiled header each parsed Qt's headers afresh, some two
+  # seconds apiece for a few lines.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvel_qml_generated_pch ${target})")
   if(NOT QUORVEL_QML_NATIVE)
     # The QML files go into the library as bytecode only: compiling their
     # bindings to C++ costs a sixth of a cold build (QUORVEL_QML_NATIVE=ON
@@ -216,6 +221,32 @@ function(quorvel_qml_module target)
   if(dirs)
     target_include_directories(${target} PRIVATE ${dirs})
   endif()
+endfunction()
+
+# Run once the folder that defines the QML module `target` is done, when Qt
+# has made the module's plugin, its import and its loader targets.
+function(quorvel_qml_generated_pch target)
+  foreach(t ${target}plugin ${target}plugin_init)
+    if(TARGET ${t})
+      quorvel_target_options(${t})
+    endif()
+  endforeach()
+  # The loader already has our targets' settings, which Qt copies to it.
+  if(TARGET ${target}_qmlcache)
+    target_precompile_headers(${target}_qmlcache REUSE_FROM quorvel_pch)
+  endif()
+  # The type registration, the slowest file of a module, runs once at start:
+  # unoptimised in the CI build, with the shared header built so.
+  get_target_property(dir ${target} BINARY_DIR)
+  string(TOLOWER "${target}_qmltyperegistrations.cpp" registration)
+  set(registration "${dir}/${registration}")
+  get_target_property(pch_dir quorvel_pch_unoptimised BINARY_DIR)
+  set(pch "${pch_dir}/CMakeFiles/quorvel_pch_unoptimised.dir/cmake_pch.hxx")
+  set_source_files_properties("${registration}" TARGET_DIRECTORY ${target} PROPERTIES
+    SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_OPTIONS "${QUORVEL_TEST_OPT};-Winvalid-pch;-include;${pch}"
+    OBJECT_DEPENDS "${pch}.gch")
+  add_dependencies(${target} quorvel_pch_unoptimised)
 endfunction()
 
 # Links the QML modules a program, test or bench loads, with every module
