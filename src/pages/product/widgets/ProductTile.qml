@@ -203,7 +203,7 @@ Rectangle {
                             font.pixelSize: 12
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            TapHandler { onTapped: categoriesSheet.open() }
+                            TapHandler { onTapped: tile.openCategories() }
                         }
                     }
                 }
@@ -344,14 +344,24 @@ Rectangle {
             }
         }
     }
-    Popup {
+    // The categories' sheet, made at the first tap on them: most tiles a
+    // person swipes past never open it.
+    function openCategories() {
+        categoriesSheet.active = true
+        const sheet = categoriesSheet.item as Popup
+        sheet.open()
+    }
+    Loader {
         id: categoriesSheet
-        parent: Overlay.overlay
-        modal: true
-        width: parent ? parent.width : 390
-        height: parent ? parent.height * 0.5 : 400
-        y: parent ? parent.height - height : 0
-        Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+        active: false
+        sourceComponent: Popup {
+            parent: Overlay.overlay
+            modal: true
+            width: parent ? parent.width : 390
+            height: parent ? parent.height * 0.5 : 400
+            y: parent ? parent.height - height : 0
+            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+        }
     }
 
     Component {
