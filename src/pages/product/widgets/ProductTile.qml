@@ -254,24 +254,32 @@ Rectangle {
                         visible: ProductTiles.flashSale(tile.product)
                         remaining: ProductTiles.flashLeft(tile.product)
                     }
-                    Rectangle {
-                        visible: tile.owner && tile.product.id > 0
-                        width: 40
-                        height: 40
-                        radius: 5
-                        color: Qt.rgba(0, 0, 0, 0.38)
-                        PublishProductWidget {
-                            anchors.centerIn: parent
-                            status: tile.product.status
-                            product: tile.product
-                            mode: "icon"
+                    // The owner's publish control and the cash-on-delivery
+                    // badge are made only for the products that show them.
+                    Loader {
+                        active: tile.owner && tile.product.id > 0
+                        visible: active
+                        sourceComponent: Rectangle {
+                            width: 40
+                            height: 40
+                            radius: 5
+                            color: Qt.rgba(0, 0, 0, 0.38)
+                            PublishProductWidget {
+                                anchors.centerIn: parent
+                                status: tile.product.status
+                                product: tile.product
+                                mode: "icon"
+                            }
                         }
                     }
-                    CashOnDelivery {
-                        objectName: "tileCashOnDelivery"
-                        visible: tile.product.cod && tile.product.id > 0
-                        product: tile.product
-                        fontSize: 14
+                    Loader {
+                        active: tile.product.cod && tile.product.id > 0
+                        visible: active
+                        sourceComponent: CashOnDelivery {
+                            objectName: "tileCashOnDelivery"
+                            product: tile.product
+                            fontSize: 14
+                        }
                     }
                 }
 
@@ -310,7 +318,11 @@ Rectangle {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     anchors.bottomMargin: 10
-                    SwipeHint { visible: tile.firstChild; reversed: true; text: "»" }
+                    Loader {
+                        active: tile.firstChild
+                        visible: active
+                        sourceComponent: SwipeHint { reversed: true; text: "»" }
+                    }
                     Loader {
                         active: tile.header !== null
                         visible: active
@@ -339,7 +351,11 @@ Rectangle {
                         background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
                         onClicked: tile.view()
                     }
-                    SwipeHint { visible: tile.lastChild; reversed: false; text: "«" }
+                    Loader {
+                        active: tile.lastChild
+                        visible: active
+                        sourceComponent: SwipeHint { reversed: false; text: "«" }
+                    }
                 }
             }
         }
