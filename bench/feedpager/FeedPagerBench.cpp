@@ -110,6 +110,9 @@ QList<Feed> feeds()
 struct Scene
 {
     std::unique_ptr<QQmlEngine> engine;
+    // Set into the window's scene, which does not own it; it goes before
+    // the engine that made it.
+    std::unique_ptr<QObject> root;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem *pager = nullptr;
 };
@@ -127,6 +130,7 @@ Scene load(const char *file, RecordListModelBase *model)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         std::exit(1);
     }
+    s.root.reset(made);
     s.window = std::make_unique<QQuickWindow>();
     s.window->resize(390, 844);
     auto *root = qobject_cast<QQuickItem *>(made);

@@ -59,7 +59,7 @@ Item {
     onFontChanged: fitFold()
     Component.onCompleted: fitFold()
 
-    readonly property bool sheetOpen: sheetTrigger.isOpen
+    readonly property bool sheetOpen: sheetTrigger.item !== null && (sheetTrigger.item as BottomWidget).isOpen
 
     function follow(link: string) {
         if (link === "more")
@@ -79,13 +79,23 @@ Item {
     implicitHeight: shown.implicitHeight
 
     // Holds the sheet of the whole text; opened by a tap beside the links.
-    BottomWidget {
+    // Made at the first such tap: a sheet is two popups, and most texts of a
+    // list or a pager are never tapped.
+    Loader {
         id: sheetTrigger
         width: 0
         height: 0
-        draggable: true
-        initialSize: 0.8
-        sheet: description.longer ? wholeText : null
+        active: false
+        sourceComponent: BottomWidget {
+            draggable: true
+            initialSize: 0.8
+            sheet: description.longer ? wholeText : null
+        }
+    }
+    function openSheet() {
+        sheetTrigger.active = true
+        const sheet = sheetTrigger.item as BottomWidget
+        sheet.open()
     }
 
     // Lays folds out unseen, to find the one that fits.
@@ -122,7 +132,7 @@ Item {
                 if (link.length > 0)
                     description.follow(link)
                 else
-                    sheetTrigger.open()
+                    description.openSheet()
             }
         }
     }

@@ -30,42 +30,51 @@ AbstractButton {
         Label { text: "✔"; color: badge.textColor; font.pixelSize: badge.fontSize + 4; anchors.verticalCenter: parent.verticalCenter }
         Label { text: qsTr("Payment On Delivery"); color: badge.textColor; font.pixelSize: badge.fontSize; anchors.verticalCenter: parent.verticalCenter }
     }
-    onClicked: details.open()
+    onClicked: {
+        sheet.active = true
+        const popup = sheet.item as Popup
+        popup.open()
+    }
 
-    Popup {
-        id: details
-        objectName: "codDetails"
-        parent: Overlay.overlay
-        modal: true
-        width: parent ? parent.width : 300
-        y: parent ? parent.height * 0.5 : 0
-        height: parent ? parent.height * 0.5 : 300
-        padding: 16
-        Flickable {
-            anchors.fill: parent
-            contentHeight: terms.implicitHeight
-            clip: true
-            ColumnLayout {
-                id: terms
-                width: parent.width
-                spacing: 8
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                    Label { objectName: "codMinimum"; text: badge.terms.minimum }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                    Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
-                }
-                Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
-                Repeater {
-                    objectName: "codCities"
-                    model: details.visible ? badge.terms.cities : []
-                    delegate: Label {
-                        required property string modelData
-                        text: modelData
+    // Made at the first tap: most badges are never tapped.
+    Loader {
+        id: sheet
+        active: false
+        sourceComponent: Popup {
+            id: details
+            objectName: "codDetails"
+            parent: Overlay.overlay
+            modal: true
+            width: parent ? parent.width : 300
+            y: parent ? parent.height * 0.5 : 0
+            height: parent ? parent.height * 0.5 : 300
+            padding: 16
+            Flickable {
+                anchors.fill: parent
+                contentHeight: terms.implicitHeight
+                clip: true
+                ColumnLayout {
+                    id: terms
+                    width: parent.width
+                    spacing: 8
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
+                        Label { objectName: "codMinimum"; text: badge.terms.minimum }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
+                        Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
+                    }
+                    Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
+                    Repeater {
+                        objectName: "codCities"
+                        model: details.visible ? badge.terms.cities : []
+                        delegate: Label {
+                            required property string modelData
+                            text: modelData
+                        }
                     }
                 }
             }

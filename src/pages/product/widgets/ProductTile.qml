@@ -203,7 +203,7 @@ Rectangle {
                             font.pixelSize: 12
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            TapHandler { onTapped: categoriesSheet.open() }
+                            TapHandler { onTapped: tile.openCategories() }
                         }
                     }
                 }
@@ -254,24 +254,32 @@ Rectangle {
                         visible: ProductTiles.flashSale(tile.product)
                         remaining: ProductTiles.flashLeft(tile.product)
                     }
-                    Rectangle {
-                        visible: tile.owner && tile.product.id > 0
-                        width: 40
-                        height: 40
-                        radius: 5
-                        color: Qt.rgba(0, 0, 0, 0.38)
-                        PublishProductWidget {
-                            anchors.centerIn: parent
-                            status: tile.product.status
-                            product: tile.product
-                            mode: "icon"
+                    // The owner's publish control and the cash-on-delivery
+                    // badge are made only for the products that show them.
+                    Loader {
+                        active: tile.owner && tile.product.id > 0
+                        visible: active
+                        sourceComponent: Rectangle {
+                            width: 40
+                            height: 40
+                            radius: 5
+                            color: Qt.rgba(0, 0, 0, 0.38)
+                            PublishProductWidget {
+                                anchors.centerIn: parent
+                                status: tile.product.status
+                                product: tile.product
+                                mode: "icon"
+                            }
                         }
                     }
-                    CashOnDelivery {
-                        objectName: "tileCashOnDelivery"
-                        visible: tile.product.cod && tile.product.id > 0
-                        product: tile.product
-                        fontSize: 14
+                    Loader {
+                        active: tile.product.cod && tile.product.id > 0
+                        visible: active
+                        sourceComponent: CashOnDelivery {
+                            objectName: "tileCashOnDelivery"
+                            product: tile.product
+                            fontSize: 14
+                        }
                     }
                 }
 
@@ -310,7 +318,11 @@ Rectangle {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     anchors.bottomMargin: 10
-                    SwipeHint { visible: tile.firstChild; reversed: true; text: "»" }
+                    Loader {
+                        active: tile.firstChild
+                        visible: active
+                        sourceComponent: SwipeHint { reversed: true; text: "»" }
+                    }
                     Loader {
                         active: tile.header !== null
                         visible: active
@@ -339,19 +351,33 @@ Rectangle {
                         background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
                         onClicked: tile.view()
                     }
-                    SwipeHint { visible: tile.lastChild; reversed: false; text: "«" }
+                    Loader {
+                        active: tile.lastChild
+                        visible: active
+                        sourceComponent: SwipeHint { reversed: false; text: "«" }
+                    }
                 }
             }
         }
     }
-    Popup {
+    // The categories' sheet, made at the first tap on them: most tiles a
+    // person swipes past never open it.
+    function openCategories() {
+        categoriesSheet.active = true
+        const sheet = categoriesSheet.item as Popup
+        sheet.open()
+    }
+    Loader {
         id: categoriesSheet
-        parent: Overlay.overlay
-        modal: true
-        width: parent ? parent.width : 390
-        height: parent ? parent.height * 0.5 : 400
-        y: parent ? parent.height - height : 0
-        Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+        active: false
+        sourceComponent: Popup {
+            parent: Overlay.overlay
+            modal: true
+            width: parent ? parent.width : 390
+            height: parent ? parent.height * 0.5 : 400
+            y: parent ? parent.height - height : 0
+            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+        }
     }
 
     Component {
