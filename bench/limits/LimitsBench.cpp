@@ -173,9 +173,10 @@ void TemplatesMergedAndStored(benchmark::State &state)
     for (auto _ : state) {
         const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
         settings.addPrinters(decodedTemplates(doc));
-        // The stored list is encoded on a worker: wait for it here.
+        // The stored list is encoded on a worker: sleep until its result is
+        // handed back, so the wait itself costs this thread no time.
         while (printers->read(QStringLiteral("printers")).size() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
         printers->remove(QStringLiteral("printers"));
         state.ResumeTiming();
@@ -196,8 +197,9 @@ void TemplatesMergedUiPart(benchmark::State &state)
 BENCHMARK(ImportDecode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ImportShown)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(ImportShownUiPart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(TemplatesDecode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(TemplatesMergedAndStored)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// A pass of the templates takes over a second: a few of them, not one.
+BENCHMARK(TemplatesDecode)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(TemplatesMergedAndStored)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 BENCHMARK(TemplatesMergedUiPart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RouteUsual)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(RouteLong)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -216,7 +218,8 @@ public:
                 continue;
             const std::string name = run.benchmark_name();
             // Seconds per iteration, whatever unit is shown.
-            m_times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime() / 1e6;
+            m_times[name.substr(0, name.find('/'))]
+                = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 
