@@ -130,7 +130,10 @@ TEST_F(ProfileProgramTest, signedInTheMenuFollowsTheSessionAndTheUnreadBadgeCaps
 // profile and the reference data are asked for again.
 TEST_F(ProfileProgramTest, frenchReloadsTheProfileAndTheReferenceData)
 {
+    // The profile as the server gives it before and after it took the new
+    // language.
     server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":77,"name":"Amina"})"));
+    server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":77,"name":"Amina","lang":"fr"})"));
     signIn(amina());
     open(u"/profile"_s, u"profilePage"_s);
     WAIT_FOR(requestsTo(u"/api/v1/profile"_s) >= 1 && !AuthController::instance()->isLoadingUser());
@@ -145,6 +148,8 @@ TEST_F(ProfileProgramTest, frenchReloadsTheProfileAndTheReferenceData)
     WAIT_EQ(requestsOf("POST", u"/api/users"_s).size(), 1);
     EXPECT_EQ(stored(KvStore::defaultName(), u"language"_s), u"\"fr\""_s);
     EXPECT_EQ(stored(u"language"_s, u"language"_s), u"\"fr\""_s);
+    // The reloaded profile has come in and replaced the user.
+    WAIT_FOR(!AuthController::instance()->isLoadingUser());
     EXPECT_EQ(AuthController::instance()->user().lang, u"fr"_s);
 }
 
