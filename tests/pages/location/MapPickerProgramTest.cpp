@@ -184,4 +184,40 @@ TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
     WAIT_FOR(!find(u"suggestion_0"_s));
 }
 
+// The zoom buttons step one level within 8 to 19 and stop at each end;
+// two fingers spreading to twice their distance zoom in one level.
+TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
+{
+    start();
+    LocationField field;
+    field.pickOnMap();
+    WAIT_FOR(map() && map()->isReady());
+    ASSERT_EQ(map()->zoom(), 16);
+    struct Step
+    {
+        const char *button;
+        int taps;
+        int want;
+    };
+    for (const Step &step : { Step { "mapZoomIn", 3, 19 }, Step { "mapZoomOut", 11, 8 }, Step { "mapZoomIn", 1, 9 } }) {
+        SCOPED_TRACE(step.button);
+        for (int i = 0; i < step.taps; ++i)
+            ASSERT_TRUE(click(QString::fromLatin1(step.button)));
+        WAIT_EQ(map()->zoom(), step.want);
+    }
+    ASSERT_TRUE(click(u"mapZoomOut"_s));
+    WAIT_EQ(map()->zoom(), 8);
+    EXPECT_FALSE(find(u"mapZoomOut"_s)->isEnabled()) << "at the least level";
+    EXPECT_FALSE(click(u"mapZoomOut"_s));
+
+    static QPointingDevice *fingers = QTest::createTouchDevice();
+    ASSERT_TRUE(nextFrame(window));
+    const QPoint centre = map()->mapToScene(QPointF(map()->width() / 2, map()->height() / 2)).toPoint();
+    QTest::touchEvent(window, fingers).press(0, centre - QPoint(40, 0)).press(1, centre + QPoint(40, 0));
+    for (int spread = 50; spread <= 80; spread += 10)
+        QTest::touchEvent(window, fingers).move(0, centre - QPoint(spread, 0)).move(1, centre + QPoint(spread, 0));
+    QTest::touchEvent(window, fingers).release(0, centre - QPoint(80, 0)).release(1, centre + QPoint(80, 0));
+    WAIT_EQ(map()->zoom(), 9);
+}
+
 } // namespace
