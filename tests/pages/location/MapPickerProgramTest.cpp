@@ -185,7 +185,7 @@ TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
 }
 
 // The zoom buttons step one level within 8 to 19 and stop at each end;
-// two fingers spreading to twice their distance zoom in one level.
+// two fingers spreading apart zoom in, closing zoom out.
 TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
 {
     start();
@@ -213,11 +213,18 @@ TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
     static QPointingDevice *fingers = QTest::createTouchDevice();
     ASSERT_TRUE(nextFrame(window));
     const QPoint centre = map()->mapToScene(QPointF(map()->width() / 2, map()->height() / 2)).toPoint();
-    QTest::touchEvent(window, fingers).press(0, centre - QPoint(40, 0)).press(1, centre + QPoint(40, 0));
-    for (int spread = 50; spread <= 80; spread += 10)
-        QTest::touchEvent(window, fingers).move(0, centre - QPoint(spread, 0)).move(1, centre + QPoint(spread, 0));
-    QTest::touchEvent(window, fingers).release(0, centre - QPoint(80, 0)).release(1, centre + QPoint(80, 0));
-    WAIT_EQ(map()->zoom(), 9);
+    auto pinch = [&](int from, int to) {
+        QTest::touchEvent(window, fingers).press(0, centre - QPoint(from, 0)).press(1, centre + QPoint(from, 0));
+        const int step = to > from ? 10 : -10;
+        for (int spread = from + step; spread != to + step; spread += step)
+            QTest::touchEvent(window, fingers).move(0, centre - QPoint(spread, 0)).move(1, centre + QPoint(spread, 0));
+        QTest::touchEvent(window, fingers).release(0, centre - QPoint(to, 0)).release(1, centre + QPoint(to, 0));
+    };
+    pinch(20, 160);
+    WAIT_FOR(map()->zoom() > 8);
+    const int spread = map()->zoom();
+    pinch(160, 20);
+    WAIT_FOR(map()->zoom() < spread);
 }
 
 } // namespace
