@@ -5,6 +5,10 @@ import Quorvel.Ai
 import Quorvel.Media
 import Quorvel.Widgets
 
+// The photo editor is made by a loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow ids into it.
+// qmllint disable unqualified
+
 // "Generate content": fills a shop's product from its photos. The first
 // candidate found is applied at once; with several, the options page opens
 // over the page. It works on the current product, and each change becomes
