@@ -120,6 +120,7 @@ TEST_F(ProfileProgramTest, signedOutTheWideColumnShowsTheGuestAndEditsTheGuest)
     WAIT_EQ(requestsTo(u"/api/guests"_s), 1);
     EXPECT_TRUE(requestsOf("POST", u"/api/guests"_s).first().body.contains("+237677000000"));
     WAIT_EQ(AuthController::instance()->guest().tel, u"+237677000000"_s);
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
 // A signed-in user without shops has no shop rows; the unread badge caps
