@@ -391,21 +391,13 @@ public:
         setPhoto(photo);
         if (!photo.bytes)
             return;
-        // The upload reads a file: the edited content goes into the
-        // program's own folder first, and leaves it once sent.
-        const QString name = photo.name.value_or(QString());
-        const qsizetype dot = name.lastIndexOf(u'.');
-        const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QStringLiteral(".jpg"));
-        if (!kept)
-            return;
-        auto sending = [](QPointer<PartnerOf> self, QString path, QString description) -> QCoro::Task<> {
-            auto upload = UploadProvider::instance().imageUpload(path, Kind::uploadFolder(), description);
+        auto sending = [](QPointer<PartnerOf> self, Photo held) -> QCoro::Task<> {
+            auto upload = UploadProvider::instance().heldImageUpload(held, Kind::uploadFolder(), held.description);
             const std::optional<Photo> stored = co_await upload;
-            QFile::remove(path);
             if (self && stored)
                 self->setPhoto(*stored);
         };
-        startDetached(sending(QPointer<PartnerOf>(this), *kept, photo.description),
+        startDetached(sending(QPointer<PartnerOf>(this), photo),
             m_list->traits().many + QStringLiteral(": a picture"));
     }
     void linkContact(const Friend &contact) override

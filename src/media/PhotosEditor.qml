@@ -21,6 +21,9 @@ Page {
     property var photos: []
     property int index: 0
     property real stripWidth: 0
+    // Shown as a page of its own: leaving it goes back a step. Over a page
+    // (in a popup), the owner closes it on done().
+    property bool popOnDone: true
 
     signal changed(var photos)
     signal done(var photos)
@@ -44,7 +47,8 @@ Page {
         page.changed(page.photos)
         if (page.photos.length === 0) {
             page.done(page.photos)
-            Router.back()
+            if (page.popOnDone)
+                Router.back()
         } else if (i >= 1) {
             page.goToPage(i - 1)
         } else {
@@ -119,7 +123,8 @@ Page {
         onClicked: {
             page.changed(page.photos)
             page.done(page.photos)
-            Router.back()
+            if (page.popOnDone)
+                Router.back()
         }
     }
 

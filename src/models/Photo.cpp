@@ -1,10 +1,14 @@
 #include "models/Photo.h"
+#include "models/PhotoValues.h"
 
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Photo.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
+
+#include <QDebug>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -108,4 +112,27 @@ Photo Photo::fromObjectBox(const objectbox::Photo &e)
     if (digits)
         photo.id = e.uid.toLongLong();
     return photo;
+}
+
+QVariantList photoValuesOf(const QList<Photo> &photos)
+{
+    QVariantList out;
+    out.reserve(photos.size());
+    for (const Photo &photo : photos)
+        out.append(QVariant::fromValue(photo));
+    return out;
+}
+
+QList<Photo> photoListOf(const QVariantList &values)
+{
+    QList<Photo> out;
+    out.reserve(values.size());
+    for (const QVariant &value : values) {
+        if (value.metaType() != QMetaType::fromType<Photo>()) {
+            qWarning().noquote() << QStringLiteral("photos: not a photo record:") << value.metaType().name();
+            continue;
+        }
+        out.append(value.value<Photo>());
+    }
+    return out;
 }

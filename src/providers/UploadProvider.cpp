@@ -235,3 +235,19 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
     MessageService::instance()->showError(tr_("image not sent uploaded"));
     co_return std::nullopt;
 }
+
+QCoro::Task<std::optional<Photo>> UploadProvider::heldImageUpload(
+    Photo photo, QString folder, QString description, qint64 fileableId, QString fileableType, QString type)
+{
+    if (!photo.bytes)
+        co_return std::nullopt;
+    const QString name = photo.name.value_or(QString());
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QStringLiteral(".jpg"));
+    if (!kept)
+        co_return std::nullopt;
+    auto sending = imageUpload(*kept, folder, description, fileableId, fileableType, type);
+    std::optional<Photo> stored = co_await std::move(sending);
+    QFile::remove(*kept);
+    co_return stored;
+}

@@ -64,6 +64,11 @@ public:
     // One image in one request while the loader shows; none on failure.
     QCoro::Task<std::optional<Photo>> imageUpload(QString path, QString folder, QString description = {},
         qint64 fileableId = 0, QString fileableType = {}, QString type = QStringLiteral("image"));
+    // A picture held in memory (one edited here) sent as imageUpload sends a
+    // file: its bytes go into the program's own folder first, and leave it
+    // once sent. None when it holds no bytes or they cannot be kept.
+    QCoro::Task<std::optional<Photo>> heldImageUpload(Photo photo, QString folder, QString description = {},
+        qint64 fileableId = 0, QString fileableType = {}, QString type = QStringLiteral("image"));
 
 private:
     friend class Provider;

@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "models/PhotoValues.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/VideoCompressor.h"
 #include "providers/UploadProvider.h"
@@ -304,23 +305,10 @@ QVariantList PhotosManager::tiles() const
 
 QVariantList PhotosManager::valuesOf(const QList<Photo> &photos)
 {
-    QVariantList out;
-    out.reserve(photos.size());
-    for (const Photo &photo : photos)
-        out.append(QVariant::fromValue(photo));
-    return out;
+    return photoValuesOf(photos);
 }
 
 QList<Photo> PhotosManager::photosOf(const QVariantList &values)
 {
-    QList<Photo> out;
-    out.reserve(values.size());
-    for (const QVariant &value : values) {
-        if (value.metaType() != QMetaType::fromType<Photo>()) {
-            qWarning().noquote() << QStringLiteral("photos: not a photo record:") << value.metaType().name();
-            continue;
-        }
-        out.append(value.value<Photo>());
-    }
-    return out;
+    return photoListOf(values);
 }

@@ -30,6 +30,21 @@ Page {
         id: map
         objectName: "mapView"
         anchors.fill: parent
+
+        // Two fingers: each doubling of their spread is one level.
+        PinchHandler {
+            objectName: "mapPinch"
+            property int startZoom: 16
+            target: null
+            onActiveChanged: {
+                if (active)
+                    startZoom = map.zoom
+            }
+            onActiveScaleChanged: {
+                if (active && activeScale > 0)
+                    map.zoom = Math.round(startZoom + Math.log2(activeScale))
+            }
+        }
     }
     LoadingWidget {
         anchors.centerIn: parent
@@ -112,6 +127,28 @@ Page {
         height: 32
         running: mapModel.waitingForGeocoder
         visible: running
+    }
+
+    // Zoom, one level a tap, within the map's range.
+    Column {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: 12
+        spacing: 8
+        RoundButton {
+            objectName: "mapZoomIn"
+            text: "+"
+            font.pixelSize: 22
+            enabled: map.zoom < map.maximumZoom
+            onClicked: map.zoomIn()
+        }
+        RoundButton {
+            objectName: "mapZoomOut"
+            text: "\u2212"
+            font.pixelSize: 22
+            enabled: map.zoom > map.minimumZoom
+            onClicked: map.zoomOut()
+        }
     }
 
     // The bottom panel: the picked places, then the location button.

@@ -10,8 +10,10 @@
 #include "models/Friend.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
+#include "models/PhotoValues.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/ImageMatches.h"
+#include "providers/UploadProvider.h"
 #include "services/BaseService.h"
 #include "services/LanguageService.h"
 
@@ -19,7 +21,9 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 #include <optional>
 
 namespace {
@@ -115,6 +119,20 @@ template<class N, class Read> std::optional<N> typedNumber(const QString &text, 
 bool hasPhotos(const Product &product)
 {
     return !product.unsavedPhotos.isEmpty() || (product.photos && !product.photos->isEmpty());
+}
+
+// Copies of the product's photos for the editor: its list, then the unsent
+// ones the list does not name.
+QList<Photo> photosOf(const Product &product)
+{
+    QList<Photo> out = product.photos.value_or(QList<Photo>());
+    for (const Photo &unsent : product.unsavedPhotos) {
+        const bool listed = std::any_of(out.cbegin(), out.cend(),
+            [&unsent](const Photo &p) { return !p.id && p.path == unsent.path && p.bytes == unsent.bytes; });
+        if (!listed)
+            out.append(unsent);
+    }
+    return out;
 }
 
 } // namespace
@@ -284,6 +302,46 @@ void ProductFinderModel::addVariant(int index)
     v.description = FinderCandidate::entryOf(c.description, lang);
     v.features = c.features;
     v.attributes = c.attributes;
+    if (!hasPhotos(m_product)) {
+        joinVariant(v);
+        return;
+    }
+    askPhotos(photosOf(m_product), [this, v](std::optional<QList<Photo>> chosen) mutable {
+        if (!chosen || chosen->isEmpty()) {
+            joinVariant(v);
+            return;
+        }
+        v.photo = chosen->first();
+        if (!v.photo->bytes) {
+            joinVariant(v);
+            return;
+        }
+        startDetached(sendVariantPhoto(v), QStringLiteral("Sending the variant's photo"));
+    });
+}
+
+QCoro::Task<> ProductFinderModel::sendVariantPhoto(Variant v)
+{
+    QPointer<ProductFinderModel> self(this);
+    const Photo chosen = *v.photo;
+    auto upload = UploadProvider::instance().heldImageUpload(chosen, QStringLiteral("/products/"),
+        chosen.description, m_product.id, QStringLiteral("product"), QStringLiteral("photo"));
+    const std::optional<Photo> stored = co_await std::move(upload);
+    if (!self)
+        co_return;
+    // A refused upload keeps the chosen picture on the variant.
+    if (stored) {
+        v.photo = *stored;
+        v.fileId = stored->id.value_or(0);
+        if (!m_product.photos)
+            m_product.photos = QList<Photo>();
+        m_product.photos->append(*stored);
+    }
+    joinVariant(v);
+}
+
+void ProductFinderModel::joinVariant(const Variant &v)
+{
     const bool named = std::any_of(m_product.variants.cbegin(), m_product.variants.cend(),
         [&v](const Variant &held) { return held.name == v.name; });
     if (!named)
@@ -291,15 +349,31 @@ void ProductFinderModel::addVariant(int index)
     changed();
 }
 
-void ProductFinderModel::addProduct(int index)
+void ProductFinderModel::askPhotos(const QList<Photo> &photos, std::function<void(std::optional<QList<Photo>>)> then)
 {
-    startDetached(saveAsProduct(index), QStringLiteral("Saving the found product"), TellUser::Yes);
+    // One editor at a time: one still open counts as closed without a list.
+    if (auto before = std::exchange(m_waiting, nullptr))
+        before(std::nullopt);
+    m_waiting = std::move(then);
+    Q_EMIT photosRequested(photoValuesOf(photos));
 }
 
-QCoro::Task<bool> ProductFinderModel::saveAsProduct(int index)
+void ProductFinderModel::takePhotos(const QVariantList &photos)
+{
+    if (auto waiting = std::exchange(m_waiting, nullptr))
+        waiting(photoListOf(photos));
+}
+
+void ProductFinderModel::keepPhotos()
+{
+    if (auto waiting = std::exchange(m_waiting, nullptr))
+        waiting(std::nullopt);
+}
+
+void ProductFinderModel::addProduct(int index)
 {
     if (!valid(index) || !m_deps.products)
-        co_return false;
+        return;
     const FinderCandidate c = m_candidates.at(index);
     const qint64 userId = m_deps.auth ? m_deps.auth->user().id : 0;
     Product made;
@@ -321,6 +395,24 @@ QCoro::Task<bool> ProductFinderModel::saveAsProduct(int index)
     made.price = c.price;
     made.stock = c.stock;
     fill(made, c, language());
+    if (!hasPhotos(made)) {
+        startDetached(saveAsProduct(c, made), QStringLiteral("Saving the found product"), TellUser::Yes);
+        return;
+    }
+    askPhotos(photosOf(made), [this, c, made](std::optional<QList<Photo>> chosen) mutable {
+        if (chosen) {
+            made.photos = *chosen;
+            made.unsavedPhotos.clear();
+            for (const Photo &p : *chosen)
+                if (!p.id || p.bytes)
+                    made.unsavedPhotos.append(p);
+        }
+        startDetached(saveAsProduct(c, made), QStringLiteral("Saving the found product"), TellUser::Yes);
+    });
+}
+
+QCoro::Task<bool> ProductFinderModel::saveAsProduct(FinderCandidate c, Product made)
+{
     LoaderHandle loader = m_deps.messages ? m_deps.messages->showLoader() : LoaderHandle();
     QPointer<ProductFinderModel> self(this);
     auto saving = m_deps.products->saveOld(made);

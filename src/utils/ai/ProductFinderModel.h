@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Product.h"
+#include "models/Variant.h"
 #include "utils/ai/FinderCandidate.h"
 
 #include <QCoro/QCoroTask>
@@ -9,6 +10,9 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
+#include <optional>
 
 class AuthController;
 class DataController;
@@ -62,12 +66,18 @@ public:
     // the product's.
     Q_INVOKABLE void makeMain(int index);
     // A variant made of the candidate joins the product's variants (none
-    // when one has its name); the candidate leaves the list.
+    // when one has its name); the candidate leaves the list at once. With
+    // photos, the photo editor chooses the variant's picture first
+    // (photosRequested()); an edited one is uploaded.
     Q_INVOKABLE void addVariant(int index);
     // A product of its own made of the candidate, saved; the candidate
-    // leaves the list once it is.
+    // leaves the list once it is. With photos, the photo editor chooses its
+    // photos first.
     Q_INVOKABLE void addProduct(int index);
-    QCoro::Task<bool> saveAsProduct(int index);
+    // The photo editor's answer for the variant or product waiting on it:
+    // the list it closed with, or keepPhotos() when it closed without one.
+    Q_INVOKABLE void takePhotos(const QVariantList &photos);
+    Q_INVOKABLE void keepPhotos();
     Q_INVOKABLE void remove(int index);
     // The options page's fields: an empty or negative number stores 0, a
     // text that is no number leaves the value.
@@ -79,10 +89,17 @@ Q_SIGNALS:
     void busyChanged();
     void candidatesChanged();
     void optionsRequested();
+    // The photo editor opens on these, the last one shown.
+    void photosRequested(const QVariantList &photos);
 
 private:
     QString language() const;
     void apply(const FinderCandidate &candidate);
+    // The photo editor opens; `then` gets its list, or none.
+    void askPhotos(const QList<Photo> &photos, std::function<void(std::optional<QList<Photo>>)> then);
+    QCoro::Task<> sendVariantPhoto(Variant variant);
+    void joinVariant(const Variant &variant);
+    QCoro::Task<bool> saveAsProduct(FinderCandidate candidate, Product made);
     void take(QList<FinderCandidate> found);
     // The product changed: it becomes the current product.
     void changed();
@@ -93,4 +110,5 @@ private:
     QList<FinderCandidate> m_candidates;
     bool m_busy = false;
     int m_selectedIndex = 0;
+    std::function<void(std::optional<QList<Photo>>)> m_waiting;
 };

@@ -2,7 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Ai
+import Quorvel.Media
 import Quorvel.Widgets
+
+// The photo editor is made by a loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow ids into it.
+// qmllint disable unqualified
 
 // "Generate content": fills a shop's product from its photos. The first
 // candidate found is applied at once; with several, the options page opens
@@ -18,6 +23,11 @@ Item {
     ProductFinderModel {
         id: model
         onOptionsRequested: options.open()
+        onPhotosRequested: list => {
+            photoChoice.photos = list
+            photoChoice.answered = false
+            photoChoice.open()
+        }
     }
 
     Button {
@@ -60,6 +70,42 @@ Item {
             anchors.fill: parent
             finder: model
             onLeave: options.close()
+        }
+    }
+
+    // The photos of a variant or product made of a candidate: the editor
+    // opens on copies of the product's, the last one shown. Closed without
+    // "Done", the model keeps what it has.
+    Popup {
+        id: photoChoice
+        objectName: "finderPhotos"
+        property var photos: []
+        property bool answered: false
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        onClosed: {
+            if (!answered)
+                model.keepPhotos()
+        }
+        Loader {
+            anchors.fill: parent
+            active: photoChoice.visible
+            sourceComponent: PhotosEditor {
+                photos: photoChoice.photos
+                index: Math.max(0, photoChoice.photos.length - 1)
+                popOnDone: false
+                onDone: list => {
+                    photoChoice.answered = true
+                    model.takePhotos(list)
+                    photoChoice.close()
+                }
+            }
         }
     }
 }

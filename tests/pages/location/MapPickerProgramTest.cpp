@@ -184,4 +184,47 @@ TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
     WAIT_FOR(!find(u"suggestion_0"_s));
 }
 
+// The zoom buttons step one level within 8 to 19 and stop at each end;
+// two fingers spreading apart zoom in, closing zoom out.
+TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
+{
+    start();
+    LocationField field;
+    field.pickOnMap();
+    WAIT_FOR(map() && map()->isReady());
+    ASSERT_EQ(map()->zoom(), 16);
+    struct Step
+    {
+        const char *button;
+        int taps;
+        int want;
+    };
+    for (const Step &step : { Step { "mapZoomIn", 3, 19 }, Step { "mapZoomOut", 11, 8 }, Step { "mapZoomIn", 1, 9 } }) {
+        SCOPED_TRACE(step.button);
+        for (int i = 0; i < step.taps; ++i)
+            ASSERT_TRUE(click(QString::fromLatin1(step.button)));
+        WAIT_EQ(map()->zoom(), step.want);
+    }
+    ASSERT_TRUE(click(u"mapZoomOut"_s));
+    WAIT_EQ(map()->zoom(), 8);
+    EXPECT_FALSE(find(u"mapZoomOut"_s)->isEnabled()) << "at the least level";
+    EXPECT_FALSE(click(u"mapZoomOut"_s));
+
+    static QPointingDevice *fingers = QTest::createTouchDevice();
+    ASSERT_TRUE(nextFrame(window));
+    const QPoint centre = map()->mapToScene(QPointF(map()->width() / 2, map()->height() / 2)).toPoint();
+    auto pinch = [&](int from, int to) {
+        QTest::touchEvent(window, fingers).press(0, centre - QPoint(from, 0)).press(1, centre + QPoint(from, 0));
+        const int step = to > from ? 10 : -10;
+        for (int spread = from + step; spread != to + step; spread += step)
+            QTest::touchEvent(window, fingers).move(0, centre - QPoint(spread, 0)).move(1, centre + QPoint(spread, 0));
+        QTest::touchEvent(window, fingers).release(0, centre - QPoint(to, 0)).release(1, centre + QPoint(to, 0));
+    };
+    pinch(20, 160);
+    WAIT_FOR(map()->zoom() > 8);
+    const int spread = map()->zoom();
+    pinch(160, 20);
+    WAIT_FOR(map()->zoom() < spread);
+}
+
 } // namespace

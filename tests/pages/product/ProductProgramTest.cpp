@@ -11,7 +11,9 @@
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Variant.h"
 #include "platform/kvstore/KvContainer.h"
+#include "platform/media/LocalFiles.h"
 #include "platform/kvstore/KvStore.h"
 #include "screens/HomeActions.h"
 #include "screens/user/LoginActions.h"
@@ -23,6 +25,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -292,10 +295,19 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
     ASSERT_TRUE(tap(u"generateContent"_s));
     WAIT_FOR(find(u"optionsPage"_s) != nullptr);
     EXPECT_EQ(requestsTo("POST", u"/api/find_products"_s).size(), 1);
+    // The candidate leaves at once; the variant waits on the photo editor,
+    // whose first photo (on the server already) it takes without an upload.
     ASSERT_TRUE(tap(u"optionAddVariant_0"_s));
     WAIT_FOR(find(u"optionTitle_1"_s) == nullptr);
-    EXPECT_EQ(products->product().variants.size(), 1);
+    WAIT_FOR(find(u"photosDone"_s) != nullptr);
+    EXPECT_TRUE(products->product().variants.isEmpty());
+    ASSERT_TRUE(tap(u"photosDone"_s));
+    WAIT_EQ(products->product().variants.size(), 1);
     EXPECT_EQ(products->product().variants.first().name, u"Woven basket"_s);
+    ASSERT_TRUE(products->product().variants.first().photo);
+    EXPECT_EQ(products->product().variants.first().photo->id.value_or(0), 3);
+    EXPECT_TRUE(requestsTo("POST", u"/api/fileupload"_s).isEmpty());
+    EXPECT_EQ(startUp->router()->location(), u"/products/6"_s) << "closing the editor leaves the page";
     ASSERT_TRUE(tap(u"optionsBack"_s));
     WAIT_FOR(find(u"optionsPage"_s) == nullptr);
     ASSERT_TRUE(tap(u"generateContent"_s));
@@ -335,11 +347,20 @@ TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnly
     EXPECT_EQ(part->data, "lamp picture");
     EXPECT_TRUE(part->fileName.endsWith("lamp.jpg")) << part->fileName.toStdString();
 
-    ASSERT_TRUE(tap(u"optionCreate_1"_s));
+    // Each save goes through the photo editor first; closed without "Done"
+    // the new product keeps the product's photos.
+    auto createFrom = [this](const QString &option) {
+        ASSERT_TRUE(tap(option));
+        QObject *editor = startUp->engine()->rootObjects().value(0)->findChild<QObject *>(u"finderPhotos"_s);
+        ASSERT_NE(editor, nullptr);
+        WAIT_FOR(editor->property("opened").toBool());
+        QMetaObject::invokeMethod(editor, "close");
+    };
+    createFrom(u"optionCreate_1"_s);
     WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 1);
     EXPECT_EQ(find(u"optionTitle_1"_s)->property("text").toString(), u"Lamp"_s);
 
-    ASSERT_TRUE(tap(u"optionCreate_1"_s));
+    createFrom(u"optionCreate_1"_s);
     WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), 2);
     WAIT_FOR(find(u"optionTitle_2"_s) == nullptr);
     // Had the refused save dropped "Lamp", this tap would have saved "Mat".
@@ -353,6 +374,72 @@ TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnly
     EXPECT_EQ(field(sent, "shop_id"), "2");
     EXPECT_EQ(field(sent, "currency_code"), "XAF");
     EXPECT_EQ(products->product().id, 6) << "the product worked on stays";
+}
+
+// "Add to variants" on a product whose photo was picked here: the photo
+// editor's first picture goes up to "/fileupload" for the product. A refused
+// upload leaves the variant with the local picture; a taken one gives the
+// variant the server's record, which joins the product's photos.
+TEST_F(ProductProgramTest, aVariantsEditedPhotoIsUploadedForTheProduct)
+{
+    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,
+        "shop_id":2,"currency_code":"XAF"})"));
+    server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([{"name":{"en":"Tray"}},
+        {"name":{"en":"Lamp"}},{"name":{"en":"Mat"}}])"));
+    server.on("POST", u"/api/fileupload"_s, FakeReply::error(500));
+    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":12,"url":"https://cdn.example/12.jpg"})", 201));
+    start();
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    Product edited = products->product();
+    Photo unsent;
+    unsent.name = u"lamp.png"_s;
+    unsent.description = u"Brass lamp"_s;
+    unsent.bytes = QByteArray("lamp picture");
+    edited.unsavedPhotos = { unsent };
+    products->setProduct(edited);
+    WAIT_FOR(find(u"generateContent"_s) != nullptr);
+    ASSERT_TRUE(tap(u"generateContent"_s));
+    WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+
+    ASSERT_TRUE(tap(u"optionAddVariant_1"_s));
+    WAIT_FOR(find(u"photosDone"_s) != nullptr);
+    ASSERT_TRUE(tap(u"photosDone"_s));
+    WAIT_EQ(products->product().variants.size(), 1);
+    ASSERT_EQ(requestsTo("POST", u"/api/fileupload"_s).size(), 1);
+    const FakeRequest sent = requestsTo("POST", u"/api/fileupload"_s).first();
+    const FakePart *file = sent.part("file");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->data, "lamp picture");
+    EXPECT_TRUE(file->fileName.endsWith(".png")) << file->fileName.toStdString();
+    EXPECT_EQ(field(sent, "folder"), "/products/");
+    EXPECT_EQ(field(sent, "type"), "photo");
+    EXPECT_EQ(field(sent, "description"), "Brass lamp");
+    EXPECT_EQ(field(sent, "fileable_type"), "product");
+    EXPECT_EQ(field(sent, "fileable_id"), "6");
+    const Variant refused = products->product().variants.first();
+    ASSERT_TRUE(refused.photo);
+    EXPECT_EQ(refused.photo->bytes.value_or(QByteArray()), QByteArray("lamp picture")) << "the chosen local picture stays";
+    EXPECT_EQ(refused.fileId, 0);
+
+    WAIT_FOR(find(u"photosDone"_s) == nullptr);
+    ASSERT_TRUE(tap(u"optionAddVariant_1"_s));
+    WAIT_FOR(find(u"photosDone"_s) != nullptr);
+    ASSERT_TRUE(tap(u"photosDone"_s));
+    WAIT_EQ(products->product().variants.size(), 2);
+    EXPECT_EQ(requestsTo("POST", u"/api/fileupload"_s).size(), 2);
+    const Variant taken = products->product().variants.last();
+    EXPECT_EQ(taken.name, u"Mat"_s);
+    ASSERT_TRUE(taken.photo);
+    EXPECT_EQ(taken.photo->id.value_or(0), 12);
+    EXPECT_EQ(taken.fileId, 12);
+    const std::optional<QList<Photo>> photos = products->product().photos;
+    ASSERT_TRUE(photos);
+    EXPECT_TRUE(std::any_of(photos->cbegin(), photos->cend(), [](const Photo &p) { return p.id == 12; }));
+    // The kept copy left the program's folder once sent.
+    EXPECT_TRUE(QDir(LocalFiles::folder()).entryList(QDir::Files).filter(u".png"_s).isEmpty());
 }
 
 } // namespace

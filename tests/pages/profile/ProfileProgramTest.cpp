@@ -102,6 +102,28 @@ TEST_F(ProfileProgramTest, signedOutTheProfileShowsOnlyTheSignedOutRows)
     WAIT_EQ(Router::instance()->location(), u"/onboarding"_s);
 }
 
+// Signed out on a wide window, the left column is the guest's page: the
+// guest's name, and "Edit" opens the guest's own dialog, whose "Save"
+// posts the guest and renames the column.
+TEST_F(ProfileProgramTest, signedOutTheWideColumnShowsTheGuestAndEditsTheGuest)
+{
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    open(u"/notifications"_s, u"guestProfilePage"_s);
+    EXPECT_EQ(find(u"profilePage"_s), nullptr);
+    WAIT_FOR(find(u"guestEdit"_s) != nullptr);
+    EXPECT_NE(find(u"guestLogin"_s), nullptr);
+    server.on("POST", u"/api/guests"_s, FakeReply::json("{}"));
+    confirm(u"guestEdit"_s);
+    WAIT_FOR(popupEntered(find(u"guestTel"_s)));
+    find(u"guestTel"_s)->setProperty("text", u"+237677000000"_s);
+    confirm(u"guestSave"_s);
+    WAIT_EQ(requestsTo(u"/api/guests"_s), 1);
+    EXPECT_TRUE(requestsOf("POST", u"/api/guests"_s).first().body.contains("+237677000000"));
+    WAIT_EQ(AuthController::instance()->guest().tel, u"+237677000000"_s);
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
+}
+
 // A signed-in user without shops has no shop rows; the unread badge caps
 // at 99 and a plus sign.
 TEST_F(ProfileProgramTest, signedInTheMenuFollowsTheSessionAndTheUnreadBadgeCaps)
