@@ -1,5 +1,6 @@
 #include "support/QmlHarness.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -43,9 +44,18 @@ QmlHarness::QmlHarness()
 
 QmlHarness::~QmlHarness()
 {
+    release();
+}
+
+void QmlHarness::release()
+{
     if (m_ownWindow)
         delete m_window;
     delete m_root;
+    m_root = nullptr;
+    m_window = nullptr;
+    m_ownWindow = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QUrl QmlHarness::module(const QString &relativePath)
@@ -55,6 +65,10 @@ QUrl QmlHarness::module(const QString &relativePath)
 
 bool QmlHarness::load(const QUrl &url, const QVariantMap &properties, QSize size)
 {
+    // A page loaded before goes first, with its window: left shown, its
+    // animations went on ticking beside the new page, over objects the new
+    // page's singletons had let go of.
+    release();
     QQmlComponent component(m_engine.get(), url);
     QObject *object = component.isError() ? nullptr : component.createWithInitialProperties(properties);
     if (!object) {

@@ -58,6 +58,8 @@ public:
 
 private:
     std::unique_ptr<QQmlEngine> m_engine;
+    void release();
+
     QObject *m_root = nullptr;
     QQuickWindow *m_window = nullptr;
     bool m_ownWindow = false;
