@@ -209,6 +209,28 @@ TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheCho
     EXPECT_EQ(settings->read(u"reduction_type"_s), "\"percentage\"");
 }
 
+// The photo editor of the product's photos sits over the product page:
+// "Done" closes it and leaves the person on the product.
+TEST_F(ProductProgramTest, thePhotoEditorsDoneClosesItOverTheProductPage)
+{
+    const QByteArray picture = server.url(u"/pictures/6.jpg"_s).toString().toUtf8();
+    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
+        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")" + picture + R"("}]})"));
+    start();
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    WAIT_FOR(find(u"barPhotosButton"_s) != nullptr);
+    ASSERT_TRUE(tap(u"barPhotosButton"_s));
+    WAIT_FOR(find(u"mediaEdit_0"_s) != nullptr);
+    ASSERT_TRUE(tap(u"mediaEdit_0"_s));
+    WAIT_FOR(find(u"photosDone"_s) != nullptr);
+    ASSERT_TRUE(tap(u"photosDone"_s));
+    WAIT_FOR(find(u"photosDone"_s) == nullptr);
+    EXPECT_EQ(startUp->router()->location(), u"/products/6"_s);
+    EXPECT_NE(find(u"productPhotosManager"_s), nullptr);
+}
+
 // "Generate content" on a shop's product whose photos are all on the server:
 // the product goes without photo parts, the first of three candidates fills
 // it and the options open; with two candidates left the button opens them

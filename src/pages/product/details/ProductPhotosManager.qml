@@ -59,6 +59,9 @@ ColumnLayout {
             sourceComponent: PhotosEditor {
                 photos: editor.photos
                 index: editor.start
+                // Over the product page, not a route of its own: ending
+                // closes the popup and leaves the page where it is.
+                popOnDone: false
                 onChanged: list => manager.takeEditorList(list)
                 onDone: list => {
                     manager.takeEditorList(list)
