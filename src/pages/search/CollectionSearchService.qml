@@ -61,16 +61,10 @@ SearchScreen {
         }
     }
 
-    Component {
+    // Each chip tap reloads two seconds later, on a wait of its own.
+    DelayedCall {
         id: delayedReload
-        Timer {
-            interval: 2000
-            running: true
-            onTriggered: {
-                screen.reload(screen.section)
-                destroy()
-            }
-        }
+        onFired: screen.reload(screen.section)
     }
 
     results: Component {
@@ -114,7 +108,7 @@ SearchScreen {
                         chosen: category => CollectionController.hasCategory(TileRules.categoryId(category))
                         onToggled: category => {
                             CollectionController.toggleCategory(category)
-                            delayedReload.createObject(screen)
+                            delayedReload.start(2000)
                         }
                         onFilterRequested: {
                             categoryDialog.selection = CollectionController.categories

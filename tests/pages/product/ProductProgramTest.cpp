@@ -108,6 +108,25 @@ protected:
         return part ? part->data : QByteArray("<absent>");
     }
 
+    // Starts the program on product 6 in English, with `unsent` picked for
+    // it and not sent yet, and opens the finder's options on the server's
+    // candidates (three at least).
+    void openFinderWith(const Photo &unsent)
+    {
+        start();
+        // The candidates' names are read in the interface's language.
+        startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
+        ProductController *products = startUp->registry().find<ProductController>();
+        startUp->router()->to(u"/products/6"_s);
+        WAIT_EQ(products->product().id, 6);
+        Product edited = products->product();
+        edited.unsavedPhotos = { unsent };
+        products->setProduct(edited);
+        WAIT_FOR(find(u"generateContent"_s) != nullptr);
+        ASSERT_TRUE(tap(u"generateContent"_s));
+        WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+    }
+
     FakeServer server;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;
@@ -348,21 +367,12 @@ TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnly
     server.on("POST", u"/api/v3/products"_s, FakeReply::error(500));
     server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":41,"type":"product","type_id":78,"shop_id":2,
         "sellable":{"id":78,"title":"Lamp","price":4000,"shop_id":2,"currency_code":"XAF"}})"));
-    start();
-    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
-    ProductController *products = startUp->registry().find<ProductController>();
-    startUp->router()->to(u"/products/6"_s);
-    WAIT_EQ(products->product().id, 6);
     // A photo picked for it and not sent yet goes with the search.
-    Product edited = products->product();
     Photo unsent;
     unsent.name = u"lamp.jpg"_s;
     unsent.bytes = QByteArray("lamp picture");
-    edited.unsavedPhotos = { unsent };
-    products->setProduct(edited);
-    WAIT_FOR(find(u"generateContent"_s) != nullptr);
-    ASSERT_TRUE(tap(u"generateContent"_s));
-    WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(openFinderWith(unsent));
+    ProductController *products = startUp->registry().find<ProductController>();
     const FakeRequest searched = requestsTo("POST", u"/api/find_products"_s).first();
     const FakePart *part = searched.part("photo[]");
     ASSERT_NE(part, nullptr);
@@ -410,21 +420,12 @@ TEST_F(ProductProgramTest, aVariantsEditedPhotoIsUploadedForTheProduct)
         {"name":{"en":"Lamp"}},{"name":{"en":"Mat"}}])"));
     server.on("POST", u"/api/fileupload"_s, FakeReply::error(500));
     server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":12,"url":"https://cdn.example/12.jpg"})", 201));
-    start();
-    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"en\"");
-    ProductController *products = startUp->registry().find<ProductController>();
-    startUp->router()->to(u"/products/6"_s);
-    WAIT_EQ(products->product().id, 6);
-    Product edited = products->product();
     Photo unsent;
     unsent.name = u"lamp.png"_s;
     unsent.description = u"Brass lamp"_s;
     unsent.bytes = QByteArray("lamp picture");
-    edited.unsavedPhotos = { unsent };
-    products->setProduct(edited);
-    WAIT_FOR(find(u"generateContent"_s) != nullptr);
-    ASSERT_TRUE(tap(u"generateContent"_s));
-    WAIT_FOR(find(u"optionTitle_2"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(openFinderWith(unsent));
+    ProductController *products = startUp->registry().find<ProductController>();
 
     ASSERT_TRUE(tap(u"optionAddVariant_1"_s));
     WAIT_FOR(find(u"photosDone"_s) != nullptr);

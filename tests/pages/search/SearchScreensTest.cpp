@@ -7,16 +7,17 @@
 #include "app/bindings/Registry.h"
 #include "apps/lensora/LensoraApp.h"
 
+#include "controllers/CollectionController.h"
 #include "controllers/FeedController.h"
 #include "controllers/FilterController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopSearchController.h"
 #include "models/Category.h"
+#include "pages/sell/ListingClock.h"
 #include "models/Photo.h"
 #include "platform/media/LocalFiles.h"
 #include "support/SearchQueries.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
 
@@ -293,6 +294,8 @@ TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSeconds
         return FakeReply::json(R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":1}],"meta":{"current_page":1,"to":0,"per_page":500}})");
     });
     server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
+    ListingClock clock;
+    ListingClock::install(&clock);
     start();
     SellController::instance()->searchTypeFromServer(true);
     WAIT_EQ(SellController::instance()->categories().size(), 2);
@@ -302,18 +305,20 @@ TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSeconds
     const qsizetype before = asked("GET", u"/api/v1/collections"_s).size();
 
     const auto sent = [this] { return asked("GET", u"/api/v1/collections"_s); };
-    QElapsedTimer first;
-    QElapsedTimer second;
+    // Two taps a second apart, on the clock the listing pages go by.
     press(u"categoryChip_5"_s);
-    first.start();
-    QTest::qWait(1000);
+    clock.advance(1000);
     press(u"categoryChip_7"_s);
-    second.start();
+    clock.advance(999);
+    EXPECT_EQ(clock.pending(), 2) << "about 2 seconds after the tap";
+    clock.advance(1);
     WAIT_EQ(sent().size(), before + 1);
-    EXPECT_GE(first.elapsed(), 1900) << "about 2 seconds after the tap";
     EXPECT_EQ(sent().constLast().queryValue(u"categories"_s), u"[5,7]"_s);
+    WAIT_FOR(!CollectionController::instance()->loading());
+    clock.advance(999);
+    EXPECT_EQ(clock.pending(), 1) << "the second tap waits on its own";
+    clock.advance(1);
     WAIT_EQ(sent().size(), before + 2);
-    EXPECT_GE(second.elapsed(), 1900) << "the second tap waits on its own";
     EXPECT_EQ(sent().constLast().queryValue(u"categories"_s), u"[5,7]"_s);
 }
 
