@@ -840,6 +840,20 @@ QCoro::Task<bool> StartUp::run()
                         return shop;
             return std::nullopt;
         };
+        // The saved addresses and the cities: their controllers come later,
+        // and are found when checkout asks.
+        buying.savedAddresses = [] {
+            const AddressController *book = AddressController::instance();
+            return book ? book->addresses() : QList<Address> {};
+        };
+        buying.knownCities = [] {
+            const LocationController *places = LocationController::instance();
+            return places ? places->cities() : QList<City> {};
+        };
+        buying.searchCities = [] {
+            if (LocationController *places = LocationController::instance())
+                places->reloadCities();
+        };
         QPointer<SettingController> methods(referenceData);
         // The checkout's method row follows the list once it has come.
         buying.loadPaymentMethods = [methods, buyingRegistry] {

@@ -34,6 +34,11 @@ public:
     // with the same id; otherwise added at the end.
     Q_INVOKABLE void addAddress(const Address &address);
 
+    // What a list of saved addresses shows of one: its name and its line
+    // ("" when it has none).
+    Q_INVOKABLE QString placeName(const Address &place) const { return place.name.value_or(QString()); }
+    Q_INVOKABLE QString placeLine(const Address &place) const { return place.formattedAddress.value_or(QString()); }
+
     // The empty current address: its texts "", the rest unset.
     static Address emptyAddress();
 

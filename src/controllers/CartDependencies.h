@@ -2,11 +2,13 @@
 
 #include "core/json/Json.h"
 #include "models/Address.h"
+#include "models/City.h"
 #include "models/Shop.h"
 #include "models/User.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -39,9 +41,12 @@ struct CartDependencies
     std::function<void()> reloadBuyerOrders = {};
     // A shop the current-shop controller has cached.
     std::function<std::optional<Shop>(qint64 shopId)> cachedShop = {};
-    // The last of the user's saved addresses, when there is one.
-    std::function<std::optional<Address>()> lastAddress = {};
-    // The cities of the checkout's city picker, from their first page.
+    // The user's saved addresses, in the order they were saved: checkout
+    // starts from the last and offers them all.
+    std::function<QList<Address>()> savedAddresses = {};
+    // The cities kept on the machine, which a saved address's city is
+    // matched against; and their load from the first page.
+    std::function<QList<City>()> knownCities = {};
     std::function<void()> searchCities = {};
     // An add-to-cart or remove-from-cart event for the analytics service.
     std::function<void(QString name, QVariantMap parameters)> logEvent = {};

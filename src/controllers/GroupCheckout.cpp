@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 bool sameOrder(const Order &a, const Order &b)
@@ -93,7 +95,8 @@ Order GroupController::createOrder(const Cart &cart)
 {
     Group &group = editCartGroup();
     const qint64 cartId = cart.id.value_or(0);
-    const std::optional<Address> last = m_uses.lastAddress ? m_uses.lastAddress() : std::nullopt;
+    const QList<Address> saved = m_uses.savedAddresses ? m_uses.savedAddresses() : QList<Address> {};
+    const std::optional<Address> last = saved.isEmpty() ? std::nullopt : std::optional<Address>(saved.constLast());
     qsizetype at = -1;
     for (qsizetype i = 0; i < group.orders.size(); ++i)
         if (group.orders.at(i).cartId == cartId) {
@@ -454,6 +457,29 @@ void GroupController::chooseDeliveryType(const QString &type)
 void GroupController::setAddressText(const QString &text)
 {
     editCheckoutGroup().address = text;
+    updateOrdersLocation();
+}
+
+void GroupController::chooseSavedAddress(const Address &place)
+{
+    if (!checkoutOpen())
+        return;
+    Group &group = editCheckoutGroup();
+    group.address = place.name.value_or(QString());
+    group.deliveryAddress = place;
+    group.longitude = place.longitude;
+    group.latitude = place.latitude;
+    // A place without a city code names no city to trust; one the machine
+    // does not know leaves the chosen city as it was.
+    if (!place.cityCode.isEmpty() && m_uses.knownCities) {
+        const QList<City> cities = m_uses.knownCities();
+        const auto city = std::find_if(cities.cbegin(), cities.cend(),
+            [&place](const City &c) { return c.name.compare(place.cityName, Qt::CaseInsensitive) == 0; });
+        if (city != cities.cend()) {
+            group.cityId = city->id.value_or(0);
+            group.city = *city;
+        }
+    }
     updateOrdersLocation();
 }
 

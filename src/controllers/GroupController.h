@@ -142,6 +142,9 @@ public:
     Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseDeliveryType(const QString &type);
     Q_INVOKABLE void setAddressText(const QString &text);
+    // One of the user's saved addresses as the home address: its name, the
+    // place and its position, and the known city of the same name.
+    Q_INVOKABLE void chooseSavedAddress(const Address &place);
     Q_INVOKABLE void chooseRelay(const Relay &relay);
     Q_INVOKABLE void chooseSpeed(const QString &speed);
     Q_INVOKABLE void setContact(const QString &name, const QString &phone);

@@ -19,6 +19,14 @@ Page {
     readonly property string groupId: String(page.routeParams["groupId"] || "")
     readonly property bool hasCarts: GroupController.carts.length > 0
 
+    // After the first frame: the cities from their first page, which
+    // checkout matches saved addresses against.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: LocationController.reloadCities()
+    }
+
     header: ToolBar {
         RowLayout {
             anchors.fill: parent

@@ -179,6 +179,44 @@ Pane {
                 initialValue: block.current.address
                 onChanged: (text) => GroupController.setAddressText(text)
             }
+            MenuSeparator { width: parent.width }
+            // The user's saved addresses.
+            ListView {
+                objectName: "checkoutSavedAddresses"
+                width: parent.width
+                height: 300
+                clip: true
+                model: AddressController.addresses
+                delegate: ItemDelegate {
+                    id: savedRow
+                    required property address modelData
+                    required property int index
+                    objectName: "checkoutSavedAddress_" + savedRow.index
+                    width: ListView.view.width
+                    onClicked: {
+                        sheet.close()
+                        GroupController.chooseSavedAddress(savedRow.modelData)
+                    }
+                    contentItem: Column {
+                        spacing: 0
+                        Label {
+                            width: parent.width
+                            text: AddressController.placeName(savedRow.modelData) || " "
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            width: parent.width
+                            text: AddressController.placeLine(savedRow.modelData) || " "
+                            opacity: 0.7
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #include "pages/profile/ProfileActions.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/LocationController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
@@ -156,12 +157,18 @@ void ProfileActions::loadShops()
 {
     if (AuthController *auth = AuthController::instance())
         auth->getShopsFromServer();
+    // The guest's next page of cities, if any: the list is not started again.
+    if (LocationController *places = LocationController::instance())
+        places->moreCities();
 }
 
 void ProfileActions::openShops()
 {
     if (AuthController *auth = AuthController::instance())
         auth->loadUserData();
+    // The shop pages match places against the cities: from their first page.
+    if (LocationController *places = LocationController::instance())
+        places->reloadCities();
     Navigation::to(u"/myshops"_s);
 }
 

@@ -40,9 +40,10 @@ public:
     static QString invalidReason(const QString &name, const QString &firstname, const QString &phone);
     // The pictures a picker gave (file URLs or paths) as the avatar.
     Q_INVOKABLE void pickAvatar(const QStringList &files);
-    // The shops of the identity in use (a guest's page asks at its start).
+    // The shops of the identity in use and the next page of cities (a
+    // guest's page asks at its start).
     Q_INVOKABLE void loadShops();
-    // "Shops": the user's shops again, then their page.
+    // "Shops": the user's shops and the cities again, then their page.
     Q_INVOKABLE void openShops();
     // A shop picked for one of its lists ("customers", "stocks",
     // "histories"): its page opens; the customers' page works on the

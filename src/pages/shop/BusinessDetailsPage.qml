@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Orders
 import Quorvel.Promotions
 import Quorvel.Records
@@ -37,6 +38,14 @@ ColumnLayout {
     signal tabTapped(int index)
 
     spacing: 0
+
+    // After the first frame: the cities from their first page, which the
+    // shop's places are matched against.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: LocationController.reloadCities()
+    }
 
     ShopBoard {
         id: board

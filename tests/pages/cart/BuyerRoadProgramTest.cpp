@@ -5,10 +5,12 @@
 // history.
 
 #include "app/StartUp.h"
+#include "controllers/AddressController.h"
 #include "controllers/AuthController.h"
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
 #include "controllers/GroupController.h"
+#include "controllers/LocationController.h"
 #include "controllers/WishController.h"
 #include "core/messages/MessageService.h"
 #include "models/Collection.h"
@@ -1057,6 +1059,59 @@ TEST_P(BuyerRoadProgramTest, aCollectionLeavesTheListsOnlyOnceItsDeletionIsTaken
     EXPECT_TRUE(WishController::instance()->myWishes().isEmpty());
     WAIT_FOR(quiet() && !find(u"collectionDeleteConfirmButton"_s));
     EXPECT_EQ(count(u"/api/collections/12"_s), 2);
+}
+
+// The user's saved addresses at checkout: the cart page loads the cities
+// they are matched against, each order starts from the last address, and
+// the home address's sheet offers them all.
+TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
+{
+    server.handle("GET", u"/api/cities"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"({"data":[{"id":2,"name":"Douala","home_deliveries":1},)"
+                               R"({"id":3,"name":"Yaoundé","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})");
+    });
+    scriptBasket();
+    start();
+    Address office;
+    office.name = u"Office"_s;
+    office.formattedAddress = u"Akwa, Douala"_s;
+    office.cityName = u"Douala"_s; // no city code: names no city to take
+    office.latitude = 4.05;
+    office.longitude = 9.70;
+    Address home;
+    home.name = u"Home"_s;
+    home.formattedAddress = u"Bastos, Yaoundé"_s;
+    home.cityName = u"YAOUNDÉ"_s;
+    home.cityCode = u"YAO"_s;
+    home.latitude = 3.89;
+    home.longitude = 11.50;
+    AddressController::instance()->addAddress(office);
+    AddressController::instance()->addAddress(home);
+
+    fillBasket();
+    WAIT_EQ(LocationController::instance()->cities().size(), 2);
+    placeOrder();
+    for (const Order &order : groups->checkoutGroup().orders) {
+        EXPECT_EQ(order.deliveryAddress, Nullable<Address>(home));
+        EXPECT_EQ(order.address.toStdString(), "Bastos, Yaoundé");
+        EXPECT_EQ(order.latitude, 3.89);
+    }
+
+    pick(u"cityLine"_s, u"cityRow"_s);
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+    pick(u"addressLine"_s, u"checkoutSavedAddress_1"_s);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Home");
+    EXPECT_EQ(groups->checkoutGroup().deliveryAddress, Nullable<Address>(home));
+    EXPECT_EQ(groups->checkoutGroup().longitude, 11.50);
+    EXPECT_EQ(groups->checkoutGroup().cityId, 3);
+
+    // Without a city code the chosen city stays.
+    pick(u"addressLine"_s, u"checkoutSavedAddress_0"_s);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Office");
+    EXPECT_EQ(groups->checkoutGroup().latitude, 4.05);
+    EXPECT_EQ(groups->checkoutGroup().orders.at(0).latitude, 4.05);
+    EXPECT_EQ(groups->checkoutGroup().cityId, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
