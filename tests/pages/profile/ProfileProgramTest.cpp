@@ -3,12 +3,14 @@
 
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
+#include "controllers/LocationController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/ProductController.h"
 #include "controllers/WithdrawController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
+#include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "platform/kvstore/KvContainer.h"
@@ -146,6 +148,37 @@ TEST_F(ProfileProgramTest, signedInTheMenuFollowsTheSessionAndTheUnreadBadgeCaps
     hundredth.id = u"100"_s;
     notifications->addNotification(hundredth);
     WAIT_EQ(find(u"menuBadge"_s)->property("text").toString(), u"99+"_s);
+}
+
+// The cities the shop pages match places against: a guest's page asks for
+// their next page when it opens, "Shops" for their first page again.
+TEST_F(ProfileProgramTest, theGuestPageAndTheShopsRowLoadTheCities)
+{
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(R"({"data":[{"id":2,"name":"Douala"}],"meta":{"current_page":1,"last_page":3,"per_page":20,"to":20,"total":50}})"));
+    const auto pagesAsked = [this] {
+        QStringList pages;
+        for (const FakeRequest &r : requestsOf("GET", u"/api/cities"_s))
+            pages.append(r.queryValue(u"current_page"_s));
+        return pages;
+    };
+    window->resize(1440, 900);
+    open(u"/notifications"_s, u"guestProfilePage"_s);
+    WAIT_EQ(pagesAsked(), QStringList { u"0"_s });
+    WAIT_EQ(LocationController::instance()->cities().size(), 1);
+
+    Shop shop;
+    shop.id = 3;
+    shop.title = u"Chez Amina"_s;
+    signIn(amina());
+    AuthController::instance()->setShops({ shop });
+    window->resize(390, 844);
+    open(u"/profile"_s, u"profilePage"_s);
+    WAIT_FOR(find(u"rowShops"_s) != nullptr);
+    ASSERT_TRUE(click(u"rowShops"_s));
+    WAIT_EQ(Router::instance()->location(), u"/myshops"_s);
+    WAIT_EQ(pagesAsked().size(), 2);
+    EXPECT_EQ(pagesAsked().last(), u"0"_s) << "from the first page, not the next";
 }
 
 // "French" switches the interface, is kept in both containers, and the
