@@ -24,6 +24,10 @@ Page {
     // Shown as a page of its own: leaving it goes back a step. Over a page
     // (in a popup), the owner closes it on done().
     property bool popOnDone: true
+    // A caller's title over the pages ("" shows none; Page.title is final),
+    // and the name its thumbnail list goes by.
+    property string heading: ""
+    property string listKey: "thumbnailStrip"
 
     signal changed(var photos)
     signal done(var photos)
@@ -113,7 +117,22 @@ Page {
         }
     }
 
+    Label {
+        objectName: "photosTitle"
+        visible: page.heading !== ""
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.right: parent.horizontalCenter
+        anchors.verticalCenter: done.verticalCenter
+        text: page.heading !== "" ? page.heading : " "
+        color: "white"
+        font.pixelSize: 18
+        font.weight: Font.Medium
+        elide: Text.ElideRight
+    }
+
     Button {
+        id: done
         objectName: "photosDone"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
@@ -155,7 +174,7 @@ Page {
 
     ListView {
         id: strip
-        objectName: "thumbnailStrip"
+        objectName: page.listKey
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 60

@@ -97,6 +97,8 @@ Item {
             anchors.fill: parent
             active: photoChoice.visible
             sourceComponent: PhotosEditor {
+                heading: qsTr("Photos")
+                listKey: "product-photos"
                 photos: photoChoice.photos
                 index: Math.max(0, photoChoice.photos.length - 1)
                 popOnDone: false

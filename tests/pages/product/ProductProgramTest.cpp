@@ -341,6 +341,8 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
     ASSERT_TRUE(tap(u"optionAddVariant_0"_s));
     WAIT_FOR(find(u"optionTitle_1"_s) == nullptr);
     WAIT_FOR(find(u"photosDone"_s) != nullptr);
+    EXPECT_EQ(find(u"photosTitle"_s)->property("text").toString().toStdString(), "Photos");
+    EXPECT_NE(find(u"product-photos"_s), nullptr);
     EXPECT_TRUE(products->product().variants.isEmpty());
     ASSERT_TRUE(tap(u"photosDone"_s));
     WAIT_EQ(products->product().variants.size(), 1);
