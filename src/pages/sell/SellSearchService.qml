@@ -73,10 +73,17 @@ SearchScreen {
             }
             onClicked: scanner.open()
         },
-        // A photo or a code taken here searches the feed, not the listings.
+        // A photo taken here searches the listings; a scanned code, the feed.
         LensoraWidget {
             Layout.alignment: Qt.AlignVCenter
             color: screen.Material.foreground
+            searchesHere: true
+            onPhotoTaken: edited => {
+                if (!LensoraApp.searchListings(edited))
+                    return
+                screen.setQuery("")
+                screen.showResults()
+            }
         },
         ToolButton {
             objectName: "sellSearchFilters"

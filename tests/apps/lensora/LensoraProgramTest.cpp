@@ -6,6 +6,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/FeedController.h"
+#include "controllers/FilterController.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Token.h"
@@ -125,6 +126,9 @@ TEST_F(LensoraProgramTest, TheSignedOutAndThoseWithoutAccessGetTheirSheets)
     WAIT_FOR(find(u"lensoraSignIn"_s) != nullptr);
     ASSERT_TRUE(click(u"lensoraSignIn"_s));
     WAIT_FOR(find(u"lensoraLogin"_s) != nullptr);
+    // The tool's own picture heads the sheet, 150 wide.
+    WAIT_FOR(find(u"lensoraPicture"_s) && find(u"lensoraPicture"_s)->property("status").toInt() == 1);
+    EXPECT_EQ(find(u"lensoraPicture"_s)->width(), 150.0);
     ASSERT_TRUE(click(u"lensoraLogin"_s));
     WAIT_FOR(find(u"privacyScreen"_s) != nullptr);
     LensoraApp *lensora = startUp->engine()->singletonInstance<LensoraApp *>(
@@ -286,10 +290,16 @@ TEST_F(LensoraProgramTest, OnThisDeviceAPhotoOfAStoredListingFindsItMarkedAsMatc
     EXPECT_EQ(posted(u"/api/image_search"_s), 0) << "nothing leaves the machine";
 }
 
-TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
+TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheListings)
 {
     startOnMarket(programOptions(path(), server));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0}})"));
+    server.handle("POST", u"/api/image_search"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"({"data":[{"id":31,"type":"product","type_id":5,"price":4000,"currency_code":"XAF"}],
+            "meta":{"current_page":1,"last_page":1,"per_page":20,"to":0,"total":1},
+            "extra":{"search":{"id":43,"type":"photo","searchable":{"type":"photo","url":"https://pics.example/s.jpg"},
+              "labels":[{"id":1,"label":"Raffia bag","score":"0.9","label_score":"0.9"}]}}})");
+    });
     signIn(77, 1, 0);
     AuthController::instance()->setLensoraTerms(true);
     startUp->router()->offAll(u"/sells/search?section=new"_s);
@@ -297,16 +307,25 @@ TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
     WAIT_FOR(find(u"lensoraPhoto"_s) != nullptr);
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
-    EXPECT_EQ(startUp->router()->location(), u"/feeds/search?photo=1"_s);
-    // The feed search it opened has the camera too.
+    FakeRequest sent;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/image_search"_s)
+            sent = r;
+    ASSERT_NE(sent.part("file"), nullptr);
+    ASSERT_NE(sent.part("section"), nullptr);
+    EXPECT_EQ(sent.part("section")->data, "new") << "the screen's own listings";
+
+    // The listings answer here, under what was recognised.
+    WAIT_EQ(FilterController::instance()->sells().size(), 1);
+    EXPECT_EQ(FilterController::instance()->sells().first().id, 31);
+    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s);
     WAIT_FOR([this] {
-        const QQuickItem *search = find(u"feedSearchService"_s);
-        return search && search->isAncestorOf(find(u"lensoraPhoto"_s));
+        const QQuickItem *labels = find(u"photoLabels"_s);
+        return labels && find(u"sellSearchService"_s)->isAncestorOf(labels);
     }());
-    openLabels();
-    WAIT_FOR(find(u"photoLabels"_s) != nullptr);
-    leaveSearch();
-    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s) << "the listing search stays as it was";
+    EXPECT_EQ(find(u"photoLabelsTitle"_s)->property("text").toString(), u"Raffia bag"_s);
+    EXPECT_EQ(find(u"feedSearchService"_s), nullptr);
+    EXPECT_EQ(AuthController::instance()->imageSearchCount(), 1);
 }
 
 } // namespace

@@ -3,18 +3,21 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Widgets
 
-// The head of the photo search's sheets and consent screen: its picture,
-// its name, what it is.
+// The head of the photo search's sheets and consent screen: its picture
+// (as wide as `pictureSize`, no higher), its name, what it is.
 Column {
     id: intro
     property real pictureSize: 150
     spacing: 12
 
-    Icon {
+    Image {
+        objectName: "lensoraPicture"
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "camera"
-        color: Themes.primary
-        size: Math.min(intro.pictureSize, 150)
+        source: "qrc:/Quorvel/assets/images/lensora.png"
+        width: intro.pictureSize
+        height: intro.pictureSize
+        sourceSize: Qt.size(intro.pictureSize, intro.pictureSize)
+        fillMode: Image.PreserveAspectFit
     }
     Label {
         // The tool's name is no text to translate.

@@ -16,7 +16,8 @@ import Quorvel.Widgets
 // to sign in; signed in without access, it explains who may use it and asks
 // for early access; with access, it asks for the terms once, then for a
 // photo (camera or gallery), touched up in the image editor, or a scanned
-// code, and opens the feed search on it.
+// code, and opens the feed search on it (or hands the photo to a screen
+// that searches it itself).
 Item {
     id: widget
     objectName: "lensoraWidget"
@@ -25,6 +26,10 @@ Item {
     // The icon's size in the sheets.
     property int size: 40
     readonly property string entry: LensoraApp.entry
+    // Set by a screen that searches the photo itself (the listings'): the
+    // edited photo comes through photoTaken in place of the feed search.
+    property bool searchesHere: false
+    signal photoTaken(photo edited)
 
     implicitWidth: 30
     implicitHeight: 30
@@ -54,7 +59,12 @@ Item {
             sourceComponent: ImageEditor {
                 photo: widget.editing
                 popOnClose: false
-                onDone: edited => LensoraApp.search(edited)
+                onDone: edited => {
+                    if (widget.searchesHere)
+                        widget.photoTaken(edited)
+                    else
+                        LensoraApp.search(edited)
+                }
                 onClosed: editor.close()
             }
         }
