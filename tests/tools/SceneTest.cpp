@@ -9,6 +9,7 @@
 #include "utils/Router.h"
 
 #include <QFile>
+#include <QImage>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kShopScene = QStringLiteral(QUORVEL_SCENES_DIR "/shop.json");
+const QString kBuyerScene = QStringLiteral(QUORVEL_SCENES_DIR "/buyer.json");
 
 // Whether a shown text of the window reads `text`.
 bool showsText(QQuickItem *item, const QString &text)
@@ -56,6 +58,28 @@ TEST_F(SceneTest, TheShopSceneSignsItsOwnerInAndItsCustomersReachTheWindow)
         return std::any_of(asked.cbegin(), asked.cend(), [](const FakeRequest &r) { return r.path == u"/pictures/avatar.png"_s; });
     };
     WAIT_FOR(pictureAsked());
+}
+
+// The buyer's map picker draws the tiles the scene draws for it, each place
+// its own picture.
+TEST_F(SceneTest, TheBuyerSceneDrawsTheTilesItsMapAsksFor)
+{
+    QString error;
+    const std::optional<Scene> scene = Scene::load(kBuyerScene, &error);
+    ASSERT_TRUE(scene) << error.toStdString();
+    EXPECT_TRUE(scene->mapTiles);
+    scene->script(server);
+    ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+    scene->signIn(server);
+    startUp->router()->offAll(u"/search-map"_s);
+    WAIT_FOR(find(u"mapView"_s) && find(u"mapView"_s)->property("loadedTiles").toInt() >= 4
+        && find(u"mapView"_s)->property("pendingTiles").toInt() == 0);
+    EXPECT_EQ(find(u"mapView"_s)->property("failedTiles").toInt(), 0);
+
+    const QImage tile = QImage::fromData(drawnTile(16, 35000, 31000), "PNG");
+    EXPECT_EQ(tile.size(), QSize(256, 256));
+    EXPECT_NE(drawnTile(16, 35000, 31000), drawnTile(16, 35001, 31000));
+    EXPECT_EQ(drawnTile(16, 35000, 31000), drawnTile(16, 35000, 31000)) << "drawn the same every time";
 }
 
 TEST_F(SceneTest, AFaultySceneIsRefusedSayingWhy)

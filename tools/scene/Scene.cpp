@@ -7,10 +7,16 @@
 #include "support/FakeServer.h"
 #include "support/ShopOwner.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +38,71 @@ bool splitKey(const QString &key, SceneReply &into)
 }
 
 } // namespace
+
+QByteArray drawnTile(int z, int x, int y)
+{
+    constexpr int size = 256;
+    // The town is laid out on the whole map's pixels at this zoom, so
+    // streets and blocks meet across tile edges: blocks of 96 pixels with
+    // streets of 12 between them, a wider avenue every fourth street.
+    constexpr int block = 96;
+    constexpr int street = 12;
+    const qint64 left = qint64(x) * size;
+    const qint64 top = qint64(y) * size;
+    QImage tile(size, size, QImage::Format_RGB32);
+    tile.fill(QColor(0xf2, 0xef, 0xe9));
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto floorDiv = [](qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    for (qint64 by = floorDiv(top, block); by * block < top + size; ++by)
+        for (qint64 bx = floorDiv(left, block); bx * block < left + size; ++bx) {
+            // The same block looks the same whichever tile draws it.
+            const quint64 mix = quint64(bx * 73856093) ^ quint64(by * 19349663) ^ quint64(z * 83492791);
+            const QColor ground = mix % 7 == 0 ? QColor(0xc8, 0xe6, 0xc9) // a park
+                : mix % 3 == 0                 ? QColor(0xe0, 0xdb, 0xd3)
+                                               : QColor(0xd9, 0xd0, 0xc9);
+            const QRectF lot(double(bx * block - left) + street / 2.0, double(by * block - top) + street / 2.0,
+                block - street, block - street);
+            p.fillRect(lot, ground);
+            if (mix % 7 != 0) {
+                // Houses along the lot's edges.
+                p.setPen(QPen(QColor(0xbc, 0xb3, 0xab), 1));
+                p.setBrush(QColor(0xd0, 0xc6, 0xbe));
+                for (int i = 0; i < 3; ++i) {
+                    p.drawRect(QRectF(lot.left() + 6 + i * 26, lot.top() + 6, 20, 18));
+                    p.drawRect(QRectF(lot.left() + 6 + i * 26, lot.bottom() - 24, 20, 18));
+                }
+            }
+        }
+    // The avenues, wider and yellow, over the streets' grid.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xfc, 0xd6, 0xa4));
+    for (qint64 ax = floorDiv(left, block * 4); ax * block * 4 < left + size; ++ax)
+        p.drawRect(QRectF(double(ax * block * 4 - left) - street / 2.0 - 2, 0, street + 4, size));
+    for (qint64 ay = floorDiv(top, block * 4); ay * block * 4 < top + size; ++ay)
+        p.drawRect(QRectF(0, double(ay * block * 4 - top) - street / 2.0 - 2, size, street + 4));
+    // Rivers winding down across the town, one every sixteen blocks.
+    constexpr qint64 riverGap = block * 16;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xaa, 0xd3, 0xdf), 22, Qt::SolidLine, Qt::RoundCap));
+    for (qint64 k = floorDiv(left - riverGap, riverGap); k * riverGap < left + size + riverGap; ++k) {
+        QPainterPath river;
+        for (int row = -8; row <= size + 8; row += 8) {
+            const double across = double(k * riverGap + block * 6 - left) + 60 * std::sin(double(top + row) / 180.0);
+            if (row == -8)
+                river.moveTo(across, row);
+            else
+                river.lineTo(across, row);
+        }
+        p.drawPath(river);
+    }
+    p.end();
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    tile.save(&out, "PNG");
+    return png;
+}
 
 QString shotName(const QString &route)
 {
@@ -124,6 +195,7 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         reply.contentType = types.mimeTypeForFile(bytes.fileName()).name().toLatin1();
         scene.replies.append(reply);
     }
+    scene.mapTiles = root.value(u"map_tiles").toBool();
     if (const QString book = root.value(u"address_book").toText(); !book.isEmpty()) {
         scene.addressBook = here.absoluteFilePath(book);
         if (!QFileInfo::exists(scene.addressBook))
@@ -141,6 +213,13 @@ void Scene::script(FakeServer &server) const
         reply.body = r.contentType == "application/json" ? filled(r.body, address) : r.body;
         server.on(r.method, r.path, reply);
     }
+    if (mapTiles)
+        server.handle("GET", u"/tiles"_s, [](const FakeRequest &r) {
+            FakeReply tile = FakeReply::text(drawnTile(r.queryValue(u"z"_s).toInt(), r.queryValue(u"x"_s).toInt(),
+                r.queryValue(u"y"_s).toInt()));
+            tile.contentType = "image/png";
+            return tile;
+        });
 }
 
 void Scene::signIn(const FakeServer &server) const

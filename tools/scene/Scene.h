@@ -13,7 +13,8 @@
 //     "replies": { "GET /api/customers": { "data": [ ... ], "meta": { ... } },
 //                  "/api/v1/shops/3": { ... } },
 //     "files": { "/pictures/avatar.png": "../../tests/widgets/gallery/pictures/avatar.png" },
-//     "address_book": "contacts.vcf"
+//     "address_book": "contacts.vcf",
+//     "map_tiles": true
 //   }
 //
 // "session": "as" is "owner" (the shop's owner, with every right of the shop
@@ -27,6 +28,9 @@
 // time it takes to settle ("settle", milliseconds).
 // "address_book": a vCard file, relative to the scene file, taken as the
 // address book the person allowed (so no page asks for it).
+// "map_tiles": the map's tiles ("/tiles", where the program is aimed),
+// drawn here for each place asked: blocks of houses and parks between
+// streets that run on from tile to tile, and a river. Nothing is fetched.
 
 #include "models/Shop.h"
 #include "models/User.h"
@@ -83,12 +87,17 @@ public:
     QList<SceneShot> shots;
     QList<SceneReply> replies;
     QString addressBook; // absolute; empty: none
+    bool mapTiles = false;
 
 private:
     // The session's records as the file gives them, "{server}" unfilled.
     QByteArray m_userJson;
     QByteArray m_shopJson;
 };
+
+// The picture of the map tile at zoom `z`, column `x` and row `y` (256 by
+// 256, PNG) that a scene serves.
+QByteArray drawnTile(int z, int x, int y);
 
 // The file name a route's pictures take: "/businesses/3/customers?x=1"
 // gives "businesses_3_customers".
