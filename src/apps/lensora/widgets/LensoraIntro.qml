@@ -7,7 +7,7 @@ import Quorvel.Widgets
 // (as wide as `pictureSize`, no higher), its name, what it is.
 Column {
     id: intro
-    property real pictureSize: 150
+    property int pictureSize: 150
     spacing: 12
 
     Image {
@@ -16,7 +16,8 @@ Column {
         source: "qrc:/Quorvel/assets/images/lensora.png"
         width: intro.pictureSize
         height: intro.pictureSize
-        sourceSize: Qt.size(intro.pictureSize, intro.pictureSize)
+        sourceSize.width: intro.pictureSize
+        sourceSize.height: intro.pictureSize
         fillMode: Image.PreserveAspectFit
     }
     Label {
