@@ -149,21 +149,8 @@ void ImportShownUiPart(benchmark::State &state)
     }
 }
 
-struct TemplateRow
-{
-    Printer printer;
-    static TemplateRow fromJson(const JsonIn &in) { return { Printer::fromTemplate(in) }; }
-};
-
-QList<Printer> decodedTemplates(const JsonDoc &doc)
-{
-    QList<Printer> rows;
-    doc.root().member(u"data").forEach([&](const JsonIn &item) { rows.append(TemplateRow::fromJson(item).printer); });
-    return rows;
-}
-
-// The templates reply decoded (on a worker in the program), merged into the
-// printer list and stored.
+// The templates reply read as the program reads a page of them (on a worker
+// there), merged into the printer list and stored.
 void TemplatesMergedAndStored(benchmark::State &state)
 {
     QTemporaryDir folder;
@@ -172,7 +159,7 @@ void TemplatesMergedAndStored(benchmark::State &state)
     SettingController settings(printers);
     for (auto _ : state) {
         const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
-        settings.addPrinters(decodedTemplates(doc));
+        settings.addPrinters(PrinterTemplatePage::fromJson(doc.root()));
         // The stored list is encoded on a worker: sleep until its result is
         // handed back, so the wait itself costs this thread no time.
         while (printers->read(QStringLiteral("printers")).size() < 1000)
@@ -189,9 +176,9 @@ void TemplatesMergedUiPart(benchmark::State &state)
     KvStore store(folder.path());
     SettingController settings(store.open(QStringLiteral("printers")));
     const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
-    const QList<Printer> rows = decodedTemplates(doc);
+    const PrinterTemplatePage page = PrinterTemplatePage::fromJson(doc.root());
     for (auto _ : state)
-        settings.addPrinters(rows);
+        settings.addPrinters(page);
 }
 
 BENCHMARK(ImportDecode)->Unit(benchmark::kMillisecond)->MinTime(1.0);

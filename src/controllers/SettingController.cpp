@@ -31,6 +31,28 @@ struct StoredPrinterRow
     static StoredPrinterRow fromJson(const JsonIn &in) { return { Printer::fromTemplate(in) }; }
 };
 
+// Each code of a batch once, in the order it first came, with the row of its
+// last printer: what putting the rows in turn leaves of the batch.
+struct BatchCodes
+{
+    QStringList codes;
+    QList<qsizetype> lastRow;
+    QHash<QString, qsizetype> slots; // code -> index in codes
+
+    void add(const QString &code, qsizetype row)
+    {
+        const qsizetype known = slots.size();
+        qsizetype &slot = slots[code];
+        if (slots.size() == known) {
+            lastRow[slot] = row;
+            return;
+        }
+        slot = codes.size();
+        codes.append(code);
+        lastRow.append(row);
+    }
+};
+
 QByteArray printersText(const QList<Printer> &printers)
 {
     Json list = Json::array();
@@ -219,38 +241,79 @@ void SettingController::addPrinter(const Printer &printer)
     Q_EMIT printersChanged();
 }
 
-void SettingController::addPrinters(const QList<Printer> &printers)
+PrinterTemplatePage PrinterTemplatePage::fromJson(const JsonIn &root)
+{
+    PrinterTemplatePage page;
+    page.bound = SettingController::maxPrinters;
+    BatchCodes batch;
+    qsizetype rows = 0;
+    if (!root.forEachListed(u"data", [&](const JsonIn &row) { batch.add(row.text(u"code"), rows++); }))
+        root.typeError(u"data", u"missing"_s);
+    const qsizetype whole = std::min(batch.codes.size(), 2 * std::min(page.bound, batch.codes.size()));
+    const qsizetype first = batch.codes.size() - whole;
+    QList<qsizetype> placeOf(rows, -1); // row -> index in newest, for the rows read whole
+    for (qsizetype i = first; i < batch.codes.size(); ++i)
+        placeOf[batch.lastRow.at(i)] = i - first;
+    page.newest.resize(whole);
+    qsizetype row = 0;
+    root.forEachListed(u"data", [&](const JsonIn &in) {
+        if (const qsizetype at = placeOf.at(row++); at >= 0)
+            page.newest[at] = Printer::fromTemplate(in);
+    });
+    page.codes = std::move(batch.codes);
+    if (const std::optional<JsonIn> meta = root.object(u"meta"))
+        page.meta = Pagination::fromJson(*meta);
+    return page;
+}
+
+template<class RecordOf> void SettingController::mergePrinters(const QStringList &codes, const RecordOf &recordOf)
 {
     // As putPrinter() for each and then the bound, without copying rows that
-    // the bound drops: each row is placed by code first (a kept row takes the
-    // last printer of its code, a new code goes after the kept rows, in the
-    // order it first came), then only the last `maxPrinters` are made.
+    // the bound drops: a held code takes its printer where it stands, a new
+    // code goes after the kept rows, then only the last `maxPrinters` are
+    // made.
     QList<qsizetype> replacedBy(m_printers.size(), -1);
-    QList<qsizetype> added; // per new code, the index of its last printer
-    QHash<QString, qsizetype> addedRows;
-    for (qsizetype i = 0; i < printers.size(); ++i) {
-        const QString &code = printers.at(i).code;
-        if (const auto at = m_printerRows.constFind(code); at != m_printerRows.constEnd()) {
+    QList<qsizetype> added; // the new codes
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        if (const auto at = m_printerRows.constFind(codes.at(i)); at != m_printerRows.constEnd())
             replacedBy[*at] = i;
-        } else if (const auto same = addedRows.constFind(code); same != addedRows.constEnd()) {
-            added[*same] = i;
-        } else {
-            addedRows.insert(code, added.size());
+        else
             added.append(i);
-        }
     }
     const qsizetype dropped = std::max<qsizetype>(0, m_printers.size() + added.size() - maxPrinters);
     QList<Printer> kept;
     kept.reserve(m_printers.size() + added.size() - dropped);
     for (qsizetype row = std::min(dropped, m_printers.size()); row < m_printers.size(); ++row)
-        kept.append(replacedBy[row] >= 0 ? printers.at(replacedBy[row]) : std::move(m_printers[row]));
+        kept.append(replacedBy[row] >= 0 ? recordOf(replacedBy[row]) : std::move(m_printers[row]));
     for (qsizetype n = std::max<qsizetype>(0, dropped - m_printers.size()); n < added.size(); ++n)
-        kept.append(printers.at(added[n]));
+        kept.append(recordOf(added[n]));
     m_printers = std::move(kept);
     m_printerRows.clear();
     for (qsizetype i = 0; i < m_printers.size(); ++i)
         m_printerRows.insert(m_printers.at(i).code, i);
     Q_EMIT printersChanged();
+}
+
+void SettingController::addPrinters(const QList<Printer> &printers)
+{
+    BatchCodes batch;
+    for (qsizetype i = 0; i < printers.size(); ++i)
+        batch.add(printers.at(i).code, i);
+    mergePrinters(batch.codes, [&](qsizetype i) -> const Printer & { return printers.at(batch.lastRow.at(i)); });
+}
+
+bool SettingController::addPrinters(const PrinterTemplatePage &page)
+{
+    // The page holds every template the merge can keep while neither the
+    // bound nor the list is past the bound it was read for.
+    const qsizetype first = page.codes.size() - page.newest.size();
+    if (first > 0 && (maxPrinters > page.bound || m_printers.size() > page.bound)) {
+        qWarning().noquote() << u"settings: a page of templates read for a bound of"_s << page.bound
+                             << u"is left out of a list bounded at"_s << maxPrinters;
+        return false;
+    }
+    mergePrinters(page.codes, [&](qsizetype i) -> const Printer & { return page.newest.at(i - first); });
+    return true;
 }
 
 void SettingController::restorePrinters()

@@ -20,9 +20,12 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 class AuthController;
 class CategoryCache;
 class DataController;
+class JsonIn;
 class KvContainer;
 
 // One row of a small reference table (a return's or a delivery's status,
@@ -45,6 +48,26 @@ public:
 
 // The rows as QML reads them: each a `referenceRow` value.
 QVariantList referenceVariants(const QList<ReferenceRow> &rows);
+
+// A page of the server's printer templates (the list envelope's "data" and
+// "meta") read for the printer list, which keeps at most `bound` printers:
+// every row's code, each code once, in the order it first comes and standing
+// for its last row, as putting the rows in turn leaves them. Only the last
+// codes, twice `bound` of them, are read as whole templates: whatever the
+// list holds, no other row of the page can stay in it. A row of those that
+// does not read fails the page; the other rows are read no further than
+// their code.
+struct PrinterTemplatePage
+{
+    QStringList codes;
+    // The templates of the last newest.size() codes, in their order.
+    QList<Printer> newest;
+    qsizetype bound = 0;
+    std::optional<Pagination> meta;
+
+    // Read for the bound SettingController::maxPrinters.
+    static PrinterTemplatePage fromJson(const JsonIn &root);
+};
 
 // The program's reference lists: the payment methods the service offers,
 // the printers (templates and settings) known on this machine, and the
@@ -97,6 +120,9 @@ public:
     // The same for many rows at once (a page of the server's templates),
     // with one notice and one write.
     void addPrinters(const QList<Printer> &printers);
+    // The same for a page read for the list's bound; false, and nothing
+    // changed, when the page was read for a smaller bound than the list's.
+    bool addPrinters(const PrinterTemplatePage &page);
 
     QVariantList orderStatuses() const { return m_orderStatuses; }
     static QList<ReferenceRow> returnStatuses();
@@ -136,6 +162,9 @@ private:
     void keepPrinters();
     void putPrinter(const Printer &printer);
     void boundPrinters();
+    // A batch given as each code once, in the order it first came, and the
+    // printer of the i-th code as recordOf(i), asked only for rows it keeps.
+    template<class RecordOf> void mergePrinters(const QStringList &codes, const RecordOf &recordOf);
 
     KvContainer *m_printersBox = nullptr;
     QList<PaymentMethod> m_paymentMethods;

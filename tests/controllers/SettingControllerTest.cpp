@@ -13,6 +13,8 @@
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -204,6 +206,90 @@ TEST_F(SettingControllerTest, aBatchOfTemplatesMergesByCodeThenKeepsTheNewestRow
     }
     SettingController::maxPrinters = bound;
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
+
+// The printer list's bound for one test.
+struct PrinterBound
+{
+    const qsizetype kept = SettingController::maxPrinters;
+    explicit PrinterBound(qsizetype bound) { SettingController::maxPrinters = bound; }
+    ~PrinterBound() { SettingController::maxPrinters = kept; }
+};
+
+// A page read for the bound reads only the rows the list can keep, whatever it
+// holds: merged, it leaves what its rows merged whole leave. Held lists and
+// pages from a small set of codes, so that codes repeat, come back and overlap.
+TEST_F(SettingControllerTest, aPageOfTemplatesLeavesWhatItsWholeRowsWouldLeave)
+{
+    const PrinterBound bound(3);
+    std::mt19937_64 random(32);
+    const auto pick = [&random](int below) { return int(random() % unsigned(below)); };
+    const auto code = [&] { return QString(QChar(u'a' + pick(10))); };
+    QString failures;
+    for (int round = 0; round < 2000; ++round) {
+        QList<Printer> held, rows;
+        for (int i = pick(4); i > 0; --i)
+            held.append(printer(code(), u"held"_s));
+        QByteArray text = R"({"meta":{"current_page":1,"per_page":20,"to":3},"data":[)";
+        for (int i = pick(16); i > 0; --i) {
+            rows.append(printer(code(), u"r%1"_s.arg(rows.size())));
+            text += (rows.size() > 1 ? ",{\"code\":\"" : "{\"code\":\"") + rows.constLast().code.toUtf8()
+                + "\",\"name\":\"" + rows.constLast().name.toUtf8() + "\"}";
+        }
+        const PrinterTemplatePage page = readJson<PrinterTemplatePage>(text + "]}");
+        SettingController whole(nullptr), read(nullptr);
+        whole.addPrinters(held);
+        read.addPrinters(held);
+        whole.addPrinters(rows);
+        if (!read.addPrinters(page) || names(read.printers()) != names(whole.printers()) || !page.meta)
+            failures += names(held).join(u',') + u" + "_s + names(rows).join(u',') + u" -> "_s
+                + names(read.printers()).join(u',') + u'\n';
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // A page read for a smaller bound than the list's now is left out whole.
+    const PrinterTemplatePage page = readJson<PrinterTemplatePage>(QByteArrayLiteral(
+        R"({"data":[{"code":"a"},{"code":"b"},{"code":"c"},{"code":"d"},{"code":"e"},{"code":"f"},{"code":"g"}]})"));
+    const PrinterBound larger(4);
+    SettingController settings(nullptr);
+    settings.addPrinter(printer(u"x"_s, u"held"_s));
+    EXPECT_FALSE(settings.addPrinters(page));
+    EXPECT_EQ(names(settings.printers()), QStringList { u"x=held"_s });
+}
+
+// Only the rows the list could keep are read whole: one of them that does not
+// read fails the page, as does any row whose code is no text; a row that the
+// bound drops whatever the list holds is not read past its code.
+TEST_F(SettingControllerTest, aTemplateTheListCouldKeepFailsItsPageWhenItDoesNotRead)
+{
+    const PrinterBound bound(2);
+    const struct
+    {
+        int row; // of t0 to t5, the last four read whole
+        const char *text;
+        bool merged;
+    } cases[] = {
+        { 5, R"({"code":"t5","name":"Template","itemsPerPage":"ten"})", false },
+        { 2, R"({"code":"t2","name":"Template","showQrcode":"yes"})", false },
+        { 0, R"({"code":7,"name":"Template"})", false },
+        { 1, R"({"code":"t1","name":"Template","itemsPerPage":"ten"})", true },
+    };
+    for (const auto &c : cases) {
+        QByteArray text = R"({"data":[)";
+        for (int i = 0; i < 6; ++i)
+            text += (i ? "," : "")
+                + (i == c.row ? QByteArray(c.text)
+                              : R"({"code":"t)" + QByteArray::number(i) + R"(","name":"Template"})");
+        server.reset();
+        server.on("GET", u"/api/printers"_s, FakeReply::json(text + "]}"));
+        SettingController settings(nullptr);
+        settings.addPrinter(printer(u"held"_s, u"Held"_s));
+        PrinterSettings printing(box(u"printer"_s), &settings);
+        EXPECT_EQ(QCoro::waitFor(printing.searchPrintersTemplatesFromServer()), c.merged) << c.text;
+        EXPECT_EQ(names(settings.printers()),
+            c.merged ? (QStringList { u"t4=Template"_s, u"t5=Template"_s }) : QStringList { u"held=Held"_s })
+            << c.text;
+    }
 }
 
 TEST_F(SettingControllerTest, theOrderStatusTableHasTenTranslatedEntriesInOrder)

@@ -628,6 +628,11 @@ bool JsonIn::readList(Key key, ListRule rule, FunctionRef<void(qsizetype)> reser
     return readListOf(*this, key, rule, Json::Kind::Object, reserve, each, clear);
 }
 
+bool JsonIn::forEachListed(Key key, FunctionRef<void(const JsonIn &)> each) const
+{
+    return readList(key, ListRule::NullTextIsEmpty, [](qsizetype) {}, each, [] {});
+}
+
 QStringList JsonIn::textList(Key key, ListRule rule) const
 {
     QStringList out;

@@ -138,6 +138,10 @@ public:
             return std::nullopt;
         return out;
     }
+    // Each element of list(key) in turn, as a view valid during the call
+    // only: for readers that keep less than a record of every element. False
+    // when the list is none.
+    bool forEachListed(Key key, FunctionRef<void(const JsonIn &)> each) const;
     // Lists of plain values, in the same two shapes; elements must be texts
     // (textList) or integers (wholeList).
     QStringList textList(Key key, ListRule rule = ListRule::NullTextIsEmpty) const;

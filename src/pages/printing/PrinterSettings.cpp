@@ -91,20 +91,19 @@ QCoro::Task<bool> PrinterSettings::searchPrintersTemplatesFromServer()
     setLoading(true);
     QPointer<PrinterSettings> self(this);
     const Json query = m_paging.toJson();
-    auto request = HomeProvider::instance().getData<Page<PrinterTemplateRow>>(u"/printers"_s, query);
-    const ApiResult<Page<PrinterTemplateRow>> reply = co_await request;
+    // A page as long as the server likes: read for what the list can keep.
+    auto request = HomeProvider::instance().getData<PrinterTemplatePage>(u"/printers"_s, query);
+    const ApiResult<PrinterTemplatePage> reply = co_await request;
     if (!self)
         co_return false;
     setLoading(false);
     if (!reply.ok())
         co_return false;
+    // The list's notice reaches this object's listeners and writes it back.
+    if (m_settings && !m_settings->addPrinters(*reply))
+        co_return false;
     if (reply->meta)
         m_paging = *reply->meta;
-    QList<Printer> rows;
-    for (const PrinterTemplateRow &row : reply->data)
-        rows.append(row.printer);
-    // The list's notice reaches this object's listeners and writes it back.
-    addTemplates(rows);
     co_return true;
 }
 
