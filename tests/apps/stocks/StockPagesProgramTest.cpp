@@ -93,6 +93,16 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
+    // What the named tile paints, text by text.
+    QStringList paintedBy(const QString &tile) const
+    {
+        QQuickItem *shown = find(tile);
+        QQuickItem *face = shown ? shownItem(shown, u"stockTileFace"_s) : nullptr;
+        QStringList texts;
+        if (face)
+            QMetaObject::invokeMethod(face, "texts", Q_RETURN_ARG(QStringList, texts));
+        return texts;
+    }
     QList<FakeRequest> requestsTo(const QString &path) const
     {
         QList<FakeRequest> out;
@@ -125,11 +135,16 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     EXPECT_EQ(asked.first().queryValue(u"order_by"_s), u"updated_at"_s);
     EXPECT_EQ(asked.first().queryValue(u"shop_id"_s), u"7"_s);
     EXPECT_TRUE(asked.first().query.hasQueryItem(u"level_status"_s));
+    WAIT_EQ(paintedBy(u"stockTile_2"_s),
+        QStringList({ u"B5"_s, u"Item 2"_s, u"Level: 9"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 0"_s, u"History"_s }));
 
-    // The search narrows at once: an asset's code finds its stock.
+    // The search narrows at once: an asset's code finds its stock, and the
+    // cell that shows it paints that stock.
     StockController::instance()->setSearchText(u"SN-11"_s);
     WAIT_FOR(!find(u"stockTile_2"_s));
     ASSERT_TRUE(find(u"stockTile_1"_s));
+    WAIT_EQ(paintedBy(u"stockTile_1"_s),
+        QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 1"_s, u"History"_s }));
 
     ASSERT_TRUE(click(find(u"stockTile_1"_s)));
     WAIT_FOR(find(u"stockFormTransfer"_s));
@@ -250,6 +265,15 @@ TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
     startUp->router()->offAll(u"/businesses/7/histories?stock_id=4&shopId=7"_s);
     WAIT_FOR(find(u"stockBottomTile"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/histories"_s).last().queryValue(u"stock_id"_s), u"4"_s);
+    // The stock arrives after the tile is made: its level, value and sales
+    // are painted, with no "History" button.
+    WAIT_FOR(paintedBy(u"stockBottomTile"_s).value(2) == u"Level: 6"_s);
+    const QStringList painted = paintedBy(u"stockBottomTile"_s);
+    ASSERT_EQ(painted.size(), 8) << painted.join(u" | "_s).toStdString();
+    EXPECT_EQ(painted.first(), u"B3"_s);
+    EXPECT_TRUE(painted.at(5).startsWith(u"Value: "_s));
+    EXPECT_TRUE(painted.at(6).startsWith(u"Sales: "_s));
+    EXPECT_EQ(painted.at(7), u"Assets 0"_s);
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
 }
