@@ -370,15 +370,44 @@ TEST_F(StockPagesProgramTest, AtDesktopWidthTheTableKeepsItsFirstColumnsInPlaceA
     QQuickItem *flick = find(u"stocksTableFlick"_s);
     ASSERT_NE(flick, nullptr);
     const auto sceneX = [this](const QString &name) { return find(name)->mapToScene({}).x(); };
+    const qreal select = sceneX(u"stockRowSelect_1"_s);
     const qreal edit = sceneX(u"stockRowEdit_1"_s);
     const qreal nameHeader = sceneX(u"stocksHeader_name"_s);
     const qreal skuHeader = sceneX(u"stocksHeader_code"_s);
+    EXPECT_LT(select, edit);
     flick->setProperty("contentX", 300);
     ASSERT_TRUE(nextFrame(window));
+    EXPECT_DOUBLE_EQ(sceneX(u"stockRowSelect_1"_s), select);
     EXPECT_DOUBLE_EQ(sceneX(u"stockRowEdit_1"_s), edit);
     EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_name"_s), nameHeader);
     EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_code"_s), skuHeader - 300);
     flick->setProperty("contentX", 0);
+
+    // A stock without a photo shows the image icon in its Name cell.
+    QQuickItem *photo = find(u"stockRowPhoto_1"_s);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->width(), 30);
+    EXPECT_TRUE(shownItem(photo, u"imageError"_s));
+
+    // The check boxes: one row, then all from the header, then none; a new
+    // page starts with none ticked.
+    const auto ticked = [this](const QString &name) { return find(name)->property("checked").toBool(); };
+    ASSERT_TRUE(click(find(u"stockRowSelect_1"_s)));
+    WAIT_FOR(ticked(u"stockRowSelect_1"_s));
+    EXPECT_FALSE(ticked(u"stockRowSelect_2"_s));
+    EXPECT_FALSE(ticked(u"stocksTableSelectAll"_s));
+    ASSERT_TRUE(click(find(u"stocksTableSelectAll"_s)));
+    WAIT_FOR(ticked(u"stockRowSelect_2"_s));
+    EXPECT_TRUE(ticked(u"stockRowSelect_1"_s));
+    EXPECT_TRUE(ticked(u"stocksTableSelectAll"_s));
+    ASSERT_TRUE(click(find(u"stocksTableSelectAll"_s)));
+    WAIT_FOR(!ticked(u"stockRowSelect_1"_s) && !ticked(u"stockRowSelect_2"_s));
+    ASSERT_TRUE(click(find(u"stockRowSelect_2"_s)));
+    WAIT_FOR(ticked(u"stockRowSelect_2"_s));
+    const qsizetype pages = requestsTo(u"/api/shop/stocks"_s).size();
+    ASSERT_TRUE(click(find(u"stocksDesktopSearchButton"_s)));
+    WAIT_FOR(requestsTo(u"/api/shop/stocks"_s).size() > pages && find(u"stockRowSelect_2"_s)
+        && !ticked(u"stockRowSelect_2"_s));
 
     ASSERT_TRUE(click(find(u"stockRowEdit_1"_s)));
     WAIT_FOR(find(u"stockFormSave"_s));
