@@ -274,6 +274,10 @@ TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
     EXPECT_TRUE(painted.at(5).startsWith(u"Value: "_s));
     EXPECT_TRUE(painted.at(6).startsWith(u"Sales: "_s));
     EXPECT_EQ(painted.at(7), u"Assets 0"_s);
+    // The foot is as high as the tile it holds.
+    const QQuickItem *tile = find(u"stockBottomTile"_s);
+    EXPECT_GT(tile->height(), 100);
+    EXPECT_GE(find(u"historiesStockPanel"_s)->height(), tile->height());
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
 }
