@@ -145,6 +145,13 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     ASSERT_TRUE(find(u"stockTile_1"_s));
     WAIT_EQ(paintedBy(u"stockTile_1"_s),
         QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 1"_s, u"History"_s }));
+    // Submitting the search asks the server again, with the words.
+    const qsizetype pages = requestsTo(u"/api/shop/stocks"_s).size();
+    QQuickItem *search = find(u"stocksSearch"_s);
+    ASSERT_NE(search, nullptr);
+    QMetaObject::invokeMethod(search, "accepted");
+    WAIT_FOR(requestsTo(u"/api/shop/stocks"_s).size() > pages);
+    EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s).last().queryValue(u"term"_s), u"SN-11"_s);
 
     ASSERT_TRUE(click(find(u"stockTile_1"_s)));
     WAIT_FOR(find(u"stockFormTransfer"_s));
