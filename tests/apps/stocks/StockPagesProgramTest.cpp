@@ -6,6 +6,8 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/DataImport.h"
+#include "controllers/ProductController.h"
+#include "models/Product.h"
 #include "services/BaseService.h"
 #include "support/Frames.h"
 #include "support/InFlight.h"
@@ -193,6 +195,59 @@ TEST_F(StockPagesProgramTest, ATilesTextButtonsOpenItsAssetsAndItsMovements)
     WAIT_FOR(find(u"historiesPage"_s));
     EXPECT_EQ(StockController::instance()->filterStock().id, 1);
     EXPECT_FALSE(find(u"stockFormSave"_s));
+}
+
+TEST_F(StockPagesProgramTest, ATilesSupplyLinesOpenTheirSheetAndThePicturesOpenTheStockedItem)
+{
+    // Two lines of stock 1, one expired with 2 left, one far off with 3.
+    QByteArray withLines = stockJson(1, 4);
+    withLines.replace("\"trackables\"", R"("batch_items":[
+        {"id":61,"total_amount":0,"quantity":4,"quantity_left":2,"type":"product","type_id":1,
+         "expiration_date":"2020-01-01T00:00:00","batchable":{"id":1,"title":"Item 1","price":100}},
+        {"id":62,"total_amount":0,"quantity":3,"quantity_left":3,"type":"product","type_id":1,
+         "expiration_date":"2999-01-01T00:00:00","batchable":{"id":1,"title":"Item 1","price":100}}],"trackables")");
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ withLines, stockJson(2, 9) })));
+    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"IN","quantity":2,
+        "stock":{"id":2,"stockable_type":"product","stockable_id":2,"stockable":{"id":2,"title":"Item 2","price":100}}}],
+        "meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
+    start();
+    window->show();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockTile_1"_s) && find(u"stockTile_2"_s));
+
+    // What is left of the lines in all, between the figures and the assets;
+    // a stock without lines has no such row and is lower.
+    WAIT_EQ(paintedBy(u"stockTile_1"_s), QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s,
+                                             u"Out: 0"_s, u"Exp: 5"_s, u"Assets 0"_s, u"History"_s }));
+    EXPECT_GT(find(u"stockTile_1"_s)->height(), find(u"stockTile_2"_s)->height());
+    EXPECT_FALSE(shownItem(find(u"stockTile_2"_s), u"stockTileLines"_s));
+
+    // The row opens the lines, not the editor; the expired one in its colour.
+    ASSERT_TRUE(click(shownItem(find(u"stockTile_1"_s), u"stockTileLines"_s)));
+    WAIT_FOR(find(u"stockLineLeft_1"_s));
+    EXPECT_EQ(find(u"stockLineLeft_0"_s)->property("text").toString(), u"2"_s);
+    EXPECT_EQ(find(u"stockLineLeft_1"_s)->property("text").toString(), u"3"_s);
+    EXPECT_FALSE(find(u"stockFormSave"_s));
+    // A press above the sheet closes it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 10));
+    WAIT_FOR(!find(u"stockLineLeft_0"_s));
+
+    // The tile's picture makes its product the one shown, and so does a
+    // movement's.
+    ProductController *products = ProductController::instance();
+    ASSERT_NE(products, nullptr);
+    ASSERT_TRUE(click(shownItem(find(u"stockTile_1"_s), u"stockTilePicture"_s)));
+    WAIT_EQ(products->product().id, 1);
+    QPointer<QObject> quickView = window->findChild<QObject *>(u"productQuickView"_s);
+    ASSERT_TRUE(quickView);
+    WAIT_FOR(quickView->property("opened").toBool());
+    QMetaObject::invokeMethod(quickView, "close");
+    WAIT_FOR(!quickView || !quickView->property("visible").toBool());
+    startUp->router()->offAll(u"/businesses/7/histories"_s);
+    WAIT_FOR(find(u"historyTile_1"_s));
+    ASSERT_TRUE(click(shownItem(find(u"historyTile_1"_s), u"historyTilePicture"_s)));
+    WAIT_EQ(products->product().id, 2);
+    EXPECT_EQ(stockWarnings, QStringList());
 }
 
 TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSearch)

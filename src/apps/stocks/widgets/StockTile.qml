@@ -1,20 +1,25 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The picture is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
+// The picture, the supply lines' mark and their sheet are made by loaders,
+// which on this Qt cannot make components bound to the file; unbound, the
+// linter cannot follow the file's ids into them.
 // qmllint disable unqualified
 
 // One stock in a list: its picture with the branch code, its title, the
-// level in its state's colour, what came in and went out, its value and
-// sales (or, in lists, a "History" button) and its assets. Those who may
-// edit the stock in the shop it is shown in open the editor with a tap; the
-// list that holds the tile opens the editor and the assets it asks for.
+// level in its state's colour, what came in and went out, what is left of
+// its supply lines, its value and sales (or, in lists, a "History" button)
+// and its assets. The picture opens the stocked item and the supply lines
+// their sheet; elsewhere, those who may edit the stock in the shop it is
+// shown in open the editor with a tap; the list that holds the tile opens
+// the editor and the assets it asks for.
 // Its texts are one painted picture over the stock's photo, made only when
 // there is one, so that a long list scrolls lightly.
 Item {
@@ -38,7 +43,6 @@ Item {
     // a plain text would take the application's.
     readonly property string family: "Roboto"
     readonly property real textX: DataController.showImages ? 72 : 12
-    readonly property real buttonsY: tile.showHistory ? 52 : 74
 
     signal editAsked(stock record)
     signal assetsAsked(stock record)
@@ -50,14 +54,20 @@ Item {
     }
 
     width: parent ? parent.width : 0
-    implicitHeight: tile.buttonsY + 48
+    implicitHeight: face.buttonsY + 48
 
     // One handler for the tile and its two text buttons, which are painted
     // texts: a tap on one of them asks for it, elsewhere for the editor.
     function tapped(point: point) {
+        const onPicture = picture.visible && picture.contains(tile.mapToItem(picture, point))
+        const onLines = linesRow.visible && linesRow.contains(tile.mapToItem(linesRow, point))
         const onAssets = assetsButton.contains(tile.mapToItem(assetsButton, point))
         const onHistory = historyButton.visible && historyButton.contains(tile.mapToItem(historyButton, point))
-        if (onAssets) {
+        if (onPicture) {
+            ListingClicks.stockClick(tile, tile.stock)
+        } else if (onLines) {
+            linesSheet.active = true
+        } else if (onAssets) {
             tile.assetsAsked(tile.stock)
         } else if (onHistory) {
             StockController.filterStock = tile.stock
@@ -72,6 +82,7 @@ Item {
 
     Item {
         id: picture
+        objectName: "stockTilePicture"
         visible: DataController.showImages
         x: 12
         y: (tile.height - 50) / 2
@@ -95,13 +106,13 @@ Item {
         feed: tile.feed
         showPicture: DataController.showImages
         textX: tile.textX
-        buttonsY: tile.buttonsY
         fontFamily: tile.family
         levelLabel: qsTr("Level:")
         inLabel: qsTr("In:")
         outLabel: qsTr("Out:")
         valueLabel: qsTr("Value:")
         salesLabel: qsTr("Sales:")
+        linesLabel: qsTr("Exp:")
         assetsLabel: qsTr("Assets")
         historyText: tile.showHistory ? qsTr("History") : ""
         textColor: tile.textColor
@@ -111,13 +122,104 @@ Item {
         badgeColor: tile.blue
     }
 
+    // The supply lines' row: a blinking alarm before the painted count.
+    Item {
+        id: linesRow
+        objectName: "stockTileLines"
+        visible: tile.feed.hasLines
+        x: tile.textX
+        y: face.linesY
+        width: tile.width - tile.textX - 12
+        height: 22
+        Loader {
+            y: (parent.height - 14) / 2
+            active: linesRow.visible
+            sourceComponent: Icon {
+                id: alarm
+                name: "alarm"
+                color: tile.red
+                size: 14
+                Timer {
+                    interval: 200
+                    repeat: true
+                    running: true
+                    onTriggered: alarm.opacity = alarm.opacity > 0 ? 0 : 1
+                }
+            }
+        }
+    }
+    Loader {
+        id: linesSheet
+        active: false
+        sourceComponent: BottomSheet {
+            id: sheet
+            objectName: "stockLinesSheet"
+            showTop: false
+            initialChildSize: 0.9
+            Component.onCompleted: sheet.open()
+            onClosed: linesSheet.active = false
+            content: Component {
+                ColumnLayout {
+                    spacing: 0
+                    Label {
+                        Layout.margins: 16
+                        text: qsTr("Expiring/Expired products")
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    MenuSeparator {
+                        Layout.fillWidth: true
+                    }
+                    ListView {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: sheet.screenHeight * 0.8
+                        clip: true
+                        model: tile.feed.expiringLines()
+                        delegate: ItemDelegate {
+                            id: line
+                            required property var modelData
+                            required property int index
+                            objectName: "stockLine_" + line.index
+                            width: ListView.view.width
+                            contentItem: RowLayout {
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 2
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: line.modelData.title
+                                        elide: Text.ElideRight
+                                    }
+                                    Label {
+                                        text: qsTr("Exp:") + " " + line.modelData.expiry
+                                        color: line.modelData.color.length > 0 ? line.modelData.color : tile.textColor
+                                    }
+                                }
+                                Label {
+                                    objectName: "stockLineLeft_" + line.index
+                                    text: String(line.modelData.left)
+                                }
+                            }
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 1
+                                color: "#1F000000"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // Where the two text buttons are painted: the stock's assets, its
     // movements.
     Item {
         id: assetsButton
         objectName: "stockTileAssets"
         x: tile.textX
-        y: tile.buttonsY
+        y: face.buttonsY
         width: face.assetsWidth
         height: 44
     }
@@ -126,7 +228,7 @@ Item {
         objectName: "stockTileHistory"
         visible: tile.showHistory
         x: tile.width - 4 - face.historyWidth
-        y: tile.buttonsY
+        y: face.buttonsY
         width: face.historyWidth
         height: 44
     }

@@ -131,6 +131,16 @@ const QColor &StockTileFace::levelColor() const
     return m_inStockColor;
 }
 
+double StockTileFace::buttonsY() const
+{
+    double y = linesY();
+    if (m_feed && m_feed->hasLines())
+        y += kRowHeight;
+    if (m_historyText.isEmpty())
+        y += kRowHeight;
+    return y;
+}
+
 double StockTileFace::assetsWidth() const
 {
     return lineWidth(m_buttonFont, assetsText()) + 2 * kButtonPadding;
@@ -183,13 +193,19 @@ void StockTileFace::paint(QPainter *painter)
     const QString out = m_outLabel + u' ' + QString::number(qint64(feed.stockOut()));
     drawLine(m_textFont, m_outOfStockColor, w - 12 - lineWidth(m_textFont, out), 30, out);
 
+    double rowY = linesY();
+    if (feed.hasLines()) {
+        drawLine(m_textFont, m_outOfStockColor, m_textX + kMarkWidth, rowY,
+            m_linesLabel + u' ' + QString::number(qint64(feed.linesLeft())));
+        rowY += kRowHeight;
+    }
     if (m_historyText.isEmpty()) {
-        drawLine(m_textFont, level, m_textX, 52, m_valueLabel + u' ' + feed.value());
+        drawLine(m_textFont, level, m_textX, rowY, m_valueLabel + u' ' + feed.value());
         const QString sales = m_salesLabel + u' ' + feed.sales();
-        drawLine(m_textFont, m_textColor, m_textX + textWidth - lineWidth(m_textFont, sales), 52, sales);
+        drawLine(m_textFont, m_textColor, m_textX + textWidth - lineWidth(m_textFont, sales), rowY, sales);
     }
 
-    const double buttonTop = m_buttonsY + (kButtonHeight - lineHeight(m_buttonFont)) / 2;
+    const double buttonTop = buttonsY() + (kButtonHeight - lineHeight(m_buttonFont)) / 2;
     drawLine(m_buttonFont, m_textColor, m_textX + kButtonPadding, buttonTop, assetsText());
     if (!m_historyText.isEmpty())
         drawLine(m_buttonFont, m_textColor, w - 4 - historyWidth() + kButtonPadding, buttonTop,

@@ -16,8 +16,8 @@ class StockTileFeed;
 // What it writes comes from the tile's feed; the words ("Level:", "In:"…)
 // come translated from the tile. Places are those of the tile's layout:
 // the title on top, the level and what came in and went out below, the
-// value and sales where there is no "History" button, and the two text
-// buttons at the foot.
+// the supply lines left where the stock has any, the value and sales where
+// there is no "History" button, and the two text buttons at the foot.
 class StockTileFace : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ class StockTileFace : public QQuickPaintedItem
     Q_PROPERTY(QString outLabel MEMBER m_outLabel NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString valueLabel MEMBER m_valueLabel NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString salesLabel MEMBER m_salesLabel NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QString linesLabel MEMBER m_linesLabel NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString assetsLabel MEMBER m_assetsLabel NOTIFY buttonsChanged FINAL)
     // The movements button's text; empty: no button, the value and sales
     // instead.
@@ -35,7 +36,10 @@ class StockTileFace : public QQuickPaintedItem
     // where pictures are shown.
     Q_PROPERTY(bool showPicture MEMBER m_showPicture NOTIFY contentChanged FINAL)
     Q_PROPERTY(double textX MEMBER m_textX NOTIFY contentChanged FINAL)
-    Q_PROPERTY(double buttonsY MEMBER m_buttonsY NOTIFY contentChanged FINAL)
+    // The top of the supply lines' row (shown only for a stock with lines)
+    // and of the text buttons, which follow the rows shown above them.
+    Q_PROPERTY(double linesY READ linesY CONSTANT FINAL)
+    Q_PROPERTY(double buttonsY READ buttonsY NOTIFY buttonsChanged FINAL)
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY contentChanged FINAL)
     Q_PROPERTY(QColor textColor MEMBER m_textColor NOTIFY contentChanged FINAL)
     // The level's colours by its state, and those of what came in and out.
@@ -52,15 +56,21 @@ public:
 
     static constexpr double kButtonHeight = 44;
     static constexpr double kButtonPadding = 8;
+    static constexpr double kRowHeight = 22;
+    // The lines' mark is the tile's, drawn before their text.
+    static constexpr double kMarkWidth = 18;
 
     StockTileFeed *feed() const { return m_feed; }
     void setFeed(StockTileFeed *feed);
     const QString &fontFamily() const { return m_family; }
     void setFontFamily(const QString &family);
     double assetsWidth() const;
+    static double linesY() { return 52; }
+    double buttonsY() const;
     double historyWidth() const;
     // The texts of the last paint, in order: the branch, the title (as
-    // elided), level, in, out, value, sales, assets, history.
+    // elided), level, in, out, the supply lines left, value, sales, assets,
+    // history.
     Q_INVOKABLE QStringList texts() const { return m_painted; }
 
     void paint(QPainter *painter) override;
@@ -81,11 +91,11 @@ private:
     QString m_outLabel;
     QString m_valueLabel;
     QString m_salesLabel;
+    QString m_linesLabel;
     QString m_assetsLabel;
     QString m_historyText;
     bool m_showPicture = true;
     double m_textX = 0;
-    double m_buttonsY = 0;
     QString m_family;
     QColor m_textColor;
     QColor m_outOfStockColor;
