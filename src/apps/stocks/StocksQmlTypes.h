@@ -5,6 +5,7 @@
 #include "apps/stocks/widgets/StockDisplays.h"
 #include "apps/stocks/widgets/StockForm.h"
 #include "apps/stocks/widgets/StockTable.h"
+#include "apps/stocks/widgets/StockTileFace.h"
 #include "apps/stocks/widgets/StockTileFeed.h"
 #include "apps/stocks/widgets/TrackableForm.h"
 
@@ -65,6 +66,13 @@ struct StockTileFeedForeign
     Q_GADGET
     QML_FOREIGN(StockTileFeed)
     QML_NAMED_ELEMENT(StockTileFeed)
+};
+
+struct StockTileFaceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockTileFace)
+    QML_NAMED_ELEMENT(StockTileFace)
 };
 
 struct StockAppForeign

@@ -205,12 +205,7 @@ OrderStockFigures OrderStocksModel::tileOf(const Stock &stock) const
 void OrderStocksModel::openDetails(QQuickItem *anchor, const Stock &stock) const
 {
     ListingClicks clicks;
-    if (stock.stockableType == u"product" && stock.product)
-        clicks.productClick(anchor, *stock.product, Collection {});
-    else if (stock.stockableType == u"variant" && stock.variant && stock.variant->product)
-        clicks.productClick(anchor, *stock.variant->product, Collection {});
-    else if (stock.stockableType == u"collection" && stock.collection)
-        clicks.collectionClick(*stock.collection);
+    clicks.stockClick(anchor, stock);
 }
 
 void OrderStocksModel::play(void (OrderFormModel::*sound)() const) const

@@ -5,7 +5,9 @@
 #include "controllers/WishController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "models/Product.h"
 #include "models/Shop.h"
+#include "models/Variant.h"
 #include "models/Wish.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
@@ -151,6 +153,16 @@ void ListingClicks::productClick(
     Q_EMIT productOpened(record, collectionId);
     openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Products/widgets/ProductQuickView.qml"),
         { { QStringLiteral("collectionId"), collectionId } });
+}
+
+void ListingClicks::stockClick(QQuickItem *anchor, const Stock &stock)
+{
+    if (stock.stockableType == u"product" && stock.product)
+        productClick(anchor, *stock.product, Collection {});
+    else if (stock.stockableType == u"variant" && stock.variant && stock.variant->product)
+        productClick(anchor, *stock.variant->product, Collection {});
+    else if (stock.stockableType == u"collection" && stock.collection)
+        collectionClick(*stock.collection);
 }
 
 void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties)

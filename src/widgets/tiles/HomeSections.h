@@ -3,6 +3,7 @@
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "models/Pagination.h"
+#include "models/Stock.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -102,6 +103,10 @@ public:
     Q_INVOKABLE void collectionClick(const Collection &record);
     Q_INVOKABLE void collectionClick(QQuickItem *anchor, const Collection &record, bool grid = false,
         const QVariant &shop = {}, const QVariant &wish = {});
+    // What a stock holds, opened as its kind opens: a product (a variant's
+    // own product) or a collection; other kinds, and stocks without their
+    // item, open nothing.
+    Q_INVOKABLE void stockClick(QQuickItem *anchor, const Stock &stock);
     // The sheet's "View": the current collection's page, with its shop, the
     // wish (0: none) and, unsaved, its uid.
     Q_INVOKABLE void viewCollectionPage(double wishId = 0);

@@ -6,6 +6,8 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/DataImport.h"
+#include "controllers/ProductController.h"
+#include "models/Product.h"
 #include "services/BaseService.h"
 #include "support/Frames.h"
 #include "support/InFlight.h"
@@ -93,6 +95,16 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
+    // What the named tile paints, text by text.
+    QStringList paintedBy(const QString &tile) const
+    {
+        QQuickItem *shown = find(tile);
+        QQuickItem *face = shown ? shownItem(shown, u"stockTileFace"_s) : nullptr;
+        QStringList texts;
+        if (face)
+            QMetaObject::invokeMethod(face, "texts", Q_RETURN_ARG(QStringList, texts));
+        return texts;
+    }
     QList<FakeRequest> requestsTo(const QString &path) const
     {
         QList<FakeRequest> out;
@@ -125,11 +137,23 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     EXPECT_EQ(asked.first().queryValue(u"order_by"_s), u"updated_at"_s);
     EXPECT_EQ(asked.first().queryValue(u"shop_id"_s), u"7"_s);
     EXPECT_TRUE(asked.first().query.hasQueryItem(u"level_status"_s));
+    WAIT_EQ(paintedBy(u"stockTile_2"_s),
+        QStringList({ u"B5"_s, u"Item 2"_s, u"Level: 9"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 0"_s, u"History"_s }));
 
-    // The search narrows at once: an asset's code finds its stock.
+    // The search narrows at once: an asset's code finds its stock, and the
+    // cell that shows it paints that stock.
     StockController::instance()->setSearchText(u"SN-11"_s);
     WAIT_FOR(!find(u"stockTile_2"_s));
     ASSERT_TRUE(find(u"stockTile_1"_s));
+    WAIT_EQ(paintedBy(u"stockTile_1"_s),
+        QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 1"_s, u"History"_s }));
+    // Submitting the search asks the server again, with the words.
+    const qsizetype pages = requestsTo(u"/api/shop/stocks"_s).size();
+    QQuickItem *search = find(u"stocksSearch"_s);
+    ASSERT_NE(search, nullptr);
+    QMetaObject::invokeMethod(search, "accepted");
+    WAIT_FOR(requestsTo(u"/api/shop/stocks"_s).size() > pages);
+    EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s).last().queryValue(u"term"_s), u"SN-11"_s);
 
     ASSERT_TRUE(click(find(u"stockTile_1"_s)));
     WAIT_FOR(find(u"stockFormTransfer"_s));
@@ -171,6 +195,59 @@ TEST_F(StockPagesProgramTest, ATilesTextButtonsOpenItsAssetsAndItsMovements)
     WAIT_FOR(find(u"historiesPage"_s));
     EXPECT_EQ(StockController::instance()->filterStock().id, 1);
     EXPECT_FALSE(find(u"stockFormSave"_s));
+}
+
+TEST_F(StockPagesProgramTest, ATilesSupplyLinesOpenTheirSheetAndThePicturesOpenTheStockedItem)
+{
+    // Two lines of stock 1, one expired with 2 left, one far off with 3.
+    QByteArray withLines = stockJson(1, 4);
+    withLines.replace("\"trackables\"", R"("batch_items":[
+        {"id":61,"total_amount":0,"quantity":4,"quantity_left":2,"type":"product","type_id":1,
+         "expiration_date":"2020-01-01T00:00:00","batchable":{"id":1,"title":"Item 1","price":100}},
+        {"id":62,"total_amount":0,"quantity":3,"quantity_left":3,"type":"product","type_id":1,
+         "expiration_date":"2999-01-01T00:00:00","batchable":{"id":1,"title":"Item 1","price":100}}],"trackables")");
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ withLines, stockJson(2, 9) })));
+    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"IN","quantity":2,
+        "stock":{"id":2,"stockable_type":"product","stockable_id":2,"stockable":{"id":2,"title":"Item 2","price":100}}}],
+        "meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
+    start();
+    window->show();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockTile_1"_s) && find(u"stockTile_2"_s));
+
+    // What is left of the lines in all, between the figures and the assets;
+    // a stock without lines has no such row and is lower.
+    WAIT_EQ(paintedBy(u"stockTile_1"_s), QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s,
+                                             u"Out: 0"_s, u"Exp: 5"_s, u"Assets 0"_s, u"History"_s }));
+    EXPECT_GT(find(u"stockTile_1"_s)->height(), find(u"stockTile_2"_s)->height());
+    EXPECT_FALSE(shownItem(find(u"stockTile_2"_s), u"stockTileLines"_s));
+
+    // The row opens the lines, not the editor; the expired one in its colour.
+    ASSERT_TRUE(click(shownItem(find(u"stockTile_1"_s), u"stockTileLines"_s)));
+    WAIT_FOR(find(u"stockLineLeft_1"_s));
+    EXPECT_EQ(find(u"stockLineLeft_0"_s)->property("text").toString(), u"2"_s);
+    EXPECT_EQ(find(u"stockLineLeft_1"_s)->property("text").toString(), u"3"_s);
+    EXPECT_FALSE(find(u"stockFormSave"_s));
+    // A press above the sheet closes it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 10));
+    WAIT_FOR(!find(u"stockLineLeft_0"_s));
+
+    // The tile's picture makes its product the one shown, and so does a
+    // movement's.
+    ProductController *products = ProductController::instance();
+    ASSERT_NE(products, nullptr);
+    ASSERT_TRUE(click(shownItem(find(u"stockTile_1"_s), u"stockTilePicture"_s)));
+    WAIT_EQ(products->product().id, 1);
+    QPointer<QObject> quickView = window->findChild<QObject *>(u"productQuickView"_s);
+    ASSERT_TRUE(quickView);
+    WAIT_FOR(quickView->property("opened").toBool());
+    QMetaObject::invokeMethod(quickView, "close");
+    WAIT_FOR(!quickView || !quickView->property("visible").toBool());
+    startUp->router()->offAll(u"/businesses/7/histories"_s);
+    WAIT_FOR(find(u"historyTile_1"_s));
+    ASSERT_TRUE(click(shownItem(find(u"historyTile_1"_s), u"historyTilePicture"_s)));
+    WAIT_EQ(products->product().id, 2);
+    EXPECT_EQ(stockWarnings, QStringList());
 }
 
 TEST_F(StockPagesProgramTest, WithoutACameraTheScannerTakesATypedCodeIntoTheSearch)
@@ -250,6 +327,19 @@ TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
     startUp->router()->offAll(u"/businesses/7/histories?stock_id=4&shopId=7"_s);
     WAIT_FOR(find(u"stockBottomTile"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/histories"_s).last().queryValue(u"stock_id"_s), u"4"_s);
+    // The stock arrives after the tile is made: its level, value and sales
+    // are painted, with no "History" button.
+    WAIT_FOR(paintedBy(u"stockBottomTile"_s).value(2) == u"Level: 6"_s);
+    const QStringList painted = paintedBy(u"stockBottomTile"_s);
+    ASSERT_EQ(painted.size(), 8) << painted.join(u" | "_s).toStdString();
+    EXPECT_EQ(painted.first(), u"B3"_s);
+    EXPECT_TRUE(painted.at(5).startsWith(u"Value: "_s));
+    EXPECT_TRUE(painted.at(6).startsWith(u"Sales: "_s));
+    EXPECT_EQ(painted.at(7), u"Assets 0"_s);
+    // The foot is as high as the tile it holds.
+    const QQuickItem *tile = find(u"stockBottomTile"_s);
+    EXPECT_GT(tile->height(), 100);
+    EXPECT_GE(find(u"historiesStockPanel"_s)->height(), tile->height());
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
 }
@@ -346,15 +436,44 @@ TEST_F(StockPagesProgramTest, AtDesktopWidthTheTableKeepsItsFirstColumnsInPlaceA
     QQuickItem *flick = find(u"stocksTableFlick"_s);
     ASSERT_NE(flick, nullptr);
     const auto sceneX = [this](const QString &name) { return find(name)->mapToScene({}).x(); };
+    const qreal select = sceneX(u"stockRowSelect_1"_s);
     const qreal edit = sceneX(u"stockRowEdit_1"_s);
     const qreal nameHeader = sceneX(u"stocksHeader_name"_s);
     const qreal skuHeader = sceneX(u"stocksHeader_code"_s);
+    EXPECT_LT(select, edit);
     flick->setProperty("contentX", 300);
     ASSERT_TRUE(nextFrame(window));
+    EXPECT_DOUBLE_EQ(sceneX(u"stockRowSelect_1"_s), select);
     EXPECT_DOUBLE_EQ(sceneX(u"stockRowEdit_1"_s), edit);
     EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_name"_s), nameHeader);
     EXPECT_DOUBLE_EQ(sceneX(u"stocksHeader_code"_s), skuHeader - 300);
     flick->setProperty("contentX", 0);
+
+    // A stock without a photo shows the image icon in its Name cell.
+    QQuickItem *photo = find(u"stockRowPhoto_1"_s);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->width(), 30);
+    EXPECT_TRUE(shownItem(photo, u"imageError"_s));
+
+    // The check boxes: one row, then all from the header, then none; a new
+    // page starts with none ticked.
+    const auto ticked = [this](const QString &name) { return find(name)->property("checked").toBool(); };
+    ASSERT_TRUE(click(find(u"stockRowSelect_1"_s)));
+    WAIT_FOR(ticked(u"stockRowSelect_1"_s));
+    EXPECT_FALSE(ticked(u"stockRowSelect_2"_s));
+    EXPECT_FALSE(ticked(u"stocksTableSelectAll"_s));
+    ASSERT_TRUE(click(find(u"stocksTableSelectAll"_s)));
+    WAIT_FOR(ticked(u"stockRowSelect_2"_s));
+    EXPECT_TRUE(ticked(u"stockRowSelect_1"_s));
+    EXPECT_TRUE(ticked(u"stocksTableSelectAll"_s));
+    ASSERT_TRUE(click(find(u"stocksTableSelectAll"_s)));
+    WAIT_FOR(!ticked(u"stockRowSelect_1"_s) && !ticked(u"stockRowSelect_2"_s));
+    ASSERT_TRUE(click(find(u"stockRowSelect_2"_s)));
+    WAIT_FOR(ticked(u"stockRowSelect_2"_s));
+    const qsizetype pages = requestsTo(u"/api/shop/stocks"_s).size();
+    ASSERT_TRUE(click(find(u"stocksDesktopSearchButton"_s)));
+    WAIT_FOR(requestsTo(u"/api/shop/stocks"_s).size() > pages && find(u"stockRowSelect_2"_s)
+        && !ticked(u"stockRowSelect_2"_s));
 
     ASSERT_TRUE(click(find(u"stockRowEdit_1"_s)));
     WAIT_FOR(find(u"stockFormSave"_s));

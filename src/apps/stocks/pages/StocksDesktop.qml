@@ -29,6 +29,7 @@ Item {
     property var chips: []
     readonly property bool canEdit: desktop.shop !== null && desktop.shop.canEdit() && Helpers.can("edit", "Stock")
     readonly property var columns: [
+        { "key": "select", "title": "", "width": 80, "sortable": false },
         { "key": "act", "title": qsTr("Actions"), "width": 100, "sortable": false },
         { "key": "name", "title": qsTr("Name"), "width": 250, "sortable": true },
         { "key": "code", "title": qsTr("SKU"), "width": 180, "sortable": true },
@@ -43,7 +44,7 @@ Item {
         { "key": "history", "title": qsTr("History"), "width": 180, "sortable": false }
     ]
     readonly property real tableWidth: desktop.columns.reduce((sum, c) => sum + c.width, 0)
-    readonly property int leadingColumns: 2
+    readonly property int leadingColumns: 3
     readonly property real leadingWidth: desktop.columns.slice(0, desktop.leadingColumns).reduce((sum, c) => sum + c.width, 0)
 
     signal filterAsked()
@@ -158,8 +159,9 @@ Item {
                     width: desktop.tableWidth
                     height: sideways.height
                     spacing: 0
-                    // The first two columns (Actions, Name) stay in place
-                    // while the others scroll sideways beneath them.
+                    // The first three columns (the selection, Actions, Name)
+                    // stay in place while the others scroll sideways
+                    // beneath them.
                     Item {
                         objectName: "stocksTableHeader"
                         implicitWidth: desktop.tableWidth
@@ -182,8 +184,20 @@ Item {
                             height: parent.height
                             color: desktop.Material.background
                             Row {
+                                Item {
+                                    width: desktop.columns[0].width
+                                    height: parent.height
+                                    CheckBox {
+                                        objectName: "stocksTableSelectAll"
+                                        anchors.centerIn: parent
+                                        checked: table.allSelected
+                                        onClicked: table.setAllSelected(checked)
+                                        ToolTip.visible: hovered
+                                        ToolTip.text: qsTr("Select rows")
+                                    }
+                                }
                                 Repeater {
-                                    model: desktop.columns.slice(0, desktop.leadingColumns)
+                                    model: desktop.columns.slice(1, desktop.leadingColumns)
                                     delegate: StockTableHeader {
                                         sortKey: table.sortKey
                                         ascending: table.ascending
@@ -293,6 +307,16 @@ Item {
                                 color: desktop.Material.background
                                 Row {
                                     Item {
+                                        width: desktop.columns[0].width
+                                        height: 48
+                                        CheckBox {
+                                            objectName: "stockRowSelect_" + row.modelData.id
+                                            anchors.centerIn: parent
+                                            checked: table.selectedIds.indexOf(row.modelData.id) >= 0
+                                            onClicked: table.setSelected(row.modelData.id, checked)
+                                        }
+                                    }
+                                    Item {
                                         width: 100
                                         height: 48
                                         ToolButton {
@@ -306,12 +330,36 @@ Item {
                                             }
                                         }
                                     }
-                                    Label {
+                                    // The photo, else an image icon, and the
+                                    // title.
+                                    Row {
                                         width: 250
                                         height: 48
-                                        verticalAlignment: Text.AlignVCenter
-                                        elide: Text.ElideRight
-                                        text: row.modelData.getTitle()
+                                        spacing: 8
+                                        Item {
+                                            objectName: "stockRowPhoto_" + row.modelData.id
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 30
+                                            height: 30
+                                            ImageWidgetNoEvent {
+                                                anchors.fill: parent
+                                                url: row.modelData.getPhoto()
+                                                errorWidget: Component {
+                                                    Icon {
+                                                        name: "image"
+                                                        color: "grey"
+                                                        size: 30
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Label {
+                                            width: 250 - 30 - 8
+                                            height: 48
+                                            verticalAlignment: Text.AlignVCenter
+                                            elide: Text.ElideRight
+                                            text: row.modelData.getTitle()
+                                        }
                                     }
                                 }
                             }

@@ -4,12 +4,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // One stock movement: the stock's picture with the branch code, its title,
 // the quantity moved with the levels before and after, the date, and its
 // direction: a transfer mark (red out, green in) or an arrow (green down
-// for goods in, red up for goods out).
+// for goods in, red up for goods out). The picture opens the stocked item.
 ItemDelegate {
     id: tile
     objectName: "historyTile_" + tile.movement.id
@@ -35,8 +36,11 @@ ItemDelegate {
             Layout.preferredWidth: 50
             Layout.preferredHeight: 50
             ImageWidget {
+                objectName: "historyTilePicture"
                 anchors.fill: parent
                 url: tile.movement.stockRecord().getPhoto()
+                // The stocked item; a tap elsewhere on the tile does nothing.
+                onTapped: ListingClicks.stockClick(tile, tile.movement.stockRecord())
             }
             Label {
                 objectName: "historyTileBranch"

@@ -23,6 +23,9 @@ Pane {
     visible: figures.shown
     Material.elevation: 6
     padding: 0
+    // As high as its tile: with the loading ring beside it, the pane would
+    // take no height from its content.
+    contentHeight: bottomTile.implicitHeight
     opacity: figures.shown ? 1 : 0
     Behavior on opacity {
         NumberAnimation { duration: 2000 }
@@ -45,6 +48,7 @@ Pane {
     }
 
     StockTile {
+        id: bottomTile
         objectName: "stockBottomTile"
         width: panel.width
         stock: figures.stock

@@ -74,6 +74,41 @@ void StockTable::replaceRow(const Stock &stock)
         }
 }
 
+QList<double> StockTable::selectedIds() const
+{
+    QList<double> out;
+    for (const Stock &row : m_rows)
+        if (m_selected.contains(row.id))
+            out.append(double(row.id));
+    return out;
+}
+
+bool StockTable::allSelected() const
+{
+    return !m_rows.isEmpty() && selectedIds().size() == m_rows.size();
+}
+
+void StockTable::setSelected(double id, bool on)
+{
+    const auto key = qint64(id);
+    if (on == m_selected.contains(key))
+        return;
+    if (on)
+        m_selected.insert(key);
+    else
+        m_selected.remove(key);
+    Q_EMIT selectionChanged();
+}
+
+void StockTable::setAllSelected(bool on)
+{
+    m_selected.clear();
+    if (on)
+        for (const Stock &row : m_rows)
+            m_selected.insert(row.id);
+    Q_EMIT selectionChanged();
+}
+
 QCoro::Task<> StockTable::fetch(qint64 page)
 {
     QPointer<StockTable> self(this);
@@ -98,6 +133,8 @@ QCoro::Task<> StockTable::fetch(qint64 page)
     m_loading = false;
     m_rows = answer.stocks;
     m_paging = answer.pagination;
+    m_selected.clear();
     qDebug().noquote() << "stocks" << m_rows.size();
     Q_EMIT changed();
+    Q_EMIT selectionChanged();
 }

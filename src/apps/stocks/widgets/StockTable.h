@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QVariantList>
 
 class StockController;
@@ -28,6 +29,10 @@ class StockTable : public QObject
     Q_PROPERTY(Pagination pagination READ pagination NOTIFY changed)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The ids of the rows ticked in the selection column; a new page starts
+    // with none. Nothing on the page acts on them yet.
+    Q_PROPERTY(QList<double> selectedIds READ selectedIds NOTIFY selectionChanged)
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY selectionChanged)
 
 public:
     explicit StockTable(QObject *parent = nullptr);
@@ -44,6 +49,8 @@ public:
     const Pagination &pagination() const { return m_paging; }
     bool hasNext() const { return m_paging.to != 0 && !m_rows.isEmpty(); }
     bool loading() const { return m_loading; }
+    QList<double> selectedIds() const;
+    bool allSelected() const;
 
     // The first page afresh.
     Q_INVOKABLE void reload();
@@ -52,11 +59,15 @@ public:
     Q_INVOKABLE void sortBy(const QString &key);
     // The row of the same id shows this stock instead; nothing is asked.
     Q_INVOKABLE void replaceRow(const Stock &stock);
+    Q_INVOKABLE void setSelected(double id, bool on);
+    // Every shown row, or none.
+    Q_INVOKABLE void setAllSelected(bool on);
     // Page `page` (0: the first) of `m_pageSize` rows.
     QCoro::Task<> fetch(qint64 page);
 
 Q_SIGNALS:
     void changed();
+    void selectionChanged();
 
 private:
     StockController *controller() const;
@@ -72,4 +83,5 @@ private:
     bool m_ascending = false;
     Pagination m_paging;
     bool m_loading = false;
+    QSet<qint64> m_selected;
 };

@@ -1,22 +1,27 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Stocks
+import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The picture and the value row are made by loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
+// The picture, the supply lines' mark and their sheet are made by loaders,
+// which on this Qt cannot make components bound to the file; unbound, the
+// linter cannot follow the file's ids into them.
 // qmllint disable unqualified
 
 // One stock in a list: its picture with the branch code, its title, the
-// level in its state's colour, what came in and went out, its value and
-// sales (or, in lists, a "History" button) and its assets. Those who may
-// edit the stock in the shop it is shown in open the editor with a tap; the
-// list that holds the tile opens the editor and the assets it asks for.
-// Drawn from plain texts at fixed places, with the picture and the branch
-// badge made only when there is one, so that a long list scrolls lightly.
+// level in its state's colour, what came in and went out, what is left of
+// its supply lines, its value and sales (or, in lists, a "History" button)
+// and its assets. The picture opens the stocked item and the supply lines
+// their sheet; elsewhere, those who may edit the stock in the shop it is
+// shown in open the editor with a tap; the list that holds the tile opens
+// the editor and the assets it asks for.
+// Its texts are one painted picture over the stock's photo, made only when
+// there is one, so that a long list scrolls lightly.
 Item {
     id: tile
     objectName: "stockTile_" + tile.feed.id
@@ -28,8 +33,7 @@ Item {
     readonly property StockTileFeed feed: StockTileFeed {
         stock: tile.stock
     }
-    // The colours, asked of the style here only: a `Material` read in a
-    // text's binding makes that text its own style object.
+    // The colours, asked of the style here only.
     readonly property color red: tile.Material.color(Material.Red)
     readonly property color green: tile.Material.color(Material.Green)
     readonly property color amber: tile.Material.color(Material.Amber)
@@ -38,10 +42,7 @@ Item {
     // The family the style gives its controls' texts where it is installed;
     // a plain text would take the application's.
     readonly property string family: "Roboto"
-    readonly property color levelColor: tile.feed.levelState === "OUT" ? tile.red
-        : tile.feed.levelState === "LOW" ? tile.amber : tile.green
     readonly property real textX: DataController.showImages ? 72 : 12
-    readonly property real buttonsY: tile.showHistory ? 52 : 74
 
     signal editAsked(stock record)
     signal assetsAsked(stock record)
@@ -53,14 +54,20 @@ Item {
     }
 
     width: parent ? parent.width : 0
-    implicitHeight: tile.buttonsY + 48
+    implicitHeight: face.buttonsY + 48
 
-    // One handler for the tile and its two text buttons, which are plain
+    // One handler for the tile and its two text buttons, which are painted
     // texts: a tap on one of them asks for it, elsewhere for the editor.
     function tapped(point: point) {
+        const onPicture = picture.visible && picture.contains(tile.mapToItem(picture, point))
+        const onLines = linesRow.visible && linesRow.contains(tile.mapToItem(linesRow, point))
         const onAssets = assetsButton.contains(tile.mapToItem(assetsButton, point))
         const onHistory = historyButton.visible && historyButton.contains(tile.mapToItem(historyButton, point))
-        if (onAssets) {
+        if (onPicture) {
+            ListingClicks.stockClick(tile, tile.stock)
+        } else if (onLines) {
+            linesSheet.active = true
+        } else if (onAssets) {
             tile.assetsAsked(tile.stock)
         } else if (onHistory) {
             StockController.filterStock = tile.stock
@@ -75,6 +82,7 @@ Item {
 
     Item {
         id: picture
+        objectName: "stockTilePicture"
         visible: DataController.showImages
         x: 12
         y: (tile.height - 50) / 2
@@ -87,131 +95,141 @@ Item {
                 url: tile.feed.photo
             }
         }
-        Rectangle {
-            visible: tile.feed.warehouseCode.length > 0
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: branch.implicitWidth + 4
-            height: branch.implicitHeight + 4
-            radius: 12
-            color: tile.blue
-            Text {
-                id: branch
-                anchors.centerIn: parent
-                text: tile.feed.warehouseCode.length > 0 ? tile.feed.warehouseCode : " "
-                color: "white"
-                font.pixelSize: 10
-                textFormat: Text.PlainText
-                font.family: tile.family
+    }
+
+    // Every text, and the branch badge over the picture, in one painted
+    // picture.
+    StockTileFace {
+        id: face
+        objectName: "stockTileFace"
+        anchors.fill: parent
+        feed: tile.feed
+        showPicture: DataController.showImages
+        textX: tile.textX
+        fontFamily: tile.family
+        levelLabel: qsTr("Level:")
+        inLabel: qsTr("In:")
+        outLabel: qsTr("Out:")
+        valueLabel: qsTr("Value:")
+        salesLabel: qsTr("Sales:")
+        linesLabel: qsTr("Exp:")
+        assetsLabel: qsTr("Assets")
+        historyText: tile.showHistory ? qsTr("History") : ""
+        textColor: tile.textColor
+        outOfStockColor: tile.red
+        lowColor: tile.amber
+        inStockColor: tile.green
+        badgeColor: tile.blue
+    }
+
+    // The supply lines' row: a blinking alarm before the painted count.
+    Item {
+        id: linesRow
+        objectName: "stockTileLines"
+        visible: tile.feed.hasLines
+        x: tile.textX
+        y: face.linesY
+        width: tile.width - tile.textX - 12
+        height: 22
+        Loader {
+            y: (parent.height - 14) / 2
+            active: linesRow.visible
+            sourceComponent: Icon {
+                id: alarm
+                name: "alarm"
+                color: tile.red
+                size: 14
+                Timer {
+                    interval: 200
+                    repeat: true
+                    running: true
+                    onTriggered: alarm.opacity = alarm.opacity > 0 ? 0 : 1
+                }
             }
         }
     }
-
-    Text {
-        objectName: "stockTileTitle"
-        x: tile.textX
-        y: 8
-        width: tile.width - tile.textX - 12
-        text: tile.feed.title.length > 0 ? tile.feed.title : " "
-        font.bold: true
-        font.pixelSize: 14
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-        font.family: tile.family
-        color: tile.textColor
-    }
-    Text {
-        id: level
-        objectName: "stockTileLevel"
-        x: tile.textX
-        y: 30
-        text: qsTr("Level:") + " " + tile.feed.level
-        color: tile.levelColor
-        font.pixelSize: 14
-        textFormat: Text.PlainText
-        font.family: tile.family
-    }
-    Text {
-        x: level.x + level.width + 6
-        y: 30
-        text: qsTr("In:") + " " + tile.feed.stockIn
-        color: tile.green
-        font.pixelSize: 14
-        textFormat: Text.PlainText
-        font.family: tile.family
-    }
-    Text {
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        y: 30
-        text: qsTr("Out:") + " " + tile.feed.stockOut
-        color: tile.red
-        font.pixelSize: 14
-        textFormat: Text.PlainText
-        font.family: tile.family
-    }
-    // The value and sales, where no "History" button is offered.
     Loader {
-        x: tile.textX
-        y: 52
-        width: tile.width - tile.textX - 12
-        active: !tile.showHistory
-        sourceComponent: Item {
-            height: value.implicitHeight
-            Text {
-                id: value
-                text: qsTr("Value:") + " " + tile.feed.value
-                color: tile.levelColor
-                font.pixelSize: 14
-                textFormat: Text.PlainText
-                font.family: tile.family
-            }
-            Text {
-                anchors.right: parent.right
-                text: qsTr("Sales:") + " " + tile.feed.sales
-                color: tile.textColor
-                font.pixelSize: 14
-                textFormat: Text.PlainText
-                font.family: tile.family
+        id: linesSheet
+        active: false
+        sourceComponent: BottomSheet {
+            id: sheet
+            objectName: "stockLinesSheet"
+            showTop: false
+            initialChildSize: 0.9
+            Component.onCompleted: sheet.open()
+            onClosed: linesSheet.active = false
+            content: Component {
+                ColumnLayout {
+                    spacing: 0
+                    Label {
+                        Layout.margins: 16
+                        text: qsTr("Expiring/Expired products")
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    MenuSeparator {
+                        Layout.fillWidth: true
+                    }
+                    ListView {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: sheet.screenHeight * 0.8
+                        clip: true
+                        model: tile.feed.expiringLines()
+                        delegate: ItemDelegate {
+                            id: line
+                            required property var modelData
+                            required property int index
+                            objectName: "stockLine_" + line.index
+                            width: ListView.view.width
+                            contentItem: RowLayout {
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 2
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: line.modelData.title
+                                        elide: Text.ElideRight
+                                    }
+                                    Label {
+                                        text: qsTr("Exp:") + " " + line.modelData.expiry
+                                        color: line.modelData.color.length > 0 ? line.modelData.color : tile.textColor
+                                    }
+                                }
+                                Label {
+                                    objectName: "stockLineLeft_" + line.index
+                                    text: String(line.modelData.left)
+                                }
+                            }
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 1
+                                color: "#1F000000"
+                            }
+                        }
+                    }
+                }
             }
         }
     }
 
-    // Two text buttons: the stock's assets, its movements.
-    Text {
+    // Where the two text buttons are painted: the stock's assets, its
+    // movements.
+    Item {
         id: assetsButton
         objectName: "stockTileAssets"
         x: tile.textX
-        y: tile.buttonsY
+        y: face.buttonsY
+        width: face.assetsWidth
         height: 44
-        leftPadding: 8
-        rightPadding: 8
-        verticalAlignment: Text.AlignVCenter
-        text: qsTr("Assets") + " " + tile.feed.assetsCount
-        font.pixelSize: 14
-        font.weight: Font.Medium
-        font.capitalization: Font.AllUppercase
-        textFormat: Text.PlainText
-        font.family: tile.family
-        color: tile.textColor
     }
-    Text {
+    Item {
         id: historyButton
         objectName: "stockTileHistory"
         visible: tile.showHistory
-        anchors.right: parent.right
-        anchors.rightMargin: 4
-        y: tile.buttonsY
+        x: tile.width - 4 - face.historyWidth
+        y: face.buttonsY
+        width: face.historyWidth
         height: 44
-        leftPadding: 8
-        rightPadding: 8
-        verticalAlignment: Text.AlignVCenter
-        text: qsTr("History")
-        font.pixelSize: 14
-        font.weight: Font.Medium
-        font.capitalization: Font.AllUppercase
-        textFormat: Text.PlainText
-        font.family: tile.family
-        color: tile.textColor
     }
 }
