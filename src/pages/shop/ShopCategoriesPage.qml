@@ -121,7 +121,7 @@ Page {
                     objectName: "shopCategoryChoice_" + choice.index
                     Layout.fillWidth: true
                     highlighted: setup.rows.count >= 0 && setup.chosen(choice.modelData.key)
-                    text: choice.modelData.text || " "
+                    text: choice.modelData.title || " "
                     onClicked: setup.toggleChoice(choice.modelData.key)
                 }
             }
@@ -154,7 +154,7 @@ Page {
                 delegate: ItemDelegate {
                     id: type
                     required property string key
-                    required property string text
+                    required property string title
                     required property bool editable
                     required property int index
                     objectName: "shopCategory_" + type.index
@@ -172,7 +172,7 @@ Page {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: type.text || " "
+                            text: type.title || " "
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                         }

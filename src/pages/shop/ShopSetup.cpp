@@ -352,7 +352,7 @@ public:
             SetupRow row;
             row.key = h.key;
             row.id = int(plainId(h.record.id));
-            row.text = shownName(h.record);
+            row.title = shownName(h.record);
             row.editable = editable(h.record, session);
             if constexpr (std::is_same_v<T, ExpenseCategory>)
                 row.subtitle = h.record.description;
@@ -528,7 +528,7 @@ public:
                 SetupRow row;
                 row.key = idKey(plainId(c.id));
                 row.id = int(plainId(c.id));
-                row.text = c.name;
+                row.title = c.name;
                 row.subtitle = c.description;
                 out.append(QVariant::fromValue(row));
             }
@@ -844,6 +844,13 @@ void SetupList::saveShop()
 {
     if (ShopController *shops = ShopController::instance())
         startDetached(shops->save(true), u"Saving the shop"_s);
+}
+
+QVariantList SetupList::valuesOf(const QString &key) const
+{
+    if (const std::optional<qsizetype> row = m_rows.rowOf(key))
+        return m_rows.at(*row).values;
+    return {};
 }
 
 bool SetupList::chosen(const QString &key) const

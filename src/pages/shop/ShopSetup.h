@@ -40,7 +40,7 @@ struct SetupRow
     Q_GADGET
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(int id MEMBER id)
-    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(bool editable MEMBER editable)
     Q_PROPERTY(QVariantList values MEMBER values)
@@ -49,7 +49,7 @@ public:
     bool operator==(const SetupRow &) const = default;
     QString key = {};
     int id = 0;
-    QString text = {};
+    QString title = {};
     QString subtitle = {};
     bool editable = false;
     // SetupValueRow, for attributes and features.
@@ -97,6 +97,8 @@ public:
     Q_INVOKABLE void toggleChoice(const QString &key);
     Q_INVOKABLE void removeType(const QString &key);
     Q_INVOKABLE bool chosen(const QString &key) const;
+    // The values of the entry of `key` (SetupValueRow).
+    Q_INVOKABLE QVariantList valuesOf(const QString &key) const;
     // The current shop saved without a spinner; nobody waits for it.
     Q_INVOKABLE void saveShop();
 

@@ -42,15 +42,6 @@ Page {
         page.formKey = key
         page.formOpen = true
     }
-    function valuesOf(key: string): var {
-        for (let i = 0; i < setup.rows.count; ++i) {
-            const row = setup.rows.values()[i]
-            if (row.key === key)
-                return row.values
-        }
-        return []
-    }
-
     header: ToolBar {
         height: 56
         RowLayout {
@@ -91,7 +82,7 @@ Page {
         delegate: ItemDelegate {
             id: entry
             required property string key
-            required property string text
+            required property string title
             required property string subtitle
             required property bool editable
             required property int index
@@ -104,7 +95,7 @@ Page {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
-                        text: entry.text || " "
+                        text: entry.title || " "
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
@@ -117,16 +108,16 @@ Page {
                         font.pixelSize: 12
                         elide: Text.ElideRight
                     }
-                    Label {
+                    Button {
                         objectName: "setupValues_" + entry.index
                         visible: setup.hasValues
+                        flat: true
+                        padding: 0
                         text: qsTr("Values")
-                        color: "#1e88e5"
-                        TapHandler {
-                            onTapped: {
-                                page.valuesKey = entry.key
-                                page.valueIndex = -2
-                            }
+                        Material.foreground: "#1e88e5"
+                        onClicked: {
+                            page.valuesKey = entry.key
+                            page.valueIndex = -2
                         }
                     }
                 }
@@ -170,27 +161,24 @@ Page {
                     onClicked: page.valuesKey = ""
                 }
             }
-            Rectangle {
+            Button {
                 objectName: "setupAddValue"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                radius: 8
-                border.color: "#1e88e5"
-                color: "transparent"
-                Label {
-                    anchors.centerIn: parent
-                    text: qsTr("Add a value")
-                    color: "#1e88e5"
+                flat: true
+                text: qsTr("Add a value")
+                Material.foreground: "#1e88e5"
+                background: Rectangle {
+                    radius: 8
+                    border.color: "#1e88e5"
+                    color: "transparent"
                 }
-                TapHandler {
-                    onTapped: page.valueIndex = -1
-                }
+                onClicked: page.valueIndex = -1
             }
             ListView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: page.valuesKey.length > 0 && setup.rows.count >= 0 ? page.valuesOf(page.valuesKey) : []
+                model: page.valuesKey.length > 0 && setup.rows.count >= 0 ? setup.valuesOf(page.valuesKey) : []
                 delegate: ItemDelegate {
                     id: valueRow
                     required property var modelData
@@ -200,6 +188,7 @@ Page {
                     onClicked: if (valueRow.modelData.editable) page.valueIndex = valueRow.index
                     contentItem: RowLayout {
                         Label {
+                            objectName: "setupValueName_" + valueRow.index
                             Layout.fillWidth: true
                             text: valueRow.modelData.name || " "
                             textFormat: Text.PlainText

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Widgets
+
+// The sheets' contents are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids.
+// qmllint disable unqualified
+
+// The shop's address row; editors open its settings: the address typed (while
+// the shop has no position), the country (which sets the currency and the
+// time zone) and the city of that country.
+ColumnLayout {
+    id: address
+    objectName: "shopAddressRow"
+
+    required property ShopSettings settings
+
+    spacing: 0
+
+    SettingsRow {
+        objectName: "shopAddress"
+        Layout.fillWidth: true
+        glyph: "📍"
+        title: qsTr("Address")
+        subtitle: address.settings.addressText + "\n" + address.settings.placeText
+        arrow: address.settings.editor
+        onClicked: if (address.settings.editor) addressSheet.open()
+    }
+
+    BottomSheet {
+        id: addressSheet
+        objectName: "shopAddressSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                width: parent ? parent.width : 0
+                spacing: 24
+                TextArea {
+                    objectName: "shopAddressText"
+                    visible: !address.settings.hasPosition()
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    placeholderText: qsTr("Address")
+                    wrapMode: TextEdit.Wrap
+                    text: address.settings.shop.address
+                    onTextChanged: if (activeFocus) address.settings.setAddress(text)
+                }
+                CountryFieldWidget {
+                    objectName: "shopAddressCountry"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    country: address.settings.country
+                    onChanged: chosen => address.settings.chooseCountry(chosen)
+                }
+                SettingsRow {
+                    objectName: "shopAddressCity"
+                    visible: address.settings.hasCountry()
+                    Layout.fillWidth: true
+                    title: qsTr("City")
+                    subtitle: address.settings.cityName() || qsTr("Tap to select a city")
+                    onClicked: citySheet.open()
+                }
+                SettingsRow {
+                    objectName: "shopAddressZone"
+                    visible: address.settings.hasCity()
+                    Layout.fillWidth: true
+                    title: qsTr("Market zone")
+                    subtitle: address.settings.zoneName() || qsTr("Tap to select a zone")
+                    arrow: false
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: citySheet
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: citySheet.visible
+                sourceComponent: ColumnLayout {
+                    Label {
+                        text: qsTr("Choose a city")
+                        font.bold: true
+                        font.pixelSize: 18
+                        Layout.margins: 12
+                    }
+                    SelectTilesWidget {
+                        Layout.fillWidth: true
+                        kind: "city"
+                        searchPath: "/cities"
+                        query: ({ "country": String(address.settings.country.code) })
+                        listHeight: citySheet.screenHeight * 0.65
+                        itemBuilder: Component {
+                            ItemDelegate {
+                                required property city record
+                                required property int index
+                                property bool selected: false
+                                text: record.name + "\n" + record.code
+                                onClicked: {
+                                    address.settings.chooseCity(record)
+                                    citySheet.close()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
