@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/LocationController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -43,6 +44,41 @@ QString summaryField(const Shop &shop, const QString &field)
     if (field == u"month_summary_time")
         return shop.month_summary_time;
     return shop.daily_summary_time;
+}
+
+// Texts equal but for case; an empty text matches only an empty one.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A chosen country gives the shop its currency, id and first time zone; a
+// city of another country goes.
+void putCountry(Shop &s, const Country &country)
+{
+    s.currencyCode = country.currency;
+    s.countryId = country.id;
+    if (!country.timezones.isEmpty())
+        s.timezone = country.timezones.first();
+    s.country = country;
+    if (s.city) {
+        const QString cityCountry = s.city->country ? s.city->country->code : s.city->countryCode;
+        if (!cityCountry.isEmpty() && !sameText(cityCountry, country.code)) {
+            s.city = nullptr;
+            s.cityId.reset();
+        }
+    }
+}
+
+// A chosen city, with its id; a market zone of another city goes.
+void putCity(Shop &s, const City &city)
+{
+    s.cityId = city.id;
+    s.city = city;
+    if (s.zone && s.zone->cityId != city.id) {
+        s.zone = nullptr;
+        s.zoneId.reset();
+    }
 }
 
 } // namespace
@@ -396,32 +432,68 @@ void ShopSettings::setAddress(const QString &address)
 
 void ShopSettings::chooseCountry(const Country &country)
 {
-    edit([&](Shop &s) {
-        s.currencyCode = country.currency;
-        s.countryId = country.id;
-        if (!country.timezones.isEmpty())
-            s.timezone = country.timezones.first();
-        s.country = country;
-        if (s.city) {
-            const QString cityCountry = s.city->country ? s.city->country->code : s.city->countryCode;
-            if (!cityCountry.isEmpty() && cityCountry.compare(country.code, Qt::CaseInsensitive) != 0) {
-                s.city = nullptr;
-                s.cityId.reset();
-            }
-        }
-    });
+    edit([&](Shop &s) { putCountry(s, country); });
 }
 
 void ShopSettings::chooseCity(const City &city)
 {
+    edit([&](Shop &s) { putCity(s, city); });
+}
+
+void ShopSettings::setPosition(double latitude, double longitude)
+{
     edit([&](Shop &s) {
-        s.cityId = city.id;
-        s.city = city;
-        if (s.zone && s.zone->cityId != city.id) {
-            s.zone = nullptr;
-            s.zoneId.reset();
+        s.latitude = latitude;
+        s.longitude = longitude;
+    });
+}
+
+void ShopSettings::takePlace(double latitude, double longitude, const Address &place, bool removed)
+{
+    const Address found = removed ? Address {} : place;
+    std::optional<Country> country;
+    std::optional<City> city;
+    if (LocationController *locations = LocationController::instance()) {
+        for (const Country &c : locations->countries())
+            if (sameText(c.code, found.countryCode) || sameText(c.name, found.countryName)) {
+                country = c;
+                break;
+            }
+        for (const City &c : locations->cities())
+            if (sameText(c.code, found.cityCode) || sameText(c.name, found.cityName)) {
+                city = c;
+                break;
+            }
+    }
+    qInfo().noquote() << found.name.value_or(QString()) << "---" << found.countryCode;
+    edit([&](Shop &s) {
+        s.latitude = removed ? 0 : latitude;
+        s.longitude = removed ? 0 : longitude;
+        s.address = found.adrAddress.value_or(found.name.value_or(QString()));
+        s.location = found;
+        if (country) {
+            putCountry(s, *country);
+        } else {
+            s.country = nullptr;
+            s.countryId.reset();
+        }
+        if (city) {
+            putCity(s, *city);
+        } else {
+            s.city = nullptr;
+            s.cityId.reset();
         }
     });
+}
+
+QVariantMap ShopSettings::placeMap() const
+{
+    const Shop s = shop();
+    QVariantMap out;
+    out.insert(u"name"_s, s.address.isEmpty() ? tr_(u"Tap to use your current location"_s) : s.address);
+    out.insert(u"latitude"_s, s.latitude.value_or(0));
+    out.insert(u"longitude"_s, s.longitude.value_or(0));
+    return out;
 }
 
 void ShopSettings::chooseZone(const Zone &zone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/Address.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Shop.h"
@@ -177,6 +178,15 @@ public:
     Q_INVOKABLE QVariantList weekDays(const QString &search) const;
     Q_INVOKABLE QVariantList monthDays(const QString &search) const;
     Q_INVOKABLE void setAddress(const QString &address);
+    // What the location field reports: a bare position, or a place found
+    // for it (`removed`: the place taken away, reported at 0, 0). A place
+    // takes the known country and city of its codes or names, with their
+    // ids, currency and time zone, as choosing them would; none known
+    // leaves none, and no id of an earlier one.
+    Q_INVOKABLE void setPosition(double latitude, double longitude);
+    Q_INVOKABLE void takePlace(double latitude, double longitude, const Address &place, bool removed);
+    // The shop's place as the location field starts from it.
+    Q_INVOKABLE QVariantMap placeMap() const;
     Q_INVOKABLE void chooseCountry(const Country &country);
     Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseZone(const Zone &zone);

@@ -2,6 +2,7 @@
 // the router and the fake server.
 #include "ShopProgram.h"
 
+#include "controllers/LocationController.h"
 #include "core/json/JsonDoc.h"
 #include "models/Attribute.h"
 #include "pages/shop/ShopSettings.h"
@@ -277,6 +278,29 @@ TEST_F(ShopSetupTest, TheSettingsRowsReadAndWriteTheCurrentShop)
     EXPECT_EQ(shops()->currentShop().timezone, u"Africa/Libreville"_s);
     EXPECT_FALSE(shops()->currentShop().cityId.has_value());
     EXPECT_EQ(settings.placeText(), u"Akwa, "_s);
+
+    // A place found takes the known country with its id and currency; a
+    // place in no known country leaves no country id behind.
+    Country cameroon;
+    cameroon.id = 1;
+    cameroon.code = u"CM"_s;
+    cameroon.name = u"Cameroon"_s;
+    cameroon.currency = u"XAF"_s;
+    LocationController::instance()->addCountries({ QVariant::fromValue(cameroon) });
+    Address found;
+    found.name = u"Rue Joss"_s;
+    found.countryCode = u"cm"_s;
+    settings.takePlace(4.05, 9.7, found, false);
+    EXPECT_EQ(shops()->currentShop().countryId, std::optional<qint64>(1));
+    EXPECT_EQ(shops()->currentShop().address, u"Rue Joss"_s);
+    EXPECT_EQ(shops()->currentShop().latitude, std::optional<double>(4.05));
+    found.countryCode = u"ZZ"_s;
+    settings.takePlace(1, 2, found, false);
+    EXPECT_FALSE(settings.hasCountry());
+    EXPECT_FALSE(shops()->currentShop().countryId.has_value());
+    settings.takePlace(1, 2, found, true);
+    EXPECT_EQ(shops()->currentShop().latitude, std::optional<double>(0));
+    EXPECT_EQ(shops()->currentShop().address, QString());
 }
 
 // Rights decide the set-up entries; the orders figure opens the shop's own

@@ -14,7 +14,7 @@ import Quorvel.Widgets
 // the shop has no position), the country (which sets the currency and the
 // time zone) and the city of that country.
 ColumnLayout {
-    id: address
+    id: addressRow
     objectName: "shopAddressRow"
 
     required property ShopSettings settings
@@ -26,9 +26,9 @@ ColumnLayout {
         Layout.fillWidth: true
         glyph: "📍"
         title: qsTr("Address")
-        subtitle: address.settings.addressText + "\n" + address.settings.placeText
-        arrow: address.settings.editor
-        onClicked: if (address.settings.editor) addressSheet.open()
+        subtitle: addressRow.settings.addressText + "\n" + addressRow.settings.placeText
+        arrow: addressRow.settings.editor
+        onClicked: if (addressRow.settings.editor) addressSheet.open()
     }
 
     BottomSheet {
@@ -40,37 +40,52 @@ ColumnLayout {
             ColumnLayout {
                 width: parent ? parent.width : 0
                 spacing: 24
+                LocationWidget {
+                    objectName: "shopAddressLocation"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    titleText: qsTr("Address")
+                    dense: false
+                    showIcon: false
+                    canEdit: addressRow.settings.editor
+                    hasAddress: addressRow.settings.shop.address.length > 0
+                    autoLoad: addressRow.settings.editor && addressRow.settings.shop.address.length === 0
+                    address: addressRow.settings.placeMap()
+                    onPosition: point => addressRow.settings.setPosition(Number(point.latitude), Number(point.longitude))
+                    onAddressPicked: (point, place, removed) =>
+                        addressRow.settings.takePlace(Number(point.latitude), Number(point.longitude), place, removed)
+                }
                 TextArea {
                     objectName: "shopAddressText"
-                    visible: !address.settings.hasPosition()
+                    visible: !addressRow.settings.hasPosition()
                     Layout.fillWidth: true
                     Layout.margins: 12
                     placeholderText: qsTr("Address")
                     wrapMode: TextEdit.Wrap
-                    text: address.settings.shop.address
-                    onTextChanged: if (activeFocus) address.settings.setAddress(text)
+                    text: addressRow.settings.shop.address
+                    onTextChanged: if (activeFocus) addressRow.settings.setAddress(text)
                 }
                 CountryFieldWidget {
                     objectName: "shopAddressCountry"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    country: address.settings.country
-                    onChanged: chosen => address.settings.chooseCountry(chosen)
+                    country: addressRow.settings.country
+                    onChanged: chosen => addressRow.settings.chooseCountry(chosen)
                 }
                 SettingsRow {
                     objectName: "shopAddressCity"
-                    visible: address.settings.hasCountry()
+                    visible: addressRow.settings.hasCountry()
                     Layout.fillWidth: true
                     title: qsTr("City")
-                    subtitle: address.settings.cityName() || qsTr("Tap to select a city")
+                    subtitle: addressRow.settings.cityName() || qsTr("Tap to select a city")
                     onClicked: citySheet.open()
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
-                    visible: address.settings.hasCity()
+                    visible: addressRow.settings.hasCity()
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
-                    subtitle: address.settings.zoneName() || qsTr("Tap to select a zone")
+                    subtitle: addressRow.settings.zoneName() || qsTr("Tap to select a zone")
                     arrow: false
                 }
             }
@@ -96,7 +111,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "city"
                         searchPath: "/cities"
-                        query: ({ "country": String(address.settings.country.code) })
+                        query: ({ "country": String(addressRow.settings.country.code) })
                         listHeight: citySheet.screenHeight * 0.65
                         itemBuilder: Component {
                             ItemDelegate {
@@ -105,7 +120,7 @@ ColumnLayout {
                                 property bool selected: false
                                 text: record.name + "\n" + record.code
                                 onClicked: {
-                                    address.settings.chooseCity(record)
+                                    addressRow.settings.chooseCity(record)
                                     citySheet.close()
                                 }
                             }
