@@ -41,6 +41,7 @@ ColumnLayout {
     ShopDetailsHeader {
         Layout.fillWidth: true
         Layout.topMargin: 12
+        Layout.bottomMargin: 12
         settings: settings
     }
 

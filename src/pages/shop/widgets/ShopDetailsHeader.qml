@@ -72,16 +72,20 @@ ColumnLayout {
 
     Row {
         Layout.alignment: Qt.AlignHCenter
-        spacing: 24
+        spacing: 8
         Repeater {
             model: header.settings.figures
-            delegate: ItemDelegate {
+            delegate: AbstractButton {
                 id: figure
                 required property var modelData
                 objectName: "shopFigure_" + figure.modelData.key
-                padding: 4
+                padding: 0
+                implicitWidth: bubble.implicitWidth
+                implicitHeight: bubble.implicitHeight
+                background: null
                 onClicked: if (figure.modelData.route.length > 0) Router.to(figure.modelData.route)
                 contentItem: BubbleWidget {
+                    id: bubble
                     title: figure.modelData.value
                     text: figure.modelData.caption
                 }
@@ -89,11 +93,9 @@ ColumnLayout {
         }
     }
 
-    Flow {
+    Row {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(header.width, rowWidth)
-        readonly property real rowWidth: (header.settings.contacts.length + 2) * 64
-        spacing: 16
+        spacing: 12
         ChatWidget {
             objectName: "shopChat"
             visible: header.settings.saved && header.settings.signedIn
