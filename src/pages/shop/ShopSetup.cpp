@@ -196,48 +196,41 @@ public:
 
 namespace {
 
-template<class T> struct SetupTraits;
+// Where each kind is posted, and which of the hub's loaders reads it from
+// the store.
+template<class T> constexpr const Endpoint &postRow()
+{
+    if constexpr (std::is_same_v<T, Attribute>)
+        return endpoints::setup::postAttribute;
+    else if constexpr (std::is_same_v<T, Feature>)
+        return endpoints::setup::postFeature;
+    else if constexpr (std::is_same_v<T, Medium>)
+        return endpoints::setup::postMedium;
+    else if constexpr (std::is_same_v<T, Source>)
+        return endpoints::setup::postSource;
+    else if constexpr (std::is_same_v<T, Campaign>)
+        return endpoints::setup::postCampaign;
+    else if constexpr (std::is_same_v<T, ExpenseCategory>)
+        return endpoints::setup::postExpenseCategory;
+    else
+        return endpoints::setup::postType;
+}
 
-template<> struct SetupTraits<Attribute>
+template<class T> QCoro::Task<> loadStored(DataController &d, qint64 shopId)
 {
-    static constexpr const Endpoint &row = endpoints::setup::postAttribute;
-    static QCoro::Task<> load(DataController &d, qint64 shopId) { return d.loadAttributes(shopId); }
-    static const QList<Attribute> &hub(DataController &d) { return d.attributeList().records(); }
-};
-template<> struct SetupTraits<Feature>
-{
-    static constexpr const Endpoint &row = endpoints::setup::postFeature;
-    static QCoro::Task<> load(DataController &d, qint64 shopId) { return d.loadFeatures(shopId); }
-    static const QList<Feature> &hub(DataController &d) { return d.featureList().records(); }
-};
-template<> struct SetupTraits<Medium>
-{
-    static constexpr const Endpoint &row = endpoints::setup::postMedium;
-    static QCoro::Task<> load(DataController &d, qint64 shopId) { return d.loadMediums(shopId); }
-    static const QList<Medium> &hub(DataController &d) { return d.mediumList().records(); }
-};
-template<> struct SetupTraits<Source>
-{
-    static constexpr const Endpoint &row = endpoints::setup::postSource;
-    static QCoro::Task<> load(DataController &d, qint64 shopId) { return d.loadSources(shopId); }
-    static const QList<Source> &hub(DataController &d) { return d.sourceList().records(); }
-};
-template<> struct SetupTraits<Campaign>
-{
-    static constexpr const Endpoint &row = endpoints::setup::postCampaign;
-    static QCoro::Task<> load(DataController &d, qint64 shopId) { return d.loadCampaigns(shopId); }
-    static const QList<Campaign> &hub(DataController &d) { return d.campaignList().records(); }
-};
-template<> struct SetupTraits<ExpenseCategory>
-{
-    static constexpr const Endpoint &row = endpoints::setup::postExpenseCategory;
-    static QCoro::Task<> load(DataController &d, qint64 shopId) { return d.loadExpenseCategories(shopId); }
-    static const QList<ExpenseCategory> &hub(DataController &d) { return d.expenseCategoryList().records(); }
-};
-template<> struct SetupTraits<ShopType>
-{
-    static constexpr const Endpoint &row = endpoints::setup::postType;
-};
+    if constexpr (std::is_same_v<T, Attribute>)
+        return d.loadAttributes(shopId);
+    else if constexpr (std::is_same_v<T, Feature>)
+        return d.loadFeatures(shopId);
+    else if constexpr (std::is_same_v<T, Medium>)
+        return d.loadMediums(shopId);
+    else if constexpr (std::is_same_v<T, Source>)
+        return d.loadSources(shopId);
+    else if constexpr (std::is_same_v<T, Campaign>)
+        return d.loadCampaigns(shopId);
+    else
+        return d.loadExpenseCategories(shopId);
+}
 
 template<class T> constexpr bool kHasCode = std::is_same_v<T, Attribute> || std::is_same_v<T, Feature>
     || std::is_same_v<T, ShopType>;
@@ -292,7 +285,7 @@ public:
             DataController *data = DataController::instance();
             if (!data)
                 co_return;
-            QCoro::Task<> loading = SetupTraits<T>::load(*data, shopId);
+            QCoro::Task<> loading = loadStored<T>(*data, shopId);
             co_await std::move(loading);
             DataController *after = DataController::instance();
             if (!after)
@@ -300,7 +293,7 @@ public:
             // The stored entries, then what the server already gave (stored
             // too by now, but not in the hub's copy read before).
             m_entries.clear();
-            for (const T &r : SetupTraits<T>::hub(*after))
+            for (const T &r : after->list<T>().records())
                 merge(QString(), r);
             for (const T &r : m_received)
                 merge(QString(), r);
@@ -329,7 +322,7 @@ public:
                 Json query = Json::object();
                 query.set(u"per_page", Json(u"500"_s));
                 query.set(u"shop_id", Json(shop));
-                QString path = QString::fromLatin1(SetupTraits<T>::row.path);
+                QString path = QString::fromLatin1(postRow<T>().path);
                 QCoro::Task<ApiResult<Page<T>>> asking
                     = HomeProvider::instance().getData<Page<T>>(std::move(path), std::move(query));
                 reply = co_await std::move(asking);
@@ -397,7 +390,7 @@ public:
         body.set(u"code", Json(code));
         body.set(u"name", Json(QString::fromUtf8(names.dump())));
         body.set(u"description", Json(QString::fromUtf8(descriptions.dump())));
-        QCoro::Task<ApiResult<T>> asking = HomeProvider::instance().storeEntry<T>(SetupTraits<T>::row, std::move(body));
+        QCoro::Task<ApiResult<T>> asking = HomeProvider::instance().storeEntry<T>(postRow<T>(), std::move(body));
         const ApiResult<T> reply = co_await std::move(asking);
         SetupOutcome out = SetupOutcome::of(reply);
         if (!reply.ok())
@@ -858,43 +851,95 @@ bool SetupList::chosen(const QString &key) const
     return m_entries && m_entries->chosen(key);
 }
 
-// ---- SetupEntryForm ---------------------------------------------------------
+// ---- SetupForm --------------------------------------------------------------
 
-SetupEntryForm::SetupEntryForm(QObject *parent)
+namespace {
+
+// A request's end as the forms show it: the server's refusal said, no
+// reply said nothing.
+bool said(const SetupOutcome &outcome)
+{
+    if (!outcome.ok && !outcome.offline)
+        MessageService::instance()->showError(outcome.message);
+    return outcome.ok;
+}
+
+} // namespace
+
+SetupForm::SetupForm(QObject *parent)
     : QObject(parent)
     , m_names(Json::object())
-    , m_descriptions(Json::object())
 {
 }
 
-SetupEntryForm::~SetupEntryForm() = default;
+SetupForm::~SetupForm() = default;
 
-void SetupEntryForm::setList(SetupList *list)
+void SetupForm::setList(SetupList *list)
 {
     if (list == m_list)
         return;
     m_list = list;
-    fill();
+    refill();
 }
 
-void SetupEntryForm::setEntryKey(const QString &key)
+void SetupForm::setEntryKey(const QString &key)
 {
     if (key == m_key)
         return;
     m_key = key;
+    refill();
+}
+
+void SetupForm::refill()
+{
     fill();
+    Q_EMIT entryChanged();
+    Q_EMIT textsChanged();
+    Q_EMIT busyChanged();
+}
+
+QVariantList SetupForm::languages() const
+{
+    return languageVariants();
+}
+
+QString SetupForm::name(const QString &language) const
+{
+    return m_names.value(language).toText();
+}
+
+void SetupForm::setName(const QString &language, const QString &text)
+{
+    m_names.set(language, Json(text));
+    Q_EMIT textsChanged();
+}
+
+void SetupForm::setBusy(bool busy)
+{
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+bool SetupForm::named() const
+{
+    return hasSomeName(m_names);
+}
+
+// ---- SetupEntryForm ---------------------------------------------------------
+
+SetupEntryForm::SetupEntryForm(QObject *parent)
+    : SetupForm(parent)
+    , m_descriptions(Json::object())
+{
 }
 
 void SetupEntryForm::fill()
 {
     const SetupEntriesBase *entries = m_list ? m_list->entries() : nullptr;
-    const SetupDraft d = entries ? entries->draft(m_key) : SetupDraft { .names = Json::object(),
-        .descriptions = Json::object() };
+    const SetupDraft d = entries ? entries->draft(m_key) : SetupDraft {};
     m_code = d.code;
     m_names = d.names.kind() == Json::Kind::Object ? d.names : Json::object();
     m_descriptions = d.descriptions.kind() == Json::Kind::Object ? d.descriptions : Json::object();
-    Q_EMIT entryChanged();
-    Q_EMIT textsChanged();
 }
 
 QString SetupEntryForm::title() const
@@ -919,22 +964,6 @@ void SetupEntryForm::setCode(const QString &code)
     Q_EMIT textsChanged();
 }
 
-QVariantList SetupEntryForm::languages() const
-{
-    return languageVariants();
-}
-
-QString SetupEntryForm::name(const QString &language) const
-{
-    return m_names.value(language).toText();
-}
-
-void SetupEntryForm::setName(const QString &language, const QString &text)
-{
-    m_names.set(language, Json(text));
-    Q_EMIT textsChanged();
-}
-
 QString SetupEntryForm::description(const QString &language) const
 {
     return m_descriptions.value(language).toText();
@@ -948,14 +977,13 @@ void SetupEntryForm::setDescription(const QString &language, const QString &text
 
 void SetupEntryForm::send()
 {
-    if (m_loading)
-        return;
-    startDetached(save(), u"Saving a set-up entry"_s);
+    if (!m_busy)
+        startDetached(save(), u"Saving a set-up entry"_s);
 }
 
 QCoro::Task<bool> SetupEntryForm::save()
 {
-    if (m_loading || !m_list || !m_list->entries())
+    if (m_busy || !m_list || !m_list->entries())
         co_return false;
     std::shared_ptr<SetupEntriesBase> entries = m_list->sharedEntries();
     const SetupKindInfo info = entries->info();
@@ -963,7 +991,7 @@ QCoro::Task<bool> SetupEntryForm::save()
         MessageService::instance()->showError(tr_(u"Please provide a code"_s));
         co_return false;
     }
-    if (!hasSomeName(m_names)) {
+    if (!named()) {
         MessageService::instance()->showError(info.nameMessage);
         co_return false;
     }
@@ -977,20 +1005,14 @@ QCoro::Task<bool> SetupEntryForm::save()
         co_return true;
     }
     QPointer<SetupEntryForm> self(this);
-    m_loading = true;
-    Q_EMIT loadingChanged();
+    setBusy(true);
     QCoro::Task<SetupOutcome> posting = entries->post(m_key, shopId, m_code, m_names, m_descriptions);
     const SetupOutcome outcome = co_await std::move(posting);
     if (!self)
         co_return outcome.ok;
-    m_loading = false;
-    Q_EMIT loadingChanged();
-    if (outcome.offline)
+    setBusy(false);
+    if (!said(outcome))
         co_return false;
-    if (!outcome.ok) {
-        MessageService::instance()->showError(outcome.message);
-        co_return false;
-    }
     // A second save of this form sends the id the server gave.
     m_key = outcome.key;
     Q_EMIT entryChanged();
@@ -1002,27 +1024,8 @@ QCoro::Task<bool> SetupEntryForm::save()
 // ---- SetupValueForm ---------------------------------------------------------
 
 SetupValueForm::SetupValueForm(QObject *parent)
-    : QObject(parent)
-    , m_names(Json::object())
+    : SetupForm(parent)
 {
-}
-
-SetupValueForm::~SetupValueForm() = default;
-
-void SetupValueForm::setList(SetupList *list)
-{
-    if (list == m_list)
-        return;
-    m_list = list;
-    fill();
-}
-
-void SetupValueForm::setEntryKey(const QString &key)
-{
-    if (key == m_key)
-        return;
-    m_key = key;
-    fill();
 }
 
 void SetupValueForm::setValueIndex(int index)
@@ -1030,7 +1033,7 @@ void SetupValueForm::setValueIndex(int index)
     if (index == m_index)
         return;
     m_index = index;
-    fill();
+    refill();
 }
 
 void SetupValueForm::fill()
@@ -1044,9 +1047,6 @@ void SetupValueForm::fill()
         m_names.set(u"en", Json(QString()));
         m_names.set(u"fr", Json(QString()));
     }
-    Q_EMIT valueChanged();
-    Q_EMIT textsChanged();
-    Q_EMIT busyChanged();
 }
 
 void SetupValueForm::setValue(const QString &value)
@@ -1055,28 +1055,6 @@ void SetupValueForm::setValue(const QString &value)
         return;
     m_value = value;
     Q_EMIT textsChanged();
-}
-
-QVariantList SetupValueForm::languages() const
-{
-    return languageVariants();
-}
-
-QString SetupValueForm::name(const QString &language) const
-{
-    return m_names.value(language).toText();
-}
-
-void SetupValueForm::setName(const QString &language, const QString &text)
-{
-    m_names.set(language, Json(text));
-    Q_EMIT textsChanged();
-}
-
-void SetupValueForm::setBusy(bool busy)
-{
-    m_busy = busy;
-    Q_EMIT busyChanged();
 }
 
 void SetupValueForm::save()
@@ -1102,7 +1080,7 @@ QCoro::Task<bool> SetupValueForm::saving()
                 : tr_(u"Please select a attribute value"_s));
         co_return false;
     }
-    if (!hasSomeName(m_names)) {
+    if (!named()) {
         MessageService::instance()->showError(tr_(u"Please provide a name in at least one language"_s));
         co_return false;
     }
@@ -1113,12 +1091,9 @@ QCoro::Task<bool> SetupValueForm::saving()
     if (!self)
         co_return outcome.ok;
     setBusy(false);
-    if (!outcome.ok) {
-        MessageService::instance()->showError(outcome.message);
-        co_return false;
-    }
-    Q_EMIT done();
-    co_return true;
+    if (said(outcome))
+        Q_EMIT done();
+    co_return outcome.ok;
 }
 
 QCoro::Task<bool> SetupValueForm::removing()
@@ -1133,10 +1108,7 @@ QCoro::Task<bool> SetupValueForm::removing()
     if (!self)
         co_return outcome.ok;
     setBusy(false);
-    if (!outcome.ok) {
-        MessageService::instance()->showError(outcome.message);
-        co_return false;
-    }
-    Q_EMIT done();
-    co_return true;
+    if (said(outcome))
+        Q_EMIT done();
+    co_return outcome.ok;
 }

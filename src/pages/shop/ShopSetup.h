@@ -122,41 +122,73 @@ private:
     QVariantList m_choices;
 };
 
-// The entry form of one set-up entry: its code (for attributes, features and
-// catalogue categories), its name and description in each language, edited
-// on copies so that leaving the form changes nothing; "Save" validates, then
-// posts it (or, for a shop not on the server yet, keeps it in the list).
-// `entryKey` empty: a new entry.
-class SetupEntryForm : public QObject
+// What the two set-up forms share: the list and entry they edit, the
+// languages offered, the name per language (on a copy), and the busy flag
+// raised while a request runs, during which nothing else is sent.
+class SetupForm : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(SetupList *list READ list WRITE setList NOTIFY entryChanged)
     Q_PROPERTY(QString entryKey READ entryKey WRITE setEntryKey NOTIFY entryChanged)
-    Q_PROPERTY(QString title READ title NOTIFY entryChanged)
-    Q_PROPERTY(bool hasCode READ hasCode NOTIFY entryChanged)
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY textsChanged)
     Q_PROPERTY(QVariantList languages READ languages NOTIFY entryChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    explicit SetupEntryForm(QObject *parent = nullptr);
-    ~SetupEntryForm() override;
+    explicit SetupForm(QObject *parent = nullptr);
+    ~SetupForm() override;
 
     SetupList *list() const { return m_list; }
     void setList(SetupList *list);
     QString entryKey() const { return m_key; }
     void setEntryKey(const QString &key);
+    // Language gadgets of the reference list, in its order.
+    QVariantList languages() const;
+    bool busy() const { return m_busy; }
+
+    Q_INVOKABLE QString name(const QString &language) const;
+    Q_INVOKABLE void setName(const QString &language, const QString &text);
+
+Q_SIGNALS:
+    void entryChanged();
+    void textsChanged();
+    void busyChanged();
+
+protected:
+    // The copies taken again from the list.
+    virtual void fill() = 0;
+    void refill();
+    void setBusy(bool busy);
+    // The name map holds a text for some language of the list.
+    bool named() const;
+
+    QPointer<SetupList> m_list;
+    QString m_key;
+    Json m_names;
+    bool m_busy = false;
+};
+
+// The entry form of one set-up entry: its code (for attributes, features and
+// catalogue categories), its name and description in each language, edited
+// on copies so that leaving the form changes nothing; "Save" validates, then
+// posts it (or, for a shop not on the server yet, keeps it in the list).
+// `entryKey` empty: a new entry.
+class SetupEntryForm : public SetupForm
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY entryChanged)
+    Q_PROPERTY(bool hasCode READ hasCode NOTIFY entryChanged)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY textsChanged)
+
+public:
+    explicit SetupEntryForm(QObject *parent = nullptr);
+
     QString title() const;
     bool hasCode() const;
     QString code() const { return m_code; }
     void setCode(const QString &code);
-    // Language gadgets of the reference list, in its order.
-    QVariantList languages() const;
-    bool loading() const { return m_loading; }
 
-    Q_INVOKABLE QString name(const QString &language) const;
-    Q_INVOKABLE void setName(const QString &language, const QString &text);
     Q_INVOKABLE QString description(const QString &language) const;
     Q_INVOKABLE void setDescription(const QString &language, const QString &text);
 
@@ -165,57 +197,37 @@ public:
     QCoro::Task<bool> save();
 
 Q_SIGNALS:
-    void entryChanged();
-    void textsChanged();
-    void loadingChanged();
     // The form is done and may close.
     void closeRequested();
 
-private:
-    void fill();
+protected:
+    void fill() override;
 
-    QPointer<SetupList> m_list;
-    QString m_key;
+private:
     QString m_code;
-    Json m_names;
     Json m_descriptions;
-    bool m_loading = false;
 };
 
 // The form of one value of an attribute or a feature: its value text and its
 // name in each language, on copies. "Save" posts it, "Delete" removes it on
 // the server; each success changes the entry's values in the list.
 // `valueIndex` -1: a new value of the entry.
-class SetupValueForm : public QObject
+class SetupValueForm : public SetupForm
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SetupList *list READ list WRITE setList NOTIFY valueChanged)
-    Q_PROPERTY(QString entryKey READ entryKey WRITE setEntryKey NOTIFY valueChanged)
-    Q_PROPERTY(int valueIndex READ valueIndex WRITE setValueIndex NOTIFY valueChanged)
+    Q_PROPERTY(int valueIndex READ valueIndex WRITE setValueIndex NOTIFY entryChanged)
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY textsChanged)
-    Q_PROPERTY(QVariantList languages READ languages NOTIFY valueChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY busyChanged)
 
 public:
     explicit SetupValueForm(QObject *parent = nullptr);
-    ~SetupValueForm() override;
 
-    SetupList *list() const { return m_list; }
-    void setList(SetupList *list);
-    QString entryKey() const { return m_key; }
-    void setEntryKey(const QString &key);
     int valueIndex() const { return m_index; }
     void setValueIndex(int index);
     QString value() const { return m_value; }
     void setValue(const QString &value);
-    QVariantList languages() const;
-    bool busy() const { return m_busy; }
     bool canDelete() const { return !m_busy && m_id != 0; }
-
-    Q_INVOKABLE QString name(const QString &language) const;
-    Q_INVOKABLE void setName(const QString &language, const QString &text);
 
     Q_INVOKABLE void save();
     // After the person confirmed.
@@ -224,21 +236,14 @@ public:
     QCoro::Task<bool> removing();
 
 Q_SIGNALS:
-    void valueChanged();
-    void textsChanged();
-    void busyChanged();
     // The value was saved or deleted: the sheets may close.
     void done();
 
-private:
-    void fill();
-    void setBusy(bool busy);
+protected:
+    void fill() override;
 
-    QPointer<SetupList> m_list;
-    QString m_key;
+private:
     int m_index = -1;
     qint64 m_id = 0;
     QString m_value;
-    Json m_names;
-    bool m_busy = false;
 };

@@ -58,7 +58,7 @@ Rectangle {
             Button {
                 objectName: "categoryFormSave"
                 highlighted: true
-                enabled: !form.loading
+                enabled: !form.busy
                 text: qsTr("Save")
                 onClicked: form.send()
             }
@@ -129,7 +129,7 @@ Rectangle {
     BusyIndicator {
         objectName: "categoryFormLoading"
         anchors.centerIn: parent
-        running: form.loading
-        visible: form.loading
+        running: form.busy
+        visible: form.busy
     }
 }

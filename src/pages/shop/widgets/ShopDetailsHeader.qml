@@ -80,12 +80,11 @@ ColumnLayout {
                 required property var modelData
                 objectName: "shopFigure_" + figure.modelData.key
                 padding: 0
-                implicitWidth: bubble.implicitWidth
-                implicitHeight: bubble.implicitHeight
+                implicitWidth: figure.implicitContentWidth
+                implicitHeight: figure.implicitContentHeight
                 background: null
                 onClicked: if (figure.modelData.route.length > 0) Router.to(figure.modelData.route)
                 contentItem: BubbleWidget {
-                    id: bubble
                     title: figure.modelData.value
                     text: figure.modelData.caption
                 }
