@@ -264,33 +264,35 @@ QVariantList ShopSettings::setupEntries() const
     if (!ownerView())
         return out;
     const qint64 id = shop().id;
+    // Each list's route written out, so that the route table's reach check
+    // finds it.
     struct Entry
     {
         const char16_t *key;
         QString title;
         QString subtitle;
         const char16_t *resource;
+        QString route;
     };
     const Entry entries[] = {
         { u"expense_categories", tr_(u"Expense Categories"_s),
-            tr_(u"Tap to manage the expense categories of your shop"_s), u"ExpenseCategory" },
+            tr_(u"Tap to manage the expense categories of your shop"_s), u"ExpenseCategory",
+            u"/businesses/%1/expense_categories"_s.arg(id) },
         { u"attributes", tr_(u"Product Attributes"_s), tr_(u"Tap to manage the product attributes of your shop"_s),
-            u"Attribute" },
+            u"Attribute", u"/businesses/%1/attributes"_s.arg(id) },
         { u"features", tr_(u"Product Features"_s), tr_(u"Tap to manage the product features of your shop"_s),
-            u"Feature" },
+            u"Feature", u"/businesses/%1/features"_s.arg(id) },
         { u"sources", tr_(u"Order Sources"_s), tr_(u"Tap to manage the product sources of your shop"_s),
-            u"Source" },
+            u"Source", u"/businesses/%1/sources"_s.arg(id) },
         { u"mediums", tr_(u"Order Mediums"_s), tr_(u"Tap to manage the product mediums of your shop"_s),
-            u"Medium" },
+            u"Medium", u"/businesses/%1/mediums"_s.arg(id) },
         { u"campaigns", tr_(u"Campaigns"_s), tr_(u"Tap to manage the product campaigns of your shop"_s),
-            u"Campaign" },
+            u"Campaign", u"/businesses/%1/campaigns"_s.arg(id) },
     };
     for (const Entry &e : entries) {
         if (!can(u"edit"_s, QString::fromUtf16(e.resource)))
             continue;
-        const QString key = QString::fromUtf16(e.key);
-        out.append(QVariant::fromValue(
-            ShopSetupEntry { key, e.title, e.subtitle, u"/businesses/%1/%2"_s.arg(id).arg(key) }));
+        out.append(QVariant::fromValue(ShopSetupEntry { QString::fromUtf16(e.key), e.title, e.subtitle, e.route }));
     }
     return out;
 }

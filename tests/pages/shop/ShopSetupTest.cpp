@@ -5,6 +5,7 @@
 #include "controllers/LocationController.h"
 #include "core/json/JsonDoc.h"
 #include "models/Attribute.h"
+#include "models/Category.h"
 #include "pages/shop/ShopSettings.h"
 
 #include <QQmlComponent>
@@ -325,4 +326,40 @@ TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
         EXPECT_FALSE(shown(QString::fromUtf16(other))) << QString::fromUtf16(other).toStdString();
     ASSERT_TRUE(tap(u"shopFigure_orders"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/orders"_s);
+}
+
+// The shop's catalogue categories: one picked among the stored ones joins
+// the shop without a save; one removed leaves it and the shop is saved.
+TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
+{
+    server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "address":"Rue 1","country":{"id":1,"code":"CM","name":"Cameroon","currency":"XAF"},"country_id":1})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    Category bread;
+    bread.id = 9;
+    bread.name = u"Bread"_s;
+    bread.shopId = 2;
+    bread.toObjectBox(*startUp->objectBox()->store);
+    Shop shop = shops()->currentShop();
+    shop.address = u"Rue 1"_s;
+    Country cameroon;
+    cameroon.id = 1;
+    cameroon.code = u"CM"_s;
+    cameroon.name = u"Cameroon"_s;
+    shop.country = cameroon;
+    shop.countryId = 1;
+    shops()->setCurrentShop(shop);
+
+    router()->to(u"/businesses/2/categories"_s);
+    WAIT_FOR(shown(u"shopCategoriesPage"_s));
+    ASSERT_TRUE(tap(u"shopCategoriesPicker"_s));
+    ASSERT_TRUE(tap(u"shopCategoryChoice_0"_s));
+    WAIT_EQ(shops()->currentShop().types.size(), 1);
+    EXPECT_EQ(shops()->currentShop().types.at(0).name, u"Bread"_s);
+    EXPECT_EQ(lastTo(u"/api/v1/shops"_s).method, QByteArray());
+
+    ASSERT_TRUE(tap(u"shopCategoryRemove_0"_s));
+    WAIT_EQ(lastTo(u"/api/v1/shops"_s).method, QByteArray("POST"));
+    EXPECT_TRUE(shops()->currentShop().types.isEmpty());
 }

@@ -100,6 +100,7 @@ ColumnLayout {
             visible: header.settings.saved && header.settings.signedIn
             itemId: header.settings.shopId
             itemType: "shop"
+            record: header.settings.shop
         }
         Repeater {
             model: header.settings.contacts
