@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Media
 import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
@@ -163,6 +164,13 @@ ColumnLayout {
         }
     }
 
+    // The receipt template's editor, over the whole window.
+    ImageEditorPopup {
+        id: receiptEditor
+        objectName: "shopReceiptEditor"
+        onEdited: edited => settings.takeReceiptFooter(edited)
+    }
+
     BottomSheet {
         id: typesSheet
         showTop: false
@@ -251,8 +259,16 @@ ColumnLayout {
                     objectName: "shopReceiptFooter"
                     Layout.fillWidth: true
                     circular: false
+                    editable: true
                     imageHeight: 400
                     imageUrl: settings.receiptFooterUrl
+                    onChanged: files => {
+                        const picked = settings.pickedPicture(files)
+                        if (!picked.hasBytes)
+                            return
+                        receiptEditor.photo = picked
+                        receiptEditor.open()
+                    }
                 }
                 Label {
                     text: qsTr("Receipt template")

@@ -3,11 +3,13 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/LocationController.h"
+#include "controllers/PickedPhoto.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Ordinal.h"
+#include "providers/UploadProvider.h"
 #include "utils/Permissions.h"
 
 #include <QRegularExpression>
@@ -79,6 +81,32 @@ void putCity(Shop &s, const City &city)
         s.zone = nullptr;
         s.zoneId.reset();
     }
+}
+
+void putReceiptFooter(const Photo &photo)
+{
+    ShopController *s = shops();
+    if (!s)
+        return;
+    Shop shop = s->currentShop();
+    shop.receiptFooter = photo;
+    shop.receiptFooterId = photo.id.value_or(0);
+    s->setCurrentShop(shop);
+    s->notifyListeners();
+}
+
+// The edited template sent; the server's copy then kept and the shop saved.
+// A failed upload has said so and leaves the edited picture, unsaved.
+QCoro::Task<> uploadReceiptFooter(Photo held)
+{
+    QCoro::Task<std::optional<Photo>> upload
+        = UploadProvider::instance().heldImageUpload(held, u"/shops/"_s, held.description);
+    const std::optional<Photo> stored = co_await std::move(upload);
+    if (!stored || !shops())
+        co_return;
+    putReceiptFooter(*stored);
+    QCoro::Task<bool> saving = shops()->save(true);
+    co_await std::move(saving);
 }
 
 } // namespace
@@ -550,4 +578,18 @@ void ShopSettings::editInContentGenerator()
         s->setShopUnderEdit(s->currentShop());
         s->notifyListeners();
     }
+}
+
+Photo ShopSettings::pickedPicture(const QStringList &paths) const
+{
+    return pickedPhoto(paths);
+}
+
+void ShopSettings::takeReceiptFooter(const Photo &edited)
+{
+    // One already on the server: nothing to send.
+    if (!edited.bytes)
+        return;
+    putReceiptFooter(edited);
+    startDetached(uploadReceiptFooter(edited), u"Sending the receipt template"_s);
 }

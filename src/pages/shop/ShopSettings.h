@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Address.h"
+#include "models/Photo.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Shop.h"
@@ -198,6 +199,11 @@ public:
     // The shop under edit becomes the current shop, for the content
     // generator to write into.
     Q_INVOKABLE void editInContentGenerator();
+    // The receipt template chosen: the picked file as a photo, then the
+    // edited one kept and, when it holds bytes here, uploaded; once the
+    // server has it the shop is saved at once.
+    Q_INVOKABLE Photo pickedPicture(const QStringList &paths) const;
+    Q_INVOKABLE void takeReceiptFooter(const Photo &edited);
     // The receipt template dropped and the shop saved at once.
     Q_INVOKABLE void removeReceiptFooter();
 

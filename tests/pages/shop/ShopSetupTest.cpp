@@ -363,3 +363,50 @@ TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
     WAIT_EQ(lastTo(u"/api/v1/shops"_s).method, QByteArray("POST"));
     EXPECT_TRUE(shops()->currentShop().types.isEmpty());
 }
+
+// The receipt template: an edited picture is sent, and once the server has
+// it the shop is saved with it; a refused upload saves nothing. "Remove"
+// drops it and saves at once.
+TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
+{
+    server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF"})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    Shop shop = shops()->currentShop();
+    shop.address = u"Rue 1"_s;
+    Country cameroon;
+    cameroon.id = 1;
+    cameroon.code = u"CM"_s;
+    cameroon.name = u"Cameroon"_s;
+    shop.country = cameroon;
+    shop.countryId = 1;
+    shops()->setCurrentShop(shop);
+    ShopSettings settings;
+    const auto posts = [&](const QString &path) {
+        int n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.path == path && r.method == "POST";
+        return n;
+    };
+    Photo edited;
+    edited.name = u"receipt.jpg"_s;
+    edited.bytes = QByteArray("jpeg bytes");
+
+    server->enqueue(FakeReply::error(500));
+    settings.takeReceiptFooter(edited);
+    WAIT_EQ(posts(u"/api/fileupload"_s), 1);
+    EXPECT_TRUE(settings.hasReceiptFooter());
+    EXPECT_EQ(settings.receiptFooterUrl(), QString());
+
+    server->on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":31,"url":"https://cdn/receipt.jpg"})"));
+    settings.takeReceiptFooter(edited);
+    WAIT_EQ(posts(u"/api/v1/shops"_s), 1);
+    EXPECT_EQ(posts(u"/api/fileupload"_s), 2);
+    const FakeRequest saved = lastTo(u"/api/v1/shops"_s);
+    ASSERT_NE(saved.part("receipt_footer_id"), nullptr);
+    EXPECT_EQ(saved.part("receipt_footer_id")->data, "31");
+
+    settings.removeReceiptFooter();
+    EXPECT_FALSE(settings.hasReceiptFooter());
+    WAIT_EQ(posts(u"/api/v1/shops"_s), 2);
+}
