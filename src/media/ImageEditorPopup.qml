@@ -3,6 +3,10 @@ import QtQuick.Controls
 import Quorvel.Media
 import Quorvel.Records
 
+// The editor is made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids.
+// qmllint disable unqualified
+
 // The image editor over the whole window, on `photo`: `edited` hands on the
 // photo it ends with. Closed otherwise (Escape), it hands nothing back.
 Popup {
@@ -11,6 +15,11 @@ Popup {
     property photo photo
 
     signal edited(photo photo)
+
+    function finish(result: photo) {
+        popup.close()
+        popup.edited(result)
+    }
 
     parent: Overlay.overlay
     x: 0
@@ -26,10 +35,7 @@ Popup {
         active: popup.visible
         sourceComponent: ImageEditor {
             photo: popup.photo
-            onClosed: edited => {
-                popup.close()
-                popup.edited(edited)
-            }
+            onClosed: result => popup.finish(result)
         }
     }
 }
