@@ -903,15 +903,25 @@ QVariantList SetupForm::languages() const
     return languageVariants();
 }
 
+QString SetupForm::textIn(const Json &map, const QString &language)
+{
+    return map.value(language).toText();
+}
+
+void SetupForm::setTextIn(Json &map, const QString &language, const QString &text)
+{
+    map.set(language, Json(text));
+    Q_EMIT textsChanged();
+}
+
 QString SetupForm::name(const QString &language) const
 {
-    return m_names.value(language).toText();
+    return textIn(m_names, language);
 }
 
 void SetupForm::setName(const QString &language, const QString &text)
 {
-    m_names.set(language, Json(text));
-    Q_EMIT textsChanged();
+    setTextIn(m_names, language, text);
 }
 
 void SetupForm::setBusy(bool busy)
@@ -966,13 +976,12 @@ void SetupEntryForm::setCode(const QString &code)
 
 QString SetupEntryForm::description(const QString &language) const
 {
-    return m_descriptions.value(language).toText();
+    return textIn(m_descriptions, language);
 }
 
 void SetupEntryForm::setDescription(const QString &language, const QString &text)
 {
-    m_descriptions.set(language, Json(text));
-    Q_EMIT textsChanged();
+    setTextIn(m_descriptions, language, text);
 }
 
 void SetupEntryForm::send()

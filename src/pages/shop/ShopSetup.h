@@ -161,6 +161,9 @@ protected:
     void setBusy(bool busy);
     // The name map holds a text for some language of the list.
     bool named() const;
+    // A map's text for a language, and a new one told as a change.
+    static QString textIn(const Json &map, const QString &language);
+    void setTextIn(Json &map, const QString &language, const QString &text);
 
     QPointer<SetupList> m_list;
     QString m_key;

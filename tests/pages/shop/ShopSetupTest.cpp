@@ -25,6 +25,20 @@ protected:
         shops()->setCurrentShop(shop);
         shops()->notifyListeners();
     }
+    // The current shop given what its save asks for: an address and a
+    // country.
+    void makeSavable()
+    {
+        Shop shop = shops()->currentShop();
+        shop.address = u"Rue 1"_s;
+        Country cameroon;
+        cameroon.id = 1;
+        cameroon.code = u"CM"_s;
+        cameroon.name = u"Cameroon"_s;
+        shop.country = cameroon;
+        shop.countryId = 1;
+        shops()->setCurrentShop(shop);
+    }
     void typeInto(const QString &name, const QString &text)
     {
         WAIT_FOR(shown(name));
@@ -341,15 +355,7 @@ TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
     bread.name = u"Bread"_s;
     bread.shopId = 2;
     bread.toObjectBox(*startUp->objectBox()->store);
-    Shop shop = shops()->currentShop();
-    shop.address = u"Rue 1"_s;
-    Country cameroon;
-    cameroon.id = 1;
-    cameroon.code = u"CM"_s;
-    cameroon.name = u"Cameroon"_s;
-    shop.country = cameroon;
-    shop.countryId = 1;
-    shops()->setCurrentShop(shop);
+    makeSavable();
 
     router()->to(u"/businesses/2/categories"_s);
     WAIT_FOR(shown(u"shopCategoriesPage"_s));
@@ -372,15 +378,7 @@ TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
     server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF"})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-    Shop shop = shops()->currentShop();
-    shop.address = u"Rue 1"_s;
-    Country cameroon;
-    cameroon.id = 1;
-    cameroon.code = u"CM"_s;
-    cameroon.name = u"Cameroon"_s;
-    shop.country = cameroon;
-    shop.countryId = 1;
-    shops()->setCurrentShop(shop);
+    makeSavable();
     ShopSettings settings;
     const auto posts = [&](const QString &path) {
         int n = 0;
