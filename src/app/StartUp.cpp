@@ -185,6 +185,8 @@ const QStringList &StartUp::containerNames()
         QStringLiteral("printer"),
         QStringLiteral("campaigns"),
         QStringLiteral("sources"),
+        // The shop's order networks as last listed.
+        QStringLiteral("mediums"),
         QStringLiteral("routes"),
         QStringLiteral("printers"),
         // The data import's marks of records not yet accepted by the server.

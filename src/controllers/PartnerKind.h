@@ -6,6 +6,7 @@
 // for its form. Included by the two controllers' .cpp files, after
 // ListControllerImpl.h.
 
+#include "controllers/PickedPhoto.h"
 #include "controllers/DataController.h"
 #include "controllers/PartnerController.h"
 #include "controllers/ShopController.h"
@@ -372,20 +373,7 @@ public:
             r.photoId = photo.id.value_or(0);
         });
     }
-    Photo pickedPicture(const QStringList &paths) const override
-    {
-        Photo picked;
-        if (paths.isEmpty())
-            return picked;
-        const QString path = paths.first();
-        LocalFiles::noteOwn(path);
-        picked.name = QFileInfo(path).fileName();
-        picked.path = path;
-        picked.originalPath = path;
-        picked.type = QStringLiteral("photo");
-        picked.bytes = LocalFiles::read(path);
-        return picked;
-    }
+    Photo pickedPicture(const QStringList &paths) const override { return pickedPhoto(paths); }
     void takePicture(const Photo &photo) override
     {
         setPhoto(photo);

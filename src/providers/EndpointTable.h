@@ -132,6 +132,17 @@ inline constexpr Endpoint importProducts { "HomeProvider", "importProducts", Met
 inline constexpr Endpoint printCode { "HomeProvider", "printCode", Method::Post, "/print_code", Sends::Body };
 } // namespace home
 
+// A shop's set-up entries, each posted whole to its list's path.
+namespace setup {
+inline constexpr Endpoint postType { "HomeProvider", "postType", Method::Post, "/types", Sends::Body };
+inline constexpr Endpoint postAttribute { "HomeProvider", "postAttribute", Method::Post, "/attributes", Sends::Body };
+inline constexpr Endpoint postFeature { "HomeProvider", "postFeature", Method::Post, "/features", Sends::Body };
+inline constexpr Endpoint postMedium { "HomeProvider", "postMedium", Method::Post, "/mediums", Sends::Body };
+inline constexpr Endpoint postSource { "HomeProvider", "postSource", Method::Post, "/sources", Sends::Body };
+inline constexpr Endpoint postCampaign { "HomeProvider", "postCampaign", Method::Post, "/campaigns", Sends::Body };
+inline constexpr Endpoint postExpenseCategory { "HomeProvider", "postExpenseCategory", Method::Post, "/expense_categories", Sends::Body };
+} // namespace setup
+
 namespace location {
 inline constexpr Endpoint getCities { "LocationProvider", "getCities", Method::Get, "/cities", Sends::Query };
 // With "with_deliveries_count" = "1" each row carries its deliveries.

@@ -36,6 +36,13 @@ public:
         return fetch<R>(endpoints::home::printCode, { .payload = std::move(body) });
     }
 
+    // A set-up entry posted to its list (`row`, one of endpoints::setup),
+    // R the saved entry the reply holds.
+    template<class R> QCoro::Task<ApiResult<R>> storeEntry(const Endpoint &row, Json body) const
+    {
+        return fetch<R>(row, { .payload = std::move(body) });
+    }
+
 private:
     friend class Provider;
     HomeProvider() = default;

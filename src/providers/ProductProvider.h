@@ -60,9 +60,10 @@ public:
         return fetch<Done>(endpoints::product::deleteAttribute, { .payload = std::move(body) });
     }
 
-    QCoro::Task<ApiResult<Done>> storeAttributeValue(Json body) const
+    // `Reply` reads the saved value; Done when only the status matters.
+    template<class Reply = Done> QCoro::Task<ApiResult<Reply>> storeAttributeValue(Json body) const
     {
-        return fetch<Done>(endpoints::product::storeAttributeValue, { .payload = std::move(body) });
+        return fetch<Reply>(endpoints::product::storeAttributeValue, { .payload = std::move(body) });
     }
 
     QCoro::Task<ApiResult<Done>> deleteAttributeValue(qint64 shopId, qint64 id) const
@@ -71,9 +72,9 @@ public:
             endpoints::product::deleteAttributeValue, { .ids = { Provider::id(shopId), Provider::id(id) } });
     }
 
-    QCoro::Task<ApiResult<Done>> storeFeatureValue(Json body) const
+    template<class Reply = Done> QCoro::Task<ApiResult<Reply>> storeFeatureValue(Json body) const
     {
-        return fetch<Done>(endpoints::product::storeFeatureValue, { .payload = std::move(body) });
+        return fetch<Reply>(endpoints::product::storeFeatureValue, { .payload = std::move(body) });
     }
 
     QCoro::Task<ApiResult<Done>> deleteFeatureValue(qint64 shopId, qint64 id) const

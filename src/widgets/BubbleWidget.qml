@@ -35,14 +35,17 @@ Item {
         anchors.margins: 8
         radius: 16
         color: "white"
-        implicitWidth: column.implicitWidth + 24
+        implicitWidth: column.width + 24
         implicitHeight: column.implicitHeight + 24
 
+        // As wide as the wider text: a column takes its children's widths,
+        // so theirs cannot follow its own.
         Column {
             id: column
             anchors.centerIn: parent
-            width: parent.width - 24
+            width: Math.min(Math.max(titleText.implicitWidth, captionText.implicitWidth), 240)
             Text {
+                id: titleText
                 objectName: "bubbleTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -54,6 +57,7 @@ Item {
                 font.letterSpacing: 0.27
             }
             Text {
+                id: captionText
                 objectName: "bubbleText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -364,6 +364,34 @@ const QList<Case> &cases()
         { "HomeProvider.printCode",
             via<HomeProvider>([](auto &p) { return p.template printCode<Rec>(body()); }), "POST", u"/print_code"_s,
             Expect::Body },
+        { "HomeProvider.postType", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postType, body());
+         }),
+            "POST", u"/types"_s, Expect::Body },
+        { "HomeProvider.postAttribute", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postAttribute, body());
+         }),
+            "POST", u"/attributes"_s, Expect::Body },
+        { "HomeProvider.postFeature", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postFeature, body());
+         }),
+            "POST", u"/features"_s, Expect::Body },
+        { "HomeProvider.postMedium", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postMedium, body());
+         }),
+            "POST", u"/mediums"_s, Expect::Body },
+        { "HomeProvider.postSource", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postSource, body());
+         }),
+            "POST", u"/sources"_s, Expect::Body },
+        { "HomeProvider.postCampaign", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postCampaign, body());
+         }),
+            "POST", u"/campaigns"_s, Expect::Body },
+        { "HomeProvider.postExpenseCategory", via<HomeProvider>([](auto &p) {
+             return p.template storeEntry<Rec>(endpoints::setup::postExpenseCategory, body());
+         }),
+            "POST", u"/expense_categories"_s, Expect::Body },
         { "LocationProvider.getCities",
             via<LocationProvider>([](auto &p) { return p.template getCities<Rec>(paging()); }), "GET",
             u"/cities"_s, Expect::Query },

@@ -71,12 +71,11 @@ ColumnLayout {
         return null
     }
 
-    ShopDetailsSection {
+    ShopDetails {
         objectName: "businessDetailsOnly"
         visible: details.display === "details"
         Layout.fillWidth: true
         Layout.margins: 16
-        shop: details.current
     }
 
     TabsWidget {
@@ -195,12 +194,11 @@ ColumnLayout {
         Flickable {
             contentHeight: shownDetails.implicitHeight + 32
             clip: true
-            ShopDetailsSection {
+            ShopDetails {
                 id: shownDetails
                 x: 16
                 y: 16
                 width: parent.width - 32
-                shop: details.current
             }
         }
     }

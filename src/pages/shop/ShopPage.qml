@@ -97,12 +97,11 @@ Page {
                     if (list.contentY < -80)
                         load.refresh()
                 }
-                ShopDetailsSection {
+                ShopDetails {
                     id: column
                     x: 16
                     y: 16
                     width: list.width - 32
-                    shop: page.current
                 }
             }
             BusyIndicator {

@@ -529,8 +529,8 @@ TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConver
         // A listing's product tile; the server's conversation names the product.
         { u"/categories/7"_s, u"productTile"_s, u"chatWidget"_s, u"/chats/0/product/3"_s,
             R"({"type":"chat_open_product","id":"3"})", R"({"oid":3,"type":"product"})", u"Shoe"_s },
-        // A shop's contact block; the conversation holds the shop it was opened from.
-        { u"/shop/details/9"_s, u"shopToolBarChannels"_s, u"contactChat"_s, u"/chats/0/shop/9"_s,
+        // A shop's details header; the conversation holds the shop it was opened from.
+        { u"/shop/details/9"_s, u"shopDetailsHeader"_s, u"shopChat"_s, u"/chats/0/shop/9"_s,
             R"({"type":"chat_open_shop","id":"9"})", R"({"oid":9,"type":"shop"})", u"Akwa"_s },
     };
     server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":500}})"));
@@ -547,6 +547,9 @@ TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConver
         startUp.reset();
         start();
         ASSERT_TRUE(ChatWidgetOpener::installed());
+        // A shop's chat is offered to those signed in.
+        if (e.holder == u"shopDetailsHeader")
+            signIn();
         startUp->router()->offAll(e.route);
         WAIT_FOR(find(e.holder) && shownItemUnder(find(e.holder), e.button));
         ASSERT_TRUE(nextFrame(window));

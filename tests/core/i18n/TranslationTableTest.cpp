@@ -62,8 +62,8 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection, listing, wish, stock, chat,
     // customer, supplier, branch, staff, profile, map and search pages' own,
-    // and the data import's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2068);
+    // the data import's and the shop settings' own.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2077);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -458,11 +458,11 @@ TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
     ASSERT_TRUE(tap(u"menu_details"_s));
     WAIT_EQ(router()->location(), u"/shop/details/2?&shop_id=2"_s);
     WAIT_FOR(shown(u"shopDetailsBody"_s));
-    WAIT_EQ(find(u"shopDetailsTitle"_s)->property("text").toString(), u"Boutique <b>Akwa</b>"_s);
+    WAIT_EQ(find(u"shopDetailsName"_s)->property("text").toString(), u"Boutique <b>Akwa</b>"_s);
     // What a shop entered is shown as it stands, never as markup.
-    EXPECT_EQ(find(u"shopDetailsTitle"_s)->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_EQ(find(u"shopDetailsName"_s)->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_TRUE(shown(u"saveShopButton"_s));
-    EXPECT_TRUE(shown(u"shopToolBar"_s));
+    EXPECT_TRUE(shown(u"shopDetails"_s));
 }
 
 // The menu's language entry reloads the reference lists: the first run asks

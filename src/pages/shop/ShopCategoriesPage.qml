@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Shops
+import Quorvel.Widgets
+
+// The rows are made by repeaters and the form by a loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids.
+// qmllint disable unqualified
+
+// The current shop's catalogue categories: picked among the shop's stored
+// categories, created and edited through the entry form, removed (which
+// saves the shop at once). "Save" saves the shop and goes back.
+Page {
+    id: page
+    objectName: "shopCategoriesPage"
+
+    property var params: ({})
+    property bool pickerOpen: false
+    property string formKey: ""
+    property bool formOpen: false
+
+    SetupList {
+        id: setup
+        kind: "types"
+    }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: setup.open()
+    }
+
+    header: ToolBar {
+        height: 56
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "shopCategoriesBack"
+                text: "←"
+                font.pixelSize: 20
+                onClicked: Router.back()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Shop Categories")
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Button {
+                objectName: "shopCategoriesSave"
+                highlighted: true
+                text: qsTr("Save")
+                onClicked: {
+                    setup.saveShop()
+                    Router.back()
+                }
+            }
+            Item {
+                Layout.preferredWidth: 8
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 10
+            Label {
+                text: qsTr("Categories")
+                font.pixelSize: 18
+                font.bold: true
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Choose the perfect categories to help customers discover your treasures.")
+            }
+            ItemDelegate {
+                objectName: "shopCategoriesPicker"
+                Layout.fillWidth: true
+                onClicked: page.pickerOpen = !page.pickerOpen
+                contentItem: RowLayout {
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            text: qsTr("Categories")
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Tap to select one or more categories for your shop")
+                            opacity: 0.7
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Label {
+                        text: "›"
+                        color: "#1e88e5"
+                        font.pixelSize: 22
+                    }
+                }
+            }
+            Repeater {
+                model: page.pickerOpen ? setup.choices : []
+                delegate: ItemDelegate {
+                    id: choice
+                    required property var modelData
+                    required property int index
+                    objectName: "shopCategoryChoice_" + choice.index
+                    Layout.fillWidth: true
+                    highlighted: setup.rows.count >= 0 && setup.chosen(choice.modelData.key)
+                    text: choice.modelData.title || " "
+                    onClicked: setup.toggleChoice(choice.modelData.key)
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: hint.implicitHeight + 24
+                radius: 8
+                color: "#e3f2fd"
+                RowLayout {
+                    id: hint
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Couldn't find your categories in the list? Tap 'Create Category' below to add yours")
+                    }
+                    Button {
+                        objectName: "shopCategoriesCreate"
+                        text: qsTr("Create Category")
+                        onClicked: {
+                            page.formKey = ""
+                            page.formOpen = true
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: setup.rows
+                delegate: ItemDelegate {
+                    id: type
+                    required property string key
+                    required property string title
+                    required property bool editable
+                    required property int index
+                    objectName: "shopCategory_" + type.index
+                    Layout.fillWidth: true
+                    onClicked: if (type.editable) {
+                        page.formKey = type.key
+                        page.formOpen = true
+                    }
+                    contentItem: RowLayout {
+                        ToolButton {
+                            objectName: "shopCategoryRemove_" + type.index
+                            text: "✕"
+                            Material.foreground: Material.Red
+                            onClicked: setup.removeType(type.key)
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: type.title || " "
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            visible: type.editable
+                            text: "✎"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        active: page.formOpen
+        anchors.fill: parent
+        z: 10
+        sourceComponent: CategoryFormWidget {
+            list: setup
+            entryKey: page.formKey
+            onClosed: page.formOpen = false
+        }
+    }
+}

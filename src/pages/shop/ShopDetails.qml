@@ -1,0 +1,288 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Media
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Widgets
+
+// The sheets' contents are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids.
+// qmllint disable unqualified
+
+// The current shop's profile and settings, read by everyone and changed by
+// those the rights allow, row by row; changes stay in the current shop until
+// the host's save bar saves it (the receipt template saves at once). The
+// set-up lists open at their routes and come back here.
+ColumnLayout {
+    id: details
+    objectName: "shopDetails"
+
+    readonly property ShopSettings settings: settings
+
+    spacing: 0
+
+    ShopSettings {
+        id: settings
+    }
+
+    ImageWidget {
+        objectName: "shopDetailsPhoto"
+        visible: settings.shop.image.length > 0
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(details.width, 480)
+        Layout.preferredHeight: Layout.preferredWidth * 9 / 16
+        url: settings.shop.image
+        fit: Image.PreserveAspectCrop
+        zoomable: true
+    }
+
+    ShopDetailsHeader {
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        Layout.bottomMargin: 12
+        settings: settings
+    }
+
+    SettingsRow {
+        objectName: "shopInfoFromPhoto"
+        visible: settings.ownerView
+        Layout.fillWidth: true
+        glyph: "★"
+        glyphColor: "#e91e63"
+        title: qsTr("Get Shop Info from Photo")
+        subtitle: qsTr("Generate a better shop description using your shop photos")
+        onClicked: {
+            settings.editInContentGenerator()
+            Router.to("/shop-content-generator")
+        }
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    ShopAddressRow {
+        Layout.fillWidth: true
+        settings: settings
+    }
+
+    SettingsRow {
+        objectName: "shopTypes"
+        visible: !settings.editor
+        Layout.fillWidth: true
+        glyph: "▦"
+        title: qsTr("Categories")
+        subtitle: settings.typesText
+        arrow: false
+        onClicked: typesSheet.open()
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    SettingsRow {
+        objectName: "shopAbout"
+        Layout.fillWidth: true
+        glyph: "ℹ"
+        title: qsTr("About")
+        subtitle: settings.aboutText
+        lines: 3
+        onClicked: aboutSheet.open()
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    Repeater {
+        model: settings.catalogueEntries
+        delegate: setupEntry
+    }
+
+    SettingsRow {
+        objectName: "shopDelivery"
+        Layout.fillWidth: true
+        glyph: "🚚"
+        title: qsTr("Ideal delivery period")
+        subtitle: settings.deliveryText
+        arrow: settings.editor
+        onClicked: if (settings.editor) deliverySheet.open()
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    ShopSummaryRows {
+        visible: settings.editor
+        Layout.fillWidth: true
+        settings: settings
+    }
+    MenuSeparator { Layout.fillWidth: true }
+
+    Repeater {
+        model: settings.setupEntries
+        delegate: setupEntry
+    }
+
+    SettingsRow {
+        objectName: "shopDocuments"
+        visible: settings.showDocuments
+        Layout.fillWidth: true
+        glyph: "📄"
+        title: qsTr("Documents")
+        subtitle: qsTr("Manage your shops documents")
+        onClicked: documentsSheet.open()
+    }
+    MenuSeparator {
+        visible: settings.showDocuments
+        Layout.fillWidth: true
+    }
+
+    SwitchDelegate {
+        objectName: "shopAutoValidate"
+        visible: settings.showAutoValidate
+        Layout.fillWidth: true
+        text: qsTr("Auto validate orders on save")
+        checked: settings.shop.autoValidate
+        onToggled: settings.setAutoValidate(checked)
+    }
+
+    // The end of the scroll stays clear of the host's save bar.
+    Item {
+        Layout.preferredHeight: 120
+    }
+
+    Component {
+        id: setupEntry
+        ColumnLayout {
+            id: entry
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: 0
+            SettingsRow {
+                objectName: "shopSetup_" + entry.modelData.key
+                Layout.fillWidth: true
+                glyph: "⚙"
+                title: entry.modelData.title
+                subtitle: entry.modelData.subtitle
+                onClicked: Router.to(entry.modelData.route)
+            }
+            MenuSeparator { Layout.fillWidth: true }
+        }
+    }
+
+    // The receipt template's editor, over the whole window.
+    ImageEditorPopup {
+        id: receiptEditor
+        objectName: "shopReceiptEditor"
+        onEdited: edited => settings.takeReceiptFooter(edited)
+    }
+
+    BottomSheet {
+        id: typesSheet
+        showTop: false
+        initialChildSize: 0.5
+        content: Component {
+            Label {
+                width: parent ? parent.width - 24 : 0
+                x: 12
+                text: settings.typesText || " "
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    BottomSheet {
+        id: aboutSheet
+        showTop: false
+        initialChildSize: 0.6
+        content: Component {
+            ColumnLayout {
+                width: parent ? parent.width - 24 : 0
+                x: 12
+                TextArea {
+                    objectName: "shopAboutField"
+                    visible: settings.editor
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 96
+                    placeholderText: qsTr("About")
+                    wrapMode: TextEdit.Wrap
+                    text: settings.shop.description
+                    onTextChanged: if (activeFocus) settings.setDescription(text)
+                }
+                Label {
+                    visible: !settings.editor
+                    Layout.fillWidth: true
+                    text: settings.shop.description || " "
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: deliverySheet
+        showTop: false
+        initialChildSize: 0.5
+        content: Component {
+            ColumnLayout {
+                width: parent ? parent.width - 24 : 0
+                x: 12
+                TextField {
+                    objectName: "shopDeliveryMin"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Minimum delivery period")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: String(settings.shop.minDelivery)
+                    onTextEdited: settings.setMinDelivery(text)
+                }
+                TextField {
+                    objectName: "shopDeliveryMax"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Maximum delivery period")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: String(settings.shop.maxDelivery)
+                    onTextEdited: settings.setMaxDelivery(text)
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: documentsSheet
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                width: parent ? parent.width - 24 : 0
+                x: 12
+                Label {
+                    text: qsTr("Upload your receipt template")
+                    font.bold: true
+                }
+                ProfileWidget {
+                    objectName: "shopReceiptFooter"
+                    Layout.fillWidth: true
+                    circular: false
+                    editable: true
+                    imageHeight: 400
+                    imageUrl: settings.receiptFooterUrl
+                    onChanged: files => {
+                        const picked = settings.pickedPicture(files)
+                        if (!picked.hasBytes)
+                            return
+                        receiptEditor.photo = picked
+                        receiptEditor.open()
+                    }
+                }
+                Label {
+                    text: qsTr("Receipt template")
+                    font.bold: true
+                }
+                Button {
+                    objectName: "shopReceiptRemove"
+                    visible: settings.hasReceiptFooter
+                    flat: true
+                    Material.foreground: Material.Red
+                    text: qsTr("Remove")
+                    onClicked: settings.removeReceiptFooter()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvel.Shops
+
+// The form of one value of attribute.
+ValueFormSheet {
+    objectName: "attributeValueForm"
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Records
+import Quorvel.Shops
+import Quorvel.Widgets
+
+// The sheets' contents are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids.
+// qmllint disable unqualified
+
+// The shop's address row; editors open its settings: the address typed (while
+// the shop has no position), the country (which sets the currency and the
+// time zone) and the city of that country.
+ColumnLayout {
+    id: addressRow
+    objectName: "shopAddressRow"
+
+    required property ShopSettings settings
+
+    spacing: 0
+
+    SettingsRow {
+        objectName: "shopAddress"
+        Layout.fillWidth: true
+        glyph: "📍"
+        title: qsTr("Address")
+        subtitle: addressRow.settings.addressText + "\n" + addressRow.settings.placeText
+        arrow: addressRow.settings.editor
+        onClicked: if (addressRow.settings.editor) addressSheet.open()
+    }
+
+    BottomSheet {
+        id: addressSheet
+        objectName: "shopAddressSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            ColumnLayout {
+                width: parent ? parent.width : 0
+                spacing: 24
+                LocationWidget {
+                    objectName: "shopAddressLocation"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    titleText: qsTr("Address")
+                    dense: false
+                    showIcon: false
+                    canEdit: addressRow.settings.editor
+                    hasAddress: addressRow.settings.shop.address.length > 0
+                    autoLoad: addressRow.settings.editor && addressRow.settings.shop.address.length === 0
+                    address: addressRow.settings.placeMap()
+                    onPosition: point => addressRow.settings.setPosition(Number(point.latitude), Number(point.longitude))
+                    onAddressPicked: (point, place, removed) =>
+                        addressRow.settings.takePlace(Number(point.latitude), Number(point.longitude), place, removed)
+                }
+                TextArea {
+                    objectName: "shopAddressText"
+                    visible: !addressRow.settings.hasPosition()
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    placeholderText: qsTr("Address")
+                    wrapMode: TextEdit.Wrap
+                    text: addressRow.settings.shop.address
+                    onTextChanged: if (activeFocus) addressRow.settings.setAddress(text)
+                }
+                CountryFieldWidget {
+                    objectName: "shopAddressCountry"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    country: addressRow.settings.country
+                    onChanged: chosen => addressRow.settings.chooseCountry(chosen)
+                }
+                SettingsRow {
+                    objectName: "shopAddressCity"
+                    visible: addressRow.settings.hasCountry()
+                    Layout.fillWidth: true
+                    title: qsTr("City")
+                    subtitle: addressRow.settings.cityName() || qsTr("Tap to select a city")
+                    onClicked: citySheet.open()
+                }
+                SettingsRow {
+                    objectName: "shopAddressZone"
+                    visible: addressRow.settings.hasCity()
+                    Layout.fillWidth: true
+                    title: qsTr("Market zone")
+                    subtitle: addressRow.settings.zoneName() || qsTr("Tap to select a zone")
+                    arrow: false
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: citySheet
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: citySheet.visible
+                sourceComponent: ColumnLayout {
+                    Label {
+                        text: qsTr("Choose a city")
+                        font.bold: true
+                        font.pixelSize: 18
+                        Layout.margins: 12
+                    }
+                    SelectTilesWidget {
+                        Layout.fillWidth: true
+                        kind: "city"
+                        searchPath: "/cities"
+                        query: ({ "country": String(addressRow.settings.country.code) })
+                        listHeight: citySheet.screenHeight * 0.65
+                        itemBuilder: Component {
+                            ItemDelegate {
+                                required property city record
+                                required property int index
+                                property bool selected: false
+                                text: record.name + "\n" + record.code
+                                onClicked: {
+                                    addressRow.settings.chooseCity(record)
+                                    citySheet.close()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
