@@ -192,26 +192,31 @@ template<> struct Kind<ExpenseController>
 };
 
 // Purchases and supplies are kept by their reference; their lines carry the
-// amounts.
-template<class R, class Line> struct ProcurementKind
+// amounts. `Names` gives the kind's path words and reference prefix.
+template<class R, class Line, class Names> struct ProcurementKind
 {
+    static inline const QString list = u"/api/"_s + Names::many();
+    static inline const QString save = list;
+    static inline const QString statistics = u"/api/"_s + Names::one() + u"_statistics"_s;
     static inline const QString multi = u"warehouses"_s;
     static inline const QString group = u"warehouse"_s;
     static constexpr bool branches = true;
-    static QByteArray jsonOf(const QString &prefix, qint64 id, qint64 status, qint64 branch, const QString &reference)
+    static QString step(qint64 id) { return u"/api/%1/action/validate/%2"_s.arg(Names::one()).arg(id); }
+    static QString cancel(qint64 id) { return u"/api/%1/action/cancel/%2"_s.arg(Names::one()).arg(id); }
+    static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString &reference = {})
     {
-        const QString ref = reference.isEmpty() ? prefix + QString::number(id) : reference;
+        const QString ref = reference.isEmpty() ? Names::prefix() + QString::number(id) : reference;
         return u"{\"id\":%1,\"reference\":\"%4\",\"status\":%2,\"shop_id\":3,\"warehouse_id\":%3}"_s.arg(id)
             .arg(status)
             .arg(branch)
             .arg(ref)
             .toUtf8();
     }
-    static R recordOf(const QString &prefix, std::optional<qint64> id, qint64 branch)
+    static R record(std::optional<qint64> id, qint64 branch = 0)
     {
         R r;
         r.id = id;
-        r.reference = prefix + QString::number(id.value_or(99));
+        r.reference = Names::prefix() + QString::number(id.value_or(99));
         r.shopId = 3;
         r.warehouseId = branch;
         Line line;
@@ -222,23 +227,22 @@ template<class R, class Line> struct ProcurementKind
     }
     static QString keyOf(const R &r) { return r.reference; }
     static void setLineAmounts(R &r, const QList<double> &amounts) { r.products = linesOf<Line>(amounts); }
+    static const char *typeName() { return Names::typeName; }
 };
 
-template<> struct Kind<PurchaseController> : ProcurementKind<Purchase, PurchaseProduct>
+struct PurchaseNames
+{
+    static QString one() { return u"purchase"_s; }
+    static QString many() { return u"purchases"_s; }
+    static QString prefix() { return u"P"_s; }
+    static constexpr const char *typeName = "purchases";
+};
+
+template<> struct Kind<PurchaseController> : ProcurementKind<Purchase, PurchaseProduct, PurchaseNames>
 {
     using R = Purchase;
-    static inline const QString list = u"/api/purchases"_s;
-    static inline const QString save = u"/api/purchases"_s;
-    static inline const QString statistics = u"/api/purchase_statistics"_s;
     static inline const QString placed = u"Purchase saved"_s;
     static inline const QString notSent = u"No internet access. You purchase will be saved once you are online."_s;
-    static QString step(qint64 id) { return u"/api/purchase/action/validate/%1"_s.arg(id); }
-    static QString cancel(qint64 id) { return u"/api/purchase/action/cancel/%1"_s.arg(id); }
-    static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString &reference = {})
-    {
-        return jsonOf(u"P"_s, id, status, branch, reference);
-    }
-    static R record(std::optional<qint64> id, qint64 branch = 0) { return recordOf(u"P"_s, id, branch); }
     // A purchase searched by `text` (its supplier's name).
     static R named(qint64 id, const QString &text)
     {
@@ -250,25 +254,22 @@ template<> struct Kind<PurchaseController> : ProcurementKind<Purchase, PurchaseP
     }
     static RecordListModelBase *cards(PurchaseController &c) { return c.purchasesModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.purchaseBox.count()); }
-    static const char *typeName() { return "purchases"; }
 };
 
-template<> struct Kind<BatchController> : ProcurementKind<Batch, BatchProduct>
+struct SupplyNames
+{
+    static QString one() { return u"batch"_s; }
+    static QString many() { return u"batches"_s; }
+    static QString prefix() { return u"B"_s; }
+    static constexpr const char *typeName = "supplies";
+};
+
+template<> struct Kind<BatchController> : ProcurementKind<Batch, BatchProduct, SupplyNames>
 {
     using R = Batch;
-    static inline const QString list = u"/api/batches"_s;
-    static inline const QString save = u"/api/batches"_s;
-    static inline const QString statistics = u"/api/batch_statistics"_s;
     static inline const QString placed = u"Batch placed"_s;
     static inline const QString notSent = u"No internet access. You batch will be saved once you are online."_s;
-    static QString step(qint64 id) { return u"/api/batch/action/validate/%1"_s.arg(id); }
-    static QString cancel(qint64 id) { return u"/api/batch/action/cancel/%1"_s.arg(id); }
-    static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString &reference = {})
-    {
-        return jsonOf(u"B"_s, id, status, branch, reference);
-    }
-    static R record(std::optional<qint64> id, qint64 branch = 0) { return recordOf(u"B"_s, id, branch); }
-    // A supply searched by `text` (its reference).
+    // A supply searched by `text`: its reference, the only text searched.
     static R named(qint64 id, const QString &text)
     {
         R r = record(id);
@@ -277,7 +278,6 @@ template<> struct Kind<BatchController> : ProcurementKind<Batch, BatchProduct>
     }
     static RecordListModelBase *cards(BatchController &c) { return c.batchesModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.batchBox.count()); }
-    static const char *typeName() { return "supplies"; }
 };
 
 QString page(const QList<QByteArray> &rows, qint64 to, const QString &extra = {})
