@@ -106,12 +106,6 @@ KindTraits<Batch> BatchController::traits()
         auto deleting = box.deleteBatch(b.reference);
         co_await deleting;
     };
-    t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
-                      ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
-        auto loading = hub.loadBatches(shopId, paging, supplyStoreFilter(shopId, paging, f));
-        std::optional<Pagination> next = co_await loading;
-        co_return next;
-    };
     t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadBatchesCount(shopId, paging, supplyStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;

@@ -1,5 +1,6 @@
 #include "controllers/PurchaseController.h"
 
+#include "controllers/AuthController.h"
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
 #include "controllers/workflow/ListControllerImpl.h"
@@ -159,12 +160,6 @@ KindTraits<Purchase> PurchaseController::traits()
                 box.purchaseProductBox.remove(*line.id);
         auto deleting = box.deletePurchase(p.reference);
         co_await deleting;
-    };
-    t.localPage = [](DataController &hub, qint64 shopId, Pagination paging,
-                      ListFilters f) -> QCoro::Task<std::optional<Pagination>> {
-        auto loading = hub.loadPurchases(shopId, paging, supplyStoreFilter(shopId, paging, f));
-        std::optional<Pagination> next = co_await loading;
-        co_return next;
     };
     t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadPurchasesCount(shopId, paging, supplyStoreFilter(shopId, paging, f));
@@ -332,6 +327,28 @@ bool PurchaseController::canCancel(const Purchase &record) const
 {
     // A created purchase, or one the server never took.
     return (!record.id || record.status == PurchaseStatus::Created) && can(u"update"_s);
+}
+
+bool PurchaseController::isOwnUser(const Purchase &record) const
+{
+    const AuthController *session = AuthController::instance();
+    return session && session->isLogged() && record.userId != 0 && record.userId == session->user().id;
+}
+
+bool PurchaseController::showsReception(const Purchase &record) const
+{
+    // Status 5 has no text of its own: the purchase is on its way to the
+    // person who ordered, receives or supplies it.
+    constexpr qint64 awaitingReception = 5;
+    const AuthController *session = AuthController::instance();
+    if (record.status != awaitingReception || !session || !session->isLogged())
+        return false;
+    const qint64 me = session->user().id;
+    if (me == 0)
+        return false;
+    const bool receiver = record.receiver && record.receiverId != 0 && record.receiverId == me;
+    const bool supplier = record.supplier && record.supplier->type == u"user" && record.supplier->typeId == me;
+    return isOwnUser(record) || receiver || supplier;
 }
 
 bool PurchaseController::canEdit(const Purchase &record) const

@@ -103,6 +103,16 @@ public:
     Q_INVOKABLE bool canStep(const Purchase &record) const;
     Q_INVOKABLE bool canCancel(const Purchase &record) const;
     Q_INVOKABLE bool canEdit(const Purchase &record) const;
+    // The signed-in user is the purchase's own user: the one who confirms
+    // its reception (its receiver and its supplier's user confirm delivery).
+    Q_INVOKABLE bool isOwnUser(const Purchase &record) const;
+    // The purchase is brought to an address: its page shows the delivery
+    // fee and the sub total above the total.
+    Q_INVOKABLE bool hasDeliveryAddress(const Purchase &record) const { return bool(record.deliveryAddress); }
+    Q_INVOKABLE double transportOf(const Purchase &record) const { return record.transport; }
+    // "Confirm reception" on a purchase in status 5, for its user, its
+    // receiver or its supplier's user.
+    Q_INVOKABLE bool showsReception(const Purchase &record) const;
     Q_INVOKABLE QString shareLink(const Purchase &record) const { return m_list->shareLink(record, true); }
     // The route of the purchase's page: its id, else its reference.
     Q_INVOKABLE QString pageRoute(const Purchase &record) const;

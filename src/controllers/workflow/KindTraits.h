@@ -212,9 +212,10 @@ template<class R> struct KindTraits
     std::function<QCoro::Task<std::optional<Pagination>>(DataController &, qint64, Pagination, ListFilters)>
         localPage = {};
     std::function<QCoro::Task<qint64>(DataController &, qint64, Pagination, ListFilters)> localCount = {};
-    // The records of the store's page `to` of the shop under the filters
-    // (the wide table's page offline); unset, the table pages through what
-    // the hub holds.
+    // The records of the store's page `to` of the shop under the filters,
+    // merged into the hub's list (the wide table's page offline, and the
+    // list's next page where it is set in place of `localPage`); unset, the
+    // table pages through what the hub holds.
     std::function<QCoro::Task<QList<R>>(DataController &, qint64, Pagination, ListFilters)> storedPage = {};
     // A stored reference already held here (the store's check).
     std::function<bool(objectbox::ObjectBox &, const QString &)> referenceStored = {};

@@ -387,7 +387,7 @@ template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 s
 
 template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
 {
-    if (!m_uses.data || !m_traits.localPage || localPagination.to == 0)
+    if (!m_uses.data || (!m_traits.localPage && !m_traits.storedPage) || localPagination.to == 0)
         co_return;
     const std::shared_ptr<bool> alive = m_alive;
     setFlag(m_localFetching, true);
@@ -402,14 +402,30 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
         qInfo().noquote() << m_traits.many + QStringLiteral(" count ") + QString::number(count);
         localPagination.total = count;
         paging.total = count;
-        auto reading = m_traits.localPage(*m_uses.data, shopId, paging, filters);
-        const std::optional<Pagination> next = co_await reading;
-        if (!*alive)
-            co_return;
-        if (next)
-            localPagination = *next;
-        else
-            localPagination.to = 0;
+        if (m_traits.storedPage) {
+            // The store's page `to`, as the wide table reads it; the list
+            // moves on while the pages read fewer rows than were counted.
+            auto reading = m_traits.storedPage(*m_uses.data, shopId, paging, filters);
+            const QList<R> rows = co_await reading;
+            if (!*alive)
+                co_return;
+            const qint64 size = std::max<qint64>(paging.perPage, 1);
+            if (rows.isEmpty() || paging.to * size >= count) {
+                localPagination.to = 0;
+            } else {
+                localPagination.to = paging.to + 1;
+                localPagination.page = paging.page + 1;
+            }
+        } else {
+            auto reading = m_traits.localPage(*m_uses.data, shopId, paging, filters);
+            const std::optional<Pagination> next = co_await reading;
+            if (!*alive)
+                co_return;
+            if (next)
+                localPagination = *next;
+            else
+                localPagination.to = 0;
+        }
         tell(Change::Paging);
     } catch (const std::exception &e) {
         qWarning().noquote() << m_traits.many + QStringLiteral(": local page failed:") << e.what();

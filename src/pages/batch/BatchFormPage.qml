@@ -115,7 +115,6 @@ RecordFormPage {
                 model: page.lines.length
                 delegate: BatchLineRow {
                     id: lineRow
-                    required property int index
                     Layout.fillWidth: true
                     line: BatchController.lineAt(page.current, lineRow.index)
                     record: page.current

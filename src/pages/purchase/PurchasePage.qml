@@ -18,7 +18,8 @@ import Quorvel.Widgets
 // had, else its card unfolded and its receipt photos; at the bottom its
 // totals, the cancel and the next step as its state and the rights allow;
 // share and chat in the title bar. After a step the page shows the purchase
-// the server sent back.
+// the server sent back. A purchase brought to an address shows its delivery
+// fee and sub total above the total.
 RecordDetailsPage {
     id: page
     objectName: "purchasePage"
@@ -98,6 +99,29 @@ RecordDetailsPage {
         ColumnLayout {
             anchors.left: parent.left
             anchors.right: parent.right
+            Repeater {
+                model: PurchaseController.hasDeliveryAddress(page.current)
+                       ? [{ "name": "purchasePageFee", "label": qsTr("Delivery fee"), "amount": PurchaseController.transportOf(page.current) },
+                          { "name": "purchasePageSubTotal", "label": qsTr("Sub Total"), "amount": page.current.total }]
+                       : []
+                delegate: RowLayout {
+                    id: amountRow
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: amountRow.modelData.label
+                        font.bold: true
+                        font.pixelSize: 16
+                    }
+                    Label {
+                        objectName: amountRow.modelData.name
+                        text: PurchaseController.priceText(page.current, amountRow.modelData.amount)
+                        font.bold: true
+                        font.pixelSize: 16
+                    }
+                }
+            }
             RowLayout {
                 Layout.fillWidth: true
                 Label {

@@ -5,7 +5,8 @@
 #include <QVariant>
 #include <QtQmlIntegration>
 
-// Opens the conversation about a return or a delivery from its page.
+// Opens the conversation about a return, a delivery, a purchase or a supply
+// from its page.
 class ShipmentChat : public QObject
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ class ShipmentChat : public QObject
 public:
     using QObject::QObject;
 
-    // `type` is "orderReturn" or "delivery"; `id` the record's server id.
+    // `type` is "orderReturn", "delivery", "purchase" or "batch"; `id` the
+    // record's server id (0 for one the server does not know).
     Q_INVOKABLE static void open(const QVariant &record, double id, const QString &type);
 };

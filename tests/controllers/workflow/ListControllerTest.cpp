@@ -1,16 +1,22 @@
-// The workflow list frame over the kinds it serves, returns, deliveries and
-// expenses, against the fake server, a fresh store and a fresh data hub.
+// The workflow list frame over the kinds it serves, returns, deliveries,
+// expenses, purchases and supplies, against the fake server, a fresh store
+// and a fresh data hub.
 
+#include "controllers/BatchController.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ExpenseController.h"
+#include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/BatchProduct.h"
 #include "models/DeliveryProduct.h"
+#include "models/PurchaseProduct.h"
 #include "models/ReturnProduct.h"
+#include "models/Supplier.h"
 #include "services/ApiTestSupport.h"
 #include "support/Settles.h"
 
@@ -185,6 +191,95 @@ template<> struct Kind<ExpenseController>
     static const char *typeName() { return "expenses"; }
 };
 
+// Purchases and supplies are kept by their reference; their lines carry the
+// amounts. `Names` gives the kind's path words and reference prefix.
+template<class R, class Line, class Names> struct ProcurementKind
+{
+    static inline const QString list = u"/api/"_s + Names::many();
+    static inline const QString save = list;
+    static inline const QString statistics = u"/api/"_s + Names::one() + u"_statistics"_s;
+    static inline const QString multi = u"warehouses"_s;
+    static inline const QString group = u"warehouse"_s;
+    static constexpr bool branches = true;
+    static QString step(qint64 id) { return u"/api/%1/action/validate/%2"_s.arg(Names::one()).arg(id); }
+    static QString cancel(qint64 id) { return u"/api/%1/action/cancel/%2"_s.arg(Names::one()).arg(id); }
+    static QByteArray json(qint64 id, qint64 status = 0, qint64 branch = 0, const QString &reference = {})
+    {
+        const QString ref = reference.isEmpty() ? Names::prefix() + QString::number(id) : reference;
+        return u"{\"id\":%1,\"reference\":\"%4\",\"status\":%2,\"shop_id\":3,\"warehouse_id\":%3}"_s.arg(id)
+            .arg(status)
+            .arg(branch)
+            .arg(ref)
+            .toUtf8();
+    }
+    static R record(std::optional<qint64> id, qint64 branch = 0)
+    {
+        R r;
+        r.id = id;
+        r.reference = Names::prefix() + QString::number(id.value_or(99));
+        r.shopId = 3;
+        r.warehouseId = branch;
+        Line line;
+        line.quantity = 1;
+        r.products = QList<Line> { line };
+        r.photos = QList<Photo> {};
+        return r;
+    }
+    static QString keyOf(const R &r) { return r.reference; }
+    static void setLineAmounts(R &r, const QList<double> &amounts) { r.products = linesOf<Line>(amounts); }
+    static const char *typeName() { return Names::typeName; }
+};
+
+struct PurchaseNames
+{
+    static QString one() { return u"purchase"_s; }
+    static QString many() { return u"purchases"_s; }
+    static QString prefix() { return u"P"_s; }
+    static constexpr const char *typeName = "purchases";
+};
+
+template<> struct Kind<PurchaseController> : ProcurementKind<Purchase, PurchaseProduct, PurchaseNames>
+{
+    using R = Purchase;
+    static inline const QString placed = u"Purchase saved"_s;
+    static inline const QString notSent = u"No internet access. You purchase will be saved once you are online."_s;
+    // A purchase searched by `text` (its supplier's name).
+    static R named(qint64 id, const QString &text)
+    {
+        R r = record(id);
+        Supplier supplier;
+        supplier.name = text;
+        r.supplier = supplier;
+        return r;
+    }
+    static RecordListModelBase *cards(PurchaseController &c) { return c.purchasesModel(); }
+    static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.purchaseBox.count()); }
+};
+
+struct SupplyNames
+{
+    static QString one() { return u"batch"_s; }
+    static QString many() { return u"batches"_s; }
+    static QString prefix() { return u"B"_s; }
+    static constexpr const char *typeName = "supplies";
+};
+
+template<> struct Kind<BatchController> : ProcurementKind<Batch, BatchProduct, SupplyNames>
+{
+    using R = Batch;
+    static inline const QString placed = u"Batch placed"_s;
+    static inline const QString notSent = u"No internet access. You batch will be saved once you are online."_s;
+    // A supply searched by `text`: its reference, the only text searched.
+    static R named(qint64 id, const QString &text)
+    {
+        R r = record(id);
+        r.reference = text;
+        return r;
+    }
+    static RecordListModelBase *cards(BatchController &c) { return c.batchesModel(); }
+    static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.batchBox.count()); }
+};
+
 QString page(const QList<QByteArray> &rows, qint64 to, const QString &extra = {})
 {
     QByteArray joined;
@@ -258,7 +353,8 @@ protected:
     bool admin = true;
 };
 
-using Kinds = ::testing::Types<ReturnController, DeliveryController, ExpenseController>;
+using Kinds = ::testing::Types<ReturnController, DeliveryController, ExpenseController, PurchaseController,
+    BatchController>;
 struct KindNames
 {
     template<class C> static std::string GetName(int) { return Kind<C>::typeName(); }
@@ -364,13 +460,19 @@ TYPED_TEST(WorkflowListTest, aTablePageIsTheOneItsPagingNamesWithTheFiltersAndLe
     this->server.on("GET", K::list, FakeReply::noReply());
     EXPECT_FALSE(QCoro::waitFor(this->list().tablePage(paging, 3)).has_value());
 
-    // Offline: the hub's records that pass the filters, a page at a time.
+    // Offline: the records that pass the filters, a page at a time; a kind
+    // with stored pages reads them from the store, the others from the hub.
     this->list().statuses = {};
-    for (qint64 id = 1; id <= 5; ++id)
-        this->data->add(K::record(id), false);
+    for (qint64 id = 1; id <= 5; ++id) {
+        if (this->list().traits().storedPage)
+            this->list().traits().store(*this->objects, K::record(id));
+        else
+            this->data->add(K::record(id), false);
+    }
     this->data->setMode(DataController::Offline);
     this->server.reset();
     paging.perPage = 2;
+    paging.term.clear();
     const auto last = QCoro::waitFor(this->list().tablePage(paging, 3));
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->rows.size(), 1);
@@ -512,9 +614,11 @@ TYPED_TEST(WorkflowListTest, aRefreshOverTheSameRowsStillTakesWhatChangedInTheHu
         ASSERT_EQ(cards->rowCount(), 2);
         QSignalSpy changed(cards, &QAbstractItemModel::dataChanged);
         QSignalSpy reset(cards, &QAbstractItemModel::modelReset);
+        // A kind searched by its key takes the renamed record as a new row.
+        QSignalSpy inserted(cards, &QAbstractItemModel::rowsInserted);
         this->list().search = u"alph"_s;
         this->controller->refresh(3);
-        EXPECT_EQ(changed.count() + reset.count(), 0);
+        EXPECT_EQ(changed.count() + reset.count() + inserted.count(), 0);
 
         R renamed = K::named(2, u"Alpha two"_s);
         this->data->add(renamed, false);
@@ -523,7 +627,7 @@ TYPED_TEST(WorkflowListTest, aRefreshOverTheSameRowsStillTakesWhatChangedInTheHu
         ASSERT_EQ(cards->rowCount(), held.size());
         for (int row = 0; row < cards->rowCount(); ++row)
             EXPECT_EQ(cards->data(cards->index(row), RecordListModelBase::RecordRole).template value<R>(), held.at(row));
-        EXPECT_GE(changed.count() + reset.count(), 1);
+        EXPECT_GE(changed.count() + reset.count() + inserted.count(), 1);
 
         if constexpr (requires(R &r) { r.totalAmount; }) {
             R priced = K::named(1, u"Alpha 1"_s);

@@ -1,7 +1,7 @@
 quorvel_test(quorvel_workflow_tests
   SOURCES workflow/WorkflowTest.cpp
   LIBS quorvel_controllers quorvel_test_support)
-# The workflow list frame over returns and deliveries.
+# The workflow list frame over its kinds.
 quorvel_test(quorvel_workflow_list_tests
   SOURCES workflow/ListControllerTest.cpp
   LIBS quorvel_controllers quorvel_test_support)

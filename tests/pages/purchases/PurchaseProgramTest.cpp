@@ -2,6 +2,7 @@
 // and store, its router and window, over the fake server.
 
 #include "app/StartUp.h"
+#include "apps/chat/controllers/ChatController.h"
 #include "controllers/AuthController.h"
 #include "controllers/BatchController.h"
 #include "controllers/DataController.h"
@@ -13,6 +14,7 @@
 #include "models/Batch.h"
 #include "models/BatchProduct.h"
 #include "models/Friend.h"
+#include "models/User.h"
 #include "models/Product.h"
 #include "models/PurchaseProduct.h"
 #include "models/Sell.h"
@@ -29,6 +31,7 @@
 #include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -497,6 +500,8 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     EXPECT_TRUE(batches->linesOf(batches->batch()).isEmpty());
     EXPECT_TRUE(batches->scanLine(u"RICE"_s));
     ASSERT_EQ(batches->linesOf(batches->batch()).size(), 1);
+    // The form draws the line it took in.
+    WAIT_FOR(find(u"batchLine_0"_s));
     BatchProduct line = batches->lineAt(batches->batch(), 0);
     EXPECT_EQ(line.quantity, 3);
     batches->setLineQuantity(0, 4);
@@ -609,6 +614,175 @@ TEST_F(PurchaseProgramTest, anEmptySupplySearchNeverBypassesTheFilters)
     EXPECT_TRUE(batches->getBatches(3).isEmpty());
     batches->toggleStatus(1);
     EXPECT_EQ(batches->getBatches(3).size(), 1);
+}
+
+// Offline the phone list turns through the store's pages of the shop, each
+// counted under the filters, and asks the server nothing.
+TEST_F(PurchaseProgramTest, thePhoneListTurnsThroughTheStoredPagesOffline)
+{
+    for (int i = 1; i <= 25; ++i) {
+        Purchase kept;
+        kept.id = 100 + i;
+        kept.reference = u"P3-%1"_s.arg(i);
+        kept.shopId = 3;
+        kept.status = i <= 5 ? PurchaseStatus::Validated : PurchaseStatus::Created;
+        kept.toObjectBox(*startUp->objectBox()->store);
+    }
+    Purchase elsewhere;
+    elsewhere.id = 99;
+    elsewhere.reference = u"P9-1"_s;
+    elsewhere.shopId = 9;
+    elsewhere.toObjectBox(*startUp->objectBox()->store);
+    DataController::instance()->setMode(DataController::Offline);
+    const auto listAsked = [this] {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(),
+            [](const FakeRequest &r) { return r.path == u"/api/purchases"; });
+    };
+    const qsizetype asked = listAsked();
+
+    window->resize(390, 844);
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    WAIT_FOR(find(u"purchasesCount"_s));
+    WAIT_EQ(find(u"purchasesCount"_s)->property("text").toString(), u"Total: 20/25"_s);
+    WAIT_FOR(!purchases->loadingLocal());
+    purchases->more(3);
+    WAIT_EQ(find(u"purchasesCount"_s)->property("text").toString(), u"Total: 25/25"_s);
+    WAIT_FOR(!purchases->loadingLocal());
+    // The last page was short: the list reads no further.
+    EXPECT_EQ(purchases->localPagination().to, 0);
+
+    // Under a status the store counts and pages alike.
+    purchases->toggleStatus(PurchaseStatus::Validated);
+    purchases->start(3);
+    WAIT_EQ(purchases->localPagination().total, 5);
+    WAIT_EQ(find(u"purchasesCount"_s)->property("text").toString(), u"Total: 5/5"_s);
+    EXPECT_EQ(listAsked(), asked);
+}
+
+// The chat buttons of the two pages open the conversation about the record
+// shown, on the chat's own page.
+TEST_F(PurchaseProgramTest, thePageChatButtonsOpenTheConversationAboutTheRecord)
+{
+    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
+    server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
+    struct Case
+    {
+        QString route;
+        QString button;
+        QString type;
+        qint64 id;
+    };
+    const Case cases[] = {
+        { u"/businesses/3/purchases/70?&shop_id=3"_s, u"purchasePageChat"_s, u"purchase"_s, 70 },
+        { u"/businesses/3/batches/B3-60?&shop_id=3&refresh=1"_s, u"batchPageChat"_s, u"batch"_s, 60 },
+    };
+    ASSERT_NE(ChatController::instance(), nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.button));
+        ASSERT_TRUE(click(c.button));
+        WAIT_EQ(startUp->router()->location(), u"/chats/0/%1/%2"_s.arg(c.type).arg(c.id));
+        WAIT_FOR(find(u"chatPage"_s));
+        EXPECT_EQ(ChatController::instance()->chat().type, c.type);
+        EXPECT_EQ(ChatController::instance()->chat().typeId, c.id);
+    }
+}
+
+// "Confirm reception" shows on a purchase in status 5 to its user, its
+// receiver and its supplier's user; the purchase's user confirms the
+// reception, the others the delivery. "Continue" records nothing.
+TEST_F(PurchaseProgramTest, theReceptionDialogFollowsWhoConfirms)
+{
+    const qint64 me = AuthController::instance()->user().id;
+    const auto awaiting = [me](qint64 status, const QString &who) {
+        Purchase p = validatedPurchase();
+        p.status = status;
+        if (who == u"user")
+            p.userId = me;
+        if (who == u"receiver") {
+            User receiver;
+            receiver.id = me;
+            p.receiver = receiver;
+            p.receiverId = me;
+        }
+        if (who == u"supplier") {
+            p.supplier->type = u"user"_s;
+            p.supplier->typeId = me;
+        }
+        return p;
+    };
+    struct Case
+    {
+        qint64 status;
+        QString who;
+        bool shown;
+    };
+    const Case cases[] = {
+        { 5, u"user"_s, true },
+        { 5, u"receiver"_s, true },
+        { 5, u"supplier"_s, true },
+        { 5, u"nobody"_s, false },
+        { 2, u"user"_s, false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(purchases->showsReception(awaiting(c.status, c.who)), c.shown)
+            << c.status << " " << c.who.toStdString();
+
+    const struct
+    {
+        QString who;
+        QString title;
+        bool note;
+    } dialogs[] = {
+        { u"user"_s, u"Confirm reception"_s, true },
+        { u"receiver"_s, u"Confirm delivery"_s, false },
+    };
+    // A tablet held upright: the list of cards, the unfolded card in reach.
+    window->resize(820, 1180);
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d.who.toStdString());
+        DataController::instance()->purchaseList().reset();
+        DataController::instance()->addPurchase(awaiting(5, d.who));
+        startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+        WAIT_FOR(find(u"workflowTileTop"_s));
+        ASSERT_TRUE(click(u"workflowTileTop"_s));
+        WAIT_FOR(find(u"purchaseConfirmReception"_s));
+        ASSERT_TRUE(click(u"purchaseConfirmReception"_s));
+        // The dialog belongs to the card's button, made by the card's loader.
+        const QPointer<QObject> dialog
+            = find(u"purchaseConfirmReception"_s)->findChild<QObject *>(u"receptionDialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        WAIT_FOR(dialog->property("opened").toBool());
+        EXPECT_EQ(dialog->property("title").toString(), d.title);
+        EXPECT_EQ(find(u"receptionInstruction"_s) != nullptr, d.note);
+        EXPECT_EQ(find(u"receptionReference"_s)->property("text").toString(), u"#P3-70"_s);
+        const qsizetype sent = postsTo(u"/api/purchases"_s).size();
+        ASSERT_TRUE(click(u"receptionContinue"_s));
+        WAIT_FOR(!dialog || !dialog->property("visible").toBool());
+        EXPECT_EQ(postsTo(u"/api/purchases"_s).size(), sent);
+    }
+}
+
+// The page's totals: a purchase brought to an address shows its delivery fee
+// and sub total above the total, one without only the total.
+TEST_F(PurchaseProgramTest, thePagesTotalsFollowTheDeliveryAddress)
+{
+    server.on("GET", u"/api/purchases/70"_s,
+        FakeReply::json("{\"id\":70,\"reference\":\"P3-70\",\"status\":0,\"shop_id\":3,\"currency_code\":\"XAF\","
+                        "\"transport\":500,\"total\":2000,\"total_amount\":2500,\"delivery_address\":{\"id\":4}}"));
+    server.on("GET", u"/api/purchases/71"_s, FakeReply::json(purchaseJson(u"P3-71"_s, 0, 71)));
+    startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
+    WAIT_FOR(find(u"purchasePageFee"_s));
+    EXPECT_EQ(find(u"purchasePageFee"_s)->property("text").toString(), formatPrice(u"XAF"_s, 500));
+    EXPECT_EQ(find(u"purchasePageSubTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2000));
+    EXPECT_EQ(find(u"purchasePageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2500));
+
+    startUp->router()->offAll(u"/businesses/3/purchases/71?&shop_id=3"_s);
+    WAIT_EQ(purchases->purchase().id, 71);
+    WAIT_FOR(find(u"purchasePageTotal"_s));
+    EXPECT_EQ(find(u"purchasePageFee"_s), nullptr);
+    EXPECT_EQ(find(u"purchasePageSubTotal"_s), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -15,8 +16,8 @@ import Quorvel.Widgets
 // A purchase's card: its supplier (or reference), status and amount; once
 // unfolded its lines, the supplies received against it, its dates, total
 // and staff, and the buttons its state and the rights allow: edit, cancel,
-// the next step, a new supply, view and share. The page's card (`expanded`) shows no
-// buttons: the page has its own.
+// the next step, a new supply, the reception's confirmation, view and share.
+// The page's card (`expanded`) shows no buttons: the page has its own.
 ExpandableCard {
     id: card
     objectName: "purchaseCard"
@@ -142,6 +143,14 @@ ExpandableCard {
                     highlighted: true
                     text: qsTr("New Supply")
                     onClicked: BatchController.newSupplyFrom(card.record)
+                }
+                // The reception is recorded nowhere yet: "Continue" only
+                // closes the dialog.
+                ConfirmReceptionWidget {
+                    objectName: "purchaseConfirmReception"
+                    visible: PurchaseController.showsReception(card.record)
+                    reference: card.record.reference
+                    byBuyer: PurchaseController.isOwnUser(card.record)
                 }
                 Button {
                     objectName: "purchaseView"

@@ -68,12 +68,19 @@ Purchase purchaseShot(int n, const PurchaseShot &s, const Shop &shop)
     supplier.phone = u"+2376990000"_s + QString::number(n);
     p.supplier = supplier;
     p.supplierId = supplier.id;
+    // A catalogue product, as supplies receive only those.
+    Product item;
+    item.id = 300 + n;
+    item.title = QString::fromUtf8(s.item);
+    item.sku = u"SKU-"_s + QString::number(100 + n);
     PurchaseProduct line;
     line.id = 9100 + n;
-    line.typeId = 0;
+    line.type = u"product"_s;
+    line.typeId = item.id;
+    line.product = item;
     line.uid = p.reference + u"-0"_s;
-    line.productName = QString::fromUtf8(s.item);
-    line.productSku = u"SKU-"_s + QString::number(100 + n);
+    line.productName = item.title;
+    line.productSku = item.sku;
     line.quantity = s.quantity;
     line.unitPrice = s.price;
     line.totalAmount = s.price * double(s.quantity);
@@ -102,6 +109,9 @@ Batch batchShot(int n, const Purchase &purchase, const Shop &shop)
     branch.name = u"Akwa store"_s;
     branch.code = u"AKW"_s;
     BatchProduct line;
+    line.type = purchase.products->first().type;
+    line.typeId = purchase.products->first().typeId;
+    line.product = purchase.products->first().product;
     line.purchaseItem = purchase.products->first();
     line.purchaseItemId = purchase.products->first().id;
     line.quantity = purchase.products->first().quantity;
