@@ -215,6 +215,48 @@ TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
     EXPECT_DOUBLE_EQ(feed()->feedReduction(product), 25);
 }
 
+// The listing card's row and tools are plain drawings taken by one tap
+// handler; each still does what its button did.
+TEST_F(FeedsProgramTest, AListingCardsButtonsOpenTheConversationTheProductTheShopAndTheTools)
+{
+    const QByteArray listing = R"({"id":1,"type":"sell","type_id":3,"price":1000,"feedable":{"id":3,"type":"product",
+        "type_id":3,"shop_id":5,"price":1000,"sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5,
+        "shop":{"id":5,"title":"Akwa"}}}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ listing }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    // Past the landing and the interests, to the listing's page.
+    const auto toListing = [this] {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+        WAIT_FOR(find(u"productFullTile"_s) != nullptr);
+    };
+    toListing();
+    const struct
+    {
+        QString button, opened;
+    } roads[] = {
+        { u"tileChat"_s, u"/chats/0/product/3"_s },
+        { u"tileView"_s, u"/products/3?&collectionId=null"_s },
+        { u"shopHead"_s, u"/shops/5"_s },
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.button.toStdString());
+        ASSERT_NO_FATAL_FAILURE(tap(road.button));
+        WAIT_EQ(router()->location(), road.opened);
+        router()->back();
+        WAIT_FOR(find(u"feedPager"_s) != nullptr);
+        toListing();
+    }
+    // Folded, the tools are not made; the chevron unfolds them.
+    EXPECT_EQ(find(u"tileShare"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"toolsToggle"_s));
+    WAIT_FOR(find(u"tileShare"_s) != nullptr);
+    EXPECT_TRUE(AuthController::instance()->showEngagementTools());
+}
+
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)));

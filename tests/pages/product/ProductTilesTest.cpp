@@ -110,8 +110,8 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
         }
         EXPECT_EQ(h.item(u"tilePrice"_s)->isVisible(), c.priced);
         QQuickItem *flash = h.item(u"tileFlashSale"_s);
-        EXPECT_EQ(flash->isVisible(), c.flashShown);
-        if (c.flashShown) {
+        EXPECT_EQ(flash && flash->isVisible(), c.flashShown);
+        if (c.flashShown && flash) {
             EXPECT_EQ(flash->property("tint").value<QColor>(), QColor(c.flash->second < 1 ? "red" : "lightgreen"));
         }
     }
