@@ -5,10 +5,12 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
+#include "controllers/SellController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
 #include "models/Collection.h"
 #include "models/Follow.h"
+#include "models/Gift.h"
 #include "models/Product.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -233,6 +235,41 @@ TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)
     EXPECT_EQ(link, u"https://quorvel.com/wishes/7?&l=fr"_s) << link.toStdString();
     const QString text = handed.at(0).at(1).toString();
     EXPECT_TRUE(text.contains(link)) << text.toStdString();
+}
+
+// The gift page counts each opening, offers the conversation about the gift
+// request once the server knows it, and a link naming a section goes on to
+// the listing search for it with the category filter emptied.
+TEST_F(WishesProgramTest, TheGiftPageRecordsItsViewOffersTheChatAboutItsRequestAndOpensANamedSection)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    const auto giftViews = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : asked("POST", u"/api/views"_s))
+            n += r.body.contains("\"gift\"") ? 1 : 0;
+        return n;
+    };
+    router()->to(u"/gift_finder"_s);
+    WAIT_FOR(find(u"searchGiftPage"_s) != nullptr);
+    WAIT_EQ(giftViews(), 1);
+    EXPECT_EQ(find(u"giftContact"_s), nullptr) << "no request yet: nothing to talk about";
+
+    Gift request;
+    request.id = 8;
+    SellController::instance()->setGift(request);
+    WAIT_FOR(find(u"giftContact"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftContact"_s));
+    WAIT_EQ(router()->location(), u"/chats/0/gift/8"_s);
+
+    Category chosen;
+    chosen.id = 4;
+    SellController::instance()->setSelectedCategories({ chosen });
+    router()->to(u"/gift_finder?section=flash_sales"_s);
+    WAIT_EQ(router()->location(), u"/sells/search?section=flash_sales"_s);
+    WAIT_FOR(find(u"sellSearchService"_s) != nullptr);
+    EXPECT_TRUE(SellController::instance()->selectedCategories().isEmpty());
+    WAIT_EQ(giftViews(), 2);
 }
 
 TEST_F(WishesProgramTest, AFiledFollowGoesFirstOrReplacesItsEntryAndTheHintFlagSurvives)
