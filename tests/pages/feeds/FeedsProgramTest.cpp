@@ -203,6 +203,38 @@ TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARes
     EXPECT_FALSE(feed()->swipeView());
 }
 
+// The filter sheet offers the feed's two display styles; the swipe style
+// turns the results into full pages, and the grid brings the grid back.
+TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridAndPages)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+    const struct
+    {
+        QString button, shown;
+        bool swipe;
+    } choices[] = {
+        { u"displayStyle_swipe"_s, u"feedResultsPages"_s, true },
+        { u"displayStyle_grid"_s, u"feedResultsGrid"_s, false },
+    };
+    for (const auto &choice : choices) {
+        SCOPED_TRACE(choice.button.toStdString());
+        ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchFilters"_s));
+        WAIT_FOR(find(choice.button) != nullptr);
+        EXPECT_EQ(find(u"displayStyle_list"_s), nullptr) << "the feed offers grid and swipe only";
+        waitIdle();
+        const qsizetype loads = feedLoads().size();
+        ASSERT_NO_FATAL_FAILURE(tap(choice.button));
+        WAIT_EQ(feed()->swipeView(), choice.swipe);
+        settle();
+        EXPECT_EQ(feedLoads().size(), loads) << "a style is no reason to ask for more";
+        ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchShowResults"_s));
+        WAIT_FOR(find(choice.shown) != nullptr);
+    }
+}
+
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
 {
     start();
