@@ -111,6 +111,33 @@ TEST_F(WishesProgramTest, TheHomePageLoadsBothListsAfterItsFirstFrameMergesPages
     EXPECT_EQ(idsOf(wishes()->myWishes()), lastOwnPage);
 }
 
+// The home page's app bar folds from 150 to 56 as the list moves, over the
+// list: the list's own layout does not follow its position, which made the
+// window lay itself out without end at some sizes.
+TEST_F(WishesProgramTest, TheHomeBarFoldsOverTheListWithoutMovingTheListsLayout)
+{
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 6; ++i)
+        rows.append(wishRow(i));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf(rows, 1, 0)));
+    start(1440, 900);
+    signIn();
+    router()->to(u"/timeline"_s);
+    WAIT_FOR(find(u"homeFeed"_s) != nullptr && find(u"homeFeed"_s)->property("count").toInt() == 6);
+    settle();
+    QQuickItem *list = find(u"homeFeed"_s);
+    const auto header = [list] { return list->property("headerItem").value<QQuickItem *>()->height(); };
+    const double headerHeight = header();
+    for (const double moved : { 0.0, 40.0, 200.0 }) {
+        SCOPED_TRACE(moved);
+        list->setProperty("contentY", list->property("originY").toDouble() + moved);
+        settle();
+        const double scrolled = list->property("contentY").toDouble() - list->property("originY").toDouble();
+        EXPECT_NEAR(find(u"homeBar"_s)->height(), std::max(56.0, 150 - scrolled), 0.5);
+        EXPECT_DOUBLE_EQ(header(), headerHeight) << "the list's header does not follow its position";
+    }
+}
+
 TEST_F(WishesProgramTest, OwnWishesLoadOneAtATimeAndASignedOutHomeAsksNothing)
 {
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 2)).delayed(300));
