@@ -289,6 +289,21 @@ TEST_F(FeedsProgramTest, AListingCardsButtonsOpenTheConversationTheProductTheSho
     EXPECT_TRUE(AuthController::instance()->showEngagementTools());
 }
 
+TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
+{
+    const QByteArray shop = R"({"id":1,"type":"shop","type_id":7,"feedable":{"id":7,"title":"Akwa","currency_code":"XAF"}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ shop }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+    WAIT_FOR(find(u"buildShopContact"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"buildShopContact"_s));
+    WAIT_EQ(router()->location(), u"/chats/0/shop/7"_s);
+}
+
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)));
