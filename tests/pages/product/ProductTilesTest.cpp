@@ -165,6 +165,33 @@ TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
     EXPECT_EQ(ProductTiles::productRoute(p, bundle, false), u"/products/5?&collectionId=null"_s);
 }
 
+// The row's buttons and the tools' chevron are plain drawings over the
+// photo: a tap on them is theirs alone and opens no photo viewer.
+TEST_F(ProductTilesTest, TheRowsButtonsAndTheChevronKeepTheirTapsFromThePhoto)
+{
+    AuthController session;
+    AuthController::setInstance(&session);
+    const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
+    Product p = tileProduct(5, 100);
+    p.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };
+    ASSERT_NO_FATAL_FAILURE(tile(p));
+    const auto viewers = [this] {
+        int n = 0;
+        for (QObject *o : harness.root()->findChildren<QObject *>())
+            n += o->inherits("QQuickPopup") ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(harness.click(u"toolsToggle"_s));
+    EXPECT_TRUE(session.showEngagementTools());
+    ASSERT_TRUE(harness.click(u"tileView"_s));
+    EXPECT_EQ(products.product().id, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewers(), 0);
+    // Beside them the photo still takes the tap.
+    ASSERT_TRUE(harness.click(u"tilePhoto"_s));
+    EXPECT_EQ(viewers(), 1);
+}
+
 // The share button asks the catalogue for the product's link and opens the
 // share page on it.
 TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)

@@ -35,8 +35,10 @@ Rectangle {
                 font.family: "Roboto"
                 textFormat: Text.PlainText
             }
-            TapHandler {
-                onTapped: {
+            // The tap is the chevron's alone, not the photo's below.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
                     AuthController.showEngagementTools = !AuthController.showEngagementTools
                     AuthController.chevronIndicated = true
                 }

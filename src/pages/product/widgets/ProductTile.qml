@@ -320,8 +320,8 @@ Rectangle {
 
                 // 6. The bottom action row: the hints and the caller's header
                 // at the left; buy, chat and "View" at the right. Plain items,
-                // the chat bubble and "View" taken by the row's one tap
-                // handler (the buy button and the header take their own).
+                // the chat bubble and "View" taken by one mouse area (the buy
+                // button and the header take their own).
                 Item {
                     id: actions
                     anchors.left: parent.left
@@ -332,12 +332,16 @@ Rectangle {
                     anchors.bottomMargin: 10
                     height: Math.max(lead.implicitHeight, trail.implicitHeight)
 
-                    TapHandler {
-                        onTapped: (eventPoint, button) => {
-                            const at = eventPoint.position
-                            if (chat.visible && chat.contains(actions.mapToItem(chat, at)))
+                    // Under the right-hand buttons, which it takes but for
+                    // the buy button's own; a handler that shared the tap
+                    // would let the photo below take it too.
+                    MouseArea {
+                        id: trailTaps
+                        anchors.fill: trail
+                        onClicked: mouse => {
+                            if (chat.visible && chat.contains(trailTaps.mapToItem(chat, mouse.x, mouse.y)))
                                 ChatWidgetOpener.open(null, TileRules.productId(tile.product), "product")
-                            else if (viewButton.contains(actions.mapToItem(viewButton, at)))
+                            else if (viewButton.contains(trailTaps.mapToItem(viewButton, mouse.x, mouse.y)))
                                 tile.view()
                         }
                     }
