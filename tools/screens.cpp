@@ -86,9 +86,12 @@ void pumpEvents()
 // least `settleMs` have passed, so that layouts and entry animations are done.
 bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
 {
-    int swapped = 0;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        ++swapped;
+    // The count is shared with the handler, which may still be called for a
+    // frame swapped on the render thread after this wait has ended.
+    const auto frameCount = std::make_shared<int>(0);
+    const int &swapped = *frameCount;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [frameCount, window] {
+        ++*frameCount;
         window->requestUpdate();
     });
     window->requestUpdate();
@@ -172,9 +175,12 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
     constexpr int frames = 10;
     const QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
     const QNetworkAccessManager *network = BaseService::environment().network;
-    int swapped = 0;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        ++swapped;
+    // The count is shared with the handler, which may still be called for a
+    // frame swapped on the render thread after this wait has ended.
+    const auto frameCount = std::make_shared<int>(0);
+    const int &swapped = *frameCount;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [frameCount, window] {
+        ++*frameCount;
         window->requestUpdate();
     });
     window->requestUpdate();

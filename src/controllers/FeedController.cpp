@@ -420,6 +420,11 @@ void FeedController::chooseStyle(const QString &style)
     Q_EMIT changed();
 }
 
+QVariantList FeedController::displayStyles() const
+{
+    return displayStyleButtons({ QStringLiteral("grid"), QStringLiteral("swipe") }, m_viewStyle);
+}
+
 void FeedController::remember(const QString &query)
 {
     if (m_suggestions.remember(query))

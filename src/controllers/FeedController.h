@@ -168,6 +168,8 @@ public:
     Q_INVOKABLE void changeTabIndex(int index);
     // The display style buttons: "grid" or "swipe" (also "list", "list-tile").
     Q_INVOKABLE void chooseStyle(const QString &style);
+    // The buttons the filter sheet offers: grid and swipe.
+    Q_INVOKABLE QVariantList displayStyles() const;
 
     // The results page opened: the query kept as a recent search, a fresh
     // record with the query as term, the category chosen (when known), the

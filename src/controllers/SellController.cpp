@@ -746,7 +746,7 @@ void SellController::setShowFilters(bool shown)
     Q_EMIT changed();
 }
 
-QVariantList SellController::displayStyles() const
+QVariantList displayStyleButtons(const QStringList &styles, const QString &current)
 {
     static const struct
     {
@@ -758,10 +758,17 @@ QVariantList SellController::displayStyles() const
     QVariantList out;
     for (const auto &b : buttons) {
         const QString style = QString::fromLatin1(b.style);
+        if (!styles.contains(style))
+            continue;
         out.append(QVariant::fromValue(DisplayStyle {
-            .style = style, .icon = QString::fromLatin1(b.icon), .size = b.size, .current = style == m_viewStyle }));
+            .style = style, .icon = QString::fromLatin1(b.icon), .size = b.size, .current = style == current }));
     }
     return out;
+}
+
+QVariantList SellController::displayStyles() const
+{
+    return displayStyleButtons(kStyles, m_viewStyle);
 }
 
 void SellController::chooseStyle(const QString &style)

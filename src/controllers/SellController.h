@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -36,6 +37,10 @@ public:
     // The style the lists show now.
     bool current = false;
 };
+
+// The buttons of `styles` (of "grid", "list", "list-tile" and "swipe"), in
+// that order, the one of `current` marked.
+QVariantList displayStyleButtons(const QStringList &styles, const QString &current);
 Q_DECLARE_METATYPE(DisplayStyle)
 class Json;
 class KvContainer;

@@ -69,56 +69,12 @@ Page {
         header: Column {
             width: feed.width
             spacing: 8
-            // The collapsing app bar: 150 px, down to a 56 px toolbar.
+            // Room for the app bar, which lies over the list: drawn inside
+            // it, the bar's height followed the list's position, which
+            // followed the bar's height again, and the window never settled.
             Item {
                 width: parent.width
-                height: Math.max(56, 150 - Math.max(0, feed.contentY - feed.originY))
-                PageTitle {
-                    anchors.left: parent.left
-                    anchors.right: actions.left
-                    anchors.bottom: parent.bottom
-                    title: qsTr("Discover your friends and family wishlists")
-                    subtitle: "QuorVel"
-                    indent: 12
-                    t: (150 - parent.height) / (150 - 56)
-                }
-                // The basket, for buyers signed in or not.
-                CartButtonWidget {
-                    objectName: "homeCart"
-                    anchors.right: actions.visible ? actions.left : parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 8
-                    color: Themes.primary
-                }
-                Row {
-                    id: actions
-                    objectName: "homeActions"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 8
-                    spacing: 4
-                    Button {
-                        objectName: "yourWishesButton"
-                        visible: Shell.signedIn && page.phone
-                        font.bold: true
-                        font.pixelSize: 14
-                        text: qsTr("Your wishes")
-                        onClicked: Shell.to("/wishes")
-                        background: Rectangle {
-                            radius: height / 2
-                            color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
-                        }
-                    }
-                    // The home search over wishes.
-                    ToolButton {
-                        objectName: "searchButton"
-                        onClicked: Shell.to("/search/wishes")
-                        contentItem: Icon {
-                            name: "search"
-                            color: Themes.primary
-                        }
-                    }
-                }
+                height: 150
             }
             // The user's wish lists, and a new one in one step.
             SuggestedCollectionsWidget {
@@ -134,6 +90,63 @@ Page {
             visible: page.loading
             LoadingWidget {
                 anchors.centerIn: parent
+            }
+        }
+    }
+
+    // The collapsing app bar over the list: 150 px, down to a 56 px toolbar
+    // under which the list goes on.
+    Rectangle {
+        id: bar
+        objectName: "homeBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Math.max(56, 150 - Math.max(0, feed.contentY - feed.originY))
+        color: page.Material.backgroundColor
+        PageTitle {
+            anchors.left: parent.left
+            anchors.right: actions.left
+            anchors.bottom: parent.bottom
+            title: qsTr("Discover your friends and family wishlists")
+            subtitle: "QuorVel"
+            indent: 12
+            t: (150 - parent.height) / (150 - 56)
+        }
+        // The basket, for buyers signed in or not.
+        CartButtonWidget {
+            objectName: "homeCart"
+            anchors.right: actions.visible ? actions.left : parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            color: Themes.primary
+        }
+        Row {
+            id: actions
+            objectName: "homeActions"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            spacing: 4
+            Button {
+                objectName: "yourWishesButton"
+                visible: Shell.signedIn && page.phone
+                font.bold: true
+                font.pixelSize: 14
+                text: qsTr("Your wishes")
+                onClicked: Shell.to("/wishes")
+                background: Rectangle {
+                    radius: height / 2
+                    color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
+                }
+            }
+            // The home search over wishes.
+            ToolButton {
+                objectName: "searchButton"
+                onClicked: Shell.to("/search/wishes")
+                contentItem: Icon {
+                    name: "search"
+                    color: Themes.primary
+                }
             }
         }
     }

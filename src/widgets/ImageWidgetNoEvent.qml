@@ -5,6 +5,9 @@ import QtQuick.Controls
 // a rounded rectangle; a progress ring while it downloads, `errorWidget` when
 // it cannot be had. With `loadImage` false nothing is fetched and the error
 // widget shows. It takes no taps: they reach whatever lies behind it.
+// The spinner's component is made by a loader; unbound, the linter cannot
+// follow the file's ids into it.
+// qmllint disable unqualified
 Item {
     id: widget
     objectName: "imageWidgetNoEvent"
@@ -86,33 +89,36 @@ Item {
         }
     }
 
-    Item {
+    // The spinner, or the ring once the size is known, made only while the
+    // picture downloads.
+    Loader {
         anchors.centerIn: parent
         width: 50
         height: 50
-        visible: widget.loading
-        BusyIndicator {
-            objectName: "imageRingSpinning"
-            anchors.fill: parent
-            padding: 0
-            visible: widget.ring < 0
-            running: visible && widget.visible
-        }
-        Canvas {
-            id: ringCanvas
-            objectName: "imageRing"
-            anchors.fill: parent
-            visible: widget.ring >= 0
-            readonly property real value: widget.ring
-            onValueChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.lineWidth = 1
-                ctx.strokeStyle = "#2196F3"
-                ctx.beginPath()
-                ctx.arc(width / 2, height / 2, width / 2 - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * Math.max(0, value))
-                ctx.stroke()
+        active: widget.loading
+        sourceComponent: Item {
+            BusyIndicator {
+                objectName: "imageRingSpinning"
+                anchors.fill: parent
+                padding: 0
+                visible: widget.ring < 0
+                running: visible && widget.visible
+            }
+            Canvas {
+                objectName: "imageRing"
+                anchors.fill: parent
+                visible: widget.ring >= 0
+                readonly property real value: widget.ring
+                onValueChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.lineWidth = 1
+                    ctx.strokeStyle = "#2196F3"
+                    ctx.beginPath()
+                    ctx.arc(width / 2, height / 2, width / 2 - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * Math.max(0, value))
+                    ctx.stroke()
+                }
             }
         }
     }

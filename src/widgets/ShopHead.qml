@@ -2,16 +2,22 @@ import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
 
+// The components of this file are made by its loader; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
+
 // A shop's round 40 x 40 avatar with a small blue shop badge at its top
-// right. The picture opens the shop's quick view, the rest of the head its
-// details. Without a shop (`hasShop` false) it shows the placeholder and
-// takes no taps.
+// right. A tap opens the shop's quick view. Without a shop (`hasShop`
+// false) it shows the placeholder and takes no taps. The round picture is
+// made only for a shop that has one: pagers make a head for every page they
+// pass, and a picture box is two canvases and a spinner.
 Item {
     id: head
     objectName: "shopHead"
 
     property shop shop
     property bool hasShop: DisplayRules.idOf(shop) > 0
+    readonly property string image: head.hasShop ? head.shop.image.trim() : ""
 
     // Until the quick views exist both taps open the shop's page; `grid`
     // asks for the quick view.
@@ -22,25 +28,28 @@ Item {
     implicitWidth: 40
     implicitHeight: 40
 
+    Loader {
+        objectName: "shopHeadPicture"
+        anchors.fill: parent
+        sourceComponent: head.image.length > 0 ? picture : placeholder
+    }
+    Component {
+        id: picture
+        ImageWidgetNoEvent {
+            url: head.image
+            shape: ImageWidgetNoEvent.Circle
+            errorWidget: placeholder
+        }
+    }
+    Component {
+        id: placeholder
+        NotFoundWidget {}
+    }
     MouseArea {
         objectName: "shopHeadArea"
         anchors.fill: parent
         enabled: head.hasShop
-        onClicked: head.open(false)
-    }
-    // The picture cut to a circle; its tap opens the quick view.
-    ImageWidgetNoEvent {
-        objectName: "shopHeadPicture"
-        anchors.fill: parent
-        url: head.hasShop ? head.shop.image : ""
-        shape: ImageWidgetNoEvent.Circle
-        errorWidget: Component { NotFoundWidget {} }
-        MouseArea {
-            objectName: "shopHeadPictureTap"
-            anchors.fill: parent
-            enabled: head.hasShop
-            onClicked: head.open(true)
-        }
+        onClicked: head.open(true)
     }
     Rectangle {
         anchors.top: parent.top

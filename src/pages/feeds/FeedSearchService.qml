@@ -7,6 +7,7 @@ import Quorvel.Core
 import Quorvel.Feeds
 import Quorvel.Lensora
 import Quorvel.Records
+import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -231,9 +232,16 @@ SearchScreen {
                     value: FeedController.distance
                     onMoved: FeedController.distance = value
                 }
-                Label {
-                    objectName: "feedSearchTotal"
-                    text: Translator.fillText(qsTr("Total: @count"), { count: FeedController.feedsPagination.total })
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        objectName: "feedSearchTotal"
+                        Layout.fillWidth: true
+                        text: Translator.fillText(qsTr("Total: @count"), { count: FeedController.feedsPagination.total })
+                    }
+                    DisplayStyleButtons {
+                        controller: FeedController
+                    }
                 }
                 PhotoLabels {
                     Layout.fillWidth: true

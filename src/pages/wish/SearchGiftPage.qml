@@ -20,8 +20,12 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string section: String(page.routeParams["section"] || "")
 
-    Component.onCompleted: {
-        if (page.section !== "") {
+    // Once the page is in: the page stack takes no new page while it is
+    // still putting this one on.
+    Timer {
+        interval: 0
+        running: page.section !== ""
+        onTriggered: {
             SellController.selectedCategories = []
             Shell.to("/sells/search?section=" + encodeURIComponent(page.section))
         }
@@ -52,6 +56,40 @@ Page {
                 text: qsTr("Gift finder")
                 font.pixelSize: 20
                 font.bold: true
+            }
+        }
+        // The conversation about the gift request, once the server knows it.
+        Rectangle {
+            objectName: "giftContact"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: DisplayRules.idOf(SellController.gift) > 0
+            width: contact.implicitWidth + 24
+            height: 32
+            radius: 16
+            color: Themes.primary
+            Row {
+                id: contact
+                anchors.centerIn: parent
+                spacing: 6
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chat"
+                    size: 18
+                    color: "white"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Contact Us")
+                    color: "white"
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: ChatWidgetOpener.open(SellController.gift, DisplayRules.idOf(SellController.gift), "gift")
             }
         }
     }

@@ -203,6 +203,38 @@ TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARes
     EXPECT_FALSE(feed()->swipeView());
 }
 
+// The filter sheet offers the feed's two display styles; the swipe style
+// turns the results into full pages, and the grid brings the grid back.
+TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridAndPages)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+    const struct
+    {
+        QString button, shown;
+        bool swipe;
+    } choices[] = {
+        { u"displayStyle_swipe"_s, u"feedResultsPages"_s, true },
+        { u"displayStyle_grid"_s, u"feedResultsGrid"_s, false },
+    };
+    for (const auto &choice : choices) {
+        SCOPED_TRACE(choice.button.toStdString());
+        ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchFilters"_s));
+        WAIT_FOR(find(choice.button) != nullptr);
+        EXPECT_EQ(find(u"displayStyle_list"_s), nullptr) << "the feed offers grid and swipe only";
+        waitIdle();
+        const qsizetype loads = feedLoads().size();
+        ASSERT_NO_FATAL_FAILURE(tap(choice.button));
+        WAIT_EQ(feed()->swipeView(), choice.swipe);
+        settle();
+        EXPECT_EQ(feedLoads().size(), loads) << "a style is no reason to ask for more";
+        ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchShowResults"_s));
+        WAIT_FOR(find(choice.shown) != nullptr);
+    }
+}
+
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
 {
     start();
@@ -213,6 +245,63 @@ TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
     product.reduction = 500;
     EXPECT_DOUBLE_EQ(feed()->feedPrice(product), 1500);
     EXPECT_DOUBLE_EQ(feed()->feedReduction(product), 25);
+}
+
+// The listing card's row and tools are plain drawings taken by one tap
+// handler; each still does what its button did.
+TEST_F(FeedsProgramTest, AListingCardsButtonsOpenTheConversationTheProductTheShopAndTheTools)
+{
+    const QByteArray listing = R"({"id":1,"type":"sell","type_id":3,"price":1000,"feedable":{"id":3,"type":"product",
+        "type_id":3,"shop_id":5,"price":1000,"sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5,
+        "shop":{"id":5,"title":"Akwa"}}}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ listing }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    // Past the landing and the interests, to the listing's page.
+    const auto toListing = [this] {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+        WAIT_FOR(find(u"productFullTile"_s) != nullptr);
+    };
+    toListing();
+    const struct
+    {
+        QString button, opened;
+    } roads[] = {
+        { u"tileChat"_s, u"/chats/0/product/3"_s },
+        { u"tileView"_s, u"/products/3?&collectionId=null"_s },
+        { u"shopHead"_s, u"/shops/5"_s },
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.button.toStdString());
+        ASSERT_NO_FATAL_FAILURE(tap(road.button));
+        WAIT_EQ(router()->location(), road.opened);
+        router()->back();
+        WAIT_FOR(find(u"feedPager"_s) != nullptr);
+        toListing();
+    }
+    // Folded, the tools are not made; the chevron unfolds them.
+    EXPECT_EQ(find(u"tileShare"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"toolsToggle"_s));
+    WAIT_FOR(find(u"tileShare"_s) != nullptr);
+    EXPECT_TRUE(AuthController::instance()->showEngagementTools());
+}
+
+TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
+{
+    const QByteArray shop = R"({"id":1,"type":"shop","type_id":7,"feedable":{"id":7,"title":"Akwa","currency_code":"XAF"}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ shop }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+    WAIT_FOR(find(u"buildShopContact"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"buildShopContact"_s));
+    WAIT_EQ(router()->location(), u"/chats/0/shop/7"_s);
 }
 
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)

@@ -5,10 +5,12 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
+#include "controllers/SellController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
 #include "models/Collection.h"
 #include "models/Follow.h"
+#include "models/Gift.h"
 #include "models/Product.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -107,6 +109,33 @@ TEST_F(WishesProgramTest, TheHomePageLoadsBothListsAfterItsFirstFrameMergesPages
     // Each list comes back as the last page fetched of it.
     EXPECT_EQ(idsOf(wishes()->wishes()), (QList<qint64> { 2, 3 }));
     EXPECT_EQ(idsOf(wishes()->myWishes()), lastOwnPage);
+}
+
+// The home page's app bar folds from 150 to 56 as the list moves, over the
+// list: the list's own layout does not follow its position, which made the
+// window lay itself out without end at some sizes.
+TEST_F(WishesProgramTest, TheHomeBarFoldsOverTheListWithoutMovingTheListsLayout)
+{
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 6; ++i)
+        rows.append(wishRow(i));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf(rows, 1, 0)));
+    start(1440, 900);
+    signIn();
+    router()->to(u"/timeline"_s);
+    WAIT_FOR(find(u"homeFeed"_s) != nullptr && find(u"homeFeed"_s)->property("count").toInt() == 6);
+    settle();
+    QQuickItem *list = find(u"homeFeed"_s);
+    const auto header = [list] { return list->property("headerItem").value<QQuickItem *>()->height(); };
+    const double headerHeight = header();
+    for (const double moved : { 0.0, 40.0, 200.0 }) {
+        SCOPED_TRACE(moved);
+        list->setProperty("contentY", list->property("originY").toDouble() + moved);
+        settle();
+        const double scrolled = list->property("contentY").toDouble() - list->property("originY").toDouble();
+        EXPECT_NEAR(find(u"homeBar"_s)->height(), std::max(56.0, 150 - scrolled), 0.5);
+        EXPECT_DOUBLE_EQ(header(), headerHeight) << "the list's header does not follow its position";
+    }
 }
 
 TEST_F(WishesProgramTest, OwnWishesLoadOneAtATimeAndASignedOutHomeAsksNothing)
@@ -233,6 +262,41 @@ TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)
     EXPECT_EQ(link, u"https://quorvel.com/wishes/7?&l=fr"_s) << link.toStdString();
     const QString text = handed.at(0).at(1).toString();
     EXPECT_TRUE(text.contains(link)) << text.toStdString();
+}
+
+// The gift page counts each opening, offers the conversation about the gift
+// request once the server knows it, and a link naming a section goes on to
+// the listing search for it with the category filter emptied.
+TEST_F(WishesProgramTest, TheGiftPageRecordsItsViewOffersTheChatAboutItsRequestAndOpensANamedSection)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    const auto giftViews = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : asked("POST", u"/api/views"_s))
+            n += r.body.contains("\"gift\"") ? 1 : 0;
+        return n;
+    };
+    router()->to(u"/gift_finder"_s);
+    WAIT_FOR(find(u"searchGiftPage"_s) != nullptr);
+    WAIT_EQ(giftViews(), 1);
+    EXPECT_EQ(find(u"giftContact"_s), nullptr) << "no request yet: nothing to talk about";
+
+    Gift request;
+    request.id = 8;
+    SellController::instance()->setGift(request);
+    WAIT_FOR(find(u"giftContact"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftContact"_s));
+    WAIT_EQ(router()->location(), u"/chats/0/gift/8"_s);
+
+    Category chosen;
+    chosen.id = 4;
+    SellController::instance()->setSelectedCategories({ chosen });
+    router()->to(u"/gift_finder?section=flash_sales"_s);
+    WAIT_EQ(router()->location(), u"/sells/search?section=flash_sales"_s);
+    WAIT_FOR(find(u"sellSearchService"_s) != nullptr);
+    EXPECT_TRUE(SellController::instance()->selectedCategories().isEmpty());
+    WAIT_EQ(giftViews(), 2);
 }
 
 TEST_F(WishesProgramTest, AFiledFollowGoesFirstOrReplacesItsEntryAndTheHintFlagSurvives)

@@ -110,8 +110,8 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
         }
         EXPECT_EQ(h.item(u"tilePrice"_s)->isVisible(), c.priced);
         QQuickItem *flash = h.item(u"tileFlashSale"_s);
-        EXPECT_EQ(flash->isVisible(), c.flashShown);
-        if (c.flashShown) {
+        EXPECT_EQ(flash && flash->isVisible(), c.flashShown);
+        if (c.flashShown && flash) {
             EXPECT_EQ(flash->property("tint").value<QColor>(), QColor(c.flash->second < 1 ? "red" : "lightgreen"));
         }
     }
@@ -163,6 +163,33 @@ TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
     bundle.id = 12;
     EXPECT_EQ(ProductTiles::productRoute(p, bundle, true), u"/products/5?&collectionId=12"_s);
     EXPECT_EQ(ProductTiles::productRoute(p, bundle, false), u"/products/5?&collectionId=null"_s);
+}
+
+// The row's buttons and the tools' chevron are plain drawings over the
+// photo: a tap on them is theirs alone and opens no photo viewer.
+TEST_F(ProductTilesTest, TheRowsButtonsAndTheChevronKeepTheirTapsFromThePhoto)
+{
+    AuthController session;
+    AuthController::setInstance(&session);
+    const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
+    Product p = tileProduct(5, 100);
+    p.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };
+    ASSERT_NO_FATAL_FAILURE(tile(p));
+    const auto viewers = [this] {
+        int n = 0;
+        for (QObject *o : harness.root()->findChildren<QObject *>())
+            n += o->inherits("QQuickPopup") ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(harness.click(u"toolsToggle"_s));
+    EXPECT_TRUE(session.showEngagementTools());
+    ASSERT_TRUE(harness.click(u"tileView"_s));
+    EXPECT_EQ(products.product().id, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewers(), 0);
+    // Beside them the photo still takes the tap.
+    ASSERT_TRUE(harness.click(u"tilePhoto"_s));
+    EXPECT_EQ(viewers(), 1);
 }
 
 // The share button asks the catalogue for the product's link and opens the

@@ -2,6 +2,7 @@ import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // qmllint disable unqualified
 
@@ -17,15 +18,42 @@ FeedCardFrame {
     description: card.shop.description
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
+    // The follow toggle and, 20 to its right, "Contact": the chat about the
+    // shop.
     extra: Component {
         Item {
-            implicitHeight: follow.implicitHeight + 8
-            FollowWidget {
-                id: follow
-                objectName: "buildShopFollow"
-                anchors.centerIn: parent
-                type: "shop"
-                record: card.shop
+            implicitHeight: row.implicitHeight + 10
+            Row {
+                id: row
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+                FollowWidget {
+                    id: follow
+                    objectName: "buildShopFollow"
+                    anchors.verticalCenter: parent.verticalCenter
+                    type: "shop"
+                    record: card.shop
+                }
+                Rectangle {
+                    objectName: "buildShopContact"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: contact.implicitWidth + 32
+                    height: 36
+                    radius: 4
+                    color: Themes.primary
+                    Text {
+                        id: contact
+                        anchors.centerIn: parent
+                        text: qsTr("Contact")
+                        color: "white"
+                        font.pixelSize: 14
+                        font.family: "Roboto"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: ChatWidgetOpener.open(card.shop, card.shop.id, "shop")
+                    }
+                }
             }
         }
     }

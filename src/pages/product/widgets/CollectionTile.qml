@@ -318,14 +318,19 @@ Rectangle {
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
-                ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
-                SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
-                WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection }
-                Loader {
-                    active: tile.hasWish
-                    sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                tools: Component {
+                    Column {
+                        spacing: 4
+                        ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
+                        SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
+                        WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection }
+                        Loader {
+                            active: tile.hasWish
+                            sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                        }
+                        ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" }
+                    }
                 }
-                ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" }
             }
 
             // 7. The bottom action row.

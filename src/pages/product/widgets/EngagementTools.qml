@@ -1,14 +1,15 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel.Controllers
 
 // The tiles' column of engagement tools in its translucent box, shown or
 // hidden by the person; the choice and the swipe hint being seen are kept
-// with the session.
+// with the session. The tools are made only while shown: most people swipe
+// with them folded away, and a pager makes a tile for every page it passes.
 Rectangle {
     id: box
 
-    default property alias tools: shown.data
+    // The tools, one column of them.
+    property Component tools: null
 
     width: 48
     height: column.implicitHeight + 8
@@ -19,20 +20,35 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4
         spacing: 4
-        ToolButton {
+        // A chevron at the top of a 48 x 48 touch target.
+        Item {
             objectName: "toolsToggle"
             anchors.horizontalCenter: parent.horizontalCenter
-            contentItem: Label { text: AuthController.showEngagementTools ? "›" : "‹"; color: "white"; font.pixelSize: 20; horizontalAlignment: Text.AlignHCenter }
-            onClicked: {
-                AuthController.showEngagementTools = !AuthController.showEngagementTools
-                AuthController.chevronIndicated = true
+            width: 48
+            height: 48
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6
+                text: AuthController.showEngagementTools ? "›" : "‹"
+                color: "white"
+                font.pixelSize: 20
+                font.family: "Roboto"
+                textFormat: Text.PlainText
+            }
+            // The tap is the chevron's alone, not the photo's below.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    AuthController.showEngagementTools = !AuthController.showEngagementTools
+                    AuthController.chevronIndicated = true
+                }
             }
         }
-        Column {
-            id: shown
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: AuthController.showEngagementTools
-            spacing: 4
+            active: AuthController.showEngagementTools && box.tools !== null
+            visible: active
+            sourceComponent: box.tools
         }
     }
 }

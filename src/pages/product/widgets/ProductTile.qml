@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quorvel.Products
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -249,13 +248,17 @@ Rectangle {
                         originalPrice: tile.card.shownOriginal
                         fontSize: 16
                     }
-                    FlashSaleBox {
-                        objectName: "tileFlashSale"
-                        visible: ProductTiles.flashSale(tile.product)
-                        remaining: ProductTiles.flashLeft(tile.product)
+                    // The flash sale, the owner's publish control and the
+                    // cash-on-delivery badge are made only for the products
+                    // that show them.
+                    Loader {
+                        active: ProductTiles.flashSale(tile.product)
+                        visible: active
+                        sourceComponent: FlashSaleBox {
+                            objectName: "tileFlashSale"
+                            remaining: ProductTiles.flashLeft(tile.product)
+                        }
                     }
-                    // The owner's publish control and the cash-on-delivery
-                    // badge are made only for the products that show them.
                     Loader {
                         active: tile.owner && tile.product.id > 0
                         visible: active
@@ -290,71 +293,139 @@ Rectangle {
                     anchors.rightMargin: 4
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 70
-                    ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
-                    WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
-                    SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
-                    Loader {
-                        active: tile.hasWish
-                        sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
-                    }
-                    Item {
-                        objectName: "tileShare"
-                        width: 40
-                        height: 40
-                        Icon { anchors.centerIn: parent; name: "share"; color: "white" }
-                        TapHandler {
-                            onTapped: tile.share(false)
-                            onDoubleTapped: tile.share(true)
+                    tools: Component {
+                        Column {
+                            spacing: 4
+                            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
+                            WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
+                            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
+                            Loader {
+                                active: tile.hasWish
+                                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                            }
+                            Item {
+                                objectName: "tileShare"
+                                width: 40
+                                height: 40
+                                Icon { anchors.centerIn: parent; name: "share"; color: "white" }
+                                TapHandler {
+                                    onTapped: tile.share(false)
+                                    onDoubleTapped: tile.share(true)
+                                }
+                            }
+                            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
                         }
                     }
-                    ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
                 }
 
-                // 6. The bottom action row.
-                RowLayout {
+                // 6. The bottom action row: the hints and the caller's header
+                // at the left; buy, chat and "View" at the right. Plain items,
+                // the chat bubble and "View" taken by one mouse area (the buy
+                // button and the header take their own).
+                Item {
+                    id: actions
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     anchors.bottomMargin: 10
-                    Loader {
-                        active: tile.firstChild
-                        visible: active
-                        sourceComponent: SwipeHint { reversed: true; text: "»" }
+                    height: Math.max(lead.implicitHeight, trail.implicitHeight)
+
+                    // Under the right-hand buttons, which it takes but for
+                    // the buy button's own; a handler that shared the tap
+                    // would let the photo below take it too.
+                    MouseArea {
+                        id: trailTaps
+                        anchors.fill: trail
+                        onClicked: mouse => {
+                            if (chat.visible && chat.contains(trailTaps.mapToItem(chat, mouse.x, mouse.y)))
+                                ChatWidgetOpener.open(null, TileRules.productId(tile.product), "product")
+                            else if (viewButton.contains(trailTaps.mapToItem(viewButton, mouse.x, mouse.y)))
+                                tile.view()
+                        }
                     }
-                    Loader {
-                        active: tile.header !== null
-                        visible: active
-                        sourceComponent: tile.header
+                    Row {
+                        id: lead
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 5
+                        Loader {
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: tile.firstChild
+                            visible: active
+                            sourceComponent: SwipeHint { reversed: true; text: "»" }
+                        }
+                        Loader {
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: tile.header !== null
+                            visible: active
+                            sourceComponent: tile.header
+                        }
                     }
-                    Item { Layout.fillWidth: true }
-                    AddToCartButton {
-                        objectName: "tileBuy"
-                        visible: tile.ofShop
-                        shop: TileRules.productShop(tile.product)
-                        product: tile.product
-                        collection: tile.collection
-                        type: "button"
-                    }
-                    ChatWidget {
-                        objectName: "tileChat"
-                        visible: tile.ofShop && !tile.owner
-                        itemId: TileRules.productId(tile.product)
-                        itemType: "product"
-                    }
-                    Button {
-                        objectName: "tileView"
-                        text: qsTr("View")
-                        flat: true
-                        contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
-                        background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
-                        onClicked: tile.view()
-                    }
-                    Loader {
-                        active: tile.lastChild
-                        visible: active
-                        sourceComponent: SwipeHint { reversed: false; text: "«" }
+                    Row {
+                        id: trail
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 5
+                        AddToCartButton {
+                            objectName: "tileBuy"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: tile.ofShop
+                            shop: TileRules.productShop(tile.product)
+                            product: tile.product
+                            collection: tile.collection
+                            type: "button"
+                        }
+                        // The chat bubble, as the chat entry draws it.
+                        Item {
+                            id: chat
+                            objectName: "tileChat"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: tile.ofShop && !tile.owner
+                            width: 44
+                            height: 40
+                            Text {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "\u2709"
+                                font.pixelSize: 22
+                                color: "white"
+                                textFormat: Text.PlainText
+                            }
+                        }
+                        // An outlined flat button: the frame inset 6 above
+                        // and below, the label 8 in from its sides.
+                        Item {
+                            id: viewButton
+                            objectName: "tileView"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: viewLabel.implicitWidth + 16
+                            height: viewLabel.implicitHeight + 24
+                            Rectangle {
+                                y: 6
+                                width: parent.width
+                                height: parent.height - 12
+                                color: "transparent"
+                                border.color: "white"
+                                radius: 4
+                            }
+                            Text {
+                                id: viewLabel
+                                anchors.centerIn: parent
+                                text: qsTr("View")
+                                color: "white"
+                                font.pixelSize: 14
+                                font.family: "Roboto"
+                                textFormat: Text.PlainText
+                            }
+                        }
+                        Loader {
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: tile.lastChild
+                            visible: active
+                            sourceComponent: SwipeHint { reversed: false; text: "«" }
+                        }
                     }
                 }
             }

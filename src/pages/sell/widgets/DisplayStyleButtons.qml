@@ -8,13 +8,18 @@ import Quorvel.Tiles
 // file's ids into them.
 // qmllint disable unqualified
 
-// "Display style:" and the grid, list, list-tile and swipe buttons of the
-// listing controller: the current style in the usual colour, the others
-// grey. A press changes every listing list at once.
+// "Display style:" and the style buttons of a controller (the listing
+// controller's grid, list, list-tile and swipe; the feed's grid and swipe):
+// the current style in the usual colour, the others grey. A press changes
+// every list of that controller at once.
 Row {
     id: styles
     objectName: "displayStyles"
     spacing: 2
+
+    // What offers the buttons and takes the choice: `viewStyle`,
+    // `displayStyles()` and `chooseStyle(style)`.
+    property var controller: SellController
 
     readonly property var glyphs: ({ "grid": "▦", "list": "☰", "list-tile": "≣", "swipe": "⇕" })
 
@@ -23,7 +28,7 @@ Row {
         text: qsTr("Display style:")
     }
     Repeater {
-        model: SellController.viewStyle.length >= 0 ? SellController.displayStyles() : []
+        model: styles.controller.viewStyle.length >= 0 ? styles.controller.displayStyles() : []
         ToolButton {
             required property displayStyle modelData
             objectName: "displayStyle_" + modelData.style
@@ -31,7 +36,7 @@ Row {
             font.pixelSize: modelData.size * 0.7
             palette.buttonText: modelData.current ? "black" : "#707070"
             checked: modelData.current
-            onClicked: SellController.chooseStyle(modelData.style)
+            onClicked: styles.controller.chooseStyle(modelData.style)
         }
     }
 }
