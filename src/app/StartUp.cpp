@@ -961,16 +961,15 @@ QCoro::Task<bool> StartUp::run()
     QPointer<AuthController> signedInSession(m_registry->find<AuthController>());
     m_language->setSignedIn([signedInSession] { return signedInSession && signedInSession->isLogged(); });
     // A switch asks the server for the signed-in user's profile again, in
-    // the new language.
+    // the new language ...
     m_language->setReloadProfile([signedInSession] {
-        // The reference lists' reload below may have asked for it already.
         if (signedInSession && !signedInSession->isLoadingUser())
             startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
     });
-    // ... and the reference lists.
+    // ... and the reference lists, which leave the profile to the hook above.
     m_language->setReloadSettings([settings = QPointer<SettingController>(referenceData)] {
         if (settings)
-            settings->loadData();
+            settings->loadReferenceLists();
     });
     LanguageService::setInstance(m_language.get());
     // The permission checks read the current shop, its staff member and the
