@@ -3,6 +3,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/Detached.h"
+#include "models/Order.h"
 #include "models/Shop.h"
 
 ListFrame::ListFrame(ListDependencies uses)
@@ -189,4 +190,16 @@ QVariantList WorkflowController::tabs() const
     for (const ChartTab &tab : frame().tabs())
         out.append(QVariant::fromValue(tab));
     return out;
+}
+
+void WorkflowController::keepOrders(const QVariantList &rows, bool store)
+{
+    DataController *hub = frame().uses().data;
+    if (!hub)
+        return;
+    for (const QVariant &row : rows)
+        if (row.metaType() == QMetaType::fromType<Order>())
+            hub->addOrder(row.value<Order>());
+    if (store)
+        startDetached(hub->writeOrdersToDB(), QStringLiteral("Storing the picked orders"));
 }

@@ -75,6 +75,10 @@ public:
     Q_INVOKABLE QVariantList chosen(const QString &key) const;
     Q_INVOKABLE void removeChip(const QString &key, double id);
     Q_INVOKABLE bool can(const QString &action) const;
+    // The orders a form's order picker paged in from the server join the
+    // hub's orders (merged as the hub merges); with `store` the hub then
+    // writes its orders to the store.
+    Q_INVOKABLE void keepOrders(const QVariantList &rows, bool store = false);
 
     // ---- Charts ------------------------------------------------------------------
     Q_INVOKABLE QVariantList tabs() const;

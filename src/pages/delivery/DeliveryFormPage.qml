@@ -304,6 +304,15 @@ RecordFormPage {
         }
     }
 
+    // The order picker's pages offline: the shop's stored orders, of the
+    // branches chosen on the stock pages.
+    StorePageSource {
+        id: storedOrders
+        kind: "order"
+        shopId: page.current.shopId
+        warehouses: StockController.chosenIds
+    }
+
     Popup {
         id: orderPicker
         objectName: "deliveryOrderPicker"
@@ -319,7 +328,8 @@ RecordFormPage {
                 font.bold: true
                 font.pixelSize: 18
             }
-            // The orders at hand first, then the shop's pages from the server.
+            // The orders at hand first, then the shop's pages from the server
+            // (which join the hub), or offline from the store.
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -327,6 +337,8 @@ RecordFormPage {
                 sourceComponent: SelectTilesWidget {
                     kind: "order"
                     searchPath: "/orders"
+                    pageSource: DataController.mode === 2 ? storedOrders : null
+                    onDecoded: rows => DeliveryController.keepOrders(rows, true)
                     query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" })
                     items: DataController.orders.values
                     showLoadMore: true

@@ -322,9 +322,40 @@ TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)
     EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked->queryValue(u"statuses"_s), u"[3]"_s);
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    // The order the page brought joins the hub and the store.
+    DataController *hub = DataController::instance();
+    EXPECT_TRUE(std::any_of(hub->orders().cbegin(), hub->orders().cend(), [](const Order &o) { return o.id == 40; }));
+    WAIT_FOR(startUp->objectBox()->getOrder(u"O40"_s).has_value());
     ASSERT_TRUE(click(u"deliveryOrderChoice_1"_s));
     WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O40"_s);
     WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
+}
+
+// Offline, the return form's order picker pages the shop's stored orders,
+// those the hub does not hold among them, and asks the server for none.
+TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
+{
+    DataController *hub = DataController::instance();
+    Order stored = validatedOrder();
+    stored.id = 41;
+    stored.reference = u"O41"_s;
+    hub->addOrder(stored);
+    QCoro::waitFor(hub->writeOrdersToDB());
+    ASSERT_TRUE(startUp->objectBox()->getOrder(u"O41"_s).has_value());
+    hub->orderList().reset();
+    hub->setMode(DataController::Offline);
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnsAdd"_s));
+    ASSERT_TRUE(click(u"returnsAdd"_s));
+    WAIT_FOR(find(u"returnFormOrder"_s));
+    ASSERT_TRUE(click(u"returnFormOrder"_s));
+    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    QStringList shown;
+    for (int i = 0; find(u"returnOrderChoice_"_s + QString::number(i)); ++i)
+        shown.append(find(u"returnOrderChoice_"_s + QString::number(i))->property("text").toString());
+    EXPECT_TRUE(shown.contains(u"Ref: #O41"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_EQ(lastTo(u"/api/orders"_s), nullptr);
+    hub->setMode(DataController::Online);
 }
 
 // The form of a placed delivery moves it on, asking first with the step's
