@@ -91,6 +91,16 @@ protected:
         signInAsShopOwner(shop, true);
         DataController::instance()->addOrder(validatedOrder());
     }
+    // The returns list's "Add", then the new return's order picker.
+    void openANewReturnsOrderPicker()
+    {
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnsAdd"_s));
+    ASSERT_TRUE(click(u"returnsAdd"_s));
+    WAIT_FOR(find(u"returnFormOrder"_s));
+    ASSERT_TRUE(click(u"returnFormOrder"_s));
+    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    }
     const FakeRequest *lastTo(const QString &path) const
     {
         const FakeRequest *found = nullptr;
@@ -109,12 +119,7 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
     ReturnController *returns = ReturnController::instance();
     ASSERT_NE(returns, nullptr);
-    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
-    WAIT_FOR(find(u"returnsAdd"_s));
-    ASSERT_TRUE(click(u"returnsAdd"_s));
-    WAIT_FOR(find(u"returnFormOrder"_s));
-    ASSERT_TRUE(click(u"returnFormOrder"_s));
-    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    ASSERT_NO_FATAL_FAILURE(openANewReturnsOrderPicker());
     ASSERT_TRUE(click(u"returnOrderChoice_0"_s));
     WAIT_EQ(returns->orderReference(returns->orderReturn()), u"O31"_s);
     WAIT_FOR(find(u"returnLineToggle_0"_s) && !popupShown(u"returnOrderPicker"_s));
@@ -344,12 +349,7 @@ TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
     ASSERT_TRUE(startUp->objectBox()->getOrder(u"O41"_s).has_value());
     hub->orderList().reset();
     hub->setMode(DataController::Offline);
-    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
-    WAIT_FOR(find(u"returnsAdd"_s));
-    ASSERT_TRUE(click(u"returnsAdd"_s));
-    WAIT_FOR(find(u"returnFormOrder"_s));
-    ASSERT_TRUE(click(u"returnFormOrder"_s));
-    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    ASSERT_NO_FATAL_FAILURE(openANewReturnsOrderPicker());
     QStringList shown;
     for (int i = 0; find(u"returnOrderChoice_"_s + QString::number(i)); ++i)
         shown.append(find(u"returnOrderChoice_"_s + QString::number(i))->property("text").toString());
