@@ -742,6 +742,12 @@ QCoro::Task<bool> StartUp::run()
             uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
             uses.serviceBase = m_settings.apiBase();
             uses.webHost = m_settings.webHost;
+            // The branches chosen with the stock pages' branch button: the
+            // partners' local pages and the forms' offline pickers read them.
+            uses.chosenBranches = [] {
+                const StockController *stocks = StockController::instance();
+                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
+            };
             return uses;
         };
         m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
@@ -775,18 +781,9 @@ QCoro::Task<bool> StartUp::run()
                             Q_EMIT orders->filtersChanged();
                         }
                     } }));
-        // The shop's customers and suppliers; their local pages read the
-        // branches chosen with the branch button.
-        const auto partnerUses = [&](const QString &container) {
-            ListDependencies uses = workflowUses(container);
-            uses.chosenBranches = [] {
-                const StockController *stocks = StockController::instance();
-                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
-            };
-            return uses;
-        };
-        m_registry->putEager(std::make_unique<CustomerController>(partnerUses(QStringLiteral("customers"))));
-        m_registry->putEager(std::make_unique<SupplierController>(partnerUses(QStringLiteral("suppliers"))));
+        // The shop's customers and suppliers.
+        m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
+        m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
     }
     {
         // The data import sends each kind through its own controller's

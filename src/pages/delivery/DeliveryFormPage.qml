@@ -232,14 +232,10 @@ RecordFormPage {
             Layout.preferredWidth: 1
             spacing: 12
 
-            DeliveryReceiverWidget {
-                Layout.fillWidth: true
-                Layout.topMargin: page.sideBySide ? 12 : 0
-            }
-
             // Unfolded at first for a delivery the server does not know yet.
             ExpandableCard {
                 objectName: "deliveryFormDetailsSection"
+                Layout.topMargin: page.sideBySide ? 12 : 0
                 Layout.fillWidth: true
                 title: qsTr("Delivery Details")
                 subtitle: qsTr("Tap here to edit delivery details")
@@ -280,6 +276,12 @@ RecordFormPage {
                 }
             }
 
+            // Between the details and the files, as the receiver comes
+            // after what is sent.
+            DeliveryReceiverWidget {
+                Layout.fillWidth: true
+            }
+
             // Unfolded at first for a delivery the server holds without photos.
             ExpandableCard {
                 objectName: "deliveryFormFilesSection"
@@ -309,8 +311,8 @@ RecordFormPage {
     StorePageSource {
         id: storedOrders
         kind: "order"
-        shopId: page.current.shopId
-        warehouses: StockController.chosenIds
+        shopId: DeliveryController.shopIdOf(page.current)
+        warehouses: DeliveryController.chosenBranchIds()
     }
 
     Popup {

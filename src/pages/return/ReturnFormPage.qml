@@ -236,8 +236,8 @@ RecordFormPage {
     StorePageSource {
         id: storedOrders
         kind: "order"
-        shopId: page.current.shopId
-        warehouses: StockController.chosenIds
+        shopId: ReturnController.shopIdOf(page.current)
+        warehouses: ReturnController.chosenBranchIds()
     }
 
     Popup {
