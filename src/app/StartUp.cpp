@@ -744,6 +744,12 @@ QCoro::Task<bool> StartUp::run()
             uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
             uses.serviceBase = m_settings.apiBase();
             uses.webHost = m_settings.webHost;
+            // The branches chosen with the stock pages' branch button: the
+            // partners' local pages and the forms' offline pickers read them.
+            uses.chosenBranches = [] {
+                const StockController *stocks = StockController::instance();
+                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
+            };
             return uses;
         };
         m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
@@ -777,18 +783,9 @@ QCoro::Task<bool> StartUp::run()
                             Q_EMIT orders->filtersChanged();
                         }
                     } }));
-        // The shop's customers and suppliers; their local pages read the
-        // branches chosen with the branch button.
-        const auto partnerUses = [&](const QString &container) {
-            ListDependencies uses = workflowUses(container);
-            uses.chosenBranches = [] {
-                const StockController *stocks = StockController::instance();
-                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
-            };
-            return uses;
-        };
-        m_registry->putEager(std::make_unique<CustomerController>(partnerUses(QStringLiteral("customers"))));
-        m_registry->putEager(std::make_unique<SupplierController>(partnerUses(QStringLiteral("suppliers"))));
+        // The shop's customers and suppliers.
+        m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
+        m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
     }
     {
         // The data import sends each kind through its own controller's
@@ -963,16 +960,15 @@ QCoro::Task<bool> StartUp::run()
     QPointer<AuthController> signedInSession(m_registry->find<AuthController>());
     m_language->setSignedIn([signedInSession] { return signedInSession && signedInSession->isLogged(); });
     // A switch asks the server for the signed-in user's profile again, in
-    // the new language.
+    // the new language ...
     m_language->setReloadProfile([signedInSession] {
-        // The reference lists' reload below may have asked for it already.
         if (signedInSession && !signedInSession->isLoadingUser())
             startDetached(signedInSession->loadUser(), QStringLiteral("Reloading the profile"));
     });
-    // ... and the reference lists.
+    // ... and the reference lists, which leave the profile to the hook above.
     m_language->setReloadSettings([settings = QPointer<SettingController>(referenceData)] {
         if (settings)
-            settings->loadData();
+            settings->loadReferenceLists();
     });
     LanguageService::setInstance(m_language.get());
     // The permission checks read the current shop, its staff member and the

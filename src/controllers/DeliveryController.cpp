@@ -5,6 +5,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/RecordRows.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
@@ -516,6 +517,57 @@ QVariantList DeliveryController::lines() const
             out.append(QVariant::fromValue(line));
     }
     return out;
+}
+
+void DeliveryController::chooseReceiver(const Receiver &receiver)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.receiverId = receiver.id;
+    d.receiver = receiver;
+    d.contactPhone = receiver.phone;
+    d.address = receiver.address;
+    d.cityId = receiver.cityId;
+    d.city = receiver.city;
+    d.quarterId = receiver.quarterId;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::removeReceiver()
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.user = nullptr;
+    d.userId = 0;
+    d.receiver = nullptr;
+    d.receiverId = 0;
+    Q_EMIT deliveryChanged();
+}
+
+QVariantList DeliveryController::shopReceivers(const Delivery &record) const
+{
+    QVariantList out;
+    if (DataController *hub = m_list->uses().data)
+        for (const Receiver &r : hub->receiverList().records())
+            if (r.shopId == record.shopId)
+                out.append(QVariant::fromValue(r));
+    return out;
+}
+
+void DeliveryController::keepReceivers(const QVariantList &rows)
+{
+    DataController *hub = m_list->uses().data;
+    if (!hub)
+        return;
+    takeRecordRows<Receiver>(rows, [hub](const Receiver &r) { hub->addReceiver(r); });
+    Q_EMIT deliveryChanged();
+}
+
+QString DeliveryController::deliveriesSumOf(const Receiver &receiver) const
+{
+    return formatPrice(receiver.shop ? receiver.shop->currencyCode : QString(), receiver.deliveriesSum);
 }
 
 void DeliveryController::setReceiverName(const QString &name)

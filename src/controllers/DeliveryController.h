@@ -124,6 +124,28 @@ public:
     Q_INVOKABLE void removeLine(int index);
     Q_INVOKABLE void setLineQuantity(int index, int quantity);
     Q_INVOKABLE QVariantList lines() const;
+    // The receiver picker's choice: the delivery's receiver, its phone to
+    // call, its address and its place. "Remove" forgets the receiver and
+    // the receiving user, and nothing else. Neither changes a shipped
+    // delivery.
+    Q_INVOKABLE void chooseReceiver(const Receiver &receiver);
+    Q_INVOKABLE void removeReceiver();
+    // The receivers the picker starts from: the hub's of the delivery's
+    // shop (receiver values).
+    Q_INVOKABLE QVariantList shopReceivers(const Delivery &record) const;
+    // A page of the receiver picker joins the hub's receivers.
+    Q_INVOKABLE void keepReceivers(const QVariantList &rows);
+    Q_INVOKABLE bool hasReceiver(const Delivery &record) const { return bool(record.receiver); }
+    // The receiver's server id (0: none, or one not yet stored there).
+    Q_INVOKABLE double receiverIdOf(const Delivery &record) const
+    {
+        return record.receiver ? double(record.receiver->id) : 0;
+    }
+    // A picker row's figures: the receiver's id, its deliveries count, and
+    // its deliveries' sum in its shop's currency.
+    Q_INVOKABLE double idOf(const Receiver &receiver) const { return double(receiver.id); }
+    Q_INVOKABLE int deliveriesCountOf(const Receiver &receiver) const { return int(receiver.deliveriesCount); }
+    Q_INVOKABLE QString deliveriesSumOf(const Receiver &receiver) const;
     Q_INVOKABLE void setReceiverName(const QString &name);
     Q_INVOKABLE void setReceiverPhone(const QString &phone);
     Q_INVOKABLE void setAddress(const QString &address);

@@ -4,7 +4,6 @@
 #include "controllers/SellController.h"
 #include "core/messages/Detached.h"
 #include "platform/kvstore/KvContainer.h"
-#include "providers/ImageMatches.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
 #include "providers/WishProvider.h"
@@ -94,12 +93,6 @@ void FilterController::setText(const QString &text)
     Q_EMIT changed();
 }
 
-void FilterController::setPhoto(const Photo &photo)
-{
-    m_photo = photo;
-    Q_EMIT changed();
-}
-
 void FilterController::setProductSearchText(const QString &text)
 {
     if (text == m_productText)
@@ -158,19 +151,8 @@ QCoro::Task<> FilterController::getSellsFromServer(QString section)
     SellController::putOrder(query, m_sort);
     const bool my = m_pagination.my;
     QPointer<FilterController> self(this);
-    ApiResult<Page<Sell>> reply;
-    std::optional<MatchQuery> byPhoto;
-    if (m_pagination.currentPage == 0 && (!m_photo.pathText().isEmpty() || m_photo.bytes)) {
-        byPhoto = photoSearchOf(query, m_photo, MatchQuery::Rows::Listings);
-        m_photo = Photo();
-    }
-    if (byPhoto) {
-        auto matching = matchedListings<Page<Sell>>(std::move(*byPhoto));
-        reply = co_await std::move(matching);
-    } else {
-        auto loading = SellProvider::instance().getSells(std::move(query));
-        reply = co_await std::move(loading);
-    }
+    auto loading = SellProvider::instance().getSells(std::move(query));
+    const ApiResult<Page<Sell>> reply = co_await std::move(loading);
     if (!self)
         co_return;
     m_loading = false;

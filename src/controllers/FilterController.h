@@ -3,7 +3,6 @@
 #include "controllers/RecentSearches.h"
 #include "core/RecordListModel.h"
 #include "models/Pagination.h"
-#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Search.h"
 #include "models/Sell.h"
@@ -89,9 +88,6 @@ public:
     const Search &currentSearch() const { return m_search; }
     double searchId() const { return double(m_search.id); }
     double total() const { return double(m_pagination.total); }
-    // The photo the next first page searches by, then forgets.
-    const Photo &photo() const { return m_photo; }
-    void setPhoto(const Photo &photo);
     const QList<Search> &suggestions() const { return m_suggestions.list(); }
     QVariantList suggestionValues() const { return m_suggestions.values(); }
     const QList<Search> &collectionSuggestions() const { return m_collectionSuggestions.list(); }
@@ -169,7 +165,6 @@ private:
     Pagination m_wishesPagination;
     Pagination m_productsPagination;
     Search m_search;
-    Photo m_photo;
     RecentSearches m_suggestions;
     RecentSearches m_collectionSuggestions;
 };

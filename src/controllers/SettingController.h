@@ -241,6 +241,9 @@ public:
     // What every session needs: the shop types, attributes, languages and
     // transporters, and, signed in, the roles and the user's profile.
     Q_INVOKABLE void loadData();
+    // The same lists without the profile: a language switch asks for the
+    // profile itself once the server has the new language.
+    void loadReferenceLists();
 
     const QList<Language> &languages() const { return m_languages.rows; }
     const QList<Role> &roles() const { return m_roles.rows; }

@@ -294,16 +294,21 @@ void SettingController::loadShopTypes(bool reload, double shopId)
 
 void SettingController::loadData()
 {
+    loadReferenceLists();
+    AuthController *session = auth();
+    if (session && session->isLogged() && !session->isLoadingUser())
+        startDetached(session->loadUser(), u"settings: the user's profile"_s);
+}
+
+void SettingController::loadReferenceLists()
+{
     loadShopTypes();
     searchAttributesFromServer();
     AuthController *session = auth();
-    const bool signedIn = session && session->isLogged();
-    if (signedIn)
+    if (session && session->isLogged())
         searchRolesFromServer();
     searchLanguagesFromServer();
     searchTransportersFromServer();
-    if (signedIn && !session->isLoadingUser())
-        startDetached(session->loadUser(), u"settings: the user's profile"_s);
 }
 
 QVariantList SettingController::languageList() const

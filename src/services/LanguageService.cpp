@@ -26,6 +26,12 @@ QString LanguageService::localeFor(const QString &code)
 
 void LanguageService::switchLanguage(const QString &code)
 {
+    switchLanguageBeforeSending(code);
+    reloadProfile();
+}
+
+void LanguageService::switchLanguageBeforeSending(const QString &code)
+{
     if (m_applyLocale)
         m_applyLocale(localeFor(code));
     if (m_box)
@@ -33,6 +39,10 @@ void LanguageService::switchLanguage(const QString &code)
     Q_EMIT languageChanged();
     if (m_reloadSettings)
         m_reloadSettings();
+}
+
+void LanguageService::reloadProfile()
+{
     if (m_reloadProfile && m_isLogged && m_isLogged())
         m_reloadProfile();
 }

@@ -32,6 +32,13 @@ public:
     // Puts the language in force, stores the code, then asks for the
     // reference data and (when signed in) the profile to be reloaded.
     Q_INVOKABLE void switchLanguage(const QString &code);
+    // The same switch for a caller that sends the new language to the
+    // server itself: the profile is not reloaded here but by
+    // reloadProfile() once that send has its answer, as a reload that ran
+    // beside it could come back first, in the old language.
+    void switchLanguageBeforeSending(const QString &code);
+    // Asks for the profile again when someone is signed in.
+    void reloadProfile();
 
     void setLocaleHandler(LocaleHandler handler) { m_applyLocale = std::move(handler); }
     void setReloadSettings(Hook hook) { m_reloadSettings = std::move(hook); }

@@ -2,7 +2,7 @@
 // holds: generated pictures stand for the listings' cached pictures.
 
 #include "controllers/DataController.h"
-#include "controllers/FilterController.h"
+#include "controllers/FeedController.h"
 #include "controllers/SellController.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "models/Feed.h"
@@ -189,29 +189,29 @@ public:
     QCoro::Task<MatchReply> findProducts(MatchQuery) override { co_return MatchReply {}; }
 };
 
-TEST(FilterPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAListingSearch)
+TEST(FeedPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAFeedSearch)
 {
     RecordingImageMatching matching;
     ImageMatching::setInstance(&matching);
-    FilterController filter(nullptr, nullptr);
+    FeedController feed({});
     Photo photo;
     photo.path = u"/nowhere/shoe.photo.jpg"_s;
     photo.bytes = encoded(scene(22), "JPG");
-    filter.setPhoto(photo);
-    QCoro::waitFor(filter.getSellsFromServer());
+    feed.setPhoto(photo);
+    QCoro::waitFor(feed.getFeedsFromServer());
     ImageMatching::setInstance(nullptr);
     ASSERT_EQ(matching.asked.size(), 1);
     const MatchQuery &query = matching.asked.first();
-    EXPECT_EQ(query.rows, MatchQuery::Rows::Listings);
+    EXPECT_EQ(query.rows, MatchQuery::Rows::Feeds);
     ASSERT_EQ(query.pictures.size(), 1);
     EXPECT_EQ(query.pictures.first().field, u"file"_s);
     EXPECT_TRUE(query.pictures.first().fileName.endsWith(u".jpg"_s));
     EXPECT_FALSE(query.pictures.first().fileName.contains(u"photo"_s)) << "named by the time and the extension";
     EXPECT_EQ(query.pictures.first().bytes, *photo.bytes);
-    ASSERT_EQ(filter.sells().size(), 1);
-    EXPECT_EQ(filter.sells().first().id, 3);
-    EXPECT_EQ(filter.currentSearch().id, 42);
-    EXPECT_FALSE(filter.photo().bytes.has_value()) << "the photo is used once";
+    ASSERT_EQ(feed.feeds().size(), 1);
+    EXPECT_EQ(feed.feeds().first().id, 3);
+    EXPECT_EQ(feed.search().id, 42);
+    EXPECT_FALSE(feed.photo().bytes.has_value()) << "the photo is used once";
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/FeedController.h"
-#include "controllers/FilterController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
@@ -14,7 +13,6 @@ LensoraApp::LensoraApp(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_auth(dependencies.auth)
     , m_feed(dependencies.feed)
-    , m_listings(dependencies.listings)
     , m_messages(dependencies.messages)
 {
     if (m_auth) {
@@ -40,38 +38,23 @@ QString LensoraApp::entry() const
     return m_auth ? entryOf(m_auth->isLogged(), m_auth->user()) : QStringLiteral("signin");
 }
 
-bool LensoraApp::mayStart()
+void LensoraApp::search(const Photo &photo)
 {
     if (!m_auth || !m_auth->isLogged()) {
         if (m_messages)
             m_messages->showError(tr_(QStringLiteral("Please Signup or Login to continue using the Lensora")));
-        return false;
+        return;
     }
     if (!eligible(m_auth->user())) {
         if (m_messages)
             m_messages->showError(tr_(QStringLiteral("Please make a purchase to get unlimited access to Lensora")));
-        return false;
+        return;
     }
     m_auth->setImageSearchCount(m_auth->imageSearchCount() + 1);
-    return true;
-}
-
-void LensoraApp::search(const Photo &photo)
-{
-    if (!mayStart())
-        return;
     if (m_feed) {
         m_feed->setSelectedCategories({});
         m_feed->searchByPhoto(photo);
     }
-}
-
-bool LensoraApp::searchListings(const Photo &photo)
-{
-    if (!m_listings || !mayStart())
-        return false;
-    m_listings->setPhoto(photo);
-    return true;
 }
 
 void LensoraApp::searchCode(const QString &code)

@@ -8,7 +8,6 @@
 
 class AuthController;
 class FeedController;
-class FilterController;
 class MessageService;
 struct User;
 
@@ -28,7 +27,6 @@ public:
     {
         AuthController *auth = nullptr;
         FeedController *feed = nullptr;
-        FilterController *listings = nullptr;
         MessageService *messages = nullptr;
     };
 
@@ -44,10 +42,6 @@ public:
     // signed out or not eligible; otherwise the search count goes up, the
     // feed's categories are emptied and the feed search opens on the photo.
     Q_INVOKABLE void search(const Photo &photo);
-    // The same refusals and count for a photo search of the listings: the
-    // photo becomes the one their next first page searches by. True when
-    // the search may go on (the caller shows its results).
-    Q_INVOKABLE bool searchListings(const Photo &photo);
     // A feed search of a scanned code, as its text; the feed's filters stay.
     Q_INVOKABLE void searchCode(const QString &code);
     // The photo record of a picked file: its name, path, type and bytes
@@ -60,12 +54,7 @@ Q_SIGNALS:
     void entryChanged();
 
 private:
-    // Refuses, with its message, a person signed out or not eligible;
-    // otherwise counts the search.
-    bool mayStart();
-
     QPointer<AuthController> m_auth;
     QPointer<FeedController> m_feed;
-    QPointer<FilterController> m_listings;
     MessageService *m_messages = nullptr;
 };

@@ -3,13 +3,12 @@
 #include "apps/lensora/LensoraApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/FeedController.h"
-#include "controllers/FilterController.h"
 #include "core/messages/MessageService.h"
 
 #include <QQmlEngine>
 
 // The photo search's entry as the views see it: one per engine, over the
-// session, the feed and the listings' search start-up made.
+// session and the feed start-up made.
 struct LensoraAppForeign
 {
     Q_GADGET
@@ -22,7 +21,6 @@ public:
     {
         return new LensoraApp({ .auth = AuthController::instance(),
             .feed = FeedController::instance(),
-            .listings = FilterController::instance(),
             .messages = MessageService::instance() });
     }
 };

@@ -501,6 +501,8 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
     const qsizetype count = m_traits.searchTextCount;
     const QString *texts = m_texts.constData();
     const qint64 *shops = m_shops.constData();
+    // Most keystrokes keep most rows: one allocation, not one per doubling.
+    out.reserve(records.size());
     for (qsizetype row = 0; row < records.size(); ++row)
         if ((shopId == 0 || shops[row] == shopId) && selects(records.at(row), texts + row * count))
             out.append(row);

@@ -2,8 +2,12 @@
 
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "core/RecordRows.h"
 #include "core/messages/Detached.h"
+#include "models/Order.h"
 #include "models/Shop.h"
+
+#include <algorithm>
 
 ListFrame::ListFrame(ListDependencies uses)
     : m_uses(std::move(uses))
@@ -188,5 +192,53 @@ QVariantList WorkflowController::tabs() const
     QVariantList out;
     for (const ChartTab &tab : frame().tabs())
         out.append(QVariant::fromValue(tab));
+    return out;
+}
+
+void WorkflowController::keepOrders(const QVariantList &rows, bool store)
+{
+    DataController *hub = frame().uses().data;
+    if (!hub)
+        return;
+    takeRecordRows<Order>(rows, [hub](const Order &order) { hub->addOrder(order); });
+    if (store)
+        startDetached(hub->writeOrdersToDB(), QStringLiteral("Storing the picked orders"));
+}
+
+QVariantList WorkflowController::shopStaff(int shopId) const
+{
+    QVariantList out;
+    if (DataController *hub = frame().uses().data)
+        for (const Administrator &member : hub->administrators())
+            if (member.shopId == shopId)
+                out.append(QVariant::fromValue(member));
+    return out;
+}
+
+void WorkflowController::keepStaff(const QVariantList &rows)
+{
+    DataController *hub = frame().uses().data;
+    if (!hub)
+        return;
+    takeRecordRows<Administrator>(rows, [hub](const Administrator &member) { hub->addAdministrator(member); });
+}
+
+void WorkflowController::toggleStaff(const QString &key, const Administrator &member)
+{
+    frame().toggle(key, FilterChoice { .id = member.id, .sent = member.userId, .label = member.getTitle() });
+}
+
+bool WorkflowController::staffChosen(const QString &key, const Administrator &member) const
+{
+    const QList<FilterChoice> chosen = frame().chosen.value(key);
+    return std::any_of(chosen.cbegin(), chosen.cend(), [&member](const FilterChoice &c) { return c.id == member.id; });
+}
+
+QVariantList WorkflowController::chosenBranchIds() const
+{
+    QVariantList out;
+    if (frame().uses().chosenBranches)
+        for (const qint64 id : frame().uses().chosenBranches())
+            out.append(double(id));
     return out;
 }

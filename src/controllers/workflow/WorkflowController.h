@@ -2,6 +2,7 @@
 
 #include "controllers/ChartFetch.h"
 #include "controllers/workflow/ListController.h"
+#include "models/Administrator.h"
 #include "models/Pagination.h"
 
 #include <QDateTime>
@@ -75,6 +76,21 @@ public:
     Q_INVOKABLE QVariantList chosen(const QString &key) const;
     Q_INVOKABLE void removeChip(const QString &key, double id);
     Q_INVOKABLE bool can(const QString &action) const;
+    // The orders a form's order picker paged in from the server join the
+    // hub's orders (merged as the hub merges); with `store` the hub then
+    // writes its orders to the store.
+    Q_INVOKABLE void keepOrders(const QVariantList &rows, bool store = false);
+    // The ids of the branches chosen on the stock pages, which the forms'
+    // pickers read the store for offline.
+    Q_INVOKABLE QVariantList chosenBranchIds() const;
+    // The filter sheets' staff pickers: the hub's staff of the shop they
+    // start from, a server page of staff joining the hub, and a member
+    // chosen or dropped under a staff filter (`key`: "creators",
+    // "validators", …), which the list asks for by the member's user id.
+    Q_INVOKABLE QVariantList shopStaff(int shopId) const;
+    Q_INVOKABLE void keepStaff(const QVariantList &rows);
+    Q_INVOKABLE void toggleStaff(const QString &key, const Administrator &member);
+    Q_INVOKABLE bool staffChosen(const QString &key, const Administrator &member) const;
 
     // ---- Charts ------------------------------------------------------------------
     Q_INVOKABLE QVariantList tabs() const;

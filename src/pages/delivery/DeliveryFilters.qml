@@ -10,8 +10,8 @@ import Quorvel.Widgets
 // it.
 // qmllint disable unqualified
 
-// The deliveries filter sheet: the date range, the statuses, and the shop's
-// cities and quarters with their delivery counts. The choices go straight
+// The deliveries filter sheet: the date range, the statuses, the creator,
+// processor and delivery agent, and the shop's cities and quarters with their delivery counts. The choices go straight
 // into the deliveries controller; "Show Result" and "Reset" reload the list
 // (applied).
 FilterSheet {
@@ -40,6 +40,13 @@ FilterSheet {
             namePrefix: "delivery"
             controller: DeliveryController
             statusTable: SettingController.deliveryStatuses
+            shopId: filters.shopId
+            staffFilters: [
+                { "key": "creators", "title": qsTr("Select a creator"), "hint": qsTr("Tap here to select a creator") },
+                { "key": "processors", "title": qsTr("Select a processor"), "hint": qsTr("Tap here to select a processors") },
+                { "key": "delivery_agents", "title": qsTr("Select a delivery agent"),
+                    "hint": qsTr("Tap here to select a delivery agent") }
+            ]
         }
         PlaceChoices {
             title: qsTr("Cities")

@@ -232,14 +232,10 @@ RecordFormPage {
             Layout.preferredWidth: 1
             spacing: 12
 
-            DeliveryReceiverWidget {
-                Layout.fillWidth: true
-                Layout.topMargin: page.sideBySide ? 12 : 0
-            }
-
             // Unfolded at first for a delivery the server does not know yet.
             ExpandableCard {
                 objectName: "deliveryFormDetailsSection"
+                Layout.topMargin: page.sideBySide ? 12 : 0
                 Layout.fillWidth: true
                 title: qsTr("Delivery Details")
                 subtitle: qsTr("Tap here to edit delivery details")
@@ -280,6 +276,12 @@ RecordFormPage {
                 }
             }
 
+            // Between the details and the files, as the receiver comes
+            // after what is sent.
+            DeliveryReceiverWidget {
+                Layout.fillWidth: true
+            }
+
             // Unfolded at first for a delivery the server holds without photos.
             ExpandableCard {
                 objectName: "deliveryFormFilesSection"
@@ -304,6 +306,15 @@ RecordFormPage {
         }
     }
 
+    // The order picker's pages offline: the shop's stored orders, of the
+    // branches chosen on the stock pages.
+    StorePageSource {
+        id: storedOrders
+        kind: "order"
+        shopId: DeliveryController.shopIdOf(page.current)
+        warehouses: DeliveryController.chosenBranchIds()
+    }
+
     Popup {
         id: orderPicker
         objectName: "deliveryOrderPicker"
@@ -319,7 +330,8 @@ RecordFormPage {
                 font.bold: true
                 font.pixelSize: 18
             }
-            // The orders at hand first, then the shop's pages from the server.
+            // The orders at hand first, then the shop's pages from the server
+            // (which join the hub), or offline from the store.
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -327,6 +339,8 @@ RecordFormPage {
                 sourceComponent: SelectTilesWidget {
                     kind: "order"
                     searchPath: "/orders"
+                    pageSource: DataController.mode === 2 ? storedOrders : null
+                    onDecoded: rows => DeliveryController.keepOrders(rows, true)
                     query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" })
                     items: DataController.orders.values
                     showLoadMore: true

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordRows.h"
 #include "models/Collection.h"
 #include "models/Order.h"
 #include "models/Product.h"
@@ -12,15 +13,6 @@
 // The rows the order views draw: the wide table's rows and cells, a row's
 // menu entries, the parts of an order card, the order lists' filters, and
 // the order form's line and stock figures.
-
-// Hands each row of a picker's page that holds a record of type `T` to
-// `take` (a page's records joining the hub).
-template<class T, class Take> void takeRecordRows(const QVariantList &rows, Take take)
-{
-    for (const QVariant &row : rows)
-        if (row.metaType() == QMetaType::fromType<T>())
-            take(row.value<T>());
-}
 
 // The logo of a payment method or operator code ("MTNMOMO", "ORANGEMONEY",
 // "CASH"; any other code the default logo).

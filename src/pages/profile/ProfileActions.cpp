@@ -17,6 +17,7 @@
 #include "services/LanguageService.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -48,13 +49,17 @@ QCoro::Task<> ProfileActions::switchLanguage(QString code)
     AuthController *auth = AuthController::instance();
     if (auth && auth->isLogged())
         auth->editUser([&code](User &u) { u.lang = code; });
-    // The locale, "language" in its own container, the reference data and
-    // (signed in) the user, in the new language.
-    if (LanguageService *language = LanguageService::instance())
-        language->switchLanguage(code);
+    // The locale, "language" in its own container and the reference data
+    // in the new language; the profile once the server has the user's new
+    // language.
+    QPointer<LanguageService> language(LanguageService::instance());
+    if (language)
+        language->switchLanguageBeforeSending(code);
     const Json user = auth && auth->isLogged() ? auth->user().toJson() : User().toJson();
     auto posting = UserProvider::instance().postUser(user);
     co_await posting;
+    if (language)
+        language->reloadProfile();
 }
 
 void ProfileActions::logout()

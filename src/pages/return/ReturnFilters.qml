@@ -7,11 +7,13 @@ import Quorvel.Widgets
 // it.
 // qmllint disable unqualified
 
-// The returns filter sheet: the date range and the statuses. The choices go
-// straight into the returns controller; "Show Result" and "Reset" reload the
-// list (applied).
+// The returns filter sheet: the date range, the statuses, the creator and
+// the validator. The choices go straight into the returns controller; "Show
+// Result" and "Reset" reload the list (applied).
 FilterSheet {
     id: filters
+
+    required property int shopId
 
     signal applied()
 
@@ -26,5 +28,10 @@ FilterSheet {
         namePrefix: "return"
         controller: ReturnController
         statusTable: SettingController.returnStatuses
+        shopId: filters.shopId
+        staffFilters: [
+            { "key": "creators", "title": qsTr("Select a creator"), "hint": qsTr("Tap here to select a creator") },
+            { "key": "validators", "title": qsTr("Select a validator"), "hint": qsTr("Tap here to select a validator") }
+        ]
     }
 }

@@ -231,6 +231,15 @@ RecordFormPage {
         }
     }
 
+    // The order picker's pages offline: the shop's stored orders, of the
+    // branches chosen on the stock pages.
+    StorePageSource {
+        id: storedOrders
+        kind: "order"
+        shopId: ReturnController.shopIdOf(page.current)
+        warehouses: ReturnController.chosenBranchIds()
+    }
+
     Popup {
         id: orderPicker
         objectName: "returnOrderPicker"
@@ -246,7 +255,8 @@ RecordFormPage {
                 font.bold: true
                 font.pixelSize: 18
             }
-            // The orders at hand first, then the shop's pages from the server.
+            // The orders at hand first, then the shop's pages from the server
+            // (which join the hub), or offline from the store.
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -254,6 +264,8 @@ RecordFormPage {
                 sourceComponent: SelectTilesWidget {
                     kind: "order"
                     searchPath: "/orders"
+                    pageSource: DataController.mode === 2 ? storedOrders : null
+                    onDecoded: rows => ReturnController.keepOrders(rows)
                     query: ({ "shop": String(page.current.shopId), "order_by": "created_at", "per_page": "10", "direction": "DESC" })
                     items: DataController.orders.values
                     showLoadMore: true

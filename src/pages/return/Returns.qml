@@ -221,6 +221,7 @@ Page {
 
     ReturnFilters {
         id: filterSheet
+        shopId: page.shopId
         onApplied: page.reload()
     }
     ExportSheet {

@@ -22,6 +22,11 @@ ColumnLayout {
     required property var controller
     // The status table: rows of id and label.
     required property var statusTable
+    // The staff filters the sheet offers, in order: rows of the filter's
+    // key, and the tile's title and hint with nothing chosen.
+    property var staffFilters: []
+    // The shop whose staff the staff pickers offer.
+    property int shopId: 0
 
     spacing: 8
 
@@ -72,6 +77,19 @@ ColumnLayout {
                 checked: choices.controller.statuses.indexOf(Number(tile.modelData.id)) >= 0
                 onToggled: choices.controller.toggleStatus(Number(tile.modelData.id))
             }
+        }
+    }
+    Repeater {
+        model: choices.staffFilters
+        delegate: WorkflowStaffPicker {
+            required property var modelData
+            Layout.fillWidth: true
+            namePrefix: choices.namePrefix
+            controller: choices.controller
+            shopId: choices.shopId
+            key: modelData.key
+            emptyTitle: modelData.title
+            emptyHint: modelData.hint
         }
     }
 }

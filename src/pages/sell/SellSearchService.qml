@@ -73,17 +73,10 @@ SearchScreen {
             }
             onClicked: scanner.open()
         },
-        // A photo taken here searches the listings; a scanned code, the feed.
+        // A photo or a code taken here searches the feed, not the listings.
         LensoraWidget {
             Layout.alignment: Qt.AlignVCenter
             color: screen.Material.foreground
-            searchesHere: true
-            onPhotoTaken: edited => {
-                if (!LensoraApp.searchListings(edited))
-                    return
-                screen.setQuery("")
-                screen.showResults()
-            }
         },
         ToolButton {
             objectName: "sellSearchFilters"

@@ -21,6 +21,7 @@
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
 
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -553,12 +554,27 @@ void ShopBoard::setMode(int mode)
         d->setMode(mode);
 }
 
+namespace {
+
+// The profile is asked for again only once the server has the new
+// language: asked beside the send, it could come back first, in the old one.
+QCoro::Task<> sendLanguageThenReloadProfile(Json user)
+{
+    QPointer<LanguageService> language(LanguageService::instance());
+    auto posting = UserProvider::instance().postUser(std::move(user));
+    co_await posting;
+    if (language)
+        language->reloadProfile();
+}
+
+} // namespace
+
 void ShopBoard::chooseLanguage(const QString &code)
 {
     if (code != u"en" && code != u"fr")
         return;
     if (LanguageService *language = LanguageService::instance())
-        language->switchLanguage(code);
+        language->switchLanguageBeforeSending(code);
     AuthController *auth = shops() ? shops()->authController() : AuthController::instance();
     if (!auth || !auth->isLogged())
         return;
@@ -566,7 +582,7 @@ void ShopBoard::chooseLanguage(const QString &code)
     user.lang = code;
     auth->setUser(user);
     auth->notifyListeners();
-    startDetached(UserProvider::instance().postUser(user.toJson()), u"Sending the chosen language"_s);
+    startDetached(sendLanguageThenReloadProfile(user.toJson()), u"Sending the chosen language"_s);
 }
 
 namespace {

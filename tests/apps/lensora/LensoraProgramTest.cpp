@@ -6,7 +6,6 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/FeedController.h"
-#include "controllers/FilterController.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Token.h"
@@ -290,16 +289,10 @@ TEST_F(LensoraProgramTest, OnThisDeviceAPhotoOfAStoredListingFindsItMarkedAsMatc
     EXPECT_EQ(posted(u"/api/image_search"_s), 0) << "nothing leaves the machine";
 }
 
-TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheListings)
+TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
 {
     startOnMarket(programOptions(path(), server));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0}})"));
-    server.handle("POST", u"/api/image_search"_s, [](const FakeRequest &) {
-        return FakeReply::json(R"({"data":[{"id":31,"type":"product","type_id":5,"price":4000,"currency_code":"XAF"}],
-            "meta":{"current_page":1,"last_page":1,"per_page":20,"to":0,"total":1},
-            "extra":{"search":{"id":43,"type":"photo","searchable":{"type":"photo","url":"https://pics.example/s.jpg"},
-              "labels":[{"id":1,"label":"Raffia bag","score":"0.9","label_score":"0.9"}]}}})");
-    });
     signIn(77, 1, 0);
     AuthController::instance()->setLensoraTerms(true);
     startUp->router()->offAll(u"/sells/search?section=new"_s);
@@ -307,25 +300,16 @@ TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheListings)
     WAIT_FOR(find(u"lensoraPhoto"_s) != nullptr);
     pick(pickedFile(encoded(scene(5), "JPG")));
     WAIT_EQ(posted(u"/api/image_search"_s), 1);
-    FakeRequest sent;
-    for (const FakeRequest &r : server.requests())
-        if (r.path == u"/api/image_search"_s)
-            sent = r;
-    ASSERT_NE(sent.part("file"), nullptr);
-    ASSERT_NE(sent.part("section"), nullptr);
-    EXPECT_EQ(sent.part("section")->data, "new") << "the screen's own listings";
-
-    // The listings answer here, under what was recognised.
-    WAIT_EQ(FilterController::instance()->sells().size(), 1);
-    EXPECT_EQ(FilterController::instance()->sells().first().id, 31);
-    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s);
+    EXPECT_EQ(startUp->router()->location(), u"/feeds/search?photo=1"_s);
+    // The feed search it opened has the camera too.
     WAIT_FOR([this] {
-        const QQuickItem *labels = find(u"photoLabels"_s);
-        return labels && find(u"sellSearchService"_s)->isAncestorOf(labels);
+        const QQuickItem *search = find(u"feedSearchService"_s);
+        return search && search->isAncestorOf(find(u"lensoraPhoto"_s));
     }());
-    EXPECT_EQ(find(u"photoLabelsTitle"_s)->property("text").toString(), u"Raffia bag"_s);
-    EXPECT_EQ(find(u"feedSearchService"_s), nullptr);
-    EXPECT_EQ(AuthController::instance()->imageSearchCount(), 1);
+    openLabels();
+    WAIT_FOR(find(u"photoLabels"_s) != nullptr);
+    leaveSearch();
+    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s) << "the listing search stays as it was";
 }
 
 } // namespace

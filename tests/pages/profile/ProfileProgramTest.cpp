@@ -19,6 +19,7 @@
 #include "screens/NavController.h"
 #include "services/BaseService.h"
 #include "support/ProgramWindow.h"
+#include "support/SlowLanguagePost.h"
 #include "utils/Router.h"
 
 #include <QQuickItem>
@@ -182,13 +183,11 @@ TEST_F(ProfileProgramTest, theGuestPageAndTheShopsRowLoadTheCities)
 }
 
 // "French" switches the interface, is kept in both containers, and the
-// profile and the reference data are asked for again.
+// reference data and, once the server has the user's new language, the
+// profile are asked for again.
 TEST_F(ProfileProgramTest, frenchReloadsTheProfileAndTheReferenceData)
 {
-    // The profile as the server gives it before and after it took the new
-    // language.
-    server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":77,"name":"Amina"})"));
-    server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":77,"name":"Amina","lang":"fr"})"));
+    takeTheLanguageAsThePostIsAnswered(server, R"({"id":77,"name":"Amina")");
     signIn(amina());
     open(u"/profile"_s, u"profilePage"_s);
     WAIT_FOR(requestsTo(u"/api/v1/profile"_s) >= 1 && !AuthController::instance()->isLoadingUser());
@@ -198,13 +197,13 @@ TEST_F(ProfileProgramTest, frenchReloadsTheProfileAndTheReferenceData)
     WAIT_FOR(openPopup(u"languageSheet"_s) != nullptr);
     ASSERT_TRUE(click(u"languageFrench"_s));
     WAIT_EQ(Translator::instance()->localeName(), u"fr_FR"_s);
-    WAIT_FOR(requestsTo(u"/api/v1/profile"_s) > profiles);
     WAIT_FOR(requestsTo(u"/api/languages"_s) > languages);
     WAIT_EQ(requestsOf("POST", u"/api/users"_s).size(), 1);
     EXPECT_EQ(stored(KvStore::defaultName(), u"language"_s), u"\"fr\""_s);
     EXPECT_EQ(stored(u"language"_s, u"language"_s), u"\"fr\""_s);
     // The reloaded profile has come in and replaced the user.
-    WAIT_FOR(!AuthController::instance()->isLoadingUser());
+    WAIT_FOR(requestsTo(u"/api/v1/profile"_s) > profiles && !AuthController::instance()->isLoadingUser());
+    EXPECT_EQ(requestsTo(u"/api/v1/profile"_s), profiles + 1);
     EXPECT_EQ(AuthController::instance()->user().lang, u"fr"_s);
 }
 

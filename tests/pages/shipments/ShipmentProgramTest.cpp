@@ -15,6 +15,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Administrator.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/OrderProduct.h"
@@ -91,6 +92,25 @@ protected:
         signInAsShopOwner(shop, true);
         DataController::instance()->addOrder(validatedOrder());
     }
+    // A tap on the head of the delivery form's details section folds or unfolds it.
+    void tapTheDetailsHead()
+    {
+        ASSERT_TRUE(nextFrame(window));
+        QQuickItem *top = shownItemUnder(find(u"deliveryFormDetailsSection"_s), u"cardTop"_s);
+        ASSERT_NE(top, nullptr);
+        QTest::mouseClick(window, Qt::LeftButton, {}, top->mapToScene(QPointF(top->width() / 2, top->height() / 2)).toPoint());
+        ASSERT_TRUE(nextFrame(window));
+    }
+    // The returns list's "Add", then the new return's order picker.
+    void openANewReturnsOrderPicker()
+    {
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnsAdd"_s));
+    ASSERT_TRUE(click(u"returnsAdd"_s));
+    WAIT_FOR(find(u"returnFormOrder"_s));
+    ASSERT_TRUE(click(u"returnFormOrder"_s));
+    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    }
     const FakeRequest *lastTo(const QString &path) const
     {
         const FakeRequest *found = nullptr;
@@ -109,12 +129,7 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
     ReturnController *returns = ReturnController::instance();
     ASSERT_NE(returns, nullptr);
-    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
-    WAIT_FOR(find(u"returnsAdd"_s));
-    ASSERT_TRUE(click(u"returnsAdd"_s));
-    WAIT_FOR(find(u"returnFormOrder"_s));
-    ASSERT_TRUE(click(u"returnFormOrder"_s));
-    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    ASSERT_NO_FATAL_FAILURE(openANewReturnsOrderPicker());
     ASSERT_TRUE(click(u"returnOrderChoice_0"_s));
     WAIT_EQ(returns->orderReference(returns->orderReturn()), u"O31"_s);
     WAIT_FOR(find(u"returnLineToggle_0"_s) && !popupShown(u"returnOrderPicker"_s));
@@ -322,9 +337,124 @@ TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)
     EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked->queryValue(u"statuses"_s), u"[3]"_s);
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    // The order the page brought joins the hub and the store.
+    DataController *hub = DataController::instance();
+    EXPECT_TRUE(std::any_of(hub->orders().cbegin(), hub->orders().cend(), [](const Order &o) { return o.id == 40; }));
+    WAIT_FOR(startUp->objectBox()->getOrder(u"O40"_s).has_value());
     ASSERT_TRUE(click(u"deliveryOrderChoice_1"_s));
     WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O40"_s);
     WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
+}
+
+// The delivery form's receiver tile picks one of the shop's receivers from
+// the server's page: the delivery takes its phone, address and city, the
+// typed name and phone give way, and "Remove" forgets it again.
+TEST_F(ShipmentProgramTest, theDeliveryFormPicksAnExistingReceiverAndRemovesIt)
+{
+    server.on("GET", u"/api/receivers"_s,
+        FakeReply::json(R"({"data":[{"id":9,"name":"Awa","phone":"677000009","address":"Rue 4","shop_id":3,)"
+                        R"("city_id":12,"quarter_id":5,"deliveries_count":2}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":100,"current_page":1,"total":1}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryReceiverTile"_s));
+    EXPECT_EQ(find(u"deliveryReceiverTitle"_s)->property("text").toString(), u"Select receiver"_s);
+    ASSERT_NE(find(u"deliveryReceiverName"_s), nullptr);
+    ASSERT_TRUE(click(u"deliveryReceiverTile"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryReceiverChoice_0"_s)));
+    const FakeRequest *asked = lastTo(u"/api/receivers"_s);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    EXPECT_EQ(asked->queryValue(u"per_page"_s), u"100"_s);
+    ASSERT_TRUE(click(u"deliveryReceiverChoice_0"_s));
+    WAIT_FOR(!popupShown(u"deliveryReceiverPicker"_s));
+    const Delivery chosen = deliveries->delivery();
+    EXPECT_EQ(chosen.receiverId, 9);
+    EXPECT_EQ(chosen.contactPhone.value_or(QString()), u"677000009"_s);
+    EXPECT_EQ(chosen.address, u"Rue 4"_s);
+    EXPECT_EQ(chosen.cityId, 12);
+    EXPECT_EQ(chosen.quarterId, 5);
+    EXPECT_TRUE(std::any_of(DataController::instance()->receiverList().records().cbegin(),
+        DataController::instance()->receiverList().records().cend(), [](const Receiver &r) { return r.id == 9; }))
+        << "the page joins the hub";
+    WAIT_EQ(find(u"deliveryReceiverTitle"_s)->property("text").toString(), u"Awa"_s);
+    EXPECT_TRUE(!find(u"deliveryReceiverName"_s) || !find(u"deliveryReceiverName"_s)->isVisible());
+
+    ASSERT_TRUE(click(u"deliveryReceiverRemove"_s));
+    WAIT_EQ(deliveries->delivery().receiverId, 0);
+    EXPECT_FALSE(deliveries->delivery().receiver);
+    EXPECT_EQ(deliveries->delivery().address, u"Rue 4"_s) << "the address stays";
+    WAIT_FOR(find(u"deliveryReceiverName"_s) && find(u"deliveryReceiverName"_s)->isVisible());
+}
+
+// The returns filter sheet's creator tile pages the shop's staff; a member
+// tapped becomes the filter, which the list asks for by the member's user id
+// once applied. The deliveries sheet offers its own staff filters.
+TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
+{
+    server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":7,"user_id":70,"shop_id":3,"user":{"id":70,"name":"Ama"}}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnsFilterButton"_s));
+    ASSERT_TRUE(click(u"returnsFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"returnStaff_creators"_s)));
+    EXPECT_NE(find(u"returnStaff_validators"_s), nullptr);
+    EXPECT_EQ(find(u"returnStaffTitle_creators"_s)->property("text").toString(), u"Select a creator"_s);
+    ASSERT_TRUE(click(u"returnStaff_creators"_s));
+    // The staff at hand first, then the server's page.
+    const auto amasRow = [this] {
+        for (int i = 0; find(u"returnStaffChoice_creators_"_s + QString::number(i)); ++i)
+            if (find(u"returnStaffChoice_creators_"_s + QString::number(i))->property("text").toString() == u"Ama"_s)
+                return u"returnStaffChoice_creators_"_s + QString::number(i);
+        return QString();
+    };
+    WAIT_FOR(!amasRow().isEmpty() && popupEntered(find(amasRow())));
+    const FakeRequest *asked = lastTo(u"/api/administrators"_s);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    ASSERT_TRUE(click(amasRow()));
+    WAIT_EQ(ReturnController::instance()->chosen(u"creators"_s).size(), 1);
+    WAIT_EQ(find(u"returnStaffTitle_creators"_s)->property("text").toString(), u"Ama"_s);
+    EXPECT_TRUE(std::any_of(DataController::instance()->administrators().cbegin(),
+        DataController::instance()->administrators().cend(), [](const Administrator &a) { return a.id == 7; }))
+        << "the page joins the hub";
+    // The list asks for the member's user, not the member.
+    ReturnController *returns = ReturnController::instance();
+    EXPECT_EQ(returns->list().listQuery(returns->list().pagination, 3).value(u"creators"_s), u"[70]"_s);
+
+    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesFilterButton"_s));
+    ASSERT_TRUE(click(u"deliveriesFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryStaff_creators"_s)));
+    EXPECT_NE(find(u"deliveryStaff_processors"_s), nullptr);
+    EXPECT_NE(find(u"deliveryStaff_delivery_agents"_s), nullptr);
+}
+
+// Offline, the return form's order picker pages the shop's stored orders,
+// those the hub does not hold among them, and asks the server for none.
+TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
+{
+    DataController *hub = DataController::instance();
+    Order stored = validatedOrder();
+    stored.id = 41;
+    stored.reference = u"O41"_s;
+    hub->addOrder(stored);
+    QCoro::waitFor(hub->writeOrdersToDB());
+    ASSERT_TRUE(startUp->objectBox()->getOrder(u"O41"_s).has_value());
+    hub->orderList().reset();
+    hub->setMode(DataController::Offline);
+    ASSERT_NO_FATAL_FAILURE(openANewReturnsOrderPicker());
+    QStringList shown;
+    for (int i = 0; find(u"returnOrderChoice_"_s + QString::number(i)); ++i)
+        shown.append(find(u"returnOrderChoice_"_s + QString::number(i))->property("text").toString());
+    EXPECT_TRUE(shown.contains(u"Ref: #O41"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_EQ(lastTo(u"/api/orders"_s), nullptr);
+    hub->setMode(DataController::Online);
 }
 
 // The form of a placed delivery moves it on, asking first with the step's
@@ -371,10 +501,7 @@ TEST_F(ShipmentProgramTest, theDeliveryFormUnfoldsItsDetailsOrItsFilesByWhatTheS
     startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference);
     WAIT_FOR(find(u"deliveryFormPhotos"_s));
     EXPECT_EQ(find(u"deliveryFormAmount"_s), nullptr);
-    ASSERT_TRUE(nextFrame(window));
-    QQuickItem *top = shownItemUnder(find(u"deliveryFormDetailsSection"_s), u"cardTop"_s);
-    ASSERT_NE(top, nullptr);
-    QTest::mouseClick(window, Qt::LeftButton, {}, top->mapToScene(QPointF(top->width() / 2, top->height() / 2)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(tapTheDetailsHead());
     WAIT_FOR(find(u"deliveryFormAmount"_s));
 }
 
@@ -425,6 +552,8 @@ TEST_F(ShipmentProgramTest, theCityPickedOnTheAddressCardIsSentWithTheDelivery)
     DeliveryController *deliveries = DeliveryController::instance();
     WAIT_FOR(find(u"deliveryCity"_s));
     const QString reference = deliveries->delivery().reference;
+    // On a phone the address card comes below the unfolded details: fold them.
+    ASSERT_NO_FATAL_FAILURE(tapTheDetailsHead());
     ASSERT_TRUE(click(u"deliveryCity"_s));
     WAIT_FOR(popupEntered(find(u"deliveryCity_12"_s)));
     ASSERT_TRUE(click(u"deliveryCity_12"_s));

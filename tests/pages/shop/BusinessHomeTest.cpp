@@ -8,6 +8,7 @@
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
 #include "support/RowFields.h"
+#include "support/SlowLanguagePost.h"
 
 #include <QQmlProperty>
 #include <QQuickImageProvider>
@@ -463,6 +464,32 @@ TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
     EXPECT_EQ(find(u"shopDetailsName"_s)->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_TRUE(shown(u"saveShopButton"_s));
     EXPECT_TRUE(shown(u"shopDetails"_s));
+}
+
+// The menu's French sends the user's new language and asks for the profile
+// only once the server has answered: asked beside the send, it came back
+// first, in the old language.
+TEST_F(BusinessHomeTest, TheMenusLanguageReloadsTheProfileOnceTheServerTookIt)
+{
+    takeTheLanguageAsThePostIsAnswered(*server, R"({"id":12,"name":"Ama")");
+    const auto asked = [this](const QByteArray &method, const QString &path) {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == method && r.path == path;
+        return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    AuthController *auth = startUp->registry().find<AuthController>();
+    ASSERT_TRUE(auth->isLogged());
+    WAIT_FOR(!auth->isLoadingUser());
+    const qsizetype profiles = asked("GET", u"/api/v1/profile"_s);
+    menuShown();
+    ASSERT_TRUE(tap(u"languageFrench"_s));
+    WAIT_EQ(asked("POST", u"/api/users"_s), 1);
+    WAIT_FOR(asked("GET", u"/api/v1/profile"_s) > profiles && !auth->isLoadingUser());
+    EXPECT_EQ(asked("GET", u"/api/v1/profile"_s), profiles + 1);
+    EXPECT_EQ(auth->user().lang, u"fr"_s);
 }
 
 // The menu's language entry reloads the reference lists: the first run asks

@@ -16,8 +16,7 @@ import Quorvel.Widgets
 // to sign in; signed in without access, it explains who may use it and asks
 // for early access; with access, it asks for the terms once, then for a
 // photo (camera or gallery), touched up in the image editor, or a scanned
-// code, and opens the feed search on it (or hands the photo to a screen
-// that searches it itself).
+// code, and opens the feed search on it.
 Item {
     id: widget
     objectName: "lensoraWidget"
@@ -26,10 +25,6 @@ Item {
     // The icon's size in the sheets.
     property int size: 40
     readonly property string entry: LensoraApp.entry
-    // Set by a screen that searches the photo itself (the listings'): the
-    // edited photo comes through photoTaken in place of the feed search.
-    property bool searchesHere: false
-    signal photoTaken(photo edited)
 
     implicitWidth: 30
     implicitHeight: 30
@@ -59,12 +54,7 @@ Item {
             sourceComponent: ImageEditor {
                 photo: widget.editing
                 popOnClose: false
-                onDone: edited => {
-                    if (widget.searchesHere)
-                        widget.photoTaken(edited)
-                    else
-                        LensoraApp.search(edited)
-                }
+                onDone: edited => LensoraApp.search(edited)
                 onClosed: editor.close()
             }
         }
