@@ -489,26 +489,25 @@ qsizetype MessageIndex::find(const QList<Message> &messages, const Message &m) c
     if (!m_built || m_size != messages.size())
         build(messages);
     const std::size_t mask = m_slots.size() - 1;
-    if (m.id > 0) {
-        const quint64 key = idKey(m.id);
+    // The first held message of that key that `same` takes; an id has one
+    // slot, a uuid's hash may have several.
+    auto look = [&](quint64 key, bool unique, auto &&same) -> qsizetype {
         for (std::size_t i = home(key); m_slots[i].key; i = (i + 1) & mask)
             if (m_slots[i].key == key) {
                 const qsizetype at = m_slots[i].at;
-                if (at < messages.size() && messages.at(at).id == m.id)
+                if (at < messages.size() && same(messages.at(at)))
                     return at;
-                break;
+                if (unique)
+                    break;
             }
-    }
-    if (!m.uuid.isEmpty()) {
-        const quint64 key = uuidKey(m.uuid);
-        for (std::size_t i = home(key); m_slots[i].key; i = (i + 1) & mask)
-            if (m_slots[i].key == key) {
-                const qsizetype at = m_slots[i].at;
-                if (at < messages.size() && messages.at(at).uuid == m.uuid)
-                    return at;
-            }
-    }
-    return -1;
+        return -1;
+    };
+    if (m.id > 0)
+        if (const qsizetype at = look(idKey(m.id), true, [&m](const Message &held) { return held.id == m.id; }); at >= 0)
+            return at;
+    if (m.uuid.isEmpty())
+        return -1;
+    return look(uuidKey(m.uuid), false, [&m](const Message &held) { return held.uuid == m.uuid; });
 }
 
 void MessageIndex::added(const Message &m, qsizetype at) const
