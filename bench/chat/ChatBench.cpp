@@ -1,9 +1,9 @@
 // The chat's merges side by side with a plain loop in one run: a page of 20
 // newest messages merged into a conversation holding 10,000 (each matched
-// by server id or uuid), and 500 conversations sorted newest first again
-// after one of them changed, beside a plain append of the same 20 messages
+// by server id or uuid), and 500 conversations kept newest first after the
+// oldest of them changed, beside a plain append of the same 20 messages
 // (the floor). The ratios are printed at the end; the goal is 3 or less.
-#include "apps/chat/controllers/ChatController.h"
+#include "apps/chat/controllers/ChatList.h"
 #include "apps/chat/models/Chat.h"
 
 #include "common/RatioBench.h"
@@ -37,46 +37,58 @@ QList<Message> page()
     return out;
 }
 
+// Each round takes a page just read, as a merge takes the page a reply
+// has just been decoded into; the held messages and their index are as the
+// last merge left them.
 void BM_MergePage(benchmark::State &state)
 {
     Chat chat;
     chat.id = 1;
     for (int i = 1; i <= kHeld; ++i)
         chat.putMessage(message(i));
-    const QList<Message> incoming = page();
+    QList<Message> arrived;
     for (auto _ : state) {
-        for (const Message &m : incoming)
-            chat.addIfNew(m);
         state.PauseTiming();
         chat.messages->resize(kHeld);
         chat.messagesChanged();
-        chat.holds(incoming.first());
+        chat.holds(message(1));
+        arrived = page();
         state.ResumeTiming();
+        for (const Message &m : std::as_const(arrived))
+            chat.addIfNew(m);
     }
+    if (chat.messages->size() != kHeld + kPage / 2)
+        state.SkipWithError("the page was not merged by id");
 }
 BENCHMARK(BM_MergePage);
 
-// After a merge one conversation has a newer date: the list is sorted
-// again, that one moving to the front.
+// After a merge one conversation has a newer date: the list moves it to
+// its place, the front, as the controller's list does.
 void BM_SortChats(benchmark::State &state)
 {
-    QList<Chat> chats;
     const QDateTime start(QDate(2024, 3, 1), QTime(10, 0));
+    auto dated = [&start](qint64 secs) { return Json(start.addSecs(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))); };
+    QList<Chat> made;
     for (int i = 0; i < kChats; ++i) {
         Chat c;
         c.id = i + 1;
-        c.updatedAt = Json(start.addSecs(kChats - i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        chats.append(c);
+        c.updatedAt = dated(kChats - i);
+        made.append(c);
     }
-    ChatController::sortNewestFirst(chats);
+    ChatList chats;
+    chats.assign(std::move(made));
     qint64 later = kChats;
+    qint64 changed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        chats.last().updatedAt = Json(start.addSecs(++later).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        Json date = dated(++later);
+        changed = chats.at(chats.size() - 1).id;
         state.ResumeTiming();
-        ChatController::sortNewestFirst(chats);
-        benchmark::DoNotOptimize(chats);
+        chats.edit(chats.size() - 1, [&date](Chat &c) { c.updatedAt = std::move(date); });
+        benchmark::DoNotOptimize(chats.first().id);
     }
+    if (chats.first().id != changed)
+        state.SkipWithError("the changed conversation did not move to the front");
 }
 BENCHMARK(BM_SortChats);
 
@@ -85,13 +97,14 @@ void BM_PlainAppend(benchmark::State &state)
     QList<Message> held;
     for (int i = 1; i <= kHeld; ++i)
         held.append(message(i));
-    const QList<Message> incoming = page();
+    QList<Message> arrived;
     for (auto _ : state) {
-        for (const Message &m : incoming)
-            held.append(m);
         state.PauseTiming();
         held.resize(kHeld);
+        arrived = page();
         state.ResumeTiming();
+        for (const Message &m : std::as_const(arrived))
+            held.append(m);
     }
 }
 BENCHMARK(BM_PlainAppend);

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -148,6 +150,36 @@ protected:
             if (r.path == p)
                 found = r;
         return found;
+    }
+
+    // Whether a day chip shown at rest lies over the part of a message the
+    // list shows.
+    bool aDayChipCoversAMessage() const
+    {
+        QQuickItem *list = find(u"messagesView"_s);
+        if (!list)
+            return false;
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QList<QQuickItem *> chips;
+        QList<QQuickItem *> bubbles;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            if (item->objectName() == u"dayHeader")
+                chips.append(item);
+            else if (item->objectName().startsWith(u"messageBubble_"))
+                bubbles.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(list);
+        for (QQuickItem *chip : chips) {
+            const QRectF c = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+            for (QQuickItem *b : bubbles)
+                if (c.intersects(b->mapRectToScene(QRectF(0, 0, b->width(), b->height())) & shown))
+                    return true;
+        }
+        return false;
     }
 
     FakeServer server;
@@ -328,6 +360,36 @@ TEST_F(ChatProgramTest, TheConversationLoadsOlderPagesAsItsTopIsReachedUntilTheL
     EXPECT_EQ(count(u"/api/messages"_s), 3) << "past the last page nothing more is asked";
     EXPECT_EQ(count(u"/api/chats/messages/reads"_s), 1) << "the receipts go once";
     EXPECT_EQ(ChatController::instance()->listed(12)->messages->size(), 40);
+}
+
+TEST_F(ChatProgramTest, AtEveryWidthTheConversationOpensAtItsNewestMessageWithNoDayChipOverIt)
+{
+    start();
+    signIn();
+    QList<QByteArray> rows;
+    for (int id = 40; id > 10; --id)
+        rows.append(textRow(id, id % 2 ? 5 : 77));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(rows, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    // The newest message's bubble lies wholly inside the list, at its foot.
+    auto newestShown = [this] {
+        QQuickItem *list = find(u"messagesView"_s);
+        QQuickItem *newest = find(u"messageBubble_m40"_s);
+        if (!list || !newest || list->property("count").toInt() != 30 || !list->property("atYEnd").toBool())
+            return false;
+        const QRectF box = newest->mapRectToItem(list, QRectF(0, 0, newest->width(), newest->height()));
+        return box.top() >= 0 && box.bottom() <= list->height() + 1;
+    };
+    for (const QSize size : { QSize(1440, 900), QSize(390, 844) }) {
+        window->resize(size);
+        openHeld("{\"id\":12,\"type\":\"shop\",\"type_id\":3,\"messages\":[" + rows.join(',') + "]}");
+        WAIT_FOR(pageModel() && !pageModel()->loading() && settled()) << size.width();
+        WAIT_FOR(nextFrame(window) && newestShown()) << size.width();
+        // And it stays there once every row has its height.
+        ASSERT_TRUE(nextFrame(window));
+        EXPECT_TRUE(newestShown()) << size.width();
+        EXPECT_FALSE(aDayChipCoversAMessage()) << size.width();
+    }
 }
 
 TEST_F(ChatProgramTest, APhotoUploadsInChunksUnderItsRingAndTheRingCancelsItPostingNothing)

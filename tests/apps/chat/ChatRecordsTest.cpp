@@ -252,3 +252,34 @@ TEST(ChatRecordsTest, AConversationsDateFollowsItsText)
 }
 
 } // namespace
+
+TEST(ChatRecordsTest, HeldMessagesAreFoundByIdOrUuidAsTheListGrowsAndPositionsChange)
+{
+    auto made = [](qint64 id, const QString &uuid) {
+        Message m;
+        m.id = id;
+        m.uuid = uuid;
+        return m;
+    };
+    Chat chat;
+    chat.putMessage(made(5, u"a"_s));
+    // The server's copy of a message found by its uuid carries another id:
+    // the old id no longer names what sits there.
+    EXPECT_TRUE(chat.putMessage(made(6, u"a"_s)));
+    EXPECT_FALSE(chat.holds(made(5, u"other"_s)));
+    EXPECT_TRUE(chat.holds(made(6, u"other"_s)));
+    // Many more, past the index's first sizes, each found by either key.
+    for (qint64 id = 100; id < 400; ++id)
+        ASSERT_TRUE(chat.addIfNew(made(id, u"u"_s + QString::number(id))));
+    EXPECT_FALSE(chat.addIfNew(made(250, u"new"_s))) << "held by id";
+    EXPECT_FALSE(chat.addIfNew(made(0, u"u399"_s))) << "held by uuid";
+    EXPECT_FALSE(chat.addIfNew(made(999, u"u100"_s))) << "held by uuid whatever its id";
+    EXPECT_TRUE(chat.addIfNew(made(0, u"u400"_s)));
+    EXPECT_EQ(chat.messages->size(), 302);
+    // A list changed behind the index is read afresh.
+    chat.messages->removeFirst();
+    chat.messagesChanged();
+    EXPECT_FALSE(chat.holds(made(6, u"a"_s)));
+    EXPECT_TRUE(chat.holds(made(101, u"none"_s)));
+    EXPECT_EQ(chat.messages->at(chat.messages->size() - 1).uuid, u"u400"_s);
+}

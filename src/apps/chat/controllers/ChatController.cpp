@@ -44,25 +44,6 @@ QString idsText(const QList<qint64> &ids)
 
 } // namespace
 
-void ChatController::sortNewestFirst(QList<Chat> &chats)
-{
-    QList<std::pair<qint64, qsizetype>> keys;
-    keys.reserve(chats.size());
-    for (qsizetype i = 0; i < chats.size(); ++i)
-        keys.append({ chats.at(i).updatedSecs(), i });
-    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    bool moved = false;
-    for (qsizetype i = 0; i < keys.size() && !moved; ++i)
-        moved = keys.at(i).second != i;
-    if (!moved)
-        return;
-    QList<Chat> sorted;
-    sorted.reserve(chats.size());
-    for (const auto &k : keys)
-        sorted.append(std::move(chats[k.second]));
-    chats = std::move(sorted);
-}
-
 ChatSession ChatSession::of(const AuthController *session)
 {
     ChatSession out;
@@ -161,7 +142,7 @@ void ChatController::onInit()
         std::optional<QList<Chat>> restored = co_await onWorker(std::move(decode));
         if (!self || !restored)
             co_return;
-        // Conversations merged meanwhile stay ahead of the kept ones.
+        // Conversations merged meanwhile win over the kept ones.
         QList<Chat> merged = std::move(*restored);
         for (const Chat &fresh : std::as_const(self->m_chats)) {
             auto it = std::find_if(merged.begin(), merged.end(), [&](const Chat &c) { return c.key() == fresh.key(); });
@@ -170,7 +151,7 @@ void ChatController::onInit()
             else
                 merged.append(fresh);
         }
-        self->m_chats = std::move(merged);
+        self->m_chats.assign(std::move(merged));
         self->announce();
     };
     startDetached(restore(self, m_deps.box), u"Restoring the conversations"_s);
@@ -178,7 +159,7 @@ void ChatController::onInit()
 
 void ChatController::setChats(QList<Chat> chats)
 {
-    m_chats = std::move(chats);
+    m_chats.assign(std::move(chats));
     announce();
 }
 
@@ -189,12 +170,10 @@ void ChatController::setChat(const Chat &chat)
     Q_EMIT chatChanged();
 }
 
-Chat *ChatController::listed(qint64 id)
+const Chat *ChatController::listed(qint64 id) const
 {
-    for (Chat &c : m_chats)
-        if (c.id == id)
-            return &c;
-    return nullptr;
+    const qsizetype at = m_chats.indexOfId(id);
+    return at >= 0 ? &m_chats.at(at) : nullptr;
 }
 
 void ChatController::setSearch(const QString &search)
@@ -228,16 +207,16 @@ void ChatController::refreshRows()
 {
     const ChatViewer v = viewer();
     QList<ChatRow> rows;
-    for (const Chat &c : getChats()) {
+    for (const Chat *c : getChats()) {
         ChatRow r;
-        r.chat = c;
-        r.key = c.key();
-        r.title = c.getTitle(v);
-        r.photo = c.getPhoto(v);
-        r.subTitle = c.getSubTitle();
-        r.subIcon = c.subIcon();
-        r.unread = c.unReadCount(v);
-        r.updated = c.updatedDate();
+        r.chat = *c;
+        r.key = c->key();
+        r.title = c->getTitle(v);
+        r.photo = c->getPhoto(v);
+        r.subTitle = c->getSubTitle();
+        r.subIcon = c->subIcon();
+        r.unread = c->unReadCount(v);
+        r.updated = c->updatedDate();
         rows.append(std::move(r));
     }
     m_rows.assign(rows);
@@ -251,17 +230,16 @@ void ChatController::refreshMessages()
     m_messageRows.assign(shown);
 }
 
-QList<Chat> ChatController::getChats() const
+QList<const Chat *> ChatController::getChats() const
 {
-    if (m_search.isEmpty())
-        return m_chats;
     const QString needle = m_search.toLower();
     const ChatViewer v = viewer();
-    QList<Chat> out;
+    QList<const Chat *> out;
+    out.reserve(m_chats.size());
     for (const Chat &c : m_chats)
-        if (c.getTitle(v).toLower().contains(needle) || c.getSubTitle().toLower().contains(needle)
+        if (needle.isEmpty() || c.getTitle(v).toLower().contains(needle) || c.getSubTitle().toLower().contains(needle)
             || c.messagesText.toLower().contains(needle))
-            out.append(c);
+            out.append(&c);
     return out;
 }
 
@@ -311,16 +289,18 @@ QCoro::Task<> ChatController::getChatsFromServer()
     QList<qint64> ids;
     for (Chat fresh : reply->data) {
         ids.append(fresh.id);
-        Chat *held = listed(fresh.id);
-        if (held) {
-            fresh.messages = held->messages;
-            fresh.rebuildMessagesText();
-            *held = std::move(fresh);
-        } else {
-            m_chats.append(std::move(fresh));
+        const qsizetype held = m_chats.indexOfId(fresh.id);
+        if (held < 0) {
+            m_chats.insert(std::move(fresh));
+            continue;
         }
+        m_chats.edit(held, [&fresh](Chat &c) {
+            fresh.messages = std::move(c.messages);
+            fresh.rebuildMessagesText();
+            c = std::move(fresh);
+        });
     }
-    sortAndStore();
+    announceAndStore();
     if (!ids.isEmpty())
         startDetached(loadLatestMessagesFromServer(ids), u"Loading the newest messages"_s);
 }
@@ -345,20 +325,22 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
     const QList<Message> &page = reply->data;
     for (qsizetype i = page.size() - 1; i >= 0; --i) {
         const Message &m = page.at(i);
-        Chat *chat = listed(m.chatId);
-        if (!chat)
+        const qsizetype at = m_chats.indexOfId(m.chatId);
+        if (at < 0)
             continue;
-        if (!chat->addIfNew(m))
-            metKnown = true;
-        if (takesLaterDate(*chat, m))
-            chat->updatedAt = m.updatedAt;
-        chat->rebuildMessagesText();
+        m_chats.edit(at, [&](Chat &chat) {
+            if (!chat.addIfNew(m))
+                metKnown = true;
+            if (takesLaterDate(chat, m))
+                chat.updatedAt = m.updatedAt;
+            chat.rebuildMessagesText();
+        });
     }
     // The current conversation follows the listed one.
     if (m_chat.id > 0)
-        if (Chat *shown = listed(m_chat.id))
+        if (const Chat *shown = listed(m_chat.id))
             m_chat = *shown;
-    sortAndStore();
+    announceAndStore();
     if (!metKnown && next.to != 0)
         startDetached(loadLatestMessagesFromServer(chatIds, next), u"Loading older messages"_s);
     co_return next;
@@ -468,18 +450,18 @@ QCoro::Task<> ChatController::readMessages(Chat chat, QList<Message> messages)
 
 void ChatController::addMessage(const Chat &chat, const Message &message)
 {
-    Chat *found = nullptr;
-    for (Chat &c : m_chats)
-        if ((chat.id > 0 && c.id == chat.id) || (c.typeId == chat.typeId && c.type == chat.type)) {
-            found = &c;
-            break;
-        }
-    if (!found)
+    qsizetype at = m_chats.indexWhere([&chat](const Chat &c) {
+        return (chat.id > 0 && c.id == chat.id) || (c.typeId == chat.typeId && c.type == chat.type);
+    });
+    if (at < 0)
         return;
-    found->putMessage(message);
-    if (takesLaterDate(*found, message))
-        found->updatedAt = message.updatedAt;
-    found->rebuildMessagesText();
+    at = m_chats.edit(at, [&message](Chat &c) {
+        c.putMessage(message);
+        if (takesLaterDate(c, message))
+            c.updatedAt = message.updatedAt;
+        c.rebuildMessagesText();
+    });
+    const Chat *found = &m_chats.at(at);
     // The conversation shown follows.
     if ((m_chat.id > 0 && m_chat.id == found->id) || (m_chat.type == found->type && m_chat.typeId == found->typeId)) {
         m_chat.putMessage(message);
@@ -494,35 +476,30 @@ void ChatController::addMessageNew(const Message &message)
     m_chat.messages->append(message);
     m_chat.messagesChanged();
     // The listed conversation holds it too, so a send's reply merges there.
-    for (Chat &c : m_chats)
-        if ((m_chat.id > 0 && c.id == m_chat.id) || (c.type == m_chat.type && c.typeId == m_chat.typeId)) {
-            c.putMessage(message);
-            break;
-        }
+    const qsizetype at = m_chats.indexWhere([this](const Chat &c) {
+        return (m_chat.id > 0 && c.id == m_chat.id) || (c.type == m_chat.type && c.typeId == m_chat.typeId);
+    });
+    if (at >= 0)
+        m_chats.edit(at, [&message](Chat &c) { c.putMessage(message); });
     announce();
 }
 
 void ChatController::addChat(const Chat &chat)
 {
-    bool replaced = false;
-    for (Chat &held : m_chats) {
-        const bool same = (chat.id > 0 && held.id == chat.id) || (held.typeId == chat.typeId && held.type == chat.type);
-        if (same) {
-            held = chat;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        m_chats.append(chat);
+    const qsizetype at = m_chats.indexWhere([&chat](const Chat &held) {
+        return (chat.id > 0 && held.id == chat.id) || (held.typeId == chat.typeId && held.type == chat.type);
+    });
+    if (at >= 0)
+        m_chats.edit(at, [&chat](Chat &held) { held = chat; });
+    else
+        m_chats.insert(chat);
     if (m_chat.id == chat.id)
         m_chat = chat;
     announce();
 }
 
-void ChatController::sortAndStore()
+void ChatController::announceAndStore()
 {
-    sortNewestFirst(m_chats);
     announce();
     startDetached(store(), u"Keeping the conversations"_s);
 }
@@ -533,10 +510,10 @@ QCoro::Task<> ChatController::store()
         co_return;
     QPointer<ChatController> self(this);
     KvContainer *box = m_deps.box;
-    auto encode = [chats = m_chats] {
+    auto encode = [chats = m_chats.snapshot()] {
         Json list = Json::array();
-        for (const Chat &c : chats)
-            list.append(c.toJson());
+        for (const auto &c : chats)
+            list.append(c->toJson());
         return list.dump();
     };
     const QByteArray kept = co_await onWorker(std::move(encode));

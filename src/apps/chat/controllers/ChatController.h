@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/chat/controllers/ChatList.h"
 #include "apps/chat/models/Chat.h"
 #include "core/RecordListModel.h"
 #include "models/Guest.h"
@@ -114,11 +115,12 @@ public:
     // Restores the list kept in the container.
     void onInit();
 
-    const QList<Chat> &chats() const { return m_chats; }
+    const ChatList &chats() const { return m_chats; }
     void setChats(QList<Chat> chats);
     const Chat &chat() const { return m_chat; }
     void setChat(const Chat &chat);
-    Chat *listed(qint64 id);
+    // The listed conversation of that id, until the list next changes.
+    const Chat *listed(qint64 id) const;
     Pagination pagination() const { return m_pagination; }
     void setPagination(const Pagination &pagination) { m_pagination = pagination; }
     RecordListModelBase *chatsModel() { return &m_rows; }
@@ -158,15 +160,12 @@ public:
     // Merges the conversation into the list.
     void addChat(const Chat &chat);
     // The conversations whose title, subtitle or messages text hold the
-    // search, ignoring case.
-    QList<Chat> getChats() const;
+    // search, ignoring case; until the list next changes.
+    QList<const Chat *> getChats() const;
     int unreadMessagesCount() const;
 
-    // Newest first; dates less than a second apart compare equal, and the
-    // order of equal ones stays.
-    static void sortNewestFirst(QList<Chat> &chats);
-    // Sorts newest first, tells the views and keeps the list.
-    void sortAndStore();
+    // Tells the views and keeps the list, which is always newest first.
+    void announceAndStore();
     QCoro::Task<> store();
     // Removes the conversation after the server agreed; a refusal shows
     // its message and keeps it. True when removed.
@@ -223,7 +222,7 @@ private:
     void announce();
 
     Dependencies m_deps;
-    QList<Chat> m_chats;
+    ChatList m_chats;
     Chat m_chat;
     Pagination m_pagination;
     QString m_search;

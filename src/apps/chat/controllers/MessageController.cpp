@@ -93,7 +93,7 @@ QCoro::Task<> MessageController::loadMessages()
             c->addMessage(holder, m);
         }
         if (!reply->data.isEmpty())
-            c->sortAndStore();
+            c->announceAndStore();
     }
     m_loading = false;
     // Past the last page the list asks for nothing more.

@@ -7,6 +7,10 @@
 #include "core/json/JsonOut.h"
 #include "models/support/Fields.h"
 
+#include <QtMath>
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
 namespace rec = record;
 
@@ -417,18 +421,64 @@ QString Chat::key() const
 
 // ---- Held messages ----------------------------------------------------------------------------
 
+namespace {
+
+quint64 idKey(qint64 id)
+{
+    return quint64(id) << 1;
+}
+
+// Seeded: uuids come from other people's programs.
+quint64 uuidKey(const QString &uuid)
+{
+    return (quint64(qHash(uuid, QHashSeed::globalSeed())) << 1) | 1;
+}
+
+} // namespace
+
+std::size_t MessageIndex::home(quint64 key) const
+{
+    return qHash(key, QHashSeed::globalSeed()) & (m_slots.size() - 1);
+}
+
+void MessageIndex::grow(std::size_t capacity) const
+{
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
+    for (const Slot &s : old) {
+        if (!s.key)
+            continue;
+        std::size_t i = home(s.key);
+        while (m_slots[i].key)
+            i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = s;
+    }
+}
+
+void MessageIndex::put(quint64 key, qsizetype at, bool unique) const
+{
+    // At most three quarters full, so that a probe ends soon.
+    if ((m_used + 1) * 4 > m_slots.size() * 3)
+        grow(std::max<std::size_t>(64, m_slots.size() * 2));
+    std::size_t i = home(key);
+    for (; m_slots[i].key; i = (i + 1) & (m_slots.size() - 1))
+        if (m_slots[i].key == key && (unique || m_slots[i].at == at)) {
+            m_slots[i].at = at;
+            return;
+        }
+    m_slots[i] = { key, at };
+    ++m_used;
+}
+
 void MessageIndex::build(const QList<Message> &messages) const
 {
-    m_byId.clear();
-    m_byUuid.clear();
-    m_byId.reserve(messages.size());
-    m_byUuid.reserve(messages.size());
+    m_slots.assign(std::max<std::size_t>(64, qNextPowerOfTwo(quint64(messages.size()) * 3)), Slot {});
+    m_used = 0;
     for (qsizetype i = 0; i < messages.size(); ++i) {
         const Message &m = messages.at(i);
         if (m.id > 0)
-            m_byId.insert(m.id, i);
+            put(idKey(m.id), i, true);
         if (!m.uuid.isEmpty())
-            m_byUuid.insert(m.uuid, i);
+            put(uuidKey(m.uuid), i, false);
     }
     m_size = messages.size();
     m_built = true;
@@ -438,13 +488,26 @@ qsizetype MessageIndex::find(const QList<Message> &messages, const Message &m) c
 {
     if (!m_built || m_size != messages.size())
         build(messages);
+    const std::size_t mask = m_slots.size() - 1;
+    // The first held message of that key that `same` takes; an id has one
+    // slot, a uuid's hash may have several.
+    auto look = [&](quint64 key, bool unique, auto &&same) -> qsizetype {
+        for (std::size_t i = home(key); m_slots[i].key; i = (i + 1) & mask)
+            if (m_slots[i].key == key) {
+                const qsizetype at = m_slots[i].at;
+                if (at < messages.size() && same(messages.at(at)))
+                    return at;
+                if (unique)
+                    break;
+            }
+        return -1;
+    };
     if (m.id > 0)
-        if (auto it = m_byId.constFind(m.id); it != m_byId.cend() && messages.at(*it).id == m.id)
-            return *it;
-    if (!m.uuid.isEmpty())
-        if (auto it = m_byUuid.constFind(m.uuid); it != m_byUuid.cend() && messages.at(*it).uuid == m.uuid)
-            return *it;
-    return -1;
+        if (const qsizetype at = look(idKey(m.id), true, [&m](const Message &held) { return held.id == m.id; }); at >= 0)
+            return at;
+    if (m.uuid.isEmpty())
+        return -1;
+    return look(uuidKey(m.uuid), false, [&m](const Message &held) { return held.uuid == m.uuid; });
 }
 
 void MessageIndex::added(const Message &m, qsizetype at) const
@@ -452,9 +515,9 @@ void MessageIndex::added(const Message &m, qsizetype at) const
     if (!m_built)
         return;
     if (m.id > 0)
-        m_byId.insert(m.id, at);
+        put(idKey(m.id), at, true);
     if (!m.uuid.isEmpty())
-        m_byUuid.insert(m.uuid, at);
+        put(uuidKey(m.uuid), at, false);
     m_size = std::max(m_size, at + 1);
 }
 

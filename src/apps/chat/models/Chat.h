@@ -22,11 +22,18 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 class JsonIn;
 
 // Where each held message sits, by server id and by uuid. Made on first
 // use and kept in step by the merges; a copy starts without one.
+//
+// One flat table holds both keys, probed in line: a merge meets the table
+// cold, and a probe here costs one cache line where a node table costs
+// several. A uuid is keyed by its (seeded) hash, and every hit is checked
+// against the held message, so neither a collision nor a position gone
+// stale joins two messages.
 class MessageIndex
 {
 public:
@@ -44,12 +51,23 @@ public:
     void reset() const { m_built = false; }
 
 private:
+    struct Slot
+    {
+        // 0: empty. Ids are even, uuid hashes odd.
+        quint64 key = 0;
+        qsizetype at = 0;
+    };
     void build(const QList<Message> &messages) const;
+    // An id has one slot, moved with its message; a uuid's hash may share
+    // its key with others, each in a slot of its own.
+    void put(quint64 key, qsizetype at, bool unique) const;
+    void grow(std::size_t capacity) const;
+    std::size_t home(quint64 key) const;
 
     mutable bool m_built = false;
     mutable qsizetype m_size = 0;
-    mutable QHash<qint64, qsizetype> m_byId;
-    mutable QHash<QString, qsizetype> m_byUuid;
+    mutable std::size_t m_used = 0;
+    mutable std::vector<Slot> m_slots;
 };
 
 // One conversation, always about one record of the service: its kind

@@ -10,13 +10,19 @@ import Quorvel.Chat
 // The current conversation's messages, oldest at the top and the newest at
 // the bottom, grouped by day under a header that stays pinned while the
 // group scrolls; a round control scrolls back to the newest. Reaching the
-// oldest message tells the page, which asks for an older page.
+// oldest message tells the page, which asks for an older page. The list
+// opens at the newest message and stays there as messages come and rows
+// settle their heights, until the person scrolls away from it.
 Item {
     id: messages
     objectName: "messagesList"
 
     property MessageController page: null
     signal replyRequested(message record)
+
+    // Whether the newest message is to stay in sight: until the person
+    // leaves the end, and again once they come back to it.
+    property bool followNewest: true
 
     ListView {
         id: list
@@ -32,9 +38,15 @@ Item {
         section.delegate: Item {
             id: header
             required property string section
+            // The copy pinned at the top shows while the list scrolls; at
+            // rest it would cover the message under it, whose own day chip
+            // stands above its group. (The view sets its headers' `visible`
+            // itself.)
+            readonly property bool pinned: !list.atYBeginning && Math.abs(header.y - list.contentY) < 1
             width: list.width
             height: 30
             Rectangle {
+                opacity: header.pinned && !list.moving ? 0 : 1
                 anchors.centerIn: parent
                 width: 100
                 height: 24
@@ -61,11 +73,19 @@ Item {
                     list.positionViewAtIndex(row, ListView.Center)
             }
         }
-        onCountChanged: toEnd.restart()
+        onCountChanged: messages.keepNewest()
+        onHeightChanged: messages.keepNewest()
+        onContentHeightChanged: messages.keepNewest()
+        onMovementEnded: messages.followNewest = list.atYEnd
         onContentYChanged: {
             if (list.count > 0 && list.atYBeginning && list.moving && messages.page)
                 messages.page.reachedOldest()
         }
+    }
+
+    function keepNewest() {
+        if (messages.followNewest && !list.moving)
+            toEnd.restart()
     }
 
     // The newest row once the view laid out the ones just come.
@@ -84,6 +104,9 @@ Item {
         width: 30
         height: 30
         text: "\u23EC"
-        onClicked: list.positionViewAtEnd()
+        onClicked: {
+            messages.followNewest = true
+            list.positionViewAtEnd()
+        }
     }
 }
