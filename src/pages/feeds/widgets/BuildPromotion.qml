@@ -1,8 +1,9 @@
 import QtQuick
 import Quorvel.Controllers
+import Quorvel.Promotions
 import Quorvel.Records
 
-// One promotion of the feed with its items.
+// One promotion of the feed with its items, and its bar: follow and "View".
 FeedCardFrame {
     id: card
     objectName: "buildPromotion"
@@ -16,4 +17,9 @@ FeedCardFrame {
     description: card.promotion.description
     strip: FeedController.promotionStrip(card.promotion)
     hasStrip: FeedController.promotionHasItems(card.promotion)
+    toolbar: Component {
+        PromotionToolBar {
+            promotion: card.promotion
+        }
+    }
 }
