@@ -483,6 +483,7 @@ Page {
                 height: 56
                 RowLayout {
                     anchors.fill: parent
+                    anchors.leftMargin: 8
                     ToolButton {
                         objectName: "sellsSearchBack"
                         visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1)

@@ -580,6 +580,10 @@ TEST_F(SellsProgramTest, TheCategoriesPageFiltersByNameAndItsEndAsksTheNextPage)
     EXPECT_EQ(typesAsked().constLast().queryValue(u"with_counts"_s), u"1"_s);
     WAIT_FOR(find(u"categoryRow_7"_s) != nullptr);
     EXPECT_NE(find(u"categoryRow_5"_s), nullptr);
+    // A category without a description shows none, not the word "null".
+    QQuickItem *description = shownItemUnder(find(u"categoryRow_7"_s), u"categoryDescription"_s);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->property("text").toString().trimmed(), QString());
     market->setCategoryFilter(u"CAK"_s);
     WAIT_FOR(find(u"categoryRow_5"_s) == nullptr);
     EXPECT_NE(find(u"categoryRow_7"_s), nullptr);

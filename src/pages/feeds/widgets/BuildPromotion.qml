@@ -3,6 +3,11 @@ import Quorvel.Controllers
 import Quorvel.Promotions
 import Quorvel.Records
 
+// The bar is made by the frame's loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into it.
+// qmllint disable unqualified
+
 // One promotion of the feed with its items, and its bar: follow and "View".
 FeedCardFrame {
     id: card
