@@ -429,6 +429,23 @@ QCoro::Task<> SellController::restore()
     Q_EMIT changed();
 }
 
+QList<Product> SellController::marketProducts() const
+{
+    QList<Product> out;
+    for (const Sell &s : m_sells.records())
+        if (s.type == QStringLiteral("product") && s.product)
+            out.append(*s.product);
+    return out;
+}
+
+QVariantList SellController::marketProductChoices() const
+{
+    QVariantList out;
+    for (const Product &p : marketProducts())
+        out.append(QVariant::fromValue(p));
+    return out;
+}
+
 void SellController::setSlides(QList<Slide> slides)
 {
     m_slides = std::move(slides);

@@ -69,6 +69,8 @@ class SellController : public QObject, public Singleton<SellController>
     Q_PROPERTY(bool promotionLoading READ promotionLoading NOTIFY changed)
     Q_PROPERTY(RecordListModelBase *sells READ sellsModel CONSTANT)
     Q_PROPERTY(Pagination sellsPagination READ sellsPagination NOTIFY changed)
+    // The products of the feed's product listings, for the pickers.
+    Q_PROPERTY(QVariantList marketProducts READ marketProductChoices NOTIFY changed)
     Q_PROPERTY(bool loadingSells READ loadingSells NOTIFY changed)
     Q_PROPERTY(QList<Category> selectedCategories READ selectedCategories WRITE setSelectedCategories NOTIFY changed)
     Q_PROPERTY(QList<Category> categories READ categories NOTIFY changed)
@@ -147,6 +149,9 @@ public:
     RecordListModel<Sell> *sellsModel() { return &m_sells; }
     const QList<Sell> &sells() const { return m_sells.records(); }
     Q_INVOKABLE void setSells(QList<Sell> sells);
+    // The products the feed's listings of type "product" offer, in order.
+    QList<Product> marketProducts() const;
+    QVariantList marketProductChoices() const;
     Pagination sellsPagination() const { return m_sellsPagination; }
     bool loadingSells() const { return m_loadingSells; }
     // The next page of the feed (with `newSells`, page 1 again); merged by

@@ -84,6 +84,20 @@ inline QQuickItem *shownItemUnder(QQuickItem *under, const QString &name)
     return nullptr;
 }
 
+// Every shown item of that name under `under`, in the order of the tree.
+inline QList<QQuickItem *> shownItemsUnder(QQuickItem *under, const QString &name)
+{
+    QList<QQuickItem *> out;
+    for (QQuickItem *child : under->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            out.append(child);
+        out.append(shownItemsUnder(child, name));
+    }
+    return out;
+}
+
 inline QQuickItem *shownItem(QQuickWindow *window, const QString &name)
 {
     QQuickItem *root = window->contentItem();

@@ -111,8 +111,10 @@ Page {
                         elide: Text.ElideRight
                     }
                     Label {
+                        objectName: "categoryDescription"
                         Layout.fillWidth: true
-                        text: row.modelData.description !== "" ? row.modelData.description : " "
+                        // An absent description is read as the text "null".
+                        text: row.modelData.description !== "" && row.modelData.description !== "null" ? row.modelData.description : " "
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight

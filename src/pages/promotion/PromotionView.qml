@@ -59,6 +59,9 @@ RecordDetailsPage {
         readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current),
                                                   "promotion": page.current, "full": false,
                                                   "isChild": true, "params": page.routeParams })
+        // Read here: inside the slot below, "page" is the slot's own page
+        // (the listings), which tied the listings' height to itself.
+        readonly property real viewHeight: page.height
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
@@ -102,7 +105,7 @@ RecordDetailsPage {
         PageSlot {
             objectName: "promotionViewSells"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(400, page.height - 160)
+            Layout.preferredHeight: Math.max(400, bodyColumn.viewHeight - 160)
             url: "qrc:/Quorvel/Sells/SellsPage.qml"
             properties: bodyColumn.sellsProperties
         }

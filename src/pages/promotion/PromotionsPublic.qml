@@ -7,8 +7,8 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// A shop's promotions as visitors see them: the search field and one row
-// per promotion (name, reduction, countdown); a tap opens its page.
+// A shop's promotions as visitors see them: the search field and one strip
+// of offers per promotion, with its countdown and its page behind "See all".
 ColumnLayout {
     id: publicList
     objectName: "promotionsPublic"
@@ -45,22 +45,15 @@ ColumnLayout {
         Layout.fillHeight: true
         clip: true
         model: PromotionController.promotions
-        delegate: ItemDelegate {
-            id: row
+        delegate: PromotionSellsPreviewWidget {
             required property promotion record
             width: list.width
-            onClicked: Router.to("/promotions/" + PromotionController.idOf(row.record) + "?&shop_id=" + PromotionController.shopIdOf(row.record))
-            contentItem: RowLayout {
-                Label {
-                    Layout.fillWidth: true
-                    text: row.record.name
-                    elide: Text.ElideRight
-                }
-                CountdownWidget {
-                    promotion: row.record
-                    strict: false
-                }
-            }
+            promotion: record
+            type: ""
+        }
+        footer: Item {
+            width: list.width
+            height: 70
         }
         onMovementEnded: {
             if (list.atYEnd && list.count > 0 && !PromotionController.loading)

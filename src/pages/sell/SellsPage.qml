@@ -54,6 +54,8 @@ Page {
         && (page.widthClass === "desktop" || (page.widthClass === "tablet" && page.screenWidth > page.screenHeight))
     readonly property bool titleShown: page.full && page.promotionId <= 0
         && (page.isMain || (!page.isChild && !SellController.swipeView) || (!page.isChild && page.routeShopId !== ""))
+    readonly property bool previewsShown: page.promotionId <= 0 && !listings.loadingPromotions
+        && listings.promotions.length > 0 && listings.term === "" && page.full
     readonly property var orders: [
         { "value": "", "label": qsTr("Latest") },
         { "value": "created_at:asc", "label": qsTr("Oldest") },
@@ -102,10 +104,11 @@ Page {
         if (page.shopRoute) {
             // The shop of the route: the current shop when it is that one.
             const routeShop = Number(page.routeParams["shop_id"] || 0)
-            let chosen = ShopController.currentShop
-            if (routeShop > 0 && chosen.id !== routeShop)
-                chosen.id = routeShop
-            page.shop = chosen
+            // The id is written on the page's own copy: written on a local
+            // one it is lost, and the page would list the whole market.
+            page.shop = ShopController.currentShop
+            if (routeShop > 0 && page.shop.id !== routeShop)
+                page.shop.id = routeShop
             page.hasShop = true
         } else if (page.routeShopId !== "" && ShopController.currentShop.id === Number(page.routeShopId)) {
             // A shop's own listings, opened from its pages.
@@ -278,6 +281,25 @@ Page {
                 chipReload.start(2000)
             }
             onFilterRequested: page.openCategoryDialog()
+        }
+    }
+    // One strip of offers per current promotion of the shop; the strip
+    // belongs to the promotions feature, which builds on this one.
+    Component {
+        id: promotionPreviews
+        Column {
+            objectName: "sellsPromotionPreviews"
+            Repeater {
+                model: listings.promotions
+                PageSlot {
+                    id: preview
+                    required property promotion modelData
+                    width: parent.width
+                    height: preview.page ? preview.page.implicitHeight : 0
+                    url: "qrc:/Quorvel/Promotions/widgets/PromotionSellsPreviewWidget.qml"
+                    properties: ({ "promotion": preview.modelData, "type": listings.type })
+                }
+            }
         }
     }
     Component {
@@ -461,6 +483,7 @@ Page {
                 height: 56
                 RowLayout {
                     anchors.fill: parent
+                    anchors.leftMargin: 8
                     ToolButton {
                         objectName: "sellsSearchBack"
                         visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1)
@@ -491,6 +514,7 @@ Page {
             spacing: 4
             Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
             Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips }
+            Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown }
             Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
             Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools }
             Item {

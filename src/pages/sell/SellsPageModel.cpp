@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "providers/HomeProvider.h"
+#include "providers/PromotionProvider.h"
 #include "providers/SellProvider.h"
 
 #include <QDebug>
@@ -132,6 +133,8 @@ void SellsPageModel::start()
     loadData(true);
     loadShop();
     loadCategories();
+    if (m_pageShopId > 0 && m_promotionId <= 0 && !m_my)
+        loadPromotions();
 }
 
 // ---- Loading ----------------------------------------------------------------------------
@@ -342,6 +345,41 @@ QCoro::Task<> SellsPageModel::fetchCategories(Json q)
     }
     ++m_revision;
     Q_EMIT changed();
+}
+
+void SellsPageModel::loadPromotions()
+{
+    Json q = SellController::freshPagination(2).toJson();
+    const QString shopId = QString::number(m_pageShopId);
+    q.set(u"shop_id", Json(shopId));
+    q.set(u"shop", Json(shopId));
+    for (const char16_t *flag : { u"simple", u"current", u"active", u"has_children" })
+        q.set(QStringView(flag), Json(QStringLiteral("1")));
+    m_loadingPromotions = true;
+    Q_EMIT changed();
+    startDetached(fetchPromotions(std::move(q)), QStringLiteral("Loading the shop's promotions"));
+}
+
+QCoro::Task<> SellsPageModel::fetchPromotions(Json q)
+{
+    QPointer<SellsPageModel> self(this);
+    auto loading = PromotionProvider::instance().getPromotions(std::move(q));
+    const ApiResult<Page<Promotion>> reply = co_await loading;
+    if (!self)
+        co_return;
+    m_loadingPromotions = false;
+    if (reply.ok())
+        m_promotions = reply->data;
+    Q_EMIT changed();
+}
+
+QVariantList SellsPageModel::promotionChoices() const
+{
+    QVariantList list;
+    list.reserve(m_promotions.size());
+    for (const Promotion &p : m_promotions)
+        list.append(QVariant::fromValue(p));
+    return list;
 }
 
 // ---- The page's controls ------------------------------------------------------------------

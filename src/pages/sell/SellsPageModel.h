@@ -3,6 +3,7 @@
 #include "core/RecordListModel.h"
 #include "models/Category.h"
 #include "models/Pagination.h"
+#include "models/Promotion.h"
 #include "models/Search.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
@@ -46,6 +47,10 @@ class SellsPageModel : public QObject
     Q_PROPERTY(double maxPrice READ maxPrice WRITE setMaxPrice NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadingCategories READ loadingCategories NOTIFY changed)
+    // The shop's current promotions (two at most), shown as strips of
+    // their offers above the listings.
+    Q_PROPERTY(QVariantList promotions READ promotionChoices NOTIFY changed)
+    Q_PROPERTY(bool loadingPromotions READ loadingPromotions NOTIFY changed)
     Q_PROPERTY(double categoryId READ categoryId NOTIFY changed)
     Q_PROPERTY(double pageShopId READ pageShopId NOTIFY changed)
     Q_PROPERTY(Pagination meta READ meta NOTIFY changed)
@@ -85,6 +90,9 @@ public:
     void setMaxPrice(double price);
     bool loading() const { return m_loading; }
     bool loadingCategories() const { return m_loadingCategories; }
+    bool loadingPromotions() const { return m_loadingPromotions; }
+    const QList<Promotion> &promotions() const { return m_promotions; }
+    QVariantList promotionChoices() const;
     double categoryId() const { return double(m_categoryId); }
     double pageShopId() const { return double(m_pageShopId); }
     const Pagination &meta() const { return m_meta; }
@@ -113,6 +121,7 @@ public:
     Q_INVOKABLE void clearRows();
     Q_INVOKABLE void loadShop();
     Q_INVOKABLE void loadCategories();
+    Q_INVOKABLE void loadPromotions();
     // The search field's edit: records the text; clearing a term of two or
     // more characters reloads.
     Q_INVOKABLE void textEdited(const QString &text);
@@ -166,6 +175,7 @@ private:
     QCoro::Task<> loadRemote(Json query, bool my);
     QCoro::Task<> loadLocal();
     QCoro::Task<> fetchCategories(Json query);
+    QCoro::Task<> fetchPromotions(Json query);
 
     // Parameters.
     bool m_my = false;
@@ -188,6 +198,9 @@ private:
     qint64 m_maxPrice = 0;
     bool m_loading = false;
     bool m_loadingCategories = true;
+    // Stays set on pages that never ask for promotions.
+    bool m_loadingPromotions = true;
+    QList<Promotion> m_promotions;
     Pagination m_meta;
     Search m_search;
     QList<qint64> m_administratorUsers;

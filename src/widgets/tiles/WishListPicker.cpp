@@ -50,12 +50,8 @@ void WishListPicker::setCollection(const Collection &collection)
 
 QList<Product> WishListPicker::firstItems() const
 {
-    QList<Product> out;
-    if (const SellController *sells = SellController::instance())
-        for (const Sell &s : sells->sells())
-            if (s.type == QStringLiteral("product") && s.product)
-                out.append(*s.product);
-    return out;
+    const SellController *sells = SellController::instance();
+    return sells ? sells->marketProducts() : QList<Product> {};
 }
 
 qsizetype WishListPicker::wishAt(qint64 productId) const

@@ -493,6 +493,9 @@ TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnd
     WAIT_EQ(find(u"promotionViewPhase"_s)->property("text").toString(), u"Starts in"_s);
     clock.setFixed(QDateTime(QDate(2024, 3, 8), QTime(9, 0)));
     WAIT_EQ(find(u"promotionViewPhase"_s)->property("text").toString(), u"Ends in"_s);
+    // The offers take the page's height less its head, not a fixed 400.
+    WAIT_FOR(find(u"promotionViewSells"_s));
+    EXPECT_DOUBLE_EQ(find(u"promotionViewSells"_s)->height(), view->height() - 160);
     clock.setFixed(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
     WAIT_FOR(find(u"promotionViewEnded"_s));
     EXPECT_EQ(find(u"promotionViewEnded"_s)->property("text").toString(), u"This promotion has ended"_s);

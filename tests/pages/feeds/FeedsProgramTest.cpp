@@ -325,4 +325,23 @@ TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
     EXPECT_EQ(find(u"feedMobile"_s), nullptr);
 }
 
+// The feed's promotion card carries its bar: following it and "View",
+// which opens the promotion's page.
+TEST_F(FeedsProgramTest, APromotionsCardOffersItsFollowAndViewBar)
+{
+    const QByteArray promotion = R"({"id":1,"type":"promotion","type_id":7,"feedable":{"id":7,"name":"Summer","shop_id":3}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ promotion }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedMobile"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    WAIT_FOR(find(u"buildPromotion"_s) != nullptr);
+    WAIT_FOR(find(u"promotionFollow"_s) != nullptr);
+    QQuickItem *view = find(u"promotionToolBarView"_s);
+    ASSERT_NE(view, nullptr);
+    QMetaObject::invokeMethod(view, "clicked");
+    WAIT_EQ(router()->location(), u"/promotions/7"_s);
+}
+
 } // namespace

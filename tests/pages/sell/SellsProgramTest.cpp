@@ -4,12 +4,14 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
+#include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/FilterController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "core/json/Json.h"
 #include "models/Administrator.h"
+#include "models/Collection.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "pages/sell/LandingState.h"
@@ -181,6 +183,111 @@ TEST_F(SellsProgramTest, TheStoredMarketFillsTheWishListPickerBeforeAnyRequestAn
     start();
     EXPECT_EQ(market->viewStyle(), u"list-tile"_s);
     EXPECT_FALSE(market->swipeView());
+}
+
+// A wish list's picker offers the market's products under "Market": the
+// feed's product listings kept from the last run, before any request.
+TEST_F(SellsProgramTest, TheStoredMarketFillsTheMarketTabOfAWishListsPicker)
+{
+    {
+        KvStore store(path());
+        KvContainer *sells = store.open(u"sells"_s);
+        sells->write(u"sells"_s, "[" + sellRow(1, "Cake") + "," + sellRow(2, "Box", 900, 5, "collection") + "," + sellRow(3, "Bread") + "]");
+        ASSERT_TRUE(store.flush());
+    }
+    server.on("GET", u"/api/v1/collections/41"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
+    start();
+    signIn();
+    Collection wishes;
+    wishes.id = 41;
+    wishes.userId = 12;
+    wishes.title = u"Birthday"_s;
+    CollectionController::instance()->addCollection(wishes);
+    router()->to(u"/collections/41"_s);
+    WAIT_FOR(find(u"collectionPickerButton"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"collectionPickerButton"_s), "clicked");
+    const auto shownTitles = [&] {
+        QStringList titles;
+        if (QQuickItem *list = find(u"pickerList"_s))
+            for (QQuickItem *row : shownItemsUnder(list, u"pickerProduct"_s))
+                titles.append(row->property("text").toString());
+        titles.sort();
+        return titles;
+    };
+    WAIT_EQ(shownTitles(), (QStringList { u"Bread"_s, u"Cake"_s }));
+    EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "the market tab was filled from the store";
+}
+
+// A shop's listings page shows a strip of offers for each current promotion
+// of the shop: ten of the promotion's offers asked once, "See all" opening
+// the promotion's page; a promotion without offers takes no space.
+TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
+{
+    server.handle("GET", u"/api/promotions"_s, [](const FakeRequest &r) {
+        if (r.queryValue(u"shop_id"_s) != u"3"_s || r.query.hasQueryItem(u"flash"_s))
+            return FakeReply::json(R"({"data":[]})");
+        return FakeReply::json(R"({"data":[{"id":7,"name":"Summer","shop_id":3},{"id":8,"name":"Winter","shop_id":3}]})");
+    });
+    server.handle("GET", u"/api/v1/sells"_s, [](const FakeRequest &r) {
+        const QString promotion = r.queryValue(u"promotion_id"_s);
+        if (promotion == u"7"_s)
+            return FakeReply::json(page({ sellRow(8, "Tart", 1200, 3) }, 1, 0, 1));
+        if (promotion == u"8"_s)
+            return FakeReply::json(page({}, 1, 0, 0));
+        return FakeReply::json(page({ sellRow(3, "Shoe", 1000, 3) }, 1, 0, 1));
+    });
+    start();
+    signIn();
+    market->chooseStyle(u"grid"_s);
+    router()->to(u"/shops/3/products"_s);
+    WAIT_FOR(find(u"promotionSellsStrip"_s) != nullptr);
+
+    const FakeRequest promotions = [&] {
+        for (const FakeRequest &r : gets(u"/api/promotions"_s))
+            if (r.queryValue(u"shop_id"_s) == u"3"_s)
+                return r;
+        return FakeRequest {};
+    }();
+    for (const char *key : { "simple", "current", "active", "has_children" })
+        EXPECT_EQ(promotions.queryValue(QString::fromLatin1(key)), u"1"_s) << key;
+    EXPECT_EQ(promotions.queryValue(u"per_page"_s), u"2"_s);
+
+    QList<FakeRequest> offers;
+    WAIT_FOR((offers = [&] {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : gets(u"/api/v1/sells"_s))
+            if (r.query.hasQueryItem(u"promotion_id"_s))
+                out.append(r);
+        return out;
+    }()).size() == 2);
+    const FakeRequest summer = offers.constFirst().queryValue(u"promotion_id"_s) == u"7"_s ? offers.constFirst() : offers.constLast();
+    QString failures;
+    for (const auto &[key, value] : std::initializer_list<std::pair<const char *, const char *>> {
+             { "shop", "3" }, { "shop_id", "3" }, { "type", "" }, { "promotion_id", "7" }, { "per_page", "10" },
+             { "page", "1" }, { "order_by", "id" }, { "direction", "DESC" } })
+        if (!summer.query.hasQueryItem(QString::fromLatin1(key)) || summer.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
+            failures += u"%1 is \"%2\"\n"_s.arg(QString::fromLatin1(key), summer.queryValue(QString::fromLatin1(key)));
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // The route's shop, though not the current one, is the listings' shop.
+    EXPECT_EQ(pageModel()->pageShopId(), 3);
+
+    // Summer shows its offer; Winter, without offers, takes no space.
+    ASSERT_EQ(pageModel()->promotions().size(), 2);
+    const auto shownPreviews = [&] {
+        QQuickItem *column = find(u"sellsPromotionPreviews"_s);
+        return column ? shownItemsUnder(column, u"promotionSellsPreview"_s) : QList<QQuickItem *> {};
+    };
+    WAIT_FOR(shownPreviews().size() == 1 && !shownPreviews().constFirst()->property("loading").toBool());
+    EXPECT_GT(shownPreviews().constFirst()->height(), 0);
+    QQuickItem *strip = find(u"promotionSellsStrip"_s);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->property("title").toString(), u"Summer"_s);
+    QQuickItem *seeAll = shownItemUnder(strip, u"horizontalListAction"_s);
+    ASSERT_NE(seeAll, nullptr);
+    EXPECT_EQ(seeAll->property("text").toString(), u"See all"_s);
+    QMetaObject::invokeMethod(seeAll, "clicked");
+    WAIT_EQ(router()->location(), u"/promotions/7"_s);
 }
 
 TEST_F(SellsProgramTest, MarketPagesMergeByIdAndOnlyTheLastPageIsKept)
@@ -473,6 +580,10 @@ TEST_F(SellsProgramTest, TheCategoriesPageFiltersByNameAndItsEndAsksTheNextPage)
     EXPECT_EQ(typesAsked().constLast().queryValue(u"with_counts"_s), u"1"_s);
     WAIT_FOR(find(u"categoryRow_7"_s) != nullptr);
     EXPECT_NE(find(u"categoryRow_5"_s), nullptr);
+    // A category without a description shows none, not the word "null".
+    QQuickItem *description = shownItemUnder(find(u"categoryRow_7"_s), u"categoryDescription"_s);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->property("text").toString().trimmed(), QString());
     market->setCategoryFilter(u"CAK"_s);
     WAIT_FOR(find(u"categoryRow_5"_s) == nullptr);
     EXPECT_NE(find(u"categoryRow_7"_s), nullptr);

@@ -447,6 +447,37 @@ TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
     EXPECT_EQ(router()->location(), u"/shops/2"_s);
 }
 
+// The shop's Promotions tab shows each current promotion as a strip of its
+// offers, asked for that promotion of that shop.
+TEST_F(BusinessHomeTest, ThePromotionsTabShowsAStripOfOffersPerPromotion)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    server->handle("GET", u"/api/promotions"_s, [](const FakeRequest &r) {
+        if (r.query.hasQueryItem(u"flash"_s))
+            return FakeReply::json(R"({"data":[]})");
+        return FakeReply::json(R"({"data":[{"id":7,"name":"Summer","shop_id":2}],"meta":{"current_page":1,"to":0,"total":1,"per_page":5}})");
+    });
+    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
+        "sellable":{"id":8,"title":"Tart","price":1200,"shop_id":2}}],"meta":{"current_page":1,"to":0,"total":1,"per_page":10}})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    router()->offAll(u"/shops/2"_s);
+    WAIT_FOR(shown(u"businessDashboardTab"_s));
+    const QStringList tabs = textsOf(u"businessTabs"_s, "tabs");
+    ASSERT_TRUE(tabs.contains(u"Promotions"_s)) << tabs.join(u", "_s).toStdString();
+    find(u"tabBar"_s)->setProperty("currentIndex", tabs.indexOf(u"Promotions"_s));
+    WAIT_FOR(shown(u"promotionsPublic"_s));
+    WAIT_FOR(shown(u"promotionSellsStrip"_s));
+    EXPECT_EQ(find(u"promotionSellsStrip"_s)->property("title").toString(), u"Summer"_s);
+    FakeRequest offers;
+    for (const FakeRequest &r : server->requests())
+        if (r.path == u"/api/v1/sells"_s && r.query.hasQueryItem(u"promotion_id"_s))
+            offers = r;
+    EXPECT_EQ(offers.queryValue(u"promotion_id"_s), u"7"_s);
+    EXPECT_EQ(offers.queryValue(u"shop_id"_s), u"2"_s);
+    EXPECT_EQ(offers.queryValue(u"type"_s), QString());
+}
+
 // A shop's details page shows the shop as it stands and, to its staff, the
 // save bar.
 TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)

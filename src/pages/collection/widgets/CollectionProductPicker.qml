@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 
@@ -12,8 +13,9 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // What goes into the current collection: the shop's products for a bundle,
-// the market's and the user's own for a wish list. A tap puts a product in
-// or takes it out, told to the server at once.
+// the market's (the products the listing feed offers, there from the last
+// run before any request) and the user's own for a wish list. A tap puts a
+// product in or takes it out, told to the server at once.
 Popup {
     id: picker
     objectName: "collectionProductPicker"
@@ -21,8 +23,29 @@ Popup {
     property int shopId: 0
     property string term: ""
     readonly property var sources: CollectionController.collectionHasShop
-        ? [{ label: qsTr("Products"), rows: ProductController.myProducts }]
-        : [{ label: qsTr("Market"), rows: ProductController.products }, { label: qsTr("My products"), rows: ProductController.myProducts }]
+        ? [{ label: qsTr("Products"), rows: ProductController.myProducts, plain: false }]
+        : [{ label: qsTr("Market"), rows: SellController.marketProducts, plain: true },
+           { label: qsTr("My products"), rows: ProductController.myProducts, plain: false }]
+    readonly property var source: picker.sources[Math.max(0, Math.min(tabs.currentIndex, picker.sources.length - 1))]
+
+    // One product of a tab; the market's tab is a plain list of products,
+    // the others are record lists.
+    component PickerLine: ColumnLayout {
+        id: line
+        property product item
+        readonly property bool shown: picker.term === "" || line.item.title.toLowerCase().indexOf(picker.term) >= 0
+        visible: line.shown
+        height: line.shown ? implicitHeight : 0
+        spacing: 0
+        ItemDelegate {
+            objectName: "pickerProduct"
+            Layout.fillWidth: true
+            text: line.item.title
+            highlighted: CollectionController.collectionProducts.length >= 0
+                && CollectionController.holds(line.item)
+            onClicked: CollectionController.toggleProduct(line.item)
+        }
+    }
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0
@@ -56,22 +79,22 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: picker.sources[Math.max(0, Math.min(tabs.currentIndex, picker.sources.length - 1))].rows
-            delegate: ColumnLayout {
-                id: line
-                required property product record
-                readonly property bool shown: picker.term === "" || line.record.title.toLowerCase().indexOf(picker.term) >= 0
-                width: ListView.view.width
-                visible: line.shown
-                height: line.shown ? implicitHeight : 0
-                spacing: 0
-                ItemDelegate {
-                    objectName: "pickerProduct"
-                    Layout.fillWidth: true
-                    text: line.record.title
-                    highlighted: CollectionController.collectionProducts.length >= 0
-                        && CollectionController.holds(line.record)
-                    onClicked: CollectionController.toggleProduct(line.record)
+            model: picker.source.rows
+            delegate: picker.source.plain ? plainLine : recordLine
+            Component {
+                id: plainLine
+                PickerLine {
+                    required property product modelData
+                    width: ListView.view.width
+                    item: modelData
+                }
+            }
+            Component {
+                id: recordLine
+                PickerLine {
+                    required property product record
+                    width: ListView.view.width
+                    item: record
                 }
             }
         }

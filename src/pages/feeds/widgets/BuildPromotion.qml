@@ -1,8 +1,14 @@
 import QtQuick
 import Quorvel.Controllers
+import Quorvel.Promotions
 import Quorvel.Records
 
-// One promotion of the feed with its items.
+// The bar is made by the frame's loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into it.
+// qmllint disable unqualified
+
+// One promotion of the feed with its items, and its bar: follow and "View".
 FeedCardFrame {
     id: card
     objectName: "buildPromotion"
@@ -16,4 +22,9 @@ FeedCardFrame {
     description: card.promotion.description
     strip: FeedController.promotionStrip(card.promotion)
     hasStrip: FeedController.promotionHasItems(card.promotion)
+    toolbar: Component {
+        PromotionToolBar {
+            promotion: card.promotion
+        }
+    }
 }

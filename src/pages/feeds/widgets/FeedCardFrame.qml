@@ -24,6 +24,8 @@ Item {
     property bool hasStrip: false
     // Below the panel's strip (the shop card's row).
     property Component extra: null
+    // The record's bar, pinned 10 above the card's bottom edge.
+    property Component toolbar: null
 
     Rectangle {
         anchors.fill: parent
@@ -50,6 +52,8 @@ Item {
 
     Column {
         anchors.centerIn: parent
+        // Clear of the bar at the foot.
+        anchors.verticalCenterOffset: -bar.height / 2
         width: parent.width - 40
         spacing: 20
         Rectangle {
@@ -138,5 +142,15 @@ Item {
                 }
             }
         }
+    }
+    Loader {
+        id: bar
+        objectName: "cardToolBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        active: frame.toolbar !== null
+        sourceComponent: frame.toolbar
     }
 }
