@@ -82,24 +82,37 @@ void pumpEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The frames a window swaps from now on, each asking for the next. The count
+// is shared with the handler, which may still be called for a frame swapped
+// on the render thread after the wait that reads it has ended.
+struct FrameCount
+{
+    std::shared_ptr<int> swapped = std::make_shared<int>(0);
+    QMetaObject::Connection connection = {};
+};
+
+FrameCount countFrames(QQuickWindow *window)
+{
+    FrameCount count;
+    count.connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [swapped = count.swapped, window] {
+        ++*swapped;
+        window->requestUpdate();
+    });
+    window->requestUpdate();
+    return count;
+}
+
 // Runs the event loop until the window has shown `frames` new frames and at
 // least `settleMs` have passed, so that layouts and entry animations are done.
 bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
 {
-    // The count is shared with the handler, which may still be called for a
-    // frame swapped on the render thread after this wait has ended.
-    const auto frameCount = std::make_shared<int>(0);
-    const int &swapped = *frameCount;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [frameCount, window] {
-        ++*frameCount;
-        window->requestUpdate();
-    });
-    window->requestUpdate();
+    const FrameCount counting = countFrames(window);
+    const int &swapped = *counting.swapped;
     QElapsedTimer timer;
     timer.start();
     while ((swapped < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 15000)
         pumpEvents();
-    QObject::disconnect(connection);
+    QObject::disconnect(counting.connection);
     return swapped >= frames;
 }
 
@@ -175,15 +188,8 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
     constexpr int frames = 10;
     const QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
     const QNetworkAccessManager *network = BaseService::environment().network;
-    // The count is shared with the handler, which may still be called for a
-    // frame swapped on the render thread after this wait has ended.
-    const auto frameCount = std::make_shared<int>(0);
-    const int &swapped = *frameCount;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [frameCount, window] {
-        ++*frameCount;
-        window->requestUpdate();
-    });
-    window->requestUpdate();
+    const FrameCount counting = countFrames(window);
+    const int &swapped = *counting.swapped;
     int still = 0;
     int counted = 0;
     qsizetype asked = -1;
@@ -200,7 +206,7 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
         asked = now;
         still = quiet ? still + 1 : 0;
     }
-    QObject::disconnect(connection);
+    QObject::disconnect(counting.connection);
     return still >= frames;
 }
 

@@ -495,7 +495,6 @@ void ShopSettings::takePlace(double latitude, double longitude, const Address &p
                 break;
             }
     }
-    qInfo().noquote() << found.name.value_or(QString()) << "---" << found.countryCode;
     edit([&](Shop &s) {
         s.latitude = removed ? 0 : latitude;
         s.longitude = removed ? 0 : longitude;

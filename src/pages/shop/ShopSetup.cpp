@@ -33,8 +33,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 // What a save or a delete came to.
 struct SetupOutcome
 {
@@ -54,6 +52,8 @@ struct SetupOutcome
         return out;
     }
 };
+
+namespace {
 
 // What a form starts from.
 struct SetupDraft
@@ -1093,16 +1093,8 @@ QCoro::Task<bool> SetupValueForm::saving()
         MessageService::instance()->showError(tr_(u"Please provide a name in at least one language"_s));
         co_return false;
     }
-    QPointer<SetupValueForm> self(this);
-    setBusy(true);
-    QCoro::Task<SetupOutcome> posting = entries->postValue(m_key, m_index, currentShopId(), m_value, m_names);
-    const SetupOutcome outcome = co_await std::move(posting);
-    if (!self)
-        co_return outcome.ok;
-    setBusy(false);
-    if (said(outcome))
-        Q_EMIT done();
-    co_return outcome.ok;
+    co_return co_await sending(
+        [&] { return entries->postValue(m_key, m_index, currentShopId(), m_value, m_names); });
 }
 
 QCoro::Task<bool> SetupValueForm::removing()
@@ -1110,10 +1102,15 @@ QCoro::Task<bool> SetupValueForm::removing()
     if (!canDelete() || !m_list || !m_list->entries())
         co_return false;
     std::shared_ptr<SetupEntriesBase> entries = m_list->sharedEntries();
+    co_return co_await sending([&] { return entries->deleteValue(m_key, m_index); });
+}
+
+QCoro::Task<bool> SetupValueForm::sending(std::function<QCoro::Task<SetupOutcome>()> request)
+{
     QPointer<SetupValueForm> self(this);
     setBusy(true);
-    QCoro::Task<SetupOutcome> deleting = entries->deleteValue(m_key, m_index);
-    const SetupOutcome outcome = co_await std::move(deleting);
+    QCoro::Task<SetupOutcome> running = request();
+    const SetupOutcome outcome = co_await std::move(running);
     if (!self)
         co_return outcome.ok;
     setBusy(false);

@@ -11,9 +11,11 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 
 class SetupEntriesBase;
+struct SetupOutcome;
 
 // One value of an attribute or a feature, as its values sheet lists it.
 struct SetupValueRow
@@ -246,6 +248,10 @@ protected:
     void fill() override;
 
 private:
+    // Sends what `request` starts while the form is busy; a success said
+    // ends the form.
+    QCoro::Task<bool> sending(std::function<QCoro::Task<SetupOutcome>()> request);
+
     int m_index = -1;
     qint64 m_id = 0;
     QString m_value;

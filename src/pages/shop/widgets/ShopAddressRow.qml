@@ -87,6 +87,8 @@ ColumnLayout {
                     title: qsTr("Market zone")
                     subtitle: addressRow.settings.zoneName() || qsTr("Tap to select a zone")
                     arrow: false
+                    // No zone picker opens from here: the row only shows the zone.
+                    enabled: false
                 }
             }
         }

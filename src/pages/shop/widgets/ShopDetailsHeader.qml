@@ -129,8 +129,24 @@ ColumnLayout {
         Column {
             visible: header.settings.editor
             spacing: 4
-            RoundButton {
-                text: "👁"
+            // The views are only told: the circle takes no tap. It stands
+            // where the contacts' round buttons draw theirs.
+            Item {
+                objectName: "shopViews"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 48
+                height: 48
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: "#fb8c00"
+                    Label {
+                        anchors.centerIn: parent
+                        text: "👁"
+                    }
+                }
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
