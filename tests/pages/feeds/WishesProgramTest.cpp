@@ -138,6 +138,47 @@ TEST_F(WishesProgramTest, TheHomeBarFoldsOverTheListWithoutMovingTheListsLayout)
     }
 }
 
+// The header grows once the user's wish lists arrive, after the list has
+// laid itself out: the page still opens at its top, the bar unfolded.
+TEST_F(WishesProgramTest, TheHomePageStaysAtItsTopWhenItsHeaderGrowsAfterLoading)
+{
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 6; ++i)
+        rows.append(wishRow(i));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf(rows, 1, 0)));
+    start();
+    signIn();
+    router()->to(u"/timeline"_s);
+    WAIT_FOR(find(u"homeFeed"_s) != nullptr && find(u"homeFeed"_s)->property("count").toInt() == 6);
+    settle();
+    const auto header = [this] {
+        return find(u"homeFeed"_s)->property("headerItem").value<QQuickItem *>()->height();
+    };
+    const auto scrolled = [this] {
+        QQuickItem *list = find(u"homeFeed"_s);
+        return list->property("contentY").toDouble() - list->property("originY").toDouble();
+    };
+    const auto addList = [](qint64 id) {
+        Wish w;
+        w.id = id;
+        w.type = u"collection"_s;
+        w.typeId = 100 + id;
+        Collection c;
+        c.id = 100 + id;
+        c.title = u"List %1"_s.arg(id);
+        w.collection = c;
+        AuthController::instance()->addWish(w);
+    };
+    // A second list starts a second row of the header's grid.
+    const double before = header();
+    addList(1);
+    addList(2);
+    WAIT_FOR(header() > before);
+    settle();
+    EXPECT_NEAR(scrolled(), 0, 0.5);
+    EXPECT_NEAR(find(u"homeBar"_s)->height(), 150, 0.5);
+}
+
 TEST_F(WishesProgramTest, OwnWishesLoadOneAtATimeAndASignedOutHomeAsksNothing)
 {
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 2)).delayed(300));
