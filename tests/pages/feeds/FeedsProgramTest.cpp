@@ -209,6 +209,11 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
     start(390, 844);
+    QStringList warnings;
+    QObject::connect(startUp->engine(), &QQmlEngine::warnings, window, [&warnings](const QList<QQmlError> &errors) {
+        for (const QQmlError &e : errors)
+            warnings.append(e.toString());
+    });
     router()->to(u"/feeds/search?term=bag"_s);
     WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
     const struct
@@ -233,6 +238,7 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
         ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchShowResults"_s));
         WAIT_FOR(find(choice.shown) != nullptr);
     }
+    EXPECT_TRUE(warnings.filter(u"Binding loop"_s).isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
