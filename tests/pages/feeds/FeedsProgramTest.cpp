@@ -310,6 +310,44 @@ TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
     WAIT_EQ(router()->location(), u"/chats/0/shop/7"_s);
 }
 
+// The category, shop and person cards carry their record's bar across the
+// card, 10 above its bottom edge, without the bar's own picture (the card
+// shows it already); the category's "See all" opens its listings.
+TEST_F(FeedsProgramTest, TheRecordCardsPinTheirBarAboveTheBottomAndTheCategorysSeeAllOpensIt)
+{
+    server.on("GET", u"/api/v1/feeds"_s,
+        FakeReply::json(pageOf({ feedRow(1, "category"), feedRow(2, "shop"), feedRow(3, "user") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    const struct
+    {
+        QString card, bar, photoFlag;
+    } cases[] = {
+        { u"buildCategory"_s, u"categoryToolBar"_s, u"showPhoto"_s },
+        { u"buildShop"_s, u"shopToolBar"_s, u"showImage"_s },
+        { u"buildUser"_s, u"userToolBar"_s, u"showPhoto"_s },
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].card.toStdString());
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
+        WAIT_FOR(find(cases[i].card) != nullptr && find(cases[i].bar) != nullptr);
+        settle();
+        QQuickItem *card = find(cases[i].card);
+        QQuickItem *bar = find(cases[i].bar);
+        EXPECT_FALSE(bar->property(cases[i].photoFlag.toUtf8()).toBool());
+        const QRectF placed = bar->mapRectToItem(card, QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_NEAR(placed.bottom(), card->height() - 10, 0.5);
+        EXPECT_NEAR(placed.width(), card->width(), 0.5);
+    }
+    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+    WAIT_FOR(find(u"categorySeeAll"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"categorySeeAll"_s));
+    WAIT_EQ(router()->location(), u"/categories/101"_s);
+}
+
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)));

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Categories
 
 // One category of the feed with its products.
 FeedCardFrame {
@@ -16,4 +17,10 @@ FeedCardFrame {
     description: card.category.description
     strip: FeedController.categoryStrip(card.category)
     hasStrip: FeedController.categoryHasProducts(card.category)
+    toolbar: Component {
+        CategoryToolBar {
+            category: card.category
+            showPhoto: false
+        }
+    }
 }

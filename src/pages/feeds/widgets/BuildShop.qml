@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -18,6 +19,12 @@ FeedCardFrame {
     description: card.shop.description
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
+    toolbar: Component {
+        ShopToolBar {
+            shop: card.shop
+            showImage: false
+        }
+    }
     // The follow toggle and, 20 to its right, "Contact": the chat about the
     // shop.
     extra: Component {

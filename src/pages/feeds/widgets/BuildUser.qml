@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.User
 import Quorvel.Tiles
 
 // The wishes' list is made by the frame's loader, which cannot make a
@@ -20,6 +21,12 @@ FeedCardFrame {
     name: card.user.name
     subtitle: card.user.username !== "" ? "@" + card.user.username : ""
     description: card.user.about
+    toolbar: Component {
+        UserToolBar {
+            user: card.user
+            showPhoto: false
+        }
+    }
     extra: Component {
         ListView {
             objectName: "userWishes"

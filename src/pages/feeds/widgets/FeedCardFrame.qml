@@ -24,6 +24,10 @@ Item {
     property bool hasStrip: false
     // Below the panel's strip (the shop card's row).
     property Component extra: null
+    // The record's bar, pinned above the bottom edge. It is made in the
+    // frames after the card's own, so that a card coming into view pays
+    // only for its frame and panel.
+    property Component toolbar: null
 
     Rectangle {
         anchors.fill: parent
@@ -138,5 +142,16 @@ Item {
                 }
             }
         }
+    }
+
+    Loader {
+        objectName: "cardToolBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        active: frame.toolbar !== null
+        asynchronous: true
+        sourceComponent: frame.toolbar
     }
 }
