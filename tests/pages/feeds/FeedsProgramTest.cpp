@@ -311,9 +311,10 @@ TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
 }
 
 // The category, shop and person cards carry their record's bar across the
-// card, 10 above its bottom edge, without the bar's own picture (the card
-// shows it already); the category's "See all" opens its listings.
-TEST_F(FeedsProgramTest, TheRecordCardsPinTheirBarAboveTheBottomAndTheCategorysSeeAllOpensIt)
+// card, 10 above its bottom edge. The bar is one tap area: a tap reaches the
+// part under it (the category's "See all", the shop's chat, a signed-out
+// follow's onboarding).
+TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToThePartUnderIt)
 {
     server.on("GET", u"/api/v1/feeds"_s,
         FakeReply::json(pageOf({ feedRow(1, "category"), feedRow(2, "shop"), feedRow(3, "user") }, 1, 0)));
@@ -322,30 +323,46 @@ TEST_F(FeedsProgramTest, TheRecordCardsPinTheirBarAboveTheBottomAndTheCategorysS
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
     feed()->loadData(false);
     waitIdle();
+    const auto show = [this](int index, const QString &card, const QString &bar) {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        WAIT_FOR(find(card) != nullptr && find(bar) != nullptr);
+        settle();
+    };
     const struct
     {
-        QString card, bar, photoFlag;
+        QString card, bar;
+        bool chat, action;
     } cases[] = {
-        { u"buildCategory"_s, u"categoryToolBar"_s, u"showPhoto"_s },
-        { u"buildShop"_s, u"shopToolBar"_s, u"showImage"_s },
-        { u"buildUser"_s, u"userToolBar"_s, u"showPhoto"_s },
+        { u"buildCategory"_s, u"categoryCardBar"_s, false, true },
+        { u"buildShop"_s, u"shopCardBar"_s, true, true },
+        { u"buildUser"_s, u"userCardBar"_s, true, false },
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cases[i].card.toStdString());
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
-        WAIT_FOR(find(cases[i].card) != nullptr && find(cases[i].bar) != nullptr);
-        settle();
+        ASSERT_NO_FATAL_FAILURE(show(i, cases[i].card, cases[i].bar));
         QQuickItem *card = find(cases[i].card);
         QQuickItem *bar = find(cases[i].bar);
-        EXPECT_FALSE(bar->property(cases[i].photoFlag.toUtf8()).toBool());
         const QRectF placed = bar->mapRectToItem(card, QRectF(0, 0, bar->width(), bar->height()));
         EXPECT_NEAR(placed.bottom(), card->height() - 10, 0.5);
         EXPECT_NEAR(placed.width(), card->width(), 0.5);
+        EXPECT_EQ(find(cases[i].bar + u"Chat"_s) != nullptr, cases[i].chat);
+        EXPECT_EQ(find(cases[i].bar + u"Action"_s) != nullptr, cases[i].action);
     }
-    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
-    WAIT_FOR(find(u"categorySeeAll"_s) != nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(u"categorySeeAll"_s));
+
+    ASSERT_NO_FATAL_FAILURE(show(0, u"buildCategory"_s, u"categoryCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"categoryCardBarAction"_s));
     WAIT_EQ(router()->location(), u"/categories/101"_s);
+    router()->back();
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(1, u"buildShop"_s, u"shopCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarChat"_s));
+    WAIT_EQ(router()->location(), u"/chats/0/shop/102"_s);
+    router()->back();
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(1, u"buildShop"_s, u"shopCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarFollow"_s));
+    WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
+    EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty()) << "a signed-out tap files no follow";
 }
 
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)

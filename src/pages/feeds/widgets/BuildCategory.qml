@@ -1,7 +1,10 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
-import Quorvel.Categories
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// qmllint disable unqualified
 
 // One category of the feed with its products.
 FeedCardFrame {
@@ -18,9 +21,12 @@ FeedCardFrame {
     strip: FeedController.categoryStrip(card.category)
     hasStrip: FeedController.categoryHasProducts(card.category)
     toolbar: Component {
-        CategoryToolBar {
-            category: card.category
-            showPhoto: false
+        FeedCardBar {
+            objectName: "categoryCardBar"
+            followType: "category"
+            record: card.category
+            actionText: qsTr("See all")
+            onAction: Router.to("/categories/" + TileRules.categoryId(card.category))
         }
     }
 }

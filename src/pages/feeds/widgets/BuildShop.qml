@@ -1,7 +1,6 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
-import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -20,9 +19,14 @@ FeedCardFrame {
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
     toolbar: Component {
-        ShopToolBar {
-            shop: card.shop
-            showImage: false
+        FeedCardBar {
+            objectName: "shopCardBar"
+            followType: "shop"
+            record: card.shop
+            chatType: "shop"
+            chatId: TileRules.shopId(card.shop)
+            actionText: qsTr("Details")
+            onAction: Router.to("/shops/" + TileRules.shopId(card.shop))
         }
     }
     // The follow toggle and, 20 to its right, "Contact": the chat about the

@@ -1,7 +1,6 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
-import Quorvel.User
 import Quorvel.Tiles
 
 // The wishes' list is made by the frame's loader, which cannot make a
@@ -22,9 +21,14 @@ FeedCardFrame {
     subtitle: card.user.username !== "" ? "@" + card.user.username : ""
     description: card.user.about
     toolbar: Component {
-        UserToolBar {
-            user: card.user
-            showPhoto: false
+        FeedCardBar {
+            objectName: "userCardBar"
+            followType: "user"
+            record: card.user
+            // A person does not follow themself.
+            followAllowed: !card.user.canEdit()
+            chatType: "user"
+            chatId: card.user.idValue
         }
     }
     extra: Component {

@@ -24,9 +24,7 @@ Item {
     property bool hasStrip: false
     // Below the panel's strip (the shop card's row).
     property Component extra: null
-    // The record's bar, pinned above the bottom edge. It is made in the
-    // frames after the card's own, so that a card coming into view pays
-    // only for its frame and panel.
+    // The record's bar, pinned above the bottom edge.
     property Component toolbar: null
 
     Rectangle {
@@ -151,7 +149,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         active: frame.toolbar !== null
-        asynchronous: true
         sourceComponent: frame.toolbar
     }
 }
