@@ -2,6 +2,7 @@
 // router, the real controllers and pages, against the fake server.
 
 #include "ProgramFixture.h"
+#include "support/OwnWishLists.h"
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
@@ -158,21 +159,10 @@ TEST_F(WishesProgramTest, TheHomePageStaysAtItsTopWhenItsHeaderGrowsAfterLoading
         QQuickItem *list = find(u"homeFeed"_s);
         return list->property("contentY").toDouble() - list->property("originY").toDouble();
     };
-    const auto addList = [](qint64 id) {
-        Wish w;
-        w.id = id;
-        w.type = u"collection"_s;
-        w.typeId = 100 + id;
-        Collection c;
-        c.id = 100 + id;
-        c.title = u"List %1"_s.arg(id);
-        w.collection = c;
-        AuthController::instance()->addWish(w);
-    };
     // A second list starts a second row of the header's grid.
     const double before = header();
-    addList(1);
-    addList(2);
+    addOwnWishList(1);
+    addOwnWishList(2);
     WAIT_FOR(header() > before);
     settle();
     EXPECT_NEAR(scrolled(), 0, 0.5);
