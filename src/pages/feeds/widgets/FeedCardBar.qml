@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 

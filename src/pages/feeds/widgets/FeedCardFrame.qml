@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
